@@ -1,0 +1,29 @@
+# Flags every target of the project gets: strict standard C++, no float
+# contraction (results must not depend on FMA), never fast-math.
+add_library(cogmire_options INTERFACE)
+target_compile_options(cogmire_options INTERFACE
+  -Wall -Wextra -Wpedantic -ffp-contract=off -fno-fast-math)
+if(COGMIRE_WERROR)
+  target_compile_options(cogmire_options INTERFACE -Werror)
+endif()
+if(COGMIRE_SANITIZE)
+  target_compile_options(cogmire_options INTERFACE
+    -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(cogmire_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# Each library takes every source below its folder; one class per file pair.
+function(cogmire_library name dir)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+  endif()
+endfunction()
+
+if(COGMIRE_FUZZ)
+  target_compile_options(cogmire_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
