@@ -5,7 +5,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libpugixml-dev zlib1g-dev libssl-dev libasio-dev libfmt-dev
-  libcli11-dev clang)
+  libcli11-dev clang locales)
 
 ensure_packages() {
   local missing=()
@@ -22,6 +22,14 @@ ensure_packages() {
     echo "missing packages; run as root:" >&2
     echo "  apt-get install -y ${missing[*]}" >&2
     exit 1
+  fi
+}
+
+# The conversion tests check that a comma-decimal locale changes nothing.
+ensure_test_locale() {
+  locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$' && return 0
+  if [ "$(id -u)" -eq 0 ]; then
+    localedef -i de_DE -f UTF-8 de_DE.UTF-8 || echo "could not make de_DE.UTF-8; its test will skip" >&2
   fi
 }
 

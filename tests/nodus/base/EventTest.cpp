@@ -1,0 +1,86 @@
+#include "nodus/base/Event.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using Nodus::Event;
+using Nodus::EventToken;
+
+TEST(Event, RaisesInAddOrderAndRemovesByToken) {
+    Event<int> ev;
+    std::vector<std::string> calls;
+    ev.Add([&](int v) { calls.push_back("a" + std::to_string(v)); });
+    EventToken b = ev.Add([&](int v) { calls.push_back("b" + std::to_string(v)); });
+    ev.Add([&](int v) { calls.push_back("c" + std::to_string(v)); });
+    ev.Raise(1);
+    EXPECT_TRUE(ev.Remove(b));
+    EXPECT_FALSE(ev.Remove(b));
+    ev.Raise(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a1", "b1", "c1", "a2", "c2"}));
+    EXPECT_EQ(ev.Count(), 2u);
+}
+
+TEST(Event, ChangesDuringARaiseTakeEffectFromTheNextRaise) {
+    Event<> ev;
+    std::vector<std::string> calls;
+    EventToken second = 0;
+    EventToken added = 0;
+    ev.Add([&] {
+        calls.push_back("first");
+        if (added == 0) {
+            added = ev.Add([&] { calls.push_back("added"); });
+            ev.Remove(second);
+        }
+    });
+    second = ev.Add([&] { calls.push_back("second"); });
+    ev.Raise();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+    calls.clear();
+    ev.Raise();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "added"}));
+}
+
+TEST(Event, ManyAddsFromInsideAHandlerDoNotDisturbTheRunningOne) {
+    Event<> ev;
+    int runs = 0;
+    std::string captured(64, 'x'); // large capture, so the handler owns heap state
+    ev.Add([&, captured] {
+        for (int i = 0; i < 100; ++i) ev.Add([] {});
+        runs += captured.size() == 64 ? 1 : 100;
+    });
+    ev.Raise();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(ev.Count(), 101u);
+}
+
+TEST(Event, NestedRaiseSeesTheStateAtItsOwnStart) {
+    Event<int> ev;
+    std::vector<int> calls;
+    EventToken self = 0;
+    self = ev.Add([&](int depth) {
+        calls.push_back(depth);
+        if (depth == 0) {
+            ev.Remove(self);
+            ev.Raise(1); // starts after the removal: must not call this handler again
+        }
+    });
+    ev.Add([&](int depth) { calls.push_back(10 + depth); });
+    ev.Raise(0);
+    EXPECT_EQ(calls, (std::vector<int>{0, 11, 10}));
+}
+
+TEST(Event, AThrowingHandlerLeavesTheEventUsable) {
+    Event<> ev;
+    int after = 0;
+    EventToken bad = ev.Add([] { throw std::runtime_error("boom"); });
+    ev.Add([&] { ++after; });
+    EXPECT_THROW(ev.Raise(), std::runtime_error);
+    EXPECT_EQ(after, 0);
+    ev.Remove(bad);
+    ev.Raise();
+    EXPECT_EQ(after, 1);
+    EXPECT_EQ(ev.Count(), 1u);
+}
