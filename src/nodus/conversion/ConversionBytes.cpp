@@ -1,6 +1,7 @@
 #include "nodus/conversion/ConversionBytes.h"
 
 #include "nodus/base/Exceptions.h"
+#include "nodus/conversion/Utf16.h"
 
 #include <openssl/evp.h>
 #include <zlib.h>
@@ -51,46 +52,11 @@ template <typename T> T ReadLittleEndian(std::span<const std::uint8_t> data) {
 
 constexpr char16_t kReplacement = 0xFFFD;
 
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
-
 bool IsHighSurrogate(char32_t unit) {
     return unit >= 0xD800 && unit <= 0xDBFF;
 }
 bool IsLowSurrogate(char32_t unit) {
     return unit >= 0xDC00 && unit <= 0xDFFF;
-}
-
-// A lone surrogate is written in the three-byte form so that any UTF-16 text
-// survives the trip through UTF-8 and back.
-std::string Utf16ToUtf8(std::u16string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char32_t unit = text[i];
-        if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
-            char32_t low = text[++i];
-            AppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
-        } else {
-            AppendUtf8(out, unit);
-        }
-    }
-    return out;
 }
 
 void AppendUtf16(std::u16string& out, char32_t cp) {
@@ -101,52 +67,6 @@ void AppendUtf16(std::u16string& out, char32_t cp) {
         out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
         out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
     }
-}
-
-// Malformed bytes become U+FFFD, one per byte that cannot start a sequence.
-std::u16string Utf8ToUtf16(std::string_view text) {
-    std::u16string out;
-    out.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = 0;
-        char32_t cp = 0;
-        char32_t minimum = 0;
-        if (lead < 0x80) {
-            out.push_back(lead);
-            ++i;
-            continue;
-        }
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-            cp = lead & 0x1Fu;
-            minimum = 0x80;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            cp = lead & 0x0Fu;
-            minimum = 0x800;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            cp = lead & 0x07u;
-            minimum = 0x10000;
-        }
-        bool valid = length != 0 && i + length <= text.size();
-        for (std::size_t k = 1; valid && k < length; ++k) {
-            auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) valid = false;
-            cp = (cp << 6) | (next & 0x3Fu);
-        }
-        if (valid && (cp < minimum || cp > 0x10FFFF)) valid = false;
-        if (valid) {
-            AppendUtf16(out, cp);
-            i += length;
-        } else {
-            out.push_back(kReplacement);
-            ++i;
-        }
-    }
-    return out;
 }
 
 std::u16string BytesToUtf16(std::span<const std::uint8_t> data, bool bigEndian) {
@@ -420,7 +340,7 @@ std::optional<std::vector<std::uint8_t>> ToByteArray(std::optional<bool> value) 
 }
 
 std::vector<std::uint8_t> ToByteArray(std::string_view value) {
-    return Utf16LeBytes(Utf8ToUtf16(value));
+    return Utf16LeBytes(ToUtf16(value));
 }
 
 std::vector<std::uint8_t> HexStringToByteArray(std::string_view value) {
@@ -485,7 +405,7 @@ Decimal ToDecimal(std::span<const std::uint8_t> data) {
 
 std::string ToString(std::span<const std::uint8_t> data) {
     if (data.size() % 2 != 0) throw ArgumentOutOfRangeException();
-    return Utf16ToUtf8(BytesToUtf16(data, false));
+    return ToUtf8(BytesToUtf16(data, false));
 }
 
 std::vector<bool> ToBoolArray(std::span<const std::uint8_t> data) {
@@ -510,7 +430,7 @@ std::string ToHexString(std::string_view value) {
 
 std::string ByteArrayToDecString(std::span<const std::uint8_t> value, char16_t separator) {
     if (value.empty()) throw ArgumentOutOfRangeException();
-    std::string separatorText = Utf16ToUtf8(std::u16string_view(&separator, 1));
+    std::string separatorText = ToUtf8(std::u16string_view(&separator, 1));
     std::string text;
     for (std::size_t i = 0; i < value.size(); ++i) {
         if (i != 0) text += separatorText;
@@ -553,7 +473,7 @@ std::string FileToString(const std::filesystem::path& path) {
     std::u16string text;
     if (startsWith({0xEF, 0xBB, 0xBF})) {
         auto rest = data.subspan(3);
-        text = Utf8ToUtf16(std::string_view(reinterpret_cast<const char*>(rest.data()), rest.size()));
+        text = ToUtf16(std::string_view(reinterpret_cast<const char*>(rest.data()), rest.size()));
     } else if (startsWith({0xFF, 0xFE, 0x00, 0x00})) {
         text = Utf32ToUtf16(data.subspan(4), false);
     } else if (startsWith({0x00, 0x00, 0xFE, 0xFF})) {
@@ -563,9 +483,9 @@ std::string FileToString(const std::filesystem::path& path) {
     } else if (startsWith({0xFE, 0xFF})) {
         text = BytesToUtf16(data.subspan(2), true);
     } else {
-        text = Utf8ToUtf16(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
+        text = ToUtf16(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
     }
-    return Utf16ToUtf8(text);
+    return ToUtf8(text);
 }
 
 std::vector<std::uint8_t> FileToMd5(const std::filesystem::path& path) {
