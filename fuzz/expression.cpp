@@ -1,0 +1,152 @@
+#include "../tests/nodus/statemachine/ExpressionHarness.h"
+
+#include "nodus/base/Exceptions.h"
+#include "nodus/statemachine/SmException.h"
+#include "nodus/statemachine/parser/Parser.h"
+#include "nodus/statemachine/parser/SmIParam.h"
+#include "nodus/statemachine/parser/operations/binary/BinaryOp.h"
+#include "nodus/statemachine/parser/operations/compare/CompareOp.h"
+#include "nodus/statemachine/parser/operations/unary/UnaryOp.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+#include <string_view>
+
+// Compiles arbitrary texts. A text either compiles to well-formed lists, which
+// are then bound to made-up parameters and run, or fails with one of the
+// system's own messages; anything else aborts so that the fuzzer reports it.
+namespace {
+
+using namespace Nodus::StateMachine;
+
+[[noreturn]] void Fault(const char* what, const std::string& detail) {
+    std::fprintf(stderr, "%s: %s\n", what, detail.c_str());
+    std::abort();
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+bool IsCompilerMessage(std::string_view message) {
+    static constexpr std::string_view exact[] = {
+        "empty expression",     "more than one '?' per line",  "more than one ':' per line",
+        "skipped operator '?'", "broken sequence '?' and ':'", "critical error",
+    };
+    static constexpr std::string_view prefixes[] = {
+        "more than two '+' in a row, position: ",
+        "more than two '-' in a row, position: ",
+        "bad name: ",
+        "missing opening bracket, position: ",
+        "missing closing bracket, position: ",
+        "skipped operator between: ",
+        "repetitive operators: ",
+        "operator before closing parenthesis: ",
+        "missing right argument, position: ",
+    };
+    for (std::string_view m : exact) {
+        if (message == m) return true;
+    }
+    for (std::string_view p : prefixes) {
+        if (StartsWith(message, p)) return true;
+    }
+    return false;
+}
+
+// Failures that are not SmException: a literal that does not fit, an
+// operator without operands, the spelling without an operator.
+bool IsOtherMessage(std::string_view message) {
+    return StartsWith(message, "Cannot convert: ") || StartsWith(message, "operator without operand: ") ||
+           message == "no operator is spelt (sign)";
+}
+
+bool IsWrapper(std::string_view message) {
+    static constexpr std::string_view wrappers[] = {
+        "error in condition (condition)?(expression)",
+        "error in expression (condition)?(expression)",
+        "error in condition (condition)?(expression1):(expression2)",
+        "error in expression1 (condition)?(expression):(expression2)",
+        "error in expression2 (condition)?(expression):(expression2)",
+    };
+    for (std::string_view w : wrappers) {
+        if (message == w) return true;
+    }
+    return false;
+}
+
+void CheckFailure(const Nodus::Exception& e, bool nested) {
+    const std::string message = e.what();
+    if (dynamic_cast<const SmException*>(&e)) {
+        if (!IsCompilerMessage(message)) Fault("unexpected SmException", message);
+        return;
+    }
+    if (IsOtherMessage(message)) return;
+    if (nested || !IsWrapper(message)) Fault("unexpected failure", message);
+    try {
+        std::rethrow_if_nested(e);
+    } catch (const Nodus::Exception& inner) {
+        CheckFailure(inner, true);
+        return;
+    }
+    Fault("wrapper without inner failure", message);
+}
+
+void CheckList(const SmOpList& list, bool mayBeEmpty) {
+    if (list.empty() && !mayBeEmpty) Fault("empty list", "");
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const BaseOp& op = *list[i];
+        const std::size_t arity = dynamic_cast<const UnaryOp*>(&op) ? 1 : 2;
+        if (op.Values.size() != arity) Fault("wrong operand count", op.ToString());
+        for (const auto& value : op.Values) {
+            if (!value) Fault("missing operand", op.ToString());
+            if (const auto* offset = dynamic_cast<const SmOffsetParam*>(value.get())) {
+                if (offset->Get() < 0 || static_cast<std::size_t>(offset->Get()) >= i) {
+                    Fault("offset not before its operator", op.ToString());
+                }
+            }
+        }
+    }
+}
+
+void CheckTemplate(const SmProgramTemplate& compiled) {
+    const bool expression = compiled.ProgramType == SmProgramType::Expression;
+    CheckList(compiled.ConditionOp, expression);
+    CheckList(compiled.TrueOp, false);
+    CheckList(compiled.FalseOp, compiled.ProgramType != SmProgramType::IfElse);
+    if (expression && !compiled.ConditionOp.empty()) Fault("condition in a plain expression", "");
+    if (compiled.ProgramType != SmProgramType::IfElse && !compiled.FalseOp.empty())
+        Fault("stray false part", "");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size > 4096) return 0;
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    SmProgramTemplate compiled;
+    try {
+        compiled = Parser::Parsing(text);
+    } catch (const Nodus::Exception& e) {
+        CheckFailure(e, false);
+        return 0;
+    }
+    CheckTemplate(compiled);
+
+    ExpressionHarness::Cells cells(true);
+    try {
+        ExpressionHarness::BoundProgram program(std::move(compiled), cells);
+        program.Run();
+        program.Run();
+    } catch (const Nodus::Exception& e) {
+        const std::string message = e.what();
+        if (!StartsWith(message, "not found operator: ") &&
+            message != "the return value of the condition can only be bool") {
+            Fault("unexpected binding failure", message);
+        }
+    }
+    return 0;
+}
