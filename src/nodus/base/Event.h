@@ -15,8 +15,7 @@ using EventToken = std::uint64_t;
 // Multicast event. A raise walks the handlers as they stood when it started:
 // handlers added or removed by a handler take effect from the next raise.
 // Raising allocates nothing; adding may.
-template <typename... Args>
-class Event {
+template <typename... Args> class Event {
 public:
     using Handler = std::function<void(Args...)>;
 

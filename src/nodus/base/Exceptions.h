@@ -22,13 +22,15 @@ public:
 class ArgumentNullException : public ArgumentException {
 public:
     explicit ArgumentNullException(const std::string& paramName = "")
-        : ArgumentException("Value cannot be null." + (paramName.empty() ? std::string() : " (Parameter '" + paramName + "')")) {}
+        : ArgumentException("Value cannot be null." +
+                            (paramName.empty() ? std::string() : " (Parameter '" + paramName + "')")) {}
 };
 
 class ArgumentOutOfRangeException : public ArgumentException {
 public:
     using ArgumentException::ArgumentException;
-    ArgumentOutOfRangeException() : ArgumentException("Specified argument was out of the range of valid values.") {}
+    ArgumentOutOfRangeException()
+        : ArgumentException("Specified argument was out of the range of valid values.") {}
 };
 
 // A key added twice to a keyed container.
