@@ -1,0 +1,27 @@
+#pragma once
+
+#include "host/core/Object.h"
+
+#include <string>
+
+namespace Host {
+
+// A named piece of content loaded through Resources, which owns it for the engine's life.
+class Asset : public Object {
+public:
+    // The file name without folder and extension.
+    const std::string& name() const { return mName; }
+    // The name it was loaded by, relative to the content folder.
+    const std::string& path() const { return mPath; }
+
+protected:
+    Asset() = default;
+
+private:
+    friend class Resources;
+
+    std::string mName;
+    std::string mPath;
+};
+
+} // namespace Host

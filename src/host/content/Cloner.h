@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+namespace Host {
+
+class SceneObject;
+class Transform;
+class TypeRegistry;
+struct Vector3;
+struct Quaternion;
+
+// Copies object trees: templates when they are instanced, and scene objects.
+class Cloner {
+public:
+    // A copy of original's subtree outside any scene: names, flags, tags, layers and local placement; the
+    // components made by their registered types with every registered field copied by name (unregistered
+    // state is not copied). References into the subtree point at the copies, other references stay.
+    // Throws logic_error for a component whose type is not registered or cannot be made by name.
+    static std::unique_ptr<SceneObject> Clone(const SceneObject& original, const TypeRegistry& types);
+
+    // Clones original, names the copy after it with "(Clone)" appended and places it last under parent, or
+    // at the top of the active scene. With a position and rotation those become its world placement; else
+    // with worldPlacement the original's world placement is kept, or without it the original's local one.
+    // Awake and OnEnable run when the copy is active in the hierarchy.
+    static SceneObject& Instantiate(const SceneObject& original, Transform* parent, const Vector3* position,
+                                    const Quaternion* rotation, bool worldPlacement);
+
+private:
+    struct CopyState;
+    static std::unique_ptr<SceneObject> CopyTree(const SceneObject& original, CopyState& state);
+};
+
+} // namespace Host

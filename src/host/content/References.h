@@ -1,0 +1,20 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+namespace Host {
+
+class Object;
+
+// Turns references held by fields into descriptors and back. A descriptor is the JSON form a field value
+// takes for a reference to an object, a component, a template or an asset; null stands for none.
+class References {
+public:
+    virtual ~References() = default;
+
+    virtual nlohmann::json Write(const Object* target) = 0;
+    // Null for a null descriptor; throws invalid_argument when the descriptor names nothing.
+    virtual Object* Read(const nlohmann::json& descriptor) = 0;
+};
+
+} // namespace Host

@@ -1,0 +1,85 @@
+#include "host/core/Engine.h"
+
+#include "host/content/Resources.h"
+#include "host/content/TypeRegistry.h"
+#include "host/core/Lifecycle.h"
+#include "host/platform/Application.h"
+#include "host/platform/DataFolder.h"
+#include "host/platform/Logger.h"
+#include "host/platform/Screen.h"
+#include "host/routines/RoutineScheduler.h"
+#include "host/scenes/SceneManager.h"
+#include "host/tasks/TaskScheduler.h"
+#include "host/time/Loop.h"
+#include "host/time/Time.h"
+
+#include <atomic>
+#include <stdexcept>
+
+namespace Host {
+namespace {
+
+std::atomic<Engine*>& CurrentEngine() {
+    static std::atomic<Engine*> current{nullptr};
+    return current;
+}
+
+} // namespace
+
+Engine::Engine(EngineOptions options) : mOptions(std::move(options)) {
+    Engine* none = nullptr;
+    if (!CurrentEngine().compare_exchange_strong(none, this))
+        throw std::logic_error("Only one engine may exist at a time.");
+    try {
+        if (mOptions.contentFolder.empty())
+            mOptions.contentFolder = std::filesystem::current_path() / "content";
+        if (mOptions.dataFolder.empty())
+            mOptions.dataFolder = std::filesystem::temp_directory_path() / mOptions.identifier;
+        mLog = std::make_unique<Logger>();
+        mDataFolder = std::make_unique<DataFolder>(mOptions.dataFolder);
+        mApplication = std::make_unique<Application>(mOptions.platformName, mOptions.identifier,
+                                                     mOptions.version, mDataFolder->path().string());
+        mScreen = std::make_unique<Screen>(mOptions.screenWidth, mOptions.screenHeight, mOptions.fullScreen);
+        mTime = std::make_unique<Time>();
+        mTypes = std::make_unique<TypeRegistry>();
+        mRoutines = std::make_unique<RoutineScheduler>(*mLog);
+        mLifecycle = std::make_unique<Lifecycle>(*mRoutines, *mLog);
+        mTasks = std::make_unique<TaskScheduler>(*mTime, *mLog, mOptions.workerThreads);
+        mResources = std::make_unique<Resources>(*this, mOptions.contentFolder);
+        mScenes = std::make_unique<SceneManager>(*this);
+        mLoop = std::make_unique<Loop>(*this, mOptions.frameLength);
+    } catch (...) {
+        CurrentEngine().store(nullptr);
+        throw;
+    }
+}
+
+Engine::~Engine() {
+    // Workers and detached tasks first (they may refer to components), then the scenes with their hooks,
+    // then what is left of routines, tasks and content.
+    mTasks->Shutdown();
+    mScenes->Shutdown();
+    mLifecycle->FlushDestroyed();
+    mRoutines->Clear();
+    mTasks->Clear();
+    mResources->Clear();
+    mLoop.reset();
+    mScenes.reset();
+    mResources.reset();
+    mTasks.reset();
+    mLifecycle.reset();
+    mRoutines.reset();
+    CurrentEngine().store(nullptr);
+}
+
+Engine& Engine::Current() {
+    Engine* engine = CurrentEngine().load();
+    if (!engine) throw std::logic_error("There is no engine.");
+    return *engine;
+}
+
+Engine* Engine::TryCurrent() {
+    return CurrentEngine().load();
+}
+
+} // namespace Host

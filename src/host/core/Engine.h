@@ -1,0 +1,85 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace Host {
+
+class Logger;
+class Application;
+class Screen;
+class DataFolder;
+class Time;
+class Loop;
+class TypeRegistry;
+class Resources;
+class SceneManager;
+class Lifecycle;
+class RoutineScheduler;
+class TaskScheduler;
+
+struct EngineOptions {
+    // Root of the content: scenes/, templates/ and named assets. Empty: "content" in the working folder.
+    std::filesystem::path contentFolder;
+    // The per-user data folder. Empty: a folder named after the identifier in the system's temp folder.
+    std::filesystem::path dataFolder;
+    std::string platformName = "Headless";
+    std::string identifier = "com.cogmire.game";
+    std::string version = "0.1.0";
+    int screenWidth = 1920;
+    int screenHeight = 1080;
+    bool fullScreen = true;
+    // Length of one simulated frame in seconds.
+    float frameLength = 1.0f / 60.0f;
+    int workerThreads = 2;
+};
+
+// The host's whole run-time state: log, platform facts, time, loop, type registry, resources, scenes,
+// component lifecycle, routines and tasks. One engine exists at a time and is reached through Current(),
+// so host calls made by components (Destroy, Instantiate, the clock) need no engine argument; tests make
+// one per fixture, which gives every test fresh state. All of it belongs to the main thread except the
+// log, which worker threads may use.
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // Throws logic_error when no engine exists.
+    static Engine& Current();
+    static Engine* TryCurrent();
+
+    const EngineOptions& options() const { return mOptions; }
+    Logger& log() { return *mLog; }
+    Application& application() { return *mApplication; }
+    Screen& screen() { return *mScreen; }
+    DataFolder& dataFolder() { return *mDataFolder; }
+    Time& time() { return *mTime; }
+    Loop& loop() { return *mLoop; }
+    TypeRegistry& types() { return *mTypes; }
+    Resources& resources() { return *mResources; }
+    SceneManager& scenes() { return *mScenes; }
+    Lifecycle& lifecycle() { return *mLifecycle; }
+    RoutineScheduler& routines() { return *mRoutines; }
+    TaskScheduler& tasks() { return *mTasks; }
+
+private:
+    EngineOptions mOptions;
+    std::unique_ptr<Logger> mLog;
+    std::unique_ptr<Application> mApplication;
+    std::unique_ptr<Screen> mScreen;
+    std::unique_ptr<DataFolder> mDataFolder;
+    std::unique_ptr<Time> mTime;
+    std::unique_ptr<TypeRegistry> mTypes;
+    std::unique_ptr<RoutineScheduler> mRoutines;
+    std::unique_ptr<Lifecycle> mLifecycle;
+    std::unique_ptr<TaskScheduler> mTasks;
+    std::unique_ptr<Resources> mResources;
+    std::unique_ptr<SceneManager> mScenes;
+    std::unique_ptr<Loop> mLoop;
+};
+
+} // namespace Host

@@ -1,0 +1,169 @@
+#include "host/core/Lifecycle.h"
+
+#include "host/content/Asset.h"
+#include "host/core/Engine.h"
+#include "host/core/SceneObject.h"
+#include "host/platform/Logger.h"
+#include "host/routines/RoutineScheduler.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace Host {
+
+Lifecycle::Lifecycle(RoutineScheduler& routines, Logger& log) : mRoutines(routines), mLog(log) {}
+
+void Lifecycle::Invoke(SceneComponent& component, void (SceneComponent::*hook)()) {
+    try {
+        (component.*hook)();
+    } catch (...) {
+        mLog.LogException(std::current_exception(), component.expired() ? nullptr : &component);
+    }
+}
+
+void Lifecycle::Activate(SceneComponent& component) {
+    component.mActiveSlot = static_cast<std::ptrdiff_t>(mActive.size());
+    mActive.push_back(&component);
+    if (!component.mStarted && !component.mStartPending) {
+        component.mStartPending = true;
+        mPendingStart.emplace_back(&component);
+    }
+}
+
+void Lifecycle::Deactivate(SceneComponent& component) {
+    if (component.mActiveSlot < 0) return;
+    mActive[static_cast<std::size_t>(component.mActiveSlot)] = nullptr;
+    component.mActiveSlot = -1;
+    ++mHoles;
+}
+
+void Lifecycle::Disable(SceneComponent& component) {
+    component.mEnableCalled = false;
+    Deactivate(component);
+    Invoke(component, &SceneComponent::OnDisable);
+}
+
+void Lifecycle::RunStarts() {
+    while (!mPendingStart.empty()) {
+        std::vector<Ref<SceneComponent>> batch;
+        batch.swap(mPendingStart);
+        for (const auto& ref : batch) {
+            SceneComponent* c = ref.get();
+            if (!c) continue;
+            c->mStartPending = false;
+            // A component disabled before its Start gets it after its next OnEnable.
+            if (c->mStarted || !c->mEnableCalled) continue;
+            c->mStarted = true;
+            Invoke(*c, &SceneComponent::Start);
+        }
+    }
+}
+
+void Lifecycle::Call(Phase phase) {
+    void (SceneComponent::*hook)() = phase == Phase::FixedUpdate ? &SceneComponent::FixedUpdate
+                                     : phase == Phase::Update    ? &SceneComponent::Update
+                                                                 : &SceneComponent::LateUpdate;
+    const std::size_t count = mActive.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        SceneComponent* c = mActive[i];
+        if (c && c->mStarted) Invoke(*c, hook);
+    }
+}
+
+void Lifecycle::Compact() {
+    if (mHoles == 0) return;
+    std::erase(mActive, nullptr);
+    for (std::size_t i = 0; i < mActive.size(); ++i) mActive[i]->mActiveSlot = static_cast<std::ptrdiff_t>(i);
+    mHoles = 0;
+}
+
+std::size_t Lifecycle::activeCount() const {
+    return mActive.size() - mHoles;
+}
+
+void Lifecycle::RequestDestroy(Object& object) {
+    mPendingDestroy.emplace_back(&object);
+}
+
+void Lifecycle::FlushDestroyed() {
+    while (!mPendingDestroy.empty()) {
+        std::vector<Ref<Object>> batch;
+        batch.swap(mPendingDestroy);
+        for (const auto& ref : batch)
+            if (Object* object = ref.get()) DestroyNow(*object);
+    }
+}
+
+void Lifecycle::DestroyNow(Object& object) {
+    if (auto* o = dynamic_cast<SceneObject*>(&object))
+        DestroyObjectNow(*o);
+    else if (auto* c = dynamic_cast<SceneComponent*>(&object))
+        DestroyComponentNow(*c);
+    else if (auto* a = dynamic_cast<Asset*>(&object))
+        mLog.LogError(fmt::format("Destroying the asset '{}' is not permitted.", a->path()));
+}
+
+void Lifecycle::DestroyObjectNow(SceneObject& object) {
+    if (object.mDestroying) return;
+    if (!object.mScene) {
+        mLog.LogError(
+            fmt::format("Destroying the object '{}' of a template is not permitted.", object.name()));
+        return;
+    }
+    std::vector<Ref<SceneObject>> tree;
+    const auto collect = [&](auto& self, SceneObject& o) -> void {
+        o.mDestroying = true;
+        tree.emplace_back(&o);
+        for (const auto& child : o.mTransform.mChildren) self(self, *child);
+    };
+    collect(collect, object);
+    for (const auto& ref : tree)
+        if (SceneObject* o = ref.get()) o->mActiveInHierarchy = false;
+    for (const auto& ref : tree) {
+        SceneObject* o = ref.get();
+        if (!o) continue;
+        for (std::size_t i = 0; i < o->mComponents.size(); ++i) {
+            SceneComponent& c = *o->mComponents[i];
+            mRoutines.StopAll(c);
+            if (c.mEnableCalled) Disable(c);
+        }
+    }
+    for (const auto& ref : tree) {
+        SceneObject* o = ref.get();
+        if (!o) continue;
+        for (std::size_t i = 0; i < o->mComponents.size(); ++i) {
+            SceneComponent& c = *o->mComponents[i];
+            if (c.mDestroyed) continue;
+            if (c.mAwoken) Invoke(c, &SceneComponent::OnDestroy);
+            c.mDestroyed = true;
+        }
+    }
+    if (SceneObject* self = tree.front().get()) self->ReleaseFromOwner().reset();
+}
+
+void Lifecycle::DestroyComponentNow(SceneComponent& component) {
+    SceneObject* owner = component.mOwner;
+    if (component.mDestroyed || !owner || owner->mDestroying) return;
+    if (!owner->mScene) {
+        mLog.LogError(
+            fmt::format("Destroying a component of the template '{}' is not permitted.", owner->name()));
+        return;
+    }
+    component.mDestroyed = true;
+    mRoutines.StopAll(component);
+    if (component.mEnableCalled) Disable(component);
+    if (component.mAwoken) Invoke(component, &SceneComponent::OnDestroy);
+    std::unique_ptr<SceneComponent> owned = owner->ReleaseComponent(component);
+    if (owned) owned->Expire();
+}
+
+void Destroy(Object* object) {
+    if (object) Engine::Current().lifecycle().RequestDestroy(*object);
+}
+
+void DestroyImmediate(Object* object) {
+    if (object) Engine::Current().lifecycle().DestroyNow(*object);
+}
+
+} // namespace Host

@@ -1,0 +1,94 @@
+#include "host/core/Quaternion.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace Host {
+namespace {
+
+constexpr double DegToRad = std::numbers::pi / 180.0;
+constexpr double RadToDeg = 180.0 / std::numbers::pi;
+
+// Degrees folded into [0, 360).
+float Wrap360(double degrees) {
+    double d = std::fmod(degrees, 360.0);
+    if (d < 0.0) d += 360.0;
+    auto f = static_cast<float>(d);
+    return f >= 360.0f ? 0.0f : f;
+}
+
+} // namespace
+
+Quaternion Quaternion::Euler(float xDegrees, float yDegrees, float zDegrees) {
+    return AngleAxis(yDegrees, Vector3::up()) * AngleAxis(xDegrees, Vector3::right()) *
+           AngleAxis(zDegrees, Vector3::forward());
+}
+
+Quaternion Quaternion::AngleAxis(float degrees, const Vector3& axis) {
+    const Vector3 n = axis.normalized();
+    if (n.sqrMagnitude() == 0.0f) return identity();
+    const double half = static_cast<double>(degrees) * DegToRad / 2.0;
+    const auto s = static_cast<float>(std::sin(half));
+    return {n.x * s, n.y * s, n.z * s, static_cast<float>(std::cos(half))};
+}
+
+Quaternion Quaternion::Inverse(const Quaternion& q) {
+    const float n = Dot(q, q);
+    if (n == 0.0f) return identity();
+    return {-q.x / n, -q.y / n, -q.z / n, q.w / n};
+}
+
+float Quaternion::Dot(const Quaternion& a, const Quaternion& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+}
+
+float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
+    const float d = std::min(std::fabs(Dot(a.normalized(), b.normalized())), 1.0f);
+    return static_cast<float>(2.0 * std::acos(static_cast<double>(d)) * RadToDeg);
+}
+
+Quaternion Quaternion::normalized() const {
+    const float n = std::sqrt(Dot(*this, *this));
+    if (!(n > 0.0f) || !std::isfinite(n)) return identity();
+    return {x / n, y / n, z / n, w / n};
+}
+
+Vector3 Quaternion::eulerAngles() const {
+    const Quaternion q = normalized();
+    const double qx = q.x, qy = q.y, qz = q.z, qw = q.w;
+    // The rotation matrix R = Ry * Rx * Rz; its entries below name row and column.
+    const double r12 = 2.0 * (qy * qz - qw * qx);
+    const double sinX = std::clamp(-r12, -1.0, 1.0);
+    double ex, ey, ez;
+    if (std::fabs(sinX) > 0.999999) {
+        // Looking straight up or down: Y and Z turn about the same axis, so Z takes none of it.
+        ex = std::copysign(90.0, sinX);
+        const double r00 = 1.0 - 2.0 * (qy * qy + qz * qz);
+        const double r20 = 2.0 * (qx * qz - qw * qy);
+        ey = std::atan2(-r20, r00) * RadToDeg;
+        ez = 0.0;
+    } else {
+        ex = std::asin(sinX) * RadToDeg;
+        const double r02 = 2.0 * (qx * qz + qw * qy);
+        const double r22 = 1.0 - 2.0 * (qx * qx + qy * qy);
+        const double r10 = 2.0 * (qx * qy + qw * qz);
+        const double r11 = 1.0 - 2.0 * (qx * qx + qz * qz);
+        ey = std::atan2(r02, r22) * RadToDeg;
+        ez = std::atan2(r10, r11) * RadToDeg;
+    }
+    return {Wrap360(ex), Wrap360(ey), Wrap360(ez)};
+}
+
+Quaternion operator*(const Quaternion& a, const Quaternion& b) {
+    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
+            a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+}
+
+Vector3 operator*(const Quaternion& q, const Vector3& v) {
+    const Vector3 u(q.x, q.y, q.z);
+    const Vector3 t = Vector3::Cross(u, v) * 2.0f;
+    return v + t * q.w + Vector3::Cross(u, t);
+}
+
+} // namespace Host

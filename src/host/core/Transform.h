@@ -1,0 +1,94 @@
+#pragma once
+
+#include "host/core/Quaternion.h"
+#include "host/core/Vector3.h"
+
+#include <cstddef>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace Host {
+
+class SceneObject;
+class Scene;
+
+// Placement of a scene object: parent, ordered children, and local position, rotation and scale. A parent
+// owns its children; world values are composed through the parent chain on every read.
+class Transform {
+public:
+    explicit Transform(SceneObject& owner);
+    ~Transform();
+
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    SceneObject& sceneObject() const { return mOwner; }
+    Transform* parent() const { return mParent; }
+    Transform& root();
+    const Transform& root() const;
+    std::size_t childCount() const { return mChildren.size(); }
+    Transform* GetChild(std::size_t index) const;
+    // A child by path of names separated by '/', the first match at each step.
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform& ancestor) const;
+
+    // Moves the object under newParent (null: to the top of its scene) as the last child. With
+    // worldPositionStays the world position, rotation and scale are kept, otherwise the local ones.
+    // Moving under a parent in another scene moves the object to that scene. Refused with invalid_argument
+    // when newParent is this transform or one of its descendants, and with logic_error for objects of
+    // templates on either side.
+    void SetParent(Transform* newParent, bool worldPositionStays = true);
+    std::size_t GetSiblingIndex() const;
+    void SetSiblingIndex(std::size_t index);
+
+    const Vector3& localPosition() const { return mLocalPosition; }
+    void SetLocalPosition(const Vector3& value) { mLocalPosition = value; }
+    const Quaternion& localRotation() const { return mLocalRotation; }
+    void SetLocalRotation(const Quaternion& value) { mLocalRotation = value.normalized(); }
+    const Vector3& localScale() const { return mLocalScale; }
+    void SetLocalScale(const Vector3& value) { mLocalScale = value; }
+    Vector3 localEulerAngles() const { return mLocalRotation.eulerAngles(); }
+    void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
+
+    Vector3 position() const;
+    void SetPosition(const Vector3& value);
+    Quaternion rotation() const;
+    void SetRotation(const Quaternion& value);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void SetEulerAngles(const Vector3& degrees) { SetRotation(Quaternion::Euler(degrees)); }
+    // World scale as the product of the local scales (exact without rotated non-uniform scales).
+    Vector3 lossyScale() const;
+
+    Vector3 right() const { return rotation() * Vector3::right(); }
+    Vector3 up() const { return rotation() * Vector3::up(); }
+    Vector3 forward() const { return rotation() * Vector3::forward(); }
+
+    Vector3 TransformPoint(const Vector3& local) const;
+    Vector3 InverseTransformPoint(const Vector3& world) const;
+    Vector3 TransformDirection(const Vector3& local) const { return rotation() * local; }
+    Vector3 InverseTransformDirection(const Vector3& world) const {
+        return Quaternion::Inverse(rotation()) * world;
+    }
+
+private:
+    friend class SceneObject;
+    friend class Scene;
+    friend class SceneManager;
+    friend class Lifecycle;
+    friend class ContentBuilder;
+    friend class Cloner;
+
+    // Ownership moves; none of them runs activation hooks, the caller refreshes afterwards.
+    void AdoptChild(std::unique_ptr<SceneObject> child);
+    std::unique_ptr<SceneObject> ReleaseChild(const SceneObject& child);
+
+    SceneObject& mOwner;
+    Transform* mParent = nullptr;
+    std::vector<std::unique_ptr<SceneObject>> mChildren;
+    Vector3 mLocalPosition;
+    Quaternion mLocalRotation;
+    Vector3 mLocalScale = Vector3::one();
+};
+
+} // namespace Host

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cmath>
+
+namespace Host {
+
+// A 3D float vector of the host's scene space: X right, Y up, Z forward (away from the viewer).
+struct Vector3 {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+
+    constexpr Vector3() = default;
+    constexpr Vector3(float x_, float y_, float z_) : x(x_), y(y_), z(z_) {}
+
+    static constexpr Vector3 zero() { return {0.0f, 0.0f, 0.0f}; }
+    static constexpr Vector3 one() { return {1.0f, 1.0f, 1.0f}; }
+    static constexpr Vector3 right() { return {1.0f, 0.0f, 0.0f}; }
+    static constexpr Vector3 up() { return {0.0f, 1.0f, 0.0f}; }
+    static constexpr Vector3 forward() { return {0.0f, 0.0f, 1.0f}; }
+
+    float magnitude() const { return std::sqrt(x * x + y * y + z * z); }
+    constexpr float sqrMagnitude() const { return x * x + y * y + z * z; }
+    Vector3 normalized() const {
+        const float m = magnitude();
+        return m > 1e-5f ? Vector3(x / m, y / m, z / m) : zero();
+    }
+
+    static constexpr float Dot(const Vector3& a, const Vector3& b) {
+        return a.x * b.x + a.y * b.y + a.z * b.z;
+    }
+    static constexpr Vector3 Cross(const Vector3& a, const Vector3& b) {
+        return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+    }
+    static constexpr Vector3 Scale(const Vector3& a, const Vector3& b) {
+        return {a.x * b.x, a.y * b.y, a.z * b.z};
+    }
+    static float Distance(const Vector3& a, const Vector3& b) {
+        return Vector3(a.x - b.x, a.y - b.y, a.z - b.z).magnitude();
+    }
+
+    friend constexpr Vector3 operator+(const Vector3& a, const Vector3& b) {
+        return {a.x + b.x, a.y + b.y, a.z + b.z};
+    }
+    friend constexpr Vector3 operator-(const Vector3& a, const Vector3& b) {
+        return {a.x - b.x, a.y - b.y, a.z - b.z};
+    }
+    friend constexpr Vector3 operator-(const Vector3& a) { return {-a.x, -a.y, -a.z}; }
+    friend constexpr Vector3 operator*(const Vector3& a, float k) { return {a.x * k, a.y * k, a.z * k}; }
+    friend constexpr Vector3 operator*(float k, const Vector3& a) { return {a.x * k, a.y * k, a.z * k}; }
+    friend constexpr Vector3 operator/(const Vector3& a, float k) { return {a.x / k, a.y / k, a.z / k}; }
+    friend constexpr bool operator==(const Vector3& a, const Vector3& b) = default;
+};
+
+} // namespace Host

@@ -1,0 +1,35 @@
+#include "host/platform/Application.h"
+
+#include "host/platform/Logger.h"
+
+namespace Host {
+
+Application::Application(std::string platformName, std::string identifier, std::string version,
+                         std::string dataPath)
+    : mPlatformName(std::move(platformName)), mIdentifier(std::move(identifier)),
+      mVersion(std::move(version)), mDataPath(std::move(dataPath)) {}
+
+void Application::Quit() {
+    if (mQuitting) return;
+    mQuitting = true;
+    const auto handlers = mQuittingHandlers;
+    for (const auto& [token, handler] : handlers) {
+        try {
+            handler();
+        } catch (...) {
+            LogException(std::current_exception());
+        }
+    }
+}
+
+std::uint64_t Application::AddQuittingHandler(std::function<void()> handler) {
+    const std::uint64_t token = mNextToken++;
+    mQuittingHandlers.emplace_back(token, std::move(handler));
+    return token;
+}
+
+void Application::RemoveQuittingHandler(std::uint64_t token) {
+    std::erase_if(mQuittingHandlers, [&](const auto& entry) { return entry.first == token; });
+}
+
+} // namespace Host

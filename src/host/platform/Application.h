@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Host {
+
+// Facts about the running application and the request to quit.
+class Application {
+public:
+    Application(std::string platformName, std::string identifier, std::string version, std::string dataPath);
+
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    const std::string& platformName() const { return mPlatformName; }
+    const std::string& identifier() const { return mIdentifier; }
+    const std::string& version() const { return mVersion; }
+    // The per-user data folder.
+    const std::string& persistentDataPath() const { return mDataPath; }
+    // Frames per second the application asks for; -1 for the platform's default.
+    int targetFrameRate() const { return mTargetFrameRate; }
+    void SetTargetFrameRate(int framesPerSecond) { mTargetFrameRate = framesPerSecond; }
+
+    bool isQuitting() const { return mQuitting; }
+    // Marks the application as quitting and runs the quitting handlers, once; the loop runs no further
+    // frames in RunUntil.
+    void Quit();
+    std::uint64_t AddQuittingHandler(std::function<void()> handler);
+    void RemoveQuittingHandler(std::uint64_t token);
+
+private:
+    std::string mPlatformName;
+    std::string mIdentifier;
+    std::string mVersion;
+    std::string mDataPath;
+    int mTargetFrameRate = -1;
+    bool mQuitting = false;
+    std::vector<std::pair<std::uint64_t, std::function<void()>>> mQuittingHandlers;
+    std::uint64_t mNextToken = 1;
+};
+
+} // namespace Host

@@ -1,0 +1,32 @@
+#include "host/scenes/Scene.h"
+
+#include <algorithm>
+
+namespace Host {
+
+Scene::Scene(std::string name, std::string path) : mName(std::move(name)), mPath(std::move(path)) {}
+
+Scene::~Scene() = default;
+
+std::vector<SceneObject*> Scene::GetRootObjects() const {
+    std::vector<SceneObject*> out;
+    out.reserve(mRoots.size());
+    for (const auto& root : mRoots) out.push_back(root.get());
+    return out;
+}
+
+void Scene::AdoptRoot(std::unique_ptr<SceneObject> object) {
+    object->mTransform.mParent = nullptr;
+    object->SetSceneInTree(this);
+    mRoots.push_back(std::move(object));
+}
+
+std::unique_ptr<SceneObject> Scene::ReleaseRoot(const SceneObject& object) {
+    auto it = std::find_if(mRoots.begin(), mRoots.end(), [&](const auto& r) { return r.get() == &object; });
+    if (it == mRoots.end()) return nullptr;
+    std::unique_ptr<SceneObject> owned = std::move(*it);
+    mRoots.erase(it);
+    return owned;
+}
+
+} // namespace Host

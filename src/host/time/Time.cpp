@@ -1,0 +1,49 @@
+#include "host/time/Time.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace Host {
+
+void Time::SetTimeScale(float scale) {
+    if (!std::isfinite(scale) || scale < 0.0f)
+        throw std::invalid_argument("The time scale must be finite and not negative.");
+    mTimeScale = scale;
+}
+
+void Time::SetFixedDeltaTime(float seconds) {
+    if (!std::isfinite(seconds) || seconds <= 0.0f)
+        throw std::invalid_argument("The fixed delta time must be positive.");
+    mFixedDeltaTime = seconds;
+}
+
+void Time::SetMaximumDeltaTime(float seconds) {
+    if (!std::isfinite(seconds) || seconds <= 0.0f)
+        throw std::invalid_argument("The maximum delta time must be positive.");
+    mMaximumDeltaTime = seconds;
+}
+
+void Time::BeginFrame(float unscaledSeconds) {
+    if (!std::isfinite(unscaledSeconds) || unscaledSeconds < 0.0f)
+        throw std::invalid_argument("A frame cannot take a negative or non-finite time.");
+    ++mFrameCount;
+    mInFixedStep = false;
+    mUnscaledDeltaTime = unscaledSeconds;
+    mDeltaTime = std::min(unscaledSeconds, mMaximumDeltaTime) * mTimeScale;
+    mUnscaledTime += static_cast<double>(mUnscaledDeltaTime);
+    mTime += static_cast<double>(mDeltaTime);
+}
+
+bool Time::BeginFixedTick() {
+    const double next = mFixedTime + static_cast<double>(mFixedDeltaTime);
+    if (next > mTime) {
+        mInFixedStep = false;
+        return false;
+    }
+    mFixedTime = next;
+    mInFixedStep = true;
+    return true;
+}
+
+} // namespace Host

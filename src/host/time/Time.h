@@ -1,0 +1,53 @@
+#pragma once
+
+namespace Host {
+
+// The engine's clock. Frame times are floats; the running totals are kept as doubles, in which sums of float
+// frame times are exact, so tick counts never drift. Inside a fixed tick deltaTime() is the fixed delta and
+// time() the fixed time.
+class Time {
+public:
+    static constexpr float DefaultFixedDeltaTime = 1.0f / 64.0f;
+    static constexpr float DefaultMaximumDeltaTime = 1.0f / 3.0f;
+
+    float deltaTime() const { return mInFixedStep ? mFixedDeltaTime : mDeltaTime; }
+    float unscaledDeltaTime() const { return mUnscaledDeltaTime; }
+    float timeScale() const { return mTimeScale; }
+    // Throws invalid_argument for a negative or non-finite scale.
+    void SetTimeScale(float scale);
+    float fixedDeltaTime() const { return mFixedDeltaTime; }
+    // Throws invalid_argument unless positive and finite.
+    void SetFixedDeltaTime(float seconds);
+    // The most scaled time one frame may advance, and so the most fixed ticks it gathers.
+    float maximumDeltaTime() const { return mMaximumDeltaTime; }
+    void SetMaximumDeltaTime(float seconds);
+    int frameCount() const { return mFrameCount; }
+    bool inFixedTimeStep() const { return mInFixedStep; }
+
+    float time() const { return static_cast<float>(timeAsDouble()); }
+    double timeAsDouble() const { return mInFixedStep ? mFixedTime : mTime; }
+    float unscaledTime() const { return static_cast<float>(mUnscaledTime); }
+    double unscaledTimeAsDouble() const { return mUnscaledTime; }
+    float fixedTime() const { return static_cast<float>(mFixedTime); }
+    double fixedTimeAsDouble() const { return mFixedTime; }
+
+    // Starts a frame that took unscaledSeconds of real (or simulated) time.
+    void BeginFrame(float unscaledSeconds);
+    // Enters the next fixed tick when the scaled time has gathered one; false when there is none.
+    bool BeginFixedTick();
+    void EndFixedTicks() { mInFixedStep = false; }
+
+private:
+    float mDeltaTime = 0.0f;
+    float mUnscaledDeltaTime = 0.0f;
+    float mTimeScale = 1.0f;
+    float mFixedDeltaTime = DefaultFixedDeltaTime;
+    float mMaximumDeltaTime = DefaultMaximumDeltaTime;
+    int mFrameCount = 0;
+    bool mInFixedStep = false;
+    double mTime = 0.0;
+    double mUnscaledTime = 0.0;
+    double mFixedTime = 0.0;
+};
+
+} // namespace Host

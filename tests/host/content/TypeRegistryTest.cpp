@@ -1,0 +1,161 @@
+#include "host/HostFixture.h"
+#include "host/SampleTypes.h"
+
+#include "host/content/TypeRegistry.h"
+
+#include <stdexcept>
+
+namespace HostTests {
+namespace {
+
+using Host::TypeInfo;
+using Host::TypeRegistry;
+using json = nlohmann::json;
+
+class Base : public Host::SceneComponent {
+public:
+    float mRate = 1.5f;
+    static void Register(TypeRegistry& types) {
+        types.Register<Base>("Base").Field("mRate", &Base::mRate).Mark("Tool");
+    }
+};
+
+class Derived : public Base {
+public:
+    std::uint8_t mSmall = 0;
+    Host::Vector3 mOffset;
+    Host::Color mTint;
+    bool mOn = false;
+    static void Register(TypeRegistry& types) {
+        types.Register<Derived>("Derived", "Base")
+            .Field("mSmall", &Derived::mSmall)
+            .Field("mOffset", &Derived::mOffset)
+            .Field("mTint", &Derived::mTint)
+            .Field("mOn", &Derived::mOn)
+            .Mark("Tool")
+            .Mark("Heavy");
+    }
+};
+
+class Abstract : public Host::SceneComponent {
+public:
+    virtual void Act() = 0;
+};
+
+class TypeRegistryTest : public HostTest {
+protected:
+    TypeRegistryTest() {
+        Base::Register(engine.types());
+        Derived::Register(engine.types());
+        RegisterSampleTypes(engine.types());
+        engine.types().Register<Abstract>("Abstract");
+    }
+    TypeRegistry& types() { return engine.types(); }
+};
+
+TEST_F(TypeRegistryTest, TypesAreFoundByNameAndByCppTypeWithTheirBaseChain) {
+    const TypeInfo* derived = types().Find("Derived");
+    ASSERT_NE(derived, nullptr);
+    EXPECT_EQ(types().Of<Derived>(), derived);
+    EXPECT_EQ(derived->base(), types().Find("Base"));
+    EXPECT_EQ(types().Find("Base")->base(), types().Find("SceneComponent"));
+    EXPECT_TRUE(derived->IsA(*types().Find("SceneComponent")));
+    EXPECT_FALSE(types().Find("Base")->IsA(*derived));
+    EXPECT_EQ(types().Find("TextAsset")->kind(), Host::TypeKind::Asset);
+
+    std::vector<std::string> names;
+    for (const Host::FieldInfo* f : derived->AllFields()) names.push_back(f->name + ":" + f->type);
+    EXPECT_EQ(names, (std::vector<std::string>{"mRate:float", "mSmall:uint8", "mOffset:Vector3",
+                                               "mTint:Color", "mOn:bool"}));
+
+    std::vector<std::string> tools;
+    for (const TypeInfo* t : types().WithMark("Tool")) tools.push_back(t->name());
+    EXPECT_EQ(tools, (std::vector<std::string>{"Base", "Derived"}));
+    EXPECT_TRUE(derived->HasMark("Heavy"));
+
+    auto made = derived->Create();
+    EXPECT_NE(dynamic_cast<Derived*>(made.get()), nullptr);
+    EXPECT_TRUE(types().Find("Base")->IsInstance(*made));
+    EXPECT_FALSE(types().Find("Abstract")->canCreate());
+    EXPECT_THROW(types().Find("Abstract")->Create(), std::logic_error);
+    EXPECT_THROW(types().Register<Base>("Base2"), std::invalid_argument);
+    EXPECT_THROW(types().Register<Host::TextAsset>("Derived"), std::invalid_argument);
+}
+
+TEST_F(TypeRegistryTest, FieldsAreReadAndWrittenByName) {
+    auto* d = Host::SceneObject::Create("D")->AddComponent<Derived>();
+    types().SetField(*d, "mRate", 0.25);
+    types().SetField(*d, "mSmall", 255);
+    types().SetField(*d, "mOffset", json::array({1, 2.5, -3}));
+    types().SetField(*d, "mTint", json::array({0.5, 0.25, 1}));
+    types().SetField(*d, "mOn", true);
+    EXPECT_EQ(d->mRate, 0.25f);
+    EXPECT_EQ(d->mSmall, 255);
+    EXPECT_EQ(d->mOffset, Host::Vector3(1, 2.5f, -3));
+    EXPECT_EQ(d->mTint, Host::Color(0.5f, 0.25f, 1, 1));
+    EXPECT_EQ(types().GetField(*d, "mOffset"), json::parse("[1.0, 2.5, -3.0]"));
+    EXPECT_EQ(types().GetField(*d, "mTint"), json::parse("[0.5, 0.25, 1.0, 1.0]"));
+
+    auto* spawner = Host::SceneObject::Create("S")->AddComponent<SampleSpawner>();
+    types().SetField(*spawner, "Count", -4);
+    EXPECT_EQ(spawner->count(), 0);
+    types().SetField(*spawner, "mWeights", json::array({1, 2}));
+    EXPECT_EQ(types().GetField(*spawner, "mWeights"), json::array({1, 2}));
+}
+
+TEST_F(TypeRegistryTest, ValuesOfTheWrongKindOrRangeAreRefused) {
+    auto* d = Host::SceneObject::Create("D")->AddComponent<Derived>();
+    struct Case {
+        const char* field;
+        json value;
+    };
+    const Case invalid[] = {
+        {"mSmall", 2.5},
+        {"mSmall", "3"},
+        {"mOn", 1},
+        {"mRate", "fast"},
+        {"mOffset", json::array({1, 2})},
+        {"mTint", json::array({1, 2, 3, 4, 5})},
+    };
+    for (const Case& c : invalid)
+        EXPECT_THROW(types().SetField(*d, c.field, c.value), std::invalid_argument) << c.field;
+    EXPECT_THROW(types().SetField(*d, "mSmall", 256), std::out_of_range);
+    EXPECT_THROW(types().SetField(*d, "mSmall", -1), std::out_of_range);
+    EXPECT_THROW(types().SetField(*d, "mRate", 1e300), std::out_of_range);
+    EXPECT_THROW(types().SetField(*d, "mMissing", 1), std::invalid_argument);
+    EXPECT_EQ(d->mSmall, 0);
+    EXPECT_EQ(d->mRate, 1.5f);
+}
+
+TEST_F(TypeRegistryTest, ReferenceFieldsReadAndWriteAsPathDescriptors) {
+    Host::SceneObject* root = Host::SceneObject::Create("Root");
+    Host::SceneObject* goal = Host::SceneObject::Create("Goal", &root->transform());
+    auto* first = goal->AddComponent<SampleMarker>();
+    auto* second = goal->AddComponent<SampleMarker>();
+    auto* spawner = root->AddComponent<SampleSpawner>();
+
+    types().SetField(*spawner, "mTarget", {{"object", "Root/Goal"}});
+    types().SetField(*spawner, "mSecondMarker",
+                     {{"object", "Root/Goal"}, {"component", "HostSampleMarker"}, {"index", 1}});
+    EXPECT_EQ(spawner->target(), goal);
+    EXPECT_EQ(spawner->secondMarker(), second);
+    EXPECT_EQ(types().GetField(*spawner, "mSecondMarker"), json({{"scene", "Untitled"},
+                                                                 {"object", "Root/Goal"},
+                                                                 {"component", "HostSampleMarker"},
+                                                                 {"index", 1}}));
+    EXPECT_EQ(types().GetField(*spawner, "mGoalMarker"), json(nullptr));
+
+    EXPECT_THROW(types().SetField(*spawner, "mTarget", {{"object", "Root/Nowhere"}}), std::invalid_argument);
+    // An object named where a component is wanted gives its first component of the field's type.
+    types().SetField(*spawner, "mGoalMarker", {{"object", "Root/Goal"}});
+    EXPECT_EQ(spawner->goalMarker(), first);
+    EXPECT_THROW(types().SetField(*spawner, "mGoalMarker", {{"object", "Root"}}), std::invalid_argument);
+    EXPECT_THROW(
+        types().SetField(*spawner, "mGoalMarker", {{"object", "Root"}, {"component", "HostSampleSpawner"}}),
+        std::invalid_argument);
+    types().SetField(*spawner, "mGoalMarker", nullptr);
+    EXPECT_EQ(spawner->goalMarker(), nullptr);
+}
+
+} // namespace
+} // namespace HostTests

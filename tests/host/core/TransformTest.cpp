@@ -1,0 +1,145 @@
+#include "host/HostFixture.h"
+
+#include "host/core/Quaternion.h"
+#include "host/core/Transform.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace HostTests {
+namespace {
+
+using Host::Quaternion;
+using Host::SceneObject;
+using Host::Vector3;
+
+// Angles compared on the circle, so 359.9999 matches 0.
+void ExpectAngle(float actual, float expected) {
+    float d = std::fmod(std::fabs(actual - expected), 360.0f);
+    EXPECT_LT(std::min(d, 360.0f - d), 1e-3f) << "angle " << actual << " expected " << expected;
+}
+
+void ExpectVector(const Vector3& actual, const Vector3& expected, float tolerance = 1e-5f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+TEST(QuaternionTest, EulerAppliesZThenXThenYAboutTheSceneAxes) {
+    struct Case {
+        Vector3 euler, input, expected;
+    };
+    const Case cases[] = {
+        {{0, 0, 90}, {1, 0, 0}, {0, 1, 0}},
+        {{90, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+        {{0, 90, 0}, {0, 0, 1}, {1, 0, 0}},
+        // Z first takes X to Y, then X takes Y to Z; the other order would leave (0, 1, 0).
+        {{90, 0, 90}, {1, 0, 0}, {0, 0, 1}},
+        // X takes Y to Z, then Y takes Z to X.
+        {{90, 90, 0}, {0, 1, 0}, {1, 0, 0}},
+    };
+    for (const Case& c : cases) ExpectVector(Quaternion::Euler(c.euler) * c.input, c.expected);
+}
+
+TEST(QuaternionTest, EulerAnglesReadBackInTheirCanonicalRanges) {
+    struct Case {
+        Vector3 set, expected;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {0, 0, 0}},           {{10, 20, 30}, {10, 20, 30}}, {{-30, 200, -45}, {330, 200, 315}},
+        {{80, -10, 359}, {80, 350, 359}}, {{0, 540, 90}, {0, 180, 90}},
+    };
+    for (const Case& c : cases) {
+        const Vector3 read = Quaternion::Euler(c.set).eulerAngles();
+        ExpectAngle(read.x, c.expected.x);
+        ExpectAngle(read.y, c.expected.y);
+        ExpectAngle(read.z, c.expected.z);
+    }
+}
+
+TEST(QuaternionTest, EulerAnglesStraightUpOrDownStillNameTheSameRotation) {
+    for (const Vector3 set : {Vector3(90, 30, 20), Vector3(-90, 45, 10), Vector3(90, 0, 0)}) {
+        const Quaternion q = Quaternion::Euler(set);
+        const Vector3 read = q.eulerAngles();
+        EXPECT_EQ(read.z, 0.0f);
+        EXPECT_LT(Quaternion::Angle(Quaternion::Euler(read), q), 1e-2f);
+    }
+}
+
+class TransformTest : public HostTest {};
+
+// A level object writes its orientation as a half turn about Y (when flipped) followed by a quarter-turn
+// multiple about Z, and reads it back from the world Y angle and the local Z angle; the half turn reverses
+// the sense of Z, so a flipped 90 reads 270.
+TEST_F(TransformTest, EightQuarterTurnOrientationsReadBackThroughWorldYAndLocalZ) {
+    SceneObject* parent = SceneObject::Create("Parent");
+    parent->transform().SetPosition({4, -2, 1});
+    parent->transform().SetLocalScale({2, 2, 1});
+    SceneObject* object = SceneObject::Create("Object", &parent->transform());
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        for (bool flip : {false, true}) {
+            const float z = 90.0f * static_cast<float>(quarter);
+            const float y = flip ? 180.0f : 0.0f;
+            object->transform().SetRotation(Quaternion::AngleAxis(z, Vector3::forward()) *
+                                            Quaternion::AngleAxis(y, Vector3::up()));
+            SCOPED_TRACE(::testing::Message() << "quarter " << quarter << " flip " << flip);
+            ExpectAngle(object->transform().eulerAngles().y, y);
+            ExpectAngle(object->transform().localEulerAngles().z, flip ? std::fmod(360.0f - z, 360.0f) : z);
+            ExpectAngle(object->transform().eulerAngles().x, 0.0f);
+        }
+    }
+}
+
+TEST_F(TransformTest, SetParentKeepsTheWorldPlacementOrTheLocalOne) {
+    SceneObject* parent = SceneObject::Create("Parent");
+    parent->transform().SetPosition({10, 0, 0});
+    parent->transform().SetRotation(Quaternion::Euler(0, 0, 90));
+    parent->transform().SetLocalScale({2, 2, 2});
+
+    SceneObject* kept = SceneObject::Create("Kept");
+    kept->transform().SetPosition({1, 2, 3});
+    kept->transform().SetRotation(Quaternion::Euler(0, 30, 0));
+    kept->transform().SetParent(&parent->transform(), true);
+    ExpectVector(kept->transform().position(), {1, 2, 3}, 1e-4f);
+    ExpectVector(kept->transform().localPosition(), {1, 4.5f, 1.5f}, 1e-4f);
+    EXPECT_LT(Quaternion::Angle(kept->transform().rotation(), Quaternion::Euler(0, 30, 0)), 1e-2f);
+    ExpectVector(kept->transform().lossyScale(), {1, 1, 1});
+
+    SceneObject* local = SceneObject::Create("Local");
+    local->transform().SetPosition({1, 0, 0});
+    local->transform().SetParent(&parent->transform(), false);
+    ExpectVector(local->transform().localPosition(), {1, 0, 0});
+    ExpectVector(local->transform().position(), {10, 2, 0}, 1e-4f);
+
+    const Vector3 point(0.5f, -3, 7);
+    ExpectVector(local->transform().InverseTransformPoint(local->transform().TransformPoint(point)), point,
+                 1e-4f);
+
+    kept->transform().SetParent(nullptr, true);
+    EXPECT_EQ(kept->transform().parent(), nullptr);
+    ExpectVector(kept->transform().position(), {1, 2, 3}, 1e-4f);
+}
+
+TEST_F(TransformTest, ChildrenKeepTheirOrderAndCyclesAreRefused) {
+    SceneObject* root = SceneObject::Create("Root");
+    SceneObject* a = SceneObject::Create("A", &root->transform());
+    SceneObject* b = SceneObject::Create("B", &root->transform());
+    SceneObject* c = SceneObject::Create("C", &a->transform());
+    EXPECT_EQ(root->transform().GetChild(0), &a->transform());
+    EXPECT_EQ(root->transform().GetChild(1), &b->transform());
+    EXPECT_EQ(root->transform().Find("A/C"), &c->transform());
+    EXPECT_EQ(root->transform().Find("A/D"), nullptr);
+
+    b->transform().SetSiblingIndex(0);
+    EXPECT_EQ(root->transform().GetChild(0), &b->transform());
+    EXPECT_EQ(a->transform().GetSiblingIndex(), 1u);
+
+    EXPECT_THROW(root->transform().SetParent(&c->transform()), std::invalid_argument);
+    EXPECT_THROW(a->transform().SetParent(&a->transform()), std::invalid_argument);
+    EXPECT_EQ(root->transform().childCount(), 2u);
+    EXPECT_TRUE(c->transform().IsChildOf(root->transform()));
+    EXPECT_THROW(root->transform().GetChild(2), std::out_of_range);
+}
+
+} // namespace
+} // namespace HostTests

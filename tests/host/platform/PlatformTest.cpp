@@ -1,0 +1,145 @@
+#include "host/HostFixture.h"
+
+#include "host/platform/Application.h"
+#include "host/platform/DataFolder.h"
+#include "host/platform/Logger.h"
+#include "host/platform/Screen.h"
+#include "host/time/Time.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+#include <thread>
+
+namespace HostTests {
+namespace {
+
+using Host::DataFolder;
+
+std::vector<std::uint8_t> Bytes(const std::string& text) {
+    return {text.begin(), text.end()};
+}
+
+std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class PlatformTest : public HostTest {
+protected:
+    DataFolder& data() { return engine.dataFolder(); }
+};
+
+TEST_F(PlatformTest, WholeFilesAreWrittenAndReadBack) {
+    EXPECT_EQ(engine.application().persistentDataPath(), mDataFolder.string());
+    data().WriteAllBytes("progress.dat", Bytes(std::string("\x00\x01\x02", 3)));
+    data().WriteAllText("saves/settings.json", "{}");
+    EXPECT_EQ(data().ReadAllBytes("progress.dat"), (std::vector<std::uint8_t>{0, 1, 2}));
+    EXPECT_EQ(data().ReadAllText("saves/settings.json"), "{}");
+    data().WriteAllText("progress.dat", "second");
+    EXPECT_EQ(data().ReadAllText(data().PathOf("progress.dat").string()), "second");
+    data().WriteAllText("empty.dat", "");
+    EXPECT_TRUE(data().ReadAllBytes("empty.dat").empty());
+    EXPECT_EQ(FilesIn(mDataFolder), (std::vector<std::string>{"empty.dat", "progress.dat", "saves"}));
+
+    EXPECT_TRUE(data().Delete("progress.dat"));
+    EXPECT_FALSE(data().Delete("progress.dat"));
+    EXPECT_FALSE(data().Exists("progress.dat"));
+    try {
+        data().ReadAllBytes("progress.dat");
+        ADD_FAILURE() << "read a deleted file";
+    } catch (const std::filesystem::filesystem_error& e) {
+        EXPECT_EQ(e.code(), std::errc::no_such_file_or_directory);
+    }
+}
+
+TEST_F(PlatformTest, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
+    data().WriteAllText("progress.dat", "old contents");
+    // A write that dies part way, at the start, and at the last byte.
+    for (std::size_t failAfter : {5u, 0u, 11u}) {
+        data().SetWriteFault(failAfter);
+        EXPECT_THROW(data().WriteAllText("progress.dat", "new contents"), std::filesystem::filesystem_error);
+        EXPECT_EQ(data().ReadAllText("progress.dat"), "old contents");
+        EXPECT_EQ(FilesIn(mDataFolder), (std::vector<std::string>{"progress.dat"}));
+    }
+    data().SetWriteFault(std::nullopt);
+    data().WriteAllText("progress.dat", "new contents");
+    EXPECT_EQ(data().ReadAllText("progress.dat"), "new contents");
+}
+
+TEST_F(PlatformTest, WritesOfDifferentFilesMayRunOnSeveralThreads) {
+    std::vector<std::thread> writers;
+    for (int i = 0; i < 4; ++i)
+        writers.emplace_back([this, i] {
+            for (int round = 0; round < 20; ++round)
+                data().WriteAllText("store" + std::to_string(i),
+                                    std::to_string(i) + "-" + std::to_string(round));
+        });
+    for (auto& w : writers) w.join();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(data().ReadAllText("store" + std::to_string(i)), std::to_string(i) + "-19");
+    EXPECT_EQ(FilesIn(mDataFolder).size(), 4u);
+}
+
+TEST_F(PlatformTest, QuittingRunsItsHandlersOnceAndStopsTheLoop) {
+    Host::Application& app = engine.application();
+    EXPECT_EQ(app.identifier(), "com.cogmire.game");
+    int calls = 0;
+    app.AddQuittingHandler([&] { ++calls; });
+    const auto removed = app.AddQuittingHandler([&] { calls += 100; });
+    app.RemoveQuittingHandler(removed);
+    int frames = 0;
+    const bool done = engine.loop().RunUntil(
+        [&] {
+            if (++frames == 3) app.Quit();
+            return false;
+        },
+        100);
+    EXPECT_FALSE(done);
+    EXPECT_TRUE(app.isQuitting());
+    EXPECT_EQ(engine.time().frameCount(), 2);
+    app.Quit();
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(PlatformTest, TheLogHandlerReceivesEveryKindAlsoFromOtherThreads) {
+    Host::Log("plain");
+    Host::LogWarning("careful");
+    std::thread worker([] { Host::LogError("from a worker"); });
+    worker.join();
+    Host::SceneObject* object = Host::SceneObject::Create("Source");
+    try {
+        throw std::out_of_range("index 9");
+    } catch (...) {
+        Host::LogException(std::current_exception(), object);
+    }
+    ASSERT_EQ(mLogs.size(), 4u);
+    EXPECT_EQ(mLogs[0].kind, Host::LogKind::Log);
+    EXPECT_EQ(mLogs[1].message, "careful");
+    EXPECT_EQ(mLogs[2].kind, Host::LogKind::Error);
+    EXPECT_EQ(mLogs[3].kind, Host::LogKind::Exception);
+    EXPECT_EQ(mLogs[3].message, "index 9");
+    EXPECT_EQ(mLogs[3].stackText, "std::out_of_range\nin object 'Source'");
+
+    engine.log().SetHandler({});
+    ::testing::internal::CaptureStderr();
+    Host::LogWarning("to stderr");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "[Warning] to stderr\n");
+    EXPECT_EQ(mLogs.size(), 4u);
+}
+
+TEST_F(PlatformTest, TheScreenRefusesAnEmptyResolution) {
+    Host::Screen& screen = engine.screen();
+    screen.SetResolution(1280, 720, false);
+    EXPECT_EQ(screen.width(), 1280);
+    EXPECT_FALSE(screen.fullScreen());
+    EXPECT_THROW(screen.SetResolution(0, 720, true), std::invalid_argument);
+    EXPECT_EQ(screen.height(), 720);
+    EXPECT_FALSE(screen.fullScreen());
+}
+
+} // namespace
+} // namespace HostTests
