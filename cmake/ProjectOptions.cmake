@@ -26,4 +26,9 @@ endfunction()
 
 if(COGMIRE_FUZZ)
   target_compile_options(cogmire_options INTERFACE -fsanitize=fuzzer-no-link)
+  # clang 14 cannot emit the function-type check inside coroutines when the
+  # fuzzer instrumentation is on.
+  if(COGMIRE_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    target_compile_options(cogmire_options INTERFACE -fno-sanitize=function)
+  endif()
 endif()
