@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/common/AssetReference.h"
+
+#include <string>
+
+namespace Host {
+class SceneObject;
+}
+
+namespace Assets::Scripts::Common {
+
+// A level-object template (the root object of a host template) by its text key.
+class TemplateReference : public AssetReference<Host::SceneObject*, std::string> {};
+
+} // namespace Assets::Scripts::Common
