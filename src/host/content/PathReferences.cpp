@@ -49,7 +49,10 @@ nlohmann::json PathReferences::Write(const Object* target) {
     if (const auto* asset = dynamic_cast<const Asset*>(target)) return {{"asset", asset->path()}};
     const SceneObject* object = dynamic_cast<const SceneObject*>(target);
     const auto* component = dynamic_cast<const SceneComponent*>(target);
-    if (component) object = &component->sceneObject();
+    if (component) {
+        if (!component->attached()) throw std::invalid_argument("the referenced component belongs to no object");
+        object = &component->sceneObject();
+    }
     if (!object) throw std::invalid_argument("the reference is neither an object, a component nor an asset");
 
     nlohmann::json out = nlohmann::json::object();

@@ -25,6 +25,8 @@ public:
     ~SceneComponent() override;
 
     SceneObject& sceneObject() const { return *mOwner; }
+    // False only for a component not yet attached to an object.
+    bool attached() const { return mOwner != nullptr; }
     Transform& transform() const;
     const std::string& name() const;
 

@@ -2,6 +2,7 @@
 #include "host/SampleTypes.h"
 
 #include "host/content/Instantiate.h"
+#include "host/content/PathReferences.h"
 #include "host/content/Resources.h"
 #include "host/content/TextAsset.h"
 #include "host/core/Lifecycle.h"
@@ -231,6 +232,18 @@ TEST_F(ResourcesTest, MalformedContentFailsNamingTheFileAndTheObject) {
             EXPECT_NE(message.find(c.expected), std::string::npos) << message;
         }
     }
+}
+
+} // namespace
+} // namespace HostTests
+
+namespace HostTests {
+namespace {
+
+TEST_F(ContentTest, AReferenceToAComponentOnNoObjectIsRefusedNotFollowed) {
+    Host::PathReferences references(engine);
+    SampleMarker loose; // never attached to an object
+    EXPECT_THROW(references.Write(&loose), std::invalid_argument);
 }
 
 } // namespace
