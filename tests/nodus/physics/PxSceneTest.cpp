@@ -1,0 +1,238 @@
+#include "PxTestSupport.h"
+
+#include "nodus/base/Exceptions.h"
+#include "nodus/physics/PxFilter.h"
+
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace PxTest {
+namespace {
+
+const Bounds2f kUnit(0.0f, 0.0f, 1.0f, 1.0f);
+
+TEST(PxScene, IdsGrowInCreationOrderAndAreNeverReused) {
+    PxWorld w;
+    PxBody* first = w.Solid(kUnit, PxLayer::Hero);
+    PxBody* second = w.Solid(kUnit, PxLayer::Hero);
+    EXPECT_EQ(first->Id, 1);
+    EXPECT_EQ(second->Id, 2);
+    PxBody* object = first;
+    w.scene.DestroyBody(first);
+    EXPECT_EQ(first, nullptr);
+    PxBody* third = w.Solid(kUnit, PxLayer::Hero);
+    EXPECT_EQ(third, object);
+    EXPECT_EQ(third->Id, 3);
+    EXPECT_EQ(Ids(w.scene.Bodies()), (std::vector<std::int32_t>{2, 3}));
+}
+
+TEST(PxScene, StructuralChangesInsideTheStepFailWithTheirMessages) {
+    PxWorld w;
+    PxBody* victim = w.Solid(Bounds2f(5.0f, 5.0f, 6.0f, 6.0f), PxLayer::Hero);
+    w.Solid(kUnit, PxLayer::Hero);
+    std::vector<std::string> messages;
+    bool inside = false;
+    w.scene.CreateTrigger(
+        Bounds2f(0.0f, 0.0f, 2.0f, 2.0f), Vector2f::Zero, Orientation2::Default,
+        [&](PxBody*, PxBody*, PxContact contact) {
+            if (contact != PxContact::Begin) return;
+            inside = w.scene.InsideUpdate();
+            try {
+                w.Solid(kUnit, PxLayer::Hero);
+            } catch (const InvalidOperationException& e) {
+                messages.push_back(e.what());
+            }
+            try {
+                PxBody* doomed = victim;
+                w.scene.DestroyBody(doomed);
+            } catch (const InvalidOperationException& e) {
+                messages.push_back(e.what());
+            }
+        },
+        nullptr);
+    const std::int32_t ref = w.scene.Ref();
+    w.Step();
+    EXPECT_TRUE(inside);
+    EXPECT_EQ(messages, (std::vector<std::string>{
+                            "you cannot create and destroy an object inside a function Update",
+                            "You cannot create and destroy an object inside a function Update."}));
+    EXPECT_FALSE(w.scene.InsideUpdate());
+    EXPECT_EQ(victim->Id, 1);
+    EXPECT_EQ(w.scene.Ref(), ref);
+    EXPECT_EQ(w.Solid(kUnit, PxLayer::Hero)->Id, 4);
+}
+
+// A filter that fails on demand, to cut a step short in the middle of a push.
+class FailingFilter : public PxFilter {
+public:
+    bool fail = true;
+    bool Compare(const PxBody*) const override {
+        if (fail) throw std::runtime_error("filter failed");
+        return false;
+    }
+};
+
+TEST(PxScene, AFailingCallbackLeavesTheSceneUsable) {
+    PxWorld w;
+    bool fail = true;
+    PxBody* trigger = w.scene.CreateTrigger(
+        kUnit, Vector2f::Zero, Orientation2::Default,
+        [&](PxBody*, PxBody*, PxContact) {
+            if (fail) throw std::runtime_error("callback failed");
+        },
+        nullptr);
+    PxBody* body = w.Solid(Bounds2f(0.2f, 0.2f, 0.8f, 0.8f), PxLayer::Hero);
+    EXPECT_THROW(w.Step(), std::runtime_error);
+    EXPECT_FALSE(w.scene.InsideUpdate());
+
+    PxBody* extra = w.Solid(Bounds2f(4.0f, 0.0f, 5.0f, 1.0f), PxLayer::Hero);
+    w.scene.DestroyBody(extra);
+    fail = false;
+    trigger->Update();
+    w.Step();
+    w.scene.DestroyBody(body);
+    EXPECT_TRUE(trigger->TriggerContacts().IsEmpty());
+    w.scene.DestroyBody(trigger);
+    w.scene.Dispose();
+    EXPECT_EQ(w.scene.Ref(), 0);
+}
+
+TEST(PxScene, AFailingFilterInsideAPushLeavesNoMarksOrListsBehind) {
+    PxWorld w;
+    FailingFilter filter;
+    PxBody* lift = w.Solid(kUnit, PxLayer::Elevators);
+    PxBody* cargo = w.Solid(Bounds2f(0.0f, 1.0f, 1.0f, 2.0f), PxLayer::Cargo);
+    // Met only by the pushed cargo, two frames deep.
+    w.Compensator(Bounds2f(0.0f, 2.0f, 1.0f, 3.0f), PxLayer::Walls, &filter);
+    lift->AddGlobalSpeed(Vector2f(0.0f, 8.0f));
+    EXPECT_THROW(w.Step(), std::runtime_error);
+    EXPECT_FALSE(w.scene.InsideUpdate());
+    EXPECT_EQ(w.scene.AllocatorAreaCastLists().Busy(), 0);
+    EXPECT_EQ(w.scene.AllocatorOffsetLists().Busy(), 0);
+
+    // With the filter passing the cargo, the lift pushes it as if nothing had happened.
+    filter.fail = false;
+    lift->AddGlobalSpeed(Vector2f(0.0f, 8.0f));
+    w.Step();
+    EXPECT_FLOAT_EQ(lift->Position().Y, 0.125f);
+    EXPECT_FLOAT_EQ(cargo->Position().Y, 1.125f);
+}
+
+TEST(PxScene, ReferenceCountTearsTheSceneDownAfterTheLastBody) {
+    PxWorld w;
+    EXPECT_EQ(w.scene.Ref(), 1);
+    PxBody* first = w.Solid(kUnit, PxLayer::Hero);
+    PxBody* second = w.Solid(Bounds2f(2.0f, 0.0f, 3.0f, 1.0f), PxLayer::Hero);
+    EXPECT_EQ(w.scene.Ref(), 3);
+    w.scene.Dispose();
+    w.scene.Dispose();
+    EXPECT_EQ(w.scene.Ref(), 2);
+
+    // Still usable for the bodies that remain.
+    EXPECT_EQ(w.scene.AreaCast(Bounds2f(0.0f, 0.0f, 3.0f, 1.0f), nullptr).size(), 2u);
+    w.Step();
+    w.scene.DestroyBody(first);
+    EXPECT_EQ(w.scene.Ref(), 1);
+    w.scene.DestroyBody(second);
+    EXPECT_EQ(w.scene.Ref(), 0);
+    EXPECT_EQ(w.scene.CellCount(), 0u);
+    EXPECT_THROW(w.Solid(kUnit, PxLayer::Hero), ObjectDisposedException);
+
+    PxScene empty;
+    empty.Dispose();
+    EXPECT_EQ(empty.Ref(), 0);
+}
+
+TEST(PxScene, CreateSceneRefusesBodiesLeftOver) {
+    PxScene scene;
+    EXPECT_NO_THROW(scene.CreateScene());
+    scene.CreateBody(kUnit, Vector2f::Zero, Orientation2::Default, PxLayer::Hero, nullptr);
+    try {
+        scene.CreateScene();
+        FAIL() << "no exception";
+    } catch (const InvalidOperationException& e) {
+        EXPECT_STREQ(e.what(), "not all created body were destroyed");
+    }
+}
+
+TEST(PxScene, DestroyBodyChecksItsArgument) {
+    PxWorld w;
+    PxBody* none = nullptr;
+    EXPECT_NO_THROW(w.scene.DestroyBody(none));
+    EXPECT_EQ(w.scene.Ref(), 1);
+
+    PxBody* body = w.Solid(kUnit, PxLayer::Hero);
+    PxBody* stale = body;
+    w.scene.DestroyBody(body);
+    EXPECT_THROW(w.scene.DestroyBody(stale), ObjectDisposedException);
+    EXPECT_EQ(w.scene.AllocatorBodies().Free(), 1);
+
+    PxWorld otherWorld;
+    PxBody* foreign = otherWorld.Solid(kUnit, PxLayer::Hero);
+    EXPECT_THROW(w.scene.DestroyBody(foreign), ArgumentException);
+    EXPECT_EQ(foreign->Id, 1);
+}
+
+TEST(PxScene, BodiesAreListedInTheCellsTheirBoxCovers) {
+    struct Case {
+        std::string name;
+        Bounds2f box;
+        std::set<std::pair<int, int>> cells;
+    };
+    const std::vector<Case> cases{
+        {"WholeCell", {0.0f, 0.0f, 1.0f, 1.0f}, {{0, 0}}},
+        {"ReachesPastALine", {0.0f, 0.0f, 1.01f, 1.0f}, {{0, 0}, {1, 0}}},
+        {"AroundTheOrigin", {-0.5f, -0.5f, 0.5f, 0.5f}, {{-1, -1}, {-1, 0}, {0, -1}, {0, 0}}},
+        {"ZeroWidthOnALine", {1.0f, 0.0f, 1.0f, 1.0f}, {}},
+        {"ZeroWidthInsideACell", {0.5f, 0.0f, 0.5f, 1.0f}, {{0, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PxWorld w;
+        PxBody* body = w.Solid(c.box, PxLayer::Hero);
+        std::set<std::pair<int, int>> listed;
+        for (int x = -2; x < 3; ++x)
+            for (int y = -2; y < 3; ++y)
+                if (w.scene.GetNode(Vector2i(x, y))->List.Contains(body)) listed.insert({x, y});
+        EXPECT_EQ(listed, c.cells);
+        w.scene.DestroyBody(body);
+        for (int x = -2; x < 3; ++x)
+            for (int y = -2; y < 3; ++y) EXPECT_TRUE(w.scene.GetNode(Vector2i(x, y))->List.IsEmpty());
+    }
+}
+
+TEST(PxScene, MovingKeepsTheBodysPlaceInTheCellsItStaysIn) {
+    PxWorld w;
+    PxBody* mover = w.Solid(Bounds2f(0.5f, 0.2f, 1.5f, 0.8f), PxLayer::Hero);
+    PxBody* middle = w.Solid(Bounds2f(1.2f, 0.2f, 1.8f, 0.8f), PxLayer::Hero);
+    PxBody* right = w.Solid(Bounds2f(2.2f, 0.2f, 2.8f, 0.8f), PxLayer::Hero);
+    const auto cell = [&](int x) { return Ids(w.scene.GetNode(Vector2i(x, 0))->List); };
+    using V = std::vector<std::int32_t>;
+
+    mover->SetPosition(Vector2f(0.6f, 0.2f));
+    EXPECT_EQ(cell(1), (V{mover->Id, middle->Id}));
+
+    mover->SetPosition(Vector2f(1.6f, 0.2f));
+    EXPECT_EQ(cell(0), V{});
+    EXPECT_EQ(cell(1), (V{mover->Id, middle->Id}));
+    EXPECT_EQ(cell(2), (V{right->Id, mover->Id}));
+}
+
+TEST(PxScene, CellsAreMadeOnDemandAndKept) {
+    PxWorld w;
+    const std::size_t before = w.scene.CellCount();
+    EXPECT_TRUE(w.scene.AreaCast(Bounds2f(10.0f, 10.0f, 12.0f, 12.0f), nullptr).empty());
+    EXPECT_EQ(w.scene.CellCount(), before + 4);
+    w.scene.AreaCast(Bounds2f(10.5f, 10.5f, 11.5f, 11.5f), nullptr);
+    EXPECT_EQ(w.scene.CellCount(), before + 4);
+    PxNode* corner = w.scene.GetNode(Vector2i(10, 10));
+    EXPECT_EQ(corner->Neighbors[static_cast<int>(Direction2::Right)], w.scene.GetNode(Vector2i(11, 10)));
+    EXPECT_EQ(w.scene.GetNode(Vector2i(11, 10))->Neighbors[static_cast<int>(Direction2::Left)], corner);
+    EXPECT_EQ(corner->Neighbors[static_cast<int>(Direction2::Bottom)], nullptr);
+}
+
+} // namespace
+} // namespace PxTest
