@@ -1,0 +1,41 @@
+#pragma once
+
+// Forward declarations of the machine model, so headers include little.
+namespace Nodus {
+class Object;
+class IData;
+} // namespace Nodus
+
+namespace Nodus::StateMachine {
+
+class ISmMachine;
+class ISmName;
+class SmAction;
+class SmBaseCode;
+class SmBool;
+class SmCode;
+class SmCodeCondition;
+class SmComponent;
+class SmCondition;
+class SmExpression;
+class SmFloat;
+class SmInt;
+class SmLayer;
+class SmMachine;
+class SmManualControl;
+class SmMethod;
+class SmNetScene;
+class SmObject;
+class SmParameter;
+class SmPlot;
+class SmProgram;
+class SmProgramExpressionBool;
+class SmScene;
+class SmState;
+class SmStorage;
+class SmTransition;
+class SmUnion;
+class SmUserMachine;
+class SmVisualComponent;
+
+} // namespace Nodus::StateMachine

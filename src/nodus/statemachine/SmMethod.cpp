@@ -1,0 +1,52 @@
+#include "nodus/statemachine/SmMethod.h"
+
+#include "nodus/statemachine/model/SmMachine.h"
+#include "nodus/statemachine/storage/SmStorage.h"
+
+#include <cstddef>
+#include <utility>
+
+namespace Nodus::StateMachine {
+
+SmMethod::SmMethod(SmStorage& storage, std::string name) : mStorage(&storage), mName(std::move(name)) {}
+
+void SmMethod::Call() {
+    // A callback may change the machine's targets, which rebinds this slot:
+    // each call is copied out first and the count is read on every pass.
+    for (std::size_t i = 0; i < mAction.size(); ++i) {
+        const SmDelegate call = mAction[i];
+        call();
+    }
+}
+
+void SmMethod::SetRef(std::int32_t value) {
+    mRef = value;
+    if (value == 1) TargetsChanged();
+    if (mRef == 0 && mStorage != nullptr) {
+        mAction.clear();
+        SmStorage* storage = std::exchange(mStorage, nullptr);
+        const std::string name = mName;
+        storage->DestroySmMethod(name);
+    }
+}
+
+void SmMethod::TargetsChanged() {
+    mAction.clear();
+    if (mStorage == nullptr || mStorage->Machine() == nullptr) return;
+    for (Object* target : mStorage->Machine()->Targets()) {
+        if (SmMethodRegistry::MethodVerification(*target, mName)) {
+            mAction.push_back(SmMethodRegistry::CreateDelegate(*target, mName));
+        }
+    }
+}
+
+void SmMethod::Dispose() {
+    mAction.clear();
+    mStorage = nullptr;
+}
+
+std::string SmMethod::ToString() const {
+    return "void " + mName + "()";
+}
+
+} // namespace Nodus::StateMachine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "nodus/statemachine/SmFwd.h"
+#include "nodus/statemachine/SmMethodRegistry.h"
+#include "nodus/statemachine/parser/operations/IData.h"
+#include "nodus/statemachine/storage/SmIReference.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Nodus::StateMachine {
+
+// One named method slot of a machine, shared by every program that calls the
+// name. It calls the method of that name of every target that offers one, in
+// the order of the machine's targets; with none it does nothing.
+class SmMethod final : public ICall, public SmIReference {
+public:
+    SmMethod(SmStorage& storage, std::string name);
+    SmMethod(const SmMethod&) = delete;
+    SmMethod& operator=(const SmMethod&) = delete;
+
+    const std::string& Name() const { return mName; }
+
+    void Call() override;
+
+    std::int32_t Ref() const override { return mRef; }
+    // The first count binds the slot; the count falling to 0 removes it from
+    // its storage, which frees it: nothing may touch it after that write.
+    void SetRef(std::int32_t value) override;
+
+    // Binds the slot to the machine's current targets.
+    void TargetsChanged();
+    // Drops the bound calls and the storage, when the storage goes.
+    void Dispose();
+
+    // "void Name()".
+    std::string ToString() const;
+
+private:
+    std::vector<SmDelegate> mAction;
+    SmStorage* mStorage;
+    std::int32_t mRef = 0;
+    const std::string mName;
+};
+
+} // namespace Nodus::StateMachine

@@ -1,0 +1,29 @@
+#include "nodus/statemachine/model/SmCondition.h"
+
+#include "nodus/statemachine/SmVarReading.h"
+#include "nodus/statemachine/model/SmMachine.h"
+
+#include <optional>
+#include <utility>
+
+namespace Nodus::StateMachine {
+
+using Variant::Var;
+
+SmCondition::SmCondition(SmMachine& machine, std::string name)
+    : SmAction(machine, std::move(name)), mCode(machine.Storage()) {}
+
+void SmCondition::Load(const Var& node) {
+    SmAction::Load(node);
+    if (!node) return;
+    if (const std::optional<bool> result = VarReading::OptionalBool(node, "Result")) mResult = *result;
+}
+
+Var SmCondition::Save(bool full) const {
+    Var tree = SaveTree(full);
+    if (full) tree.Add("Result", Var(mResult));
+    if (tree.Count() == 0) return nullptr;
+    return tree;
+}
+
+} // namespace Nodus::StateMachine

@@ -1,0 +1,227 @@
+#include "nodus/statemachine/scene/SmScene.h"
+
+#include "nodus/base/Object.h"
+#include "nodus/conversion/ConversionNumbers.h"
+#include "nodus/statemachine/SmException.h"
+#include "nodus/statemachine/model/SmMachine.h"
+#include "nodus/statemachine/scene/SmManualControl.h"
+#include "nodus/statemachine/scene/SmUserMachine.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Nodus::StateMachine {
+
+using Variant::Var;
+
+namespace {
+
+std::unordered_map<std::string, Var>& Cache() {
+    static std::unordered_map<std::string, Var> cache;
+    return cache;
+}
+
+} // namespace
+
+SmScene::SmScene()
+    : AllocatorMachinesNodes(Containers::LnkList<SmMachine*>::CreateNodeAllocator()),
+      AllocatorManualControlNodes(Containers::LnkList<SmManualControl*>::CreateNodeAllocator()),
+      mConstUpdate(&AllocatorMachinesNodes), mManualControl(&AllocatorManualControlNodes) {}
+
+SmScene::~SmScene() {
+    for (const auto& machine : mMachines) {
+        if (SmManualControl* control = machine->ManualControl()) {
+            control->mNode = nullptr;
+            control->mFrameCount = 0;
+            control->SetScene(nullptr);
+            control->SetMachine(nullptr);
+        }
+    }
+}
+
+void SmScene::CreateScene() const {
+    if (!mMachines.empty()) throw SmException("not all created machines were destroyed from the scene");
+}
+
+std::unique_ptr<ISmMachine> SmScene::CreateMachine(Object& target, const std::string& name,
+                                                   const std::string& data) {
+    return Create(target, name, data, nullptr);
+}
+
+std::unique_ptr<ISmMachine> SmScene::CreateMachine(Object& target, const std::string& name,
+                                                   const std::string& data, SmManualControl& manualControl) {
+    return Create(target, name, data, &manualControl);
+}
+
+std::unique_ptr<ISmMachine> SmScene::Create(Object& target, const std::string& name, const std::string& data,
+                                            SmManualControl* manualControl) {
+    if (mInsideUpdate) throw SmException("you cannot create the machine inside the update function");
+    if (FindMachine(name) != nullptr) throw SmException("already defined: " + name);
+    if (manualControl != nullptr && manualControl->Machine() != nullptr) {
+        throw InvalidOperationException("the manual control already drives a machine");
+    }
+    FreeRetired();
+    auto made = std::make_unique<SmMachine>(*this, name, GetId(), &target);
+    Parse(*made, data);
+    SmMachine& machine = *made;
+    mMachines.push_back(std::move(made));
+    std::unique_ptr<ISmMachine> handle;
+    try {
+        handle = std::make_unique<SmUserMachine>(machine, target);
+    } catch (...) {
+        mMachines.pop_back();
+        throw;
+    }
+    ++mRef;
+    if (manualControl != nullptr) {
+        manualControl->SetScene(this);
+        manualControl->SetMachine(&machine);
+        machine.SetManualControl(manualControl);
+    } else {
+        mConstUpdateNodes.emplace(&machine, mConstUpdate.AddLast(&machine));
+    }
+    return handle;
+}
+
+std::unique_ptr<ISmMachine> SmScene::GetMachine(Object& target, const Object& parentTarget) {
+    for (const auto& machine : mMachines) {
+        if (!machine->Targets().empty() && machine->Targets().front() == &parentTarget) {
+            return std::make_unique<SmUserMachine>(*machine, target);
+        }
+    }
+    throw SmException("state machine for object: " + parentTarget.ToString() + " not found");
+}
+
+std::unique_ptr<ISmMachine> SmScene::GetMachine(Object& target, const std::string& name) {
+    return std::make_unique<SmUserMachine>(*NotFound(mMachines, name), target);
+}
+
+SmMachine* SmScene::FindMachine(std::string_view nameMachine) const {
+    return Find(mMachines, nameMachine);
+}
+
+SmMachine* SmScene::FindMachine(std::int32_t idMachine) const {
+    for (const auto& machine : mMachines) {
+        if (machine->Id() == idMachine) return machine.get();
+    }
+    return nullptr;
+}
+
+void SmScene::Update(bool work) {
+    if (work) {
+        mInsideUpdate = true;
+        // Also on the way out of a failing callback.
+        struct EndUpdate {
+            SmScene& scene;
+            ~EndUpdate() {
+                scene.mInsideUpdate = false;
+                scene.FlushRemovals();
+            }
+        } endUpdate{*this};
+        for (MachineNode* node = mConstUpdate.GetHead(); node != nullptr;) {
+            MachineNode* next = node->Next;
+            if (node->Value != nullptr) node->Value->Update();
+            node = next;
+        }
+        for (ManualNode* node = mManualControl.GetHead(); node != nullptr;) {
+            ManualNode* next = node->Next;
+            if (node->Value != nullptr) node->Value->Call();
+            node = next;
+        }
+    }
+    FreeRetired();
+}
+
+void SmScene::Dispose() {
+    if (mDispose) return;
+    mDispose = true;
+    --mRef;
+}
+
+void SmScene::DestroyMachine(SmMachine& machine) {
+    RemoveConstUpdate(machine);
+    RemoveManualControlUpdate(machine);
+    const auto it = std::find_if(mMachines.begin(), mMachines.end(),
+                                 [&](const std::unique_ptr<SmMachine>& m) { return m.get() == &machine; });
+    if (it == mMachines.end()) return;
+    // The machine is still on the call stack: it is freed later.
+    mRetired.push_back(std::move(*it));
+    mMachines.erase(it);
+    --mRef;
+}
+
+void SmScene::RemoveConstUpdate(SmMachine& machine) {
+    const auto it = mConstUpdateNodes.find(&machine);
+    if (it == mConstUpdateNodes.end()) return;
+    MachineNode* node = it->second;
+    mConstUpdateNodes.erase(it);
+    if (mInsideUpdate) {
+        node->Value = nullptr;
+        mRemovedMachineNodes.push_back(node);
+    } else {
+        mConstUpdate.Remove(node);
+    }
+}
+
+void SmScene::RemoveManualControlUpdate(SmMachine& machine) {
+    SmManualControl* control = machine.ManualControl();
+    if (control == nullptr) return;
+    control->Remove();
+    control->SetScene(nullptr);
+    control->SetMachine(nullptr);
+}
+
+void SmScene::AddInQueue(SmManualControl& machine) {
+    machine.mNode = mManualControl.AddLast(&machine);
+}
+
+void SmScene::RemoveInQueue(SmManualControl& machine) {
+    ManualNode* node = std::exchange(machine.mNode, nullptr);
+    machine.mFrameCount = 0;
+    if (node == nullptr) return;
+    if (mInsideUpdate) {
+        node->Value = nullptr;
+        mRemovedManualNodes.push_back(node);
+    } else {
+        mManualControl.Remove(node);
+    }
+}
+
+void SmScene::FlushRemovals() {
+    for (MachineNode* node : mRemovedMachineNodes) mConstUpdate.Remove(node);
+    mRemovedMachineNodes.clear();
+    for (ManualNode* node : mRemovedManualNodes) mManualControl.Remove(node);
+    mRemovedManualNodes.clear();
+}
+
+void SmScene::FreeRetired() {
+    mRetired.clear();
+}
+
+void SmScene::SendCommand(SmNetCommands, std::int32_t, std::int32_t, Var) {
+    // Commands go only to subscribed viewers, and none can subscribe before
+    // the debug server exists.
+}
+
+std::string SmScene::ToString() const {
+    return "Machines: " + Conversion::ToString(static_cast<std::int32_t>(mMachines.size()));
+}
+
+void SmScene::Parse(SmMachine& machine, const std::string& data) {
+    auto& cache = Cache();
+    auto it = cache.find(data);
+    if (it == cache.end()) it = cache.emplace(data, Var::LoadFromStringJson(data)).first;
+    machine.Load(it->second);
+}
+
+Var SmScene::CachedDefinition(const std::string& data) {
+    const auto& cache = Cache();
+    const auto it = cache.find(data);
+    return it == cache.end() ? Var(nullptr) : it->second;
+}
+
+void SmScene::ResetCache() {
+    Cache().clear();
+}
+
+} // namespace Nodus::StateMachine

@@ -1,0 +1,283 @@
+#include "nodus/statemachine/model/SmMachine.h"
+#include "nodus/base/Exceptions.h"
+#include "nodus/base/Object.h"
+#include "nodus/statemachine/SmException.h"
+#include "nodus/statemachine/SmMethod.h"
+#include "nodus/statemachine/SmMethodRegistry.h"
+#include "nodus/statemachine/scene/SmManualControl.h"
+#include "nodus/statemachine/scene/SmScene.h"
+#include "nodus/statemachine/scene/SmUserMachine.h"
+#include "nodus/statemachine/storage/SmStorage.h"
+#include "nodus/statemachine/storage/SmValueCells.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Nodus::StateMachine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// Targets write what was called into a shared log.
+class Logged : public Nodus::Object {
+public:
+    explicit Logged(std::vector<std::string>& log) : mLog(log) {}
+
+protected:
+    void Write(const std::string& entry) { mLog.push_back(entry); }
+
+private:
+    std::vector<std::string>& mLog;
+};
+
+class Hero : public Logged {
+public:
+    using Logged::Logged;
+    void Hit() { Write("Hero.Hit"); }
+    // Only the parameterless one of an overloaded name can be registered.
+    void Ping() { Write("Hero.Ping"); }
+    void Ping(int) { Write("Hero.Ping(int)"); }
+    // A method that is not in the table is never called.
+    void Secret() { Write("Hero.Secret"); }
+};
+
+class Door : public Logged {
+public:
+    using Logged::Logged;
+    void Hit() { Write("Door.Hit"); }
+    void Open() const { mOpened = true; }
+    mutable bool mOpened = false;
+};
+
+class Mob : public Logged {
+public:
+    using Logged::Logged;
+    void Hit() { Write("Mob.Hit"); }
+    void Die() { Write("Mob.Die"); }
+};
+
+class Crusher : public Mob {
+public:
+    using Mob::Mob;
+    void Hit() { Write("Crusher.Hit"); }
+};
+
+// Declares nothing of its own.
+class BigCrusher final : public Crusher {
+public:
+    using Crusher::Crusher;
+};
+
+class Silent final : public Nodus::Object {};
+
+class Undeclared : public Nodus::Object {};
+
+class Orphan final : public Undeclared {
+public:
+    void Hit() {}
+};
+
+[[maybe_unused]] const bool kHero =
+    SmMethodRegistry::Declare<Hero, Nodus::Object>({{"Hit", &Hero::Hit}, {"Ping", &Hero::Ping}});
+[[maybe_unused]] const bool kDoor =
+    SmMethodRegistry::Declare<Door, Nodus::Object>({{"Hit", &Door::Hit}, {"Open", &Door::Open}});
+[[maybe_unused]] const bool kMob =
+    SmMethodRegistry::Declare<Mob, Nodus::Object>({{"Hit", &Mob::Hit}, {"Die", &Mob::Die}});
+[[maybe_unused]] const bool kCrusher = SmMethodRegistry::Declare<Crusher, Mob>({{"Hit", &Crusher::Hit}});
+[[maybe_unused]] const bool kOrphan = SmMethodRegistry::Declare<Orphan, Undeclared>({{"Hit", &Orphan::Hit}});
+
+const char* kCaller = R"J({"Layers": [{"Name": "L", "States": {"Any": {"OnUpdate": {"Code": [
+    {"Expression": "Hit()"}, {"Expression": "Ping()"}, {"Expression": "Die()"}, {"Expression": "Open()"},
+    {"Expression": "Secret()"}]}}}}]})J";
+
+class SmCalls : public testing::Test {
+protected:
+    std::vector<std::string> Step() {
+        mLog.clear();
+        mScene.Update(true);
+        return mLog;
+    }
+
+    std::vector<std::string> mLog;
+    SmScene mScene;
+};
+
+TEST_F(SmCalls, EveryTargetIsCalledInTheOrderItJoined) {
+    Hero hero(mLog);
+    Door door(mLog);
+    std::unique_ptr<ISmMachine> heroHandle = mScene.CreateMachine(hero, "M", kCaller);
+    EXPECT_THAT(Step(), ElementsAre("Hero.Hit", "Hero.Ping"));
+
+    std::unique_ptr<ISmMachine> doorHandle = mScene.GetMachine(door, hero);
+    EXPECT_THAT(Step(), ElementsAre("Hero.Hit", "Door.Hit", "Hero.Ping"));
+    EXPECT_TRUE(door.mOpened);
+
+    heroHandle->Dispose();
+    EXPECT_THAT(Step(), ElementsAre("Door.Hit"));
+    doorHandle->Dispose();
+    EXPECT_TRUE(mScene.Machines().empty());
+}
+
+TEST_F(SmCalls, TheMostDerivedDeclarationWins) {
+    Crusher crusher(mLog);
+    BigCrusher big(mLog);
+    std::unique_ptr<ISmMachine> first = mScene.CreateMachine(crusher, "M", kCaller);
+    EXPECT_THAT(Step(), ElementsAre("Crusher.Hit", "Mob.Die"));
+    std::unique_ptr<ISmMachine> second = mScene.GetMachine(big, crusher);
+    EXPECT_THAT(Step(), ElementsAre("Crusher.Hit", "Crusher.Hit", "Mob.Die", "Mob.Die"));
+}
+
+TEST_F(SmCalls, ATargetWithoutTheMethodIsSkipped) {
+    Silent silent;
+    std::unique_ptr<ISmMachine> handle = mScene.CreateMachine(silent, "M", kCaller);
+    EXPECT_THAT(Step(), IsEmpty());
+    EXPECT_EQ(mScene.Machines().front()->Storage().GetSmMethod("Hit").Ref(), 1);
+}
+
+TEST_F(SmCalls, ABaseWithoutATableBreaksTheChain) {
+    Orphan orphan;
+    EXPECT_THROW(mScene.CreateMachine(orphan, "M", kCaller), Nodus::InvalidOperationException);
+    EXPECT_TRUE(mScene.Machines().empty());
+}
+
+// A class's registration may run more than once; its first table stays.
+TEST(SmMethodRegistry, TakesTheFirstTableOfAClass) {
+    std::vector<std::string> log;
+    class Twice final : public Logged {
+    public:
+        using Logged::Logged;
+        void Go() { Write("Go"); }
+        void Stay() { Write("Stay"); }
+    };
+    EXPECT_TRUE((SmMethodRegistry::Declare<Twice, Nodus::Object>({{"Go", &Twice::Go}})));
+    EXPECT_FALSE((SmMethodRegistry::Declare<Twice, Nodus::Object>({{"Stay", &Twice::Stay}})));
+    Twice twice(log);
+    SmMethodRegistry::ParseObject(twice);
+    EXPECT_TRUE(SmMethodRegistry::MethodVerification(twice, "Go"));
+    EXPECT_FALSE(SmMethodRegistry::MethodVerification(twice, "Stay"));
+
+    class Doubled final : public Nodus::Object {
+    public:
+        void Go() {}
+    };
+    EXPECT_THROW(
+        (SmMethodRegistry::Declare<Doubled, Nodus::Object>({{"Go", &Doubled::Go}, {"Go", &Doubled::Go}})),
+        Nodus::DuplicateKeyException);
+}
+
+// Layer 1's writes are seen by layer 2 in the same step; layer 2's by layer 1
+// only in the next.
+TEST(SmMachineLayers, UpdateInListOrder) {
+    SmScene scene;
+    Silent owner;
+    std::unique_ptr<ISmMachine> handle = scene.CreateMachine(owner, "M", R"({"Storage": [
+        {"Name": "One", "StartingValue": 0}, {"Name": "Two", "StartingValue": 0},
+        {"Name": "SeenOne", "StartingValue": 0}, {"Name": "SeenTwo", "StartingValue": 0}],
+      "Layers": [
+        {"Name": "First", "States": {"Any": {"OnUpdate": {"Code": [{"Expression": "SeenTwo = Two"},
+            {"Expression": "One++"}]}}}},
+        {"Name": "Second", "States": {"Any": {"OnUpdate": {"Code": [{"Expression": "SeenOne = One"},
+            {"Expression": "Two++"}]}}}}]})");
+    SmInt& seenOne = handle->GetInt("SeenOne");
+    SmInt& seenTwo = handle->GetInt("SeenTwo");
+    scene.Update(true);
+    EXPECT_EQ(seenOne.Get(), 1);
+    EXPECT_EQ(seenTwo.Get(), 0);
+    scene.Update(true);
+    EXPECT_EQ(seenOne.Get(), 2);
+    EXPECT_EQ(seenTwo.Get(), 1);
+}
+
+TEST(SmMachineLifetime, DisposingTwiceDoesNothingTheSecondTime) {
+    SmScene scene;
+    Silent owner;
+    std::unique_ptr<ISmMachine> handle = scene.CreateMachine(owner, "M", "{}");
+    EXPECT_EQ(scene.Ref(), 2);
+    SmMachine& machine = *scene.Machines().front();
+    machine.Dispose();
+    machine.Dispose();
+    EXPECT_TRUE(machine.IsDisposed());
+    EXPECT_EQ(scene.Ref(), 1);
+    EXPECT_TRUE(scene.Machines().empty());
+    // The handle was let go with the machine.
+    EXPECT_THROW(handle->GetInt("N"), Nodus::ObjectDisposedException);
+    handle->Dispose();
+}
+
+// A target that leaves its machine from inside one of its callbacks.
+class Leaver final : public Nodus::Object {
+public:
+    void Leave() { Machine->RemoveUser(*this); }
+    void Later() { ++Calls; }
+    SmMachine* Machine = nullptr;
+    int Calls = 0;
+};
+
+[[maybe_unused]] const bool kLeaver =
+    SmMethodRegistry::Declare<Leaver, Nodus::Object>({{"Leave", &Leaver::Leave}, {"Later", &Leaver::Later}});
+
+const char* kLeaving = R"J({"Storage": [{"Name": "After", "StartingValue": false}], "Layers": [
+    {"Name": "One", "States": {"Any": {"OnUpdate": {"Code": [{"Expression": "Leave()"}, {"Expression": "Later()"},
+        {"Expression": "After = true"}]}}}},
+    {"Name": "Two", "States": {"A": {"OnUpdate": {"Code": [{"Expression": "Later()"}]}}},
+        "Transitions": [{"WhereFrom": "Any", "WhereTo": "A", "Condition": {"Code": [{"Expression": "true"}]}}]}]})J";
+
+// The machine finishes its step without its target, then goes away; the
+// machines after it are still updated.
+TEST(SmMachineLifetime, AMachineThatDisposesItselfInACallFinishesItsStepFirst) {
+    SmScene scene;
+    Leaver leaver;
+    Leaver next;
+    std::unique_ptr<ISmMachine> handle = scene.CreateMachine(leaver, "M", kLeaving);
+    std::unique_ptr<ISmMachine> nextHandle = scene.CreateMachine(next, "N", kLeaving);
+    leaver.Machine = scene.FindMachine("M");
+    next.Machine = scene.FindMachine("N");
+
+    scene.Update(true);
+    EXPECT_EQ(leaver.Calls, 0);
+    EXPECT_EQ(next.Calls, 0);
+    EXPECT_EQ(scene.FindMachine("M"), nullptr);
+    EXPECT_EQ(scene.FindMachine("N"), nullptr);
+    EXPECT_EQ(scene.Ref(), 1);
+    EXPECT_TRUE(static_cast<SmUserMachine&>(*handle).IsDisposed());
+    handle->Dispose();
+    nextHandle->Dispose();
+}
+
+TEST(SmMachineLifetime, AManualMachineThatDisposesItselfLeavesTheQueue) {
+    SmScene scene;
+    Leaver leaver;
+    SmManualControl control;
+    std::unique_ptr<ISmMachine> handle = scene.CreateMachine(leaver, "M", kLeaving, control);
+    leaver.Machine = scene.FindMachine("M");
+    control.Add();
+    scene.Update(true);
+    EXPECT_EQ(control.Machine(), nullptr);
+    EXPECT_EQ(control.Scene(), nullptr);
+    EXPECT_EQ(control.FrameCount(), 0);
+    EXPECT_TRUE(scene.Machines().empty());
+    scene.Update(true);
+}
+
+// Outside the scene's update too, a machine is not torn down under its own
+// running update.
+TEST(SmMachineLifetime, ADirectUpdateIsFinishedBeforeTheMachineGoes) {
+    SmScene scene;
+    Leaver leaver;
+    std::unique_ptr<ISmMachine> handle = scene.CreateMachine(leaver, "M", kLeaving);
+    SmMachine& machine = *scene.FindMachine("M");
+    leaver.Machine = &machine;
+    machine.Update();
+    EXPECT_TRUE(machine.IsDisposed());
+    EXPECT_EQ(leaver.Calls, 0);
+    EXPECT_TRUE(scene.Machines().empty());
+    scene.Update(false);
+}
+
+} // namespace
