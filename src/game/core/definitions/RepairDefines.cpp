@@ -1,0 +1,35 @@
+#include "game/core/definitions/RepairDefines.h"
+
+#include "host/content/TypeRegistry.h"
+#include "nodus/base/Exceptions.h"
+
+#include <string>
+
+namespace Assets::Scripts::Core {
+
+const RecordFields<RepairDesc>& RepairDesc::Fields() {
+    static const RecordFields<RepairDesc> fields = RecordFields<RepairDesc>()
+                                                       .Field("Name", &RepairDesc::Name)
+                                                       .Field("Id", &RepairDesc::Id)
+                                                       .Field("Cost", &RepairDesc::Cost)
+                                                       .Field("UIIcon", &RepairDesc::UIIcon);
+    return fields;
+}
+
+const RepairDesc* RepairDefines::TryGet(const Nodus::GuidEx& id) const {
+    for (const RepairDesc& item : Items)
+        if (item.Id == id) return &item;
+    return nullptr;
+}
+
+const RepairDesc& RepairDefines::Get(const Nodus::GuidEx& id) const {
+    const RepairDesc* item = TryGet(id);
+    if (!item) throw Nodus::Exception("Id not found: " + id.ToString() + ".");
+    return *item;
+}
+
+void RepairDefines::Register(Host::TypeRegistry& types) {
+    types.Register<RepairDefines>(std::string(ClassName)).Field("Items", &RepairDefines::Items);
+}
+
+} // namespace Assets::Scripts::Core

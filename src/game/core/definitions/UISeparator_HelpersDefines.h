@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/core/definitions/RecordFields.h"
+#include "host/content/Asset.h"
+#include "nodus/base/GuidEx.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Host {
+class SceneObject;
+class TypeRegistry;
+} // namespace Host
+
+namespace Assets::Scripts::Core {
+
+// The help items shown on the separators of the level selector.
+class UISeparator_HelpersDefines : public Host::Asset {
+public:
+    static constexpr std::string_view ClassName = "UISeparator_HelpersDefines";
+
+    struct HelpItemDefineDesc {
+        std::string Name;
+        Nodus::GuidEx Id;
+        // May be unset.
+        Host::SceneObject* UIHelperTemplate = nullptr;
+
+        static const RecordFields<HelpItemDefineDesc>& Fields();
+    };
+
+    std::vector<HelpItemDefineDesc> ItemDesc;
+
+    static void Register(Host::TypeRegistry& types);
+};
+
+} // namespace Assets::Scripts::Core

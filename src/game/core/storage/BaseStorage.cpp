@@ -1,0 +1,222 @@
+#include "game/core/storage/BaseStorage.h"
+
+#include "host/core/Engine.h"
+#include "host/platform/DataFolder.h"
+#include "host/platform/Logger.h"
+#include "host/tasks/WorkerJob.h"
+#include "nodus/base/Exceptions.h"
+#include "nodus/base/GuidEx.h"
+#include "nodus/conversion/ConversionBytes.h"
+#include "nodus/conversion/ConversionNumbers.h"
+#include "nodus/timers/SmallTimer.h"
+
+#include <algorithm>
+#include <system_error>
+#include <type_traits>
+
+namespace Assets::Scripts::Core::Storage {
+
+using Nodus::Variant::Var;
+
+namespace {
+
+// Anything at the path counts, a folder or a file that cannot be examined too: such a path is never
+// overwritten as if it were free.
+bool IsPresent(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found;
+}
+
+void AppendCauses(std::string& text, const std::exception& error) {
+    try {
+        std::rethrow_if_nested(error);
+    } catch (const std::exception& cause) {
+        text += " ---> ";
+        text += cause.what();
+        AppendCauses(text, cause);
+    } catch (...) {
+        text += " ---> unknown failure";
+    }
+}
+
+// Worker jobs are awaited straight from the member coroutines, not through Host::RunOnWorker: clang 14 cannot
+// build free or static coroutines under -fsanitize=function with coverage, as the fuzz tree compiles them.
+// Named awaiters: g++ 12 destroys some temporaries of a co_await expression twice.
+template <class Fn> using WorkerJob = Host::detail::WorkerAwaiter<std::invoke_result_t<Fn&>, Fn>;
+
+} // namespace
+
+BaseStorage::BaseStorage() {
+    mConfigurationsDirectory = Host::Engine::Current().dataFolder().path().string();
+    if (mConfigurationsDirectory.empty() ||
+        mConfigurationsDirectory.back() != std::filesystem::path::preferred_separator)
+        mConfigurationsDirectory += std::filesystem::path::preferred_separator;
+}
+
+std::filesystem::path BaseStorage::PathOf(std::string_view fileName) const {
+    return std::filesystem::path(mConfigurationsDirectory + std::string(fileName));
+}
+
+Host::Task<void> BaseStorage::InitializeAsync() {
+    Nodus::Timers::SmallTimer timer;
+    if (!mInitializeTask.valid()) mInitializeTask = LoadFromFile();
+    Host::Task<void> wait = WaitInitializeAsync();
+    co_await wait;
+    Host::Log("<color=#99ff99>Time initialize BaseStorage: " +
+              Nodus::Conversion::ToString(static_cast<float>(timer.Update()), 2) + ".</color>");
+}
+
+Host::Task<void> BaseStorage::WaitInitializeAsync() {
+    if (!mInitializeTask.valid())
+        throw Nodus::InvalidOperationException("The key of the save container is not being loaded.");
+    // Polled rather than awaited: a task takes one awaiter, and every store waits for this one.
+    while (!mInitializeTask.IsCompleted()) co_await Host::Task<>::Yield();
+    if (const std::exception_ptr error = mInitializeTask.exception()) std::rethrow_exception(error);
+}
+
+Host::Task<void> BaseStorage::LoadFromFile() {
+    auto loadKey = [keyPath = PathOf(KeyFileName)] { return LoadKey(keyPath); };
+    WorkerJob<decltype(loadKey)> job(std::move(loadKey));
+    const KeyState state = co_await job;
+    mPass.assign(state.mKey.begin(), state.mKey.end());
+    mKeyStored = state.mStored;
+}
+
+BaseStorage::KeyState BaseStorage::LoadKey(const std::filesystem::path& keyPath) {
+    if (IsPresent(keyPath)) {
+        std::exception_ptr failure;
+        try {
+            return {PasswordReading(keyPath), true};
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        const std::string reason = DescribeFailure(failure);
+        try {
+            SetAside(keyPath);
+            Host::LogError("The key file " + keyPath.string() + " could not be read (" + reason +
+                           "); it is kept as " + SetAsidePath(keyPath).string() + " and a new key is made.");
+        } catch (...) {
+            Host::LogError("The key file " + keyPath.string() + " could not be read (" + reason +
+                           ") nor set aside (" + DescribeFailure(std::current_exception()) +
+                           "); a new key is made and kept in memory.");
+        }
+    }
+    return PasswordCreation(keyPath);
+}
+
+StoreFile::Key BaseStorage::PasswordReading(const std::filesystem::path& keyPath) {
+    return StoreFile::UnpackKey(Nodus::Conversion::FileToByteArray(keyPath));
+}
+
+BaseStorage::KeyState BaseStorage::PasswordCreation(const std::filesystem::path& keyPath) {
+    KeyState state;
+    const std::vector<std::uint8_t> guid = Nodus::GuidEx::NewGuid().ToByteArray();
+    std::copy_n(guid.begin(), state.mKey.size(), state.mKey.begin());
+    try {
+        StoreKey(keyPath, state.mKey);
+        state.mStored = true;
+    } catch (...) {
+        Host::LogError("The key file " + keyPath.string() + " could not be written (" +
+                       DescribeFailure(std::current_exception()) +
+                       "); the key is kept in memory and no store is saved until it is written.");
+    }
+    return state;
+}
+
+void BaseStorage::StoreKey(const std::filesystem::path& keyPath, const StoreFile::Key& key) {
+    if (IsPresent(keyPath)) {
+        // A write that reached the disk and still reported a failure left this very key there.
+        try {
+            if (PasswordReading(keyPath) == key) return;
+        } catch (const std::exception&) {}
+        SetAside(keyPath);
+    }
+    Nodus::Conversion::ByteArrayToFile(keyPath, StoreFile::PackKey(key));
+}
+
+void BaseStorage::RequireKey() const {
+    if (!HasKey()) throw Nodus::InvalidOperationException("The save container has no key yet.");
+}
+
+void BaseStorage::RequireStoredKey() {
+    RequireKey();
+    if (mKeyStored) return;
+    const std::filesystem::path keyPath = PathOf(KeyFileName);
+    StoreFile::Key key{};
+    std::copy_n(mPass.begin(), key.size(), key.begin());
+    try {
+        StoreKey(keyPath, key);
+    } catch (...) {
+        std::throw_with_nested(Nodus::IOException("The key file " + keyPath.string() +
+                                                  " could not be written, so no store file is saved."));
+    }
+    mKeyStored = true;
+}
+
+Var BaseStorage::Load(const std::filesystem::path& path) const {
+    RequireKey();
+    return LoadWithKey(path, mPass);
+}
+
+Host::Task<Var> BaseStorage::LoadAsync(std::filesystem::path path) const {
+    RequireKey();
+    auto load = [path = std::move(path), key = mPass] { return LoadWithKey(path, key); };
+    WorkerJob<decltype(load)> job(std::move(load));
+    co_return co_await job;
+}
+
+Var BaseStorage::LoadWithKey(const std::filesystem::path& path, std::span<const std::uint8_t> key) {
+    if (!IsPresent(path)) return nullptr;
+    try {
+        return Unpacking(Nodus::Conversion::FileToByteArray(path), key);
+    } catch (...) {
+        std::throw_with_nested(Nodus::Exception("Error while reading the file: " + path.string() + "."));
+    }
+}
+
+void BaseStorage::Save(const std::filesystem::path& path, const Var& tree) {
+    RequireStoredKey();
+    Nodus::Conversion::ByteArrayToFile(path, Packing(tree));
+}
+
+std::vector<std::uint8_t> BaseStorage::Packing(const Var& tree) {
+    return StoreFile::Pack(tree, mPass, StoreFile::NewSalt(), mMemoryPacking);
+}
+
+Var BaseStorage::Unpacking(std::vector<std::uint8_t> bytes, std::span<const std::uint8_t> key) {
+    return StoreFile::Unpack(std::move(bytes), key);
+}
+
+std::filesystem::path BaseStorage::SetAsidePath(const std::filesystem::path& path) {
+    std::filesystem::path aside = path;
+    aside += SetAsideSuffix;
+    return aside;
+}
+
+bool BaseStorage::SetAside(const std::filesystem::path& path) {
+    const std::filesystem::path aside = SetAsidePath(path);
+    std::error_code error;
+    std::filesystem::rename(path, aside, error);
+    if (!error) return true;
+    if (error == std::errc::no_such_file_or_directory && !IsPresent(path)) return false;
+    throw std::filesystem::filesystem_error("Cannot set the file aside", path, aside, error);
+}
+
+std::string BaseStorage::DescribeFailure(const std::exception_ptr& error) {
+    try {
+        if (error) std::rethrow_exception(error);
+    } catch (const std::exception& failure) {
+        std::string text = failure.what();
+        AppendCauses(text, failure);
+        return text;
+    } catch (...) {
+        return "unknown failure";
+    }
+    return "no failure";
+}
+
+void BaseStorage::LogFailure(const std::exception_ptr& error) {
+    Host::LogException(std::make_exception_ptr(Nodus::Exception(DescribeFailure(error))));
+}
+
+} // namespace Assets::Scripts::Core::Storage

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "game/core/storage/StoreFile.h"
+#include "host/tasks/Task.h"
+#include "nodus/memory/MemoryPacking.h"
+#include "nodus/memory/StoragePool.h"
+#include "nodus/variant/Var.h"
+
+#include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Assets::Scripts::Core::Storage {
+
+// The save container: owns the per-install key and turns a tree into a store file and back, in the host's
+// data folder.
+//
+// A key file that exists but cannot be read is set aside as "UserStorageInfo.dat.bad" before a new key is
+// made, so the store files it opened can still be recovered. A key that could not be written stays in
+// memory; saves then try to write it first and fail while they cannot, so no store file is ever written with
+// a key that is not on disk.
+class BaseStorage {
+public:
+    static constexpr std::string_view KeyFileName = "UserStorageInfo.dat";
+    static constexpr std::string_view SetAsideSuffix = ".bad";
+
+    // Takes the host's data folder; reads nothing.
+    BaseStorage();
+    BaseStorage(const BaseStorage&) = delete;
+    BaseStorage& operator=(const BaseStorage&) = delete;
+
+    // The data folder followed by the directory separator.
+    const std::string& ConfigurationsDirectory() const { return mConfigurationsDirectory; }
+    std::filesystem::path PathOf(std::string_view fileName) const;
+
+    // Starts the key task on a worker thread, waits for it and logs the time taken. The key task exists once
+    // this returns.
+    Host::Task<void> InitializeAsync();
+    Host::Task<void>& GetInitializeTask() { return mInitializeTask; }
+    // A new task for each caller that finishes with the key task, failing as it did; it fails at once when
+    // no key task was started.
+    Host::Task<void> WaitInitializeAsync();
+    bool HasKey() const { return mPass.size() == std::tuple_size_v<StoreFile::Key>; }
+
+    // The tree of the store file, or none when no file exists there. Any failure is raised again as "Error
+    // while reading the file: <path>." carrying it.
+    Nodus::Variant::Var Load(const std::filesystem::path& path) const;
+    // Load on a worker thread.
+    Host::Task<Nodus::Variant::Var> LoadAsync(std::filesystem::path path) const;
+    // Replaces the whole file, atomically; failures go to the caller.
+    void Save(const std::filesystem::path& path, const Nodus::Variant::Var& tree);
+
+    // Renames the file to its name followed by ".bad", replacing an older one. False when there is no file.
+    static bool SetAside(const std::filesystem::path& path);
+    static std::filesystem::path SetAsidePath(const std::filesystem::path& path);
+    // The failure's message, then each nested cause's, outermost first.
+    static std::string DescribeFailure(const std::exception_ptr& error);
+    // The failure and its causes as one exception entry of the host log.
+    static void LogFailure(const std::exception_ptr& error);
+
+private:
+    struct KeyState {
+        StoreFile::Key mKey{};
+        bool mStored = false;
+    };
+
+    Host::Task<void> LoadFromFile();
+    static KeyState LoadKey(const std::filesystem::path& keyPath);
+    static StoreFile::Key PasswordReading(const std::filesystem::path& keyPath);
+    static KeyState PasswordCreation(const std::filesystem::path& keyPath);
+    // Writes the key file, first setting aside a file there that does not hold this key.
+    static void StoreKey(const std::filesystem::path& keyPath, const StoreFile::Key& key);
+    void RequireStoredKey();
+    void RequireKey() const;
+    std::vector<std::uint8_t> Packing(const Nodus::Variant::Var& tree);
+    static Nodus::Variant::Var Unpacking(std::vector<std::uint8_t> bytes, std::span<const std::uint8_t> key);
+    static Nodus::Variant::Var LoadWithKey(const std::filesystem::path& path,
+                                           std::span<const std::uint8_t> key);
+
+    Nodus::StoragePool<Nodus::MemoryPacking> mMemoryPacking;
+    std::vector<std::uint8_t> mPass;
+    Host::Task<void> mInitializeTask;
+    std::string mConfigurationsDirectory;
+    bool mKeyStored = false;
+};
+
+} // namespace Assets::Scripts::Core::Storage

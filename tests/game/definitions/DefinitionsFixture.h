@@ -1,0 +1,48 @@
+#pragma once
+
+#include "host/HostFixture.h"
+
+#include "game/core/definitions/DefinitionTypes.h"
+#include "host/tasks/Task.h"
+
+#include <exception>
+#include <string>
+
+namespace DefinitionsTests {
+
+// The failure text a finished task carries, or "" when it succeeded.
+inline std::string FailureOf(Host::Task<void>& task) {
+    try {
+        task.Result();
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "";
+}
+
+// The text of the cause an exception carries, or "" when it carries none.
+inline std::string CauseOf(const std::exception& e) {
+    try {
+        std::rethrow_if_nested(e);
+    } catch (const std::exception& cause) {
+        return cause.what();
+    }
+    return "";
+}
+
+// Definitions asset types registered on a fresh engine, with no single instance left from another test.
+template <class Base> class WithDefinitions : public Base {
+protected:
+    WithDefinitions() {
+        Assets::Scripts::Core::DefinitionTypes::ResetInstances();
+        Assets::Scripts::Core::DefinitionTypes::Register(this->engine.types());
+    }
+    ~WithDefinitions() override { Assets::Scripts::Core::DefinitionTypes::ResetInstances(); }
+};
+
+// On the project's own content.
+using ProjectDefinitionsTest = WithDefinitions<HostTests::HostTest>;
+// On a content folder the test writes.
+using TempDefinitionsTest = WithDefinitions<HostTests::TempContentTest>;
+
+} // namespace DefinitionsTests
