@@ -1,0 +1,120 @@
+#include "game/core/progress/ProgressManager.h"
+
+#include "game/core/storage/UserProgressInfo.h"
+#include "nodus/base/Exceptions.h"
+#include "nodus/base/Param.h"
+
+namespace Assets::Scripts::Core {
+
+using Nodus::GuidEx;
+using Storage::SaveType;
+
+ProgressManager::State& ProgressManager::Static() {
+    static State state;
+    return state;
+}
+
+void ProgressManager::Initialize(Storage::UserProgressInfo& userProgressInfo) {
+    Static().mUserProgressInfo = &userProgressInfo;
+}
+
+void ProgressManager::Reset() {
+    Static() = State{};
+}
+
+ProgressManager::ProgressChangedEvent& ProgressManager::OnProgressChanged() {
+    return Static().mOnProgressChanged;
+}
+
+ProgressManager::AchivementChangedEvent& ProgressManager::OnAchivementChanged() {
+    return Static().mOnAchivementChanged;
+}
+
+Storage::UserProgressInfo& ProgressManager::Store() {
+    Storage::UserProgressInfo* store = Static().mUserProgressInfo;
+    if (store == nullptr) throw Nodus::InvalidOperationException("ProgressManager has no progress store.");
+    return *store;
+}
+
+bool ProgressManager::Changed(GuidEx key, bool changed, ProgressEventType eventType, bool force) {
+    if (changed || force) Static().mOnProgressChanged.Raise(key, eventType);
+    return changed;
+}
+
+bool ProgressManager::SetBoolVariable(GuidEx key, bool value, ProgressEventType eventType,
+                                      SaveType saveType) {
+    return Changed(key, Store().SetVariable(key, Nodus::Param(value), saveType), eventType);
+}
+
+bool ProgressManager::SetIntVariable(GuidEx key, std::int32_t value, ProgressEventType eventType,
+                                     SaveType saveType, bool force) {
+    return Changed(key, Store().SetVariable(key, Nodus::Param(value), saveType), eventType, force);
+}
+
+bool ProgressManager::SetFloatVariable(GuidEx key, float value, ProgressEventType eventType,
+                                       SaveType saveType) {
+    return Changed(key, Store().SetVariable(key, Nodus::Param(value), saveType), eventType);
+}
+
+bool ProgressManager::SetGuidVariable(GuidEx key, GuidEx value, ProgressEventType eventType,
+                                      SaveType saveType) {
+    return Changed(key, Store().SetVariable(key, value, saveType), eventType);
+}
+
+bool ProgressManager::GetBoolVariable(GuidEx key) {
+    return Store().GetBoolVariable(key);
+}
+
+std::int32_t ProgressManager::GetIntVariable(GuidEx key) {
+    return Store().GetIntVariable(key);
+}
+
+GuidEx ProgressManager::GetGuidVariable(GuidEx key) {
+    return Store().GetGuidExVariable(key);
+}
+
+void ProgressManager::CompleteQuest(GuidEx key) {
+    SetBoolVariable(key, true, ProgressEventType::Normal);
+}
+
+void ProgressManager::ResetQuest(GuidEx key) {
+    SetBoolVariable(key, false, ProgressEventType::Normal);
+}
+
+bool ProgressManager::IsQuestCompleted(GuidEx key) {
+    return GetBoolVariable(key);
+}
+
+void ProgressManager::SecretFound(GuidEx key) {
+    SetBoolVariable(key, true, ProgressEventType::Normal);
+}
+
+bool ProgressManager::IsSecretFound(GuidEx key) {
+    return GetBoolVariable(key);
+}
+
+void ProgressManager::SetStoryState(GuidEx key, CardState state) {
+    SetIntVariable(key, static_cast<std::int32_t>(state), ProgressEventType::Normal);
+}
+
+ProgressManager::CardState ProgressManager::GetStoryState(GuidEx key) {
+    return static_cast<CardState>(GetIntVariable(key));
+}
+
+void ProgressManager::SetRepairState(GuidEx key, RepairState state) {
+    SetIntVariable(key, static_cast<std::int32_t>(state), ProgressEventType::Normal);
+}
+
+RepairState ProgressManager::GetRepairState(GuidEx key) {
+    return static_cast<RepairState>(GetIntVariable(key));
+}
+
+void ProgressManager::SetCritiqueState(GuidEx key, Critique state) {
+    SetIntVariable(key, static_cast<std::int32_t>(state), ProgressEventType::Normal);
+}
+
+Critique ProgressManager::GetCritiqueState(GuidEx key) {
+    return static_cast<Critique>(GetIntVariable(key));
+}
+
+} // namespace Assets::Scripts::Core
