@@ -1,0 +1,188 @@
+#include "game/core/gameplay/Level.h"
+#include "AllocCounter.h"
+#include "game/core/GameTypes.h"
+#include "game/levelobjects/models/common/ILabel.h"
+#include "game/levelobjects/models/common/IPrimary.h"
+#include "game/levelobjects/models/common/ISecondary.h"
+#include "game/levelobjects/models/common/InitializationData.h"
+#include "game/levelobjects/models/common/PositionedModel.h"
+#include "game/levelobjects/models/common/Primary.h"
+#include "game/levelobjects/models/common/ports/IPort.h"
+#include "game/levelobjects/models/common/ports/InPort.h"
+#include "game/levelobjects/models/common/ports/OutPort.h"
+#include "game/levelobjects/models/common/ports/PortHandlerRegistry.h"
+#include "game/utils/BoundsRect.h"
+#include "host/content/TypeRegistry.h"
+#include "host/core/Engine.h"
+#include "host/core/Lifecycle.h"
+#include "host/core/SceneObject.h"
+#include "host/platform/Logger.h"
+#include "nodus/physics/PxScene.h"
+#include "nodus/statemachine/scene/SmScene.h"
+#include "nodus/step/Step.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The level's own work per working step: a few hundred objects on the per-step list, a share of them firing
+// an out-port every step into in-ports with bound high and low handlers, and, in the churn case, one object
+// made from a template and one destroyed every fourth step.
+namespace {
+
+namespace Common = Assets::Scripts::LevelObjects::Models::Common;
+using Assets::Scripts::Core::Gameplay::Level;
+
+class Ticker : public Common::Primary<Common::PositionedModel>,
+               public virtual Common::ILabel,
+               public virtual Common::IOutPorts {
+public:
+    std::string mLabel;
+    Common::OutPort* Out = nullptr;
+    std::int32_t Count = 0;
+    std::int64_t Received = 0;
+
+    std::string GetLabel() const override { return mLabel; }
+    void SetLabel(const std::string& label) override { mLabel = label; }
+    std::vector<Common::OutPort*> GetOutPorts() override { return {Out}; }
+
+    void OnManagedEnable() override {
+        PositionedModel::OnManagedEnable();
+        AddFixedUpdateToList();
+    }
+    void ManagedFixedUpdate() override {
+        ++Count;
+        if (Out != nullptr) Out->Execute(Count);
+    }
+    void OnHighTickPort() { ++Received; }
+    void OnLowTickPort() { --Received; }
+
+    static void RegisterType(Host::TypeRegistry& types) {
+        types.Register<Ticker>("Ticker", "PositionedModel")
+            .Field("mLabel", &Ticker::mLabel)
+            .Field("Out", &Ticker::Out);
+        Common::PortHandlerRegistry::Declare<Ticker, Host::SceneComponent>(
+            {{"OnHighTickPort", &Ticker::OnHighTickPort}, {"OnLowTickPort", &Ticker::OnLowTickPort}});
+    }
+};
+
+// What the level's start-up will do, reduced to what the step needs.
+class BenchLevel : public Level {
+public:
+    void BringUp() {
+        SetStep(std::make_unique<Nodus::Step>([this](bool work) { OneFrame(work); }));
+        SetPxScene(std::make_unique<Nodus::Physics::PxScene>());
+        SetSmScene(std::make_unique<Nodus::StateMachine::SmScene>());
+        Root->GetComponentsInChildren(MutableAllModels());
+        const auto primaries = Root->GetComponentsInChildren<Common::IPrimary>();
+        for (Common::IPrimary* primary : primaries) {
+            primary->Register(this);
+            primary->OnManagedEnable();
+        }
+        for (Common::ISecondary* secondary : Root->GetComponentsInChildren<Common::ISecondary>())
+            secondary->OnManagedEnable();
+        for (Common::IPrimary* primary : primaries) primary->Binding();
+    }
+
+    void TearDown() {
+        CarryOutDestructions();
+        const std::vector<IModel*> left = AllModels();
+        for (IModel* model : left) DestroyModel(*model, false);
+        MutableAllModels().clear();
+        PxScene()->Dispose();
+        SmScene()->Dispose();
+    }
+};
+
+class World {
+public:
+    World(int objects, int senders) {
+        Assets::Scripts::Core::RegisterGameTypes(mEngine.types());
+        Ticker::RegisterType(mEngine.types());
+        mEngine.log().SetHandler([](const std::string&, const std::string&, Host::LogKind) {});
+        Host::SceneObject* levelObject = Host::SceneObject::Create("Level");
+        mLevel = levelObject->AddComponent<BenchLevel>();
+        mLevel->Root = Host::SceneObject::Create("Root", &levelObject->transform());
+        for (int i = 0; i < objects; ++i) {
+            Ticker& ticker = AddTicker("T" + std::to_string(i));
+            if (i < senders) {
+                auto* out =
+                    Host::SceneObject::Create("Tick", &ticker.transform())->AddComponent<Common::OutPort>();
+                out->Parent = &ticker;
+                ticker.Out = out;
+            } else if (i < 2 * senders) {
+                auto* in =
+                    Host::SceneObject::Create("Tick", &ticker.transform())->AddComponent<Common::InPort>();
+                in->Parent = &ticker;
+                in->SetLabel("T" + std::to_string(i - senders) + ".Tick");
+                in->High.AddBinding(ticker, "OnHighTickPort");
+                in->Low.AddBinding(ticker, "OnLowTickPort");
+            }
+        }
+        mTemplate = std::make_unique<Host::SceneObject>("Bullet");
+        auto* bullet = mTemplate->AddComponent<Ticker>();
+        bullet->Rect = mTemplate->AddComponent<Assets::Scripts::Utils::BoundsRect>();
+        mLevel->BringUp();
+        mLevel->OnObjectCreate.Add([this](Common::IModel* model) { mMade.push_back(model); });
+    }
+    ~World() { mLevel->TearDown(); }
+
+    void Step(bool churn) {
+        if (churn && mLevel->Step()->Frame() % 4 == 0) {
+            auto data = std::make_unique<Common::InitializationData>();
+            data->SetLevel(mLevel);
+            mLevel->CreateObject(mTemplate.get(), std::move(data));
+            if (mMade.size() > 8) {
+                mLevel->DestroyObject(mMade.front());
+                mMade.pop_front();
+            }
+        }
+        mLevel->ManagedFixedUpdate();
+        // The host removes destroyed objects at the end of each frame.
+        if (churn) mEngine.lifecycle().FlushDestroyed();
+    }
+
+private:
+    Ticker& AddTicker(const std::string& label) {
+        Host::SceneObject* object = Host::SceneObject::Create(label, &mLevel->Root->transform());
+        auto* ticker = object->AddComponent<Ticker>();
+        ticker->mLabel = label;
+        ticker->Rect = object->AddComponent<Assets::Scripts::Utils::BoundsRect>();
+        return *ticker;
+    }
+
+    Host::Engine mEngine;
+    BenchLevel* mLevel = nullptr;
+    std::unique_ptr<Host::SceneObject> mTemplate;
+    std::deque<Common::IModel*> mMade;
+};
+
+void Run(benchmark::State& state, bool churn) {
+    World world(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    for (int i = 0; i < 256; ++i) world.Step(churn);
+    Bench::AllocationScope allocations;
+    for (auto _ : state) world.Step(churn);
+    state.counters["allocs/step"] =
+        static_cast<double>(allocations.Count()) / static_cast<double>(state.iterations());
+    state.counters["objects"] = static_cast<double>(state.range(0));
+    state.counters["signals/step"] = static_cast<double>(state.range(1));
+}
+
+void LevelStep(benchmark::State& state) {
+    Run(state, false);
+}
+
+void LevelStepWithChurn(benchmark::State& state) {
+    Run(state, true);
+}
+
+} // namespace
+
+BENCHMARK(LevelStep)->Args({300, 50})->Args({600, 150});
+BENCHMARK(LevelStepWithChurn)->Args({300, 50})->Args({600, 150});
+
+BENCHMARK_MAIN();

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Host {
+class TypeRegistry;
+}
+
+namespace Assets::Scripts::Core {
+
+// Registers every component type of the game that content may name; the start-up calls it once per engine.
+void RegisterGameTypes(Host::TypeRegistry& types);
+
+} // namespace Assets::Scripts::Core

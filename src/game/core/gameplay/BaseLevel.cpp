@@ -1,0 +1,28 @@
+#include "game/core/gameplay/BaseLevel.h"
+
+#include "host/content/TypeRegistry.h"
+#include "host/core/SceneObject.h"
+#include "host/scenes/Scene.h"
+
+namespace Assets::Scripts::Core::Gameplay {
+
+void BaseLevel::ManualAwake() {}
+
+void BaseLevel::ManualDestroy() {
+    StopAllRoutines();
+}
+
+void BaseLevel::ManagedFixedUpdate() {}
+
+void BaseLevel::ManagedUpdate() {}
+
+std::string BaseLevel::SceneName() const {
+    const Host::Scene* scene = sceneObject().scene();
+    return scene != nullptr ? scene->name() : std::string();
+}
+
+void BaseLevel::Register(Host::TypeRegistry& types) {
+    types.Register<BaseLevel>("BaseLevel");
+}
+
+} // namespace Assets::Scripts::Core::Gameplay

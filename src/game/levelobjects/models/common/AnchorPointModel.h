@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/levelobjects/models/common/PositionedModel.h"
+#include "game/levelobjects/models/common/Primary.h"
+
+namespace Assets::Scripts::LevelObjects::Models::Common {
+
+// A positioned marker of a point in the level; nothing of its own.
+class AnchorPointModel : public Primary<PositionedModel> {
+public:
+    static void RegisterType(Host::TypeRegistry& types);
+};
+
+} // namespace Assets::Scripts::LevelObjects::Models::Common

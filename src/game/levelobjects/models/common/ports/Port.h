@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/levelobjects/models/common/ports/PortArgument.h"
+#include "host/core/SceneComponent.h"
+
+#include <string>
+
+namespace Host {
+class TypeRegistry;
+}
+
+namespace Assets::Scripts::LevelObjects::Models::Common {
+
+class Model;
+class IPort;
+
+// Base of both port components. A port is known among its owner's ports by the name of its scene object.
+class Port : public Host::SceneComponent {
+public:
+    const std::string& GetName() const { return name(); }
+
+    // Its owning level object; editor-set.
+    Model* Parent = nullptr;
+
+    static void Register(Host::TypeRegistry& types);
+
+protected:
+    // Queues a signal of the port in its owner's level; InvalidOperationException without one.
+    void QueueSignal(IPort& port, PortArgument argument);
+};
+
+} // namespace Assets::Scripts::LevelObjects::Models::Common

@@ -1,0 +1,11 @@
+#include "game/levelobjects/models/heromisc/HeroModel.h"
+
+#include "host/content/TypeRegistry.h"
+
+namespace Assets::Scripts::LevelObjects::Models::HeroMisc {
+
+void HeroModel::RegisterType(Host::TypeRegistry& types) {
+    types.Register<HeroModel>("HeroModel", "StrategyFlipModel");
+}
+
+} // namespace Assets::Scripts::LevelObjects::Models::HeroMisc

@@ -1,0 +1,55 @@
+#include "nodus/step/Step.h"
+
+#include "nodus/base/Exceptions.h"
+#include "nodus/memory/IUnpacking.h"
+
+#include <utility>
+
+namespace Nodus {
+
+Step::Step(OneFrame oneFrame) : mOneFrame(std::move(oneFrame)) {
+    if (!mOneFrame) throw ArgumentNullException("oneFrame");
+}
+
+Step::~Step() {
+    Dispose();
+}
+
+void Step::Update() {
+    ++mFrame;
+    // Read before the link is serviced: a change a viewer sends now counts from the next tick.
+    if (mWork) ++mCounter;
+    if (mCounter == 0) {
+        mOneFrame(false);
+        return;
+    }
+    mOneFrame(true);
+    mTime += DeltaTime;
+    --mCounter;
+}
+
+void Step::Reset() {
+    mTime = 0.0f;
+}
+
+void Step::SetWork(bool value) {
+    if (value == mWork) return;
+    mWork = value;
+}
+
+void Step::SetDebug(bool value) {
+    if (value == mDebug) return;
+    mDebug = value;
+}
+
+void Step::Receive(IUnpacking& packet) {
+    SetWork(packet.UnpackingBool());
+    mCounter = packet.UnpackingInt();
+}
+
+void Step::Dispose() {
+    if (mDispose) return;
+    mDispose = true;
+}
+
+} // namespace Nodus

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace Nodus {
+
+class IUnpacking;
+
+// Turns the host's fixed ticks into a level's steps. Every tick counts a frame and, while the driver works,
+// runs one working step that advances the level clock by exactly DeltaTime. A debug viewer can hold the level
+// (ticks still come, but run held steps and the clock stands) and hand it a number of working steps to run.
+class Step {
+public:
+    // Called once per tick: true for a working step, false for a held one.
+    using OneFrame = std::function<void(bool work)>;
+
+    static constexpr float DeltaTime = 0.015625f;
+
+    explicit Step(OneFrame oneFrame);
+    Step(const Step&) = delete;
+    Step& operator=(const Step&) = delete;
+    ~Step();
+
+    float Time() const { return mTime; }
+    std::int32_t Frame() const { return mFrame; }
+    // Working steps still pending.
+    std::int32_t Counter() const { return mCounter; }
+
+    // One fixed tick. When the callback throws in a working step, the clock and the counter stay as they
+    // were.
+    void Update();
+    // Level time back to 0; the frame count and the counter stay.
+    void Reset();
+
+    bool Work() const { return mWork; }
+    void SetWork(bool value);
+
+    bool Debug() const { return mDebug; }
+    void SetDebug(bool value);
+
+    // A viewer's command, as its packet carries it: the new work flag (one byte), then the new pending count
+    // (signed 32-bit).
+    void Receive(IUnpacking& packet);
+
+    // Closes the debug link once; later calls do nothing.
+    void Dispose();
+
+private:
+    float mTime = 0.0f;
+    std::int32_t mFrame = 0;
+    bool mDispose = false;
+    bool mDebug = false;
+    OneFrame mOneFrame;
+    std::int32_t mCounter = 0;
+    bool mWork = true;
+};
+
+} // namespace Nodus
