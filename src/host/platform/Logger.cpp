@@ -83,6 +83,8 @@ std::string_view Logger::KindName(LogKind kind) {
         return "Warning";
     case LogKind::Error:
         return "Error";
+    case LogKind::Assert:
+        return "Assert";
     case LogKind::Exception:
         return "Exception";
     }

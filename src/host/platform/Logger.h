@@ -10,7 +10,8 @@ namespace Host {
 
 class Object;
 
-enum class LogKind { Log, Warning, Error, Exception };
+// The numbers are the kinds' codes as the game stores and shows them.
+enum class LogKind { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
 
 // Receives every entry of the host log: the message, a stack text (for exceptions: the exception's type and
 // the object it came from) and the kind. It is called on the thread that logs.

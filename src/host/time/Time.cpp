@@ -32,6 +32,7 @@ void Time::BeginFrame(float unscaledSeconds) {
     mUnscaledDeltaTime = unscaledSeconds;
     mDeltaTime = std::min(unscaledSeconds, mMaximumDeltaTime) * mTimeScale;
     mUnscaledTime += static_cast<double>(mUnscaledDeltaTime);
+    mRealtimeSinceStartup.store(mUnscaledTime, std::memory_order_relaxed);
     mTime += static_cast<double>(mDeltaTime);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 namespace Host {
 
 // The engine's clock. Frame times are floats; the running totals are kept as doubles, in which sums of float
@@ -30,6 +32,11 @@ public:
     double unscaledTimeAsDouble() const { return mUnscaledTime; }
     float fixedTime() const { return static_cast<float>(mFixedTime); }
     double fixedTimeAsDouble() const { return mFixedTime; }
+    // Seconds since the engine started, on its clock (the unscaled time as of the current frame). Unlike
+    // the rest of the clock it may be read from any thread, so logs from workers can be stamped.
+    float realtimeSinceStartup() const {
+        return static_cast<float>(mRealtimeSinceStartup.load(std::memory_order_relaxed));
+    }
 
     // Starts a frame that took unscaledSeconds of real (or simulated) time.
     void BeginFrame(float unscaledSeconds);
@@ -48,6 +55,7 @@ private:
     double mTime = 0.0;
     double mUnscaledTime = 0.0;
     double mFixedTime = 0.0;
+    std::atomic<double> mRealtimeSinceStartup{0.0};
 };
 
 } // namespace Host
