@@ -1,6 +1,14 @@
 #include "game/core/CMDefinesProgress.h"
 
+#include "game/core/definitions/CodeChipsItemsDefines.h"
+#include "game/core/definitions/DefaultTemplatesLinker.h"
+#include "game/core/definitions/LevelsDefines.h"
+#include "game/core/definitions/StoriesItemsDefines.h"
+#include "game/core/progress/ProgressManager.h"
+#include "nodus/conversion/ConversionNumbers.h"
+
 #include <string_view>
+#include <utility>
 
 namespace Assets::Scripts::Core::CMDefines::Progress {
 
@@ -215,6 +223,74 @@ const std::vector<ProgressRegistryEntry>& AvailableQuests() {
 const std::vector<ProgressRegistryEntry>& AvailableAchievements() {
     static const std::vector<ProgressRegistryEntry> list = BuildAchievements();
     return list;
+}
+
+namespace {
+
+struct CachedLists {
+    RegistryList mCacheOfStories;
+    RegistryList mCacheOfCodes;
+    RegistryList mCacheOfSecrets;
+};
+
+CachedLists& Cached() {
+    static CachedLists lists;
+    return lists;
+}
+
+RegistryList Store(RegistryList& cache, std::vector<ProgressRegistryEntry> entries) {
+    cache = std::make_shared<const std::vector<ProgressRegistryEntry>>(std::move(entries));
+    return cache;
+}
+
+} // namespace
+
+RegistryList GetStories() {
+    const RegistryList& cache = Cached().mCacheOfStories;
+    return cache ? cache : UpdateStories();
+}
+
+RegistryList UpdateStories() {
+    std::vector<ProgressRegistryEntry> entries;
+    for (const StoriesItemsDefines::ItemsDefineDesc& item : StoriesItemsDefines::Instance().Items)
+        entries.push_back({item.Name, item.Id, Type::CardState});
+    return Store(Cached().mCacheOfStories, std::move(entries));
+}
+
+RegistryList GetCodes() {
+    const RegistryList& cache = Cached().mCacheOfCodes;
+    return cache ? cache : UpdateCodeChips();
+}
+
+RegistryList UpdateCodeChips() {
+    std::vector<ProgressRegistryEntry> entries;
+    if (const CodeChipsItemsDefines* codes = DefaultTemplatesLinker::Instance().CodeChipsItemsDefines)
+        for (const CodeChipsItemsDefines::ItemsDefineDesc& item : codes->Items)
+            entries.push_back({item.Name, item.Id, Type::CardState});
+    return Store(Cached().mCacheOfCodes, std::move(entries));
+}
+
+RegistryList GetSecrets() {
+    const RegistryList& cache = Cached().mCacheOfSecrets;
+    return cache ? cache : UpdateSecrets();
+}
+
+RegistryList UpdateSecrets() {
+    std::vector<ProgressRegistryEntry> entries;
+    if (const LevelsDefines* levels = DefaultTemplatesLinker::Instance().LevelsDefines) {
+        for (const LevelDefineDesc& level : levels->Levels) {
+            if (!ProgressManager::IsLevelIncludedAndPlayable(level)) continue;
+            for (std::size_t i = 0; i < level.Secrets.size(); ++i)
+                entries.push_back(
+                    {level.Name + ".Secret" + Nodus::Conversion::ToString(static_cast<std::int32_t>(i)),
+                     level.Secrets[i], Type::Bool});
+        }
+    }
+    return Store(Cached().mCacheOfSecrets, std::move(entries));
+}
+
+void ResetCachedLists() {
+    Cached() = CachedLists{};
 }
 
 } // namespace Assets::Scripts::Core::CMDefines::Progress

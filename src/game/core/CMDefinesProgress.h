@@ -4,6 +4,7 @@
 #include "nodus/base/GuidEx.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -309,5 +310,20 @@ const std::vector<ProgressRegistryEntry>& AvailableEvents();
 const std::vector<ProgressRegistryEntry>& AvailableQuests();
 // Every achievement key but Absolute, which is only raised and never stored.
 const std::vector<ProgressRegistryEntry>& AvailableAchievements();
+
+// Lists made from the loaded catalogues on first request and kept until rebuilt; a list handed out stays
+// as it was when a rebuild replaces the cache.
+using RegistryList = std::shared_ptr<const std::vector<ProgressRegistryEntry>>;
+// The story card catalogue's cards, in its order.
+RegistryList GetStories();
+RegistryList UpdateStories();
+// The code card catalogue's cards, in its order.
+RegistryList GetCodes();
+RegistryList UpdateCodeChips();
+// The secrets of every included playable level, named "<scene name>.Secret<index>".
+RegistryList GetSecrets();
+RegistryList UpdateSecrets();
+// For tests: forgets the three lists.
+void ResetCachedLists();
 
 } // namespace Assets::Scripts::Core::CMDefines::Progress

@@ -15,4 +15,7 @@ enum class RepairState : std::int32_t { Broken = 0, Fix = 1, Works = 2 };
 // Whether and when to ask the player for a review.
 enum class Critique : std::int32_t { None = 0, Later = 1, Ready = 2 };
 
+// Whether the hub's level selector lets the player into a level.
+enum class LevelAccessState : std::int32_t { Locked = 0, Open = 1 };
+
 } // namespace Assets::Scripts::Core

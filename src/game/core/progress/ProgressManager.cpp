@@ -1,13 +1,33 @@
 #include "game/core/progress/ProgressManager.h"
 
+#include "game/core/definitions/DefaultTemplatesLinker.h"
+#include "game/core/definitions/LevelsDefines.h"
+#include "game/core/storage/UserLevelsInfo.h"
 #include "game/core/storage/UserProgressInfo.h"
 #include "nodus/base/Exceptions.h"
 #include "nodus/base/Param.h"
+
+#include <random>
+#include <utility>
 
 namespace Assets::Scripts::Core {
 
 using Nodus::GuidEx;
 using Storage::SaveType;
+
+namespace {
+
+// Every run draws another code door.
+std::int32_t SeedFromDevice() {
+    std::random_device device;
+    return static_cast<std::int32_t>(device() & 0x7fffffffu);
+}
+
+} // namespace
+
+ProgressManager::State::State() : mRandom(SeedFromDevice()) {
+    mOnProgressChanged.Add(&ProgressManager::UpdateAchievements);
+}
 
 ProgressManager::State& ProgressManager::Static() {
     static State state;
@@ -18,8 +38,25 @@ void ProgressManager::Initialize(Storage::UserProgressInfo& userProgressInfo) {
     Static().mUserProgressInfo = &userProgressInfo;
 }
 
+void ProgressManager::Initialize(Storage::UserProgressInfo& userProgressInfo,
+                                 Storage::UserLevelsInfo& userLevelsInfo,
+                                 const DefaultTemplatesLinker& definitions) {
+    State& state = Static();
+    state.mUserProgressInfo = &userProgressInfo;
+    state.mUserLevelsInfo = &userLevelsInfo;
+    state.mDefinitions = &definitions;
+}
+
+void ProgressManager::SetLevelLoader(LevelLoader loader) {
+    Static().mLevelLoader = std::move(loader);
+}
+
 void ProgressManager::Reset() {
     Static() = State{};
+}
+
+void ProgressManager::SeedRandom(std::int32_t seed) {
+    Static().mRandom = Nodus::Random(seed);
 }
 
 ProgressManager::ProgressChangedEvent& ProgressManager::OnProgressChanged() {
@@ -34,6 +71,24 @@ Storage::UserProgressInfo& ProgressManager::Store() {
     Storage::UserProgressInfo* store = Static().mUserProgressInfo;
     if (store == nullptr) throw Nodus::InvalidOperationException("ProgressManager has no progress store.");
     return *store;
+}
+
+Storage::UserLevelsInfo& ProgressManager::LevelRecords() {
+    Storage::UserLevelsInfo* records = Static().mUserLevelsInfo;
+    if (records == nullptr) throw Nodus::InvalidOperationException("ProgressManager has no level records.");
+    return *records;
+}
+
+const DefaultTemplatesLinker& ProgressManager::Definitions() {
+    const DefaultTemplatesLinker* definitions = Static().mDefinitions;
+    if (definitions == nullptr) throw Nodus::InvalidOperationException("ProgressManager has no definitions.");
+    return *definitions;
+}
+
+const std::vector<LevelDefineDesc>& ProgressManager::Levels() {
+    static const std::vector<LevelDefineDesc> none;
+    const LevelsDefines* levels = Definitions().LevelsDefines;
+    return levels != nullptr ? levels->Levels : none;
 }
 
 bool ProgressManager::Changed(GuidEx key, bool changed, ProgressEventType eventType, bool force) {

@@ -1,0 +1,247 @@
+#include "game/core/CMDefinesProgress.h"
+#include "game/core/definitions/LevelDefineDesc.h"
+#include "game/core/progress/ProgressManager.h"
+#include "game/core/storage/UserLevelsInfo.h"
+#include "game/levelobjects/models/common/DamageContracts.h"
+#include "host/content/TypeRegistry.h"
+#include "host/core/Engine.h"
+#include "host/platform/Logger.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace Assets::Scripts::Core {
+
+using Nodus::GuidEx;
+using Storage::SaveType;
+namespace Achievements = CMDefines::Progress::Achievements;
+
+namespace {
+
+enum class Condition { IsTrue, EqualsTarget, EqualsAvailableLoot };
+
+struct AchievementRow {
+    GuidEx Key;
+    std::string_view Name;
+    Condition Rule = Condition::IsTrue;
+    std::int32_t Target = 0;
+};
+
+// In the order the rule tests them; NumberOfDeaths and UsedSaves earn nothing by themselves.
+constexpr std::array<AchievementRow, 34> AchievementRows{{
+    {Achievements::Waking, "Waking"},
+    {Achievements::FirstSteps, "FirstSteps"},
+    {Achievements::Crest, "Crest"},
+    {Achievements::Mechanic, "Mechanic"},
+    {Achievements::Electrician, "Electrician"},
+    {Achievements::Hopelessness, "Hopelessness"},
+    {Achievements::ArmedAndDangerous, "ArmedAndDangerous"},
+    {Achievements::Renegade, "Renegade"},
+    {Achievements::Samurai, "Samurai"},
+    {Achievements::Stoic, "Stoic", Condition::EqualsTarget, Achievements::StoicValue},
+    {Achievements::Gourmet, "Gourmet", Condition::EqualsTarget, Achievements::NumberOfKillTypes},
+    {Achievements::Enigma, "Enigma", Condition::EqualsTarget, Achievements::EnigmaValue},
+    {Achievements::Immortal, "Immortal"},
+    {Achievements::Master, "Master"},
+    {Achievements::OneHundredYearsOld, "OneHundredYearsOld"},
+    {Achievements::Brutus, "Brutus"},
+    {Achievements::Angler, "Angler"},
+    {Achievements::FakeGold, "FakeGold"},
+    {Achievements::Grandmaster, "Grandmaster"},
+    {Achievements::ThunderRod, "ThunderRod"},
+    {Achievements::FastFoot, "FastFoot"},
+    {Achievements::XRayVision, "XRayVision"},
+    {Achievements::AbsolutePrecision, "AbsolutePrecision"},
+    {Achievements::Walker, "Walker"},
+    {Achievements::Mnemonic, "Mnemonic"},
+    {Achievements::Munchkin, "Munchkin"},
+    {Achievements::SolomonsKey, "SolomonsKey"},
+    {Achievements::MountainKing, "MountainKing"},
+    {Achievements::Odd, "Odd"},
+    {Achievements::LazyRise, "LazyRise"},
+    {Achievements::MasterOfKey, "MasterOfKey"},
+    {Achievements::MasterOfLore, "MasterOfLore"},
+    {Achievements::GoldRush, "GoldRush", Condition::EqualsAvailableLoot},
+    {Achievements::Flash, "Flash"},
+}};
+
+// The killers of the hero by the class of the damage source, as the host registers the mob and projectile
+// types by name; a source counts for a row when it is an instance of one of its classes or of a class
+// derived from one. Tested in this order, the first match wins.
+struct KillerRow {
+    std::array<std::string_view, 3> Classes;
+    GuidEx Mark;
+    std::string_view Name;
+};
+
+constexpr std::array<KillerRow, 19> KillerRows{{
+    {{"SawModel", "ChopperModel"}, Achievements::KilledChopper, "KilledChopper"},
+    {{"AcidModel", "AcidBulletModel", "AcidBubbleModel"}, Achievements::KilledAcid, "KilledAcid"},
+    {{"ArmatureModel"}, Achievements::KilledArmature, "KilledArmature"},
+    {{"TrapModel"}, Achievements::KilledTrap, "KilledTrap"},
+    {{"BurnerModel"}, Achievements::KilledBurner, "KilledBurner"},
+    {{"RadiationSubstanceModel"}, Achievements::KilledRadiationSubstance, "KilledRadiationSubstance"},
+    {{"SpikesModel"}, Achievements::KilledSpikes, "KilledSpikes"},
+    {{"TeslaModel"}, Achievements::KilledTesla, "KilledTesla"},
+    {{"BallLightingModel"}, Achievements::KilledBallLighting, "KilledBallLighting"},
+    {{"CableModel", "CableBulletModel", "DamagedWiresModel"}, Achievements::KilledCable, "KilledCable"},
+    {{"CleanerModel"}, Achievements::KilledCleaner, "KilledCleaner"},
+    {{"CoilModel"}, Achievements::KilledCoil, "KilledCoil"},
+    {{"CopterModel"}, Achievements::KilledCopter, "KilledCopter"},
+    {{"CrusherModel"}, Achievements::KilledCrusher, "KilledCrusher"},
+    {{"GaussModel", "GaussBulletModel"}, Achievements::KilledGauss, "KilledGauss"},
+    {{"MagnetModel"}, Achievements::KilledMagnet, "KilledMagnet"},
+    {{"PlasmaGunModel", "PlasmaGunBulletModel"}, Achievements::KilledPlasmaGun, "KilledPlasmaGun"},
+    {{"PressModel"}, Achievements::KilledPress, "KilledPress"},
+    {{"GarbageBriquetteModel"}, Achievements::KilledGarbageBriquette, "KilledGarbageBriquette"},
+}};
+
+// The robots the hero can reason with; an attack by one of them starts the talk about it.
+constexpr std::array<std::string_view, 4> ReasonableNpcClasses{"CleanerModel", "CopterModel", "PressModel",
+                                                               "CrusherData"};
+
+void LogAchievement(std::string_view name) {
+    Host::Log("<color=#FFCCCC>" + std::string(name) + ".</color>");
+}
+
+bool IsInstanceOf(const LevelObjects::Models::Common::IDamageSource* source, std::string_view className) {
+    if (className.empty()) return false;
+    const auto* object = dynamic_cast<const Host::Object*>(source);
+    Host::Engine* engine = Host::Engine::TryCurrent();
+    if (object == nullptr || engine == nullptr) return false;
+    const Host::TypeInfo* type = engine->types().Find(className);
+    return type != nullptr && type->IsInstance(*object);
+}
+
+template <std::size_t N>
+bool IsInstanceOfAny(const LevelObjects::Models::Common::IDamageSource* source,
+                     const std::array<std::string_view, N>& classes) {
+    return std::any_of(classes.begin(), classes.end(),
+                       [source](std::string_view className) { return IsInstanceOf(source, className); });
+}
+
+const KillerRow* KillerOf(const std::optional<ProgressManager::DamageSourceInfo>& damageSource) {
+    if (!damageSource || damageSource->Source == nullptr) return nullptr;
+    for (const KillerRow& row : KillerRows)
+        if (IsInstanceOfAny(damageSource->Source, row.Classes)) return &row;
+    return nullptr;
+}
+
+std::int32_t WrappingIncrement(std::int32_t value) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) + 1u);
+}
+
+} // namespace
+
+void ProgressManager::UpdateAchievements(GuidEx key, ProgressEventType) {
+    const auto row = std::find_if(AchievementRows.begin(), AchievementRows.end(),
+                                  [&key](const AchievementRow& r) { return r.Key == key; });
+    if (row != AchievementRows.end()) {
+        bool earned = false;
+        switch (row->Rule) {
+        case Condition::IsTrue:
+            earned = GetBoolVariable(key);
+            break;
+        case Condition::EqualsTarget:
+            earned = GetIntVariable(key) == row->Target;
+            break;
+        case Condition::EqualsAvailableLoot:
+            earned = GetIntVariable(key) == GetAvailableLoot();
+            break;
+        }
+        if (earned) {
+            LogAchievement(row->Name);
+            Static().mOnAchivementChanged.Raise(key);
+        }
+    }
+
+    if ((key == Achievements::Flash || key == Achievements::GoldRush || key == Achievements::MasterOfLore ||
+         key == Achievements::MasterOfKey) &&
+        GetBoolVariable(Achievements::MasterOfKey) && GetBoolVariable(Achievements::MasterOfLore) &&
+        GetIntVariable(Achievements::GoldRush) == GetAvailableLoot() &&
+        GetBoolVariable(Achievements::Flash)) {
+        LogAchievement("Absolute");
+        Static().mOnAchivementChanged.Raise(Achievements::Absolute);
+    }
+
+    for (const KillerRow& killer : KillerRows) {
+        if (killer.Mark != key) continue;
+        if (GetBoolVariable(key)) LogAchievement(killer.Name);
+        break;
+    }
+}
+
+void ProgressManager::UpdateInformationOfAchievementsWhenHeroIsDiesInLevel(
+    GuidEx levelId, const std::optional<DamageSourceInfo>& damageSource) {
+    UpdateNumberOfDeaths();
+    UpdateAchievementOfStoic();
+    UpdateAchievementOfImmortal();
+    UpdateAchievementOfThunderRod(levelId, damageSource);
+    if (UpdateAchievementGourmet(damageSource))
+        SetIntVariable(Achievements::Gourmet, WrappingIncrement(GetIntVariable(Achievements::Gourmet)),
+                       ProgressEventType::Normal);
+    if (damageSource && IsInstanceOfAny(damageSource->Source, ReasonableNpcClasses) &&
+        IsQuestCompleted(CMDefines::Progress::Part1::Glue::Intro))
+        CompleteQuest(CMDefines::Progress::Events::AttackRobotsTalk);
+}
+
+void ProgressManager::UpdatingInformationOfAchievementsWhenHeroPassedLevel(GuidEx levelId) {
+    if (!IsLevelIncludedAndPlayable(levelId)) return;
+    UpdateAchievementOfFlash();
+    UpdateAchievementOfGoldRush();
+}
+
+void ProgressManager::UpdateAchievementOfMaster() {
+    if (GetNumberOfDeaths() <= Achievements::MasterValue && !IsQuestCompleted(Achievements::UsedSaves))
+        CompleteQuest(Achievements::Master);
+}
+
+void ProgressManager::UpdateNumberOfDeaths() {
+    SetIntVariable(Achievements::NumberOfDeaths, GetNumberOfDeaths(), ProgressEventType::Normal,
+                   SaveType::Memory);
+}
+
+void ProgressManager::UpdateAchievementOfStoic() {
+    const Storage::UserLevelsInfo& records = LevelRecords();
+    std::int32_t most = 0;
+    for (const LevelDefineDesc& level : Levels()) {
+        if (!IsLevelIncludedAndPlayable(level)) continue;
+        if (const Storage::UserLevelInfo* record = records.FindLevelInfo(level.Id))
+            most = std::max(most, record->NumberOfDeaths);
+    }
+    SetIntVariable(Achievements::Stoic, most, ProgressEventType::Normal);
+}
+
+void ProgressManager::UpdateAchievementOfImmortal() {
+    if (GetNumberOfDeaths() == Achievements::ImmortalValue) CompleteQuest(Achievements::Immortal);
+}
+
+void ProgressManager::UpdateAchievementOfThunderRod(GuidEx levelId,
+                                                    const std::optional<DamageSourceInfo>& source) {
+    if (levelId == CMDefines::Progress::Part3::CodeDoor::F01LevelId && source &&
+        IsInstanceOf(source->Source, "TeslaModel"))
+        SetBoolVariable(Achievements::ThunderRod, true, ProgressEventType::Normal);
+}
+
+bool ProgressManager::UpdateAchievementGourmet(const std::optional<DamageSourceInfo>& source) {
+    const KillerRow* killer = KillerOf(source);
+    return killer != nullptr && SetBoolVariable(killer->Mark, true, ProgressEventType::Normal);
+}
+
+void ProgressManager::UpdateAchievementOfFlash() {
+    const Storage::UserLevelsInfo& records = LevelRecords();
+    for (const LevelDefineDesc& level : Levels()) {
+        if (!IsLevelIncludedAndPlayable(level)) continue;
+        const Storage::UserLevelInfo* record = records.FindLevelInfo(level.Id);
+        if (record == nullptr || !record->BestTime || *record->BestTime > level.GoldRunTime) return;
+    }
+    SetBoolVariable(Achievements::Flash, true, ProgressEventType::Normal);
+}
+
+void ProgressManager::UpdateAchievementOfGoldRush() {
+    SetIntVariable(Achievements::GoldRush, GetCollectedLoot(), ProgressEventType::Normal);
+}
+
+} // namespace Assets::Scripts::Core
