@@ -2,6 +2,7 @@
 
 #include "host/HostFixture.h"
 
+#include "game/core/GameTypes.h"
 #include "game/core/definitions/DefinitionTypes.h"
 #include "host/tasks/Task.h"
 
@@ -40,8 +41,11 @@ protected:
     ~WithDefinitions() override { Assets::Scripts::Core::DefinitionTypes::ResetInstances(); }
 };
 
-// On the project's own content.
-using ProjectDefinitionsTest = WithDefinitions<HostTests::HostTest>;
+// On the project's own content, whose templates hold the game's components.
+class ProjectDefinitionsTest : public WithDefinitions<HostTests::HostTest> {
+protected:
+    ProjectDefinitionsTest() { Assets::Scripts::Core::RegisterGameTypes(engine.types()); }
+};
 // On a content folder the test writes.
 using TempDefinitionsTest = WithDefinitions<HostTests::TempContentTest>;
 

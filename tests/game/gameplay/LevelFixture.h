@@ -221,8 +221,9 @@ protected:
     }
 };
 
-// The level with what its start-up and teardown will do to objects: the step, the physics and machine scenes,
-// the registry, register and enable of primaries, enable of secondaries, binding; and back.
+// The level with what its start-up and teardown do to objects, without the camera, interface, music and
+// progress around them: the step, the physics and machine scenes, the registry, register and enable of
+// primaries, enable of secondaries, binding; and back.
 class TestLevel : public Level {
 public:
     void BringUp() {
@@ -244,6 +245,7 @@ public:
         for (Common::ISecondary* secondary : Root->GetComponentsInChildren<Common::ISecondary>())
             Guard(secondary, [&] { secondary->OnManagedEnable(); });
         for (Common::IPrimary* primary : primaries) Guard(primary, [&] { primary->Binding(); });
+        SetAwake(true);
     }
 
     void TearDown() {

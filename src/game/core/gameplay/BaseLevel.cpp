@@ -6,9 +6,12 @@
 
 namespace Assets::Scripts::Core::Gameplay {
 
-void BaseLevel::ManualAwake() {}
+void BaseLevel::ManualAwake() {
+    mAwake = true;
+}
 
 void BaseLevel::ManualDestroy() {
+    mAwake = false;
     StopAllRoutines();
 }
 

@@ -10,11 +10,14 @@ class TypeRegistry;
 
 namespace Assets::Scripts::Core::Gameplay {
 
-// Base of every level controller; the shell knows levels only through it.
+// Base of every level controller; the shell knows levels only through it. A level is awake from a completed
+// ManualAwake to its ManualDestroy; one whose ManualAwake failed is never awake, and the shell drives only an
+// awake level.
 class BaseLevel : public Host::SceneComponent {
 public:
+    // Nothing to bring up in the base: it only becomes awake.
     virtual void ManualAwake();
-    // Stops every routine running on the component.
+    // Stops every routine running on the component; the level is no longer awake.
     virtual void ManualDestroy();
     virtual void ManagedFixedUpdate();
     virtual void ManagedUpdate();
@@ -23,7 +26,15 @@ public:
     // scene.
     std::string SceneName() const;
 
+    bool IsAwake() const { return mAwake; }
+
     static void Register(Host::TypeRegistry& types);
+
+protected:
+    void SetAwake(bool awake) { mAwake = awake; }
+
+private:
+    bool mAwake = false;
 };
 
 } // namespace Assets::Scripts::Core::Gameplay

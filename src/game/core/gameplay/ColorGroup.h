@@ -18,4 +18,25 @@ enum class ColorGroup : std::int32_t {
     BrightPurple = 9,
 };
 
+// The lighting mood a level names; the colour settings hold its lights.
+enum class EnvironmentColorGroup : std::int32_t {
+    Neutral = 0,
+    Warm = 1,
+    Cold = 2,
+    Dark = 3,
+    Hell = 4,
+    Poison = 5,
+};
+
+// The colour group a lamp names; only even numbers, as stored in level data.
+enum class LampColorGroup : std::int32_t {
+    Red = 2,
+    Yellow = 6,
+    Green = 8,
+    BlueSky = 10,
+    Blue = 12,
+    White = 14,
+    PastelYellow = 16,
+};
+
 } // namespace Assets::Scripts::Core::Gameplay

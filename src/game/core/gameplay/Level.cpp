@@ -1,16 +1,33 @@
 #include "game/core/gameplay/Level.h"
 
+#include "game/core/ApplicationController.h"
+#include "game/core/camera/CameraController.h"
+#include "game/core/camera/CameraLevelPart.h"
+#include "game/core/definitions/DefaultTemplatesLinker.h"
+#include "game/core/definitions/LevelsDefines.h"
+#include "game/core/gameplay/LevelGI.h"
+#include "game/core/gameplay/NoFreezeSystem.h"
+#include "game/core/levelslogic/ILevelListener.h"
+#include "game/core/music/BackgroundMusicPlaylists.h"
+#include "game/core/music/BackgroundSoundController.h"
+#include "game/core/progress/ProgressManager.h"
+#include "game/core/storage/UserSettingsInfo.h"
+#include "game/core/ui/UIController.h"
+#include "game/core/ui/game/UIGamePanel.h"
+#include "game/core/ui/game/UILevelPart.h"
 #include "game/levelobjects/models/common/ILabel.h"
 #include "game/levelobjects/models/common/IPrimary.h"
 #include "game/levelobjects/models/common/ISecondary.h"
 #include "game/levelobjects/models/common/InitializationData.h"
 #include "game/levelobjects/models/common/ports/IPort.h"
 #include "game/levelobjects/models/heromisc/HeroModel.h"
+#include "game/levelobjects/views/GroundAround.h"
 #include "host/content/Instantiate.h"
 #include "host/content/TypeRegistry.h"
 #include "host/core/Lifecycle.h"
 #include "host/core/SceneObject.h"
 #include "host/platform/Logger.h"
+#include "host/scenes/Scene.h"
 #include "nodus/physics/PxScene.h"
 #include "nodus/statemachine/scene/SmScene.h"
 #include "nodus/step/Step.h"
@@ -21,7 +38,29 @@
 
 namespace Assets::Scripts::Core::Gameplay {
 
-using LevelObjects::Models::Common::IPrimary;
+namespace {
+
+ApplicationController& Application() {
+    ApplicationController* application = ApplicationController::Instance();
+    if (application == nullptr) throw Nodus::InvalidOperationException("There is no application controller.");
+    return *application;
+}
+
+template <class T> T& Required(T* part, const char* what) {
+    if (part == nullptr)
+        throw Nodus::InvalidOperationException(std::string("The application has no ") + what + ".");
+    return *part;
+}
+
+template <class T> void Guarded(T* object, auto&& work) {
+    try {
+        work();
+    } catch (...) {
+        Host::LogException(std::current_exception(), dynamic_cast<const Host::Object*>(object));
+    }
+}
+
+} // namespace
 
 // A working list of secondaries for one making or destruction; a nested one (an enable that makes an object
 // at once) gets a list of its own.
@@ -65,11 +104,243 @@ void Level::SetSmScene(std::unique_ptr<Nodus::StateMachine::SmScene> scene) {
     mSmScene = std::move(scene);
 }
 
+void Level::ManualAwake() {
+    const DefaultTemplatesLinker& definitions = DefaultTemplatesLinker::Instance();
+    if (definitions.LevelsDefines == nullptr)
+        throw Nodus::InvalidOperationException("The level catalogue is not set.");
+    const LevelDefineDesc& entry = definitions.LevelsDefines->Get(SceneName());
+    mId = entry.Id;
+
+    ApplicationController& application = Application();
+    CameraController& cameras = Required(application.CameraController(), "camera controller");
+    if (CameraTemplate == nullptr) throw Nodus::ArgumentNullException("CameraTemplate");
+    mCameraPart = Host::Instantiate(*CameraTemplate);
+    cameras.RegisterPart(*mCameraPart);
+    mCameraPart->Target = this;
+
+    UI::UIController& interface = Required(application.UIController(), "interface root");
+    UI::UILevelPart* uiTemplate = UICustomTemplate != nullptr    ? UICustomTemplate
+                                  : ProgressManager::IsWithHub() ? UIWithHubTemplate
+                                                                 : UIWithoutHubTemplate;
+    if (uiTemplate == nullptr) throw Nodus::ArgumentNullException("UITemplate");
+    mUIPart = Host::Instantiate(*uiTemplate);
+    interface.RegisterPart(*mUIPart);
+    mUIPart->Target = this;
+
+    SetStep(std::make_unique<Nodus::Step>([this](bool work) { OneFrame(work); }));
+    SetPxScene(std::make_unique<Nodus::Physics::PxScene>());
+    mPxScene->CreateScene();
+    SetSmScene(std::make_unique<Nodus::StateMachine::SmScene>());
+    mSmScene->CreateScene();
+
+    if (Root == nullptr) throw Nodus::NullReferenceException();
+    Root->GetComponentsInChildren(mAllModels);
+    mStep->Reset();
+    if (const Host::Scene* scene = sceneObject().scene())
+        if (LevelGI* lighting = scene->FindComponent<LevelGI>()) lighting->Setup();
+    mHero = sceneObject().GetComponentInChildren<HeroModel>();
+
+    mObjectsUp = true;
+    Root->GetComponentsInChildren(mPrimary);
+    for (IPrimary* primary : mPrimary)
+        Guarded(primary, [&] {
+            primary->Register(this);
+            primary->OnManagedEnable();
+        });
+    {
+        SecondaryLease secondaries(*this);
+        Root->GetComponentsInChildren(secondaries.List());
+        for (ISecondary* secondary : secondaries.List())
+            Guarded(secondary, [&] { secondary->OnManagedEnable(); });
+    }
+    for (IPrimary* primary : mPrimary) Guarded(primary, [&] { primary->Binding(); });
+
+    if (mHero != nullptr) HookHero(*mHero);
+    mCameraPart->ManualEnable();
+    interface.Show(mUIPart->GamePanel, this);
+    mInitialized = true;
+
+    try {
+        const Storage::UserSettingsInfo* settings = application.UserSettingsInfo();
+        if (settings == nullptr) throw Nodus::NullReferenceException();
+        mStep->SetDebug(settings->Debug());
+        mPxScene->SetDebug(settings->Debug());
+        mSmScene->SetDebug(settings->Debug());
+    } catch (...) {
+        Host::LogException(std::current_exception(), this);
+    }
+
+    LevelObjects::Views::GroundAround& ground = GroundMesh();
+    ground.HideSecret(0);
+    ground.HideSecret(1);
+    SecretsBrick(0).transform().SetLocalPosition({0.0f, 0.0f, 0.1f});
+    SecretsBrick(1).transform().SetLocalPosition({0.0f, 0.0f, 0.1f});
+
+    if (mUIPart->GamePanel == nullptr) throw Nodus::NullReferenceException();
+    mUIPart->GamePanel->ChangeViewMode(UI::UIGamePanel_ViewMode::Normal);
+    mListenersStarted = true;
+    for (LevelsLogic::ILevelListener* listener :
+         sceneObject().GetComponentsInChildren<LevelsLogic::ILevelListener>()) {
+        listener->OnManagedEnable();
+        mEnabledListeners.push_back(listener);
+    }
+
+    BackgroundSoundController& music = Required(application.BackgroundSoundController(), "music controller");
+    // Content without playlists plays no level music.
+    const auto* playlists =
+        dynamic_cast<const BackgroundMusicPlaylists*>(definitions.BackgroundMusicPlaylists);
+    music.SetList(this,
+                  playlists != nullptr ? playlists->GetList(entry.BackgroundMusicPlaylist)
+                                       : std::vector<BackgroundSoundController::Clip>(),
+                  true);
+    mPlaylistGiven = true;
+
+    // Content without warm-up settings has nothing to warm up.
+    if (const auto* warmUp = dynamic_cast<const NoFreezeSystem*>(definitions.NoFreezeSystem))
+        StartRoutine(warmUp->Execute(*this));
+
+    ProgressManager::SetFirstStart();
+    StartedLevel();
+    SetAwake(true);
+}
+
+void Level::ManualDestroy() {
+    const bool wasAwake = IsAwake();
+    SetAwake(false);
+    ApplicationController* application = ApplicationController::Instance();
+
+    if (mPlaylistGiven) {
+        mPlaylistGiven = false;
+        if (BackgroundSoundController* music =
+                application != nullptr ? application->BackgroundSoundController() : nullptr)
+            music->RemoveList(this);
+    }
+
+    if (mListenersStarted) {
+        mListenersStarted = false;
+        // After a failed start only the scripts that were told of it hear of its end.
+        const std::vector<LevelsLogic::ILevelListener*> listeners =
+            wasAwake ? sceneObject().GetComponentsInChildren<LevelsLogic::ILevelListener>()
+                     : mEnabledListeners;
+        mEnabledListeners.clear();
+        for (LevelsLogic::ILevelListener* listener : listeners) listener->OnManagedDisable();
+    }
+
+    if (UI::UILevelPart* part = mUIPart.get()) {
+        if (UI::UIController* interface = application != nullptr ? application->UIController() : nullptr)
+            interface->UnregisterPart(*part);
+        Host::Destroy(&part->sceneObject());
+    }
+    mUIPart.reset();
+
+    if (Core::CameraLevelPart* part = mCameraPart.get()) {
+        part->ManualDisable();
+        if (CameraController* cameras = application != nullptr ? application->CameraController() : nullptr)
+            cameras->UnregisterPart(*part);
+        Host::Destroy(&part->sceneObject());
+    }
+    mCameraPart.reset();
+
+    try {
+        if (mStep) mStep->SetDebug(false);
+        if (mPxScene) mPxScene->SetDebug(false);
+        if (mSmScene) mSmScene->SetDebug(false);
+    } catch (...) {
+        Host::LogException(std::current_exception(), this);
+    }
+
+    // The hero goes with the other objects now; its end is no death.
+    UnhookHero();
+    CarryOutDestructions();
+    if (mObjectsUp) {
+        const std::vector<IModel*> left = mAllModels;
+        for (IModel* model : left) DestroyModel(*model, false);
+    }
+    mAllModels.clear();
+    mObjectsUp = false;
+
+    try {
+        if (mStep) {
+            mStep->Reset();
+            mStep->Dispose();
+        }
+        if (mPxScene) mPxScene->Dispose();
+        if (mSmScene) mSmScene->Dispose();
+    } catch (...) {
+        Host::LogException(std::current_exception(), this);
+    }
+
+    BaseLevel::ManualDestroy();
+}
+
+void Level::HookHero(HeroModel& hero) {
+    hero.InputPart().OverrideEnableState(true, this);
+    mHookedHero = &hero;
+    mHeroStartDestructionToken =
+        hero.OnStartDestruction.Add([this](const auto*) { OnHeroStartDestruction(); });
+    mHeroDestroyedToken = hero.OnDestroyed.Add([this](HeroModel* destroyed) { OnHeroDestroyed(destroyed); });
+}
+
+void Level::UnhookHero() {
+    if (HeroModel* hero = mHookedHero.get()) {
+        hero->OnStartDestruction.Remove(mHeroStartDestructionToken);
+        hero->OnDestroyed.Remove(mHeroDestroyedToken);
+    }
+    mHookedHero.reset();
+    mHeroStartDestructionToken = 0;
+    mHeroDestroyedToken = 0;
+}
+
+void Level::OnHeroStartDestruction() {
+    HeroModel* hero = mHookedHero.get();
+    if (hero == nullptr) return;
+    hero->LookAt(nullptr, LevelObjects::Models::HeroMisc::LookAtTargetAxisMovementType::LockAll);
+    hero->InputPart().OverrideEnableState(false, this);
+    if (UI::UILevelPart* part = mUIPart.get())
+        if (part->GamePanel != nullptr) part->GamePanel->LockInput(true);
+}
+
+void Level::OnHeroDestroyed(HeroModel* hero) {
+    if (hero != nullptr) hero->InputPart().StopOverrideEnableState(this);
+    UnhookHero();
+    Application().SetPauseState(true);
+}
+
+void Level::StartedLevel() {
+    ProgressManager::SetNextLevel(Nodus::GuidEx::Empty);
+    ProgressManager::SetNextDoor(Nodus::GuidEx::Empty);
+}
+
+void Level::ShowSecretArea(std::int32_t area, std::int32_t block) {
+    GroundMesh().ShowSecret(area);
+    SecretsBrick(block).transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+}
+
+void Level::HideSecretArea(std::int32_t area, std::int32_t block) {
+    GroundMesh().HideSecret(area);
+    SecretsBrick(block).transform().SetLocalPosition({0.0f, 0.0f, 0.1f});
+}
+
+LevelObjects::Views::GroundAround& Level::GroundMesh() const {
+    if (Ground == nullptr) throw Nodus::NullReferenceException();
+    return *Ground;
+}
+
+Host::SceneObject& Level::SecretsBrick(std::int32_t block) const {
+    if (block < 0 || static_cast<std::size_t>(block) >= SecretsBricks.size())
+        throw Nodus::IndexOutOfRangeException();
+    Host::SceneObject* brick = SecretsBricks[static_cast<std::size_t>(block)];
+    if (brick == nullptr) throw Nodus::NullReferenceException();
+    return *brick;
+}
+
 void Level::ManagedFixedUpdate() {
+    if (!IsAwake()) return;
     mStep->Update();
 }
 
 void Level::ManagedUpdate() {
+    if (!IsAwake()) return;
     RunList(mManagedUpdate, mUpdateRun);
 }
 
@@ -303,7 +574,14 @@ Level::ILabel* Level::FindLabel(std::string_view label) {
 }
 
 void Level::Register(Host::TypeRegistry& types) {
-    types.Register<Level>("Level", "BaseLevel").Field("Root", &Level::Root);
+    types.Register<Level>("Level", "BaseLevel")
+        .Field("Root", &Level::Root)
+        .Field("UICustomTemplate", &Level::UICustomTemplate)
+        .Field("UIWithHubTemplate", &Level::UIWithHubTemplate)
+        .Field("UIWithoutHubTemplate", &Level::UIWithoutHubTemplate)
+        .Field("CameraTemplate", &Level::CameraTemplate)
+        .Field("Ground", &Level::Ground)
+        .Field("SecretsBricks", &Level::SecretsBricks);
 }
 
 } // namespace Assets::Scripts::Core::Gameplay

@@ -4,20 +4,20 @@
 #include "game/core/gameplay/FifoQueue.h"
 #include "game/levelobjects/models/common/Model.h"
 #include "game/levelobjects/models/common/ports/PortArgument.h"
+#include "host/core/Ref.h"
+#include "host/core/SceneObject.h"
 #include "nodus/base/Event.h"
 #include "nodus/base/Exceptions.h"
+#include "nodus/base/GuidEx.h"
 #include "nodus/containers/Allocator.h"
 #include "nodus/containers/LnkList.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace Host {
-class SceneObject;
-}
 
 namespace Nodus {
 class Step;
@@ -31,12 +31,32 @@ namespace Nodus::StateMachine {
 class SmScene;
 }
 
+namespace Assets::Scripts::Core {
+class CameraLevelPart;
+namespace UI {
+class UILevelPart;
+}
+namespace LevelsLogic {
+class ILevelListener;
+}
+} // namespace Assets::Scripts::Core
+
+namespace Assets::Scripts::LevelObjects::Views {
+class GroundAround;
+}
+
 namespace Assets::Scripts::Core::Gameplay {
 
-// The controller of one play scene. Once per displayed frame it runs its per-frame list; once per fixed tick
-// it updates its Step, and each working step runs, in this order: the queued destructions, the queued
-// creations, the physics step, the per-step list, the state machines, and the delivery of port signals. A
-// held step only lets the physics and machine scenes service their debug links.
+// The controller of one play scene. ManualAwake brings it up: it wires the level into the persistent camera
+// and interface, makes its step, physics and machine scenes, collects the level objects under Root and brings
+// them up in three passes (register and enable every primary, enable every secondary, bind every primary),
+// hooks the hero and starts the level scripts, the music and the render warm-up. ManualDestroy takes all of
+// it down again, and copes with whatever a failed ManualAwake never made.
+//
+// While awake, once per displayed frame it runs its per-frame list; once per fixed tick it updates its Step,
+// and each working step runs, in this order: the queued destructions, the queued creations, the physics step,
+// the per-step list, the state machines, and the delivery of port signals. A held step only lets the physics
+// and machine scenes service their debug links.
 //
 // Nothing of a step is caught: an exception from a callback, a machine or a port handler ends that step's
 // remaining work, and the next step runs normally.
@@ -44,6 +64,7 @@ class Level : public BaseLevel {
 public:
     using IModel = LevelObjects::Models::Common::IModel;
     using IPort = LevelObjects::Models::Common::IPort;
+    using IPrimary = LevelObjects::Models::Common::IPrimary;
     using ILabel = LevelObjects::Models::Common::ILabel;
     using ISecondary = LevelObjects::Models::Common::ISecondary;
     using Model = LevelObjects::Models::Common::Model;
@@ -72,6 +93,29 @@ public:
 
     // Editor-set: every level object lies under it.
     Host::SceneObject* Root = nullptr;
+    // Editor-set templates of the interface part: the custom one, when set, else the one for a player who has
+    // come to the hub, else the one without hub buttons.
+    UI::UILevelPart* UICustomTemplate = nullptr;
+    UI::UILevelPart* UIWithHubTemplate = nullptr;
+    UI::UILevelPart* UIWithoutHubTemplate = nullptr;
+    Core::CameraLevelPart* CameraTemplate = nullptr;
+    // Editor-set: the ground mesh around the level, with the covers of its secret areas.
+    LevelObjects::Views::GroundAround* Ground = nullptr;
+    // Editor-set: the brick blocks that hide the secret areas; at least two.
+    std::vector<Host::SceneObject*> SecretsBricks;
+
+    // Brings the level up; the shell calls it once, after the scene is loaded. Failures of single objects'
+    // register, enable and binding are logged and the level goes on; any other failure leaves it not awake.
+    void ManualAwake() override;
+    // Takes the level down; the shell calls it once, before the next scene replaces it.
+    void ManualDestroy() override;
+
+    // The level's id in the level catalogue; set by ManualAwake.
+    const Nodus::GuidEx& Id() const { return mId; }
+    // True once ManualAwake has shown the game panel.
+    bool Initialized() const { return mInitialized; }
+    UI::UILevelPart* UIPart() const { return mUIPart.get(); }
+    Core::CameraLevelPart* CameraPart() const { return mCameraPart.get(); }
 
     Nodus::Step* Step() const { return mStep.get(); }
     void SetStep(std::unique_ptr<Nodus::Step> step);
@@ -82,6 +126,7 @@ public:
     // destruction.
     const std::vector<IModel*>& AllModels() const { return mAllModels; }
 
+    // Nothing while the level is not awake.
     void ManagedFixedUpdate() override;
     void ManagedUpdate() override;
     // The step callback of the Step: work is true for a working step.
@@ -136,6 +181,23 @@ public:
         if (found == nullptr) throw Nodus::Exception(std::string(label) + " object not found");
         return found;
     }
+    // The first T anywhere under the level's own scene object, or none.
+    template <class T> T* FindObject() const { return sceneObject().template GetComponentInChildren<T>(); }
+    // Empties the list and fills it with every T under Root, or under the given root.
+    template <class T> void GetObjects(std::vector<T*>& list) const { GetObjects(Root, list); }
+    template <class T> void GetObjects(const Host::SceneObject* root, std::vector<T*>& list) const {
+        list.clear();
+        if (root != nullptr) root->GetComponentsInChildren(list);
+    }
+    template <class T> void GetObjects(const Host::SceneComponent* root, std::vector<T*>& list) const {
+        GetObjects(root != nullptr ? &root->sceneObject() : static_cast<const Host::SceneObject*>(nullptr),
+                   list);
+    }
+
+    // Uncovers the secret area and moves its brick block to (0, 0, 0).
+    void ShowSecretArea(std::int32_t area, std::int32_t block);
+    // Covers it and moves the block to (0, 0, 0.1).
+    void HideSecretArea(std::int32_t area, std::int32_t block);
 
     static void Register(Host::TypeRegistry& types);
 
@@ -181,6 +243,14 @@ private:
     static void RemoveFromList(CallbackList& list, ListRun& run, CallbackNode*& node);
     ILabel* FindLabel(std::string_view label);
 
+    void HookHero(HeroModel& hero);
+    void UnhookHero();
+    void OnHeroStartDestruction();
+    void OnHeroDestroyed(HeroModel* hero);
+    void StartedLevel();
+    LevelObjects::Views::GroundAround& GroundMesh() const;
+    Host::SceneObject& SecretsBrick(std::int32_t block) const;
+
     // Node pools first: the lists give their nodes back to them.
     Nodus::Allocator<CallbackNode> mFixedUpdateNodes;
     Nodus::Allocator<CallbackNode> mUpdateNodes;
@@ -197,11 +267,28 @@ private:
     FifoQueue<IModel*> mDestroyObjects;
     FifoQueue<DataToCreate> mCreateObjects;
     std::vector<ILabel*> mLabels;
+    std::vector<IPrimary*> mPrimary;
     // Working lists of secondaries, one per nesting of makings and destructions.
     std::vector<std::unique_ptr<std::vector<ISecondary*>>> mSecondary;
     std::size_t mSecondaryDepth = 0;
 
     HeroModel* mHero = nullptr;
+    Nodus::GuidEx mId;
+    bool mInitialized = false;
+    // Watched: a part may be gone with its scene before the teardown.
+    Host::Ref<UI::UILevelPart> mUIPart;
+    Host::Ref<Core::CameraLevelPart> mCameraPart;
+
+    // What ManualAwake got to, so that the teardown undoes only that.
+    bool mObjectsUp = false;
+    bool mPlaylistGiven = false;
+    bool mListenersStarted = false;
+    std::vector<LevelsLogic::ILevelListener*> mEnabledListeners;
+    // The hero whose ends the level listens to.
+    Host::Ref<HeroModel> mHookedHero;
+    Nodus::EventToken mHeroStartDestructionToken = 0;
+    Nodus::EventToken mHeroDestroyedToken = 0;
+
     std::unique_ptr<Nodus::Step> mStep;
     std::unique_ptr<Nodus::Physics::PxScene> mPxScene;
     std::unique_ptr<Nodus::StateMachine::SmScene> mSmScene;

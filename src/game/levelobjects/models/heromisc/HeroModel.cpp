@@ -4,6 +4,12 @@
 
 namespace Assets::Scripts::LevelObjects::Models::HeroMisc {
 
+void HeroModel::LookAt(const Host::Transform* target, LookAtTargetAxisMovementType axisMovement,
+                       bool smooth) {
+    mLookTarget = target;
+    OnLookTargetChanged.Raise(target, axisMovement, smooth);
+}
+
 void HeroModel::RegisterType(Host::TypeRegistry& types) {
     types.Register<HeroModel>("HeroModel", "StrategyFlipModel");
 }

@@ -3,24 +3,42 @@
 #include "game/levelobjects/models/common/DamageSourceInfo.h"
 #include "game/levelobjects/models/common/Primary.h"
 #include "game/levelobjects/models/common/StrategyFlipModel.h"
+#include "game/levelobjects/models/heromisc/HeroInputController.h"
+#include "game/levelobjects/models/heromisc/LookAtTargetAxisMovementType.h"
 #include "nodus/base/Event.h"
 
 #include <optional>
 
+namespace Host {
+class Transform;
+}
+
 namespace Assets::Scripts::LevelObjects::Models::HeroMisc {
 
-// The player's character, one per level. What the level relies on: the two events of its end and the last
-// hit it took.
+// The player's character, one per level. What the level and the camera rely on: the two events of its end,
+// the last hit it took, its input part and its look target.
 class HeroModel : public Common::Primary<Common::StrategyFlipModel> {
 public:
     // Raised when the hero starts to die, with the last hit taken, if any.
     Nodus::Event<const Common::DamageSourceInfo*> OnStartDestruction;
     // Raised when its object is destroyed.
     Nodus::Event<HeroModel*> OnDestroyed;
+    // The look target (none to clear), how its axes are followed, and whether the view eases there.
+    Nodus::Event<const Host::Transform*, LookAtTargetAxisMovementType, bool> OnLookTargetChanged;
 
     std::optional<Common::DamageSourceInfo> mLastTakenDamage;
 
+    HeroInputController& InputPart() { return mInputPart; }
+
+    // With no target and LockAll the hero stops turning towards anything.
+    void LookAt(const Host::Transform* target, LookAtTargetAxisMovementType axisMovement, bool smooth = true);
+    const Host::Transform* LookTarget() const { return mLookTarget; }
+
     static void RegisterType(Host::TypeRegistry& types);
+
+private:
+    HeroInputController mInputPart;
+    const Host::Transform* mLookTarget = nullptr;
 };
 
 } // namespace Assets::Scripts::LevelObjects::Models::HeroMisc

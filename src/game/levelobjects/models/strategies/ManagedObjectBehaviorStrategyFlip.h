@@ -1,31 +1,23 @@
 #pragma once
 
-#include "nodus/base/Orientation2.h"
-
-namespace Assets::Scripts::LevelObjects::Models::Common {
-class PhysicalModel;
-}
+#include "game/levelobjects/models/strategies/ManagedObjectBehaviorStrategy.h"
 
 namespace Assets::Scripts::LevelObjects::Models::Strategies {
 
-// The walk-and-jump controller of a reversible physical object that turns by flipping. Made by its model's
-// enable, released by its disable.
-class ManagedObjectBehaviorStrategyFlip {
+// The walk-and-jump controller of owners that turn by flipping (the hero, the robot companion, the crusher
+// and gauss mobs). It also binds "ManualMove": a script walking the owner by hand counts as moving.
+class ManagedObjectBehaviorStrategyFlip : public ManagedObjectBehaviorStrategy {
 public:
-    explicit ManagedObjectBehaviorStrategyFlip(Common::PhysicalModel& owner);
-    ManagedObjectBehaviorStrategyFlip(const ManagedObjectBehaviorStrategyFlip&) = delete;
-    ManagedObjectBehaviorStrategyFlip& operator=(const ManagedObjectBehaviorStrategyFlip&) = delete;
-    virtual ~ManagedObjectBehaviorStrategyFlip() = default;
+    explicit ManagedObjectBehaviorStrategyFlip(Common::PhysicalModel& model);
 
-    Common::PhysicalModel& Owner() const { return mOwner; }
+    void OnManagedEnable() override;
+    void OnManagedDisable() override;
+    bool IsMoving() const override;
 
-    // Releases what the strategy holds.
-    virtual void OnManagedDisable();
-    // A turn drops the lasting sideways speed; the orientation itself is not used.
-    virtual void ChangeOrientation(const Nodus::Orientation2& orientation);
+    void SetManualMove(bool value);
 
-private:
-    Common::PhysicalModel& mOwner;
+protected:
+    Nodus::StateMachine::SmBool* ManualMove = nullptr;
 };
 
 } // namespace Assets::Scripts::LevelObjects::Models::Strategies

@@ -1,0 +1,219 @@
+#pragma once
+
+#include "game/core/camera/CameraController.h"
+#include "game/core/music/BackgroundSoundController.h"
+#include "game/core/ui/UIController.h"
+#include "host/core/Ref.h"
+#include "host/core/SceneComponent.h"
+#include "host/core/Vector2Int.h"
+#include "host/routines/Routine.h"
+#include "host/tasks/Task.h"
+#include "nodus/base/Event.h"
+#include "nodus/base/GuidEx.h"
+#include "nodus/base/Version.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace Host {
+class Scene;
+class SceneObject;
+class TypeRegistry;
+} // namespace Host
+
+namespace Assets::Scripts::Core {
+
+class LogCollector;
+
+namespace Gameplay {
+class BaseLevel;
+}
+namespace Input {
+class InputManager;
+class InputProvider;
+} // namespace Input
+namespace Services {
+class GooglePlayProvider;
+class InterstitialAdsWrapper;
+class OnlineServicesWrapper;
+} // namespace Services
+namespace Storage {
+class BaseStorage;
+class UserAnalyticsInfo;
+class UserJoystickInfo;
+class UserKeyboardInfo;
+class UserLevelsInfo;
+class UserProgressInfo;
+class UserSettingsInfo;
+class UserTouchInfo;
+enum class Provider : std::int32_t;
+} // namespace Storage
+
+// The one controller of the application, on an object of its own that survives every scene load. Start-up
+// makes it and fills what it holds: the player stores, the managers and the five persistent objects, which
+// it owns for the whole run. It loads every level through the transition scene, drives the active level
+// once per displayed frame and per fixed tick, and keeps the clamped unscaled time that menus, fades, load
+// timeouts and waits count, so they go on while the game is paused.
+class ApplicationController : public Host::SceneComponent {
+public:
+    // Seconds for each scene unload, seconds for a destination load and its validation together, and the
+    // fade speed of a load in darkness units per second.
+    static constexpr float UnloadingSceneTimeout = 15.0f;
+    static constexpr float LoadingSceneTimeout = 60.0f;
+    static constexpr float DarknessSpeed = 2.0f;
+    static constexpr const char* TransitionSceneName = "TransitionScene";
+
+    // None before start-up has made it (or the first one awoken, for controllers made by hand), and once
+    // it is destroyed.
+    static ApplicationController* Instance();
+    // The host's application version, parsed on first use; a text that is not 2 or 4 dot-separated numbers
+    // fails as Nodus::Version does, on every use.
+    static const Nodus::Version& Version();
+
+    // Starts the application once: makes the controller and runs the start-up sequence. A second call
+    // finishes at once without waiting for the first. A failed start-up ends the task with its error and
+    // does not start again.
+    static Host::Task<void> StartAsync();
+    // Apple on the iPhone, GooglePlay on Android, Google anywhere else.
+    static Storage::Provider GetPlatform();
+
+    // The clamped unscaled time of the current frame: the host's unscaled frame time, at most its maximum
+    // frame time. 0 until the controller's first frame.
+    static float ClampedUnscaledDeltaTime();
+    // The sum of the clamped unscaled frame times since the controller's first frame.
+    float ClampedUnscaledTime() const;
+    // Ends in the first frame after the clamped unscaled frame times, counted from the frame it starts in,
+    // reach time; 0 or less ends at once.
+    static Host::Task<void> WaitForSecondsUnscaledAsync(float time);
+    static Host::Routine WaitForSecondsUnscaled(float time);
+    // The same on the scaled frame time: it stands still while paused.
+    static Host::Task<void> DelayAsync(float time);
+    static bool IsQuiting();
+
+    // Loads the level of the catalogue id through the transition scene. Only one load runs at a time; a
+    // request meanwhile, or an id the catalogue lacks, is logged and dropped. A failure of the switch is
+    // shown on the common error panel. The controller keeps the load running; the task only follows it
+    // and ends when the load has finished, was refused or has failed.
+    Host::Task<void> LoadLevel(Nodus::GuidEx levelId);
+    bool InLoadingLevelState() const { return mInLoadingLevelState; }
+    // The level of the active scene; none during a load.
+    Gameplay::BaseLevel* ActiveLevel() const { return mActiveLevel.get(); }
+
+    // Stops scaled time while paused.
+    void SetPauseState(bool pauseState);
+    // Darkens at once, marks the application as quitting, takes the active level down and asks the host to
+    // quit.
+    void Quit();
+    // Only on Android, with a signed-in player.
+    bool IsAuthenticated() const;
+
+    // None until made, and once destroyed.
+    Core::CameraController* CameraController() const { return mCameraController.get(); }
+    UI::UIController* UIController() const { return mUIController.get(); }
+    Core::BackgroundSoundController* BackgroundSoundController() const {
+        return mBackgroundSoundController.get();
+    }
+    Input::InputProvider* InputProvider() const { return mInputProvider.get(); }
+    Host::SceneObject* InterfaceEvents() const { return mInterfaceEvents.get(); }
+    Input::InputManager* InputManager() const { return mInputManager.get(); }
+    Services::OnlineServicesWrapper* OnlineServicesWrapper() const { return mOnlineServicesWrapper.get(); }
+    Services::GooglePlayProvider* GooglePlay() const { return mGooglePlay.get(); }
+    Services::InterstitialAdsWrapper* InterstitialWrapper() const { return mInterstitialWrapper.get(); }
+    Storage::BaseStorage* BaseStorage() const { return mBaseStorage.get(); }
+    Storage::UserLevelsInfo* UserLevelsInfo() const { return mUserLevelsInfo.get(); }
+    Storage::UserProgressInfo* UserProgressInfo() const { return mUserProgressInfo.get(); }
+    Storage::UserAnalyticsInfo* UserAnalyticsInfo() const { return mUserAnalyticsInfo.get(); }
+    Storage::UserSettingsInfo* UserSettingsInfo() const { return mUserSettingsInfo; }
+    Storage::UserJoystickInfo* UserJoystickInfo() const { return mUserJoystickInfo.get(); }
+    Storage::UserKeyboardInfo* UserKeyboardInfo() const { return mUserKeyboardInfo.get(); }
+    Storage::UserTouchInfo* UserTouchInfo() const { return mUserTouchInfo.get(); }
+    const Host::Vector2Int& InitialScreenResolution() const { return mInitialScreenResolution; }
+
+    // For a controller made by hand (tests of the level): the persistent objects and the settings it hands
+    // out, owned elsewhere.
+    void SetCameraController(Core::CameraController* controller) { mCameraController = controller; }
+    void SetUIController(UI::UIController* controller) { mUIController = controller; }
+    void SetBackgroundSoundController(Core::BackgroundSoundController* controller) {
+        mBackgroundSoundController = controller;
+    }
+    void SetUserSettingsInfo(Storage::UserSettingsInfo* settings) { mUserSettingsInfo = settings; }
+
+    // For tests: not started, no instance, no time counted, not quitting, the version parsed again.
+    static void ResetStatics();
+
+    static void Register(Host::TypeRegistry& types);
+
+    ApplicationController();
+    ~ApplicationController() override;
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void FixedUpdate() override;
+    void OnDestroy() override;
+
+private:
+    Host::Task<void> InnerStartAsync();
+    Host::Task<void> LoadLevelAsync(std::string sceneName);
+    Host::Task<void> RunLevelLoad(Nodus::GuidEx levelId);
+    static Host::Task<void> FollowLevelLoad(Host::Ref<ApplicationController> controller,
+                                            std::uint64_t serial);
+    static Host::Scene* CreateTransitionScene();
+    // Finds the first level among the loaded scenes, keeps it as the active level and wakes it.
+    void LevelManualAwake();
+    void ShowLoadFailure(const std::exception_ptr& failure);
+
+    void AddTextConstants();
+    void SetScreenResolution();
+    void SubscribeSettings();
+    void OnResolutionScaleChanged();
+    static void OnFpsChanged();
+    void OnEffectsVolumeChanged();
+    void OnMusicVolumeChanged();
+
+    static float GetClampedUnscaledDeltaTime();
+
+    // Declared so that what refers to another member goes first: tasks before the stores and managers they
+    // use, the stores before the container, and the log last.
+    std::unique_ptr<LogCollector> mLog;
+    Host::Vector2Int mInitialScreenResolution;
+    Host::Ref<Host::SceneObject> mInterfaceEvents;
+    bool mInLoadingLevelState = false;
+    Host::Ref<Gameplay::BaseLevel> mActiveLevel;
+
+    // Watched: at the end of the run they go in no fixed order.
+    Host::Ref<Core::CameraController> mCameraController;
+    Host::Ref<UI::UIController> mUIController;
+    Host::Ref<Input::InputProvider> mInputProvider;
+    Host::Ref<Core::BackgroundSoundController> mBackgroundSoundController;
+
+    std::unique_ptr<Storage::BaseStorage> mBaseStorage;
+    std::unique_ptr<Services::OnlineServicesWrapper> mOnlineServicesWrapper;
+    std::unique_ptr<Storage::UserProgressInfo> mUserProgressInfo;
+    std::unique_ptr<Input::InputManager> mInputManager;
+    std::unique_ptr<Storage::UserLevelsInfo> mUserLevelsInfo;
+    std::unique_ptr<Storage::UserAnalyticsInfo> mUserAnalyticsInfo;
+    std::unique_ptr<Storage::UserSettingsInfo> mOwnedUserSettingsInfo;
+    Storage::UserSettingsInfo* mUserSettingsInfo = nullptr;
+    std::unique_ptr<Storage::UserJoystickInfo> mUserJoystickInfo;
+    std::unique_ptr<Storage::UserKeyboardInfo> mUserKeyboardInfo;
+    std::unique_ptr<Storage::UserTouchInfo> mUserTouchInfo;
+    std::unique_ptr<Services::GooglePlayProvider> mGooglePlay;
+    std::unique_ptr<Services::InterstitialAdsWrapper> mInterstitialWrapper;
+
+    bool mOwnsClassWideState = false;
+    Nodus::EventToken mResolutionScaleToken = 0;
+    Nodus::EventToken mFpsToken = 0;
+    Nodus::EventToken mEffectsVolumeToken = 0;
+    Nodus::EventToken mMusicVolumeToken = 0;
+
+    Host::Task<void> mStorageInitializeTask;
+    Host::Task<void> mInterstitialInitializeTask;
+    Host::Task<void> mStartTask;
+    std::map<std::uint64_t, Host::Task<void>> mLevelLoads;
+    std::uint64_t mNextLevelLoad = 1;
+};
+
+} // namespace Assets::Scripts::Core

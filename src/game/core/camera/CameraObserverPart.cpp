@@ -1,0 +1,36 @@
+#include "game/core/camera/CameraObserverPart.h"
+
+#include "game/core/camera/CameraLevelPart.h"
+#include "game/core/gameplay/Level.h"
+#include "game/levelobjects/models/heromisc/HeroModel.h"
+#include "host/content/TypeRegistry.h"
+
+namespace Assets::Scripts::Core {
+
+void CameraObserverPart::ManualEnable() {
+    ForgetHero();
+    HeroModel* hero = Owner != nullptr && Owner->Target != nullptr ? Owner->Target->Hero() : nullptr;
+    if (hero != nullptr) {
+        mHero = hero;
+        mStartDestructionToken = hero->OnStartDestruction.Add([this](const auto*) { ForgetHero(); });
+    }
+    mDepthOffset = DepthOffset;
+}
+
+void CameraObserverPart::OnDestroy() {
+    ForgetHero();
+}
+
+void CameraObserverPart::ForgetHero() {
+    if (HeroModel* hero = mHero.get()) hero->OnStartDestruction.Remove(mStartDestructionToken);
+    mHero.reset();
+    mStartDestructionToken = 0;
+}
+
+void CameraObserverPart::Register(Host::TypeRegistry& types) {
+    types.Register<CameraObserverPart>("CameraObserverPart")
+        .Field("Owner", &CameraObserverPart::Owner)
+        .Field("DepthOffset", &CameraObserverPart::DepthOffset);
+}
+
+} // namespace Assets::Scripts::Core

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "host/core/Ref.h"
+#include "host/core/SceneComponent.h"
+#include "nodus/base/Event.h"
+
+namespace Host {
+class TypeRegistry;
+}
+
+namespace Assets::Scripts::LevelObjects::Models::HeroMisc {
+class HeroModel;
+}
+
+namespace Assets::Scripts::Core {
+
+class CameraLevelPart;
+
+// Follows the level's hero from the level's start until the hero starts to die; from then on the camera
+// holds the last observed point.
+class CameraObserverPart : public Host::SceneComponent {
+public:
+    using HeroModel = LevelObjects::Models::HeroMisc::HeroModel;
+
+    static constexpr float DefaultDepthOffset = 8.0f;
+
+    // Template-set.
+    CameraLevelPart* Owner = nullptr;
+    float DepthOffset = 8.0f;
+
+    HeroModel* Hero() const { return mHero.get(); }
+    float CurrentDepthOffset() const { return mDepthOffset; }
+
+    // Takes up the hero of the owner's level, if it has one.
+    void ManualEnable();
+    void ManualDisable() {}
+
+    static void Register(Host::TypeRegistry& types);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void ForgetHero();
+
+    // Watched: the hero may go before the camera part does.
+    Host::Ref<HeroModel> mHero;
+    Nodus::EventToken mStartDestructionToken = 0;
+    float mDepthOffset = 0.0f;
+};
+
+} // namespace Assets::Scripts::Core

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "host/core/SceneComponent.h"
+
+namespace Host {
+class TypeRegistry;
+}
+
+namespace Assets::Scripts::Core {
+
+class CameraController;
+
+// A piece a scene hangs on the persistent camera while it lives.
+class CameraPart : public Host::SceneComponent {
+public:
+    // The controller it is registered with, or none.
+    CameraController* Controller = nullptr;
+
+    virtual void ManualEnable() {}
+    virtual void ManualDisable() {}
+
+    static void Register(Host::TypeRegistry& types);
+};
+
+} // namespace Assets::Scripts::Core

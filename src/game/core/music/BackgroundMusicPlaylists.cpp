@@ -1,0 +1,26 @@
+#include "game/core/music/BackgroundMusicPlaylists.h"
+
+#include "host/content/TypeRegistry.h"
+
+#include <string>
+
+namespace Assets::Scripts::Core {
+
+const RecordFields<Playlist>& Playlist::Fields() {
+    static const RecordFields<Playlist> fields =
+        RecordFields<Playlist>().Field("Name", &Playlist::Name).Field("Clips", &Playlist::Clips);
+    return fields;
+}
+
+std::vector<const Host::Asset*> BackgroundMusicPlaylists::GetList(BackgroundMusicPlaylistName name) const {
+    for (const Playlist& list : Lists)
+        if (list.Name == name) return list.Clips;
+    return {};
+}
+
+void BackgroundMusicPlaylists::Register(Host::TypeRegistry& types) {
+    types.Register<BackgroundMusicPlaylists>(std::string(ClassName))
+        .Field("Lists", &BackgroundMusicPlaylists::Lists);
+}
+
+} // namespace Assets::Scripts::Core

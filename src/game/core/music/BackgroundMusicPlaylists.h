@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/core/definitions/LevelDefineDesc.h"
+#include "game/core/definitions/RecordFields.h"
+#include "host/content/Asset.h"
+
+#include <string_view>
+#include <vector>
+
+namespace Host {
+class TypeRegistry;
+}
+
+namespace Assets::Scripts::Core {
+
+// A named list of music clips. The host has no audio clips of its own yet, so a clip is any content asset.
+struct Playlist {
+    BackgroundMusicPlaylistName Name = BackgroundMusicPlaylistName::None;
+    std::vector<const Host::Asset*> Clips;
+
+    static const RecordFields<Playlist>& Fields();
+};
+
+// The music of the game by playlist name; a level catalogue entry names its level's playlist.
+class BackgroundMusicPlaylists : public Host::Asset {
+public:
+    static constexpr std::string_view ClassName = "BackgroundMusicPlaylists";
+
+    std::vector<Playlist> Lists;
+
+    // The clips of the first playlist with the name, or none.
+    std::vector<const Host::Asset*> GetList(BackgroundMusicPlaylistName name) const;
+
+    static void Register(Host::TypeRegistry& types);
+};
+
+} // namespace Assets::Scripts::Core

@@ -1,0 +1,146 @@
+#include "game/core/services/RemoteConfig.h"
+
+#include "game/core/definitions/DefaultTemplatesLinker.h"
+#include "game/core/definitions/LevelsDefines.h"
+#include "host/platform/Logger.h"
+#include "host/services/IRemoteConfigService.h"
+#include "host/services/IServicePlatform.h"
+#include "host/services/OnlineServices.h"
+#include "nodus/base/Exceptions.h"
+
+#include <fmt/core.h>
+
+#include <exception>
+
+namespace Assets::Scripts::Core::Services {
+
+RemoteConfig::RemoteConfig(DefaultTemplatesLinker& defaultTemplatesLinker)
+    : mDefaultTemplatesLinker(defaultTemplatesLinker), mMinVersionAndroid(DefaultVersion),
+      mMinVersionIos(DefaultVersion), mMinVersionStandalone(DefaultVersion), mMinVersionWebGl(DefaultVersion),
+      mNewVersionAndroid(DefaultVersion), mNewVersionIos(DefaultVersion),
+      mNewVersionStandalone(DefaultVersion), mNewVersionWebGl(DefaultVersion) {}
+
+Host::Task<void> RemoteConfig::InitializeAsync() {
+    try {
+        if (const LevelsDefines* levels = mDefaultTemplatesLinker.LevelsDefines) {
+            for (const LevelDefineDesc& level : levels->Levels) {
+                if (!mLevelsInformation.emplace(level.Name, false).second)
+                    throw Nodus::DuplicateKeyException(
+                        "An item with the same key has already been added. Key: " + level.Name);
+            }
+        }
+    } catch (...) {
+        Host::LogException(std::current_exception());
+    }
+
+    co_await mDefaultTemplatesLinker.WaitLoadedAsync();
+
+    Host::IRemoteConfigService& service = Host::OnlineServices::Platform().RemoteConfig();
+    bool fetchFailed = false;
+    {
+        // A failed fetch is reported by its completion, not thrown.
+        Host::Task<void> fetch = service.FetchAsync();
+        try {
+            co_await fetch;
+        } catch (...) {
+            fetchFailed = true;
+        }
+    }
+    co_await FetchComplete(service, fetchFailed);
+}
+
+bool RemoteConfig::CollectLevelInformation(std::string_view levelName) const {
+    const auto it = mLevelsInformation.find(levelName);
+    return it != mLevelsInformation.end() && it->second;
+}
+
+std::string RemoteConfig::ChangeNameLevelName(std::string name) {
+    static constexpr std::string_view Sharp = "Sharp";
+    std::string renamed;
+    renamed.reserve(name.size());
+    std::size_t from = 0;
+    for (std::size_t at = name.find(Sharp); at != std::string::npos; at = name.find(Sharp, from)) {
+        renamed.append(name, from, at - from);
+        renamed += '#';
+        from = at + Sharp.size();
+    }
+    renamed.append(name, from);
+    return renamed;
+}
+
+Host::Task<void> RemoteConfig::FetchComplete(Host::IRemoteConfigService& service, bool fetchFailed) {
+    Host::Log(fetchFailed ? "Fetch encountered an error." : "Fetch completed successfully.");
+
+    const Host::ConfigInfo info = service.Info();
+    switch (info.LastFetchStatus) {
+    case Host::LastFetchStatus::Success:
+        co_await service.ActivateAsync();
+        ActivateComplete(service);
+        break;
+    case Host::LastFetchStatus::Failure:
+        switch (info.LastFetchFailureReason) {
+        case Host::FetchFailureReason::Throttled:
+            Host::Log("Fetch throttled until " + info.ThrottledEndTime + ".");
+            break;
+        case Host::FetchFailureReason::Error:
+            Host::Log("Fetch failed for unknown reason.");
+            break;
+        case Host::FetchFailureReason::Invalid:
+            break;
+        default:
+            throw Nodus::ArgumentOutOfRangeException();
+        }
+        break;
+    case Host::LastFetchStatus::Pending:
+        Host::Log("Latest Fetch call still pending.");
+        break;
+    }
+}
+
+void RemoteConfig::ActivateComplete(const Host::IRemoteConfigService& service) {
+    Host::Log(fmt::format("Remote data loaded and ready (last fetch time {}).", service.Info().FetchTime));
+
+    try {
+        for (const std::string& key : service.GetKeysByPrefix(LevelsPrefix)) {
+            const auto it = mLevelsInformation.find(ChangeNameLevelName(key.substr(LevelsPrefix.size())));
+            if (it != mLevelsInformation.end()) it->second = service.GetValue(key).BooleanValue();
+        }
+    } catch (...) {
+        Host::LogException(std::current_exception());
+    }
+
+    try {
+        ApplyVersions(service, MinVersionPrefix, mMinVersionAndroid, mMinVersionIos, mMinVersionStandalone);
+    } catch (...) {
+        Host::LogException(std::current_exception());
+    }
+
+    try {
+        ApplyVersions(service, NewVersionPrefix, mNewVersionAndroid, mNewVersionIos, mNewVersionStandalone);
+    } catch (...) {
+        Host::LogException(std::current_exception());
+    }
+
+    try {
+        for (const std::string& key : service.GetKeysByPrefix(AdsPrefix)) {
+            if (std::string_view(key).substr(AdsPrefix.size()) == "TimeWithoutAds")
+                mTimeWithoutAds = static_cast<std::int32_t>(service.GetValue(key).LongValue());
+        }
+    } catch (...) {
+        Host::LogException(std::current_exception());
+    }
+}
+
+void RemoteConfig::ApplyVersions(const Host::IRemoteConfigService& service, std::string_view prefix,
+                                 Nodus::Version& android, Nodus::Version& ios, Nodus::Version& standalone) {
+    for (const std::string& key : service.GetKeysByPrefix(prefix)) {
+        const std::string_view platform = std::string_view(key).substr(prefix.size());
+        Nodus::Version* target = platform == "Android"      ? &android
+                                 : platform == "iOS"        ? &ios
+                                 : platform == "Standalone" ? &standalone
+                                                            : nullptr;
+        if (target) *target = Nodus::Version(service.GetValue(key).StringValue());
+    }
+}
+
+} // namespace Assets::Scripts::Core::Services

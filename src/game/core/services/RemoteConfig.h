@@ -1,0 +1,72 @@
+#pragma once
+
+#include "host/tasks/Task.h"
+#include "nodus/base/Version.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace Host {
+class IRemoteConfigService;
+}
+
+namespace Assets::Scripts::Core {
+class DefaultTemplatesLinker;
+}
+
+namespace Assets::Scripts::Core::Services {
+
+// The values the game takes from the remote configuration: which levels send analytics, the allowed and the
+// newest application versions, and the spacing of interstitial adverts. Every value keeps its default until a
+// fetch and activation succeeded in this run; the game plays fully on defaults.
+class RemoteConfig {
+public:
+    static constexpr std::string_view DefaultVersion = "1.0.0.0";
+    static constexpr std::int32_t DefaultTimeWithoutAds = 300;
+
+    static constexpr std::string_view LevelsPrefix = "LI_";
+    static constexpr std::string_view MinVersionPrefix = "MinVersion_";
+    static constexpr std::string_view NewVersionPrefix = "NewVersion_";
+    static constexpr std::string_view AdsPrefix = "Ads_";
+
+    explicit RemoteConfig(DefaultTemplatesLinker& defaultTemplatesLinker);
+
+    RemoteConfig(const RemoteConfig&) = delete;
+    RemoteConfig& operator=(const RemoteConfig&) = delete;
+
+    // Switches every catalogue level off, then fetches and applies the remote values. Fails when waiting for
+    // the definitions, the fetch's completion or the activation fails.
+    Host::Task<void> InitializeAsync();
+
+    // True only for a catalogue level whose remote switch is on.
+    bool CollectLevelInformation(std::string_view levelName) const;
+    const Nodus::Version& MinVersion() const { return mMinVersionAndroid; }
+    const Nodus::Version& NewVersion() const { return mNewVersionAndroid; }
+    // Seconds of play between two interstitial adverts.
+    std::int32_t TimeWithoutAds() const { return mTimeWithoutAds; }
+
+private:
+    static std::string ChangeNameLevelName(std::string name);
+
+    Host::Task<void> FetchComplete(Host::IRemoteConfigService& service, bool fetchFailed);
+    void ActivateComplete(const Host::IRemoteConfigService& service);
+    static void ApplyVersions(const Host::IRemoteConfigService& service, std::string_view prefix,
+                              Nodus::Version& android, Nodus::Version& ios, Nodus::Version& standalone);
+
+    std::map<std::string, bool, std::less<>> mLevelsInformation;
+    DefaultTemplatesLinker& mDefaultTemplatesLinker;
+    Nodus::Version mMinVersionAndroid;
+    Nodus::Version mMinVersionIos;
+    Nodus::Version mMinVersionStandalone;
+    Nodus::Version mMinVersionWebGl;
+    Nodus::Version mNewVersionAndroid;
+    Nodus::Version mNewVersionIos;
+    Nodus::Version mNewVersionStandalone;
+    Nodus::Version mNewVersionWebGl;
+    std::int32_t mTimeWithoutAds = DefaultTimeWithoutAds;
+};
+
+} // namespace Assets::Scripts::Core::Services

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/core/ui/UIPart.h"
+
+namespace Host {
+class TypeRegistry;
+}
+
+namespace Assets::Scripts::Core::UI {
+
+class UIErrorPanel;
+class UILoadingLevelPanel;
+
+// The panels every scene shares, kept on the interface root.
+class UICommonPart : public UIPart {
+public:
+    // Template-set.
+    UILoadingLevelPanel* LoadingLevelPanel = nullptr;
+    UIErrorPanel* ErrorPanel = nullptr;
+
+    static void Register(Host::TypeRegistry& types);
+};
+
+} // namespace Assets::Scripts::Core::UI

@@ -1,0 +1,120 @@
+#include "game/core/ui/UIController.h"
+
+#include "game/core/ui/UICommonPart.h"
+#include "game/core/ui/UIDarknessEffect.h"
+#include "game/core/ui/UIPanel.h"
+#include "game/core/ui/UIPart.h"
+#include "host/content/TypeRegistry.h"
+#include "host/core/SceneObject.h"
+#include "host/core/Transform.h"
+#include "host/platform/Logger.h"
+#include "host/ui/RectTransform.h"
+
+#include <algorithm>
+
+namespace Assets::Scripts::Core::UI {
+
+void UIController::ManualAwake() {
+    if (CommonPart != nullptr) RegisterPart(*CommonPart);
+    mAwake = true;
+}
+
+void UIController::RegisterPart(UIPart& part) {
+    part.Controller = this;
+    part.transform().SetParent(Storage != nullptr ? Storage : &transform(), false);
+}
+
+void UIController::UnregisterPart(UIPart& part) {
+    Prune();
+    for (std::size_t i = mPanels.size(); i-- > 0;) {
+        UIPanel* panel = mPanels[i].get();
+        if (panel->GetOwner() != &part) continue;
+        mPanels.erase(mPanels.begin() + static_cast<std::ptrdiff_t>(i));
+        HidePanel(*panel);
+    }
+    part.Controller = nullptr;
+    part.transform().SetParent(nullptr, true);
+}
+
+void UIController::Show(UIPanel* panel, Host::Object* sender) {
+    if (panel == nullptr) {
+        Host::LogError("Panel is null.");
+        return;
+    }
+    Prune();
+    UIPanel* formerTop = Top();
+    const auto at = std::find(mPanels.begin(), mPanels.end(), panel);
+    if (at != mPanels.end()) {
+        // The panels above it were covered, so hidden already; only the top one is showing.
+        mPanels.erase(at + 1, mPanels.end());
+        if (formerTop != panel) HidePanel(*formerTop);
+    } else {
+        mPanels.emplace_back(panel);
+        if (formerTop != nullptr) HidePanel(*formerTop);
+    }
+
+    panel->transform().SetParent(&transform(), false);
+    if (auto* rect = panel->sceneObject().GetComponent<Host::RectTransform>()) {
+        rect->anchorMin = {0.0f, 0.0f};
+        rect->anchorMax = {1.0f, 1.0f};
+        rect->anchoredPosition = {0.0f, 0.0f};
+        rect->sizeDelta = {0.0f, 0.0f};
+    }
+    panel->sceneObject().SetActive(true);
+    panel->Show(sender);
+}
+
+void UIController::Hide(UIPanel* panel) {
+    Prune();
+    const auto at = panel != nullptr ? std::find(mPanels.begin(), mPanels.end(), panel) : mPanels.end();
+    if (at == mPanels.end()) {
+        const std::string name =
+            panel != nullptr ? panel->sceneObject().name() : std::string("DESTROYED PANEL");
+        Host::LogError("You try to close '" + name + "' closed panel.");
+        return;
+    }
+    mPanels.erase(at);
+    HidePanel(*panel);
+}
+
+void UIController::HideAll() {
+    Prune();
+    while (!mPanels.empty()) {
+        UIPanel* panel = mPanels.back().get();
+        mPanels.pop_back();
+        HidePanel(*panel);
+    }
+}
+
+std::vector<UIPanel*> UIController::Panels() const {
+    std::vector<UIPanel*> panels;
+    for (const Host::Ref<UIPanel>& panel : mPanels)
+        if (UIPanel* live = panel.get()) panels.push_back(live);
+    return panels;
+}
+
+UIPanel* UIController::Top() const {
+    for (std::size_t i = mPanels.size(); i-- > 0;)
+        if (UIPanel* panel = mPanels[i].get()) return panel;
+    return nullptr;
+}
+
+void UIController::HidePanel(UIPanel& panel) {
+    if (panel.IsActivated()) panel.Deactivate();
+    panel.Hide();
+    panel.sceneObject().SetActive(false);
+    if (UIPart* owner = panel.GetOwner()) panel.transform().SetParent(&owner->transform(), false);
+}
+
+void UIController::Prune() {
+    std::erase_if(mPanels, [](const Host::Ref<UIPanel>& panel) { return panel.get() == nullptr; });
+}
+
+void UIController::Register(Host::TypeRegistry& types) {
+    types.Register<UIController>("UIController")
+        .Field("Storage", &UIController::Storage)
+        .Field("DarknessEffect", &UIController::DarknessEffect)
+        .Field("CommonPart", &UIController::CommonPart);
+}
+
+} // namespace Assets::Scripts::Core::UI

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "game/core/ui/UIPanel.h"
+#include "host/core/Ref.h"
+#include "host/core/SceneComponent.h"
+
+#include <vector>
+
+namespace Host {
+class Object;
+class Transform;
+class TypeRegistry;
+} // namespace Host
+
+namespace Assets::Scripts::Core::UI {
+
+class UICommonPart;
+class UIDarknessEffect;
+class UIPanel;
+class UIPart;
+
+// The interface root: it holds the registered parts and the stack of full-screen panels, of which only the
+// top one is shown.
+class UIController : public Host::SceneComponent {
+public:
+    // Template-set: where registered parts are kept; this object without one.
+    Host::Transform* Storage = nullptr;
+    // Template-set: the full-screen fade and the panels every scene shares.
+    UIDarknessEffect* DarknessEffect = nullptr;
+    UICommonPart* CommonPart = nullptr;
+
+    // Start-up of the root, once the application has made it: the common part joins the registered parts.
+    void ManualAwake();
+    bool IsAwake() const { return mAwake; }
+
+    // Sets the part's controller and keeps the part under Storage.
+    void RegisterPart(UIPart& part);
+    // Hides and removes every panel the part owns, top first, then detaches the part.
+    void UnregisterPart(UIPart& part);
+
+    // Makes the panel the top one: a panel already in the stack becomes the top again (those above it are
+    // dropped and the former top hidden), otherwise it is pushed over the former top, which is hidden. The
+    // panel is then parented under the root, stretched to the full screen, switched on and shown for the
+    // sender. No panel only logs "Panel is null.".
+    void Show(UIPanel* panel, Host::Object* sender = nullptr);
+    // Takes the panel out of the stack, deactivates it if active, hides it, switches it off and puts it back
+    // under its owner part. A panel not in the stack only logs an error.
+    void Hide(UIPanel* panel);
+    // Hides every panel, top first.
+    void HideAll();
+
+    // The live panels of the stack, bottom first.
+    std::vector<UIPanel*> Panels() const;
+    UIPanel* Top() const;
+
+    static void Register(Host::TypeRegistry& types);
+
+private:
+    static void HidePanel(UIPanel& panel);
+    // Drops the entries of panels destroyed meanwhile.
+    void Prune();
+
+    // Watched: a panel may be destroyed while it is in the stack.
+    std::vector<Host::Ref<UIPanel>> mPanels;
+    bool mAwake = false;
+};
+
+} // namespace Assets::Scripts::Core::UI

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/core/ui/UIPanel.h"
+
+#include <string>
+#include <string_view>
+
+namespace Host {
+class Text;
+class TypeRegistry;
+} // namespace Host
+
+namespace Assets::Scripts::Core::UI {
+
+// The common screen that tells the player what went wrong.
+class UIErrorPanel : public UIPanel {
+public:
+    // Template-set.
+    Host::Text* Label = nullptr;
+
+    // Writes the text into the label.
+    void LogError(std::string_view text);
+    // What the label shows; empty without a label.
+    std::string Message() const;
+
+    static void Register(Host::TypeRegistry& types);
+};
+
+} // namespace Assets::Scripts::Core::UI

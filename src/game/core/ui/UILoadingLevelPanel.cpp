@@ -1,0 +1,29 @@
+#include "game/core/ui/UILoadingLevelPanel.h"
+
+#include "game/core/ui/UIProgressBar.h"
+#include "host/content/TypeRegistry.h"
+#include "host/render/Cubemap.h"
+#include "nodus/base/Exceptions.h"
+
+namespace Assets::Scripts::Core::UI {
+
+void UILoadingLevelPanel::Show(Host::Object* sender) {
+    UIPanel::Show(sender);
+    if (LoadingBar == nullptr) throw Nodus::NullReferenceException("The loading panel has no bar.");
+    LoadingBar->SetProgress(0.0f);
+    mBarAnimating = true;
+}
+
+void UILoadingLevelPanel::Hide() {
+    mBarAnimating = false;
+    UIPanel::Hide();
+}
+
+void UILoadingLevelPanel::Register(Host::TypeRegistry& types) {
+    types.Register<UILoadingLevelPanel>("UILoadingLevelPanel", "UIPanel")
+        .Field("LoadingBar", &UILoadingLevelPanel::LoadingBar)
+        .Field("Reflection", &UILoadingLevelPanel::Reflection)
+        .Field("AmbientLight", &UILoadingLevelPanel::AmbientLight);
+}
+
+} // namespace Assets::Scripts::Core::UI

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "host/core/SceneComponent.h"
+
+namespace Host {
+class TypeRegistry;
+}
+
+namespace Assets::Scripts::Core::UI {
+
+class UIController;
+
+// A group of panels registered with the interface root while its owner lives.
+class UIPart : public Host::SceneComponent {
+public:
+    // The interface root it is registered with, or none.
+    UIController* Controller = nullptr;
+
+    static void Register(Host::TypeRegistry& types);
+};
+
+} // namespace Assets::Scripts::Core::UI

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "host/core/SceneComponent.h"
+
+namespace Host {
+class TypeRegistry;
+}
+
+namespace Assets::Scripts::Core::UI {
+
+// A bar that shows a fraction filled.
+class UIProgressBar : public Host::SceneComponent {
+public:
+    float Progress() const { return mProgress; }
+    // From 0 to 1; anything else (NaN too) fails with ArgumentOutOfRangeException and leaves the bar as it
+    // was.
+    void SetProgress(float progress);
+
+    static void Register(Host::TypeRegistry& types);
+
+private:
+    float mProgress = 0.0f;
+};
+
+} // namespace Assets::Scripts::Core::UI

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/core/ui/UIPanel.h"
+
+#include <cstdint>
+
+namespace Assets::Scripts::Core::UI {
+
+// How the play screen is framed: the play view, or the letter-boxed view of dialogs.
+enum class UIGamePanel_ViewMode : std::int32_t {
+    Normal = 0,
+    LetterBox = 1,
+};
+
+// The play screen of a level.
+class UIGamePanel : public UIPanel {
+public:
+    void ChangeViewMode(UIGamePanel_ViewMode mode) { mViewMode = mode; }
+    UIGamePanel_ViewMode ViewMode() const { return mViewMode; }
+
+    static void Register(Host::TypeRegistry& types);
+
+private:
+    UIGamePanel_ViewMode mViewMode = UIGamePanel_ViewMode::Normal;
+};
+
+} // namespace Assets::Scripts::Core::UI

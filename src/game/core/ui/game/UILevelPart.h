@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/core/ui/UIPart.h"
+
+namespace Assets::Scripts::Core::Gameplay {
+class Level;
+}
+
+namespace Assets::Scripts::Core::UI {
+
+class UIGamePanel;
+class UIPanel;
+
+// The interface of a play level: its play screen and its pause screen.
+class UILevelPart : public UIPart {
+public:
+    Gameplay::Level* Target = nullptr;
+    // Template-set.
+    UIGamePanel* GamePanel = nullptr;
+    UIPanel* PausePanel = nullptr;
+
+    static void Register(Host::TypeRegistry& types);
+};
+
+} // namespace Assets::Scripts::Core::UI

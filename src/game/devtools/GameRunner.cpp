@@ -1,0 +1,446 @@
+#include "game/devtools/GameRunner.h"
+
+#include "game/core/ApplicationController.h"
+#include "game/core/GameTypes.h"
+#include "game/core/definitions/DefaultTemplatesLinker.h"
+#include "game/core/definitions/DefinitionTypes.h"
+#include "game/core/definitions/LevelsDefines.h"
+#include "game/core/gameplay/BaseLevel.h"
+#include "game/core/gameplay/Level.h"
+#include "game/core/input/IInputProvider.h"
+#include "game/core/input/InputManager.h"
+#include "game/core/localization/LocalizationManager.h"
+#include "game/core/localization/TextConstantsManager.h"
+#include "game/core/logs/AppConsole.h"
+#include "game/core/progress/ProgressManager.h"
+#include "game/core/shell/LogoApplicationControllerStarter.h"
+#include "game/core/storage/UserLevelInfo.h"
+#include "game/core/storage/UserLevelsInfo.h"
+#include "game/core/ui/UICommonPart.h"
+#include "game/core/ui/UIController.h"
+#include "game/core/ui/UIErrorPanel.h"
+#include "game/effects/SoundVolumeManager.h"
+#include "game/levelobjects/models/heromisc/HeroModel.h"
+#include "host/core/Engine.h"
+#include "host/core/Ref.h"
+#include "host/platform/Application.h"
+#include "host/platform/DataFolder.h"
+#include "host/platform/Logger.h"
+#include "host/render/RenderSettings.h"
+#include "host/scenes/Scene.h"
+#include "host/scenes/SceneManager.h"
+#include "host/services/OnlineServices.h"
+#include "host/tasks/TaskScheduler.h"
+#include "host/time/Loop.h"
+#include "host/time/Time.h"
+#include "nodus/base/Exceptions.h"
+#include "nodus/step/Step.h"
+#include "nodus/timers/Clock.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <exception>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <utility>
+
+namespace Assets::Scripts::DevTools {
+
+namespace {
+
+using Core::ApplicationController;
+using Core::Input::InputAction;
+
+constexpr float FrameLength = 1.0f / 60.0f;
+// Simulated seconds the logo and the first load may take before the runner gives up.
+constexpr float StartLimit = 180.0f;
+
+struct ActionName {
+    std::string_view Name;
+    InputAction Action;
+};
+
+constexpr std::array<ActionName, 13> ActionNames{{
+    {"None", InputAction::None},
+    {"MoveLeft", InputAction::MoveLeft},
+    {"MoveRight", InputAction::MoveRight},
+    {"Jump", InputAction::Jump},
+    {"Crouch", InputAction::Crouch},
+    {"Shot", InputAction::Shot},
+    {"Use", InputAction::Use},
+    {"Esc", InputAction::Esc},
+    {"UIEnter", InputAction::UIEnter},
+    {"UIMoveLeft", InputAction::UIMoveLeft},
+    {"UIMoveRight", InputAction::UIMoveRight},
+    {"UIMoveUp", InputAction::UIMoveUp},
+    {"UIMoveDown", InputAction::UIMoveDown},
+}};
+
+std::string_view Trim(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+InputAction ParseActions(std::string_view text, std::size_t line) {
+    std::int32_t bits = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), bits);
+    if (error == std::errc() && end == text.data() + text.size()) {
+        constexpr std::int32_t Known = 4095;
+        if (bits < 0 || (bits & ~Known) != 0)
+            throw Nodus::FormatException(fmt::format("line {}: {} holds no action's bits", line, bits));
+        return static_cast<InputAction>(bits);
+    }
+    InputAction actions = InputAction::None;
+    // Every '+' stands between two names, so "Jump+" names an empty action.
+    for (bool more = true; more;) {
+        const auto plus = text.find('+');
+        more = plus != std::string_view::npos;
+        const std::string_view name = Trim(text.substr(0, plus));
+        const auto found = std::find_if(ActionNames.begin(), ActionNames.end(),
+                                        [&](const ActionName& entry) { return entry.Name == name; });
+        if (found == ActionNames.end())
+            throw Nodus::FormatException(fmt::format("line {}: unknown action '{}'", line, name));
+        actions |= found->Action;
+        if (more) text = text.substr(plus + 1);
+    }
+    return actions;
+}
+
+std::string ActionsText(InputAction actions) {
+    if (actions == InputAction::None) return "None";
+    std::string text;
+    for (const ActionName& entry : ActionNames)
+        if (entry.Action != InputAction::None && (actions & entry.Action) == entry.Action)
+            text += (text.empty() ? "" : "+") + std::string(entry.Name);
+    return text;
+}
+
+// The runner's player: the scripted action sets, handed to the input manager as the script's times come.
+class ScriptInput final : public Core::Input::IInputProvider {
+public:
+    explicit ScriptInput(std::vector<InputScriptEntry> script) : mScript(std::move(script)) {}
+
+    std::string ToString() const override { return "ScriptInput"; }
+
+    // Hands over every entry due by the play time; the number handed over.
+    std::size_t Feed(Core::Input::InputManager& manager, float playTime) {
+        std::size_t fed = 0;
+        while (mNext < mScript.size() && !(mScript[mNext].Time > playTime)) {
+            manager.SetAction(this, mScript[mNext].Actions);
+            ++mNext;
+            ++fed;
+        }
+        return fed;
+    }
+
+private:
+    std::vector<InputScriptEntry> mScript;
+    std::size_t mNext = 0;
+};
+
+// The timers of the game measure the engine's simulated clock, so the times they log follow the frames.
+class EngineClock final : public Nodus::Timers::IClock {
+public:
+    explicit EngineClock(const Host::Time& time) : mTime(time) {}
+    std::int64_t GetTimestamp() const override {
+        return std::llround(static_cast<double>(mTime.realtimeSinceStartup()) * 1'000'000.0);
+    }
+    std::int64_t GetFrequency() const override { return 1'000'000; }
+
+private:
+    const Host::Time& mTime;
+};
+
+// Everything class-wide a run leaves behind, cleared before and after, as a process of its own would be.
+void ResetClassWideState() {
+    ApplicationController::ResetStatics();
+    Core::ProgressManager::Reset();
+    Core::DefinitionTypes::ResetInstances();
+    Core::Localization::LocalizationManager::Reset();
+    Core::Localization::TextConstantsManager::Reset();
+    Effects::SoundVolumeManager::Reset();
+    Core::AppConsole::Reset();
+    Host::OnlineServices::Reset();
+    Host::RenderSettings::Reset();
+}
+
+struct ClassWideStateGuard {
+    ClassWideStateGuard() { ResetClassWideState(); }
+    ~ClassWideStateGuard() {
+        Nodus::Timers::ResetClock();
+        ResetClassWideState();
+    }
+    ClassWideStateGuard(const ClassWideStateGuard&) = delete;
+    ClassWideStateGuard& operator=(const ClassWideStateGuard&) = delete;
+};
+
+// Colour tags are for the console views.
+std::string Plain(std::string text) {
+    for (std::size_t open = text.find("<color="); open != std::string::npos; open = text.find("<color=")) {
+        const std::size_t close = text.find('>', open);
+        if (close == std::string::npos) break;
+        text.erase(open, close - open + 1);
+    }
+    for (std::size_t at = text.find("</color>"); at != std::string::npos; at = text.find("</color>"))
+        text.erase(at, 8);
+    return text;
+}
+
+std::string_view KindTag(Host::LogKind kind) {
+    switch (kind) {
+    case Host::LogKind::Log:
+        return "";
+    case Host::LogKind::Warning:
+        return "warning: ";
+    case Host::LogKind::Error:
+        return "error: ";
+    case Host::LogKind::Assert:
+        return "assert: ";
+    case Host::LogKind::Exception:
+        return "exception: ";
+    }
+    return "";
+}
+
+// Prints the console's messages from index on; returns the new count.
+std::size_t PrintMessages(std::ostream& out, std::size_t from, std::size_t& problems) {
+    std::vector<Core::AppConsole::MessageInfo> messages;
+    Core::AppConsole::ReadLastMessages(messages);
+    for (std::size_t i = from; i < messages.size(); ++i) {
+        const Core::AppConsole::MessageInfo& message = messages[i];
+        if (message.LogType != Host::LogKind::Log) ++problems;
+        out << fmt::format("  {:7.3f}s {}{}\n", message.Time, KindTag(message.LogType),
+                           Plain(message.Message));
+    }
+    return messages.size();
+}
+
+std::string RecordText(const Core::Storage::UserLevelInfo* record) {
+    if (record == nullptr) return "none";
+    return fmt::format("played {:.3f} s, deaths {}, loot {}", record->ElapsedTime, record->NumberOfDeaths,
+                       record->CollectedLoot);
+}
+
+const Core::Storage::UserLevelInfo* RecordOf(const ApplicationController& controller,
+                                             const Nodus::GuidEx& id) {
+    const Core::Storage::UserLevelsInfo* levels = controller.UserLevelsInfo();
+    return levels != nullptr ? levels->FindLevelInfo(id) : nullptr;
+}
+
+void PrintDataFolder(std::ostream& out, const std::filesystem::path& folder) {
+    std::vector<std::pair<std::string, std::uintmax_t>> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        if (entry.is_regular_file(error))
+            files.emplace_back(entry.path().filename().string(), entry.file_size(error));
+    std::sort(files.begin(), files.end());
+    out << "saved files in " << folder.string() << ":\n";
+    if (files.empty()) out << "  none\n";
+    for (const auto& [name, size] : files) out << fmt::format("  {} ({} bytes)\n", name, size);
+}
+
+std::vector<InputScriptEntry> ReadInputScript(const std::filesystem::path& path) {
+    if (path.empty()) return {};
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw Nodus::FileNotFoundException("The input script " + path.string() + " cannot be read.");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return ParseInputScript(text);
+}
+
+struct Outcome {
+    bool Loaded = false;
+    bool Played = false;
+};
+
+Outcome Run(const GameOptions& options, std::ostream& out, Host::Engine& engine) {
+    Outcome outcome;
+    std::size_t printed = 0;
+    std::size_t problems = 0;
+    const std::vector<InputScriptEntry> script = ReadInputScript(options.InputScript);
+
+    Core::DefinitionTypes::Register(engine.types());
+    Core::RegisterGameTypes(engine.types());
+
+    Host::SceneManager& scenes = engine.scenes();
+    Host::Scene* untitled = scenes.activeScene();
+    Host::Scene* logo = scenes.LoadScene("Logo");
+    scenes.SetActiveScene(logo);
+    scenes.UnloadSceneAsync(untitled);
+    Host::Ref<Core::LogoApplicationControllerStarter> starter =
+        logo->FindComponent<Core::LogoApplicationControllerStarter>();
+    if (!starter) throw Nodus::InvalidOperationException("The Logo scene holds no logo starter.");
+
+    out << "start-up from the logo scene:\n";
+    Host::Loop& loop = engine.loop();
+    const auto startFrames = static_cast<int>(std::ceil(StartLimit / FrameLength));
+    bool startupOver = false;
+    int frames = 0;
+    for (; frames < startFrames; ++frames) {
+        // Worker threads read the save files in real time meanwhile; give them the processor.
+        if (engine.tasks().pendingWorkerJobs() > 0) std::this_thread::yield();
+        loop.RunFrame();
+        startupOver = startupOver || !starter || starter->IsFinished();
+        ApplicationController* controller = ApplicationController::Instance();
+        if (startupOver && (controller == nullptr || !controller->InLoadingLevelState())) break;
+    }
+    printed = PrintMessages(out, printed, problems);
+
+    ApplicationController* controller = ApplicationController::Instance();
+    Core::Gameplay::BaseLevel* level = controller != nullptr ? controller->ActiveLevel() : nullptr;
+    if (level == nullptr || !level->IsAwake()) {
+        const Core::UI::UIController* interface =
+            controller != nullptr ? controller->UIController() : nullptr;
+        const Core::UI::UIErrorPanel* panel = interface != nullptr && interface->CommonPart != nullptr
+                                                  ? interface->CommonPart->ErrorPanel
+                                                  : nullptr;
+        out << fmt::format("no level was started after {:.3f} s ({} frames)", engine.time().unscaledTime(),
+                           engine.time().frameCount());
+        if (panel != nullptr && !panel->Message().empty())
+            out << "; the error panel reads: " << panel->Message();
+        out << "\n";
+        return outcome;
+    }
+    outcome.Loaded = true;
+
+    const auto* playLevel = dynamic_cast<Core::Gameplay::Level*>(level);
+    const Nodus::GuidEx levelId = playLevel != nullptr ? playLevel->Id() : Nodus::GuidEx::Empty;
+    out << fmt::format("first level after the logo: {} ({}), up at {:.3f} s, frame {}\n", level->SceneName(),
+                       levelId.ToString(), engine.time().unscaledTime(), engine.time().frameCount());
+    out << "level record before play: " << RecordText(RecordOf(*controller, levelId)) << "\n";
+
+    ScriptInput input(script);
+    Core::Input::InputManager& inputManager = *controller->InputManager();
+    inputManager.AddProvider(&input);
+    std::size_t inputChanges = 0;
+    std::size_t startedActions = 0;
+    const Nodus::EventToken started =
+        inputManager.OnInputActionStarted.Add([&](InputAction) { ++startedActions; });
+
+    const double playStart = engine.time().unscaledTimeAsDouble();
+    const int stepsBefore =
+        playLevel != nullptr && playLevel->Step() != nullptr ? playLevel->Step()->Frame() : 0;
+    const auto playFrames = static_cast<int>(std::ceil(std::max(0.0f, options.Seconds) / FrameLength));
+    for (int i = 0; i < playFrames; ++i) {
+        inputChanges +=
+            input.Feed(inputManager, static_cast<float>(engine.time().unscaledTimeAsDouble() - playStart));
+        loop.RunFrame();
+    }
+    const auto playTime = static_cast<float>(engine.time().unscaledTimeAsDouble() - playStart);
+    inputManager.OnInputActionStarted.Remove(started);
+    inputManager.RemoveProvider(&input);
+
+    // The level may have ended meanwhile (a script, the hero's death); only the same level is reported.
+    const bool stillActive = controller->ActiveLevel() == level;
+    const int steps = stillActive && playLevel != nullptr && playLevel->Step() != nullptr
+                          ? playLevel->Step()->Frame() - stepsBefore
+                          : 0;
+    out << fmt::format(
+        "played {:.3f} s: {} fixed steps of the level, {} input changes, {} started actions ({})\n", playTime,
+        steps, inputChanges, startedActions, ActionsText(inputManager.Actions()));
+    if (stillActive && playLevel != nullptr) {
+        if (const auto* hero = playLevel->Hero())
+            out << fmt::format("hero at ({:.3f}, {:.3f})\n", hero->Position().X, hero->Position().Y);
+        else
+            out << "hero: none\n";
+        // The player leaves the level: the run, in level time, goes into the level records as the pause
+        // menu's way home records it.
+        const float runTime = playLevel->Step() != nullptr ? playLevel->Step()->Time() : playTime;
+        if (Core::Storage::UserLevelsInfo* levels = controller->UserLevelsInfo())
+            levels->SetLevelLeave(levelId, runTime, {});
+        out << "level record after play: " << RecordText(RecordOf(*controller, levelId)) << "\n";
+    }
+    outcome.Played = stillActive;
+
+    controller->Quit();
+    out << "log of the play:\n";
+    printed = PrintMessages(out, printed, problems);
+    out << fmt::format("{} warnings and errors in the log\n", problems);
+    return outcome;
+}
+
+} // namespace
+
+std::vector<InputScriptEntry> ParseInputScript(std::string_view text) {
+    std::vector<InputScriptEntry> entries;
+    std::size_t lineNumber = 0;
+    while (!text.empty()) {
+        ++lineNumber;
+        const auto end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        if (const auto comment = line.find('#'); comment != std::string_view::npos)
+            line = line.substr(0, comment);
+        line = Trim(line);
+        if (line.empty()) continue;
+
+        const auto gap = line.find_first_of(" \t");
+        if (gap == std::string_view::npos)
+            throw Nodus::FormatException(
+                fmt::format("line {}: a time and the actions are needed", lineNumber));
+        const std::string_view timeText = line.substr(0, gap);
+        float time = 0.0f;
+        const auto [timeEnd, error] =
+            std::from_chars(timeText.data(), timeText.data() + timeText.size(), time);
+        if (error != std::errc() || timeEnd != timeText.data() + timeText.size() || !std::isfinite(time) ||
+            time < 0.0f)
+            throw Nodus::FormatException(
+                fmt::format("line {}: '{}' is no time in seconds", lineNumber, timeText));
+        if (!entries.empty() && time < entries.back().Time)
+            throw Nodus::FormatException(fmt::format("line {}: the time goes back", lineNumber));
+        entries.push_back({time, ParseActions(Trim(line.substr(gap)), lineNumber)});
+    }
+    return entries;
+}
+
+int RunGame(const GameOptions& options, std::ostream& out) {
+    ClassWideStateGuard classWide;
+    try {
+        Host::EngineOptions engineOptions;
+        engineOptions.contentFolder = options.ContentFolder;
+        engineOptions.dataFolder = options.DataFolder;
+        engineOptions.version = "0.1";
+        engineOptions.frameLength = FrameLength;
+        auto engine = std::make_unique<Host::Engine>(engineOptions);
+        EngineClock clock(engine->time());
+        Nodus::Timers::SetClock(clock);
+        // Until start-up hooks the log collector in, the console gathers the host log itself.
+        Host::Engine& current = *engine;
+        current.log().SetHandler(
+            [&current](const std::string& message, const std::string& stack, Host::LogKind kind) {
+                Core::AppConsole::LogMessage(current.time().realtimeSinceStartup(), message, stack, kind);
+            });
+        out << fmt::format("cogmire run: content {}, data {}, {:.3f} s of play, frames of {:.4f} s\n",
+                           current.options().contentFolder.string(), current.dataFolder().path().string(),
+                           options.Seconds, FrameLength);
+        Outcome outcome;
+        try {
+            outcome = Run(options, out, current);
+        } catch (...) {
+            Nodus::Timers::ResetClock();
+            throw;
+        }
+        // The engine goes first, so the files listed are those its teardown leaves.
+        const std::filesystem::path data = current.dataFolder().path();
+        Nodus::Timers::ResetClock();
+        engine.reset();
+        PrintDataFolder(out, data);
+        return outcome.Loaded && outcome.Played ? 0 : 1;
+    } catch (const std::exception& e) {
+        out << "failed: " << e.what() << "\n";
+        return 1;
+    }
+}
+
+} // namespace Assets::Scripts::DevTools

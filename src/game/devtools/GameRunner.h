@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/core/input/InputAction.h"
+
+#include <filesystem>
+#include <iosfwd>
+#include <string_view>
+#include <vector>
+
+namespace Assets::Scripts::DevTools {
+
+// What `cogmire run` runs: the game from its logo scene on the headless host, on a simulated clock.
+struct GameOptions {
+    std::filesystem::path ContentFolder = "content";
+    // The per-user data folder, where the save files go; the caller chooses it (the runner's own under the
+    // build tree). Empty: the engine's default.
+    std::filesystem::path DataFolder;
+    // Seconds of play once the first level is up.
+    float Seconds = 5.0f;
+    // A text of timed input (see ParseInputScript); empty: no input.
+    std::filesystem::path InputScript;
+};
+
+// One change of the scripted input: from Time seconds of play on, the player holds exactly Actions.
+struct InputScriptEntry {
+    float Time = 0.0f;
+    Core::Input::InputAction Actions = Core::Input::InputAction::None;
+
+    friend bool operator==(const InputScriptEntry&, const InputScriptEntry&) = default;
+};
+
+// One entry per line: the time in seconds, then the actions held from then on, as action names joined by
+// '+' ("MoveRight+Jump"), "None", or the bits as a decimal number. Blank lines and '#' comments are skipped.
+// Times must not decrease. A malformed line fails with FormatException naming its number.
+std::vector<InputScriptEntry> ParseInputScript(std::string_view text);
+
+// The whole job on a fresh engine: the logo scene starts the application, the first level that progress
+// selects is loaded and played for the given time with the scripted input, the run is recorded in the level
+// records as the player leaving the level, and the application quits. What happened goes to out: the
+// start-up log with its times, the level loaded, the steps run, the hero, the level record before and after,
+// and the files in the data folder. 0 when the level was loaded and played; 1 otherwise.
+int RunGame(const GameOptions& options, std::ostream& out);
+
+} // namespace Assets::Scripts::DevTools

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/effects/SoundGroup.h"
+
+namespace Assets::Scripts::Effects {
+
+class ISoundVolumeManagerListener;
+
+// The mixer: the player's volume per sound group, times a global scale, told to the group's listeners.
+// Main thread only.
+class SoundVolumeManager {
+public:
+    SoundVolumeManager() = delete;
+
+    static void AddListener(ISoundVolumeManagerListener* listener);
+    // Removes the first registration of the listener.
+    static void RemoveListener(ISoundVolumeManagerListener* listener);
+
+    // The group's volume times the global scale.
+    static float GetVolume(SoundGroup group);
+    // Stores the group's volume and tells that group's listeners, in the order they registered.
+    static void SetVolume(float value, SoundGroup group);
+    // Tells the group's listeners to pause or resume.
+    static void ChangePauseState(bool pause, SoundGroup group);
+
+    // Both volumes at 1, no listeners.
+    static void Reset();
+};
+
+} // namespace Assets::Scripts::Effects

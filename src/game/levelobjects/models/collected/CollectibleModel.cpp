@@ -1,0 +1,27 @@
+#include "game/levelobjects/models/collected/CollectibleModel.h"
+
+#include "game/core/gameplay/Level.h"
+#include "host/content/TypeRegistry.h"
+#include "nodus/base/Exceptions.h"
+#include "nodus/physics/PxScene.h"
+
+namespace Assets::Scripts::LevelObjects::Models::Collected {
+
+void CollectibleModel::OnManagedEnable() {
+    Primary::OnManagedEnable();
+    if (mTrigger != nullptr) return;
+    if (Level() == nullptr || Level()->PxScene() == nullptr) throw Nodus::NullReferenceException();
+    mTrigger = Level()->PxScene()->CreateTrigger(LocalBounds(), Position(), Orientation(), nullptr, this);
+}
+
+void CollectibleModel::OnManagedDisable() {
+    if (mTrigger != nullptr) Level()->PxScene()->DestroyBody(mTrigger);
+    Primary::OnManagedDisable();
+}
+
+void CollectibleModel::RegisterType(Host::TypeRegistry& types) {
+    types.Register<CollectibleModel>("CollectibleModel", "PositionedModel")
+        .Field("mLabel", &CollectibleModel::mLabel);
+}
+
+} // namespace Assets::Scripts::LevelObjects::Models::Collected

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/levelobjects/models/common/ILabel.h"
+#include "game/levelobjects/models/common/PositionedModel.h"
+#include "game/levelobjects/models/common/Primary.h"
+
+#include <string>
+
+namespace Nodus::Physics {
+class PxBody;
+}
+
+namespace Assets::Scripts::LevelObjects::Models::Collected {
+
+// Base of the pickups: a labelled object with a trigger body from its local box, made at enable and
+// destroyed at disable.
+class CollectibleModel : public Common::Primary<Common::PositionedModel>, public virtual Common::ILabel {
+public:
+    std::string mLabel;
+
+    // None before it is made and after it is destroyed.
+    Nodus::Physics::PxBody* Trigger() const { return mTrigger; }
+
+    std::string GetLabel() const override { return mLabel; }
+    void SetLabel(const std::string& label) override { mLabel = label; }
+
+    void OnManagedEnable() override;
+    void OnManagedDisable() override;
+
+    static void RegisterType(Host::TypeRegistry& types);
+
+protected:
+    Nodus::Physics::PxBody* mTrigger = nullptr;
+};
+
+} // namespace Assets::Scripts::LevelObjects::Models::Collected

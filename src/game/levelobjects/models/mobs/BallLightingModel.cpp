@@ -1,0 +1,83 @@
+#include "game/levelobjects/models/mobs/BallLightingModel.h"
+
+#include "game/core/CMDefines.h"
+#include "game/core/gameplay/Level.h"
+#include "game/levelobjects/models/mobs/MobCompensators.h"
+#include "game/levelobjects/models/mobs/ObjectMachine.h"
+#include "game/levelobjects/models/strategies/BallLightingStrategy.h"
+#include "host/content/TextAsset.h"
+#include "host/content/TypeRegistry.h"
+#include "nodus/base/Exceptions.h"
+#include "nodus/physics/PxScene.h"
+#include "nodus/statemachine/SmMethodRegistry.h"
+#include "nodus/statemachine/scene/ISmMachine.h"
+
+namespace Assets::Scripts::LevelObjects::Models::Mobs {
+
+BallLightingModel::BallLightingModel()
+    : mFilter(std::make_unique<BallLightingCompensator>()),
+      mMoveSpeed(Core::CMDefines::MobsSettings::BallLighting::DefaultMoveSpeed) {}
+
+BallLightingModel::~BallLightingModel() = default;
+
+bool BallLightingModel::IsFlying() const {
+    return mStrategy && mStrategy->IsFlying();
+}
+
+void BallLightingModel::CreateBody() {
+    if (mBody != nullptr) return;
+    if (Level() == nullptr || Level()->PxScene() == nullptr) throw Nodus::NullReferenceException();
+    mBody = Level()->PxScene()->CreateCompensator(LocalBounds(), Position(), Orientation(), mFilter.get(),
+                                                  Layer(), this);
+}
+
+void BallLightingModel::OnManagedEnable() {
+    Primary::OnManagedEnable();
+    mMachine = CreateObjectMachine(*this, StateMachine);
+    mMachine->GetFloat("MoveSpeed", mMoveSpeed);
+    mStrategy = std::make_unique<Strategies::BallLightingStrategy>(*this);
+    mStrategy->OnManagedEnable();
+    mOrientationToken = mStrategy->OnOrientationChanged.Add([this] {
+        SetOrientation(mStrategy->Orientation());
+        OnOrientationChanged.Raise();
+    });
+    AddFixedUpdateToList();
+}
+
+void BallLightingModel::OnManagedDisable() {
+    if (mStrategy) {
+        mStrategy->OnOrientationChanged.Remove(mOrientationToken);
+        mStrategy->OnManagedDisable();
+        mStrategy.reset();
+    }
+    mOrientationToken = 0;
+    Primary::OnManagedDisable();
+    if (mMachine) mMachine->Dispose();
+    mMachine.reset();
+}
+
+void BallLightingModel::ManagedFixedUpdate() {
+    if (mStrategy) mStrategy->ManagedFixedUpdate();
+}
+
+void BallLightingModel::DyingOnEnter() {
+    RemoveFixedUpdateFromList();
+    ManualDestroyBody();
+    OnStartDestruction.Raise(mLastTakenDamage ? &*mLastTakenDamage : nullptr);
+}
+
+void BallLightingModel::DieOnEnter() {
+    if (Level() != nullptr) Level()->DestroyObject(this);
+}
+
+void BallLightingModel::RegisterType(Host::TypeRegistry& types) {
+    types.Register<BallLightingModel>("BallLightingModel", "PhysicalModel")
+        .Field("StateMachine", &BallLightingModel::StateMachine)
+        .Field("mMoveSpeed", &BallLightingModel::mMoveSpeed);
+    Nodus::StateMachine::SmMethodRegistry::Declare<BallLightingModel, Nodus::Object>({
+        {"DyingOnEnter", &BallLightingModel::DyingOnEnter},
+        {"DieOnEnter", &BallLightingModel::DieOnEnter},
+    });
+}
+
+} // namespace Assets::Scripts::LevelObjects::Models::Mobs

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "game/levelobjects/models/common/DamageSourceInfo.h"
+#include "game/levelobjects/models/common/PhysicalModel.h"
+#include "game/levelobjects/models/common/Primary.h"
+#include "nodus/base/Event.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace Host {
+class TextAsset;
+}
+
+namespace Nodus::Physics {
+class PxFilter;
+}
+
+namespace Nodus::StateMachine {
+class ISmMachine;
+}
+
+namespace Assets::Scripts::LevelObjects::Models::Strategies {
+class BallLightingStrategy;
+}
+
+namespace Assets::Scripts::LevelObjects::Models::Mobs {
+
+// The ball-lightning mob: a compensator body moved by its crawler strategy, whose every turn the ball takes
+// as its own orientation, body included.
+class BallLightingModel : public Common::Primary<Common::PhysicalModel> {
+public:
+    // Raised after the ball took its strategy's new orientation.
+    Nodus::Event<> OnOrientationChanged;
+    // Raised when the dying state is entered, with the last hit taken, if any.
+    Nodus::Event<const Common::DamageSourceInfo*> OnStartDestruction;
+
+    BallLightingModel();
+    ~BallLightingModel() override;
+
+    // Editor-set: the machine definition.
+    Host::TextAsset* StateMachine = nullptr;
+
+    Strategies::BallLightingStrategy* Strategy() const { return mStrategy.get(); }
+    float GetMoveSpeed() const { return mMoveSpeed; }
+    void SetMoveSpeed(float value) { mMoveSpeed = value; }
+    bool IsFlying() const;
+
+    void OnManagedEnable() override;
+    void OnManagedDisable() override;
+    void ManagedFixedUpdate() override;
+
+    // Leaves the per-step list and gives up its body.
+    void DyingOnEnter();
+    void DieOnEnter();
+
+    static void RegisterType(Host::TypeRegistry& types);
+
+protected:
+    Nodus::Physics::PxLayer Layer() const override { return Nodus::Physics::PxLayer::Npc; }
+    void CreateBody() override;
+
+private:
+    std::unique_ptr<Strategies::BallLightingStrategy> mStrategy;
+    std::unique_ptr<Nodus::StateMachine::ISmMachine> mMachine;
+    std::unique_ptr<Nodus::Physics::PxFilter> mFilter;
+    float mMoveSpeed;
+    std::optional<Common::DamageSourceInfo> mLastTakenDamage;
+    std::uint64_t mOrientationToken = 0;
+};
+
+} // namespace Assets::Scripts::LevelObjects::Models::Mobs

@@ -1,0 +1,82 @@
+#include "game/levelobjects/models/mobs/GarbageBriquetteModel.h"
+
+#include "game/core/CMDefines.h"
+#include "game/core/gameplay/Level.h"
+#include "game/levelobjects/models/strategies/GarbageBriquetteStrategy.h"
+#include "host/content/TypeRegistry.h"
+#include "nodus/base/Exceptions.h"
+
+namespace Assets::Scripts::LevelObjects::Models::Mobs {
+
+GarbageBriquetteModel::GarbageBriquetteModel() = default;
+
+GarbageBriquetteModel::~GarbageBriquetteModel() = default;
+
+Nodus::Direction2 GarbageBriquetteModel::PressureDirection() const {
+    return Core::CMDefines::MobsSettings::Physic::GravityDirection();
+}
+
+void GarbageBriquetteModel::TakeDamage(const Common::DamageSourceInfo& info) {
+    if (mUnbreakable || dynamic_cast<const GarbageBriquetteModel*>(info.Source) != nullptr || mHealth <= 0.0f)
+        return;
+    mHealth -= info.Value;
+    if (mHealth <= 0.0f) {
+        OnDestroy.Raise();
+        if (Level() != nullptr) Level()->DestroyObject(this);
+        return;
+    }
+    OnTakeDamage.Raise(info.Value);
+}
+
+void GarbageBriquetteModel::AddSpeedOneFrame(const Nodus::Vector2f& speed) {
+    if (mStrategy) mStrategy->AddSpeedOneFrame(speed);
+}
+
+void GarbageBriquetteModel::AddSpeed(const Nodus::Vector2f& speed) {
+    if (mStrategy) mStrategy->AddSpeed(speed);
+}
+
+Nodus::Vector2f GarbageBriquetteModel::Speed() const {
+    return mStrategy ? mStrategy->Speed() : Nodus::Vector2f::Zero;
+}
+
+void GarbageBriquetteModel::OnCreationComplete() {
+    if (mStrategy) mStrategy->SetInitialIsFlyState();
+}
+
+void GarbageBriquetteModel::PassPushOn() {
+    GarbageBriquetteModel* next = mStrategy->NearestForward<GarbageBriquetteModel>(PushDistance);
+    if (next != nullptr && next->mPushing) next->AddSpeedOneFrame(Nodus::Vector2f(Speed().X, 0.0f));
+}
+
+void GarbageBriquetteModel::OnManagedEnable() {
+    Primary::OnManagedEnable();
+    mStrategy = std::make_unique<Strategies::GarbageBriquetteStrategy>(*this);
+    mPushingToken = mStrategy->OnPushing.Add([this] { PassPushOn(); });
+    mStrategy->OnManagedEnable();
+    AddFixedUpdateToList();
+}
+
+void GarbageBriquetteModel::OnManagedDisable() {
+    if (mStrategy) {
+        mStrategy->OnPushing.Remove(mPushingToken);
+        mStrategy->OnManagedDisable();
+        mStrategy.reset();
+    }
+    mPushingToken = 0;
+    Primary::OnManagedDisable();
+}
+
+void GarbageBriquetteModel::ManagedFixedUpdate() {
+    if (mStrategy) mStrategy->ManagedFixedUpdate();
+}
+
+void GarbageBriquetteModel::RegisterType(Host::TypeRegistry& types) {
+    types.Register<GarbageBriquetteModel>("GarbageBriquetteModel", "PhysicalModel")
+        .Field("mHealth", &GarbageBriquetteModel::mHealth)
+        .Field("mLabel", &GarbageBriquetteModel::mLabel)
+        .Field("mPushing", &GarbageBriquetteModel::mPushing)
+        .Field("mUnbreakable", &GarbageBriquetteModel::mUnbreakable);
+}
+
+} // namespace Assets::Scripts::LevelObjects::Models::Mobs

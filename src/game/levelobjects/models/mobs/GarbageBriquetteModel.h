@@ -1,0 +1,78 @@
+#pragma once
+
+#include "game/levelobjects/models/common/DamageContracts.h"
+#include "game/levelobjects/models/common/ILabel.h"
+#include "game/levelobjects/models/common/PhysicalModel.h"
+#include "game/levelobjects/models/common/Primary.h"
+#include "game/levelobjects/models/strategies/ICustomVelocityAffector.h"
+#include "nodus/base/Event.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace Assets::Scripts::LevelObjects::Models::Strategies {
+class GarbageBriquetteStrategy;
+}
+
+namespace Assets::Scripts::LevelObjects::Models::Mobs {
+
+// The pushable garbage briquette: a cargo body that falls, lands and rides under its landing strategy,
+// carries what stands on it, squeezes pressure damage takers under it and passes a push on to a
+// push-enabled briquette right ahead.
+class GarbageBriquetteModel : public Common::Primary<Common::PhysicalModel>,
+                              public virtual Common::ILabel,
+                              public Strategies::ICustomVelocityAffector,
+                              public virtual Common::IPressureDamageSource,
+                              public virtual Common::IPressureDamageTaker {
+public:
+    // The value of a hit the briquette survived.
+    Nodus::Event<float> OnTakeDamage;
+    // Raised when a hit brings its health to 0 or below, just before the level destroys it.
+    Nodus::Event<> OnDestroy;
+
+    // How far ahead a push is passed on.
+    static constexpr float PushDistance = 0.125f;
+
+    GarbageBriquetteModel();
+    ~GarbageBriquetteModel() override;
+
+    float mHealth = 1.0f;
+    std::string mLabel;
+    // Other briquettes pass their push on to it.
+    bool mPushing = false;
+    // It ignores all damage.
+    bool mUnbreakable = false;
+
+    Strategies::GarbageBriquetteStrategy* Strategy() const { return mStrategy.get(); }
+
+    Strategies::BehaviourType BehaviourType() const override { return Strategies::BehaviourType::Elevator; }
+    Nodus::Direction2 PressureDirection() const override;
+    void TakeDamage(const Common::DamageSourceInfo& info) override;
+    std::string GetLabel() const override { return mLabel; }
+    void SetLabel(const std::string& label) override { mLabel = label; }
+
+    void AddSpeedOneFrame(const Nodus::Vector2f& speed);
+    void AddSpeed(const Nodus::Vector2f& speed);
+    // The world speed requested in the last step.
+    Nodus::Vector2f Speed() const;
+    // Made at run time (the conveyor's end): it starts airborne.
+    void OnCreationComplete();
+
+    void OnManagedEnable() override;
+    void OnManagedDisable() override;
+    void ManagedFixedUpdate() override;
+
+    static void RegisterType(Host::TypeRegistry& types);
+
+protected:
+    Nodus::Physics::PxLayer Layer() const override { return Nodus::Physics::PxLayer::Cargo; }
+
+private:
+    void PassPushOn();
+
+    std::unique_ptr<Strategies::GarbageBriquetteStrategy> mStrategy;
+    std::uint64_t mPushingToken = 0;
+};
+
+} // namespace Assets::Scripts::LevelObjects::Models::Mobs

@@ -1,0 +1,90 @@
+#include "game/levelobjects/models/mobs/MagnetModel.h"
+
+#include "game/core/gameplay/Level.h"
+#include "game/levelobjects/models/mobs/MobCompensators.h"
+#include "game/levelobjects/models/mobs/ObjectMachine.h"
+#include "game/levelobjects/models/strategies/MagnetStrategy.h"
+#include "host/content/TextAsset.h"
+#include "host/content/TypeRegistry.h"
+#include "nodus/base/Exceptions.h"
+#include "nodus/physics/PxScene.h"
+#include "nodus/statemachine/SmMethodRegistry.h"
+#include "nodus/statemachine/scene/ISmMachine.h"
+#include "nodus/statemachine/storage/SmValueCells.h"
+
+namespace Assets::Scripts::LevelObjects::Models::Mobs {
+
+MagnetModel::MagnetModel() : mFilter(std::make_unique<MagnetCompensator>()) {}
+
+MagnetModel::~MagnetModel() = default;
+
+bool MagnetModel::IsFlying() const {
+    return mStrategy && mStrategy->IsFlying();
+}
+
+float MagnetModel::MovingSpeed() const {
+    return mMoveSpeed != nullptr ? mMoveSpeed->Get() : mStartupMoveSpeed;
+}
+
+Nodus::Flip2 MagnetModel::MovingDirection() const {
+    return mStrategy ? mStrategy->MovingDirection() : mOrientation.Flip;
+}
+
+Nodus::Rotation2 MagnetModel::StickingOrientation() const {
+    return mStrategy ? mStrategy->StickingOrientation() : mOrientation.Rotation;
+}
+
+void MagnetModel::CreateBody() {
+    if (mBody != nullptr) return;
+    if (Level() == nullptr || Level()->PxScene() == nullptr) throw Nodus::NullReferenceException();
+    mBody = Level()->PxScene()->CreateCompensator(LocalBounds(), Position(), mOrientation, mFilter.get(),
+                                                  Layer(), this);
+}
+
+void MagnetModel::OnManagedEnable() {
+    if (!mOrientationSet) mOrientation = PositionedModel::Orientation();
+    Primary::OnManagedEnable();
+    mMachine = CreateObjectMachine(*this, StateMachine);
+    mMoveSpeed = &mMachine->GetFloat("MoveSpeed", mStartupMoveSpeed);
+    mStrategy = std::make_unique<Strategies::MagnetStrategy>(*this);
+    mStrategy->OnManagedEnable();
+    AddFixedUpdateToList();
+}
+
+void MagnetModel::OnManagedDisable() {
+    if (mStrategy) mStrategy->OnManagedDisable();
+    mStrategy.reset();
+    Primary::OnManagedDisable();
+    if (mMachine) mMachine->Dispose();
+    mMachine.reset();
+    mMoveSpeed = nullptr;
+}
+
+void MagnetModel::ManagedFixedUpdate() {
+    if (mStrategy) mStrategy->ManagedFixedUpdate();
+}
+
+void MagnetModel::ChangeDirectionOnEnter() {
+    if (mStrategy) mStrategy->FlipMovingDirection();
+}
+
+void MagnetModel::DyingOnEnter() {
+    OnStartDestruction.Raise(mLastTakenDamage ? &*mLastTakenDamage : nullptr);
+}
+
+void MagnetModel::DieOnEnter() {
+    if (Level() != nullptr) Level()->DestroyObject(this);
+}
+
+void MagnetModel::RegisterType(Host::TypeRegistry& types) {
+    types.Register<MagnetModel>("MagnetModel", "PhysicalModel")
+        .Field("StateMachine", &MagnetModel::StateMachine)
+        .Field("mStartupMoveSpeed", &MagnetModel::mStartupMoveSpeed);
+    Nodus::StateMachine::SmMethodRegistry::Declare<MagnetModel, Nodus::Object>({
+        {"ChangeDirectionOnEnter", &MagnetModel::ChangeDirectionOnEnter},
+        {"DyingOnEnter", &MagnetModel::DyingOnEnter},
+        {"DieOnEnter", &MagnetModel::DieOnEnter},
+    });
+}
+
+} // namespace Assets::Scripts::LevelObjects::Models::Mobs

@@ -1,0 +1,20 @@
+#include "game/levelobjects/models/mobs/ObjectMachine.h"
+
+#include "game/core/gameplay/Level.h"
+#include "game/levelobjects/models/common/Model.h"
+#include "host/content/TextAsset.h"
+#include "nodus/base/Exceptions.h"
+#include "nodus/statemachine/scene/ISmMachine.h"
+#include "nodus/statemachine/scene/SmScene.h"
+
+namespace Assets::Scripts::LevelObjects::Models::Mobs {
+
+std::unique_ptr<Nodus::StateMachine::ISmMachine> CreateObjectMachine(Common::Model& model,
+                                                                     const Host::TextAsset* definition) {
+    Core::Gameplay::Level* level = model.Level();
+    if (level == nullptr || level->SmScene() == nullptr || definition == nullptr)
+        throw Nodus::NullReferenceException();
+    return level->SmScene()->CreateMachine(model, model.GetObjectName(), definition->text());
+}
+
+} // namespace Assets::Scripts::LevelObjects::Models::Mobs

@@ -1,0 +1,50 @@
+#include "game/levelobjects/models/mobs/SpringModel.h"
+
+#include "game/core/gameplay/Level.h"
+#include "game/levelobjects/models/mobs/ObjectMachine.h"
+#include "game/levelobjects/models/strategies/SpringObjectBehaviorStrategy.h"
+#include "host/content/TextAsset.h"
+#include "host/content/TypeRegistry.h"
+#include "nodus/statemachine/SmMethodRegistry.h"
+#include "nodus/statemachine/scene/ISmMachine.h"
+
+namespace Assets::Scripts::LevelObjects::Models::Mobs {
+
+SpringModel::SpringModel() = default;
+
+SpringModel::~SpringModel() = default;
+
+void SpringModel::OnManagedEnable() {
+    Primary::OnManagedEnable();
+    mStrategy = std::make_unique<Strategies::SpringObjectBehaviorStrategy>(*this);
+    mMachine = CreateObjectMachine(*this, StateMachine);
+    mMachine->GetFloat("MoveSpeed", mMoveSpeed);
+    mStrategy->OnManagedEnable();
+    AddFixedUpdateToList();
+}
+
+void SpringModel::OnManagedDisable() {
+    if (mStrategy) mStrategy->OnManagedDisable();
+    mStrategy.reset();
+    Primary::OnManagedDisable();
+    if (mMachine) mMachine->Dispose();
+    mMachine.reset();
+}
+
+void SpringModel::ManagedFixedUpdate() {
+    if (mStrategy) mStrategy->ManagedFixedUpdate();
+}
+
+void SpringModel::DeathOnEnter() {
+    if (Level() != nullptr) Level()->DestroyObject(this);
+}
+
+void SpringModel::RegisterType(Host::TypeRegistry& types) {
+    types.Register<SpringModel>("SpringModel", "PhysicalModel")
+        .Field("StateMachine", &SpringModel::StateMachine)
+        .Field("mMoveSpeed", &SpringModel::mMoveSpeed);
+    Nodus::StateMachine::SmMethodRegistry::Declare<SpringModel, Nodus::Object>(
+        {{"DeathOnEnter", &SpringModel::DeathOnEnter}});
+}
+
+} // namespace Assets::Scripts::LevelObjects::Models::Mobs

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "game/levelobjects/models/common/PhysicalModel.h"
+#include "game/levelobjects/models/common/Primary.h"
+
+#include <memory>
+
+namespace Host {
+class TextAsset;
+}
+
+namespace Nodus::StateMachine {
+class ISmMachine;
+class SmFloat;
+} // namespace Nodus::StateMachine
+
+namespace Assets::Scripts::LevelObjects::Models::Strategies {
+class SpringObjectBehaviorStrategy;
+}
+
+namespace Assets::Scripts::LevelObjects::Models::Mobs {
+
+// The spring mob: a body that bounces under its spring strategy at the machine's "MoveSpeed", which the
+// spring sets from its own setting when it makes its machine.
+class SpringModel : public Common::Primary<Common::PhysicalModel> {
+public:
+    SpringModel();
+    ~SpringModel() override;
+
+    // Editor-set: the machine definition.
+    Host::TextAsset* StateMachine = nullptr;
+
+    Strategies::SpringObjectBehaviorStrategy* Strategy() const { return mStrategy.get(); }
+    float GetMoveSpeed() const { return mMoveSpeed; }
+    void SetMoveSpeed(float value) { mMoveSpeed = value; }
+
+    void OnManagedEnable() override;
+    void OnManagedDisable() override;
+    void ManagedFixedUpdate() override;
+
+    void DeathOnEnter();
+
+    static void RegisterType(Host::TypeRegistry& types);
+
+protected:
+    Nodus::Physics::PxLayer Layer() const override { return Nodus::Physics::PxLayer::Npc; }
+
+private:
+    std::unique_ptr<Strategies::SpringObjectBehaviorStrategy> mStrategy;
+    std::unique_ptr<Nodus::StateMachine::ISmMachine> mMachine;
+    float mMoveSpeed = 10.0f;
+};
+
+} // namespace Assets::Scripts::LevelObjects::Models::Mobs

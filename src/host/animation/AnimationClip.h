@@ -1,0 +1,18 @@
+#pragma once
+
+#include "host/content/Asset.h"
+
+namespace Host {
+
+class TypeRegistry;
+
+// A clip of keyed animation. Headless, it has no curves: only its name and length count.
+class AnimationClip : public Asset {
+public:
+    // Seconds.
+    float length = 0.0f;
+
+    static void Register(TypeRegistry& types);
+};
+
+} // namespace Host

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "host/content/Asset.h"
+
+namespace Host {
+
+class TypeRegistry;
+
+// A cube map the renderer can reflect. Headless, it has no pixels: only its name and path count.
+class Cubemap : public Asset {
+public:
+    static void Register(TypeRegistry& types);
+};
+
+} // namespace Host

@@ -1,0 +1,14 @@
+#include "host/render/RenderSettings.h"
+
+namespace Host {
+
+RenderSettings& RenderSettings::Current() {
+    static RenderSettings settings;
+    return settings;
+}
+
+void RenderSettings::Reset() {
+    Current() = RenderSettings();
+}
+
+} // namespace Host

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+    int code = -1;
+    std::string out;
+};
+
+// Runs the game's program with the arguments (already quoted) and gathers what it prints.
+Result Cogmire(const std::string& arguments) {
+    Result result;
+    const std::string command = std::string("'") + COGMIRE_APP + "' " + arguments + " 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) return result;
+    std::array<char, 4096> chunk{};
+    for (std::size_t n; (n = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0;)
+        result.out.append(chunk.data(), n);
+    const int status = ::pclose(pipe);
+    result.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+std::string Quoted(const fs::path& path) {
+    return "'" + path.string() + "'";
+}
+
+// The text after a line's fixed start, up to the end of that line; "" when no line starts so.
+std::string LineAfter(const std::string& out, const std::string& start) {
+    const std::size_t at = out.find("\n" + start);
+    if (at == std::string::npos) return "";
+    const std::size_t from = at + 1 + start.size();
+    return out.substr(from, out.find('\n', from) - from);
+}
+
+class CogmireRunTest : public ::testing::Test {
+protected:
+    CogmireRunTest() : mRoot(fs::temp_directory_path() / ("cogmire-run-" + std::to_string(::getpid()))) {
+        fs::remove_all(mRoot);
+        fs::create_directories(mRoot);
+    }
+    ~CogmireRunTest() override { fs::remove_all(mRoot); }
+
+    Result Run(const std::string& job) {
+        return Cogmire("--content " + Quoted(fs::path(COGMIRE_SOURCE_DIR) / "content") + " --data " +
+                       Quoted(mRoot / "data") + " " + job);
+    }
+
+    fs::path mRoot;
+};
+
+TEST_F(CogmireRunTest, PlaysTheStartOfTheGameAndReadsItsProgressBackNextTime) {
+    {
+        std::ofstream script(mRoot / "input.txt");
+        script << "# walk, then jump while walking\n0 MoveRight\n1 MoveRight+Jump\n1.5 None\n";
+    }
+    const Result first = Run("run --seconds 2 --input " + Quoted(mRoot / "input.txt"));
+    ASSERT_EQ(first.code, 0) << first.out;
+    const std::string& out = first.out;
+
+    // Start-up in its order: the definitions, the stores, all loaded, then the persistent objects.
+    std::size_t last = 0;
+    for (const char* step :
+         {"start-up from the logo scene:", "Time initialize DefaultTemplatesLinker: ",
+          "Time initialize QuestItemsDefines: ", "Time initialize StoriesItemsDefines: ",
+          "Time initialize LevelDefaultRuntimeTemplatesLinker: ", "Time initialize UserProgressInfo: ",
+          "Time initialize UserTouchInfo: ", "All loading time: ", "Time instantiate: ", "Time awake: "}) {
+        const std::size_t at = out.find(step, last);
+        ASSERT_NE(at, std::string::npos) << step << " after " << last << "\n" << out;
+        last = at;
+    }
+    // A first start: the intro comics, never played before.
+    EXPECT_NE(
+        out.find("\nfirst level after the logo: IntroComics (9803b71db9141883a5dbfb424abd8904), up at "),
+        std::string::npos)
+        << out;
+    EXPECT_EQ(LineAfter(out, "level record before play: "), "none") << out;
+    // Two seconds of 1/64 s steps, and the script's three changes with their two new actions.
+    EXPECT_EQ(LineAfter(out, "played "), "2.000 s: 128 fixed steps of the level, 3 input changes, 2 started "
+                                         "actions (None)")
+        << out;
+    const std::string record = LineAfter(out, "level record after play: ");
+    EXPECT_TRUE(std::regex_match(record, std::regex(R"(played \d+\.\d{3} s, deaths 0, loot 0)"))) << out;
+    EXPECT_NE(out.find("\n0 warnings and errors in the log\n"), std::string::npos) << out;
+
+    // The stores it wrote are in its data folder, and it says so.
+    for (const char* file : {"UserLevelsInfo.dat", "UserSettingsInfo.dat", "UserStorageInfo.dat"}) {
+        EXPECT_GT(fs::file_size(mRoot / "data" / file), 0u) << file;
+        EXPECT_NE(out.find(std::string("\n  ") + file + " ("), std::string::npos) << out;
+    }
+
+    // The next start reads the record back: progress still selects the intro, which was played once.
+    const Result second = Run("run --seconds 1");
+    ASSERT_EQ(second.code, 0) << second.out;
+    EXPECT_NE(second.out.find("\nfirst level after the logo: IntroComics "), std::string::npos) << second.out;
+    EXPECT_EQ(LineAfter(second.out, "level record before play: "), record) << second.out;
+    EXPECT_EQ(LineAfter(second.out, "played "), "1.000 s: 64 fixed steps of the level, 0 input changes, 0 "
+                                                "started actions (None)")
+        << second.out;
+}
+
+TEST_F(CogmireRunTest, RunIsTheDefaultJob) {
+    const Result run = Run("");
+    EXPECT_EQ(run.code, 0) << run.out;
+    EXPECT_EQ(run.out.rfind("cogmire run: content ", 0), 0u) << run.out;
+    EXPECT_NE(run.out.find(", 5.000 s of play, "), std::string::npos) << run.out;
+}
+
+TEST_F(CogmireRunTest, BadArgumentsFailBeforeAnythingRuns) {
+    for (const char* job : {"run --seconds -1", "run --input /nonexistent/script.txt", "fly"}) {
+        const Result run = Run(job);
+        EXPECT_NE(run.code, 0) << job << "\n" << run.out;
+        EXPECT_EQ(run.out.find("start-up from the logo scene"), std::string::npos) << job;
+        EXPECT_FALSE(fs::exists(mRoot / "data")) << job;
+    }
+}
+
+} // namespace

@@ -1,0 +1,93 @@
+#include "game/devtools/GameRunner.h"
+
+#include "nodus/base/Exceptions.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Assets::Scripts::Core::Input::InputAction;
+using Assets::Scripts::DevTools::GameOptions;
+using Assets::Scripts::DevTools::InputScriptEntry;
+using Assets::Scripts::DevTools::ParseInputScript;
+using Assets::Scripts::DevTools::RunGame;
+
+TEST(InputScriptTest, ReadsTimesAndActionSets) {
+    const std::vector<InputScriptEntry> script = ParseInputScript("# warm-up\n"
+                                                                  "0 None\n"
+                                                                  "\n"
+                                                                  "0.5 MoveRight   # off we go\n"
+                                                                  "1.25\tMoveRight + Jump\r\n"
+                                                                  "1.25 6\n"
+                                                                  "3 None");
+    const std::vector<InputScriptEntry> expected{{0.0f, InputAction::None},
+                                                 {0.5f, InputAction::MoveRight},
+                                                 {1.25f, InputAction::MoveRight | InputAction::Jump},
+                                                 {1.25f, InputAction::MoveRight | InputAction::Jump},
+                                                 {3.0f, InputAction::None}};
+    EXPECT_EQ(script, expected);
+    EXPECT_TRUE(ParseInputScript("").empty());
+    EXPECT_TRUE(ParseInputScript("\n  # nothing\n").empty());
+}
+
+TEST(InputScriptTest, AMalformedLineFailsNamingIt) {
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"0 None\n1", "line 2: a time and the actions are needed"},
+        {"soon Jump", "line 1: 'soon' is no time in seconds"},
+        {"-1 Jump", "line 1: '-1' is no time in seconds"},
+        {"inf Jump", "line 1: 'inf' is no time in seconds"},
+        {"2 Jump\n1 None", "line 2: the time goes back"},
+        {"0 Jump+Fly", "line 1: unknown action 'Fly'"},
+        {"0 Jump+", "line 1: unknown action ''"},
+        {"0 4096", "line 1: 4096 holds no action's bits"},
+        {"0 -2", "line 1: -2 holds no action's bits"},
+    };
+    for (const Case& c : cases) {
+        try {
+            ParseInputScript(c.text);
+            ADD_FAILURE() << c.text << " was read";
+        } catch (const Nodus::FormatException& e) {
+            EXPECT_EQ(std::string(e.what()), c.message) << c.text;
+        }
+    }
+}
+
+TEST(GameRunnerTest, ContentWithoutTheLogoSceneFailsTheRun) {
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("cogmire-empty-content-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "content" / "scenes");
+    GameOptions options;
+    options.ContentFolder = root / "content";
+    options.DataFolder = root / "data";
+    std::ostringstream out;
+    EXPECT_EQ(RunGame(options, out), 1);
+    EXPECT_NE(out.str().find("\nfailed: "), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("Logo"), std::string::npos) << out.str();
+    std::filesystem::remove_all(root);
+}
+
+TEST(GameRunnerTest, AMissingInputScriptFailsTheRun) {
+    GameOptions options;
+    options.ContentFolder = std::filesystem::path(COGMIRE_SOURCE_DIR) / "content";
+    options.DataFolder =
+        std::filesystem::temp_directory_path() / ("cogmire-no-script-" + std::to_string(::getpid()));
+    options.InputScript = options.DataFolder / "absent.txt";
+    std::ostringstream out;
+    EXPECT_EQ(RunGame(options, out), 1);
+    EXPECT_NE(out.str().find("failed: The input script " + options.InputScript.string() + " cannot be read."),
+              std::string::npos)
+        << out.str();
+    std::filesystem::remove_all(options.DataFolder);
+}
+
+} // namespace
