@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
     runJob->add_option("--seconds", game.Seconds, "seconds of play once the first level is up")
         ->capture_default_str()
         ->check(CLI::NonNegativeNumber);
+    runJob->add_option("--level", game.Level,
+                       "catalogue scene to play instead, loaded once the level progress selects is up");
     std::string script;
     runJob
         ->add_option("--input", script,

@@ -19,6 +19,7 @@
 #include "game/core/ui/UICommonPart.h"
 #include "game/core/ui/UIController.h"
 #include "game/core/ui/UIErrorPanel.h"
+#include "game/devtools/TestWalkerModel.h"
 #include "game/effects/SoundVolumeManager.h"
 #include "game/levelobjects/models/heromisc/HeroModel.h"
 #include "host/core/Engine.h"
@@ -284,22 +285,28 @@ Outcome Run(const GameOptions& options, std::ostream& out, Host::Engine& engine)
 
     out << "start-up from the logo scene:\n";
     Host::Loop& loop = engine.loop();
-    const auto startFrames = static_cast<int>(std::ceil(StartLimit / FrameLength));
+    const auto limitFrames = static_cast<int>(std::ceil(StartLimit / FrameLength));
+    // Frames until the condition holds or the limit is reached.
+    const auto runUntil = [&](const auto& done) {
+        for (int frame = 0; frame < limitFrames && !done(); ++frame) {
+            // Worker threads read the save files in real time meanwhile; give them the processor.
+            if (engine.tasks().pendingWorkerJobs() > 0) std::this_thread::yield();
+            loop.RunFrame();
+        }
+    };
     bool startupOver = false;
-    int frames = 0;
-    for (; frames < startFrames; ++frames) {
-        // Worker threads read the save files in real time meanwhile; give them the processor.
-        if (engine.tasks().pendingWorkerJobs() > 0) std::this_thread::yield();
-        loop.RunFrame();
+    runUntil([&] {
         startupOver = startupOver || !starter || starter->IsFinished();
         ApplicationController* controller = ApplicationController::Instance();
-        if (startupOver && (controller == nullptr || !controller->InLoadingLevelState())) break;
-    }
+        return startupOver && (controller == nullptr || !controller->InLoadingLevelState());
+    });
     printed = PrintMessages(out, printed, problems);
 
     ApplicationController* controller = ApplicationController::Instance();
-    Core::Gameplay::BaseLevel* level = controller != nullptr ? controller->ActiveLevel() : nullptr;
-    if (level == nullptr || !level->IsAwake()) {
+    // The awake level, or none with the reason printed.
+    const auto awakeLevel = [&]() -> Core::Gameplay::BaseLevel* {
+        Core::Gameplay::BaseLevel* level = controller != nullptr ? controller->ActiveLevel() : nullptr;
+        if (level != nullptr && level->IsAwake()) return level;
         const Core::UI::UIController* interface =
             controller != nullptr ? controller->UIController() : nullptr;
         const Core::UI::UIErrorPanel* panel = interface != nullptr && interface->CommonPart != nullptr
@@ -310,14 +317,37 @@ Outcome Run(const GameOptions& options, std::ostream& out, Host::Engine& engine)
         if (panel != nullptr && !panel->Message().empty())
             out << "; the error panel reads: " << panel->Message();
         out << "\n";
-        return outcome;
+        return nullptr;
+    };
+    const auto idOf = [](const Core::Gameplay::BaseLevel* level) {
+        const auto* playLevel = dynamic_cast<const Core::Gameplay::Level*>(level);
+        return playLevel != nullptr ? playLevel->Id() : Nodus::GuidEx::Empty;
+    };
+    Core::Gameplay::BaseLevel* level = awakeLevel();
+    if (level == nullptr) return outcome;
+    out << fmt::format("first level after the logo: {} ({}), up at {:.3f} s, frame {}\n", level->SceneName(),
+                       idOf(level).ToString(), engine.time().unscaledTime(), engine.time().frameCount());
+
+    if (!options.Level.empty() && options.Level != level->SceneName()) {
+        const Core::LevelsDefines* catalogue = Core::DefaultTemplatesLinker::Instance().LevelsDefines;
+        const Core::LevelDefineDesc* asked =
+            catalogue != nullptr ? catalogue->TryGet(options.Level) : nullptr;
+        if (asked == nullptr) {
+            out << "no level named " << options.Level << " in the level catalogue\n";
+            return outcome;
+        }
+        Host::Task<void> load = controller->LoadLevel(asked->Id);
+        runUntil([&] { return load.IsCompleted(); });
+        printed = PrintMessages(out, printed, problems);
+        level = awakeLevel();
+        if (level == nullptr) return outcome;
+        out << fmt::format("level asked for: {} ({}), up at {:.3f} s, frame {}\n", level->SceneName(),
+                           idOf(level).ToString(), engine.time().unscaledTime(), engine.time().frameCount());
     }
     outcome.Loaded = true;
 
-    const auto* playLevel = dynamic_cast<Core::Gameplay::Level*>(level);
-    const Nodus::GuidEx levelId = playLevel != nullptr ? playLevel->Id() : Nodus::GuidEx::Empty;
-    out << fmt::format("first level after the logo: {} ({}), up at {:.3f} s, frame {}\n", level->SceneName(),
-                       levelId.ToString(), engine.time().unscaledTime(), engine.time().frameCount());
+    auto* playLevel = dynamic_cast<Core::Gameplay::Level*>(level);
+    const Nodus::GuidEx levelId = idOf(level);
     out << "level record before play: " << RecordText(RecordOf(*controller, levelId)) << "\n";
 
     ScriptInput input(script);
@@ -354,6 +384,14 @@ Outcome Run(const GameOptions& options, std::ostream& out, Host::Engine& engine)
             out << fmt::format("hero at ({:.3f}, {:.3f})\n", hero->Position().X, hero->Position().Y);
         else
             out << "hero: none\n";
+        if (const auto* walker = playLevel->Root != nullptr
+                                     ? playLevel->Root->GetComponentInChildren<TestWalkerModel>()
+                                     : nullptr) {
+            const TestWalkerModel::Counts& events = walker->Events();
+            out << fmt::format("walker at ({:.3f}, {:.3f}); jumps {}, landings {}, falls {}, turns {}\n",
+                               walker->Position().X, walker->Position().Y, events.Jumps, events.Landings,
+                               events.Falls, events.Turns);
+        }
         // The player leaves the level: the run, in level time, goes into the level records as the pause
         // menu's way home records it.
         const float runTime = playLevel->Step() != nullptr ? playLevel->Step()->Time() : playTime;
@@ -364,6 +402,8 @@ Outcome Run(const GameOptions& options, std::ostream& out, Host::Engine& engine)
     outcome.Played = stillActive;
 
     controller->Quit();
+    if (stillActive)
+        out << fmt::format("level taken down on quitting: {}\n", level->IsAwake() ? "no" : "yes");
     out << "log of the play:\n";
     printed = PrintMessages(out, printed, problems);
     out << fmt::format("{} warnings and errors in the log\n", problems);

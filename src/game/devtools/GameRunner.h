@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,7 +16,10 @@ struct GameOptions {
     // The per-user data folder, where the save files go; the caller chooses it (the runner's own under the
     // build tree). Empty: the engine's default.
     std::filesystem::path DataFolder;
-    // Seconds of play once the first level is up.
+    // A catalogue scene to play instead: loaded through the transition scene once the level progress selects
+    // is up. Empty: that level is played.
+    std::string Level;
+    // Seconds of play once the level is up.
     float Seconds = 5.0f;
     // A text of timed input (see ParseInputScript); empty: no input.
     std::filesystem::path InputScript;
@@ -35,7 +39,7 @@ struct InputScriptEntry {
 std::vector<InputScriptEntry> ParseInputScript(std::string_view text);
 
 // The whole job on a fresh engine: the logo scene starts the application, the first level that progress
-// selects is loaded and played for the given time with the scripted input, the run is recorded in the level
+// selects is loaded (then the one asked for, if any) and played for the given time with the scripted input, the run is recorded in the level
 // records as the player leaving the level, and the application quits. What happened goes to out: the
 // start-up log with its times, the level loaded, the steps run, the hero, the level record before and after,
 // and the files in the data folder. 0 when the level was loaded and played; 1 otherwise.

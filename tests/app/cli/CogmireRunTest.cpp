@@ -69,17 +69,23 @@ TEST_F(CogmireRunTest, PlaysTheStartOfTheGameAndReadsItsProgressBackNextTime) {
     ASSERT_EQ(first.code, 0) << first.out;
     const std::string& out = first.out;
 
-    // Start-up in its order: the definitions, the stores, all loaded, then the persistent objects.
-    std::size_t last = 0;
-    for (const char* step :
-         {"start-up from the logo scene:", "Time initialize DefaultTemplatesLinker: ",
-          "Time initialize QuestItemsDefines: ", "Time initialize StoriesItemsDefines: ",
-          "Time initialize LevelDefaultRuntimeTemplatesLinker: ", "Time initialize UserProgressInfo: ",
-          "Time initialize UserTouchInfo: ", "All loading time: ", "Time instantiate: ", "Time awake: "}) {
-        const std::size_t at = out.find(step, last);
-        ASSERT_NE(at, std::string::npos) << step << " after " << last << "\n" << out;
-        last = at;
-    }
+    // Start-up: every load of its groups ends (in whatever order the loads take) before all loading is
+    // over; then the persistent objects are made and woken.
+    const std::size_t loaded = out.find("All loading time: ");
+    ASSERT_NE(loaded, std::string::npos) << out;
+    for (const char* load :
+         {"DefaultTemplatesLinker", "QuestItemsDefines", "StoriesItemsDefines",
+          "LevelDefaultRuntimeTemplatesLinker", "UserProgressInfo", "UserLevelsInfo", "UserAnalyticsInfo",
+          "UserSettingsInfo", "LocalizationManager", "UserJoystickInfo", "UserKeyboardInfo", "UserTouchInfo",
+          "OnlineServicesWrapper"})
+        EXPECT_LT(out.find(std::string("s Time initialize ") + load + ": "), loaded) << load << "\n" << out;
+    EXPECT_LT(out.find("start-up from the logo scene:"), loaded) << out;
+    const std::size_t made = out.find("Time instantiate: ");
+    EXPECT_NE(made, std::string::npos) << out;
+    EXPECT_GT(made, loaded) << out;
+    const std::size_t woken = out.find("Time awake: ");
+    EXPECT_NE(woken, std::string::npos) << out;
+    EXPECT_GT(woken, made) << out;
     // A first start: the intro comics, never played before.
     EXPECT_NE(
         out.find("\nfirst level after the logo: IntroComics (9803b71db9141883a5dbfb424abd8904), up at "),
@@ -108,6 +114,30 @@ TEST_F(CogmireRunTest, PlaysTheStartOfTheGameAndReadsItsProgressBackNextTime) {
     EXPECT_EQ(LineAfter(second.out, "played "), "1.000 s: 64 fixed steps of the level, 0 input changes, 0 "
                                                 "started actions (None)")
         << second.out;
+}
+
+TEST_F(CogmireRunTest, PlaysALevelAskedForThroughTheTransitionAndTakesItDownOnQuitting) {
+    const Result run = Run("run --level Level01 --seconds 3");
+    ASSERT_EQ(run.code, 0) << run.out;
+    EXPECT_NE(run.out.find("\nfirst level after the logo: IntroComics "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\nlevel asked for: Level01 (e4aeb95557a4e6b199375e0b47b62c07), up at "),
+              std::string::npos)
+        << run.out;
+    // The room's walker has walked off to the right on its machine; its wired blocks bound without a word.
+    std::smatch walker;
+    const std::string line = LineAfter(run.out, "walker at (");
+    ASSERT_TRUE(std::regex_search(line, walker, std::regex(R"(^(\d+\.\d+), (\d+\.\d+)\))"))) << run.out;
+    EXPECT_GT(std::stof(walker[1]), 8.0f) << run.out;
+    EXPECT_EQ(LineAfter(run.out, "level taken down on quitting: "), "yes") << run.out;
+    EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
+}
+
+TEST_F(CogmireRunTest, ALevelOutsideTheCatalogueFailsTheRun) {
+    const Result run = Run("run --level Nowhere --seconds 1");
+    EXPECT_EQ(run.code, 1) << run.out;
+    EXPECT_NE(run.out.find("\nno level named Nowhere in the level catalogue\n"), std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find("\nplayed "), std::string::npos) << run.out;
 }
 
 TEST_F(CogmireRunTest, RunIsTheDefaultJob) {
