@@ -482,8 +482,8 @@ Task<void> ApplicationController::RunLevelLoad(Nodus::GuidEx levelId) {
     mInLoadingLevelState = false;
 }
 
+// The error panel is the failure's only report; the host log hears of it only when the panel cannot show it.
 void ApplicationController::ShowLoadFailure(const std::exception_ptr& failure) {
-    Host::LogException(failure, this);
     try {
         std::string message;
         try {
@@ -499,6 +499,7 @@ void ApplicationController::ShowLoadFailure(const std::exception_ptr& failure) {
         panel.LogError(message);
         interface.Show(&panel, this);
     } catch (...) {
+        Host::LogException(failure, this);
         Host::LogException(std::current_exception(), this);
     }
 }
@@ -690,6 +691,11 @@ void ApplicationController::Update() {
     const float deltaTime = GetClampedUnscaledDeltaTime();
     statics.mClampedUnscaledTime += deltaTime;
     statics.mClampedUnscaledDeltaTime = deltaTime;
+    try {
+        Effects::SoundVolumeManager::ManagedUpdate();
+    } catch (...) {
+        Host::LogException(std::current_exception(), this);
+    }
     Gameplay::BaseLevel* level = mActiveLevel.get();
     // A level whose wake-up failed is never driven.
     if (level != nullptr && level->IsAwake()) level->ManagedUpdate();

@@ -23,7 +23,14 @@ public:
     // Tells the group's listeners to pause or resume.
     static void ChangePauseState(bool pause, SoundGroup group);
 
-    // Both volumes at 1, no listeners.
+    // Ramp the global scale to 0 or back to 1 over the time in seconds (at once for 0); every listener of
+    // either group is told of each step.
+    static void MuteAll(float time);
+    static void UnmuteAll(float time);
+    // One step of the ramp on the application's clamped unscaled frame time; once per displayed frame.
+    static void ManagedUpdate();
+
+    // Both volumes and the global scale at 1, no listeners.
     static void Reset();
 };
 

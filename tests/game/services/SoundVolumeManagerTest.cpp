@@ -1,4 +1,6 @@
 #include "game/effects/SoundVolumeManager.h"
+
+#include "game/core/common/SmoothValueChanger.h"
 #include "game/effects/ISoundVolumeManagerListener.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +70,44 @@ TEST_F(SoundVolume, PauseReachesTheGroupOnly) {
     SoundVolumeManager::ChangePauseState(false, SoundGroup::Music);
 
     EXPECT_EQ(journal, (std::vector<std::string>{"door paused", "theme resumed"}));
+}
+
+TEST_F(SoundVolume, AMuteWithoutTimeSilencesEveryGroupAtOnceAndTellsEveryListener) {
+    SoundVolumeManager::SetVolume(0.5f, SoundGroup::Effects);
+    SoundVolumeManager::AddListener(&door);
+    SoundVolumeManager::AddListener(&theme);
+
+    SoundVolumeManager::MuteAll(0.0f);
+    EXPECT_EQ(SoundVolumeManager::GetVolume(SoundGroup::Effects), 0.0f);
+    SoundVolumeManager::UnmuteAll(-1.0f);
+
+    EXPECT_EQ(journal, (std::vector<std::string>{"door 0.000000", "theme 0.000000", "door 0.500000",
+                                                 "theme 1.000000"}));
+}
+
+TEST(SmoothValueChangerTest, MovesAtItsSpeedWithoutPassingTheTargetAndStopsWithinTheTolerance) {
+    using Assets::Scripts::Core::SmoothValueChanger;
+    SmoothValueChanger value(0.0f, 2.0f);
+    int changes = 0;
+    value.OnChanged.Add([&] { ++changes; });
+
+    value.mDesiredValue = 1.0f;
+    EXPECT_TRUE(value.ManagedUpdate(0.25f));
+    EXPECT_FLOAT_EQ(value.mValue, 0.5f);
+    EXPECT_TRUE(value.ManagedUpdate(1.0f));
+    EXPECT_EQ(value.mValue, 1.0f) << "never past the target";
+    EXPECT_FALSE(value.ManagedUpdate(1.0f));
+    value.mDesiredValue = 1.0009f;
+    EXPECT_FALSE(value.ManagedUpdate(1.0f)) << "within the tolerance";
+    value.mDesiredValue = 0.0f;
+    EXPECT_TRUE(value.ManagedUpdate(0.1f));
+    EXPECT_FLOAT_EQ(value.mValue, 0.8f);
+    EXPECT_EQ(changes, 3);
+
+    value.ForceSet(0.3f);
+    EXPECT_EQ(changes, 4);
+    EXPECT_EQ(value.mDesiredValue, 0.3f);
+    EXPECT_FALSE(value.ManagedUpdate(1.0f));
 }
 
 } // namespace

@@ -200,6 +200,7 @@ TEST_P(LevelDrive, OnlyAnAwakeLevelIsDrivenPerFrameAndPerTick) {
     EXPECT_EQ(level->IsAwake(), c.awake);
     EXPECT_EQ(errorPanel->Message(), c.error);
     EXPECT_EQ(interface->Top() == errorPanel, !c.error.empty());
+    EXPECT_EQ(ExceptionsText(), "");
 
     const int updates = level->Updates;
     const int ticks = level->FixedUpdates;
@@ -261,6 +262,8 @@ TEST_P(LoadTimeout, ShowsItsMessageOnTheErrorPanelAndTakesTheNextRequest) {
     EXPECT_EQ(errorPanel->Message(), c.message);
     EXPECT_EQ(interface->Top(), errorPanel);
     EXPECT_TRUE(Idle());
+    // The panel is the failure's only report.
+    EXPECT_EQ(ExceptionsText(), "");
     if (c.level == SlowId) {
         EXPECT_GT(lastProgress, 0.5f);
     }
@@ -299,10 +302,70 @@ TEST_F(LevelLoadTest, QuitDarkensTakesTheLevelDownAndAsksTheHostToQuit) {
     EXPECT_TRUE(ApplicationController::IsQuiting());
     EXPECT_EQ(darkness->Darkness(), 1.0f);
     EXPECT_EQ(level->Destroys, 1);
+    // Taken down once the application counts as quitting, so its routines see it.
+    EXPECT_TRUE(level->QuitingWhenDestroyed);
     EXPECT_FALSE(level->IsAwake());
     EXPECT_EQ(application->ActiveLevel(), nullptr);
     EXPECT_TRUE(engine->application().isQuitting());
 }
+
+struct WaitCase {
+    const char* name;
+    bool paused;
+    float frame;
+    float maximum;
+    float seconds;
+    // Frames run until each wait has ended; -1: still waiting after 20 frames.
+    int unscaledFrames;
+    int delayFrames;
+    friend void PrintTo(const WaitCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class SharedWaits : public ShellTest, public ::testing::WithParamInterface<WaitCase> {};
+
+TEST_P(SharedWaits, UnscaledWaitsCountClampedFrameTimeAndDelaysCountScaledTime) {
+    const WaitCase& c = GetParam();
+    MakeEngine();
+    engine->time().SetMaximumDeltaTime(c.maximum);
+    ApplicationController* application =
+        Host::SceneObject::Create("ApplicationController")->AddComponent<ApplicationController>();
+    ASSERT_EQ(ApplicationController::Instance(), application);
+    EXPECT_EQ(ApplicationController::ClampedUnscaledDeltaTime(), 0.0f);
+    application->SetPauseState(c.paused);
+    engine->loop().RunFrame(c.frame);
+    const float clamped = std::min(c.frame, c.maximum);
+    EXPECT_EQ(ApplicationController::ClampedUnscaledDeltaTime(), clamped);
+
+    Host::Task<void> unscaled = ApplicationController::WaitForSecondsUnscaledAsync(c.seconds);
+    const Host::RoutineHandle routine =
+        application->StartRoutine(ApplicationController::WaitForSecondsUnscaled(c.seconds));
+    Host::Task<void> delay = ApplicationController::DelayAsync(c.seconds);
+    int unscaledEnded = unscaled.IsCompleted() ? 0 : -1;
+    int routineEnded = application->IsRoutineRunning(routine) ? -1 : 0;
+    int delayEnded = delay.IsCompleted() ? 0 : -1;
+    for (int frame = 1; frame <= 20; ++frame) {
+        engine->loop().RunFrame(c.frame);
+        if (unscaledEnded < 0 && unscaled.IsCompleted()) unscaledEnded = frame;
+        if (routineEnded < 0 && !application->IsRoutineRunning(routine)) routineEnded = frame;
+        if (delayEnded < 0 && delay.IsCompleted()) delayEnded = frame;
+    }
+    EXPECT_EQ(unscaledEnded, c.unscaledFrames);
+    EXPECT_EQ(routineEnded, c.unscaledFrames);
+    EXPECT_EQ(delayEnded, c.delayFrames);
+    EXPECT_FLOAT_EQ(application->ClampedUnscaledTime(), 21.0f * clamped);
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, SharedWaits,
+                         // The sum passes 0.25 s in the second frame (the first frame time counted is the one
+                         // before the wait starts), so the waits end in the third.
+                         ::testing::Values(WaitCase{"Running", false, 0.1f, 1.0f / 3.0f, 0.25f, 3, 3},
+                                           WaitCase{"Paused", true, 0.1f, 1.0f / 3.0f, 0.25f, 3, -1},
+                                           // A 1 s frame counts as the 0.1 s maximum.
+                                           WaitCase{"LongFrames", false, 1.0f, 0.1f, 0.25f, 3, 3},
+                                           WaitCase{"LongFramesPaused", true, 1.0f, 0.1f, 0.25f, 3, -1},
+                                           WaitCase{"Zero", true, 0.1f, 1.0f / 3.0f, 0.0f, 0, 0},
+                                           WaitCase{"Negative", false, 0.1f, 1.0f / 3.0f, -1.0f, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace ShellTests

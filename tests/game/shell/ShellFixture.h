@@ -48,6 +48,7 @@ public:
     int Destroys = 0;
     int Updates = 0;
     int FixedUpdates = 0;
+    bool QuitingWhenDestroyed = false;
 
     void ManualAwake() override {
         ++Awakes;
@@ -56,6 +57,7 @@ public:
     }
     void ManualDestroy() override {
         ++Destroys;
+        QuitingWhenDestroyed = ApplicationController::IsQuiting();
         BaseLevel::ManualDestroy();
     }
     void ManagedUpdate() override { ++Updates; }

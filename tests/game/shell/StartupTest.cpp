@@ -16,6 +16,7 @@
 #include "host/platform/Application.h"
 #include "host/platform/Screen.h"
 #include "host/services/IServicePlatform.h"
+#include "host/services/OfflineGameServices.h"
 #include "host/services/OfflineServicePlatform.h"
 
 #include <map>
@@ -264,14 +265,14 @@ class StartupPlatform : public StartupTest, public ::testing::WithParamInterface
 
 TEST_P(StartupPlatform, MakesTheGameServicesAndAdvertsOnlyOnAndroid) {
     const PlatformCase& c = GetParam();
+    // The game services would sign the player in anywhere; only Android asks them.
+    Host::OnlineServices::OfflineGames().SetPlayer("Tester");
     MakeEngine([&](Host::EngineOptions& options) { options.platformName = c.platform; });
     ApplicationController& application = StartApplication();
     EXPECT_EQ(ApplicationController::GetPlatform(), c.provider);
     EXPECT_EQ(application.GooglePlay() != nullptr, c.gameServices);
     EXPECT_EQ(application.InterstitialWrapper() != nullptr, c.gameServices);
-    if (!c.gameServices) {
-        EXPECT_FALSE(application.IsAuthenticated());
-    }
+    EXPECT_EQ(application.IsAuthenticated(), c.gameServices);
     EXPECT_EQ(ExceptionsText(), "");
 }
 
@@ -341,6 +342,32 @@ TEST_F(StartupTest, FollowsTheFrameRateAndVolumeSettings) {
     settings.SetMusicVolume(0.25f);
     EXPECT_FLOAT_EQ(SoundVolumeManager::GetVolume(SoundGroup::Music), 0.25f);
     EXPECT_FLOAT_EQ(SoundVolumeManager::GetVolume(SoundGroup::Effects), 0.0f);
+}
+
+TEST_F(StartupTest, EveryFrameRampsTheGlobalSoundScaleOnUnscaledTimeEvenWhilePaused) {
+    MakeEngine([](Host::EngineOptions& options) { options.frameLength = 0.05f; });
+    ApplicationController& application = StartApplication();
+    using Assets::Scripts::Effects::SoundGroup;
+    using Assets::Scripts::Effects::SoundVolumeManager;
+    const auto scale = [] { return SoundVolumeManager::GetVolume(SoundGroup::Music); };
+    application.UserSettingsInfo()->SetMusicVolume(1.0f);
+    application.SetPauseState(true);
+
+    SoundVolumeManager::MuteAll(0.5f);
+    EXPECT_FLOAT_EQ(scale(), 1.0f);
+    engine->loop().RunFrames(4);
+    EXPECT_NEAR(scale(), 0.6f, 1e-4f);
+    engine->loop().RunFrames(4);
+    EXPECT_NEAR(scale(), 0.2f, 1e-4f);
+    // From 0.2 the way back takes the whole time asked, not the part of it the distance would.
+    SoundVolumeManager::UnmuteAll(0.5f);
+    engine->loop().RunFrames(5);
+    EXPECT_NEAR(scale(), 0.6f, 1e-4f);
+    engine->loop().RunFrames(5);
+    EXPECT_FLOAT_EQ(scale(), 1.0f);
+    EXPECT_FLOAT_EQ(SoundVolumeManager::GetVolume(SoundGroup::Effects),
+                    application.UserSettingsInfo()->DerivedEffectsVolume());
+    application.SetPauseState(false);
 }
 
 TEST_F(StartupTest, RegistersTheTextConstants) {

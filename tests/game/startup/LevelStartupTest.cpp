@@ -8,6 +8,7 @@
 #include "game/levelobjects/models/heromisc/HeroModel.h"
 #include "game/levelobjects/views/GroundAround.h"
 #include "host/content/Resources.h"
+#include "host/core/Lifecycle.h"
 #include "host/time/Time.h"
 #include "nodus/base/Exceptions.h"
 #include "nodus/step/Step.h"
@@ -118,7 +119,7 @@ TEST_F(StartupTest, StartUpWiresTheLevelIntoCameraInterfaceMusicAndProgress) {
     HeroModel* hero = level->Hero();
     ASSERT_NE(hero, nullptr);
     EXPECT_EQ(&hero->sceneObject(), &Find("Root/Hero"));
-    EXPECT_TRUE(hero->InputPart().IsEnabled());
+    EXPECT_TRUE(hero->InputPart().Enable());
 
     EXPECT_FALSE(level->Ground->IsSecretShown(0));
     EXPECT_FALSE(level->Ground->IsSecretShown(1));
@@ -246,19 +247,63 @@ TEST_F(StartupTest, TheHerosEndLocksItsInputAndPausesTheGame) {
     EXPECT_EQ(looks, (std::vector<std::pair<const Host::Transform*, LookAtTargetAxisMovementType>>{
                          {nullptr, LookAtTargetAxisMovementType::LockAll}}));
     EXPECT_EQ(hero.LookTarget(), nullptr);
-    EXPECT_FALSE(hero.InputPart().IsEnabled()) << "the level's entry, the last one, says off";
+    EXPECT_FALSE(hero.InputPart().Enable()) << "the level's entry, the last one, says off";
     EXPECT_TRUE(level->UIPart()->GamePanel->IsInputLocked());
     EXPECT_EQ(engine.time().timeScale(), 1.0f);
 
     hero.OnDestroyed.Raise(&hero);
 
-    EXPECT_TRUE(hero.InputPart().IsEnabled()) << "with the level's entry gone, the script's counts";
+    EXPECT_TRUE(hero.InputPart().Enable()) << "with the level's entry gone, the script's counts";
     EXPECT_EQ(engine.time().timeScale(), 0.0f);
     engine.time().SetTimeScale(1.0f);
     hero.OnDestroyed.Raise(&hero);
     hero.OnStartDestruction.Raise(nullptr);
     EXPECT_EQ(engine.time().timeScale(), 1.0f) << "both handlers are gone";
-    EXPECT_TRUE(hero.InputPart().IsEnabled());
+    EXPECT_TRUE(hero.InputPart().Enable());
+}
+
+TEST_F(StartupTest, AHeroWhoseObjectIsGoneIsNoLongerTheLevelsHero) {
+    LoadLevel();
+    // Outside Root the hero is found but is no object of the level's queue.
+    Host::SceneObject& heroObject = Find("Root/Hero");
+    heroObject.transform().SetParent(&level->transform());
+    level->ManualAwake();
+    ASSERT_EQ(level->Hero(), heroObject.GetComponent<HeroModel>());
+
+    Host::Destroy(&heroObject);
+    RunFrames(1);
+
+    EXPECT_EQ(level->Hero(), nullptr);
+}
+
+// The level, a script and a panel hold the hero's input; the newest holder decides, a holder that speaks
+// again keeps its place, and every call reports the state before it.
+TEST(HeroInputHolders, TheLastEntryDecidesAndEveryCallReportsThePreviousState) {
+    Assets::Scripts::LevelObjects::Models::HeroMisc::HeroInputController input;
+    std::vector<bool> reported;
+    input.OnLockInputStateChanged.Add([&](bool previous) { reported.push_back(previous); });
+    const int level = 0;
+    const int script = 0;
+    struct Call {
+        const int* holder;
+        int state; // -1 withdraws the holder
+        bool enabled;
+    };
+    const Call calls[] = {{&level, 1, true},   {&script, 0, false}, {&script, -1, true}, {&script, -1, true},
+                          {&script, 0, false}, {&level, 0, false},  {&level, 1, false},  {&script, 1, true},
+                          {&level, -1, true},  {&script, -1, false}};
+    std::vector<bool> expectedReports;
+    bool previous = false;
+    for (const Call& call : calls) {
+        if (call.state < 0)
+            input.StopOverrideEnableState(call.holder);
+        else
+            input.OverrideEnableState(call.state == 1, call.holder);
+        EXPECT_EQ(input.Enable(), call.enabled) << "after call " << expectedReports.size();
+        expectedReports.push_back(previous);
+        previous = call.enabled;
+    }
+    EXPECT_EQ(reported, expectedReports);
 }
 
 } // namespace

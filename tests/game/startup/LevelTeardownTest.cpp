@@ -57,6 +57,27 @@ TEST_F(StartupTest, TeardownRaisesOnObjectDestroyOnlyForQueuedObjectsAndUndoesTh
     EXPECT_EQ(cameraPart.get(), nullptr);
 }
 
+TEST_F(StartupTest, TeardownPassesOverObjectsTheHostDestroyedBehindTheLevelsBack) {
+    LoadLevel();
+    AddTrace("Kept");
+    TraceModel& parent = AddTrace("Parent");
+    AddTrace("Child", &parent.sceneObject());
+    TraceModel& alone = AddTrace("Alone");
+    level->ManualAwake();
+    TakeTrace();
+    // Neither goes through the level's queue: one destroyed directly, one with its parent.
+    Host::Destroy(&alone.sceneObject());
+    Host::Destroy(&parent.sceneObject());
+    RunFrames(1);
+    TakeTrace();
+
+    level->ManualDestroy();
+
+    EXPECT_EQ(TakeTrace(), Strings{"Kept:Disable"});
+    EXPECT_TRUE(level->AllModels().empty());
+    EXPECT_TRUE(Exceptions().empty());
+}
+
 TraceListener& Listen(Level& level, const std::string& label) {
     auto* listener = Host::SceneObject::Create(label, &level.transform())->AddComponent<TraceListener>();
     listener->Label = label;

@@ -1,6 +1,8 @@
 #include "StrategyFixture.h"
 
 #include "game/devtools/TestWalkerModel.h"
+#include "game/levelobjects/models/mobs/IDangerous.h"
+#include "game/levelobjects/models/mobs/INpc.h"
 #include "game/levelobjects/models/strategies/ManagedObjectBehaviorStrategyFlip.h"
 #include "nodus/statemachine/SmException.h"
 #include "nodus/statemachine/scene/ISmMachine.h"
@@ -24,6 +26,9 @@ using Nodus::Rotation2;
 const std::vector<std::string> WalkerBools{"Move",     "Jump",      "ManualMove", "Fly", "Landed", "TopHit",
                                            "Obstacle", "Emptiness", "Danger",     "Npc", "Pushing"};
 const Bounds2f WalkerBox(-0.3f, 0.0f, 0.3f, 0.9f);
+
+class Hazard : public TestBlockModel, public Mobs::IDangerous {};
+class Character : public TestBlockModel, public Mobs::INpc {};
 
 // A walker whose machine only stores the variables, so a test drives "Move" and "Jump" itself.
 class WalkerTest : public StrategyTest {
@@ -247,6 +252,69 @@ TEST_F(WalkerTest, AMirroredWalkerSensesToItsLeft) {
     EXPECT_NEAR(walker.Position().X, -1.7f, 1e-4f);
     EXPECT_TRUE(Get(walker, "Obstacle"));
     EXPECT_TRUE(Get(walker, "Pushing"));
+}
+
+// Standing, the walker reports a hazard and a character in its danger probe ahead (nothing behind it);
+// airborne it reports neither, nor emptiness.
+TEST_F(WalkerTest, SensesHazardsAndCharactersAheadOnlyWhileStanding) {
+    struct Case {
+        const char* name;
+        bool hazard;
+        bool character;
+        float x;
+        float height;
+        bool danger;
+        bool npc;
+    };
+    const Case cases[] = {
+        {"a hazard ahead", true, false, 0.4f, 0.0f, true, false},
+        {"a character ahead", false, true, 0.4f, 0.0f, false, true},
+        {"a hazard behind", true, false, -0.6f, 0.0f, false, false},
+        {"a hazard ahead, in the air", true, false, 0.4f, 3.0f, false, false},
+    };
+    BringUp();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Common::Model*> made;
+        made.push_back(&Enable(Block("Floor", Bounds2f(-4.0f, -1.0f, 4.0f, 0.0f))));
+        const Bounds2f box(c.x, c.height, c.x + 0.2f, c.height + 0.3f);
+        if (c.hazard) made.push_back(&Enable(Block<Hazard>("Hazard", box)));
+        if (c.character) made.push_back(&Enable(Block<Character>("Character", box)));
+        TestWalkerModel& walker = Enable(Walker(Vector2f(0.0f, c.height)));
+        made.push_back(&walker);
+        Tick();
+        EXPECT_EQ(Get(walker, "Fly"), c.height > 0.0f);
+        EXPECT_EQ(Get(walker, "Danger"), c.danger);
+        EXPECT_EQ(Get(walker, "Npc"), c.npc);
+        if (c.height > 0.0f) {
+            EXPECT_FALSE(Get(walker, "Emptiness"));
+        }
+        for (Common::Model* model : made) {
+            model->OnManagedDisable();
+            level->DestroyObject(&model->sceneObject());
+        }
+    }
+}
+
+// A jump from a catapult-as-elevator support gets no jump speed: it only drops the lasting upward speed,
+// reports the jump and the fall, and the jump state ends in the same step.
+TEST_F(WalkerTest, AJumpFromACatapultTypeSupportOnlyLeavesIt) {
+    auto& platform = Block<Platform>("Platform", Bounds2f(-2.0f, -1.0f, 2.0f, 0.0f));
+    platform.Type = Strategies::BehaviourType::CatapultAsElevator;
+    TestWalkerModel& walker = Walker(Vector2f(0.0f, 0.0f));
+    BringUp();
+    std::vector<std::string> events;
+    Controller(walker).OnJump.Add([&] { events.push_back("jump"); });
+    Controller(walker).OnStartFalling.Add([&] { events.push_back("fall"); });
+    Tick(2);
+    ASSERT_FALSE(Get(walker, "Fly"));
+
+    Set(walker, "Jump", true);
+    Tick();
+    EXPECT_EQ(events, (std::vector<std::string>{"jump", "fall"}));
+    EXPECT_FALSE(Controller(walker).InJumpingState());
+    EXPECT_NEAR(Controller(walker).LocalSpeed().Y, -0.153125f, 1e-6f);
+    EXPECT_TRUE(Get(walker, "Fly"));
 }
 
 // Every variable the controller binds must be in the machine; the enable fails at the first one missing with

@@ -34,7 +34,9 @@
 
 #include <algorithm>
 #include <exception>
+#include <unordered_set>
 #include <utility>
+#include <vector>
 
 namespace Assets::Scripts::Core::Gameplay {
 
@@ -96,6 +98,10 @@ void Level::SetStep(std::unique_ptr<Nodus::Step> step) {
     mStep = std::move(step);
 }
 
+void Level::SetHero(HeroModel* hero) {
+    mHero = hero;
+}
+
 void Level::SetPxScene(std::unique_ptr<Nodus::Physics::PxScene> scene) {
     mPxScene = std::move(scene);
 }
@@ -155,7 +161,7 @@ void Level::ManualAwake() {
     }
     for (IPrimary* primary : mPrimary) Guarded(primary, [&] { primary->Binding(); });
 
-    if (mHero != nullptr) HookHero(*mHero);
+    if (HeroModel* hero = mHero.get()) HookHero(*hero);
     mCameraPart->ManualEnable();
     interface.Show(mUIPart->GamePanel, this);
     mInitialized = true;
@@ -253,8 +259,15 @@ void Level::ManualDestroy() {
     UnhookHero();
     CarryOutDestructions();
     if (mObjectsUp) {
+        // An object the host destroyed past the level's queue (its own or a parent's destruction) is gone
+        // from the scene; only the models still in it are taken down.
+        const Host::Scene* scene = sceneObject().scene();
+        std::unordered_set<IModel*> live;
+        if (scene != nullptr)
+            for (IModel* model : scene->FindComponents<IModel>(true)) live.insert(model);
         const std::vector<IModel*> left = mAllModels;
-        for (IModel* model : left) DestroyModel(*model, false);
+        for (IModel* model : left)
+            if (scene == nullptr || live.contains(model)) DestroyModel(*model, false);
     }
     mAllModels.clear();
     mObjectsUp = false;
@@ -548,7 +561,7 @@ void Level::DestroyModel(IModel& model, bool notify) {
     Model* object = model.GetModel();
     object->mReleased = true;
     RemovePorts(&model);
-    if (mHero != nullptr && object == static_cast<Model*>(mHero)) mHero = nullptr;
+    if (HeroModel* hero = mHero.get(); hero != nullptr && object == static_cast<Model*>(hero)) mHero.reset();
     if (notify) {
         try {
             OnObjectDestroy.Raise(&model);

@@ -121,7 +121,8 @@ public:
     void SetStep(std::unique_ptr<Nodus::Step> step);
     Nodus::Physics::PxScene* PxScene() const { return mPxScene.get(); }
     Nodus::StateMachine::SmScene* SmScene() const { return mSmScene.get(); }
-    HeroModel* Hero() const { return mHero; }
+    // None once the hero's object is gone, by whatever route.
+    HeroModel* Hero() const { return mHero.get(); }
     // The registry of live objects: those found at start and those made since, less those queued for
     // destruction.
     const std::vector<IModel*>& AllModels() const { return mAllModels; }
@@ -204,7 +205,7 @@ public:
 protected:
     void SetPxScene(std::unique_ptr<Nodus::Physics::PxScene> scene);
     void SetSmScene(std::unique_ptr<Nodus::StateMachine::SmScene> scene);
-    void SetHero(HeroModel* hero) { mHero = hero; }
+    void SetHero(HeroModel* hero);
     std::vector<IModel*>& MutableAllModels() { return mAllModels; }
 
     // Every queued destruction, with OnObjectDestroy; destructions queued meanwhile join the pass.
@@ -272,7 +273,8 @@ private:
     std::vector<std::unique_ptr<std::vector<ISecondary*>>> mSecondary;
     std::size_t mSecondaryDepth = 0;
 
-    HeroModel* mHero = nullptr;
+    // Watched: a hero destroyed past the level's queue must not be handed out.
+    Host::Ref<HeroModel> mHero;
     Nodus::GuidEx mId;
     bool mInitialized = false;
     // Watched: a part may be gone with its scene before the teardown.

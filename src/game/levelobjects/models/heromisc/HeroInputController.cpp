@@ -22,9 +22,9 @@ void HeroInputController::StopOverrideEnableState(const void* holder) {
 }
 
 void HeroInputController::Evaluate() {
-    const bool previous = mEnabled;
-    mEnabled = !mEntries.empty() && mEntries.back().State;
-    OnLockStateChanged.Raise(previous);
+    const bool previous = mEnable;
+    mEnable = !mEntries.empty() && mEntries.back().State;
+    OnLockInputStateChanged.Raise(previous);
 }
 
 } // namespace Assets::Scripts::LevelObjects::Models::HeroMisc

@@ -11,9 +11,9 @@ namespace Assets::Scripts::LevelObjects::Models::HeroMisc {
 class HeroInputController {
 public:
     // Raised after every re-evaluation, with the state before it.
-    Nodus::Event<bool> OnLockStateChanged;
+    Nodus::Event<bool> OnLockInputStateChanged;
 
-    bool IsEnabled() const { return mEnabled; }
+    bool Enable() const { return mEnable; }
 
     // Replaces the holder's earlier entry in place, else appends one; holders are compared by identity.
     void OverrideEnableState(bool state, const void* holder);
@@ -29,7 +29,7 @@ private:
     void Evaluate();
 
     std::vector<Entry> mEntries;
-    bool mEnabled = false;
+    bool mEnable = false;
 };
 
 } // namespace Assets::Scripts::LevelObjects::Models::HeroMisc
