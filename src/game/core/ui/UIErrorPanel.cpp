@@ -7,16 +7,16 @@
 namespace Assets::Scripts::Core::UI {
 
 void UIErrorPanel::LogError(std::string_view text) {
-    if (Label == nullptr) throw Nodus::NullReferenceException("The error panel has no label.");
-    Label->text = std::string(text);
+    if (ErrorLabel == nullptr) throw Nodus::NullReferenceException("The error panel has no label.");
+    ErrorLabel->text = std::string(text);
 }
 
 std::string UIErrorPanel::Message() const {
-    return Label != nullptr ? Label->text : std::string();
+    return ErrorLabel != nullptr ? ErrorLabel->text : std::string();
 }
 
 void UIErrorPanel::Register(Host::TypeRegistry& types) {
-    types.Register<UIErrorPanel>("UIErrorPanel", "UIPanel").Field("Label", &UIErrorPanel::Label);
+    types.Register<UIErrorPanel>("UIErrorPanel", "UIPanel").Field("ErrorLabel", &UIErrorPanel::ErrorLabel);
 }
 
 } // namespace Assets::Scripts::Core::UI

@@ -16,7 +16,7 @@ namespace Assets::Scripts::Core::UI {
 class UIErrorPanel : public UIPanel {
 public:
     // Template-set.
-    Host::Text* Label = nullptr;
+    Host::Text* ErrorLabel = nullptr;
 
     // Writes the text into the label.
     void LogError(std::string_view text);
