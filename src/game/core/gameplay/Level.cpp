@@ -92,7 +92,10 @@ Level::Level()
       mUpdateNodes(CallbackList::CreateNodeAllocator()), mManagedFixedUpdate(&mFixedUpdateNodes),
       mManagedUpdate(&mUpdateNodes) {}
 
-Level::~Level() = default;
+// A level destroyed while up (its scene gone without the teardown) leaves no handler on a surviving hero.
+Level::~Level() {
+    UnhookHero();
+}
 
 void Level::SetStep(std::unique_ptr<Nodus::Step> step) {
     mStep = std::move(step);
