@@ -43,6 +43,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <exception>
 #include <fstream>
@@ -52,7 +53,6 @@
 #include <ostream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <utility>
 
 namespace Assets::Scripts::DevTools {
@@ -289,8 +289,8 @@ Outcome Run(const GameOptions& options, std::ostream& out, Host::Engine& engine)
     // Frames until the condition holds or the limit is reached.
     const auto runUntil = [&](const auto& done) {
         for (int frame = 0; frame < limitFrames && !done(); ++frame) {
-            // Worker threads read the save files in real time meanwhile; give them the processor.
-            if (engine.tasks().pendingWorkerJobs() > 0) std::this_thread::yield();
+            // Worker threads read the save files in real time; no simulated time passes while they do.
+            engine.tasks().WaitForWorkerJobs(std::chrono::seconds(30));
             loop.RunFrame();
         }
     };
@@ -365,6 +365,7 @@ Outcome Run(const GameOptions& options, std::ostream& out, Host::Engine& engine)
     for (int i = 0; i < playFrames; ++i) {
         inputChanges +=
             input.Feed(inputManager, static_cast<float>(engine.time().unscaledTimeAsDouble() - playStart));
+        engine.tasks().WaitForWorkerJobs(std::chrono::seconds(30));
         loop.RunFrame();
     }
     const auto playTime = static_cast<float>(engine.time().unscaledTimeAsDouble() - playStart);

@@ -85,9 +85,18 @@ void TaskScheduler::WorkerMain() {
             mJobs.pop_front();
         }
         job->Run();
-        std::lock_guard lock(mMutex);
-        mDone.push_back(std::move(job));
+        {
+            std::lock_guard lock(mMutex);
+            mDone.push_back(std::move(job));
+        }
+        mJobRun.notify_all();
     }
+}
+
+bool TaskScheduler::WaitForWorkerJobs(std::chrono::milliseconds limit) {
+    std::unique_lock lock(mMutex);
+    // mInFlight changes on the main thread only, which is the one waiting here.
+    return mJobRun.wait_for(lock, limit, [this] { return mDone.size() >= mInFlight; });
 }
 
 void TaskScheduler::Pump() {

@@ -3,6 +3,7 @@
 #include "host/tasks/Task.h"
 #include "host/tasks/WorkerJob.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -37,6 +38,10 @@ public:
 
     // Jobs submitted whose results the main thread has not taken yet.
     std::size_t pendingWorkerJobs() const { return mInFlight; }
+    // Blocks until every job submitted has run on its worker (its result still waits for Pump), or until the
+    // real-time limit passes; false on the limit. A simulated clock calls it between frames, so that no
+    // simulated time passes while a worker reads a file.
+    bool WaitForWorkerJobs(std::chrono::milliseconds limit);
     std::size_t parkedCount() const;
     std::size_t detachedCount() const { return mDetached.size(); }
 
@@ -76,6 +81,7 @@ private:
 
     std::mutex mMutex;
     std::condition_variable mWake;
+    std::condition_variable mJobRun;
     std::deque<std::shared_ptr<detail::WorkerJob>> mJobs;
     std::vector<std::shared_ptr<detail::WorkerJob>> mDone;
     std::vector<std::thread> mWorkers;

@@ -25,6 +25,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -163,12 +164,12 @@ protected:
         return *first;
     }
 
-    // Frames until done holds; the store files are read on worker threads meanwhile, which get the
-    // processor between frames.
+    // Frames until done holds; the store files are read on worker threads meanwhile, and every frame waits
+    // for the reads under way, so the simulated clock does not depend on how busy the machine is.
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 20'000) {
         for (int i = 0; i < maxFrames; ++i) {
             if (done()) return true;
-            std::this_thread::yield();
+            engine->tasks().WaitForWorkerJobs(std::chrono::seconds(30));
             engine->loop().RunFrame();
         }
         return done();

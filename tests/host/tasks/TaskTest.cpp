@@ -6,6 +6,8 @@
 #include "host/tasks/WhenAll.h"
 #include "host/time/Time.h"
 
+#include <chrono>
+#include <future>
 #include <stdexcept>
 #include <thread>
 
@@ -119,6 +121,25 @@ TEST_F(TaskTest, AWorkerJobsResultAndExceptionReachTheAwaiterOnTheMainThread) {
     EXPECT_EQ(continuedOn, mainThread);
     EXPECT_TRUE(failing.IsFaulted());
     EXPECT_EQ(engine.tasks().pendingWorkerJobs(), 0u);
+}
+
+TEST_F(TaskTest, WaitingForWorkerJobsLetsNoFramePassWhileAJobRuns) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    Task<int> job = Host::RunOnWorker([released] {
+        released.wait();
+        return 7;
+    });
+    EXPECT_FALSE(engine.tasks().WaitForWorkerJobs(std::chrono::milliseconds(1)));
+    release.set_value();
+    ASSERT_TRUE(engine.tasks().WaitForWorkerJobs(std::chrono::seconds(30)));
+    const int frame = Frame();
+    // The job has run: its result reaches the task in the very next frame.
+    RunFrames(1);
+    EXPECT_EQ(Frame(), frame + 1);
+    ASSERT_TRUE(job.IsCompleted());
+    EXPECT_EQ(job.Result(), 7);
+    EXPECT_TRUE(engine.tasks().WaitForWorkerJobs(std::chrono::milliseconds(0))) << "nothing left to run";
 }
 
 TEST_F(TaskTest, WhenAllWaitsForEveryTaskThenRethrowsTheFirstFailure) {
