@@ -10,13 +10,14 @@
 #include "host/services/OfflineServicePlatform.h"
 #include "host/services/OnlineServices.h"
 #include "host/tasks/Task.h"
+#include "host/tasks/TaskScheduler.h"
 
+#include <chrono>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace ServicesTests {
@@ -65,12 +66,12 @@ protected:
         return services;
     }
 
-    // Worker threads run in real time while frames are simulated: pump frames, yielding the CPU, with a
-    // bound.
+    // Worker threads run in real time while frames are simulated: each frame waits for the jobs under way,
+    // with a bound.
     template <class... T> bool Pump(Host::Task<T>&... tasks) {
         return engine.loop().RunUntil(
             [&] {
-                std::this_thread::yield();
+                engine.tasks().WaitForWorkerJobs(std::chrono::seconds(30));
                 return (tasks.IsCompleted() && ...);
             },
             100'000);

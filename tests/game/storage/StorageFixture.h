@@ -7,12 +7,14 @@
 #include "game/core/storage/UserProgressInfo.h"
 #include "host/HostFixture.h"
 #include "host/tasks/Task.h"
+#include "host/tasks/TaskScheduler.h"
 #include "nodus/conversion/ConversionBytes.h"
 
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
@@ -23,7 +25,6 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace Assets::Scripts::Core::Storage::Tests {
@@ -126,12 +127,12 @@ class StorageTest : public HostTests::HostTest {
 protected:
     ~StorageTest() override { Nodus::Conversion::ResetFileWriteFaults(); }
 
-    // Worker threads run in real time while frames are simulated: pump frames, yielding the CPU, with a
-    // bound.
+    // Worker threads run in real time while frames are simulated: each frame waits for the jobs under way,
+    // with a bound.
     template <class... T> bool Pump(Host::Task<T>&... tasks) {
         return engine.loop().RunUntil(
             [&] {
-                std::this_thread::yield();
+                engine.tasks().WaitForWorkerJobs(std::chrono::seconds(30));
                 return (tasks.IsCompleted() && ...);
             },
             1'000'000);
