@@ -464,8 +464,16 @@ Task<void> ApplicationController::RunLevelLoad(Nodus::GuidEx levelId) {
         co_return;
     }
     mInLoadingLevelState = true;
-    const LevelsDefines* catalogue = DefaultTemplatesLinker::Instance().LevelsDefines;
-    const LevelDefineDesc* entry = catalogue != nullptr ? catalogue->TryGet(levelId) : nullptr;
+    const LevelDefineDesc* entry = nullptr;
+    try {
+        const LevelsDefines* catalogue = DefaultTemplatesLinker::Instance().LevelsDefines;
+        entry = catalogue != nullptr ? catalogue->TryGet(levelId) : nullptr;
+    } catch (...) {
+        // Without the definitions nothing loads; the next request must still be heard.
+        mInLoadingLevelState = false;
+        Host::LogException(std::current_exception(), this);
+        co_return;
+    }
     if (entry == nullptr) {
         Host::LogError("Level with id '" + levelId.ToString() + "' not found in defines.");
         mInLoadingLevelState = false;

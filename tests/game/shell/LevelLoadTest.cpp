@@ -171,6 +171,15 @@ TEST_F(LevelLoadTest, AnIdOutsideTheCatalogueLeavesTheLevelRunningAndTheNextRequ
     EXPECT_EQ(ActiveCounting()->SceneName(), "OtherCounting");
 }
 
+TEST_F(LevelLoadTest, WithoutTheDefinitionsALoadIsLoggedAndTheLoadingStateLeft) {
+    Core::DefinitionTypes::ResetInstances();
+    Host::Task<void> load = application->LoadLevel(CountingId);
+    EXPECT_TRUE(RunUntil([&] { return load.IsCompleted(); }));
+    EXPECT_FALSE(application->InLoadingLevelState());
+    EXPECT_EQ(Messages(Host::LogKind::Exception),
+              std::vector<std::string>{"Resource 'DefaultTemplatesLinker' not created."});
+}
+
 TEST_F(LevelLoadTest, APausedGameStillLoadsAndTheNewLevelRunsAtFullSpeed) {
     application->SetPauseState(true);
     ASSERT_TRUE(Load(CountingId));
