@@ -5,6 +5,8 @@
 #include "nodus/memory/MemoryPacking.h"
 #include "nodus/memory/StoragePool.h"
 
+#include <sys/stat.h>
+
 #include <functional>
 
 namespace Assets::Scripts::Core::Storage::Tests {
@@ -195,6 +197,23 @@ TEST_F(BaseStorageTest, KeyFileChecks) {
         EXPECT_NE(Bytes(fresh.begin(), fresh.begin() + 16), KeyBytes());
         EXPECT_GE(LoadFailure(storage, File("Store.dat")).size(), 2u);
     }
+}
+
+// A pipe at a file's path would block its reader for good: it is refused unread, as a damaged file is.
+TEST_F(BaseStorageTest, PipesAreRefusedUnread) {
+    const auto pipe = [this](const std::string& name) { ASSERT_EQ(::mkfifo(File(name).c_str(), 0600), 0); };
+
+    pipe("UserStorageInfo.dat");
+    BaseStorage fresh;
+    StartStorage(fresh);
+    EXPECT_TRUE(Logged(Host::LogKind::Error, "not a regular file"));
+    EXPECT_TRUE(std::filesystem::is_fifo(File("UserStorageInfo.dat.bad")));
+    EXPECT_EQ(ReadFile("UserStorageInfo.dat").size(), 32u);
+
+    pipe("Pipe.dat");
+    const std::vector<std::string> messages = LoadFailure(fresh, File("Pipe.dat"));
+    ASSERT_GE(messages.size(), 2u);
+    EXPECT_EQ(messages[0], "Error while reading the file: " + File("Pipe.dat").string() + ".");
 }
 
 TEST_F(BaseStorageTest, FirstRunMakesAKeySilentlyAndTheNextRunKeepsIt) {

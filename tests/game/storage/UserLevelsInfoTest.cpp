@@ -243,12 +243,22 @@ TEST_F(UserLevelsInfoTest, MisshapenRecordFailsTheWholeLoad) {
     longId[UserLevelInfo::mIdIndex] = Var(Concat({kLevel1.ToByteArray(), {0x00}}));
     std::vector<Var> listMask = RecordItems(kLevel1, mask, {0, 0, 4, 3});
     listMask[UserLevelInfo::mVisibilityIndex] = Var::CreateList();
+    std::vector<Var> treeBounds = RecordItems(kLevel1, mask, {0, 0, 4, 3});
+    treeBounds[UserLevelInfo::mAreaIndex] = Var::CreateTree({{"a", Var(std::int32_t{0})},
+                                                             {"b", Var(std::int32_t{0})},
+                                                             {"c", Var(std::int32_t{4})},
+                                                             {"d", Var(std::int32_t{3})}});
+    std::vector<Var> treeDeathCell = RecordItems(kLevel1, mask, {0, 0, 4, 3});
+    treeDeathCell[UserLevelInfo::mDeathCoordinate] =
+        Var::CreateTree({{"x", Var(std::int32_t{1})}, {"y", Var(std::int32_t{2})}});
     const Var payloads[] = {
         Var::CreateList({Record(kLevel3, Concat({Int32(4), {0x00}}), {0, 0, 2, 2}),
                          Var::CreateList(std::span<const Var>(missingItem))}),
         Var::CreateList({Var::CreateList(std::span<const Var>(floatVersion))}),
         Var::CreateList({Var::CreateList(std::span<const Var>(longId))}),
         Var::CreateList({Var::CreateList(std::span<const Var>(listMask))}),
+        Var::CreateList({Var::CreateList(std::span<const Var>(treeBounds))}),
+        Var::CreateList({Var::CreateList(std::span<const Var>(treeDeathCell))}),
         Var::CreateTree(),
     };
 

@@ -11,6 +11,7 @@
 #include "nodus/timers/SmallTimer.h"
 
 #include <algorithm>
+#include <limits>
 #include <system_error>
 #include <type_traits>
 
@@ -25,6 +26,22 @@ namespace {
 bool IsPresent(const std::filesystem::path& path) {
     std::error_code error;
     return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found;
+}
+
+// Only a regular file is read, and only when it is no larger than `limit`: a pipe or a device at the path
+// would block the reader or never end, and a file larger than anything the reader accepts is refused before
+// it is read into memory.
+std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path, std::uintmax_t limit,
+                                        const char* tooLarge) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (!error && status.type() != std::filesystem::file_type::regular)
+        throw Nodus::IOException("'" + path.string() + "' is not a regular file.");
+    if (!error) {
+        const std::uintmax_t size = std::filesystem::file_size(path, error);
+        if (!error && size > limit) throw Nodus::Exception(tooLarge);
+    }
+    return Nodus::Conversion::FileToByteArray(path);
 }
 
 void AppendCauses(std::string& text, const std::exception& error) {
@@ -105,7 +122,7 @@ BaseStorage::KeyState BaseStorage::LoadKey(const std::filesystem::path& keyPath)
 }
 
 StoreFile::Key BaseStorage::PasswordReading(const std::filesystem::path& keyPath) {
-    return StoreFile::UnpackKey(Nodus::Conversion::FileToByteArray(keyPath));
+    return StoreFile::UnpackKey(ReadWholeFile(keyPath, StoreFile::KeyFileSize, "Error in data size."));
 }
 
 BaseStorage::KeyState BaseStorage::PasswordCreation(const std::filesystem::path& keyPath) {
@@ -168,7 +185,8 @@ Host::Task<Var> BaseStorage::LoadAsync(std::filesystem::path path) const {
 Var BaseStorage::LoadWithKey(const std::filesystem::path& path, std::span<const std::uint8_t> key) {
     if (!IsPresent(path)) return nullptr;
     try {
-        return Unpacking(Nodus::Conversion::FileToByteArray(path), key);
+        return Unpacking(ReadWholeFile(path, std::numeric_limits<std::int32_t>::max(), "Data corrupted."),
+                         key);
     } catch (...) {
         std::throw_with_nested(Nodus::Exception("Error while reading the file: " + path.string() + "."));
     }

@@ -6,10 +6,22 @@
 #include "nodus/variant/ConversionVariantValues.h"
 
 #include <algorithm>
+#include <string>
 
 namespace Assets::Scripts::Core::Storage {
 
 using Nodus::Variant::Var;
+
+namespace {
+
+// The bounds and the death cell are lists; a tree of the same values is another kind.
+const Var& RequireList(const Var& value, const char* what) {
+    if (!value.IsList())
+        throw Nodus::InvalidCastException(std::string("A level record's ") + what + " is not a list.");
+    return value;
+}
+
+} // namespace
 
 std::optional<std::int64_t> UserLevelInfo::AreaOf(const Nodus::Bounds2i& bounds) {
     const std::int64_t width = static_cast<std::int64_t>(bounds.MaxX) - bounds.MinX;
@@ -36,8 +48,11 @@ UserLevelInfo UserLevelInfo::Unpacking(const Var& value) {
     info.BestTime = value.GetValue(mBestTimeIndex).ToNullableFloat();
     info.CollectedLoot = value.GetValue(mCollectedLootIndex).ToInt();
     info.Visibility = Nodus::Memory::UnpackingBoolArray(value.GetValue(mVisibilityIndex).ToByteArray());
-    info.Bounds = Nodus::Conversion::ToBounds2i(value.GetValue(mAreaIndex));
-    info.DeathCoordinate = Nodus::Conversion::ToNullableVector2i(value.GetValue(mDeathCoordinate));
+    info.Bounds = Nodus::Conversion::ToBounds2i(RequireList(value.GetValue(mAreaIndex), "bounds"));
+    const Var death = value.GetValue(mDeathCoordinate);
+    info.DeathCoordinate = death.IsNull()
+                               ? std::nullopt
+                               : Nodus::Conversion::ToNullableVector2i(RequireList(death, "death cell"));
 
     const std::optional<std::int64_t> area = AreaOf(info.Bounds);
     if (!area || info.Visibility.size() != static_cast<std::size_t>(*area)) {
