@@ -227,49 +227,21 @@ protected:
 class TestLevel : public Level {
 public:
     void BringUp() {
-        SetStep(std::make_unique<Nodus::Step>([this](bool work) { OneFrame(work); }));
-        SetPxScene(std::make_unique<Nodus::Physics::PxScene>());
-        PxScene()->CreateScene();
-        SetSmScene(std::make_unique<Nodus::StateMachine::SmScene>());
-        SmScene()->CreateScene();
+        MakeScenes();
         Root->GetComponentsInChildren(MutableAllModels());
         Step()->Reset();
         SetHero(sceneObject().GetComponentInChildren<HeroModel>());
-        std::vector<Common::IPrimary*> primaries = Root->GetComponentsInChildren<Common::IPrimary>();
-        for (Common::IPrimary* primary : primaries) {
-            Guard(primary, [&] {
-                primary->Register(this);
-                primary->OnManagedEnable();
-            });
-        }
-        for (Common::ISecondary* secondary : Root->GetComponentsInChildren<Common::ISecondary>())
-            Guard(secondary, [&] { secondary->OnManagedEnable(); });
-        for (Common::IPrimary* primary : primaries) Guard(primary, [&] { primary->Binding(); });
+        EnableObjects();
         SetAwake(true);
     }
 
     void TearDown() {
-        CarryOutDestructions();
-        const std::vector<IModel*> left = AllModels();
-        for (IModel* model : left) DestroyModel(*model, false);
-        MutableAllModels().clear();
-        Step()->Reset();
-        Step()->Dispose();
-        PxScene()->Dispose();
-        SmScene()->Dispose();
+        DestroyObjects();
+        DisposeScenes();
     }
 
     using Level::CarryOutDestructions;
     using Level::SetHero;
-
-private:
-    template <class T, class Fn> static void Guard(T* object, Fn&& fn) {
-        try {
-            fn();
-        } catch (...) {
-            Host::LogException(std::current_exception(), dynamic_cast<Host::Object*>(object));
-        }
-    }
 };
 
 class LevelTest : public HostTests::HostTest {

@@ -136,11 +136,7 @@ void Level::ManualAwake() {
     interface.RegisterPart(*mUIPart);
     mUIPart->Target = this;
 
-    SetStep(std::make_unique<Nodus::Step>([this](bool work) { OneFrame(work); }));
-    SetPxScene(std::make_unique<Nodus::Physics::PxScene>());
-    mPxScene->CreateScene();
-    SetSmScene(std::make_unique<Nodus::StateMachine::SmScene>());
-    mSmScene->CreateScene();
+    MakeScenes();
 
     if (Root == nullptr) throw Nodus::NullReferenceException();
     Root->GetComponentsInChildren(mAllModels);
@@ -149,20 +145,7 @@ void Level::ManualAwake() {
         if (LevelGI* lighting = scene->FindComponent<LevelGI>()) lighting->Setup();
     mHero = sceneObject().GetComponentInChildren<HeroModel>();
 
-    mObjectsUp = true;
-    Root->GetComponentsInChildren(mPrimary);
-    for (IPrimary* primary : mPrimary)
-        Guarded(primary, [&] {
-            primary->Register(this);
-            primary->OnManagedEnable();
-        });
-    {
-        SecondaryLease secondaries(*this);
-        Root->GetComponentsInChildren(secondaries.List());
-        for (ISecondary* secondary : secondaries.List())
-            Guarded(secondary, [&] { secondary->OnManagedEnable(); });
-    }
-    for (IPrimary* primary : mPrimary) Guarded(primary, [&] { primary->Binding(); });
+    EnableObjects();
 
     if (HeroModel* hero = mHero.get()) HookHero(*hero);
     mCameraPart->ManualEnable();
@@ -260,6 +243,42 @@ void Level::ManualDestroy() {
 
     // The hero goes with the other objects now; its end is no death.
     UnhookHero();
+    DestroyObjects();
+    try {
+        DisposeScenes();
+    } catch (...) {
+        Host::LogException(std::current_exception(), this);
+    }
+
+    BaseLevel::ManualDestroy();
+}
+
+void Level::MakeScenes() {
+    SetStep(std::make_unique<Nodus::Step>([this](bool work) { OneFrame(work); }));
+    SetPxScene(std::make_unique<Nodus::Physics::PxScene>());
+    mPxScene->CreateScene();
+    SetSmScene(std::make_unique<Nodus::StateMachine::SmScene>());
+    mSmScene->CreateScene();
+}
+
+void Level::EnableObjects() {
+    mObjectsUp = true;
+    Root->GetComponentsInChildren(mPrimary);
+    for (IPrimary* primary : mPrimary)
+        Guarded(primary, [&] {
+            primary->Register(this);
+            primary->OnManagedEnable();
+        });
+    {
+        SecondaryLease secondaries(*this);
+        Root->GetComponentsInChildren(secondaries.List());
+        for (ISecondary* secondary : secondaries.List())
+            Guarded(secondary, [&] { secondary->OnManagedEnable(); });
+    }
+    for (IPrimary* primary : mPrimary) Guarded(primary, [&] { primary->Binding(); });
+}
+
+void Level::DestroyObjects() {
     CarryOutDestructions();
     if (mObjectsUp) {
         // An object the host destroyed past the level's queue (its own or a parent's destruction) is gone
@@ -274,19 +293,15 @@ void Level::ManualDestroy() {
     }
     mAllModels.clear();
     mObjectsUp = false;
+}
 
-    try {
-        if (mStep) {
-            mStep->Reset();
-            mStep->Dispose();
-        }
-        if (mPxScene) mPxScene->Dispose();
-        if (mSmScene) mSmScene->Dispose();
-    } catch (...) {
-        Host::LogException(std::current_exception(), this);
+void Level::DisposeScenes() {
+    if (mStep) {
+        mStep->Reset();
+        mStep->Dispose();
     }
-
-    BaseLevel::ManualDestroy();
+    if (mPxScene) mPxScene->Dispose();
+    if (mSmScene) mSmScene->Dispose();
 }
 
 void Level::HookHero(HeroModel& hero) {

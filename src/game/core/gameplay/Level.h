@@ -208,6 +208,16 @@ protected:
     void SetHero(HeroModel* hero);
     std::vector<IModel*>& MutableAllModels() { return mAllModels; }
 
+    // A fresh step and fresh physics and machine scenes.
+    void MakeScenes();
+    // The three passes over the objects under Root: register and enable of the primaries, enable of the
+    // secondaries, binding of the primaries. A failing object is logged and the others go on.
+    void EnableObjects();
+    // The queued destructions, then every object still up; the registry is left empty.
+    void DestroyObjects();
+    // The step, the physics and the machine scenes, reset and disposed where made.
+    void DisposeScenes();
+
     // Every queued destruction, with OnObjectDestroy; destructions queued meanwhile join the pass.
     void CarryOutDestructions();
     // Cancels the object's signals, clears Hero when it is the hero, raises OnObjectDestroy when notify is
