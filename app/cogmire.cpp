@@ -26,6 +26,9 @@ int main(int argc, char** argv) {
     runJob->add_option("--level", game.Level,
                        "catalogue scene to play instead, loaded once the level progress selects is up");
     std::string script;
+    const std::string digestHelp =
+        "print the level's state digest after every N steps, as lines 'digest at step <n>: <digest>'";
+    runJob->add_option("--digest-every", game.DigestEvery, digestHelp)->check(CLI::NonNegativeNumber);
     runJob
         ->add_option("--input", script,
                      "input script: lines of '<seconds> <actions>', actions joined by '+' "
@@ -42,6 +45,7 @@ int main(int argc, char** argv) {
     simJob->add_option("--every", sim.Every, "steps between two printed lines")
         ->capture_default_str()
         ->check(CLI::PositiveNumber);
+    simJob->add_option("--digest-every", sim.DigestEvery, digestHelp)->check(CLI::NonNegativeNumber);
     app.require_subcommand(0, 1);
     // The folders may follow the job's name as well.
     runJob->fallthrough();

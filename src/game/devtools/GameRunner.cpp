@@ -1,36 +1,33 @@
 #include "game/devtools/GameRunner.h"
 
 #include "game/core/ApplicationController.h"
+#include "game/core/GameState.h"
 #include "game/core/GameTypes.h"
 #include "game/core/definitions/DefaultTemplatesLinker.h"
 #include "game/core/definitions/DefinitionTypes.h"
 #include "game/core/definitions/LevelsDefines.h"
 #include "game/core/gameplay/BaseLevel.h"
 #include "game/core/gameplay/Level.h"
+#include "game/core/gameplay/LevelDigest.h"
 #include "game/core/input/IInputProvider.h"
 #include "game/core/input/InputManager.h"
-#include "game/core/localization/LocalizationManager.h"
-#include "game/core/localization/TextConstantsManager.h"
 #include "game/core/logs/AppConsole.h"
-#include "game/core/progress/ProgressManager.h"
 #include "game/core/shell/LogoApplicationControllerStarter.h"
 #include "game/core/storage/UserLevelInfo.h"
 #include "game/core/storage/UserLevelsInfo.h"
 #include "game/core/ui/UICommonPart.h"
 #include "game/core/ui/UIController.h"
 #include "game/core/ui/UIErrorPanel.h"
+#include "game/devtools/DigestProbe.h"
 #include "game/devtools/TestWalkerModel.h"
-#include "game/effects/SoundVolumeManager.h"
 #include "game/levelobjects/models/heromisc/HeroModel.h"
 #include "host/core/Engine.h"
 #include "host/core/Ref.h"
 #include "host/platform/Application.h"
 #include "host/platform/DataFolder.h"
 #include "host/platform/Logger.h"
-#include "host/render/RenderSettings.h"
 #include "host/scenes/Scene.h"
 #include "host/scenes/SceneManager.h"
-#include "host/services/OnlineServices.h"
 #include "host/tasks/TaskScheduler.h"
 #include "host/time/Loop.h"
 #include "host/time/Time.h"
@@ -162,29 +159,6 @@ public:
 
 private:
     const Host::Time& mTime;
-};
-
-// Everything class-wide a run leaves behind, cleared before and after, as a process of its own would be.
-void ResetClassWideState() {
-    ApplicationController::ResetStatics();
-    Core::ProgressManager::Reset();
-    Core::DefinitionTypes::ResetInstances();
-    Core::Localization::LocalizationManager::Reset();
-    Core::Localization::TextConstantsManager::Reset();
-    Effects::SoundVolumeManager::Reset();
-    Core::AppConsole::Reset();
-    Host::OnlineServices::Reset();
-    Host::RenderSettings::Reset();
-}
-
-struct ClassWideStateGuard {
-    ClassWideStateGuard() { ResetClassWideState(); }
-    ~ClassWideStateGuard() {
-        Nodus::Timers::ResetClock();
-        ResetClassWideState();
-    }
-    ClassWideStateGuard(const ClassWideStateGuard&) = delete;
-    ClassWideStateGuard& operator=(const ClassWideStateGuard&) = delete;
 };
 
 // Colour tags are for the console views.
@@ -358,6 +332,9 @@ Outcome Run(const GameOptions& options, std::ostream& out, Host::Engine& engine)
     const Nodus::EventToken started =
         inputManager.OnInputActionStarted.Add([&](InputAction) { ++startedActions; });
 
+    if (options.DigestEvery > 0 && playLevel != nullptr)
+        DigestProbe::Attach(*playLevel, options.DigestEvery, out);
+
     const double playStart = engine.time().unscaledTimeAsDouble();
     const int stepsBefore =
         playLevel != nullptr && playLevel->Step() != nullptr ? playLevel->Step()->Frame() : 0;
@@ -393,6 +370,8 @@ Outcome Run(const GameOptions& options, std::ostream& out, Host::Engine& engine)
                                walker->Position().X, walker->Position().Y, events.Jumps, events.Landings,
                                events.Falls, events.Turns);
         }
+        out << "state digest: " << Core::Gameplay::DigestText(Core::Gameplay::LevelDigest(*playLevel))
+            << "\n";
         // The player leaves the level: the run, in level time, goes into the level records as the pause
         // menu's way home records it.
         const float runTime = playLevel->Step() != nullptr ? playLevel->Step()->Time() : playTime;
@@ -446,7 +425,8 @@ std::vector<InputScriptEntry> ParseInputScript(std::string_view text) {
 }
 
 int RunGame(const GameOptions& options, std::ostream& out) {
-    ClassWideStateGuard classWide;
+    // Everything process-wide a run leaves behind is cleared before and after, as in a process of its own.
+    Core::GameStateScope gameState;
     try {
         Host::EngineOptions engineOptions;
         engineOptions.contentFolder = options.ContentFolder;

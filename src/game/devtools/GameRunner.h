@@ -2,6 +2,7 @@
 
 #include "game/core/input/InputAction.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <iosfwd>
 #include <string>
@@ -23,6 +24,8 @@ struct GameOptions {
     float Seconds = 5.0f;
     // A text of timed input (see ParseInputScript); empty: no input.
     std::filesystem::path InputScript;
+    // Above 0: a line "digest at step <n>: <digest>" after every that many steps of the level played.
+    std::int32_t DigestEvery = 0;
 };
 
 // One change of the scripted input: from Time seconds of play on, the player holds exactly Actions.
@@ -39,10 +42,11 @@ struct InputScriptEntry {
 std::vector<InputScriptEntry> ParseInputScript(std::string_view text);
 
 // The whole job on a fresh engine: the logo scene starts the application, the first level that progress
-// selects is loaded (then the one asked for, if any) and played for the given time with the scripted input, the run is recorded in the level
-// records as the player leaving the level, and the application quits. What happened goes to out: the
-// start-up log with its times, the level loaded, the steps run, the hero, the level record before and after,
-// and the files in the data folder. 0 when the level was loaded and played; 1 otherwise.
+// selects is loaded (then the one asked for, if any) and played for the given time with the scripted input,
+// the run is recorded in the level records as the player leaving the level, and the application quits. What
+// happened goes to out: the start-up log with its times, the level loaded, the steps run, the hero, the
+// level's state digest (LevelDigest) after the play, the level record before and after, and the files in the
+// data folder. 0 when the level was loaded and played; 1 otherwise.
 int RunGame(const GameOptions& options, std::ostream& out);
 
 } // namespace Assets::Scripts::DevTools

@@ -1,6 +1,9 @@
 #include "game/devtools/SimRunner.h"
 
+#include "game/core/GameState.h"
 #include "game/core/GameTypes.h"
+#include "game/core/gameplay/LevelDigest.h"
+#include "game/devtools/DigestProbe.h"
 #include "game/devtools/SimLevel.h"
 #include "game/devtools/TestWalkerModel.h"
 #include "game/levelobjects/models/strategies/ManagedObjectBehaviorStrategyFlip.h"
@@ -82,9 +85,13 @@ std::string WalkerLine(const TestWalkerModel& walker, TestWalkerModel::Counts& s
 } // namespace
 
 int RunSim(const std::filesystem::path& content, const SimOptions& options, std::ostream& out) {
+    // A run starts and leaves the process as a process of its own would.
+    Core::GameStateScope gameState;
     try {
         if (options.Steps < 0 || options.Every <= 0)
             throw Nodus::ArgumentOutOfRangeException("steps must be 0 or more and every above 0");
+        if (options.DigestEvery < 0)
+            throw Nodus::ArgumentOutOfRangeException("digest-every must be 0 or more");
         Host::EngineOptions engineOptions;
         engineOptions.contentFolder = content;
         engineOptions.dataFolder = options.DataFolder;
@@ -99,6 +106,7 @@ int RunSim(const std::filesystem::path& content, const SimOptions& options, std:
         out << fmt::format("level up: {} objects, {} bodies, {} machines\n", level.AllModels().size(),
                            level.PxScene()->Bodies().Count(), level.SmScene()->Machines().size());
 
+        if (options.DigestEvery > 0) DigestProbe::Attach(level, options.DigestEvery, out);
         TestWalkerModel* walker = runner.Walker();
         TestWalkerModel::Counts seen;
         if (walker != nullptr)
@@ -120,6 +128,7 @@ int RunSim(const std::filesystem::path& content, const SimOptions& options, std:
         } else {
             out << fmt::format("done: {} steps\n", runner.StepCount());
         }
+        out << "state digest: " << Core::Gameplay::DigestText(Core::Gameplay::LevelDigest(level)) << "\n";
         return 0;
     } catch (const std::exception& error) {
         out << "sim failed: " << error.what() << "\n";

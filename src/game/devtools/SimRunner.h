@@ -20,6 +20,8 @@ struct SimOptions {
     std::string Scene = "SimRoom";
     std::int32_t Steps = 640;
     std::int32_t Every = 64;
+    // Above 0: a line "digest at step <n>: <digest>" after every that many steps.
+    std::int32_t DigestEvery = 0;
     // The per-user data folder; empty: the engine's default.
     std::filesystem::path DataFolder;
 };
@@ -51,8 +53,8 @@ private:
 };
 
 // The whole job on a fresh engine over the content folder, written to out: what was loaded, a line with the
-// walker's position, flags and events of every `Every` steps, and a summary. 0 on success; 1 with the
-// failure written to out otherwise.
+// walker's position, flags and events of every `Every` steps, a summary and the level's state digest
+// (LevelDigest). 0 on success; 1 with the failure written to out otherwise.
 int RunSim(const std::filesystem::path& content, const SimOptions& options, std::ostream& out);
 
 } // namespace Assets::Scripts::DevTools

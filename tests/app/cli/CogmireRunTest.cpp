@@ -1,40 +1,19 @@
+#include "app/cli/CogmireProgram.h"
+
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Result {
-    int code = -1;
-    std::string out;
-};
-
-// Runs the game's program with the arguments (already quoted) and gathers what it prints.
-Result Cogmire(const std::string& arguments) {
-    Result result;
-    const std::string command = std::string("'") + COGMIRE_APP + "' " + arguments + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return result;
-    std::array<char, 4096> chunk{};
-    for (std::size_t n; (n = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0;)
-        result.out.append(chunk.data(), n);
-    const int status = ::pclose(pipe);
-    result.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
-
-std::string Quoted(const fs::path& path) {
-    return "'" + path.string() + "'";
-}
+using AppTests::Cogmire;
+using AppTests::Quoted;
+using AppTests::Result;
 
 // The text after a line's fixed start, up to the end of that line; "" when no line starts so.
 std::string LineAfter(const std::string& out, const std::string& start) {

@@ -2,6 +2,7 @@
 
 #include "host/HostFixture.h"
 
+#include "game/core/GameState.h"
 #include "game/core/GameTypes.h"
 #include "game/core/definitions/DefinitionTypes.h"
 #include "host/tasks/Task.h"
@@ -31,14 +32,15 @@ inline std::string CauseOf(const std::exception& e) {
     return "";
 }
 
-// Definitions asset types registered on a fresh engine, with no single instance left from another test.
+// Definitions asset types registered on a fresh engine, with no single instance (nor any other process-wide
+// state) left from another test.
 template <class Base> class WithDefinitions : public Base {
 protected:
     WithDefinitions() {
-        Assets::Scripts::Core::DefinitionTypes::ResetInstances();
+        Assets::Scripts::Core::ResetGameState();
         Assets::Scripts::Core::DefinitionTypes::Register(this->engine.types());
     }
-    ~WithDefinitions() override { Assets::Scripts::Core::DefinitionTypes::ResetInstances(); }
+    ~WithDefinitions() override { Assets::Scripts::Core::ResetGameState(); }
 };
 
 // On the project's own content, whose templates hold the game's components.

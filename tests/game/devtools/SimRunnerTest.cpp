@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -87,7 +88,7 @@ TEST(SimRunner, TheJobReportsItsRun) {
     std::ostringstream out;
     ASSERT_EQ(RunSim(Content(), options, out), 0) << out.str();
     const std::vector<std::string> lines = Lines(out.str());
-    ASSERT_EQ(lines.size(), 6u) << out.str();
+    ASSERT_EQ(lines.size(), 7u) << out.str();
     EXPECT_EQ(lines[0].rfind("sim: scene SimRoom", 0), 0u);
     EXPECT_EQ(lines[1], "level up: 6 objects, 6 bodies, 1 machines");
     EXPECT_EQ(lines[2].rfind("walker Walker-", 0), 0u);
@@ -95,6 +96,7 @@ TEST(SimRunner, TheJobReportsItsRun) {
     EXPECT_NE(lines[3].find("Fly 0"), std::string::npos);
     EXPECT_EQ(lines[4].rfind("step   128 ", 0), 0u);
     EXPECT_EQ(lines[5].rfind("done: 128 steps; walker at (", 0), 0u);
+    EXPECT_TRUE(std::regex_match(lines[6], std::regex("state digest: [0-9a-f]{16}"))) << lines[6];
 
     std::ostringstream failed;
     options.Scene = "NoSuchRoom";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/GameState.h"
 #include "game/core/GameTypes.h"
 #include "game/core/gameplay/Level.h"
 #include "game/levelobjects/models/common/ILabel.h"
@@ -247,6 +248,7 @@ public:
 class LevelTest : public HostTests::HostTest {
 protected:
     LevelTest() {
+        Assets::Scripts::Core::ResetGameState();
         Assets::Scripts::Core::RegisterGameTypes(engine.types());
         TraceModel::RegisterType(engine.types());
         TraceSecondary::RegisterType(engine.types());
@@ -260,6 +262,7 @@ protected:
     }
     ~LevelTest() override {
         if (mUp) level->TearDown();
+        Assets::Scripts::Core::ResetGameState();
     }
 
     // The start-up's trace is dropped.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/GameState.h"
 #include "game/core/definitions/DefaultTemplatesLinker.h"
 #include "game/core/definitions/LevelsDefines.h"
 #include "game/core/definitions/RepairDefines.h"
@@ -28,11 +29,11 @@ inline constexpr TypeOfLevels kPlayable = TypeOfLevels::Included | TypeOfLevels:
 class ProgressRulesTest : public Storage::Tests::StorageTest {
 protected:
     ProgressRulesTest() {
-        ProgressManager::Reset();
+        ResetGameState();
         mLinker.LevelsDefines = &mLevels;
         mLinker.RepairDefines = &mRepairs;
     }
-    ~ProgressRulesTest() override { ProgressManager::Reset(); }
+    ~ProgressRulesTest() override { ResetGameState(); }
 
     LevelDefineDesc& AddLevel(const std::string& name, Nodus::GuidEx id, TypeOfLevels type = kPlayable) {
         LevelDefineDesc level;

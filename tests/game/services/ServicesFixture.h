@@ -2,6 +2,7 @@
 
 #include "game/definitions/DefinitionsFixture.h"
 
+#include "game/core/GameState.h"
 #include "game/core/definitions/DefaultTemplatesLinker.h"
 #include "game/core/localization/LocalizationManager.h"
 #include "game/core/localization/TextConstantsManager.h"
@@ -29,15 +30,8 @@ using Services::OnlineServicesWrapper;
 // A fresh engine on a content folder of its own, with every service and class-wide manager as on first use.
 class ServicesTest : public DefinitionsTests::TempDefinitionsTest {
 protected:
-    ServicesTest() { ResetAll(); }
-    ~ServicesTest() override { ResetAll(); }
-
-    static void ResetAll() {
-        Host::OnlineServices::Reset();
-        Localization::LocalizationManager::Reset();
-        Localization::TextConstantsManager::Reset();
-        Assets::Scripts::Effects::SoundVolumeManager::Reset();
-    }
+    ServicesTest() { ResetGameState(); }
+    ~ServicesTest() override { ResetGameState(); }
 
     // Writes a level catalogue of these scene names, in order, and loads the definitions over it.
     DefaultTemplatesLinker& LoadDefinitions(const std::vector<std::string>& sceneNames = {"Logo",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/ApplicationController.h"
+#include "game/core/GameState.h"
 #include "game/core/GameTypes.h"
 #include "game/core/definitions/DefinitionTypes.h"
 #include "game/core/gameplay/BaseLevel.h"
@@ -80,26 +81,14 @@ protected:
         std::filesystem::remove_all(mData);
         std::filesystem::copy(std::filesystem::path(COGMIRE_SOURCE_DIR) / "content", mContent,
                               std::filesystem::copy_options::recursive);
-        ResetClassWideState();
+        Core::ResetGameState();
     }
     ~ShellTest() override {
         engine.reset();
-        ResetClassWideState();
+        Core::ResetGameState();
         std::error_code error;
         std::filesystem::remove_all(mContent, error);
         std::filesystem::remove_all(mData, error);
-    }
-
-    static void ResetClassWideState() {
-        ApplicationController::ResetStatics();
-        Core::ProgressManager::Reset();
-        Core::DefinitionTypes::ResetInstances();
-        Core::Localization::LocalizationManager::Reset();
-        Core::Localization::TextConstantsManager::Reset();
-        Assets::Scripts::Effects::SoundVolumeManager::Reset();
-        Core::AppConsole::Reset();
-        Host::OnlineServices::Reset();
-        Host::RenderSettings::Reset();
     }
 
     static std::filesystem::path UniqueFolder(const std::string& kind) {

@@ -4,6 +4,7 @@
 #include "game/storage/StorageFixture.h"
 
 #include "game/core/ApplicationController.h"
+#include "game/core/GameState.h"
 #include "game/core/GameTypes.h"
 #include "game/core/camera/CameraController.h"
 #include "game/core/definitions/DefaultTemplatesLinker.h"
@@ -61,14 +62,12 @@ class TestClip : public Host::Asset {};
 class StartupTest : public Core::Storage::Tests::StorageTest {
 protected:
     StartupTest() {
-        Core::ProgressManager::Reset();
-        Core::DefinitionTypes::ResetInstances();
+        Core::ResetGameState();
         Core::DefinitionTypes::Register(engine.types());
         Core::RegisterGameTypes(engine.types());
         TraceModel::RegisterType(engine.types());
         TraceSecondary::RegisterType(engine.types());
         GameplayTests::Trace().clear();
-        Host::RenderSettings::Reset();
         Core::DefaultTemplatesLinker::Initialize();
 
         mStores = StartStores();
@@ -104,9 +103,7 @@ protected:
             }
         }
         // The definitions point at assets of the test.
-        Core::DefinitionTypes::ResetInstances();
-        Core::ProgressManager::Reset();
-        Host::RenderSettings::Reset();
+        Core::ResetGameState();
     }
 
     static Core::DefaultTemplatesLinker& Definitions() { return Core::DefaultTemplatesLinker::Instance(); }

@@ -150,6 +150,9 @@ public:
     void RemovePorts(IModel* model);
     std::size_t PendingHighCount() const { return mHigh.size(); }
     std::size_t PendingLowCount() const { return mLow.size(); }
+    // Objects queued by CreateObject and by DestroyObject, waiting for the next working step.
+    std::size_t PendingCreationCount() const { return mCreateObjects.Count(); }
+    std::size_t PendingDestructionCount() const { return mDestroyObjects.Count(); }
 
     // Queues a copy of the template, made at the start of the next working step with the data, which must
     // carry this level.

@@ -1,0 +1,39 @@
+#include "game/devtools/DigestProbe.h"
+
+#include "game/core/gameplay/Level.h"
+#include "game/core/gameplay/LevelDigest.h"
+#include "host/core/SceneObject.h"
+#include "host/scenes/Scene.h"
+#include "nodus/base/Exceptions.h"
+#include "nodus/step/Step.h"
+
+#include <fmt/format.h>
+
+#include <ostream>
+
+namespace Assets::Scripts::DevTools {
+
+DigestProbe& DigestProbe::Attach(Core::Gameplay::Level& level, std::int32_t every, std::ostream& out) {
+    if (every <= 0) throw Nodus::ArgumentOutOfRangeException("every");
+    Host::Scene* scene = level.sceneObject().scene();
+    if (scene == nullptr) throw Nodus::InvalidOperationException("the level is in no scene");
+    auto* probe = Host::SceneObject::Create("DigestProbe", *scene)->AddComponent<DigestProbe>();
+    probe->mLevel = &level;
+    probe->mEvery = every;
+    probe->mLastFrame = level.Step() != nullptr ? level.Step()->Frame() : 0;
+    probe->mOut = &out;
+    return *probe;
+}
+
+void DigestProbe::FixedUpdate() {
+    const Core::Gameplay::Level* level = mLevel.get();
+    if (level == nullptr || !level->IsAwake() || level->Step() == nullptr) return;
+    const std::int32_t frame = level->Step()->Frame();
+    if (frame == mLastFrame) return;
+    mLastFrame = frame;
+    if (frame % mEvery == 0)
+        *mOut << fmt::format("digest at step {}: {}\n", frame,
+                             Core::Gameplay::DigestText(Core::Gameplay::LevelDigest(*level)));
+}
+
+} // namespace Assets::Scripts::DevTools

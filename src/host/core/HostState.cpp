@@ -1,0 +1,22 @@
+#include "host/core/HostState.h"
+
+#include "host/debug/DebugLines.h"
+#include "host/debug/Overlay.h"
+#include "host/debug/SceneOverlay.h"
+#include "host/render/RenderSettings.h"
+#include "host/services/OnlineServices.h"
+
+namespace Host {
+
+// Left as they are: the instance-id counter of objects, since ids only have to be unique (no run reads their
+// values, and an object alive across the reset keeps its own); and the current engine, which each engine
+// sets and clears itself.
+void ResetHostState() {
+    RenderSettings::Reset();
+    DebugLines::Reset();
+    SceneOverlay::Reset();
+    Overlay::Reset();
+    OnlineServices::Reset();
+}
+
+} // namespace Host
