@@ -64,9 +64,24 @@ public:
     void SendCommand(SmNetCommands command, std::int32_t componentId,
                      std::initializer_list<Variant::Var> data);
 
-    // Updates the layers in order. A machine disposed from inside its own
-    // update finishes the update first and is disposed on the way out.
+    // Updates the layers in order through the flat program. A machine
+    // disposed from inside its own update finishes the update first and is
+    // disposed on the way out.
     void Update();
+    // One step of one layer of this machine.
+    void UpdateLayer(const SmLayer& layer);
+
+    // The flat program that runs the step: shared with the machines made from
+    // the same definition until the model is edited, then compiled anew from
+    // this machine's own model at the next update.
+    const SmRunProgram& RunProgram();
+    // Takes the shared program when it fits this machine, or compiles one
+    // and offers it as the shared program when there is none yet.
+    void ShareRunProgram(std::shared_ptr<const SmRunProgram>& shared);
+    // Called by every edit of the model's structure or code.
+    void InvalidateRun() { mRunStale = true; }
+    // The step changed the current state of the layer at that index.
+    void CurrentStateChanged(std::size_t layer);
 
     // Registers the target's class's callbacks, then subscribes it; a second
     // subscription of one object fails.
@@ -123,6 +138,8 @@ private:
     std::vector<SmUserMachine*> mHandles;
     std::int32_t mUpdating = 0;
     bool mDisposePending = false;
+    std::shared_ptr<const SmRunProgram> mRun;
+    bool mRunStale = true;
 };
 
 } // namespace Nodus::StateMachine
