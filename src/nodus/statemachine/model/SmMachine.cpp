@@ -25,7 +25,7 @@ namespace Nodus::StateMachine {
 using Variant::Var;
 
 SmMachine::SmMachine(SmNetScene& scene, std::string name, std::int32_t id, Object* target)
-    : mScene(&scene), mId(id), mName(std::move(name)), mTarget(target) {
+    : mBlock(mRef), mScene(&scene), mId(id), mName(std::move(name)), mTarget(target) {
     mObjects.emplace(0, this);
     mStorage = std::make_unique<SmStorage>(*this);
 }

@@ -4,6 +4,7 @@
 #include "nodus/statemachine/SmFwd.h"
 #include "nodus/statemachine/SmNetCommands.h"
 #include "nodus/statemachine/SmObject.h"
+#include "nodus/statemachine/run/SmBlock.h"
 #include "nodus/statemachine/storage/SmAccess.h"
 #include "nodus/variant/Var.h"
 
@@ -118,10 +119,28 @@ public:
 
     std::string ToString() const override { return mName; }
 
+    // The block of values and running state shared by the storage, the
+    // layers and the flat program.
+    SmBlock& Block() { return mBlock; }
+    // Ask for what an update reads first, ahead of it: the machine's own
+    // fields, then (once those are in) the block's first values.
+    void PrefetchFields() const {
+        __builtin_prefetch(&mDispose);
+        __builtin_prefetch(&mBlock);
+    }
+    void PrefetchBlock() const { mBlock.Prefetch(); }
+
 private:
     void EndUpdate();
 
+    // What the fixed step reads first, together.
     bool mDispose = false;
+    bool mRunStale = true;
+    std::int32_t mUpdating = 0;
+    std::int32_t mRef = 0;
+    std::shared_ptr<const SmRunProgram> mRun;
+    SmBlock mBlock;
+
     SmNetScene* mScene;
     SmManualControl* mManualControl = nullptr;
     const std::int32_t mId;
@@ -132,14 +151,10 @@ private:
     const std::string mName;
     std::vector<Object*> mTargets;
     Object* mTarget;
-    std::int32_t mRef = 0;
     std::unique_ptr<SmStorage> mStorage;
     std::vector<std::unique_ptr<SmLayer>> mLayers;
     std::vector<SmUserMachine*> mHandles;
-    std::int32_t mUpdating = 0;
     bool mDisposePending = false;
-    std::shared_ptr<const SmRunProgram> mRun;
-    bool mRunStale = true;
 };
 
 } // namespace Nodus::StateMachine

@@ -1,7 +1,6 @@
 #include "nodus/statemachine/run/SmBlock.h"
 
 #include "nodus/statemachine/SmException.h"
-#include "nodus/statemachine/model/SmMachine.h"
 #include "nodus/statemachine/storage/SmParameter.h"
 
 namespace Nodus::StateMachine {
@@ -32,10 +31,6 @@ void SmBlock::Free(Slot slot) {
 
 void SmBlock::SetOwner(Slot slot, SmParameter* parameter) {
     mOwners[slot] = parameter;
-}
-
-bool SmBlock::Watched() const {
-    return mMachine->Ref() != 0;
 }
 
 void SmBlock::Report(Slot slot) const {

@@ -20,13 +20,21 @@ class SmBlock {
 public:
     using Slot = std::uint16_t;
     static constexpr std::size_t MaxSlots = 0xFFFF;
+    static constexpr std::size_t PrefetchBytes = 512;
 
-    explicit SmBlock(SmMachine& machine) : mMachine(&machine) {}
+    // Watchers is the machine's count of subscribed viewers.
+    explicit SmBlock(const std::int32_t& watchers) : mWatchers(&watchers) {}
     SmBlock(const SmBlock&) = delete;
     SmBlock& operator=(const SmBlock&) = delete;
 
     // Valid until the next allocation.
     std::uint32_t* Data() { return mValues.data(); }
+    // Asks for the first lines of values ahead of their use.
+    void Prefetch() const {
+        const char* values = reinterpret_cast<const char*>(mValues.data());
+        const std::size_t bytes = mValues.size() * sizeof(std::uint32_t);
+        for (std::size_t at = 0; at < bytes && at < PrefetchBytes; at += 64) __builtin_prefetch(values + at);
+    }
     std::size_t Size() const { return mValues.size(); }
 
     // One slot holding zero; a freed slot first.
@@ -65,7 +73,7 @@ public:
     // code are reported through it while a viewer watches the machine.
     void SetOwner(Slot slot, SmParameter* parameter);
     // True while a viewer watches the machine.
-    bool Watched() const;
+    bool Watched() const { return *mWatchers != 0; }
     // Reports the slot's new value when it is a parameter's.
     void Report(Slot slot) const;
 
@@ -78,7 +86,7 @@ public:
     std::size_t MethodCount() const { return mMethods.size(); }
 
 private:
-    SmMachine* mMachine;
+    const std::int32_t* mWatchers;
     std::vector<std::uint32_t> mValues;
     std::vector<SmParameter*> mOwners;
     std::vector<Slot> mFree;

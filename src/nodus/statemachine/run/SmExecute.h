@@ -127,6 +127,9 @@ template <bool Report> bool Run(const SmInstruction* ip, SmBlock& block) {
             break;
         case SmOpcode::Return:
             return false;
+        default:
+            // Code is made only by the compiler, from the opcodes above.
+            __builtin_unreachable();
         }
     }
 }

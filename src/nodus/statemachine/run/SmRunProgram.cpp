@@ -137,7 +137,7 @@ void SmRunProgram::StepLayer(SmMachine& machine, std::size_t layer) const {
 // interrupts of "Any" and the current state with its outputs. Every value is
 // read from the block when it is needed, since actions run in between.
 template <bool Report> void SmRunProgram::Run(SmMachine& machine, std::size_t index) const {
-    SmBlock& block = machine.Storage().Block();
+    SmBlock& block = machine.Block();
     const Layer& layer = mLayers[index];
     const std::uint16_t current = layer.Record;
     const auto branch = static_cast<std::uint16_t>(layer.Record + 1);
@@ -156,7 +156,7 @@ template <bool Report> void SmRunProgram::Run(SmMachine& machine, std::size_t in
     };
     const auto enterState = [&](std::int32_t key) {
         block.SetInt(current, key);
-        machine.CurrentStateChanged(index);
+        if (Report || SmPropertyChangedEvent::AnyAttached()) machine.CurrentStateChanged(index);
     };
     const auto fire = [&](const State& source, std::uint32_t chosen) {
         for (std::uint32_t j = source.OutputsBegin; j < source.OutputsEnd; ++j) {

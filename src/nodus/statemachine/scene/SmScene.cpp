@@ -126,9 +126,16 @@ void SmScene::Update(bool work) {
                 scene.FlushRemovals();
             }
         } endUpdate{*this};
+        // Each machine's memory is asked for while the one before it runs.
         for (MachineNode* node = mConstUpdate.GetHead(); node != nullptr;) {
             MachineNode* next = node->Next;
+            SmMachine* following = next != nullptr ? next->Value : nullptr;
+            if (following != nullptr) following->PrefetchFields();
             if (node->Value != nullptr) node->Value->Update();
+            if (next != nullptr) {
+                if (following != nullptr) following->PrefetchBlock();
+                if (next->Next != nullptr) __builtin_prefetch(next->Next);
+            }
             node = next;
         }
         for (ManualNode* node = mManualControl.GetHead(); node != nullptr;) {

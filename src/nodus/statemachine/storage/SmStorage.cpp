@@ -39,7 +39,7 @@ const char* CellName(ParamType type) {
 
 } // namespace
 
-SmStorage::SmStorage(SmMachine& machine) : mMachine(&machine), mBlock(machine) {
+SmStorage::SmStorage(SmMachine& machine) : mMachine(&machine), mBlock(machine.Block()) {
     SysCreateParameter("DeltaTime", SmAccess::R, "time step system constant", Param(DeltaTime));
 }
 

@@ -84,8 +84,8 @@ private:
     template <class Cell> Cell& GetCell(const std::string& name, const char* typeName);
 
     SmMachine* mMachine;
-    // Before the parameters and method slots, whose cells hold slots of it.
-    SmBlock mBlock;
+    // The machine's; it outlives the parameters and method slots.
+    SmBlock& mBlock;
     std::unordered_map<std::string, SmParameter*> mParams;
     std::vector<std::unique_ptr<SmParameter>> mParameters;
     std::unordered_map<std::string, std::unique_ptr<SmMethod>> mMethods;
