@@ -34,8 +34,8 @@ inline std::uint32_t Bits(bool value) {
     return value ? 1u : 0u;
 }
 
-// Runs from ip to the first Return, or to a ReturnIfTrue whose slot holds
-// true, and tells which ended it. With Report, every write to a parameter's
+// Runs from ip to the first Return or ReturnValue, or to a ReturnIfTrue whose
+// slot holds true, and tells the value it ended with. With Report, every write to a parameter's
 // slot is reported to the machine's viewers as it happens. A called method
 // may grow the block, so the block is read again after every call.
 template <bool Report> bool Run(const SmInstruction* ip, SmBlock& block) {
@@ -125,6 +125,8 @@ template <bool Report> bool Run(const SmInstruction* ip, SmBlock& block) {
         case SmOpcode::ReturnIfTrue:
             if (B(s, in.A)) return true;
             break;
+        case SmOpcode::ReturnValue:
+            return B(s, in.A);
         case SmOpcode::Return:
             return false;
         default:

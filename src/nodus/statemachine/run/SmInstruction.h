@@ -73,6 +73,8 @@ enum class SmOpcode : std::uint16_t {
     Jump,
     // Ends the run with true when slot A holds true.
     ReturnIfTrue,
+    // Ends the run with the value of slot A.
+    ReturnValue,
     // Ends the run with false.
     Return,
 };

@@ -32,7 +32,6 @@ SmRunProgram::SmRunProgram(const SmMachine& machine) {
         for (const auto& transition : layer.Transitions()) {
             indices.emplace(transition.get(), static_cast<std::uint32_t>(mTransitions.size()));
             mTransitions.push_back(Transition{Condition(transition->Condition()),
-                                              transition->Condition().ResultSlot(),
                                               transition->WhereTo().Key(),
                                               Plot(transition->OnEnable()),
                                               Plot(transition->OnDisable()),
@@ -60,14 +59,11 @@ SmRunProgram::SmRunProgram(const SmMachine& machine) {
             mStates.push_back(compiled);
         }
 
-        SmCondition& pause = layer.AnyState().Pause();
-        entry.Pause = Condition(pause);
-        entry.PauseResult = pause.ResultSlot();
+        entry.Pause = Condition(layer.AnyState().Pause());
 
         entry.UnionsBegin = static_cast<std::uint32_t>(mUnions.size());
         for (const auto& region : layer.Unions()) {
-            mUnions.push_back(Union{Condition(region->Condition()), region->Condition().ResultSlot(),
-                                    Plot(region->OnEnter()), Plot(region->OnUpdate()), Plot(region->OnExit())});
+            mUnions.push_back(Union{Condition(region->Condition()), Plot(region->OnEnter()), Plot(region->OnUpdate()), Plot(region->OnExit())});
         }
         entry.UnionsEnd = static_cast<std::uint32_t>(mUnions.size());
         mLayers.push_back(entry);
@@ -86,18 +82,25 @@ std::uint32_t SmRunProgram::Plot(const SmPlot& plot) {
     return begin;
 }
 
-// The OR of the programs, each ending the run as soon as it yields true.
-std::uint32_t SmRunProgram::Condition(const SmCondition& condition) {
+// The OR of the programs, each ending the run as soon as it yields true; a
+// single program that only passes a value is read without running.
+SmRunProgram::Check SmRunProgram::Condition(const SmCondition& condition) {
     const auto& programs = condition.CodeBlock().Programs();
-    if (programs.empty()) return None;
-    const auto begin = static_cast<std::uint32_t>(mCode.size());
-    for (const auto& program : programs) {
-        const SmCompiledProgram& compiled = program->Compiled();
-        mCode.insert(mCode.end(), compiled.Code.begin(), compiled.Code.end() - 1);
-        mCode.push_back({SmOpcode::ReturnIfTrue, 0, compiled.Result, 0});
+    Check check{None, 0, condition.ResultSlot()};
+    if (programs.empty()) return check;
+    if (programs.size() == 1 && programs.front()->Compiled().Code.size() == 1) {
+        check.Code = Direct;
+        check.Value = programs.front()->Compiled().Result;
+        return check;
     }
-    mCode.push_back(Return);
-    return begin;
+    check.Code = static_cast<std::uint32_t>(mCode.size());
+    for (std::size_t i = 0; i < programs.size(); ++i) {
+        const SmCompiledProgram& compiled = programs[i]->Compiled();
+        mCode.insert(mCode.end(), compiled.Code.begin(), compiled.Code.end() - 1);
+        const bool last = i + 1 == programs.size();
+        mCode.push_back({last ? SmOpcode::ReturnValue : SmOpcode::ReturnIfTrue, 0, compiled.Result, 0});
+    }
+    return check;
 }
 
 bool SmRunProgram::Fits(const SmMachine& machine) const {
@@ -149,9 +152,14 @@ template <bool Report> void SmRunProgram::Run(SmMachine& machine, std::size_t in
     const auto run = [&](std::uint32_t action) {
         if (action != None) Execute::Run<Report>(code + action, block);
     };
-    const auto evaluate = [&](std::uint32_t condition, std::uint16_t result) {
-        const bool yes = condition != None && Execute::Run<Report>(code + condition, block);
-        block.SetBool(result, yes);
+    const auto evaluate = [&](const Check& check) {
+        bool yes = false;
+        if (check.Code == Direct) {
+            yes = block.GetBool(check.Value);
+        } else if (check.Code != None) {
+            yes = Execute::Run<Report>(code + check.Code, block);
+        }
+        block.SetBool(check.Result, yes);
         return yes;
     };
     const auto enterState = [&](std::int32_t key) {
@@ -176,7 +184,7 @@ template <bool Report> void SmRunProgram::Run(SmMachine& machine, std::size_t in
         run(state.OnUpdate);
         for (std::uint32_t i = state.OutputsBegin; i < state.OutputsEnd; ++i) {
             const Transition& chosen = mTransitions[mOutputs[i]];
-            if (!evaluate(chosen.Condition, chosen.Result)) continue;
+            if (!evaluate(chosen.Condition)) continue;
             fire(state, mOutputs[i]);
             run(state.OnExit);
             run(state.OnFinally);
@@ -191,13 +199,13 @@ template <bool Report> void SmRunProgram::Run(SmMachine& machine, std::size_t in
         run(any.OnEnter);
         block.SetBool(first, true);
     }
-    if (evaluate(layer.Pause, layer.PauseResult)) return;
+    if (evaluate(layer.Pause)) return;
     run(any.OnUpdate);
 
     for (std::uint32_t i = layer.UnionsBegin; i < layer.UnionsEnd; ++i) {
         const Union& region = mUnions[i];
-        const bool was = block.GetBool(region.Result);
-        const bool now = evaluate(region.Condition, region.Result);
+        const bool was = block.GetBool(region.Condition.Result);
+        const bool now = evaluate(region.Condition);
         if (!was && now) run(region.OnEnter);
         if (was && !now) run(region.OnExit);
         if (now) run(region.OnUpdate);
@@ -216,7 +224,7 @@ template <bool Report> void SmRunProgram::Run(SmMachine& machine, std::size_t in
         const Transition& chosen = mTransitions[mOutputs[i]];
         // The branch and every interrupt listed after it cannot fire.
         if (chosen.Target == block.GetInt(branch)) break;
-        if (!evaluate(chosen.Condition, chosen.Result)) continue;
+        if (!evaluate(chosen.Condition)) continue;
         fire(any, mOutputs[i]);
         const std::int32_t left = block.GetInt(current);
         if (left != 0) {

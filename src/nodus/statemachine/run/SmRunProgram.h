@@ -32,14 +32,22 @@ public:
 
 private:
     static constexpr std::uint32_t None = 0xFFFFFFFFu;
+    // A condition that is one value already in a slot: read, not run.
+    static constexpr std::uint32_t Direct = 0xFFFFFFFEu;
+
+    struct Check {
+        std::uint32_t Code;
+        // The value's slot for a Direct check.
+        std::uint16_t Value;
+        std::uint16_t Result;
+    };
 
     struct Layer {
         // Current state key, branch key (-1 for none), pending entry, first step made.
         std::uint16_t Record;
         std::uint32_t States;
         std::uint32_t StateCount;
-        std::uint32_t Pause;
-        std::uint16_t PauseResult;
+        Check Pause;
         std::uint32_t UnionsBegin;
         std::uint32_t UnionsEnd;
     };
@@ -48,20 +56,18 @@ private:
         std::uint32_t OutputsBegin, OutputsEnd;
     };
     struct Transition {
-        std::uint32_t Condition;
-        std::uint16_t Result;
+        Check Condition;
         std::int32_t Target;
         std::uint32_t OnEnable, OnDisable, OnExecute, OnFinally;
     };
     struct Union {
-        std::uint32_t Condition;
-        std::uint16_t Result;
+        Check Condition;
         std::uint32_t OnEnter, OnUpdate, OnExit;
     };
 
     template <bool Report> void Run(SmMachine& machine, std::size_t index) const;
     std::uint32_t Plot(const SmPlot& plot);
-    std::uint32_t Condition(const SmCondition& condition);
+    Check Condition(const SmCondition& condition);
 
     std::vector<SmInstruction> mCode;
     std::vector<Layer> mLayers;
