@@ -1,11 +1,12 @@
 #include "AllocCounter.h"
+#include "ThreadClock.h"
 #include "nodus/base/Object.h"
 #include "nodus/statemachine/SmMethodRegistry.h"
 #include "nodus/statemachine/model/SmLayer.h"
 #include "nodus/statemachine/model/SmMachine.h"
 #include "nodus/statemachine/model/SmPlot.h"
-#include "nodus/statemachine/programs/SmCode.h"
 #include "nodus/statemachine/parser/Parser.h"
+#include "nodus/statemachine/programs/SmCode.h"
 #include "nodus/statemachine/scene/SmScene.h"
 #include "nodus/statemachine/storage/SmStorage.h"
 #include "nodus/statemachine/storage/SmValueCells.h"
@@ -16,7 +17,6 @@
 #include <lua.hpp>
 #endif
 
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -51,7 +51,8 @@ const std::vector<Text>& Actions() {
         {"dir = (abs)dir * -1", "p.dir = abs(p.dir) * -1"},
         {"timer <= 0.0 ? Fire() : Idle()", "if p.timer <= 0.0 then Fire() else Idle() end"},
         {"onGround ? jumps = 0", "if p.onGround then p.jumps = 0 end"},
-        {"crouch = down && onGround && !jumpPressed", "p.crouch = p.down and p.onGround and not p.jumpPressed"},
+        {"crouch = down && onGround && !jumpPressed",
+         "p.crouch = p.down and p.onGround and not p.jumpPressed"},
     };
     return texts;
 }
@@ -88,8 +89,8 @@ public:
     std::uint64_t Calls = 0;
 };
 
-[[maybe_unused]] const bool kPlayer = SmMethodRegistry::Declare<Player, Nodus::Object>(
-    {{"Fire", &Player::Fire}, {"Idle", &Player::Idle}});
+[[maybe_unused]] const bool kPlayer =
+    SmMethodRegistry::Declare<Player, Nodus::Object>({{"Fire", &Player::Fire}, {"Idle", &Player::Idle}});
 
 // The texts as one action of a machine: the programs of the built-in
 // state's update, which the machine's step runs as one run of code.
@@ -210,19 +211,18 @@ void Evaluate(benchmark::State& state, const std::vector<Text>& texts) {
 #endif
 
     // Batches in turns, so that the machine's load weighs on both alike.
-    constexpr int batch = 64;
-    using Clock = std::chrono::steady_clock;
-    Clock::duration ours{};
-    [[maybe_unused]] Clock::duration theirs{};
+    constexpr int batch = 1024;
+    double ours = 0.0;
+    [[maybe_unused]] double theirs = 0.0;
     for (auto _ : state) {
-        const auto a = Clock::now();
+        const double a = Bench::ThreadNanoseconds();
         for (int i = 0; i < batch; ++i) bound.Run();
         benchmark::ClobberMemory();
-        const auto b = Clock::now();
+        const double b = Bench::ThreadNanoseconds();
         ours += b - a;
 #if COGMIRE_BENCH_LUA
         for (int i = 0; i < batch; ++i) lua.Run();
-        theirs += Clock::now() - b;
+        theirs += Bench::ThreadNanoseconds() - b;
 #endif
     }
     const std::int64_t runs = probeRuns + state.iterations() * batch;
@@ -238,7 +238,7 @@ void Evaluate(benchmark::State& state, const std::vector<Text>& texts) {
         state.SkipWithError("no operator ran");
         return;
     }
-    const double nsPerOperator = std::chrono::duration<double, std::nano>(ours).count() / operators;
+    const double nsPerOperator = ours / operators;
     state.counters["ns_per_op"] = nsPerOperator;
     state.counters["ops_per_eval"] = operators / static_cast<double>(state.iterations() * batch);
     state.counters["allocs_per_eval"] = static_cast<double>(allocations) / probeRuns;
@@ -247,7 +247,7 @@ void Evaluate(benchmark::State& state, const std::vector<Text>& texts) {
         state.SkipWithError("the Lua peer did not run every time");
         return;
     }
-    const double luaNs = std::chrono::duration<double, std::nano>(theirs).count() / operators;
+    const double luaNs = theirs / operators;
     state.counters["lua_ns_per_op"] = luaNs;
     state.counters["lua_over_ours"] = luaNs / nsPerOperator;
 #endif

@@ -1,4 +1,5 @@
 #include "AllocCounter.h"
+#include "ThreadClock.h"
 #include "nodus/base/Object.h"
 #include "nodus/statemachine/SmMethodRegistry.h"
 #include "nodus/statemachine/model/SmMachine.h"
@@ -8,7 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -240,7 +241,8 @@ struct Level {
     explicit Level(std::size_t count) {
         for (std::size_t i = 0; i < count; ++i) {
             actors.push_back(std::make_unique<Actor>());
-            handles.push_back(scene.CreateMachine(*actors.back(), "Machine-" + std::to_string(i), kDefinition));
+            handles.push_back(
+                scene.CreateMachine(*actors.back(), "Machine-" + std::to_string(i), kDefinition));
             tableActors.push_back(std::make_unique<Actor>());
             tables.emplace_back(*tableActors.back());
         }
@@ -261,12 +263,12 @@ struct Level {
         for (std::size_t i = 0; i < tables.size(); ++i) {
             SmStorage& storage = scene.Machines()[i]->Storage();
             const TableMachine& t = tables[i];
-            const bool same = storage.GetFloat("Timer").Get() == t.Timer &&
-                              storage.GetFloat("Speed").Get() == t.Speed &&
-                              storage.GetFloat("Energy").Get() == t.Energy && storage.GetInt("Steps").Get() == t.Steps &&
-                              storage.GetInt("Hp").Get() == t.Hp && storage.GetInt("Dir").Get() == t.Dir &&
-                              storage.GetBool("Fly").Get() == t.Fly && storage.GetBool("Ready").Get() == t.Ready &&
-                              actors[i]->Ticks == tableActors[i]->Ticks;
+            const bool same =
+                storage.GetFloat("Timer").Get() == t.Timer && storage.GetFloat("Speed").Get() == t.Speed &&
+                storage.GetFloat("Energy").Get() == t.Energy && storage.GetInt("Steps").Get() == t.Steps &&
+                storage.GetInt("Hp").Get() == t.Hp && storage.GetInt("Dir").Get() == t.Dir &&
+                storage.GetBool("Fly").Get() == t.Fly && storage.GetBool("Ready").Get() == t.Ready &&
+                actors[i]->Ticks == tableActors[i]->Ticks;
             if (!same) return "machine " + std::to_string(i) + " and its table differ";
         }
         return {};
@@ -298,23 +300,24 @@ void BM_MachineSceneUpdate(benchmark::State& state) {
     }
     for (int i = 0; i < probeSteps; ++i) level.StepTables();
 
-    // The two run in turns, so that the machine's load weighs on both alike.
-    using Clock = std::chrono::steady_clock;
-    Clock::duration machines{};
-    Clock::duration tables{};
+    // The two run in turns, so that the machine's load weighs on both alike;
+    // each turn is long enough for the clock's own cost not to count.
+    const std::int64_t batch = std::max<std::int64_t>(1, 4000 / static_cast<std::int64_t>(count));
+    double machines = 0.0;
+    double tables = 0.0;
     for (auto _ : state) {
-        const auto a = Clock::now();
-        level.scene.Update(true);
+        const double a = Bench::ThreadNanoseconds();
+        for (std::int64_t i = 0; i < batch; ++i) level.scene.Update(true);
         benchmark::ClobberMemory();
-        const auto b = Clock::now();
-        level.StepTables();
+        const double b = Bench::ThreadNanoseconds();
+        for (std::int64_t i = 0; i < batch; ++i) level.StepTables();
         benchmark::ClobberMemory();
-        const auto c = Clock::now();
+        const double c = Bench::ThreadNanoseconds();
         machines += b - a;
         tables += c - b;
     }
-    const auto iterations = static_cast<double>(state.iterations());
-    const auto steps = static_cast<std::int64_t>(warmSteps + probeSteps) + state.iterations();
+    const auto iterations = static_cast<double>(state.iterations() * batch);
+    const auto steps = static_cast<std::int64_t>(warmSteps + probeSteps) + state.iterations() * batch;
     if (const std::string mismatch = level.Mismatch(); !mismatch.empty()) {
         state.SkipWithError(mismatch.c_str());
         return;
@@ -327,8 +330,8 @@ void BM_MachineSceneUpdate(benchmark::State& state) {
     for (const auto& actor : level.actors) ticks += actor->Ticks;
 
     const double perMachine = iterations * static_cast<double>(count);
-    const double machineNs = std::chrono::duration<double, std::nano>(machines).count() / perMachine;
-    const double tableNs = std::chrono::duration<double, std::nano>(tables).count() / perMachine;
+    const double machineNs = machines / perMachine;
+    const double tableNs = tables / perMachine;
     state.counters["us_per_step"] = machineNs * static_cast<double>(count) / 1000.0;
     state.counters["ns_per_machine"] = machineNs;
     state.counters["table_ns_per_machine"] = tableNs;

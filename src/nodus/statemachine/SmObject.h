@@ -4,8 +4,8 @@
 
 #include <cstddef>
 #include <string>
-#include <utility>
 #include <string_view>
+#include <utility>
 
 namespace Nodus::StateMachine {
 

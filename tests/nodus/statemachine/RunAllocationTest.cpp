@@ -59,7 +59,8 @@ public:
 // The scene's step over machines that change state, run unions and call
 // back into their objects allocates nothing once every path has run.
 TEST(Running, AMachineSceneStepAllocatesNothing) {
-    const char* definition = R"J({"Storage": [{"Name": "T", "StartingValue": 0.0}, {"Name": "N", "StartingValue": 0}],
+    const char* definition =
+        R"J({"Storage": [{"Name": "T", "StartingValue": 0.0}, {"Name": "N", "StartingValue": 0}],
         "Layers": [{"Name": "L", "States": {"Any": {"OnUpdate": {"Code": [{"Expression": "N++"}]}},
             "A": {"OnEnter": {"Code": [{"Expression": "Step()"}]}, "OnUpdate": {"Code": [{"Expression": "T += DeltaTime"}]}},
             "B": {"OnEnter": {"Code": [{"Expression": "T = 0.0"}]}}},

@@ -45,7 +45,8 @@ public:
     int Fired = 0;
 };
 
-[[maybe_unused]] const bool kOwner = SmMethodRegistry::Declare<Owner, Nodus::Object>({{"Fire", &Owner::Fire}});
+[[maybe_unused]] const bool kOwner =
+    SmMethodRegistry::Declare<Owner, Nodus::Object>({{"Fire", &Owner::Fire}});
 
 struct Start {
     const char* name;
@@ -55,10 +56,9 @@ struct Start {
 // Edge values of every kind; the definition cannot spell a NaN, so it is
 // written after the machine is made.
 const Start kStart[] = {
-    {"i", Param(0)},        {"r", Param(0)},     {"a", Param(10)},       {"b", Param(2)},
-    {"c", Param(-7)},       {"m", Param(kMin)},  {"M", Param(kMax)},     {"g", Param(0.0f)},
-    {"f", Param(2.5f)},     {"z", Param(-0.0f)}, {"h", Param(1e30f)},    {"n", Param(0.0f)},
-    {"t", Param(false)},    {"u", Param(true)},
+    {"i", Param(0)},     {"r", Param(0)},    {"a", Param(10)},    {"b", Param(2)},    {"c", Param(-7)},
+    {"m", Param(kMin)},  {"M", Param(kMax)}, {"g", Param(0.0f)},  {"f", Param(2.5f)}, {"z", Param(-0.0f)},
+    {"h", Param(1e30f)}, {"n", Param(0.0f)}, {"t", Param(false)}, {"u", Param(true)},
 };
 
 const char* kStandard = R"({"Storage": [{"Name": "i", "StartingValue": 0}, {"Name": "r", "StartingValue": 0},
@@ -109,21 +109,104 @@ protected:
 // of the conditional.
 TEST_F(SmCompiledCode, AgreesWithTheCalculatorsOnEveryValue) {
     const char* texts[] = {
-        "r = a + b * c", "r = a - b - c", "r = M + a", "r = m - 1", "r = M * b", "r = a / c", "r = m / -1",
-        "r = a / 0", "r = a % c", "r = c % b", "r = m % -1", "r = a % 0", "r = -m", "r = +c", "r = (abs)c",
-        "r = (abs)m", "r = (int)f", "r = (int)-f", "r = (int)n", "r = (int)h", "r = (int)-h", "r = (int)a",
-        "g = (float)M", "g = (float)f", "g = f + h", "g = f - h * h", "g = f * z", "g = f / g", "g = z / g",
-        "g = f % 0.75", "g = -f % 1.0", "g = f % g", "g = n + f", "g = -z", "g = (abs)-f", "g = (abs)z",
-        "g = (pone)f", "g = (pzero)z", "g = (mone)-f", "g = (mzero)z", "g = (mpone)h", "g = (monezero)n",
-        "g = (pzeroone)-0.0", "g = (pzeroone)f", "t = f == 2.50005", "t = f != 2.50005", "t = n == n",
-        "t = n != n", "t = n < f", "t = f <= f", "t = f > z", "t = z >= g", "t = a == 10", "t = a != c",
-        "t = c < b", "t = m <= M", "t = a > b", "t = b >= a", "t = u == t", "t = u != t", "t = !u",
-        "t = u && !t", "t = t || u", "t = t && (u = false)", "a += c", "a -= c", "a *= c", "a /= c", "a %= c",
-        "a /= 0", "a %= 0", "M += 1", "f += h", "f -= 0.5", "f *= f", "f /= g", "f %= 1.0", "a++", "m--",
-        "b = a++", "r = (i = 1) + (i = 2)", "a = a * a + 1", "r = 2 - -1", "g = (abs)-2.5",
-        "r = (int)-(1.0 / 0.0)", "t = 1.0 < 2.0 && 3 > 2", "a > 5 ? r = 1 : r = 2", "a < 5 ? r = 1 : r = 2",
-        "a < 5 ? r = 1", "u ? r = 3", "t ? r = 3 : a++", "f > 1.0 ? f = (mpone)(f * 0.5)", "u", "a", "f",
-        "1.5", "a + b", "f * 2.0 > 4.0",
+        "r = a + b * c",
+        "r = a - b - c",
+        "r = M + a",
+        "r = m - 1",
+        "r = M * b",
+        "r = a / c",
+        "r = m / -1",
+        "r = a / 0",
+        "r = a % c",
+        "r = c % b",
+        "r = m % -1",
+        "r = a % 0",
+        "r = -m",
+        "r = +c",
+        "r = (abs)c",
+        "r = (abs)m",
+        "r = (int)f",
+        "r = (int)-f",
+        "r = (int)n",
+        "r = (int)h",
+        "r = (int)-h",
+        "r = (int)a",
+        "g = (float)M",
+        "g = (float)f",
+        "g = f + h",
+        "g = f - h * h",
+        "g = f * z",
+        "g = f / g",
+        "g = z / g",
+        "g = f % 0.75",
+        "g = -f % 1.0",
+        "g = f % g",
+        "g = n + f",
+        "g = -z",
+        "g = (abs)-f",
+        "g = (abs)z",
+        "g = (pone)f",
+        "g = (pzero)z",
+        "g = (mone)-f",
+        "g = (mzero)z",
+        "g = (mpone)h",
+        "g = (monezero)n",
+        "g = (pzeroone)-0.0",
+        "g = (pzeroone)f",
+        "t = f == 2.50005",
+        "t = f != 2.50005",
+        "t = n == n",
+        "t = n != n",
+        "t = n < f",
+        "t = f <= f",
+        "t = f > z",
+        "t = z >= g",
+        "t = a == 10",
+        "t = a != c",
+        "t = c < b",
+        "t = m <= M",
+        "t = a > b",
+        "t = b >= a",
+        "t = u == t",
+        "t = u != t",
+        "t = !u",
+        "t = u && !t",
+        "t = t || u",
+        "t = t && (u = false)",
+        "a += c",
+        "a -= c",
+        "a *= c",
+        "a /= c",
+        "a %= c",
+        "a /= 0",
+        "a %= 0",
+        "M += 1",
+        "f += h",
+        "f -= 0.5",
+        "f *= f",
+        "f /= g",
+        "f %= 1.0",
+        "a++",
+        "m--",
+        "b = a++",
+        "r = (i = 1) + (i = 2)",
+        "a = a * a + 1",
+        "r = 2 - -1",
+        "g = (abs)-2.5",
+        "r = (int)-(1.0 / 0.0)",
+        "t = 1.0 < 2.0 && 3 > 2",
+        "a > 5 ? r = 1 : r = 2",
+        "a < 5 ? r = 1 : r = 2",
+        "a < 5 ? r = 1",
+        "u ? r = 3",
+        "t ? r = 3 : a++",
+        "f > 1.0 ? f = (mpone)(f * 0.5)",
+        "u",
+        "a",
+        "f",
+        "1.5",
+        "a + b",
+        "f * 2.0 > 4.0",
     };
     for (const char* text : texts) {
         Cells cells;
@@ -136,7 +219,8 @@ TEST_F(SmCompiledCode, AgreesWithTheCalculatorsOnEveryValue) {
                 cells.Int(start.name, static_cast<std::int32_t>(start.value));
                 break;
             case ParamType::Float:
-                cells.Float(start.name, std::string_view(start.name) == "n" ? kNaN : static_cast<float>(start.value));
+                cells.Float(start.name,
+                            std::string_view(start.name) == "n" ? kNaN : static_cast<float>(start.value));
                 break;
             }
         }
@@ -170,7 +254,8 @@ TEST_F(SmCompiledCode, AgreesWithTheCalculatorsOnEveryValue) {
             } else if (const auto* n = dynamic_cast<const Nodus::IIntGet*>(value)) {
                 EXPECT_EQ(dynamic_cast<Nodus::IIntGet&>(*compiled).Get(), n->Get()) << text;
             } else if (const auto* f = dynamic_cast<const Nodus::IFloatGet*>(value)) {
-                EXPECT_EQ(Bits(Param(dynamic_cast<Nodus::IFloatGet&>(*compiled).Get())), Bits(Param(f->Get())))
+                EXPECT_EQ(Bits(Param(dynamic_cast<Nodus::IFloatGet&>(*compiled).Get())),
+                          Bits(Param(f->Get())))
                     << text;
             }
         }

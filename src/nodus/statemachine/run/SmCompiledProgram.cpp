@@ -103,7 +103,8 @@ struct Emit {
     SmValueKind Result;
 };
 
-template <class Calculator> std::pair<std::type_index, Emit> Row(Family shape, SmOpcode op, SmValueKind result) {
+template <class Calculator>
+std::pair<std::type_index, Emit> Row(Family shape, SmOpcode op, SmValueKind result) {
     return {std::type_index(typeid(Calculator)), Emit{shape, op, result}};
 }
 
@@ -219,7 +220,8 @@ struct Value {
 
 class Compiler {
 public:
-    Compiler(SmStorage& storage, SmCompiledProgram& out) : mStorage(storage), mBlock(storage.Block()), mOut(out) {}
+    Compiler(SmStorage& storage, SmCompiledProgram& out)
+        : mStorage(storage), mBlock(storage.Block()), mOut(out) {}
 
     // Compiles one list; its last value is the list's result.
     Value List(const SmOpList& list, std::int32_t& operators) {
@@ -286,7 +288,8 @@ private:
         const std::type_index operation(typeid(op));
         const std::vector<BaseOp::Calc>* overloads = BaseOp::Overloads(operation);
         if (overloads == nullptr)
-            throw KeyNotFoundException("no operator for the descriptor class " + std::string(operation.name()));
+            throw KeyNotFoundException("no operator for the descriptor class " +
+                                       std::string(operation.name()));
         const BaseOp::Factory factory = BaseOp::Find(*overloads, args);
         if (factory == nullptr) throw Exception("not found operator: " + BaseOp::ToString(operation, args));
         const Emit& emit = EmitOf(factory);
@@ -297,7 +300,8 @@ private:
         case Family::Value: {
             const bool known = left.Known && (count == 1 || right.Known);
             if (known) {
-                const std::uint16_t folded = Fold(emit.Op, left.Slot, count == 2 ? right.Slot : std::uint16_t{0});
+                const std::uint16_t folded =
+                    Fold(emit.Op, left.Slot, count == 2 ? right.Slot : std::uint16_t{0});
                 Disown(left.Slot);
                 if (count == 2) Disown(right.Slot);
                 return Value{emit.Result, folded, true, false};

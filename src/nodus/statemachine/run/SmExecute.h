@@ -44,13 +44,13 @@ template <bool Report> bool Run(const SmInstruction* ip, SmBlock& block) {
     for (;; ++ip) {
         const SmInstruction& in = *ip;
         switch (in.Op) {
-#define COGMIRE_SM_VALUE(opcode, expression)                                                                  \
-    case SmOpcode::opcode:                                                                                     \
-        s[in.Dst] = Bits(expression);                                                                          \
-        if constexpr (Report) {                                                                                \
-            block.Report(in.Dst);                                                                              \
-            s = block.Data();                                                                                  \
-        }                                                                                                      \
+#define COGMIRE_SM_VALUE(opcode, expression)                                                                 \
+    case SmOpcode::opcode:                                                                                   \
+        s[in.Dst] = Bits(expression);                                                                        \
+        if constexpr (Report) {                                                                              \
+            block.Report(in.Dst);                                                                            \
+            s = block.Data();                                                                                \
+        }                                                                                                    \
         break;
             COGMIRE_SM_VALUE(AddInt, A::AddInt(I(s, in.A), I(s, in.B)))
             COGMIRE_SM_VALUE(SubtractInt, A::SubtractInt(I(s, in.A), I(s, in.B)))

@@ -31,12 +31,9 @@ SmRunProgram::SmRunProgram(const SmMachine& machine) {
         std::unordered_map<const SmTransition*, std::uint32_t> indices;
         for (const auto& transition : layer.Transitions()) {
             indices.emplace(transition.get(), static_cast<std::uint32_t>(mTransitions.size()));
-            mTransitions.push_back(Transition{Condition(transition->Condition()),
-                                              transition->WhereTo().Key(),
-                                              Plot(transition->OnEnable()),
-                                              Plot(transition->OnDisable()),
-                                              Plot(transition->OnExecute()),
-                                              Plot(transition->OnFinally())});
+            mTransitions.push_back(Transition{Condition(transition->Condition()), transition->WhereTo().Key(),
+                                              Plot(transition->OnEnable()), Plot(transition->OnDisable()),
+                                              Plot(transition->OnExecute()), Plot(transition->OnFinally())});
         }
 
         const std::vector<SmState*>& states = layer.StatesByKey();
@@ -63,7 +60,8 @@ SmRunProgram::SmRunProgram(const SmMachine& machine) {
 
         entry.UnionsBegin = static_cast<std::uint32_t>(mUnions.size());
         for (const auto& region : layer.Unions()) {
-            mUnions.push_back(Union{Condition(region->Condition()), Plot(region->OnEnter()), Plot(region->OnUpdate()), Plot(region->OnExit())});
+            mUnions.push_back(Union{Condition(region->Condition()), Plot(region->OnEnter()),
+                                    Plot(region->OnUpdate()), Plot(region->OnExit())});
         }
         entry.UnionsEnd = static_cast<std::uint32_t>(mUnions.size());
         mLayers.push_back(entry);

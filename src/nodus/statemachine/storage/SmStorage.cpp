@@ -120,16 +120,16 @@ SmParameter& SmStorage::SysCreateParameter(const std::string& paramName, SmAcces
     std::unique_ptr<SmParameter> parameter;
     switch (startingValue.Type()) {
     case ParamType::Bool:
-        parameter = std::make_unique<SmBoolParameter>(*mMachine, mBlock, paramName, access, std::move(destination),
-                                                      startingValue, workingValue);
+        parameter = std::make_unique<SmBoolParameter>(*mMachine, mBlock, paramName, access,
+                                                      std::move(destination), startingValue, workingValue);
         break;
     case ParamType::Int:
-        parameter = std::make_unique<SmIntParameter>(*mMachine, mBlock, paramName, access, std::move(destination),
-                                                     startingValue, workingValue);
+        parameter = std::make_unique<SmIntParameter>(*mMachine, mBlock, paramName, access,
+                                                     std::move(destination), startingValue, workingValue);
         break;
     default:
-        parameter = std::make_unique<SmFloatParameter>(*mMachine, mBlock, paramName, access, std::move(destination),
-                                                       startingValue, workingValue);
+        parameter = std::make_unique<SmFloatParameter>(*mMachine, mBlock, paramName, access,
+                                                       std::move(destination), startingValue, workingValue);
         break;
     }
     SmParameter& made = *parameter;
