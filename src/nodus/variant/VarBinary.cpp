@@ -2,11 +2,11 @@
 
 #include "nodus/base/Exceptions.h"
 #include "nodus/conversion/ConversionBytes.h"
+#include "nodus/conversion/Utf16.h"
 #include "nodus/memory/IPacking.h"
 #include "nodus/memory/IUnpacking.h"
 #include "nodus/memory/MemoryPacking.h"
 #include "nodus/memory/MemoryUnpacking.h"
-#include "nodus/conversion/Utf16.h"
 #include "nodus/variant/VarAccess.h"
 #include "nodus/variant/VarBlock.h"
 #include "nodus/variant/VariantExceptions.h"
