@@ -231,8 +231,8 @@ public:
         for (const Run& run : runs) {
             if (run.error_occurred) mFailed = true;
             if (run.run_type != Run::RT_Iteration && run.aggregate_name != "median") continue;
-            std::string name = run.run_name.function_name;
-            if (!run.error_occurred) mTimes[name] = run.GetAdjustedRealTime();
+            if (!run.error_occurred)
+                mTimes[run.run_name.function_name] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -243,16 +243,22 @@ public:
         const auto ratio = [this](const char* peer, const char* ours, const char* what) {
             const auto p = mTimes.find(peer);
             const auto o = mTimes.find(ours);
-            if (p == mTimes.end() || o == mTimes.end() || o->second <= 0) return;
-            std::printf("%s: Var %.1f us, CBOR %.1f us, CBOR / Var = %.2f\n", what, o->second / 1000.0,
-                        p->second / 1000.0, p->second / o->second);
+            if (p == mTimes.end() || o == mTimes.end() || o->second.mReal <= 0 || o->second.mCpu <= 0) return;
+            std::printf(
+                "%s: Var %.1f us, CBOR %.1f us, CBOR / Var = %.2f (CPU time: %.1f us, %.1f us, %.2f)\n", what,
+                o->second.mReal / 1000.0, p->second.mReal / 1000.0, p->second.mReal / o->second.mReal,
+                o->second.mCpu / 1000.0, p->second.mCpu / 1000.0, p->second.mCpu / o->second.mCpu);
         };
         ratio("BM_PeerCborWrite", "BM_VarBinaryWrite", "write");
         ratio("BM_PeerCborRead", "BM_VarBinaryRead", "read");
     }
 
 private:
-    std::map<std::string, double> mTimes;
+    struct Times {
+        double mReal;
+        double mCpu;
+    };
+    std::map<std::string, Times> mTimes;
     bool mFailed = false;
 };
 

@@ -178,8 +178,6 @@ int KeyRank(unsigned char c) {
 
 } // namespace
 
-
-
 std::int32_t VarAccess::FindKey(const Node& node, std::string_view key) {
     const auto& entries = node.mTreeVars;
     auto at = std::lower_bound(
@@ -190,7 +188,8 @@ std::int32_t VarAccess::FindKey(const Node& node, std::string_view key) {
 }
 
 VarAccess::KeyForm VarAccess::FormOf(std::string_view key) {
-    const bool ascii = std::all_of(key.begin(), key.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const bool ascii =
+        std::all_of(key.begin(), key.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     const std::size_t units = ascii ? key.size() : Conversion::Utf16Length(key);
     if (units > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
         throw ArgumentOutOfRangeException("key");
@@ -214,7 +213,10 @@ void VarAccess::AddEntry(Node& container, std::string key, KeyForm form, Var v) 
             throw DuplicateKeyException("An item with the same key has already been added. Key: " + key);
     }
     Node* child = v.mNode;
-    entries.insert(at, Var::TreeEntry{std::move(key), form.mUnits, form.mAscii, std::move(v)});
+    if (at == entries.end())
+        entries.emplace_back(std::move(key), form.mUnits, form.mAscii, std::move(v));
+    else
+        entries.insert(at, Var::TreeEntry{std::move(key), form.mUnits, form.mAscii, std::move(v)});
     Link(child, &container);
 }
 
@@ -837,7 +839,8 @@ Var CloneNode(const Node& source, std::int32_t depth) {
     for (const Var::TreeEntry& entry : source.mTreeVars) {
         Var child = CloneNode(*VarAccess::NodeOf(entry.mValue), depth + 1);
         Node* childNode = VarAccess::NodeOf(child);
-        node.mTreeVars.push_back(Var::TreeEntry{entry.mKey, entry.mKeyUnits, entry.mKeyAscii, std::move(child)});
+        node.mTreeVars.push_back(
+            Var::TreeEntry{entry.mKey, entry.mKeyUnits, entry.mKeyAscii, std::move(child)});
         VarAccess::Link(childNode, &node);
     }
     return copy;

@@ -306,22 +306,24 @@ public:
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
 
+    // What the byte form and the typed reads need comes first, so a walk
+    // over a tree touches as few cache lines per node as it can.
+    VarType mType;
+    // The shared Null node: never counted, never freed.
+    bool mImmortal = false;
+    VarBytes mData;
+    VarChildren<Var> mListVars;
+    VarChildren<TreeEntry> mTreeVars;
     // Handles that hold the node.
     std::int32_t mStrong = 1;
     // Parent links that point here, plus one while the node is being disposed;
     // the memory goes when both counts are zero.
     std::int32_t mLinks = 0;
-    VarType mType;
-    // The shared Null node: never counted, never freed.
-    bool mImmortal = false;
     Node* mParent = nullptr;
     Node* mNextDead = nullptr;
     // The block of the loaded tree the node was made in; none for a node of
     // its own heap allocation.
     VarBlock* mBlock = nullptr;
-    VarBytes mData;
-    VarChildren<Var> mListVars;
-    VarChildren<TreeEntry> mTreeVars;
 };
 
 inline void Var::Retain(Node* node) noexcept {

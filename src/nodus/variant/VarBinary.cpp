@@ -41,7 +41,7 @@ std::int64_t LeafSize(const Node& node) {
 
 void AddSize(std::int64_t& size, const Node& node, std::int32_t depth);
 
-void AddChildSize(std::int64_t& size, const Node& child, std::int32_t depth) {
+[[gnu::always_inline]] inline void AddChildSize(std::int64_t& size, const Node& child, std::int32_t depth) {
     if (IsContainer(child.mType))
         AddSize(size, child, depth);
     else
@@ -206,7 +206,8 @@ private:
 
 template <typename Sink> void Write(Sink& sink, const Node& node, std::int32_t depth);
 
-template <typename Sink> void WriteChild(Sink& sink, const Node& child, std::int32_t depth) {
+template <typename Sink>
+[[gnu::always_inline]] inline void WriteChild(Sink& sink, const Node& child, std::int32_t depth) {
     if (IsContainer(child.mType))
         Write(sink, child, depth);
     else
@@ -247,8 +248,7 @@ class BufferSource {
 public:
     static constexpr bool Bounded = true;
 
-    BufferSource(std::span<const std::uint8_t> data, std::int32_t offset)
-        : mEnd(data.data() + data.size()) {
+    BufferSource(std::span<const std::uint8_t> data, std::int32_t offset) : mEnd(data.data() + data.size()) {
         const bool inside = offset >= 0 && static_cast<std::size_t>(offset) <= data.size();
         mStart = inside ? data.data() + offset : mEnd;
         mAt = mStart;
@@ -325,8 +325,14 @@ VarAccess::KeyForm ReadKey(std::span<const std::uint8_t> units, std::string& key
     std::size_t i = 0;
     while (i < count && units[2 * i + 1] == 0 && units[2 * i] < 0x80) ++i;
     if (i == count) {
-        key.resize(count);
-        for (std::size_t k = 0; k < count; ++k) key[k] = static_cast<char>(units[2 * k]);
+        char narrow[64];
+        if (count <= sizeof(narrow)) {
+            for (std::size_t k = 0; k < count; ++k) narrow[k] = static_cast<char>(units[2 * k]);
+            key.assign(narrow, count);
+        } else {
+            key.resize(count);
+            for (std::size_t k = 0; k < count; ++k) key[k] = static_cast<char>(units[2 * k]);
+        }
         return {static_cast<std::int32_t>(count), true};
     }
     std::u16string text(count, u'\0');

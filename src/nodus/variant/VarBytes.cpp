@@ -45,7 +45,8 @@ void VarBytes::Assign(std::vector<std::uint8_t>&& bytes) {
 
 std::uint8_t* VarBytes::Prepare(std::size_t size) {
     const std::uint32_t checked = CheckedSize(size);
-    std::uint8_t* external = checked > InlineCapacity ? static_cast<std::uint8_t*>(::operator new(checked)) : nullptr;
+    std::uint8_t* external =
+        checked > InlineCapacity ? static_cast<std::uint8_t*>(::operator new(checked)) : nullptr;
     Clear();
     mSize = checked;
     if (external == nullptr) return mInline;
@@ -67,19 +68,9 @@ void VarBytes::AssignIn(std::uint8_t* storage, std::span<const std::uint8_t> byt
     mSize = size;
 }
 
-void VarBytes::Clear() noexcept {
-    switch (mMode) {
-    case Mode::Owned:
-        ::operator delete(mExternal);
-        break;
-    case Mode::Vector:
-        std::destroy_at(&mVector);
-        break;
-    default:
-        break;
-    }
-    mMode = Mode::Inline;
-    mSize = 0;
+void VarBytes::ClearElsewhere() noexcept {
+    if (mMode == Mode::Owned) ::operator delete(mExternal);
+    if (mMode == Mode::Vector) std::destroy_at(&mVector);
 }
 
 } // namespace Nodus::Variant

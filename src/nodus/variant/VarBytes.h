@@ -57,7 +57,9 @@ public:
     std::span<const std::uint8_t> View() const noexcept { return {data(), mSize}; }
     operator std::vector<std::uint8_t>() const { return std::vector<std::uint8_t>(begin(), end()); }
 
-    friend bool operator==(const VarBytes& l, const VarBytes& r) noexcept { return l.Equals(r.data(), r.size()); }
+    friend bool operator==(const VarBytes& l, const VarBytes& r) noexcept {
+        return l.Equals(r.data(), r.size());
+    }
     friend bool operator==(const VarBytes& l, const std::vector<std::uint8_t>& r) noexcept {
         return l.Equals(r.data(), r.size());
     }
@@ -83,12 +85,17 @@ public:
     // Copies bytes longer than InlineCapacity into `storage`, which holds at
     // least as many and outlives this object; shorter bytes are held in place.
     void AssignIn(std::uint8_t* storage, std::span<const std::uint8_t> bytes);
-    void Clear() noexcept;
+    void Clear() noexcept {
+        if (mMode != Mode::Inline) ClearElsewhere();
+        mMode = Mode::Inline;
+        mSize = 0;
+    }
 
 private:
     enum class Mode : std::uint8_t { Inline, Owned, Borrowed, Vector };
 
     void AssignElsewhere(std::span<const std::uint8_t> bytes);
+    void ClearElsewhere() noexcept;
 
     bool Equals(const std::uint8_t* bytes, std::size_t size) const noexcept {
         return size == mSize && (size == 0 || std::memcmp(data(), bytes, size) == 0);

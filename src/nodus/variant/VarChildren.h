@@ -50,6 +50,13 @@ public:
         ++mSize;
     }
 
+    template <typename... Args> T& emplace_back(Args&&... args) {
+        if (mSize == Capacity()) MoveTo(Grown());
+        T* item = ::new (static_cast<void*>(mItems + mSize)) T{std::forward<Args>(args)...};
+        ++mSize;
+        return *item;
+    }
+
     T* insert(const T* position, T&& value) {
         const auto index = static_cast<std::size_t>(position - mItems);
         if (mSize == Capacity()) MoveTo(Grown());

@@ -264,12 +264,14 @@ TEST(VarLoadedTree, WritingPastTheBufferFailsAtTheValueThatDoesNotFit) {
     for (std::size_t room = 0; room < whole.size(); ++room) {
         Bytes bytes(room);
         Nodus::MemoryPacking packing{std::span<std::uint8_t>(bytes)};
-        EXPECT_TRUE(FailureOf([&] { Var::SaveToMemoryBinary(packing, tree); }).Is<Nodus::IndexOutOfRangeException>())
+        EXPECT_TRUE(
+            FailureOf([&] { Var::SaveToMemoryBinary(packing, tree); }).Is<Nodus::IndexOutOfRangeException>())
             << room;
         // The values that fitted are written and the offset stands after them.
         const auto written = static_cast<std::size_t>(packing.Offset());
         EXPECT_LE(written, room);
-        EXPECT_TRUE(std::equal(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(written), whole.begin()))
+        EXPECT_TRUE(
+            std::equal(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(written), whole.begin()))
             << room;
     }
 }
