@@ -238,7 +238,6 @@ public:
     // One node at the reader's running offset. Every count is checked against
     // the bytes that remain; a failing read returns nothing.
     static Var LoadFromMemoryBinary(IUnpacking& memory);
-    static void SaveToFileBinary(const std::filesystem::path& fileName, const Var& v);
     static Var LoadFromFileBinary(const std::filesystem::path& fileName);
 
     // JSON form: Null, Bool, Int, Float, String, List and Tree only; members in
@@ -246,8 +245,6 @@ public:
     static nlohmann::ordered_json SaveToJson(const Var& v);
     // Indented by four blanks.
     static std::string SaveToStringJson(const Var& v);
-    // The whole text is made first; the file is replaced only once it is whole.
-    static void SaveToFileJson(const std::filesystem::path& fileName, const Var& v);
     static Var LoadFromJson(const nlohmann::json& node, const Var& parent);
     static Var LoadFromJson(const nlohmann::ordered_json& node, const Var& parent);
     // The root must be an object. Parse failures are FormatException; an
@@ -260,8 +257,6 @@ public:
     // a scalar's text form.
     static void SaveToXml(pugi::xml_document& doc, pugi::xml_node parent, const Var& v);
     static void SaveToStreamXml(std::ostream& stream, const Var& v);
-    // The whole text is made first; the file is replaced only once it is whole.
-    static void SaveToFileXml(const std::filesystem::path& fileName, const Var& v);
     // Indented, without a declaration.
     static std::string SaveToStringXml(const Var& v);
     static Var LoadFromXml(pugi::xml_node node, const Var& parent);

@@ -4,7 +4,6 @@
 #include "nodus/conversion/ConversionBytes.h"
 #include "nodus/memory/IPacking.h"
 #include "nodus/memory/IUnpacking.h"
-#include "nodus/memory/MemoryPacking.h"
 #include "nodus/memory/MemoryUnpacking.h"
 #include "nodus/variant/VarAccess.h"
 
@@ -166,15 +165,6 @@ void Var::SaveToMemoryBinary(IPacking& memory, const Var& v) {
 
 Var Var::LoadFromMemoryBinary(IUnpacking& memory) {
     return Reader(memory).Read(1);
-}
-
-void Var::SaveToFileBinary(const std::filesystem::path& fileName, const Var& v) {
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(GetBinarySize(v)));
-    MemoryPacking packing{std::span<std::uint8_t>(bytes)};
-    SaveToMemoryBinary(packing, v);
-    if (static_cast<std::size_t>(packing.Offset()) != bytes.size())
-        throw InvalidOperationException("the variant byte form did not fill its computed size");
-    Conversion::ByteArrayToFile(fileName, bytes);
 }
 
 Var Var::LoadFromFileBinary(const std::filesystem::path& fileName) {
