@@ -4,9 +4,8 @@
 #include "host/content/Resources.h"
 #include "host/content/TypeRegistry.h"
 #include "host/core/Engine.h"
+#include "host/core/Scene.h"
 #include "host/core/SceneObject.h"
-#include "host/scenes/Scene.h"
-#include "host/scenes/SceneManager.h"
 
 #include <stdexcept>
 
@@ -50,7 +49,8 @@ nlohmann::json PathReferences::Write(const Object* target) {
     const SceneObject* object = dynamic_cast<const SceneObject*>(target);
     const auto* component = dynamic_cast<const SceneComponent*>(target);
     if (component) {
-        if (!component->attached()) throw std::invalid_argument("the referenced component belongs to no object");
+        if (!component->attached())
+            throw std::invalid_argument("the referenced component belongs to no object");
         object = &component->sceneObject();
     }
     if (!object) throw std::invalid_argument("the reference is neither an object, a component nor an asset");
@@ -106,12 +106,12 @@ Object* PathReferences::Read(const nlohmann::json& descriptor) {
         const std::string& path = Text(descriptor, "object");
         if (descriptor.contains("scene")) {
             const std::string& name = Text(descriptor, "scene");
-            Scene* scene = mEngine.scenes().GetSceneByName(name);
+            Scene* scene = mEngine.GetSceneByName(name);
             if (!scene) throw std::invalid_argument("no scene '" + name + "'");
             object = FindByPath(scene->GetRootObjects(), path);
         } else if (!mLocalRoots.empty()) {
             object = FindByPath(mLocalRoots, path);
-        } else if (Scene* active = mEngine.scenes().activeScene()) {
+        } else if (Scene* active = mEngine.activeScene()) {
             object = FindByPath(active->GetRootObjects(), path);
         }
         where = "'" + path + "'";

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/core/Object.h"
-#include "host/routines/Routine.h"
+#include "host/core/Routine.h"
 
 #include <cstddef>
 #include <string>

@@ -5,10 +5,10 @@
 #include "host/core/Engine.h"
 #include "host/core/Rect.h"
 #include "host/core/Ref.h"
+#include "host/core/Scene.h"
 #include "host/core/SceneObject.h"
 #include "host/core/Vector2.h"
 #include "host/core/Vector3.h"
-#include "host/scenes/Scene.h"
 #include "host/scenes/SceneManager.h"
 
 #include <cstddef>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/content/Asset.h"
-#include "host/routines/Routine.h"
+#include "host/core/Routine.h"
 
 #include <string_view>
 
