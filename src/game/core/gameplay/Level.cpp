@@ -28,6 +28,7 @@
 #include "host/core/Scene.h"
 #include "host/core/SceneObject.h"
 #include "host/platform/Logger.h"
+#include "host/time/Time.h"
 #include "nodus/physics/PxScene.h"
 #include "nodus/statemachine/scene/SmScene.h"
 #include "nodus/step/Step.h"
@@ -364,6 +365,9 @@ Host::SceneObject& Level::SecretsBrick(std::int32_t block) const {
     if (brick == nullptr) throw Nodus::NullReferenceException();
     return *brick;
 }
+
+// One fixed tick of the host is one step of the level.
+static_assert(Host::Time::DefaultFixedDeltaTime == Nodus::Step::DeltaTime);
 
 void Level::ManagedFixedUpdate() {
     if (!IsAwake()) return;

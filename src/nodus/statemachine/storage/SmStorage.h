@@ -3,6 +3,7 @@
 #include "nodus/base/Param.h"
 #include "nodus/statemachine/SmFwd.h"
 #include "nodus/statemachine/storage/SmAccess.h"
+#include "nodus/step/Step.h"
 #include "nodus/variant/Var.h"
 
 #include <cstdint>
@@ -19,7 +20,7 @@ namespace Nodus::StateMachine {
 // Every storage starts with the float "DeltaTime", the length of one step.
 class SmStorage {
 public:
-    static constexpr float DeltaTime = 1.0f / 64.0f;
+    static constexpr float DeltaTime = Nodus::Step::DeltaTime;
 
     explicit SmStorage(SmMachine& machine);
     SmStorage(const SmStorage&) = delete;
