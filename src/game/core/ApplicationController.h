@@ -1,8 +1,13 @@
 #pragma once
 
 #include "game/core/camera/CameraController.h"
+#include "game/core/gameplay/GameplayFwd.h"
+#include "game/core/input/InputFwd.h"
 #include "game/core/music/BackgroundSoundController.h"
+#include "game/core/services/ServicesFwd.h"
+#include "game/core/storage/StorageFwd.h"
 #include "game/core/ui/UIController.h"
+#include "host/core/Fwd.h"
 #include "host/core/Ref.h"
 #include "host/core/Routine.h"
 #include "host/core/SceneComponent.h"
@@ -17,39 +22,9 @@
 #include <memory>
 #include <string>
 
-namespace Host {
-class Scene;
-class SceneObject;
-class TypeRegistry;
-} // namespace Host
-
 namespace Assets::Scripts::Core {
 
 class LogCollector;
-
-namespace Gameplay {
-class BaseLevel;
-}
-namespace Input {
-class InputManager;
-class InputProvider;
-} // namespace Input
-namespace Services {
-class GooglePlayProvider;
-class InterstitialAdsWrapper;
-class OnlineServicesWrapper;
-} // namespace Services
-namespace Storage {
-class BaseStorage;
-class UserAnalyticsInfo;
-class UserJoystickInfo;
-class UserKeyboardInfo;
-class UserLevelsInfo;
-class UserProgressInfo;
-class UserSettingsInfo;
-class UserTouchInfo;
-enum class Provider : std::int32_t;
-} // namespace Storage
 
 // The one controller of the application, on an object of its own that survives every scene load. Start-up
 // makes it and fills what it holds: the player stores, the managers and the five persistent objects, which

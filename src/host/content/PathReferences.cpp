@@ -12,7 +12,7 @@
 namespace Host {
 namespace {
 
-const std::string& Text(const nlohmann::json& descriptor, const char* key) {
+const std::string& TextField(const nlohmann::json& descriptor, const char* key) {
     const nlohmann::json& value = descriptor.at(key);
     if (!value.is_string())
         throw std::invalid_argument(std::string("the reference's \"") + key + "\" is not a text");
@@ -88,7 +88,7 @@ Object* PathReferences::Read(const nlohmann::json& descriptor) {
             throw std::invalid_argument("unknown key \"" + key + "\" in a reference");
 
     if (descriptor.contains("asset")) {
-        const std::string& name = Text(descriptor, "asset");
+        const std::string& name = TextField(descriptor, "asset");
         Object* asset = mEngine.resources().LoadAsset(name);
         if (!asset) throw std::invalid_argument("no asset '" + name + "'");
         return asset;
@@ -97,15 +97,15 @@ Object* PathReferences::Read(const nlohmann::json& descriptor) {
     SceneObject* object = nullptr;
     std::string where;
     if (descriptor.contains("template")) {
-        const std::string& name = Text(descriptor, "template");
+        const std::string& name = TextField(descriptor, "template");
         SceneObject* root = mEngine.resources().LoadTemplate(name);
         if (!root) throw std::invalid_argument("no template '" + name + "'");
-        object = descriptor.contains("object") ? FindByPath({root}, Text(descriptor, "object")) : root;
+        object = descriptor.contains("object") ? FindByPath({root}, TextField(descriptor, "object")) : root;
         where = "template '" + name + "'";
     } else {
-        const std::string& path = Text(descriptor, "object");
+        const std::string& path = TextField(descriptor, "object");
         if (descriptor.contains("scene")) {
-            const std::string& name = Text(descriptor, "scene");
+            const std::string& name = TextField(descriptor, "scene");
             Scene* scene = mEngine.GetSceneByName(name);
             if (!scene) throw std::invalid_argument("no scene '" + name + "'");
             object = FindByPath(scene->GetRootObjects(), path);
@@ -119,7 +119,7 @@ Object* PathReferences::Read(const nlohmann::json& descriptor) {
     if (!object) throw std::invalid_argument("no object at " + where);
     if (!descriptor.contains("component")) return object;
 
-    const std::string& typeName = Text(descriptor, "component");
+    const std::string& typeName = TextField(descriptor, "component");
     const TypeInfo* type = mEngine.types().Find(typeName);
     if (!type) throw std::invalid_argument("unknown component type '" + typeName + "'");
     int index = 0;

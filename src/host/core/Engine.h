@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/core/Fwd.h"
+
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -7,24 +9,6 @@
 #include <string_view>
 
 namespace Host {
-
-class Object;
-class Scene;
-class SceneComponent;
-class Routine;
-struct RoutineHandle;
-class Logger;
-class Application;
-class Screen;
-class DataFolder;
-class Time;
-class Loop;
-class TypeRegistry;
-class Resources;
-class SceneManager;
-class Lifecycle;
-class RoutineScheduler;
-class TaskScheduler;
 
 struct EngineOptions {
     // Root of the content: scenes/, templates/ and named assets. Empty: "content" in the working folder.

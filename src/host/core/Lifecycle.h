@@ -1,16 +1,12 @@
 #pragma once
 
+#include "host/core/Fwd.h"
 #include "host/core/Ref.h"
 
 #include <cstddef>
 #include <vector>
 
 namespace Host {
-
-class Object;
-class SceneObject;
-class SceneComponent;
-class Engine;
 
 // Runs the components' hooks: the list of active and enabled components (in the order they were enabled)
 // that receive FixedUpdate, Update and LateUpdate, the pending Start calls, and destruction, immediate or

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/core/Fwd.h"
 #include "host/core/Object.h"
 #include "host/core/Routine.h"
 
@@ -7,9 +8,6 @@
 #include <string>
 
 namespace Host {
-
-class SceneObject;
-class Transform;
 
 // A behaviour attached to a scene object; the object owns it. The host drives the hooks:
 // - Awake once, when the object is first active in the hierarchy (also for a disabled component);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "nodus/base/BaseFwd.h"
+#include "nodus/memory/MemoryFwd.h"
 #include "nodus/variant/VarType.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -20,12 +22,6 @@ namespace pugi {
 class xml_document;
 class xml_node;
 } // namespace pugi
-
-namespace Nodus {
-class IPacking;
-class IUnpacking;
-class NodeRoute;
-} // namespace Nodus
 
 namespace Nodus::Variant {
 

@@ -3,6 +3,7 @@
 #include "host/core/Bounds.h"
 #include "host/core/Color.h"
 #include "host/core/Engine.h"
+#include "host/core/Fwd.h"
 #include "host/core/Rect.h"
 #include "host/core/Ref.h"
 #include "host/core/Scene.h"
@@ -18,12 +19,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-namespace Host {
-class OverlayTexture;
-class Transform;
-class TypeInfo;
-} // namespace Host
 
 namespace Assets::Scripts::Common::Shared {
 

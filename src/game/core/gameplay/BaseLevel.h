@@ -1,12 +1,9 @@
 #pragma once
 
+#include "host/core/Fwd.h"
 #include "host/core/SceneComponent.h"
 
 #include <string>
-
-namespace Host {
-class TypeRegistry;
-}
 
 namespace Assets::Scripts::Core::Gameplay {
 

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "game/levelobjects/models/common/PositionedModel.h"
+#include "host/core/Fwd.h"
 
 #include <vector>
-
-namespace Host {
-class Asset;
-}
 
 namespace Assets::Scripts::Core::Gameplay {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/platform/Fwd.h"
+#include "host/core/Fwd.h"
 
 #include <memory>
 #include <mutex>

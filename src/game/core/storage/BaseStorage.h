@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/storage/StoreFile.h"
-#include "host/platform/Fwd.h"
+#include "host/core/Fwd.h"
 #include "host/tasks/Task.h"
 #include "nodus/memory/MemoryPacking.h"
 #include "nodus/memory/StoragePool.h"

@@ -1,8 +1,6 @@
 #pragma once
 
-namespace Assets::Scripts::Core::Gameplay {
-class Level;
-}
+#include "game/core/gameplay/GameplayFwd.h"
 
 namespace Assets::Scripts::LevelObjects::Models::Common {
 class IModel;
@@ -23,6 +21,7 @@ class OutPort;
 class PortListener;
 class IDamageSource;
 class IDamageTaker;
+class IPressureDamageTaker;
 struct DamageSourceInfo;
 } // namespace Assets::Scripts::LevelObjects::Models::Common
 
