@@ -2,8 +2,10 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <iterator>
@@ -28,12 +30,32 @@ void WriteFully(int fd, const std::uint8_t* data, std::size_t size, const std::f
     }
 }
 
-// Makes the rename itself durable.
+// Appends the bytes to a file that already holds `written` bytes, as far as the fault lets them go.
+void WriteWithFault(int fd, std::span<const std::uint8_t> bytes, std::size_t& written,
+                    const WriteFault& fault, const std::filesystem::path& path) {
+    std::size_t allowed = bytes.size();
+    if (fault.failAfterBytes)
+        allowed = *fault.failAfterBytes > written ? std::min(allowed, *fault.failAfterBytes - written) : 0;
+    WriteFully(fd, bytes.data(), allowed, path);
+    written += allowed;
+    if (allowed < bytes.size()) Fail("Cannot write the file", path, ENOSPC);
+}
+
+// Makes the rename itself durable. Some file systems cannot sync a folder; the rename is then as durable as
+// they allow.
 void SyncFolder(const std::filesystem::path& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
+    if (fd < 0) Fail("Cannot open the folder", folder, errno);
+    const int result = ::fsync(fd);
+    const int syncError = errno;
     ::close(fd);
+    if (result != 0 && syncError != EINVAL) Fail("Cannot flush the folder", folder, syncError);
+}
+
+void CreateFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) throw std::filesystem::filesystem_error("Cannot create the folder", folder, error);
 }
 
 } // namespace
@@ -43,6 +65,8 @@ DataFolder::DataFolder(std::filesystem::path root) : mRoot(std::move(root)) {
     std::filesystem::create_directories(mRoot, error);
     if (error) throw std::filesystem::filesystem_error("Cannot create the data folder", mRoot, error);
 }
+
+DataFolder::~DataFolder() = default;
 
 std::filesystem::path DataFolder::PathOf(std::string_view name) const {
     return mRoot / std::filesystem::path(name);
@@ -68,43 +92,54 @@ std::string DataFolder::ReadAllText(std::string_view name) const {
 }
 
 void DataFolder::WriteAllBytes(std::string_view name, std::span<const std::uint8_t> bytes) {
+    const WriteFault fault = writeFault();
     const std::filesystem::path target = PathOf(name);
+    if (!target.has_filename()) Fail("Cannot write the file", target, EISDIR);
     const std::filesystem::path folder = target.parent_path();
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) throw std::filesystem::filesystem_error("Cannot create the folder", folder, error);
-    const std::filesystem::path temp = folder / fmt::format("{}.tmp-{}-{}", target.filename().string(),
-                                                            ::getpid(), mTempCounter.fetch_add(1));
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) Fail("Cannot create the file", temp, errno);
+    CreateFolder(folder);
+
+    std::filesystem::path temp;
+    int fd = -1;
+    for (int attempt = 0; fd < 0; ++attempt) {
+        temp = folder / fmt::format(".{}.tmp-{}-{}", target.filename().string(), ::getpid(),
+                                    mTempCounter.fetch_add(1));
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && (errno != EEXIST || attempt == 16)) Fail("Cannot create the file", temp, errno);
+    }
     try {
-        const std::int64_t failAfter = mFailAfter.load();
-        if (failAfter >= 0 && static_cast<std::size_t>(failAfter) < bytes.size()) {
-            WriteFully(fd, bytes.data(), static_cast<std::size_t>(failAfter), temp);
-            Fail("Cannot write the file", temp, EIO);
-        }
-        WriteFully(fd, bytes.data(), bytes.size(), temp);
+        struct stat existing {};
+        if (::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode) &&
+            ::fchmod(fd, existing.st_mode & 07777) != 0)
+            Fail("Cannot set the permissions of the file", temp, errno);
+        std::size_t written = 0;
+        WriteWithFault(fd, bytes, written, fault, temp);
         if (::fsync(fd) != 0) Fail("Cannot flush the file", temp, errno);
+        const int closed = ::close(fd);
+        fd = -1;
+        if (closed != 0) Fail("Cannot close the file", temp, errno);
+        if (fault.failBeforeRename) Fail("Cannot replace the file", target, EIO);
+        if (::rename(temp.c_str(), target.c_str()) != 0) Fail("Cannot replace the file", target, errno);
     } catch (...) {
-        ::close(fd);
-        std::filesystem::remove(temp, error);
+        if (fd >= 0) ::close(fd);
+        std::error_code ignored;
+        if (!fault.abandon) std::filesystem::remove(temp, ignored);
         throw;
-    }
-    if (::close(fd) != 0) {
-        const int closeError = errno;
-        std::filesystem::remove(temp, error);
-        Fail("Cannot close the file", temp, closeError);
-    }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        const int renameError = errno;
-        std::filesystem::remove(temp, error);
-        Fail("Cannot replace the file", target, renameError);
     }
     SyncFolder(folder);
 }
 
 void DataFolder::WriteAllText(std::string_view name, std::string_view text) {
     WriteAllBytes(name, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+}
+
+std::unique_ptr<FileWriter> DataFolder::OpenWriter(std::string_view name) {
+    const std::filesystem::path path = PathOf(name);
+    int fd;
+    do {
+        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) Fail("Cannot open the file", path, errno);
+    return std::unique_ptr<FileWriter>(new FileWriter(*this, path, fd));
 }
 
 bool DataFolder::Delete(std::string_view name) {
@@ -114,8 +149,34 @@ bool DataFolder::Delete(std::string_view name) {
     return removed;
 }
 
-void DataFolder::SetWriteFault(std::optional<std::size_t> failAfterBytes) {
-    mFailAfter.store(failAfterBytes ? static_cast<std::int64_t>(*failAfterBytes) : -1);
+void DataFolder::SetWriteFault(const WriteFault& fault) {
+    std::lock_guard lock(mFaultLock);
+    mFault = fault;
+}
+
+WriteFault DataFolder::writeFault() const {
+    std::lock_guard lock(mFaultLock);
+    return mFault;
+}
+
+FileWriter::FileWriter(const DataFolder& folder, std::filesystem::path path, int fd)
+    : mFolder(folder), mPath(std::move(path)), mFd(fd) {}
+
+FileWriter::~FileWriter() {
+    if (mFd >= 0) ::close(mFd);
+}
+
+void FileWriter::Write(std::string_view text) {
+    if (mFd < 0) Fail("Cannot write the file", mPath, EBADF);
+    WriteWithFault(mFd, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, mWritten,
+                   mFolder.writeFault(), mPath);
+}
+
+void FileWriter::Close() {
+    if (mFd < 0) return;
+    const int closed = ::close(mFd);
+    mFd = -1;
+    if (closed != 0) Fail("Cannot close the file", mPath, errno);
 }
 
 } // namespace Host

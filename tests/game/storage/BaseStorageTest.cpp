@@ -235,7 +235,7 @@ TEST_F(BaseStorageTest, FirstRunMakesAKeySilentlyAndTheNextRunKeepsIt) {
 TEST_F(BaseStorageTest, InterruptedWritesLeaveTheOldFileReadable) {
     struct Case {
         const char* name;
-        Nodus::Conversion::FileWriteFault fault;
+        Host::WriteFault fault;
     };
     const Case cases[] = {
         {"crash between the write and the rename", {std::nullopt, true, true}},
@@ -248,9 +248,16 @@ TEST_F(BaseStorageTest, InterruptedWritesLeaveTheOldFileReadable) {
         storage.Save(File("A.dat"), TinyTree());
         const Bytes before = ReadFile("A.dat");
 
-        Nodus::Conversion::FileWriteFaults() = c.fault;
-        EXPECT_THROW(storage.Save(File("A.dat"), Var::CreateList()), Nodus::IOException);
-        Nodus::Conversion::ResetFileWriteFaults();
+        engine.dataFolder().SetWriteFault(c.fault);
+        try {
+            storage.Save(File("A.dat"), Var::CreateList());
+            ADD_FAILURE() << "the save went through";
+        } catch (const Nodus::IOException& e) {
+            const std::vector<std::string> messages = Messages(e);
+            ASSERT_EQ(messages.size(), 2u);
+            EXPECT_EQ(messages[0], "Error writing to file: " + File("A.dat").string() + ".");
+        }
+        engine.dataFolder().SetWriteFault({});
 
         EXPECT_EQ(ReadFile("A.dat"), before);
         ExpectTinyTree(storage.Load(File("A.dat")));
@@ -258,7 +265,7 @@ TEST_F(BaseStorageTest, InterruptedWritesLeaveTheOldFileReadable) {
 }
 
 TEST_F(BaseStorageTest, UnwrittenKeyStaysInMemoryAndBlocksSavesUntilWritten) {
-    Nodus::Conversion::FileWriteFaults().mFailAfterBytes = 0;
+    engine.dataFolder().SetWriteFault({.failAfterBytes = 0});
     BaseStorage storage;
     StartStorage(storage);
     EXPECT_TRUE(storage.HasKey());
@@ -269,7 +276,7 @@ TEST_F(BaseStorageTest, UnwrittenKeyStaysInMemoryAndBlocksSavesUntilWritten) {
     EXPECT_THROW(storage.Save(File("A.dat"), TinyTree()), Nodus::IOException);
     EXPECT_FALSE(Exists("A.dat"));
 
-    Nodus::Conversion::ResetFileWriteFaults();
+    engine.dataFolder().SetWriteFault({});
     storage.Save(File("A.dat"), TinyTree());
     EXPECT_EQ(ReadFile("UserStorageInfo.dat").size(), 32u);
 

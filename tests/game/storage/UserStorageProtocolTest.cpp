@@ -98,10 +98,9 @@ TEST_F(UserStorageProtocolTest, FailedSaveIsLoggedAndKeepsTheChangeInMemory) {
     run->progress.SetVariable(kKeyA, Param(std::int32_t{1}), SaveType::Storage);
     const Bytes before = ReadFile("UserProgressInfo.dat");
 
-    Nodus::Conversion::FileWriteFaults().mFailBeforeRename = true;
-    Nodus::Conversion::FileWriteFaults().mAbandon = true;
+    engine.dataFolder().SetWriteFault({std::nullopt, true, true});
     EXPECT_TRUE(run->progress.SetVariable(kKeyA, Param(std::int32_t{2}), SaveType::Storage));
-    Nodus::Conversion::ResetFileWriteFaults();
+    engine.dataFolder().SetWriteFault({});
 
     EXPECT_TRUE(Logged(Host::LogKind::Exception, "Error writing to file: "));
     EXPECT_EQ(run->progress.GetIntVariable(kKeyA), 2);

@@ -44,6 +44,16 @@ std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path, std::
     return Nodus::Conversion::FileToByteArray(path);
 }
 
+// The data folder writes the file whole; its failure becomes the cause of the container's own.
+void WriteWholeFile(Host::DataFolder& folder, const std::filesystem::path& path,
+                    std::span<const std::uint8_t> bytes) {
+    try {
+        folder.WriteAllBytes(path.string(), bytes);
+    } catch (...) {
+        std::throw_with_nested(Nodus::IOException("Error writing to file: " + path.string() + "."));
+    }
+}
+
 void AppendCauses(std::string& text, const std::exception& error) {
     try {
         std::rethrow_if_nested(error);
@@ -63,8 +73,8 @@ template <class Fn> using WorkerJob = Host::detail::WorkerAwaiter<std::invoke_re
 
 } // namespace
 
-BaseStorage::BaseStorage() {
-    mConfigurationsDirectory = Host::Engine::Current().dataFolder().path().string();
+BaseStorage::BaseStorage() : mDataFolder(Host::Engine::Current().dataFolder()) {
+    mConfigurationsDirectory = mDataFolder.path().string();
     if (mConfigurationsDirectory.empty() ||
         mConfigurationsDirectory.back() != std::filesystem::path::preferred_separator)
         mConfigurationsDirectory += std::filesystem::path::preferred_separator;
@@ -92,14 +102,16 @@ Host::Task<void> BaseStorage::WaitInitializeAsync() {
 }
 
 Host::Task<void> BaseStorage::LoadFromFile() {
-    auto loadKey = [keyPath = PathOf(KeyFileName)] { return LoadKey(keyPath); };
+    auto loadKey = [&folder = mDataFolder, keyPath = PathOf(KeyFileName)] {
+        return LoadKey(folder, keyPath);
+    };
     WorkerJob<decltype(loadKey)> job(std::move(loadKey));
     const KeyState state = co_await job;
     mPass.assign(state.mKey.begin(), state.mKey.end());
     mKeyStored = state.mStored;
 }
 
-BaseStorage::KeyState BaseStorage::LoadKey(const std::filesystem::path& keyPath) {
+BaseStorage::KeyState BaseStorage::LoadKey(Host::DataFolder& folder, const std::filesystem::path& keyPath) {
     if (IsPresent(keyPath)) {
         std::exception_ptr failure;
         try {
@@ -118,19 +130,20 @@ BaseStorage::KeyState BaseStorage::LoadKey(const std::filesystem::path& keyPath)
                            "); a new key is made and kept in memory.");
         }
     }
-    return PasswordCreation(keyPath);
+    return PasswordCreation(folder, keyPath);
 }
 
 StoreFile::Key BaseStorage::PasswordReading(const std::filesystem::path& keyPath) {
     return StoreFile::UnpackKey(ReadWholeFile(keyPath, StoreFile::KeyFileSize, "Error in data size."));
 }
 
-BaseStorage::KeyState BaseStorage::PasswordCreation(const std::filesystem::path& keyPath) {
+BaseStorage::KeyState BaseStorage::PasswordCreation(Host::DataFolder& folder,
+                                                    const std::filesystem::path& keyPath) {
     KeyState state;
     const std::vector<std::uint8_t> guid = Nodus::GuidEx::NewGuid().ToByteArray();
     std::copy_n(guid.begin(), state.mKey.size(), state.mKey.begin());
     try {
-        StoreKey(keyPath, state.mKey);
+        StoreKey(folder, keyPath, state.mKey);
         state.mStored = true;
     } catch (...) {
         Host::LogError("The key file " + keyPath.string() + " could not be written (" +
@@ -140,7 +153,8 @@ BaseStorage::KeyState BaseStorage::PasswordCreation(const std::filesystem::path&
     return state;
 }
 
-void BaseStorage::StoreKey(const std::filesystem::path& keyPath, const StoreFile::Key& key) {
+void BaseStorage::StoreKey(Host::DataFolder& folder, const std::filesystem::path& keyPath,
+                           const StoreFile::Key& key) {
     if (IsPresent(keyPath)) {
         // A write that reached the disk and still reported a failure left this very key there.
         try {
@@ -148,7 +162,7 @@ void BaseStorage::StoreKey(const std::filesystem::path& keyPath, const StoreFile
         } catch (const std::exception&) {}
         SetAside(keyPath);
     }
-    Nodus::Conversion::ByteArrayToFile(keyPath, StoreFile::PackKey(key));
+    WriteWholeFile(folder, keyPath, StoreFile::PackKey(key));
 }
 
 void BaseStorage::RequireKey() const {
@@ -162,7 +176,7 @@ void BaseStorage::RequireStoredKey() {
     StoreFile::Key key{};
     std::copy_n(mPass.begin(), key.size(), key.begin());
     try {
-        StoreKey(keyPath, key);
+        StoreKey(mDataFolder, keyPath, key);
     } catch (...) {
         std::throw_with_nested(Nodus::IOException("The key file " + keyPath.string() +
                                                   " could not be written, so no store file is saved."));
@@ -194,7 +208,7 @@ Var BaseStorage::LoadWithKey(const std::filesystem::path& path, std::span<const 
 
 void BaseStorage::Save(const std::filesystem::path& path, const Var& tree) {
     RequireStoredKey();
-    Nodus::Conversion::ByteArrayToFile(path, Packing(tree));
+    WriteWholeFile(mDataFolder, path, Packing(tree));
 }
 
 std::vector<std::uint8_t> BaseStorage::Packing(const Var& tree) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/storage/StoreFile.h"
+#include "host/core/Fwd.h"
 #include "host/tasks/Task.h"
 #include "nodus/memory/MemoryPacking.h"
 #include "nodus/memory/StoragePool.h"
@@ -17,7 +18,7 @@
 namespace Assets::Scripts::Core::Storage {
 
 // The save container: owns the per-install key and turns a tree into a store file and back, in the host's
-// data folder.
+// data folder, which writes every file whole.
 //
 // A key file that exists but cannot be read is set aside as "UserStorageInfo.dat.bad" before a new key is
 // made, so the store files it opened can still be recovered. A key that could not be written stays in
@@ -69,11 +70,12 @@ private:
     };
 
     Host::Task<void> LoadFromFile();
-    static KeyState LoadKey(const std::filesystem::path& keyPath);
+    static KeyState LoadKey(Host::DataFolder& folder, const std::filesystem::path& keyPath);
     static StoreFile::Key PasswordReading(const std::filesystem::path& keyPath);
-    static KeyState PasswordCreation(const std::filesystem::path& keyPath);
+    static KeyState PasswordCreation(Host::DataFolder& folder, const std::filesystem::path& keyPath);
     // Writes the key file, first setting aside a file there that does not hold this key.
-    static void StoreKey(const std::filesystem::path& keyPath, const StoreFile::Key& key);
+    static void StoreKey(Host::DataFolder& folder, const std::filesystem::path& keyPath,
+                         const StoreFile::Key& key);
     void RequireStoredKey();
     void RequireKey() const;
     std::vector<std::uint8_t> Packing(const Nodus::Variant::Var& tree);
@@ -81,6 +83,7 @@ private:
     static Nodus::Variant::Var LoadWithKey(const std::filesystem::path& path,
                                            std::span<const std::uint8_t> key);
 
+    Host::DataFolder& mDataFolder;
     Nodus::StoragePool<Nodus::MemoryPacking> mMemoryPacking;
     std::vector<std::uint8_t> mPass;
     Host::Task<void> mInitializeTask;
