@@ -1,7 +1,7 @@
 #include "AllocCounter.h"
 #include "nodus/base/Object.h"
-#include "nodus/statemachine/SmMethodRegistry.h"
 #include "nodus/statemachine/scene/SmScene.h"
+#include "support/SmTestMethods.h"
 
 #include <benchmark/benchmark.h>
 
@@ -83,12 +83,12 @@ public:
     std::uint64_t Ticks = 0;
 };
 
-[[maybe_unused]] const bool kActor =
-    SmMethodRegistry::Declare<Actor, Nodus::Object>({{"Tick", &Actor::Tick}});
+const TestSupport::SmTestMethods kMethods = TestSupport::SmTestMethods().Class<Actor>({{"Tick", &Actor::Tick}});
 
 void BM_MachineSceneUpdate(benchmark::State& state) {
     const auto count = static_cast<std::size_t>(state.range(0));
     SmScene scene;
+    kMethods.InstallOn(scene);
     std::vector<std::unique_ptr<Actor>> actors;
     std::vector<std::unique_ptr<ISmMachine>> handles;
     for (std::size_t i = 0; i < count; ++i) {

@@ -20,8 +20,11 @@
 namespace Host {
 class Scene;
 class SceneObject;
-class TypeRegistry;
 } // namespace Host
+
+namespace Assets::Scripts {
+class ClassTable;
+}
 
 namespace Assets::Scripts::Core {
 
@@ -143,7 +146,7 @@ public:
     // For tests: not started, no instance, no time counted, not quitting, the version parsed again.
     static void ResetStatics();
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 
     ApplicationController();
     ~ApplicationController() override;

@@ -1,6 +1,6 @@
 #include "game/devtools/SimRunner.h"
 
-#include "game/core/GameTypes.h"
+#include "game/core/GameClasses.h"
 #include "game/devtools/SimLevel.h"
 #include "game/devtools/TestWalkerModel.h"
 #include "game/levelobjects/models/strategies/ManagedObjectBehaviorStrategyFlip.h"
@@ -90,7 +90,7 @@ int RunSim(const std::filesystem::path& content, const SimOptions& options, std:
         engineOptions.dataFolder = options.DataFolder;
         engineOptions.frameLength = Nodus::Step::DeltaTime;
         Host::Engine engine(engineOptions);
-        Core::RegisterGameTypes(engine.types());
+        DeclareGameClasses(engine.classes());
 
         SimRunner runner(engine);
         SimLevel& level = runner.Load(options.Scene);

@@ -4,8 +4,8 @@
 #include "nodus/base/Bounds2f.h"
 #include "nodus/base/Bounds2i.h"
 
-namespace Host {
-class TypeRegistry;
+namespace Assets::Scripts {
+class ClassTable;
 }
 
 namespace Assets::Scripts::Utils {
@@ -30,7 +30,7 @@ public:
     // The cells that cover the box: minima floored, maxima ceiled (NaN gives 0, beyond int32 saturates).
     operator Nodus::Bounds2i() const;
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 
 private:
     float mMinX = -0.5f;

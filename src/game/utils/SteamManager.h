@@ -6,8 +6,11 @@
 
 namespace Host {
 class Asset;
-class TypeRegistry;
 } // namespace Host
+
+namespace Assets::Scripts {
+class ClassTable;
+}
 
 namespace Assets::Steam {
 
@@ -18,7 +21,7 @@ public:
     // An image of the store page.
     Host::Asset* Texture = nullptr;
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(Scripts::ClassTable& table);
 
 protected:
     void Start() override {}

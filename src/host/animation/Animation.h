@@ -8,7 +8,7 @@
 namespace Host {
 
 class AnimationClip;
-class TypeRegistry;
+class ClassTable;
 
 // Plays clips by name, one at a time, once through on the scaled clock. Headless, it keeps which clip plays
 // and how far it is, so callers read the play position a renderer would show.
@@ -35,7 +35,7 @@ public:
     // The play position as a fraction of the clip's length; 1 for a clip without length.
     float normalizedTime() const;
 
-    static void Register(TypeRegistry& types);
+    static void Declare(ClassTable& table);
 
 protected:
     void OnEnable() override;

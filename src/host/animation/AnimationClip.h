@@ -4,7 +4,7 @@
 
 namespace Host {
 
-class TypeRegistry;
+class ClassTable;
 
 // A clip of keyed animation. Headless, it has no curves: only its name and length count.
 class AnimationClip : public Asset {
@@ -12,7 +12,7 @@ public:
     // Seconds.
     float length = 0.0f;
 
-    static void Register(TypeRegistry& types);
+    static void Declare(ClassTable& table);
 };
 
 } // namespace Host

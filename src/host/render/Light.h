@@ -7,7 +7,7 @@
 
 namespace Host {
 
-class TypeRegistry;
+class ClassTable;
 
 enum class LightType : std::int32_t { Spot = 0, Directional = 1, Point = 2 };
 
@@ -25,7 +25,7 @@ public:
     // Which renderers the light reaches, as a bit mask of rendering layers.
     std::uint32_t renderingLayerMask = 1;
 
-    static void Register(TypeRegistry& types);
+    static void Declare(ClassTable& table);
 };
 
 } // namespace Host

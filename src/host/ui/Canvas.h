@@ -4,12 +4,12 @@
 
 namespace Host {
 
-class TypeRegistry;
+class ClassTable;
 
 // The root of an interface: objects below it are laid out and drawn as interface elements.
 class Canvas : public SceneComponent {
 public:
-    static void Register(TypeRegistry& types);
+    static void Declare(ClassTable& table);
 };
 
 } // namespace Host

@@ -5,7 +5,7 @@
 
 namespace Host {
 
-class TypeRegistry;
+class ClassTable;
 
 // Placement of an interface element inside its parent's rectangle: the anchors as fractions of the
 // parent's size, the pivot as a fraction of the element's own size, and the pivot's offset from the
@@ -18,7 +18,7 @@ public:
     Vector2 anchoredPosition;
     Vector2 sizeDelta{100.0f, 100.0f};
 
-    static void Register(TypeRegistry& types);
+    static void Declare(ClassTable& table);
 };
 
 } // namespace Host

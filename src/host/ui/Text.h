@@ -7,7 +7,7 @@
 
 namespace Host {
 
-class TypeRegistry;
+class ClassTable;
 
 // A text label of the interface. Headless, it keeps what it was asked to show.
 class Text : public SceneComponent {
@@ -19,7 +19,7 @@ public:
     // Whether the label takes pointer input.
     bool raycastTarget = true;
 
-    static void Register(TypeRegistry& types);
+    static void Declare(ClassTable& table);
 };
 
 } // namespace Host

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/ApplicationController.h"
-#include "game/core/GameTypes.h"
+#include "game/core/GameClasses.h"
 #include "game/core/definitions/DefinitionTypes.h"
 #include "game/core/gameplay/BaseLevel.h"
 #include "game/core/localization/LocalizationManager.h"
@@ -9,7 +9,8 @@
 #include "game/core/logs/AppConsole.h"
 #include "game/core/progress/ProgressManager.h"
 #include "game/effects/SoundVolumeManager.h"
-#include "host/content/TypeRegistry.h"
+#include "game/common/classes/ClassTable.h"
+#include "host/content/ClassTableFields.h"
 #include "host/core/Engine.h"
 #include "host/platform/Logger.h"
 #include "host/render/RenderSettings.h"
@@ -64,8 +65,8 @@ public:
     void ManagedUpdate() override { ++Updates; }
     void ManagedFixedUpdate() override { ++FixedUpdates; }
 
-    static void RegisterType(Host::TypeRegistry& types) {
-        types.Register<CountingLevel>("CountingLevel", "BaseLevel")
+    static void Declare(Assets::Scripts::ClassTable& table) {
+        table.Class<CountingLevel, BaseLevel>("CountingLevel")
             .Field("FailAwake", &CountingLevel::FailAwake);
     }
 };
@@ -117,9 +118,10 @@ protected:
         options.version = "1.0.2.7";
         if (configure) configure(options);
         engine.emplace(options);
-        Core::DefinitionTypes::Register(engine->types());
-        Core::RegisterGameTypes(engine->types());
-        CountingLevel::RegisterType(engine->types());
+        Assets::Scripts::DeclareDefinitionClasses(engine->classes());
+        Assets::Scripts::DeclareGameClasses(engine->classes());
+        Assets::Scripts::ClassTable table(engine->classes());
+        CountingLevel::Declare(table);
         // Until start-up hooks its log collector in, the console gathers the host log here.
         Host::Engine& current = *engine;
         current.log().SetHandler(

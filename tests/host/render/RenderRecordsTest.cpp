@@ -1,7 +1,6 @@
 #include "host/HostFixture.h"
 
 #include "host/content/Resources.h"
-#include "host/content/TypeRegistry.h"
 #include "host/render/Cubemap.h"
 #include "host/render/Light.h"
 #include "host/render/RenderSettings.h"
@@ -15,8 +14,6 @@ class RenderRecordsTest : public TempContentTest {
 protected:
     RenderRecordsTest() {
         Host::RenderSettings::Reset();
-        Host::Light::Register(engine.types());
-        Host::Cubemap::Register(engine.types());
     }
     ~RenderRecordsTest() override { Host::RenderSettings::Reset(); }
 };

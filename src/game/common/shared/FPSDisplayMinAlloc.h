@@ -7,8 +7,11 @@
 
 namespace Host {
 class Text;
-class TypeRegistry;
 } // namespace Host
+
+namespace Assets::Scripts {
+class ClassTable;
+}
 
 namespace Assets::Scripts::Common::Shared {
 
@@ -34,7 +37,7 @@ public:
     // The real length of the last frame, not scaled by the time scale, at most the host's maximum.
     static float GetClampedUnscaledDeltaTime();
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 
 protected:
     void Start() override;

@@ -4,8 +4,11 @@
 
 namespace Host {
 class Transform;
-class TypeRegistry;
 } // namespace Host
+
+namespace Assets::Scripts {
+class ClassTable;
+}
 
 namespace Assets::Scripts::Core {
 
@@ -27,7 +30,7 @@ public:
     // Clears the part's controller and takes it off any parent.
     void UnregisterPart(CameraPart& part);
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 };
 
 } // namespace Assets::Scripts::Core

@@ -4,8 +4,8 @@
 #include "host/core/SceneComponent.h"
 #include "nodus/base/Event.h"
 
-namespace Host {
-class TypeRegistry;
+namespace Assets::Scripts {
+class ClassTable;
 }
 
 namespace Assets::Scripts::LevelObjects::Models::HeroMisc {
@@ -35,7 +35,7 @@ public:
     void ManualEnable();
     void ManualDisable() {}
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 
 protected:
     void OnDestroy() override;

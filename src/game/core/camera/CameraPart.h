@@ -2,8 +2,8 @@
 
 #include "host/core/SceneComponent.h"
 
-namespace Host {
-class TypeRegistry;
+namespace Assets::Scripts {
+class ClassTable;
 }
 
 namespace Assets::Scripts::Core {
@@ -19,7 +19,7 @@ public:
     virtual void ManualEnable() {}
     virtual void ManualDisable() {}
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 };
 
 } // namespace Assets::Scripts::Core

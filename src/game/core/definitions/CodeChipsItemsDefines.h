@@ -13,8 +13,11 @@
 
 namespace Host {
 class SceneObject;
-class TypeRegistry;
 } // namespace Host
+
+namespace Assets::Scripts {
+class ClassTable;
+}
 
 namespace Assets::Scripts::Core {
 
@@ -53,7 +56,7 @@ public:
     // The first card with the id (the all-zero id is searched like any other); null when none.
     const ItemsDefineDesc* TryGet(const Nodus::GuidEx& id) const;
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 };
 
 } // namespace Assets::Scripts::Core

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string_view>
 
-namespace Host {
-class TypeRegistry;
+namespace Assets::Scripts {
+class ClassTable;
 }
 
 namespace Assets::Scripts::Core {
@@ -37,7 +37,7 @@ public:
     Host::Task<void> WaitLoadedAsync() override;
     std::optional<Storage::StoredLevelDefine> TryGetLevel(const Nodus::GuidEx& id) const override;
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 };
 
 } // namespace Assets::Scripts::Core

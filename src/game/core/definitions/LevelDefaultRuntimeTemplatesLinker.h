@@ -6,8 +6,11 @@
 
 namespace Host {
 class SceneObject;
-class TypeRegistry;
 } // namespace Host
+
+namespace Assets::Scripts {
+class ClassTable;
+}
 
 namespace Assets::Scripts::Core {
 
@@ -22,7 +25,7 @@ public:
     Host::SceneObject* InterfaceEventsTemplate = nullptr;
     Host::SceneObject* BackgroundSoundControllerTemplate = nullptr;
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 };
 
 } // namespace Assets::Scripts::Core

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-namespace Host {
-class TypeRegistry;
+namespace Assets::Scripts {
+class ClassTable;
 }
 
 namespace Assets::Scripts::Core {
@@ -31,7 +31,7 @@ public:
     // Throws Nodus::Exception "Scene not found: <name>." when none.
     const LevelDefineDesc& Get(std::string_view sceneName) const;
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 };
 
 } // namespace Assets::Scripts::Core

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-namespace Host {
-class TypeRegistry;
+namespace Assets::Scripts {
+class ClassTable;
 }
 
 namespace Assets::Scripts::Core {
@@ -39,7 +39,7 @@ public:
     // Throws Nodus::Exception "Id not found: <id>." when none.
     const RepairDesc& Get(const Nodus::GuidEx& id) const;
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 };
 
 } // namespace Assets::Scripts::Core

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-namespace Host {
-class TypeRegistry;
+namespace Assets::Scripts {
+class ClassTable;
 }
 
 namespace Assets::Scripts::Core {
@@ -34,7 +34,7 @@ public:
 
     std::vector<Control> Controls;
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 };
 
 } // namespace Assets::Scripts::Core

@@ -10,8 +10,11 @@
 
 namespace Host {
 class SceneObject;
-class TypeRegistry;
 } // namespace Host
+
+namespace Assets::Scripts {
+class ClassTable;
+}
 
 namespace Assets::Scripts::Core {
 
@@ -31,7 +34,7 @@ public:
 
     std::vector<HelpItemDefineDesc> ItemDesc;
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 };
 
 } // namespace Assets::Scripts::Core

@@ -4,8 +4,8 @@
 
 #include <string>
 
-namespace Host {
-class TypeRegistry;
+namespace Assets::Scripts {
+class ClassTable;
 }
 
 namespace Assets::Scripts::Core::Gameplay {
@@ -28,7 +28,7 @@ public:
 
     bool IsAwake() const { return mAwake; }
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 
 protected:
     void SetAwake(bool awake) { mAwake = awake; }

@@ -1,5 +1,7 @@
 #include "game/core/gameplay/Level.h"
 
+#include "game/common/classes/ClassTable.h"
+#include "game/common/classes/ClassTableMethods.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/camera/CameraController.h"
 #include "game/core/camera/CameraLevelPart.h"
@@ -22,8 +24,9 @@
 #include "game/levelobjects/models/common/ports/IPort.h"
 #include "game/levelobjects/models/heromisc/HeroModel.h"
 #include "game/levelobjects/views/GroundAround.h"
+#include "host/content/ClassTableFields.h"
 #include "host/content/Instantiate.h"
-#include "host/content/TypeRegistry.h"
+#include "host/core/Engine.h"
 #include "host/core/Lifecycle.h"
 #include "host/core/SceneObject.h"
 #include "host/platform/Logger.h"
@@ -111,6 +114,9 @@ void Level::SetPxScene(std::unique_ptr<Nodus::Physics::PxScene> scene) {
 
 void Level::SetSmScene(std::unique_ptr<Nodus::StateMachine::SmScene> scene) {
     mSmScene = std::move(scene);
+    // The machines call their targets' methods as the class table of this level's engine declares them.
+    if (mSmScene)
+        mSmScene->SetMethodResolver(std::make_unique<ClassTableMethods>(Host::Engine::Current().classes()));
 }
 
 void Level::ManualAwake() {
@@ -604,8 +610,8 @@ Level::ILabel* Level::FindLabel(std::string_view label) {
     return nullptr;
 }
 
-void Level::Register(Host::TypeRegistry& types) {
-    types.Register<Level>("Level", "BaseLevel")
+void Level::Declare(ClassTable& table) {
+    table.Class<Level, BaseLevel>("Level")
         .Field("Root", &Level::Root)
         .Field("UICustomTemplate", &Level::UICustomTemplate)
         .Field("UIWithHubTemplate", &Level::UIWithHubTemplate)

@@ -1,8 +1,9 @@
 #include "game/core/gameplay/LevelBackgroundSounds.h"
 
+#include "game/common/classes/ClassTable.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/music/BackgroundSoundController.h"
-#include "host/content/TypeRegistry.h"
+#include "host/content/ClassTableFields.h"
 
 namespace Assets::Scripts::Core::Gameplay {
 
@@ -27,8 +28,8 @@ void LevelBackgroundSounds::OnDestroy() {
     if (BackgroundSoundController* music = Music()) music->RemoveList(this);
 }
 
-void LevelBackgroundSounds::RegisterType(Host::TypeRegistry& types) {
-    types.Register<LevelBackgroundSounds>("LevelBackgroundSounds", "PositionedModel")
+void LevelBackgroundSounds::Declare(ClassTable& table) {
+    table.Class<LevelBackgroundSounds, LevelObjects::Models::Common::PositionedModel>("LevelBackgroundSounds")
         .Field("Sounds", &LevelBackgroundSounds::Sounds)
         .Field("InstantChange", &LevelBackgroundSounds::InstantChange);
 }

@@ -6,8 +6,11 @@
 namespace Host {
 class Cubemap;
 class Light;
-class TypeRegistry;
 } // namespace Host
+
+namespace Assets::Scripts {
+class ClassTable;
+}
 
 namespace Assets::Scripts::Core::Gameplay {
 
@@ -29,7 +32,7 @@ public:
     // Setup, then every lamp under the scene's level fetches its colours again.
     void MarkGroupDirty();
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 
 private:
     EnvironmentColorGroup mGroup = EnvironmentColorGroup::Neutral;

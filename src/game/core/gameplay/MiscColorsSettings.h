@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-namespace Host {
-class TypeRegistry;
+namespace Assets::Scripts {
+class ClassTable;
 }
 
 namespace Assets::Scripts::Core::Gameplay {
@@ -53,7 +53,7 @@ public:
     const EnvironmentGroup* FindEnvironmentGroup(EnvironmentColorGroup group) const;
     const LampGroup* FindLampGroup(LampColorGroup group) const;
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 };
 
 } // namespace Assets::Scripts::Core::Gameplay

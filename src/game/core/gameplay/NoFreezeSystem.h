@@ -7,8 +7,11 @@
 
 namespace Host {
 class SceneObject;
-class TypeRegistry;
 } // namespace Host
+
+namespace Assets::Scripts {
+class ClassTable;
+}
 
 namespace Assets::Scripts::Core::Gameplay {
 
@@ -31,7 +34,7 @@ public:
     // The routine the level starts on itself; its first step runs at once.
     Host::Routine Execute(Level& level) const;
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 };
 
 } // namespace Assets::Scripts::Core::Gameplay

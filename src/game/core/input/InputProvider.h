@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-namespace Host {
-class TypeRegistry;
+namespace Assets::Scripts {
+class ClassTable;
 }
 
 namespace Assets::Scripts::Core::Input {
@@ -46,7 +46,7 @@ public:
 
     Nodus::Event<> OnLastActiveSourceChanged;
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 
 protected:
     void Update() override;

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-namespace Host {
-class TypeRegistry;
+namespace Assets::Scripts {
+class ClassTable;
 }
 
 namespace Assets::Scripts::Core {
@@ -31,7 +31,7 @@ public:
     // The clips of the first playlist with the name, or none.
     std::vector<const Host::Asset*> GetList(BackgroundMusicPlaylistName name) const;
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 };
 
 } // namespace Assets::Scripts::Core

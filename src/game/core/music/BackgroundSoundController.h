@@ -7,8 +7,11 @@
 
 namespace Host {
 class Asset;
-class TypeRegistry;
 } // namespace Host
+
+namespace Assets::Scripts {
+class ClassTable;
+}
 
 namespace Assets::Scripts::Core {
 
@@ -33,7 +36,7 @@ public:
         return mAvailableClips;
     }
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 
 private:
     std::vector<std::pair<Clip, std::vector<const void*>>> mAvailableClips;

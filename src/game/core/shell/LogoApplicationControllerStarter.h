@@ -6,8 +6,11 @@
 namespace Host {
 class Animation;
 class AnimationClip;
-class TypeRegistry;
 } // namespace Host
+
+namespace Assets::Scripts {
+class ClassTable;
+}
 
 namespace Assets::Scripts::Core {
 
@@ -23,7 +26,7 @@ public:
     // Both the logo wait and the start-up are over, whatever their outcome.
     bool IsFinished() const { return mRun.IsCompleted(); }
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 
 protected:
     void Start() override;

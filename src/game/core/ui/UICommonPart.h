@@ -2,8 +2,8 @@
 
 #include "game/core/ui/UIPart.h"
 
-namespace Host {
-class TypeRegistry;
+namespace Assets::Scripts {
+class ClassTable;
 }
 
 namespace Assets::Scripts::Core::UI {
@@ -18,7 +18,7 @@ public:
     UILoadingLevelPanel* LoadingLevelPanel = nullptr;
     UIErrorPanel* ErrorPanel = nullptr;
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 };
 
 } // namespace Assets::Scripts::Core::UI

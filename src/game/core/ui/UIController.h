@@ -9,8 +9,11 @@
 namespace Host {
 class Object;
 class Transform;
-class TypeRegistry;
 } // namespace Host
+
+namespace Assets::Scripts {
+class ClassTable;
+}
 
 namespace Assets::Scripts::Core::UI {
 
@@ -53,7 +56,7 @@ public:
     std::vector<UIPanel*> Panels() const;
     UIPanel* Top() const;
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 
 private:
     static void HidePanel(UIPanel& panel);

@@ -4,8 +4,11 @@
 
 namespace Host {
 class SceneObject;
-class TypeRegistry;
 } // namespace Host
+
+namespace Assets::Scripts {
+class ClassTable;
+}
 
 namespace Assets::Scripts::Core::UI {
 
@@ -37,7 +40,7 @@ public:
     // Fades back to clear after two frames, or without smoothing is clear at once with the overlay off.
     void BackToTheLight(bool smooth = true);
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 
 protected:
     void Update() override;

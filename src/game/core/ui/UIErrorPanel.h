@@ -7,8 +7,11 @@
 
 namespace Host {
 class Text;
-class TypeRegistry;
 } // namespace Host
+
+namespace Assets::Scripts {
+class ClassTable;
+}
 
 namespace Assets::Scripts::Core::UI {
 
@@ -23,7 +26,7 @@ public:
     // What the label shows; empty without a label.
     std::string Message() const;
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 };
 
 } // namespace Assets::Scripts::Core::UI

@@ -5,8 +5,11 @@
 
 namespace Host {
 class Cubemap;
-class TypeRegistry;
 } // namespace Host
+
+namespace Assets::Scripts {
+class ClassTable;
+}
 
 namespace Assets::Scripts::Core::UI {
 
@@ -28,7 +31,7 @@ public:
 
     bool IsBarAnimating() const { return mBarAnimating; }
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 
 private:
     bool mBarAnimating = false;

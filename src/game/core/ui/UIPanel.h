@@ -5,8 +5,11 @@
 
 namespace Host {
 class Object;
-class TypeRegistry;
 } // namespace Host
+
+namespace Assets::Scripts {
+class ClassTable;
+}
 
 namespace Assets::Scripts::Core::UI {
 
@@ -36,7 +39,7 @@ public:
     void LockInput(bool lock) { mInputLocked = lock; }
     bool IsInputLocked() const { return mInputLocked; }
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 
 private:
     bool mActivated = false;

@@ -2,8 +2,8 @@
 
 #include "host/core/SceneComponent.h"
 
-namespace Host {
-class TypeRegistry;
+namespace Assets::Scripts {
+class ClassTable;
 }
 
 namespace Assets::Scripts::Core::UI {
@@ -16,7 +16,7 @@ public:
     // The interface root it is registered with, or none.
     UIController* Controller = nullptr;
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 };
 
 } // namespace Assets::Scripts::Core::UI

@@ -2,8 +2,8 @@
 
 #include "host/core/SceneComponent.h"
 
-namespace Host {
-class TypeRegistry;
+namespace Assets::Scripts {
+class ClassTable;
 }
 
 namespace Assets::Scripts::Core::UI {
@@ -16,7 +16,7 @@ public:
     // was.
     void SetProgress(float progress);
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 
 private:
     float mProgress = 0.0f;

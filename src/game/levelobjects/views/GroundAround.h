@@ -7,8 +7,11 @@
 
 namespace Host {
 class SceneObject;
-class TypeRegistry;
 } // namespace Host
+
+namespace Assets::Scripts {
+class ClassTable;
+}
 
 namespace Assets::Scripts::LevelObjects::Views {
 
@@ -25,7 +28,7 @@ public:
     void HideSecret(std::int32_t area);
     bool IsSecretShown(std::int32_t area) const;
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 
 private:
     Host::SceneObject& Cover(std::int32_t area) const;

@@ -68,8 +68,8 @@ public:
     // update finishes the update first and is disposed on the way out.
     void Update();
 
-    // Registers the target's class's callbacks, then subscribes it; a second
-    // subscription of one object fails.
+    // Readies the target's class's callbacks with the scene's method
+    // resolver, then subscribes it; a second subscription of one object fails.
     void AddUser(Object& target);
     // The machine disposes itself when no target is left.
     void RemoveUser(Object& target);

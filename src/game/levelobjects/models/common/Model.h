@@ -9,8 +9,8 @@
 #include <functional>
 #include <string>
 
-namespace Host {
-class TypeRegistry;
+namespace Assets::Scripts {
+class ClassTable;
 }
 
 namespace Assets::Scripts::LevelObjects::Models::Common {
@@ -53,7 +53,7 @@ public:
     // The counter behind GetObjectName runs across levels for the whole process.
     static void ResetNameCounter();
 
-    static void RegisterType(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 
 private:
     friend class Core::Gameplay::Level;

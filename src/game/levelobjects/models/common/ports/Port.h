@@ -5,8 +5,8 @@
 
 #include <string>
 
-namespace Host {
-class TypeRegistry;
+namespace Assets::Scripts {
+class ClassTable;
 }
 
 namespace Assets::Scripts::LevelObjects::Models::Common {
@@ -22,7 +22,7 @@ public:
     // Its owning level object; editor-set.
     Model* Parent = nullptr;
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 
 protected:
     // Queues a signal of the port in its owner's level; InvalidOperationException without one.

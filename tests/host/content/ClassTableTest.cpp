@@ -1,22 +1,22 @@
 #include "host/HostFixture.h"
 #include "host/SampleTypes.h"
 
-#include "host/content/TypeRegistry.h"
+#include "host/content/ClassTableFields.h"
 
 #include <stdexcept>
 
 namespace HostTests {
 namespace {
 
-using Host::TypeInfo;
-using Host::TypeRegistry;
+using Host::ClassInfo;
+using Host::ClassTable;
 using json = nlohmann::json;
 
 class Base : public Host::SceneComponent {
 public:
     float mRate = 1.5f;
-    static void Register(TypeRegistry& types) {
-        types.Register<Base>("Base").Field("mRate", &Base::mRate).Mark("Tool");
+    static void Declare(ClassTable& table) {
+        table.Class<Base>("Base").Field("mRate", &Base::mRate).Mark("Tool");
     }
 };
 
@@ -26,8 +26,8 @@ public:
     Host::Vector3 mOffset;
     Host::Color mTint;
     bool mOn = false;
-    static void Register(TypeRegistry& types) {
-        types.Register<Derived>("Derived", "Base")
+    static void Declare(ClassTable& table) {
+        table.Class<Derived, Base>("Derived")
             .Field("mSmall", &Derived::mSmall)
             .Field("mOffset", &Derived::mOffset)
             .Field("mTint", &Derived::mTint)
@@ -42,26 +42,26 @@ public:
     virtual void Act() = 0;
 };
 
-class TypeRegistryTest : public HostTest {
+class ClassTableTest : public HostTest {
 protected:
-    TypeRegistryTest() {
-        Base::Register(engine.types());
-        Derived::Register(engine.types());
-        RegisterSampleTypes(engine.types());
-        engine.types().Register<Abstract>("Abstract");
+    ClassTableTest() {
+        Base::Declare(engine.classes());
+        Derived::Declare(engine.classes());
+        DeclareSampleTypes(engine.classes());
+        engine.classes().Class<Abstract>("Abstract");
     }
-    TypeRegistry& types() { return engine.types(); }
+    ClassTable& types() { return engine.classes(); }
 };
 
-TEST_F(TypeRegistryTest, TypesAreFoundByNameAndByCppTypeWithTheirBaseChain) {
-    const TypeInfo* derived = types().Find("Derived");
+TEST_F(ClassTableTest, TypesAreFoundByNameAndByCppTypeWithTheirBaseChain) {
+    const ClassInfo* derived = types().Find("Derived");
     ASSERT_NE(derived, nullptr);
     EXPECT_EQ(types().Of<Derived>(), derived);
     EXPECT_EQ(derived->base(), types().Find("Base"));
     EXPECT_EQ(types().Find("Base")->base(), types().Find("SceneComponent"));
     EXPECT_TRUE(derived->IsA(*types().Find("SceneComponent")));
     EXPECT_FALSE(types().Find("Base")->IsA(*derived));
-    EXPECT_EQ(types().Find("TextAsset")->kind(), Host::TypeKind::Asset);
+    EXPECT_EQ(types().Find("TextAsset")->kind(), Host::ClassKind::Asset);
 
     std::vector<std::string> names;
     for (const Host::FieldInfo* f : derived->AllFields()) names.push_back(f->name + ":" + f->type);
@@ -69,7 +69,7 @@ TEST_F(TypeRegistryTest, TypesAreFoundByNameAndByCppTypeWithTheirBaseChain) {
                                                "mTint:Color", "mOn:bool"}));
 
     std::vector<std::string> tools;
-    for (const TypeInfo* t : types().WithMark("Tool")) tools.push_back(t->name());
+    for (const ClassInfo* t : types().WithMark("Tool")) tools.push_back(t->name());
     EXPECT_EQ(tools, (std::vector<std::string>{"Base", "Derived"}));
     EXPECT_TRUE(derived->HasMark("Heavy"));
 
@@ -78,11 +78,11 @@ TEST_F(TypeRegistryTest, TypesAreFoundByNameAndByCppTypeWithTheirBaseChain) {
     EXPECT_TRUE(types().Find("Base")->IsInstance(*made));
     EXPECT_FALSE(types().Find("Abstract")->canCreate());
     EXPECT_THROW(types().Find("Abstract")->Create(), std::logic_error);
-    EXPECT_THROW(types().Register<Base>("Base2"), std::invalid_argument);
-    EXPECT_THROW(types().Register<Host::TextAsset>("Derived"), std::invalid_argument);
+    EXPECT_THROW(types().Class<Base>("Base2"), std::invalid_argument);
+    EXPECT_THROW(types().Class<Host::TextAsset>("Derived"), std::invalid_argument);
 }
 
-TEST_F(TypeRegistryTest, FieldsAreReadAndWrittenByName) {
+TEST_F(ClassTableTest, FieldsAreReadAndWrittenByName) {
     auto* d = Host::SceneObject::Create("D")->AddComponent<Derived>();
     types().SetField(*d, "mRate", 0.25);
     types().SetField(*d, "mSmall", 255);
@@ -103,7 +103,7 @@ TEST_F(TypeRegistryTest, FieldsAreReadAndWrittenByName) {
     EXPECT_EQ(types().GetField(*spawner, "mWeights"), json::array({1, 2}));
 }
 
-TEST_F(TypeRegistryTest, ValuesOfTheWrongKindOrRangeAreRefused) {
+TEST_F(ClassTableTest, ValuesOfTheWrongKindOrRangeAreRefused) {
     auto* d = Host::SceneObject::Create("D")->AddComponent<Derived>();
     struct Case {
         const char* field;
@@ -127,7 +127,7 @@ TEST_F(TypeRegistryTest, ValuesOfTheWrongKindOrRangeAreRefused) {
     EXPECT_EQ(d->mRate, 1.5f);
 }
 
-TEST_F(TypeRegistryTest, ReferenceFieldsReadAndWriteAsPathDescriptors) {
+TEST_F(ClassTableTest, ReferenceFieldsReadAndWriteAsPathDescriptors) {
     Host::SceneObject* root = Host::SceneObject::Create("Root");
     Host::SceneObject* goal = Host::SceneObject::Create("Goal", &root->transform());
     auto* first = goal->AddComponent<SampleMarker>();
