@@ -83,7 +83,8 @@ public:
     std::uint64_t Ticks = 0;
 };
 
-const TestSupport::SmTestMethods kMethods = TestSupport::SmTestMethods().Class<Actor>({{"Tick", &Actor::Tick}});
+const TestSupport::SmTestMethods kMethods =
+    TestSupport::SmTestMethods().Class<Actor>({{"Tick", &Actor::Tick}});
 
 void BM_MachineSceneUpdate(benchmark::State& state) {
     const auto count = static_cast<std::size_t>(state.range(0));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/content/TextAsset.h"
 #include "host/content/ClassTableFields.h"
+#include "host/content/TextAsset.h"
 #include "host/core/SceneComponent.h"
 #include "host/core/SceneObject.h"
 

@@ -34,12 +34,16 @@ public:
         Nodus::StateMachine::SmMethodCall Call;
     };
 
-    template <class T, class Base = Nodus::Object> SmTestMethods& Class(std::initializer_list<Callback<T>> callbacks) {
+    template <class T, class Base = Nodus::Object>
+    SmTestMethods& Class(std::initializer_list<Callback<T>> callbacks) {
         static_assert(std::is_base_of_v<Base, T> && !std::is_same_v<Base, T>, "Base is a base class of T");
-        Listed listed{typeid(T), std::nullopt,
-                      [](const Nodus::Object& o) { return dynamic_cast<const T*>(&o) != nullptr; }, {}};
+        Listed listed{typeid(T),
+                      std::nullopt,
+                      [](const Nodus::Object& o) { return dynamic_cast<const T*>(&o) != nullptr; },
+                      {}};
         if constexpr (!std::is_same_v<Base, Nodus::Object>) listed.Base = std::type_index(typeid(Base));
-        for (const Callback<T>& callback : callbacks) listed.Methods.emplace_back(callback.Name, callback.Call);
+        for (const Callback<T>& callback : callbacks)
+            listed.Methods.emplace_back(callback.Name, callback.Call);
         mClasses.push_back(std::move(listed));
         return *this;
     }
@@ -52,8 +56,9 @@ public:
     void ParseObject(const Nodus::Object& target) const override {
         for (const Listed* listed = Start(target); listed != nullptr; listed = BaseOf(*listed)) {
             if (listed->Base && Find(*listed->Base) == nullptr)
-                throw Nodus::InvalidOperationException("machine callbacks name a base class that declares none: " +
-                                                       std::string(listed->Base->name()));
+                throw Nodus::InvalidOperationException(
+                    "machine callbacks name a base class that declares none: " +
+                    std::string(listed->Base->name()));
         }
     }
 
@@ -88,7 +93,8 @@ private:
         if (const Listed* exact = Find(typeid(target))) return exact;
         const Listed* best = nullptr;
         for (const Listed& listed : mClasses)
-            if (listed.IsInstance(target) && (best == nullptr || Depth(listed) > Depth(*best))) best = &listed;
+            if (listed.IsInstance(target) && (best == nullptr || Depth(listed) > Depth(*best)))
+                best = &listed;
         return best;
     }
 

@@ -28,11 +28,16 @@ std::unique_ptr<Object> ClassInfo::Create() const {
 }
 
 void ClassInfo::AddField(FieldInfo field) {
+    for (const FieldInfo& f : mFields)
+        if (f.name == field.name)
+            throw std::invalid_argument("The type '" + mName + "' declares the field '" + f.name +
+                                        "' twice.");
     mFields.push_back(std::move(field));
     mTable->Changed();
 }
 
-bool ClassInfo::AddMember(std::type_index kind, std::string_view name, std::unique_ptr<const ClassMember> member) {
+bool ClassInfo::AddMember(std::type_index kind, std::string_view name,
+                          std::unique_ptr<const ClassMember> member) {
     for (const Member& m : mMembers)
         if (m.kind == kind && m.name == name) return false;
     mMembers.push_back({kind, std::string(name), std::move(member)});

@@ -115,7 +115,7 @@ private:
 // members; every call returns the most derived builder, so the calls chain in any order.
 template <class T, class Self> class ClassBuilderBase {
 public:
-    // A data member of T or of one of its bases.
+    // A data member of T or of one of its bases. A field name twice in one table throws invalid_argument.
     template <class V, class C>
     requires std::is_base_of_v<C, T> Self& Field(std::string name, V C::*member) {
         mInfo.AddField(FieldAccess<T>::Member(std::move(name), member));

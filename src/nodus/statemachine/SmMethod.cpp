@@ -35,10 +35,12 @@ void SmMethod::TargetsChanged() {
     mAction.clear();
     if (mStorage == nullptr || mStorage->Machine() == nullptr) return;
     const SmMachine& machine = *mStorage->Machine();
-    const SmMethodResolver* resolver = machine.Scene() != nullptr ? machine.Scene()->MethodResolver() : nullptr;
+    const SmMethodResolver* resolver =
+        machine.Scene() != nullptr ? machine.Scene()->MethodResolver() : nullptr;
     if (resolver == nullptr) return;
     for (Object* target : machine.Targets()) {
-        if (const SmMethodCall* method = resolver->FindMethod(*target, mName)) mAction.push_back({target, method});
+        if (const SmMethodCall* method = resolver->FindMethod(*target, mName))
+            mAction.push_back({target, method});
     }
 }
 

@@ -31,7 +31,8 @@ public:
     const SmMethodResolver* MethodResolver() const { return mMethodResolver.get(); }
     // Given once, before the first machine binds a method: bound slots point into the resolver.
     void SetMethodResolver(std::unique_ptr<SmMethodResolver> resolver) {
-        if (mMethodResolver != nullptr) throw InvalidOperationException("the scene has a method resolver already");
+        if (mMethodResolver != nullptr)
+            throw InvalidOperationException("the scene has a method resolver already");
         mMethodResolver = std::move(resolver);
     }
 

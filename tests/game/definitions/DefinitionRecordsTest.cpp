@@ -2,8 +2,8 @@
 
 #include "game/core/definitions/LevelsDefines.h"
 #include "game/core/definitions/StoriesItemsDefines.h"
-#include "host/content/Resources.h"
 #include "host/content/ClassTable.h"
+#include "host/content/Resources.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,6 +1,6 @@
+#include "game/common/classes/ClassTable.h"
 #include "game/core/gameplay/MiscColorsSettings.h"
 #include "host/HostFixture.h"
-#include "game/common/classes/ClassTable.h"
 #include "host/content/ClassTable.h"
 
 #include <gtest/gtest.h>
@@ -64,9 +64,9 @@ TEST_F(ColourSettingsContent, GroupsReadByFieldNameAndKeepTheDefaultsOfWhatIsLef
     MiscColorsSettings settings;
 
     engine.classes().SetField(settings, "EnvironmentGroups",
-                            R"([{"Group": 4, "LightColor": [1, 0.25, 0], "LightIntensity": 0.9}])"_json);
+                              R"([{"Group": 4, "LightColor": [1, 0.25, 0], "LightIntensity": 0.9}])"_json);
     engine.classes().SetField(settings, "LampGroups",
-                            R"([{"Group": 16, "MinColor": [0, 0, 0, 0], "Intensity": 2}])"_json);
+                              R"([{"Group": 16, "MinColor": [0, 0, 0, 0], "Intensity": 2}])"_json);
 
     ASSERT_EQ(settings.EnvironmentGroups.size(), 1u);
     const auto& hell = settings.EnvironmentGroups[0];

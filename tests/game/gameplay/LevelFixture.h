@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/common/classes/ClassTable.h"
 #include "game/core/GameClasses.h"
 #include "game/core/gameplay/Level.h"
 #include "game/levelobjects/models/common/ILabel.h"
@@ -16,7 +17,6 @@
 #include "game/levelobjects/models/heromisc/HeroModel.h"
 #include "game/utils/BoundsRect.h"
 #include "host/HostFixture.h"
-#include "game/common/classes/ClassTable.h"
 #include "host/content/ClassTableFields.h"
 #include "host/core/SceneObject.h"
 #include "nodus/physics/PxBody.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/common/classes/ClassTable.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/GameClasses.h"
 #include "game/core/definitions/DefinitionTypes.h"
@@ -9,7 +10,6 @@
 #include "game/core/logs/AppConsole.h"
 #include "game/core/progress/ProgressManager.h"
 #include "game/effects/SoundVolumeManager.h"
-#include "game/common/classes/ClassTable.h"
 #include "host/content/ClassTableFields.h"
 #include "host/core/Engine.h"
 #include "host/platform/Logger.h"
@@ -66,8 +66,7 @@ public:
     void ManagedFixedUpdate() override { ++FixedUpdates; }
 
     static void Declare(Assets::Scripts::ClassTable& table) {
-        table.Class<CountingLevel, BaseLevel>("CountingLevel")
-            .Field("FailAwake", &CountingLevel::FailAwake);
+        table.Class<CountingLevel, BaseLevel>("CountingLevel").Field("FailAwake", &CountingLevel::FailAwake);
     }
 };
 

@@ -3,7 +3,12 @@
 
 #include "host/content/ClassTableFields.h"
 
+#include <memory>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace HostTests {
 namespace {
@@ -40,6 +45,45 @@ public:
 class Abstract : public Host::SceneComponent {
 public:
     virtual void Act() = 0;
+};
+
+// A kind of named member that a layer above the host adds to the table, with its own builder.
+struct Tag final : Host::ClassMember {
+    std::string value;
+};
+
+template <class T> class TagBuilder final : public Host::ClassBuilderBase<T, TagBuilder<T>> {
+public:
+    TagBuilder& Tag(std::string_view name, std::string value) {
+        auto tag = std::make_unique<HostTests::Tag>();
+        tag->value = std::move(value);
+        if (!this->AddMember(name, std::unique_ptr<const HostTests::Tag>(std::move(tag))))
+            throw std::invalid_argument("tag declared twice");
+        return *this;
+    }
+
+private:
+    friend class Host::ClassTable;
+    explicit TagBuilder(Host::ClassInfo& info) : Host::ClassBuilderBase<T, TagBuilder<T>>(info) {}
+};
+
+class Lower : public Host::SceneComponent {
+public:
+    float mWeight = 0.0f;
+    float mSpeed = 0.0f;
+};
+
+class Upper : public Lower {
+public:
+    float mOwnSpeed = 0.0f;
+};
+
+// Declares nothing of its own.
+class Quiet final : public Upper {};
+
+class Unrelated final : public Host::SceneComponent {
+public:
+    std::string mName;
 };
 
 class ClassTableTest : public HostTest {
@@ -155,6 +199,109 @@ TEST_F(ClassTableTest, ReferenceFieldsReadAndWriteAsPathDescriptors) {
         std::invalid_argument);
     types().SetField(*spawner, "mGoalMarker", nullptr);
     EXPECT_EQ(spawner->goalMarker(), nullptr);
+}
+
+class ClassTableChain : public HostTest {
+protected:
+    ClassTableChain() {
+        engine.classes()
+            .Class<Lower, void, TagBuilder>("Lower")
+            .Field("mWeight", &Lower::mWeight)
+            .Field("mSpeed", &Lower::mSpeed)
+            .Tag("Colour", "grey")
+            .Tag("Size", "small");
+        engine.classes()
+            .Class<Upper, Lower, TagBuilder>("Upper")
+            .Tag("Colour", "red")
+            .Field("mSpeed", &Upper::mOwnSpeed)
+            .Tag("mWeight", "a tag, not the field");
+    }
+    ClassTable& classes() { return engine.classes(); }
+};
+
+// Fields and named members are found by one walk from the object's class towards the root: the most derived
+// declaration of a name wins, a class that declares nothing offers what its nearest declared base offers, and
+// each kind has names of its own.
+TEST_F(ClassTableChain, NamesAreFoundUpTheBaseChainMostDerivedFirst) {
+    Host::SceneObject* holder = Host::SceneObject::Create("Holder");
+    auto* lower = holder->AddComponent<Lower>();
+    auto* upper = holder->AddComponent<Upper>();
+    auto* quiet = holder->AddComponent<Quiet>();
+    EXPECT_EQ(classes().TypeOf(*quiet), nullptr);
+    EXPECT_EQ(classes().ClassOf(*quiet), classes().Find("Upper"));
+    EXPECT_EQ(classes().ClassOf(*holder->AddComponent<Unrelated>()), classes().Find("SceneComponent"));
+
+    struct Case {
+        Host::SceneComponent* object;
+        const char* colour;
+        float* speed;
+    };
+    const Case cases[] = {{lower, "grey", &lower->mSpeed},
+                          {upper, "red", &upper->mOwnSpeed},
+                          {quiet, "red", &quiet->mOwnSpeed}};
+    for (const Case& c : cases) {
+        const ClassInfo* type = classes().ClassOf(*c.object);
+        ASSERT_NE(type, nullptr);
+        ASSERT_NE(type->Find<Tag>("Colour"), nullptr) << type->name();
+        EXPECT_EQ(type->Find<Tag>("Colour")->value, c.colour);
+        EXPECT_EQ(type->Find<Tag>("Size")->value, "small");
+        EXPECT_EQ(type->Find<Tag>("Weight"), nullptr);
+        EXPECT_EQ(type->Find<Tag>("mSpeed"), nullptr);
+        EXPECT_EQ(type->FindField("Colour"), nullptr);
+        classes().SetField(*c.object, "mSpeed", 2.5);
+        EXPECT_EQ(*c.speed, 2.5f) << type->name();
+        classes().SetField(*c.object, "mWeight", 4);
+    }
+    EXPECT_EQ(quiet->mSpeed, 0.0f);
+    EXPECT_EQ(quiet->mWeight, 4.0f);
+    EXPECT_EQ(classes().Find("Upper")->Find<Tag>("mWeight")->value, "a tag, not the field");
+    EXPECT_EQ(classes().Find("Upper")->fields().size(), 1u);
+    EXPECT_EQ(classes().Find("Upper")->AllFields().size(), 3u);
+}
+
+// A class declared later is found for objects whose class was looked up before, and its members with it.
+TEST_F(ClassTableChain, ALaterDeclarationIsSeenByEarlierLookups) {
+    auto* quiet = Host::SceneObject::Create("Quiet")->AddComponent<Quiet>();
+    EXPECT_EQ(classes().ClassOf(*quiet)->Find<Tag>("Colour")->value, "red");
+    classes().Class<Quiet, Upper, TagBuilder>("Quiet").Tag("Colour", "blue");
+    EXPECT_EQ(classes().ClassOf(*quiet), classes().Find("Quiet"));
+    EXPECT_EQ(classes().ClassOf(*quiet)->Find<Tag>("Colour")->value, "blue");
+    EXPECT_EQ(classes().ClassOf(*quiet)->Find<Tag>("Size")->value, "small");
+}
+
+TEST_F(ClassTableChain, ADeclarationThatBreaksTheRulesFails) {
+    const auto tagTwice = [&] {
+        classes().Class<Quiet, Upper, TagBuilder>("Quiet").Tag("Twice", "a").Tag("Twice", "b");
+    };
+    const auto fieldTwice = [&] {
+        classes()
+            .Class<Unrelated>("Unrelated")
+            .Field("mName", &Unrelated::mName)
+            .Field("mName", &Unrelated::mName);
+    };
+    EXPECT_THROW(tagTwice(), std::invalid_argument);
+    EXPECT_THROW(fieldTwice(), std::invalid_argument);
+    EXPECT_EQ(classes().Find("Quiet")->Find<Tag>("Twice")->value, "a");
+    EXPECT_EQ(classes().Find("Unrelated")->fields().size(), 1u);
+    EXPECT_THROW(classes().Class<Upper>("Upper2"), std::invalid_argument);
+    EXPECT_THROW(classes().Class<Abstract>("Lower"), std::invalid_argument);
+    EXPECT_EQ(classes().Find("Lower")->base(), classes().Find("SceneComponent"));
+    EXPECT_EQ(classes().Find("Upper2"), nullptr);
+}
+
+// The base named by a declaration must be declared first.
+TEST(ClassTableBases, AnUndeclaredBaseFailsTheDeclaration) {
+    ClassTable classes;
+    const auto upperFirst = [&] { classes.Class<Upper, Lower>("Upper"); };
+    EXPECT_THROW(upperFirst(), std::invalid_argument);
+    EXPECT_EQ(classes.Find("Upper"), nullptr);
+    classes.Class<Lower>("Lower");
+    classes.Class<Upper, Lower>("Upper");
+    EXPECT_EQ(classes.Find("Upper")->base(), classes.Find("Lower"));
+    // The host's own classes are in every table.
+    for (const char* name : {"SceneComponent", "Asset", "TextAsset", "Light", "Cubemap", "AnimationClip",
+                             "Animation", "Text", "Canvas", "RectTransform"})
+        EXPECT_NE(classes.Find(name), nullptr) << name;
 }
 
 } // namespace

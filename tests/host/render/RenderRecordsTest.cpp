@@ -12,9 +12,7 @@ namespace {
 
 class RenderRecordsTest : public TempContentTest {
 protected:
-    RenderRecordsTest() {
-        Host::RenderSettings::Reset();
-    }
+    RenderRecordsTest() { Host::RenderSettings::Reset(); }
     ~RenderRecordsTest() override { Host::RenderSettings::Reset(); }
 };
 

@@ -38,7 +38,8 @@ private:
     std::string mName;
 };
 
-const TestSupport::SmTestMethods kMethods = TestSupport::SmTestMethods().Class<Actor>({{"Tick", &Actor::Tick}});
+const TestSupport::SmTestMethods kMethods =
+    TestSupport::SmTestMethods().Class<Actor>({{"Tick", &Actor::Tick}});
 
 const std::string kTicking = R"J({"Storage": [{"Name": "Steps", "StartingValue": 0},
     {"Name": "Speed", "StartingValue": 1.0}, {"Name": "Ready", "StartingValue": false}],

@@ -34,7 +34,8 @@ public:
     int Pings = 0;
 };
 
-const TestSupport::SmTestMethods kMethods = TestSupport::SmTestMethods().Class<Owner>({{"Ping", &Owner::Ping}});
+const TestSupport::SmTestMethods kMethods =
+    TestSupport::SmTestMethods().Class<Owner>({{"Ping", &Owner::Ping}});
 
 struct Sent {
     SmNetCommands command;

@@ -4,7 +4,8 @@
 
 namespace Assets::Scripts {
 
-const MethodMember* FindMethod(const Host::ClassTable& classes, const Nodus::Object& target, std::string_view name) {
+const MethodMember* FindMethod(const Host::ClassTable& classes, const Nodus::Object& target,
+                               std::string_view name) {
     // Only components are declared in the table; any other target offers no method.
     const auto* object = dynamic_cast<const Host::Object*>(&target);
     const Host::ClassInfo* type = object != nullptr ? classes.ClassOf(*object) : nullptr;

@@ -107,9 +107,10 @@ private:
     Host::ClassTable& mClasses;
 };
 
-// The machine method or port handler of that name offered by the class of the target (its dynamic type's, else
-// its nearest declared base's), or none.
-const MethodMember* FindMethod(const Host::ClassTable& classes, const Nodus::Object& target, std::string_view name);
+// The machine method or port handler of that name offered by the class of the target (its dynamic type's,
+// else its nearest declared base's), or none.
+const MethodMember* FindMethod(const Host::ClassTable& classes, const Nodus::Object& target,
+                               std::string_view name);
 const PortMember* FindPortHandler(const Host::ClassTable& classes, const Host::SceneComponent& target,
                                   std::string_view name);
 

@@ -12,8 +12,7 @@ void CameraLevelPart::ManualEnable() {
 }
 
 void CameraLevelPart::Declare(ClassTable& table) {
-    table.Class<CameraLevelPart, CameraPart>("CameraLevelPart")
-        .Field("Observer", &CameraLevelPart::Observer);
+    table.Class<CameraLevelPart, CameraPart>("CameraLevelPart").Field("Observer", &CameraLevelPart::Observer);
 }
 
 } // namespace Assets::Scripts::Core

@@ -97,7 +97,8 @@ void SmMachine::EndUpdate() {
 }
 
 void SmMachine::AddUser(Object& target) {
-    if (mScene != nullptr && mScene->MethodResolver() != nullptr) mScene->MethodResolver()->ParseObject(target);
+    if (mScene != nullptr && mScene->MethodResolver() != nullptr)
+        mScene->MethodResolver()->ParseObject(target);
     if (std::find(mTargets.begin(), mTargets.end(), &target) != mTargets.end()) {
         throw SmException("this object already has a state machine subscription");
     }

@@ -43,7 +43,7 @@ TEST_F(FactoryTest, TheFirstMarkedClassWinsForEachType) {
     EXPECT_EQ(factory.GetAssociationType("Nothing"), nullptr);
     EXPECT_EQ(factory.GetAvailableDescTypes(),
               (std::vector<const Host::ClassInfo*>{engine.classes().Find("DoorDesc"),
-                                                  engine.classes().Find("LampDesc")}));
+                                                   engine.classes().Find("LampDesc")}));
 }
 
 TEST_F(FactoryTest, TheMapIsBuiltOnceAndSharedByEveryFactory) {

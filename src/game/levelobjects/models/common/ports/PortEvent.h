@@ -15,8 +15,8 @@ struct PortMember;
 namespace Assets::Scripts::LevelObjects::Models::Common {
 
 // An editor-set event: an ordered list of bindings, each a target component and the name of one of the port
-// handlers its class table declares. Invoking it calls every binding in order; a binding whose target is gone is
-// skipped. PortEvent binds handlers without argument; LabelEvent also those taking the signal's argument.
+// handlers its class table declares. Invoking it calls every binding in order; a binding whose target is gone
+// is skipped. PortEvent binds handlers without argument; LabelEvent also those taking the signal's argument.
 class PortEvent {
 public:
     struct Binding {
