@@ -1,17 +1,20 @@
 #include "game/common/classes/ClassTable.h"
 
+#include "AllocCounter.h"
 #include "game/common/classes/ClassTableMethods.h"
 #include "game/levelobjects/models/common/ports/PortEvent.h"
 #include "host/HostFixture.h"
 #include "host/content/ClassTable.h"
 #include "nodus/base/Exceptions.h"
 #include "nodus/base/Object.h"
+#include "nodus/statemachine/model/SmMachine.h"
 #include "nodus/statemachine/scene/ISmMachine.h"
 #include "nodus/statemachine/scene/SmScene.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -135,6 +138,26 @@ TEST_F(GameClassTable, MachineMethodsComeFromTheTargetsClassesMostDerivedFirst) 
     EXPECT_THAT(Step(), ElementsAre("Crusher.Hit", "Crusher.Hit", "Mob.Hit", "Mob.Die", "Mob.Die", "Mob.Die",
                                     "Crusher.Ping", "Crusher.Ping", "Crusher.Count", "Crusher.Count"));
     for (auto* handle : {&first, &second, &third, &fourth}) (*handle)->Dispose();
+}
+
+// Once their classes are known, the targets' methods bind again without allocating: the look-ups are cached
+// per class, and a call runs the bound list.
+TEST_F(GameClassTable, BindingWarmClassesAllocatesNothing) {
+    std::unique_ptr<Nodus::StateMachine::ISmMachine> first = mScene.CreateMachine(*crusher, "M", kCaller);
+    std::unique_ptr<Nodus::StateMachine::ISmMachine> second = mScene.GetMachine(*big, *crusher);
+    const std::vector<std::string> before = Step();
+    Nodus::StateMachine::SmMachine& machine = *mScene.FindMachine("M");
+    FindPortHandler(engine.classes(), *big, "OnHighGoPort");
+
+    const Bench::AllocationScope probe;
+    machine.TargetsChanged();
+    const PortMember* handler = FindPortHandler(engine.classes(), *big, "OnHighGoPort");
+    const std::uint64_t allocations = probe.Count();
+    EXPECT_EQ(allocations, 0u);
+    EXPECT_NE(handler, nullptr);
+    EXPECT_EQ(Step(), before);
+    first->Dispose();
+    second->Dispose();
 }
 
 // An in-port event binds a handler of the target's class by name; a plain event refuses one that takes the
