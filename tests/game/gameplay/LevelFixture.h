@@ -13,7 +13,6 @@
 #include "game/levelobjects/models/common/ports/IPort.h"
 #include "game/levelobjects/models/common/ports/InPort.h"
 #include "game/levelobjects/models/common/ports/OutPort.h"
-#include "game/levelobjects/models/common/ports/PortEventFields.h"
 #include "game/levelobjects/models/heromisc/HeroModel.h"
 #include "game/utils/BoundsRect.h"
 #include "host/HostFixture.h"
