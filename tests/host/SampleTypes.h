@@ -1,7 +1,7 @@
 #pragma once
 
+#include "host/content/ClassTableFields.h"
 #include "host/content/TextAsset.h"
-#include "host/content/TypeRegistry.h"
 #include "host/core/SceneComponent.h"
 #include "host/core/SceneObject.h"
 
@@ -24,8 +24,8 @@ public:
     SampleMarker* Partner() const { return mPartner; }
     int awakeCount = 0;
 
-    static void Register(Host::TypeRegistry& types) {
-        types.Register<SampleMarker>("HostSampleMarker")
+    static void Declare(Host::ClassTable& table) {
+        table.Class<SampleMarker>("HostSampleMarker")
             .Field("mLabel", &SampleMarker::mLabel)
             .Field("mPartner", &SampleMarker::mPartner)
             .Mark("Sample");
@@ -52,8 +52,8 @@ public:
     Host::SceneObject* crateTemplate() const { return mTemplate; }
     Host::TextAsset* notes() const { return mNotes; }
 
-    static void Register(Host::TypeRegistry& types) {
-        types.Register<SampleSpawner>("HostSampleSpawner")
+    static void Declare(Host::ClassTable& table) {
+        table.Class<SampleSpawner>("HostSampleSpawner")
             .Property("Count", &SampleSpawner::count, &SampleSpawner::SetCount)
             .Field("mSpeed", &SampleSpawner::mSpeed)
             .Field("mWeights", &SampleSpawner::mWeights)
@@ -75,9 +75,9 @@ private:
     Host::TextAsset* mNotes = nullptr;
 };
 
-inline void RegisterSampleTypes(Host::TypeRegistry& types) {
-    SampleMarker::Register(types);
-    SampleSpawner::Register(types);
+inline void DeclareSampleTypes(Host::ClassTable& table) {
+    SampleMarker::Declare(table);
+    SampleSpawner::Declare(table);
 }
 
 } // namespace HostTests

@@ -2,8 +2,8 @@
 
 #include "game/core/definitions/LevelsDefines.h"
 #include "game/core/definitions/StoriesItemsDefines.h"
+#include "host/content/ClassTable.h"
 #include "host/content/Resources.h"
-#include "host/content/TypeRegistry.h"
 
 #include <stdexcept>
 #include <string>
@@ -82,7 +82,7 @@ TEST_F(DefinitionRecordsTest, AStoryCardKeepsItsModelTemplateAndPictures) {
     EXPECT_EQ(stories->Items[1].Model.Value(), nullptr);
 
     // Written back in the form it was read in.
-    const nlohmann::json items = engine.types().GetField(*stories, "Items");
+    const nlohmann::json items = engine.classes().GetField(*stories, "Items");
     EXPECT_EQ(items[0]["Model"], nlohmann::json({{"template", "StoryTerminal"}}));
     EXPECT_EQ(items[0]["UIMiniIcon"], "sprites/mini");
     EXPECT_TRUE(items[1]["Model"].is_null());

@@ -2,8 +2,8 @@
 
 #include "host/HostFixture.h"
 
+#include "game/core/GameClasses.h"
 #include "game/core/GameState.h"
-#include "game/core/GameTypes.h"
 #include "game/core/definitions/DefinitionTypes.h"
 #include "host/tasks/Task.h"
 
@@ -38,7 +38,7 @@ template <class Base> class WithDefinitions : public Base {
 protected:
     WithDefinitions() {
         Assets::Scripts::Core::ResetGameState();
-        Assets::Scripts::Core::DefinitionTypes::Register(this->engine.types());
+        Assets::Scripts::DeclareDefinitionClasses(this->engine.classes());
     }
     ~WithDefinitions() override { Assets::Scripts::Core::ResetGameState(); }
 };
@@ -46,7 +46,7 @@ protected:
 // On the project's own content, whose templates hold the game's components.
 class ProjectDefinitionsTest : public WithDefinitions<HostTests::HostTest> {
 protected:
-    ProjectDefinitionsTest() { Assets::Scripts::Core::RegisterGameTypes(engine.types()); }
+    ProjectDefinitionsTest() { Assets::Scripts::DeclareGameClasses(engine.classes()); }
 };
 // On a content folder the test writes.
 using TempDefinitionsTest = WithDefinitions<HostTests::TempContentTest>;

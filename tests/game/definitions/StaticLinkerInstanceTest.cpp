@@ -212,7 +212,7 @@ TEST(StaticLinkerInstanceLifetime, TheInstanceGoesWithTheEngineThatLoadedIt) {
         options.dataFolder = std::filesystem::temp_directory_path() / "cogmire-definitions-lifetime";
         Host::Engine engine(options);
         engine.log().SetHandler([](const std::string&, const std::string&, Host::LogKind) {});
-        Assets::Scripts::Core::DefinitionTypes::Register(engine.types());
+        Assets::Scripts::DeclareDefinitionClasses(engine.classes());
         QuestItemsDefines::Initialize();
         EXPECT_NO_THROW(QuestItemsDefines::Instance());
     }

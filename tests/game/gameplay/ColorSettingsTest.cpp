@@ -1,6 +1,7 @@
+#include "game/common/classes/ClassTable.h"
 #include "game/core/gameplay/MiscColorsSettings.h"
 #include "host/HostFixture.h"
-#include "host/content/TypeRegistry.h"
+#include "host/content/ClassTable.h"
 
 #include <gtest/gtest.h>
 
@@ -58,13 +59,14 @@ TEST(ColourLookups, TheFirstEntryOfAGroupWins) {
 using ColourSettingsContent = HostTests::HostTest;
 
 TEST_F(ColourSettingsContent, GroupsReadByFieldNameAndKeepTheDefaultsOfWhatIsLeftOut) {
-    MiscColorsSettings::Register(engine.types());
+    Assets::Scripts::ClassTable table(engine.classes());
+    MiscColorsSettings::Declare(table);
     MiscColorsSettings settings;
 
-    engine.types().SetField(settings, "EnvironmentGroups",
-                            R"([{"Group": 4, "LightColor": [1, 0.25, 0], "LightIntensity": 0.9}])"_json);
-    engine.types().SetField(settings, "LampGroups",
-                            R"([{"Group": 16, "MinColor": [0, 0, 0, 0], "Intensity": 2}])"_json);
+    engine.classes().SetField(settings, "EnvironmentGroups",
+                              R"([{"Group": 4, "LightColor": [1, 0.25, 0], "LightIntensity": 0.9}])"_json);
+    engine.classes().SetField(settings, "LampGroups",
+                              R"([{"Group": 16, "MinColor": [0, 0, 0, 0], "Intensity": 2}])"_json);
 
     ASSERT_EQ(settings.EnvironmentGroups.size(), 1u);
     const auto& hell = settings.EnvironmentGroups[0];
@@ -78,7 +80,7 @@ TEST_F(ColourSettingsContent, GroupsReadByFieldNameAndKeepTheDefaultsOfWhatIsLef
     EXPECT_EQ(pastel.MinColor, Host::Color(0.0f, 0.0f, 0.0f, 0.0f));
     EXPECT_EQ(pastel.MaxColor, Host::Color::white());
     EXPECT_EQ(pastel.Intensity, 2.0f);
-    EXPECT_THROW(engine.types().SetField(settings, "LampGroups", R"([{"Colour": 1}])"_json),
+    EXPECT_THROW(engine.classes().SetField(settings, "LampGroups", R"([{"Colour": 1}])"_json),
                  std::invalid_argument);
 }
 

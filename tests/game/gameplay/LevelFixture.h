@@ -1,7 +1,8 @@
 #pragma once
 
+#include "game/common/classes/ClassTable.h"
+#include "game/core/GameClasses.h"
 #include "game/core/GameState.h"
-#include "game/core/GameTypes.h"
 #include "game/core/gameplay/Level.h"
 #include "game/levelobjects/models/common/ILabel.h"
 #include "game/levelobjects/models/common/IPrimary.h"
@@ -13,15 +14,13 @@
 #include "game/levelobjects/models/common/ports/IPort.h"
 #include "game/levelobjects/models/common/ports/InPort.h"
 #include "game/levelobjects/models/common/ports/OutPort.h"
-#include "game/levelobjects/models/common/ports/PortHandlerRegistry.h"
 #include "game/levelobjects/models/heromisc/HeroModel.h"
 #include "game/utils/BoundsRect.h"
 #include "host/HostFixture.h"
-#include "host/content/TypeRegistry.h"
+#include "host/content/ClassTableFields.h"
 #include "host/core/SceneObject.h"
 #include "nodus/physics/PxBody.h"
 #include "nodus/physics/PxScene.h"
-#include "nodus/statemachine/SmMethodRegistry.h"
 #include "nodus/statemachine/scene/ISmMachine.h"
 #include "nodus/statemachine/scene/SmScene.h"
 #include "nodus/step/Step.h"
@@ -131,22 +130,19 @@ public:
         return text;
     }
 
-    static void RegisterType(Host::TypeRegistry& types) {
-        types.Register<TraceModel>("TraceModel", "PositionedModel")
+    static void Declare(Assets::Scripts::ClassTable& table) {
+        table.Class<TraceModel, Common::PositionedModel>("TraceModel")
             .Field("mLabel", &TraceModel::mLabel)
             .Field("OutPorts", &TraceModel::OutPorts)
             .Field("InPorts", &TraceModel::InPorts)
             .Field("ThrowIn", &TraceModel::ThrowIn)
             .Field("Machine", &TraceModel::Machine)
             .Field("JoinFixed", &TraceModel::JoinFixed)
-            .Field("Spawn", &TraceModel::Spawn);
-        Common::PortHandlerRegistry::Declare<TraceModel, Host::SceneComponent>({
-            {"OnHighStartPort", &TraceModel::OnHighStartPort},
-            {"OnLowStartPort", &TraceModel::OnLowStartPort},
-            {"OnHighValuePort", &TraceModel::OnHighValuePort},
-        });
-        Nodus::StateMachine::SmMethodRegistry::Declare<TraceModel, Nodus::Object>(
-            {{"MachineTick", &TraceModel::MachineTick}});
+            .Field("Spawn", &TraceModel::Spawn)
+            .Port("OnHighStartPort", &TraceModel::OnHighStartPort)
+            .Port("OnLowStartPort", &TraceModel::OnLowStartPort)
+            .Port("OnHighValuePort", &TraceModel::OnHighValuePort)
+            .Method("MachineTick", &TraceModel::MachineTick);
     }
 
 private:
@@ -168,8 +164,8 @@ public:
     void OnManagedDisable() override { Act("Secondary Disable"); }
     void Rebuild() override { Note(Label, "Rebuild"); }
 
-    static void RegisterType(Host::TypeRegistry& types) {
-        types.Register<TraceSecondary>("TraceSecondary")
+    static void Declare(Assets::Scripts::ClassTable& table) {
+        table.Class<TraceSecondary>("TraceSecondary")
             .Field("Label", &TraceSecondary::Label)
             .Field("ThrowIn", &TraceSecondary::ThrowIn);
     }
@@ -193,8 +189,8 @@ public:
     }
     void ManagedFixedUpdate() override { mBody->Update(); }
 
-    static void RegisterType(Host::TypeRegistry& types) {
-        types.Register<TriggerProbe>("TriggerProbe", "PhysicalModel").Field("Label", &TriggerProbe::Label);
+    static void Declare(Assets::Scripts::ClassTable& table) {
+        table.Class<TriggerProbe, Common::PhysicalModel>("TriggerProbe").Field("Label", &TriggerProbe::Label);
     }
 
 protected:
@@ -212,8 +208,8 @@ protected:
 // A solid body for the trigger to find.
 class SolidProbe : public Common::Primary<Common::PhysicalModel> {
 public:
-    static void RegisterType(Host::TypeRegistry& types) {
-        types.Register<SolidProbe>("SolidProbe", "PhysicalModel");
+    static void Declare(Assets::Scripts::ClassTable& table) {
+        table.Class<SolidProbe, Common::PhysicalModel>("SolidProbe");
     }
 
 protected:
@@ -249,11 +245,12 @@ class LevelTest : public HostTests::HostTest {
 protected:
     LevelTest() {
         Assets::Scripts::Core::ResetGameState();
-        Assets::Scripts::Core::RegisterGameTypes(engine.types());
-        TraceModel::RegisterType(engine.types());
-        TraceSecondary::RegisterType(engine.types());
-        TriggerProbe::RegisterType(engine.types());
-        SolidProbe::RegisterType(engine.types());
+        Assets::Scripts::DeclareGameClasses(engine.classes());
+        Assets::Scripts::ClassTable table(engine.classes());
+        TraceModel::Declare(table);
+        TraceSecondary::Declare(table);
+        TriggerProbe::Declare(table);
+        SolidProbe::Declare(table);
         Trace().clear();
         Host::SceneObject* levelObject = Host::SceneObject::Create("Level");
         level = levelObject->AddComponent<TestLevel>();

@@ -141,21 +141,21 @@ TEST_F(PortWiring, PortsWithoutALevelRefuse) {
 // a template's copy binds its own objects.
 TEST_F(PortWiring, ContentBindsHandlersByName) {
     doorIn->High.AddBinding(*door, "OnHighStartPort");
-    const nlohmann::json high = engine.types().GetField(*doorIn, "High");
+    const nlohmann::json high = engine.classes().GetField(*doorIn, "High");
     ASSERT_EQ(high.size(), 1u);
     EXPECT_EQ(high[0]["method"], "OnHighStartPort");
 
     Common::InPort& in = AddInPort(*listener, "Fresh");
-    engine.types().SetField(in, "High", high);
+    engine.classes().SetField(in, "High", high);
     ASSERT_EQ(in.High.Bindings().size(), 1u);
     EXPECT_EQ(in.High.Bindings()[0].Target.get(), door);
 
     nlohmann::json unknown = high;
     unknown[0]["method"] = "OnHighMissingPort";
-    EXPECT_THROW(engine.types().SetField(in, "High", unknown), std::invalid_argument);
+    EXPECT_THROW(engine.classes().SetField(in, "High", unknown), std::invalid_argument);
     nlohmann::json withArgument = high;
     withArgument[0]["method"] = "OnHighValuePort";
-    EXPECT_THROW(engine.types().SetField(in, "Low", withArgument), std::invalid_argument);
+    EXPECT_THROW(engine.classes().SetField(in, "Low", withArgument), std::invalid_argument);
     EXPECT_THROW(in.High.AddBinding(*door, "OnHighValuePort"), Nodus::ArgumentException);
 
     auto copyOfDoor = Host::Instantiate(door->sceneObject());

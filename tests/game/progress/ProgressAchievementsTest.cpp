@@ -2,7 +2,7 @@
 
 #include "game/core/CMDefinesProgress.h"
 #include "game/levelobjects/models/common/DamageContracts.h"
-#include "host/content/TypeRegistry.h"
+#include "host/content/ClassTable.h"
 #include "host/core/SceneComponent.h"
 
 #include <algorithm>
@@ -82,7 +82,7 @@ protected:
     }
 
     template <std::size_t... I> void RegisterKillers(std::index_sequence<I...>) {
-        (engine.types().Register<Killer<I>>(kClasses[I]), ...);
+        (engine.classes().Class<Killer<I>>(kClasses[I]), ...);
         (mKillers.emplace(kClasses[I], std::make_unique<Killer<I>>()), ...);
     }
 

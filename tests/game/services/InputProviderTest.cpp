@@ -1,5 +1,5 @@
 #include "game/core/input/InputProvider.h"
-#include "game/core/GameTypes.h"
+#include "game/core/GameClasses.h"
 #include "game/core/input/InputManager.h"
 #include "host/HostFixture.h"
 #include "host/content/Instantiate.h"
@@ -23,7 +23,7 @@ using Assets::Scripts::Core::Input::ProviderType;
 class InputProviderTest : public HostTests::TempContentTest {
 protected:
     InputProviderTest() {
-        Assets::Scripts::Core::RegisterGameTypes(engine.types());
+        Assets::Scripts::DeclareGameClasses(engine.classes());
         Write("templates/InputProvider.json", R"({"components": [{"type": "InputProvider"}]})");
         Host::SceneObject* instance = Host::Instantiate(*engine.resources().LoadTemplate("InputProvider"));
         provider = instance->GetComponent<InputProvider>();

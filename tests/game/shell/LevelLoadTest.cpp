@@ -33,7 +33,7 @@ public:
     bool LevelAwakeAtStart = false;
     Core::Gameplay::LevelServices AtStart;
 
-    static void RegisterType(Host::TypeRegistry& types) { types.Register<ServicesProbe>("ServicesProbe"); }
+    static void Declare(Host::ClassTable& table) { table.Class<ServicesProbe>("ServicesProbe"); }
 
 protected:
     void Start() override {
@@ -82,7 +82,7 @@ protected:
         AddLevel("SlowBroken", SlowBrokenId.ToString());
         AddLevel("Probed", ProbedId.ToString());
         application = &StartApplication();
-        ServicesProbe::RegisterType(engine->types());
+        ServicesProbe::Declare(engine->classes());
         interface = application->UIController();
         darkness = interface->DarknessEffect;
         loadingPanel = interface->CommonPart->LoadingLevelPanel;

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "game/common/classes/ClassTable.h"
 #include "game/core/ApplicationController.h"
+#include "game/core/GameClasses.h"
 #include "game/core/GameState.h"
-#include "game/core/GameTypes.h"
 #include "game/core/definitions/DefinitionTypes.h"
 #include "game/core/gameplay/BaseLevel.h"
 #include "game/core/localization/LocalizationManager.h"
@@ -10,7 +11,7 @@
 #include "game/core/logs/AppConsole.h"
 #include "game/core/progress/ProgressManager.h"
 #include "game/effects/SoundVolumeManager.h"
-#include "host/content/TypeRegistry.h"
+#include "host/content/ClassTableFields.h"
 #include "host/core/Engine.h"
 #include "host/core/Scene.h"
 #include "host/engine/Loop.h"
@@ -65,9 +66,8 @@ public:
     void ManagedUpdate() override { ++Updates; }
     void ManagedFixedUpdate() override { ++FixedUpdates; }
 
-    static void RegisterType(Host::TypeRegistry& types) {
-        types.Register<CountingLevel>("CountingLevel", "BaseLevel")
-            .Field("FailAwake", &CountingLevel::FailAwake);
+    static void Declare(Assets::Scripts::ClassTable& table) {
+        table.Class<CountingLevel, BaseLevel>("CountingLevel").Field("FailAwake", &CountingLevel::FailAwake);
     }
 };
 
@@ -106,9 +106,10 @@ protected:
         options.version = "1.0.2.7";
         if (configure) configure(options);
         engine.emplace(options);
-        Core::DefinitionTypes::Register(engine->types());
-        Core::RegisterGameTypes(engine->types());
-        CountingLevel::RegisterType(engine->types());
+        Assets::Scripts::DeclareDefinitionClasses(engine->classes());
+        Assets::Scripts::DeclareGameClasses(engine->classes());
+        Assets::Scripts::ClassTable table(engine->classes());
+        CountingLevel::Declare(table);
         // Until start-up hooks its log collector in, the console gathers the host log here.
         Host::Engine& current = *engine;
         current.log().SetHandler(

@@ -4,8 +4,8 @@
 #include "game/storage/StorageFixture.h"
 
 #include "game/core/ApplicationController.h"
+#include "game/core/GameClasses.h"
 #include "game/core/GameState.h"
-#include "game/core/GameTypes.h"
 #include "game/core/camera/CameraController.h"
 #include "game/core/definitions/DefaultTemplatesLinker.h"
 #include "game/core/definitions/DefinitionTypes.h"
@@ -63,10 +63,11 @@ class StartupTest : public Core::Storage::Tests::StorageTest {
 protected:
     StartupTest() {
         Core::ResetGameState();
-        Core::DefinitionTypes::Register(engine.types());
-        Core::RegisterGameTypes(engine.types());
-        TraceModel::RegisterType(engine.types());
-        TraceSecondary::RegisterType(engine.types());
+        Assets::Scripts::DeclareDefinitionClasses(engine.classes());
+        Assets::Scripts::DeclareGameClasses(engine.classes());
+        Assets::Scripts::ClassTable table(engine.classes());
+        TraceModel::Declare(table);
+        TraceSecondary::Declare(table);
         GameplayTests::Trace().clear();
         Core::DefaultTemplatesLinker::Initialize();
 

@@ -16,7 +16,7 @@ using Host::SceneOperation;
 
 class SceneManagerTest : public HostTest {
 protected:
-    SceneManagerTest() { RegisterSampleTypes(engine.types()); }
+    SceneManagerTest() { DeclareSampleTypes(engine.classes()); }
     Host::SceneManager& scenes() { return engine.scenes(); }
 };
 
@@ -149,7 +149,7 @@ TEST_F(SceneManagerTest, ObjectsMadeWhileTheActiveSceneUnloadsGoToTheNextScene) 
 
 class BrokenSceneTest : public TempContentTest {
 protected:
-    BrokenSceneTest() { RegisterSampleTypes(engine.types()); }
+    BrokenSceneTest() { DeclareSampleTypes(engine.classes()); }
 };
 
 TEST_F(BrokenSceneTest, AFailingLoadEndsWithAnErrorAndAnInvalidScene) {
