@@ -1,7 +1,7 @@
 #include "game/utils/BoundsRect.h"
 
 #include "game/common/classes/ClassTable.h"
-#include "host/HostFixture.h"
+#include "support/HostFixture.h"
 #include "host/content/ClassTable.h"
 
 #include <nlohmann/json.hpp>

@@ -1,4 +1,4 @@
-#include "host/HostFixture.h"
+#include "support/HostFixture.h"
 
 #include "host/content/Resources.h"
 #include "host/core/Scene.h"

@@ -1,5 +1,5 @@
-#include "host/HostFixture.h"
-#include "host/SampleTypes.h"
+#include "support/HostFixture.h"
+#include "support/SampleTypes.h"
 
 #include "host/core/Scene.h"
 #include "host/scenes/SceneManager.h"

@@ -3,7 +3,7 @@
 #include "AllocCounter.h"
 #include "game/common/classes/ClassTableMethods.h"
 #include "game/levelobjects/models/common/ports/PortEvent.h"
-#include "host/HostFixture.h"
+#include "support/HostFixture.h"
 #include "host/content/ClassTable.h"
 #include "nodus/base/Exceptions.h"
 #include "nodus/base/Object.h"

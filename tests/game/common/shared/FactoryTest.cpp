@@ -2,7 +2,7 @@
 #include "game/common/shared/ApplicationWorkingModeDetector.h"
 #include "game/common/shared/FactoryAttribute.h"
 
-#include "host/HostFixture.h"
+#include "support/HostFixture.h"
 #include "host/content/ClassTable.h"
 
 namespace Assets::Scripts::Common::Shared {

@@ -1,6 +1,6 @@
 #include "game/common/shared/PropertyPathExtension.h"
 
-#include "host/HostFixture.h"
+#include "support/HostFixture.h"
 #include "host/content/ClassTableFields.h"
 #include "nodus/base/Exceptions.h"
 #include "nodus/base/Route.h"

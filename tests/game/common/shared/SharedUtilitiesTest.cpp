@@ -1,7 +1,7 @@
 #include "game/common/shared/SharedUtilities.h"
 #include "game/common/shared/EditorDrawHelpers.h"
 
-#include "host/HostFixture.h"
+#include "support/HostFixture.h"
 #include "host/content/ClassTable.h"
 #include "host/core/Lifecycle.h"
 #include "host/debug/DebugLines.h"
