@@ -329,7 +329,7 @@ Task<void> ApplicationController::InnerStartAsync() {
     phaseTimer.Start();
     co_await Task<>::Yield();
 
-    mInputProvider->ManagedAwake(*mInputManager);
+    mInputProvider->ManagedAwake(*mInputManager, mUserKeyboardInfo.get(), mUserJoystickInfo.get());
     co_await Task<>::Yield();
     // The persistent camera has nothing to wake yet; the frame stays, so the steps keep their timing.
     co_await Task<>::Yield();

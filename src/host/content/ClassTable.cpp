@@ -205,6 +205,7 @@ void DeclareHostClasses(ClassTable& table) {
     DeclareAnimation(table);
     DeclareRender(table);
     DeclareUi(table);
+    DeclareInput(table);
 }
 
 } // namespace Host

@@ -10,5 +10,6 @@ void DeclareHostClasses(ClassTable& table);
 void DeclareAnimation(ClassTable& table);
 void DeclareRender(ClassTable& table);
 void DeclareUi(ClassTable& table);
+void DeclareInput(ClassTable& table);
 
 } // namespace Host

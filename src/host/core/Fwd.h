@@ -56,6 +56,14 @@ class Light;
 class Text;
 class OverlayTexture;
 
+class InputSystem;
+class InputDevice;
+class InputControl;
+class InputActionAsset;
+class InputActionMap;
+class InputSystemAction;
+class RebindingOperation;
+
 class IAdsManager;
 struct AdMetadata;
 class IRemoteConfigService;
