@@ -19,6 +19,7 @@
 #include "game/core/ui/UIController.h"
 #include "game/core/ui/UIErrorPanel.h"
 #include "game/devtools/DigestProbe.h"
+#include "game/devtools/ScriptDevices.h"
 #include "game/devtools/TestWalkerModel.h"
 #include "game/levelobjects/models/heromisc/HeroModel.h"
 #include "host/core/Engine.h"
@@ -93,7 +94,7 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-InputAction ParseActions(std::string_view text, std::size_t line) {
+InputAction ParseActions(std::string_view text, std::size_t line, std::vector<ScriptPress>& presses) {
     std::int32_t bits = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), bits);
     if (error == std::errc() && end == text.data() + text.size()) {
@@ -108,12 +109,16 @@ InputAction ParseActions(std::string_view text, std::size_t line) {
         const auto plus = text.find('+');
         more = plus != std::string_view::npos;
         const std::string_view name = Trim(text.substr(0, plus));
+        if (more) text = text.substr(plus + 1);
+        if (std::optional<ScriptPress> press = ParseScriptPress(name, line)) {
+            presses.push_back(std::move(*press));
+            continue;
+        }
         const auto found = std::find_if(ActionNames.begin(), ActionNames.end(),
                                         [&](const ActionName& entry) { return entry.Name == name; });
         if (found == ActionNames.end())
             throw Nodus::FormatException(fmt::format("line {}: unknown action '{}'", line, name));
         actions |= found->Action;
-        if (more) text = text.substr(plus + 1);
     }
     return actions;
 }
@@ -127,18 +132,19 @@ std::string ActionsText(InputAction actions) {
     return text;
 }
 
-// The runner's player: the scripted action sets, handed to the input manager as the script's times come.
+// The runner's player: the scripted lines, played on the devices as the script's times come.
 class ScriptInput final : public Core::Input::IInputProvider {
 public:
-    explicit ScriptInput(std::vector<InputScriptEntry> script) : mScript(std::move(script)) {}
+    ScriptInput(std::vector<InputScriptEntry> script, ScriptDevices& devices)
+        : mScript(std::move(script)), mDevices(devices) {}
 
     std::string ToString() const override { return "ScriptInput"; }
 
     // Hands over every entry due by the play time; the number handed over.
-    std::size_t Feed(Core::Input::InputManager& manager, float playTime) {
+    std::size_t Feed(Core::Input::InputManager&, float playTime) {
         std::size_t fed = 0;
         while (mNext < mScript.size() && !(mScript[mNext].Time > playTime)) {
-            manager.SetAction(this, mScript[mNext].Actions);
+            mDevices.Hold(mScript[mNext].Actions, mScript[mNext].Presses);
             ++mNext;
             ++fed;
         }
@@ -147,6 +153,7 @@ public:
 
 private:
     std::vector<InputScriptEntry> mScript;
+    ScriptDevices& mDevices;
     std::size_t mNext = 0;
 };
 
@@ -326,7 +333,8 @@ Outcome Run(const GameOptions& options, std::ostream& out, Host::Engine& engine)
     const Nodus::GuidEx levelId = idOf(level);
     out << "level record before play: " << RecordText(RecordOf(*controller, levelId)) << "\n";
 
-    ScriptInput input(script);
+    ScriptDevices devices(controller->InputProvider(), out, !script.empty());
+    ScriptInput input(script, devices);
     Core::Input::InputManager& inputManager = *controller->InputManager();
     inputManager.AddProvider(&input);
     std::size_t inputChanges = 0;
@@ -421,7 +429,9 @@ std::vector<InputScriptEntry> ParseInputScript(std::string_view text) {
                 fmt::format("line {}: '{}' is no time in seconds", lineNumber, timeText));
         if (!entries.empty() && time < entries.back().Time)
             throw Nodus::FormatException(fmt::format("line {}: the time goes back", lineNumber));
-        entries.push_back({time, ParseActions(Trim(line.substr(gap)), lineNumber)});
+        InputScriptEntry& entry = entries.emplace_back();
+        entry.Time = time;
+        entry.Actions = ParseActions(Trim(line.substr(gap)), lineNumber, entry.Presses);
     }
     return entries;
 }

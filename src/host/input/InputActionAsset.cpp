@@ -99,7 +99,8 @@ template <> struct FieldTraits<ActionDescription> {
             action.type = InputActionType::PassThrough;
         else
             throw std::invalid_argument("unknown action type '" + type + "'");
-        if (j.contains("bindings")) action.bindings = FieldTraits<std::vector<InputBinding>>::FromJson(j["bindings"], r);
+        if (j.contains("bindings"))
+            action.bindings = FieldTraits<std::vector<InputBinding>>::FromJson(j["bindings"], r);
         return action;
     }
 };
@@ -107,13 +108,15 @@ template <> struct FieldTraits<ActionDescription> {
 template <> struct FieldTraits<MapDescription> {
     static std::string TypeName() { return "InputActionMap"; }
     static nlohmann::json ToJson(const MapDescription& m, References& r) {
-        return {{"name", m.name}, {"actions", FieldTraits<std::vector<ActionDescription>>::ToJson(m.actions, r)}};
+        return {{"name", m.name},
+                {"actions", FieldTraits<std::vector<ActionDescription>>::ToJson(m.actions, r)}};
     }
     static MapDescription FromJson(const nlohmann::json& j, References& r) {
         OnlyKeys(j, {"name", "actions"}, "an action map");
         MapDescription map;
         map.name = TextOf(j, "name", r);
-        if (j.contains("actions")) map.actions = FieldTraits<std::vector<ActionDescription>>::FromJson(j["actions"], r);
+        if (j.contains("actions"))
+            map.actions = FieldTraits<std::vector<ActionDescription>>::FromJson(j["actions"], r);
         return map;
     }
 };
@@ -134,9 +137,10 @@ template <> struct FieldTraits<InputDeviceRequirement> {
 template <> struct FieldTraits<InputControlScheme> {
     static std::string TypeName() { return "InputControlScheme"; }
     static nlohmann::json ToJson(const InputControlScheme& s, References& r) {
-        return {{"name", s.name},
-                {"bindingGroup", s.bindingGroup},
-                {"devices", FieldTraits<std::vector<InputDeviceRequirement>>::ToJson(s.deviceRequirements, r)}};
+        return {
+            {"name", s.name},
+            {"bindingGroup", s.bindingGroup},
+            {"devices", FieldTraits<std::vector<InputDeviceRequirement>>::ToJson(s.deviceRequirements, r)}};
     }
     static InputControlScheme FromJson(const nlohmann::json& j, References& r) {
         OnlyKeys(j, {"name", "bindingGroup", "devices"}, "a control scheme");
@@ -144,7 +148,8 @@ template <> struct FieldTraits<InputControlScheme> {
         scheme.name = TextOf(j, "name", r);
         scheme.bindingGroup = j.contains("bindingGroup") ? TextOf(j, "bindingGroup", r) : scheme.name;
         if (j.contains("devices"))
-            scheme.deviceRequirements = FieldTraits<std::vector<InputDeviceRequirement>>::FromJson(j["devices"], r);
+            scheme.deviceRequirements =
+                FieldTraits<std::vector<InputDeviceRequirement>>::FromJson(j["devices"], r);
         return scheme;
     }
 };
@@ -197,7 +202,8 @@ const InputControlScheme* InputActionAsset::FindControlScheme(std::string_view n
 
 void InputActionAsset::AddControlScheme(InputControlScheme scheme) {
     if (FindControlScheme(scheme.name) != nullptr)
-        throw std::invalid_argument("The input description has a control scheme '" + scheme.name + "' already.");
+        throw std::invalid_argument("The input description has a control scheme '" + scheme.name +
+                                    "' already.");
     for (const InputDeviceRequirement& requirement : scheme.deviceRequirements)
         InputControlPath::Parse(requirement.controlPath);
     mSchemes.push_back(std::move(scheme));

@@ -40,7 +40,8 @@ std::string GetExpectedControlLayoutOfCompositePart(std::string_view composite, 
     }};
     composite = composite.substr(0, composite.find('('));
     for (const Part& entry : Parts)
-        if (InputControlPath::NamesEqual(entry.composite, composite) && InputControlPath::NamesEqual(entry.part, part))
+        if (InputControlPath::NamesEqual(entry.composite, composite) &&
+            InputControlPath::NamesEqual(entry.part, part))
             return std::string(entry.layout);
     return {};
 }

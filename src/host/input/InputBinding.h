@@ -12,14 +12,14 @@ namespace Host {
 // no control of its own; the bindings right after it that are parts of a composite are its parts, each
 // named after the part it fills.
 struct InputBinding {
-    std::string name;
-    std::string path;
+    std::string name{};
+    std::string path{};
     // Set: the path used instead of the authored one; an empty override binds nothing.
-    std::optional<std::string> overridePath;
-    std::string groups;
-    std::string interactions;
+    std::optional<std::string> overridePath{};
+    std::string groups{};
+    std::string interactions{};
     // The name of the action it belongs to.
-    std::string action;
+    std::string action{};
     bool isComposite = false;
     bool isPartOfComposite = false;
 
@@ -33,16 +33,16 @@ struct InputBinding {
 
 // What a binding group needs of the devices: a control scheme names its group and the devices it needs.
 struct InputDeviceRequirement {
-    std::string controlPath;
+    std::string controlPath{};
     bool isOptional = false;
 
     friend bool operator==(const InputDeviceRequirement&, const InputDeviceRequirement&) = default;
 };
 
 struct InputControlScheme {
-    std::string name;
-    std::string bindingGroup;
-    std::vector<InputDeviceRequirement> deviceRequirements;
+    std::string name{};
+    std::string bindingGroup{};
+    std::vector<InputDeviceRequirement> deviceRequirements{};
 
     friend bool operator==(const InputControlScheme&, const InputControlScheme&) = default;
 };

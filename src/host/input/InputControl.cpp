@@ -22,7 +22,8 @@ float ReadFloat(std::span<const std::uint8_t> state, std::uint32_t offset) {
 }
 
 void WriteFloat(std::span<std::uint8_t> state, std::uint32_t offset, float value) {
-    if (static_cast<std::size_t>(offset) + 4 > state.size()) throw std::out_of_range("The state is too short.");
+    if (static_cast<std::size_t>(offset) + 4 > state.size())
+        throw std::out_of_range("The state is too short.");
     const auto bits = std::bit_cast<std::uint32_t>(value);
     for (std::uint32_t i = 0; i < 4; ++i) state[offset + i] = static_cast<std::uint8_t>(bits >> (8 * i));
 }

@@ -48,8 +48,12 @@ InputSystem::InputSystem() {
 }
 
 InputSystem::~InputSystem() {
-    // Devices hear that they leave (they may keep process-wide records of themselves); actions and
-    // operations still enlisted are let go without callbacks.
+    // Devices hear that they leave (they may keep process-wide records of themselves); the listeners, which
+    // may be gone before the engine, do not, and actions and operations still enlisted are let go without
+    // callbacks.
+    onDeviceChange.Clear();
+    onBeforeUpdate.Clear();
+    onEvent.Clear();
     while (!mDevices.empty()) RemoveDevice(*mDevices.back());
     for (InputSystemAction* action : mActions) action->Detach();
     for (RebindingOperation* operation : mRebindings) operation->Detach();
@@ -123,8 +127,8 @@ bool InputSystem::IsLayoutOrBase(std::string_view layout, std::string_view base)
 }
 
 bool InputSystem::IsControlLayoutA(std::string_view layout, std::string_view base) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> Bases{{
-        {"Key", "Button"}, {"Button", "Axis"}, {"Stick", "Vector2"}, {"Dpad", "Vector2"}}};
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> Bases{
+        {{"Key", "Button"}, {"Button", "Axis"}, {"Stick", "Vector2"}, {"Dpad", "Vector2"}}};
     for (std::size_t steps = 0; steps <= Bases.size(); ++steps) {
         if (InputControlPath::NamesEqual(layout, base)) return true;
         const auto next = std::find_if(Bases.begin(), Bases.end(), [&](const auto& entry) {
@@ -136,7 +140,8 @@ bool InputSystem::IsControlLayoutA(std::string_view layout, std::string_view bas
     return false;
 }
 
-const InputControl* InputSystem::FindLayoutControl(std::string_view layout, std::string_view relativePath) const {
+const InputControl* InputSystem::FindLayoutControl(std::string_view layout,
+                                                   std::string_view relativePath) const {
     const Layout* entry = FindLayout(layout);
     if (entry == nullptr) return nullptr;
     if (!entry->prototype) entry->prototype = entry->factory();
@@ -217,7 +222,8 @@ void InputSystem::NoteCurrent(InputDevice& device) {
     std::rotate(it, it + 1, mCurrentOrder.end());
 }
 
-bool InputSystem::MatchesDevice(const InputControlPath::Component& component, const InputDevice& device) const {
+bool InputSystem::MatchesDevice(const InputControlPath::Component& component,
+                                const InputDevice& device) const {
     switch (component.kind) {
     case InputControlPath::Component::Kind::Wildcard:
         return true;
@@ -245,7 +251,8 @@ bool InputSystem::MatchesFrom(const std::vector<InputControlPath::Component>& pa
     return MatchesDevice(path[0], control.device());
 }
 
-bool InputSystem::Matches(const std::vector<InputControlPath::Component>& path, const InputControl& control) const {
+bool InputSystem::Matches(const std::vector<InputControlPath::Component>& path,
+                          const InputControl& control) const {
     return !path.empty() && MatchesFrom(path, path.size(), control);
 }
 
@@ -274,13 +281,14 @@ std::vector<InputControl*> InputSystem::FindControls(std::string_view path) cons
     return found;
 }
 
-void InputSystem::QueueStateEvent(InputDevice& device, std::uint32_t format, std::span<const std::uint8_t> bytes,
-                                  double time) {
+void InputSystem::QueueStateEvent(InputDevice& device, std::uint32_t format,
+                                  std::span<const std::uint8_t> bytes, double time) {
     if (device.mSystem != this)
         throw std::invalid_argument("The device '" + device.name() + "' is not added to this input system.");
     if (format != device.stateFormat())
         throw std::invalid_argument("The device '" + device.name() + "' reads the format '" +
-                                    FourCCText(device.stateFormat()) + "', not '" + FourCCText(format) + "'.");
+                                    FourCCText(device.stateFormat()) + "', not '" + FourCCText(format) +
+                                    "'.");
     if (mQueued == mQueue.size()) mQueue.emplace_back();
     QueuedEvent& event = mQueue[mQueued++];
     event.deviceId = device.deviceId();

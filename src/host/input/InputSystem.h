@@ -56,10 +56,11 @@ public:
     // Layouts: device kinds by name. The built-in ones are "Keyboard", "Gamepad", "Pointer", and "Mouse" and
     // "Touchscreen", both derived from "Pointer". Registering a name again replaces the layout.
     template <class T>
-    requires std::is_base_of_v<InputDevice, T> void RegisterLayout(std::string name, InputDeviceMatcher matcher = {},
-                                                                 std::string baseLayout = {}) {
-        RegisterLayout(std::move(name), [] { return std::unique_ptr<InputDevice>(std::make_unique<T>()); },
-                       std::move(matcher), std::move(baseLayout));
+    requires std::is_base_of_v<InputDevice, T>
+    void RegisterLayout(std::string name, InputDeviceMatcher matcher = {}, std::string baseLayout = {}) {
+        RegisterLayout(
+            std::move(name), [] { return std::unique_ptr<InputDevice>(std::make_unique<T>()); },
+            std::move(matcher), std::move(baseLayout));
     }
     void RegisterLayout(std::string name, DeviceFactory factory, InputDeviceMatcher matcher = {},
                         std::string baseLayout = {});
@@ -105,11 +106,13 @@ public:
     // Controls of the added devices that a path names, in device order; throws invalid_argument for a path
     // that cannot be read.
     std::vector<InputControl*> FindControls(std::string_view path) const;
-    void FindControls(const std::vector<InputControlPath::Component>& path, std::vector<InputControl*>& out) const;
+    void FindControls(const std::vector<InputControlPath::Component>& path,
+                      std::vector<InputControl*>& out) const;
     // The path names the control.
     bool Matches(const std::vector<InputControlPath::Component>& path, const InputControl& control) const;
     // The path names the control, one of its parents or its device.
-    bool MatchesPrefix(const std::vector<InputControlPath::Component>& path, const InputControl& control) const;
+    bool MatchesPrefix(const std::vector<InputControlPath::Component>& path,
+                       const InputControl& control) const;
 
     // Events. A device that is not added, or a format other than the device's, is refused with
     // invalid_argument. Bytes beyond the device's state are ignored; a shorter event changes only the bytes

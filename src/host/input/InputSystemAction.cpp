@@ -27,7 +27,8 @@ float InputCallbackContext::ReadValue() const {
     return control != nullptr ? control->ReadValue() : 0.0f;
 }
 
-InputSystemAction::InputSystemAction(std::string name, InputActionType type) : mName(std::move(name)), mType(type) {
+InputSystemAction::InputSystemAction(std::string name, InputActionType type)
+    : mName(std::move(name)), mType(type) {
     if (mName.empty()) throw std::invalid_argument("An action needs a name.");
 }
 
@@ -41,14 +42,17 @@ std::string InputSystemAction::ToString() const {
 
 void InputSystemAction::AddBinding(InputBinding binding) {
     if (binding.isComposite) {
-        if (binding.path.empty()) throw std::invalid_argument("A composite binding of " + ToString() + " names no composite.");
+        if (binding.path.empty())
+            throw std::invalid_argument("A composite binding of " + ToString() + " names no composite.");
     } else if (!binding.path.empty()) {
         InputControlPath::Parse(binding.path);
     }
-    if (binding.isPartOfComposite && (mBindings.empty() || !(mBindings.back().isComposite ||
-                                                             mBindings.back().isPartOfComposite)))
-        throw std::invalid_argument("The part '" + binding.name + "' of " + ToString() + " follows no composite.");
-    if (binding.overridePath && !binding.overridePath->empty()) InputControlPath::Parse(*binding.overridePath);
+    if (binding.isPartOfComposite &&
+        (mBindings.empty() || !(mBindings.back().isComposite || mBindings.back().isPartOfComposite)))
+        throw std::invalid_argument("The part '" + binding.name + "' of " + ToString() +
+                                    " follows no composite.");
+    if (binding.overridePath && !binding.overridePath->empty())
+        InputControlPath::Parse(*binding.overridePath);
     binding.action = mName;
     mBindings.push_back(std::move(binding));
     mStale = true;
@@ -57,8 +61,9 @@ void InputSystemAction::AddBinding(InputBinding binding) {
 
 const InputBinding& InputSystemAction::BindingAt(int bindingIndex) const {
     if (bindingIndex < 0 || static_cast<std::size_t>(bindingIndex) >= mBindings.size())
-        throw std::out_of_range("Binding index " + std::to_string(bindingIndex) + " is out of range for action '" +
-                                ToString() + "' with " + std::to_string(mBindings.size()) + " bindings.");
+        throw std::out_of_range("Binding index " + std::to_string(bindingIndex) +
+                                " is out of range for action '" + ToString() + "' with " +
+                                std::to_string(mBindings.size()) + " bindings.");
     return mBindings[static_cast<std::size_t>(bindingIndex)];
 }
 
@@ -97,7 +102,8 @@ void InputSystemAction::Resolve() const {
 
 void InputSystemAction::ResolveIfStale() const {
     const InputSystem* system = Binder();
-    if (mStale || system != mResolvedIn || (system != nullptr && system->deviceGeneration() != mResolvedGeneration))
+    if (mStale || system != mResolvedIn ||
+        (system != nullptr && system->deviceGeneration() != mResolvedGeneration))
         Resolve();
 }
 
@@ -216,11 +222,13 @@ void InputSystemAction::DevicesChanged() {
 }
 
 bool InputSystemAction::AnyBoundPressed() const {
-    return std::any_of(mControls.begin(), mControls.end(), [](const InputControl* c) { return c->IsPressed(); });
+    return std::any_of(mControls.begin(), mControls.end(),
+                       [](const InputControl* c) { return c->IsPressed(); });
 }
 
 bool InputSystemAction::AnyBoundActuated() const {
-    return std::any_of(mControls.begin(), mControls.end(), [](const InputControl* c) { return c->ReadValue() != 0.0f; });
+    return std::any_of(mControls.begin(), mControls.end(),
+                       [](const InputControl* c) { return c->ReadValue() != 0.0f; });
 }
 
 bool InputSystemAction::Raise(CallbackList<const InputCallbackContext&>& callbacks, InputActionPhase phase,
@@ -242,7 +250,8 @@ void InputSystemAction::Cancel(InputControl* control, double time) {
     }
 }
 
-void InputSystemAction::StateChanged(InputDevice& device, std::span<const std::uint8_t> previous, double time) {
+void InputSystemAction::StateChanged(InputDevice& device, std::span<const std::uint8_t> previous,
+                                     double time) {
     ResolveIfStale();
     const std::uint64_t resolutions = mResolutions;
     constexpr float Press = InputControl::PressPoint;

@@ -115,8 +115,8 @@ private:
     bool AnyBoundPressed() const;
     bool AnyBoundActuated() const;
     // Raises one callback; false when a listener disabled the action meanwhile.
-    bool Raise(CallbackList<const InputCallbackContext&>& callbacks, InputActionPhase phase, InputControl* control,
-               double time);
+    bool Raise(CallbackList<const InputCallbackContext&>& callbacks, InputActionPhase phase,
+               InputControl* control, double time);
     void Cancel(InputControl* control, double time);
     void Detach();
 

@@ -36,7 +36,8 @@ Keyboard* Keyboard::current() {
 
 InputControl& Keyboard::key(Key key) const {
     const auto code = static_cast<std::int32_t>(key);
-    if (code < 1 || code >= KeyCount) throw std::out_of_range("No key has the code " + std::to_string(code) + ".");
+    if (code < 1 || code >= KeyCount)
+        throw std::out_of_range("No key has the code " + std::to_string(code) + ".");
     return *mKeys[static_cast<std::size_t>(code)];
 }
 

@@ -56,7 +56,8 @@ RebindingOperation& RebindingOperation::Start() {
     if (mDisposed) throw std::logic_error("The rebinding operation was disposed.");
     if (mAction == nullptr) throw std::logic_error("A rebinding operation needs an action.");
     if (mAction->enabled())
-        throw std::logic_error("The action '" + mAction->ToString() + "' must be disabled while it is rebound.");
+        throw std::logic_error("The action '" + mAction->ToString() +
+                               "' must be disabled while it is rebound.");
     if (mSystem == nullptr) throw std::logic_error("The input system of the rebinding operation is gone.");
     mStarted = true;
     mCompleted = false;
@@ -95,7 +96,8 @@ void RebindingOperation::Detach() {
 
 bool RebindingOperation::Accepts(const InputControl& control) const {
     if (control.synthetic() || !control.children().empty()) return false;
-    if (!mExpectedControlType.empty() && !InputSystem::IsControlLayoutA(control.layout(), mExpectedControlType))
+    if (!mExpectedControlType.empty() &&
+        !InputSystem::IsControlLayoutA(control.layout(), mExpectedControlType))
         return false;
     if (mParsedPaths.empty()) return true;
     for (const auto& path : mParsedPaths)
@@ -103,7 +105,8 @@ bool RebindingOperation::Accepts(const InputControl& control) const {
     return false;
 }
 
-void RebindingOperation::StateChanged(InputDevice& device, std::span<const std::uint8_t> previous, double time) {
+void RebindingOperation::StateChanged(InputDevice& device, std::span<const std::uint8_t> previous,
+                                      double time) {
     for (InputControl* control : device.allControls()) {
         const float before = std::fabs(control->ReadValueFrom(previous));
         const float after = std::fabs(control->ReadValue());

@@ -56,23 +56,28 @@ void InputProvider::ManagedAwake(InputManager& inputManager, Storage::UserKeyboa
     // bound again.
     if (mInputManager != nullptr)
         throw Nodus::ArgumentException(fmt::format("Provider '{}' already added.", ToString()));
-    if (InputAsset == nullptr) throw Nodus::NullReferenceException("The input provider has no input description.");
+    if (InputAsset == nullptr)
+        throw Nodus::NullReferenceException("The input provider has no input description.");
     mKeyboardInfo = keyboard;
     mJoystickInfo = joystick;
 
     GetOrCreateScreenDevice();
 
     Host::InputSystemAction& tap = RequiredAction(TapOnScreenMap, TapOnScreenAction);
-    mTapSubscription = Subscription{
-        &tap, tap.started.Add([this](const Host::InputCallbackContext& context) { OnTapOnScreenStarted(context); }),
-        tap.canceled.Add([](const Host::InputCallbackContext&) {})};
+    mTapSubscription = Subscription{&tap, tap.started.Add([this](const Host::InputCallbackContext& context) {
+                                        OnTapOnScreenStarted(context);
+                                    }),
+                                    tap.canceled.Add([](const Host::InputCallbackContext&) {})};
 
     for (const AssociatedAction& row : AssociatedActions) {
         Host::InputSystemAction& action = RequiredAction(row.Map, row.Action);
-        mSubscriptions.push_back(
-            {&action,
-             action.performed.Add([this](const Host::InputCallbackContext& context) { OnActionPerformed(context); }),
-             action.canceled.Add([this](const Host::InputCallbackContext& context) { OnActionCanceled(context); })});
+        mSubscriptions.push_back({&action,
+                                  action.performed.Add([this](const Host::InputCallbackContext& context) {
+                                      OnActionPerformed(context);
+                                  }),
+                                  action.canceled.Add([this](const Host::InputCallbackContext& context) {
+                                      OnActionCanceled(context);
+                                  })});
         mActionsAssociation.push_back({row.Bit, &action});
     }
 
@@ -108,8 +113,8 @@ void InputProvider::ManagedDestroy() {
 
 void InputProvider::GetOrCreateScreenDevice() {
     Host::InputSystem& system = Host::InputSystem::Active();
-    system.RegisterLayout<ScreenDevice>(ScreenDevice::LayoutName,
-                                        Host::InputDeviceMatcher().WithInterface(ScreenDevice::InterfaceName));
+    system.RegisterLayout<ScreenDevice>(
+        ScreenDevice::LayoutName, Host::InputDeviceMatcher().WithInterface(ScreenDevice::InterfaceName));
     Host::InputDevice* existing = system.GetDevice(ScreenDevice::DeviceName);
     if (existing != nullptr) LogAsException("ScreenDevice already defined.");
     if (auto* screen = dynamic_cast<ScreenDevice*>(existing))
@@ -118,15 +123,16 @@ void InputProvider::GetOrCreateScreenDevice() {
         mScreenDevice = &system.AddDevice<ScreenDevice>(ScreenDevice::DeviceName);
     // A listener of the device changes may have taken it out again.
     if (!mScreenDevice->added()) mScreenDevice = nullptr;
-    if (system.GetDevice(ScreenDevice::DeviceName) == nullptr) LogAsException("ScreenDevice is null in InputProvider.");
+    if (system.GetDevice(ScreenDevice::DeviceName) == nullptr)
+        LogAsException("ScreenDevice is null in InputProvider.");
 }
 
 Host::InputSystemAction& InputProvider::RequiredAction(std::string_view map, std::string_view action) const {
     const Host::InputActionMap* found = InputAsset->FindActionMap(map);
     Host::InputSystemAction* result = found != nullptr ? found->FindAction(action) : nullptr;
     if (result == nullptr)
-        throw Nodus::InvalidOperationException(
-            fmt::format("The input description '{}' has no action '{}/{}'.", InputAsset->name(), map, action));
+        throw Nodus::InvalidOperationException(fmt::format(
+            "The input description '{}' has no action '{}/{}'.", InputAsset->name(), map, action));
     return *result;
 }
 
@@ -211,13 +217,15 @@ void InputProvider::ResolveRebindRuntimeConflicts(const std::vector<Host::InputB
 
     if (!copies.empty() && !copies.front().effectivePath().empty()) {
         const std::string newPath = copies.front().effectivePath();
-        const std::string oldPath = previousBindings.empty() ? std::string() : previousBindings.front().effectivePath();
+        const std::string oldPath =
+            previousBindings.empty() ? std::string() : previousBindings.front().effectivePath();
         for (const Association& association : mActionsAssociation) {
             if (!Overridable(association.Bit) || association.Action == &action) continue;
             const std::vector<Host::InputBinding> others = GetBindings(*association.Action, type);
-            const bool holdsIt = std::any_of(others.begin(), others.end(), [&](const Host::InputBinding& other) {
-                return other.effectivePath() == newPath;
-            });
+            const bool holdsIt =
+                std::any_of(others.begin(), others.end(), [&](const Host::InputBinding& other) {
+                    return other.effectivePath() == newPath;
+                });
             if (!holdsIt) continue;
             for (std::size_t i = 0; i < others.size(); ++i)
                 Override(*association.Action, group, others[i], i == 0 ? oldPath : std::string());
@@ -227,8 +235,9 @@ void InputProvider::ResolveRebindRuntimeConflicts(const std::vector<Host::InputB
     std::vector<Storage::Button> stored;
     for (const Association& association : mActionsAssociation) {
         const std::vector<Host::InputBinding> current = GetBindings(*association.Action, type);
-        const bool overridden = std::any_of(current.begin(), current.end(),
-                                            [](const Host::InputBinding& binding) { return binding.hasOverride(); });
+        const bool overridden =
+            std::any_of(current.begin(), current.end(),
+                        [](const Host::InputBinding& binding) { return binding.hasOverride(); });
         if (overridden) stored.emplace_back(association.Bit, current.front().effectivePath());
     }
     if (Storage::UserButtonsInfo* store = StoreOf(type)) store->Replace(stored);

@@ -90,12 +90,15 @@ public:
     void ManagedDestroy();
 
     ProviderType LastSourceProviderType() const { return mLastSourceProviderType; }
+    // The set the callbacks made so far, which the next push hands over.
+    InputAction CurrentInputAction() const { return mInputAction; }
     // Puts every associated action back to waiting and hands the empty set to the manager at once.
     void ResetAllInputActions();
 
     static std::string_view GetStringValue(ProviderType type);
     // Copies of the action's bindings whose group text is the kind's, in binding order.
-    static std::vector<Host::InputBinding> GetBindings(const Host::InputSystemAction& action, ProviderType type);
+    static std::vector<Host::InputBinding> GetBindings(const Host::InputSystemAction& action,
+                                                       ProviderType type);
     // After an interactive rebind of the action completed: one active binding of the kind left, overrides
     // equal to their authored path dropped, a rebindable action holding the new path given the old one,
     // and the kind's overridden actions stored.

@@ -39,7 +39,8 @@ std::int32_t BitOf(ScreenInputDeviceButtons button) {
 
 } // namespace
 
-ScreenDevice::ScreenDevice() : Host::InputDevice(LayoutName, ScreenInputState::Format, ScreenInputState::Size) {
+ScreenDevice::ScreenDevice()
+    : Host::InputDevice(LayoutName, ScreenInputState::Format, ScreenInputState::Size) {
     for (const ButtonControl& control : Controls) {
         const auto bit = static_cast<std::uint32_t>(control.button);
         Host::InputControl::Setup setup;
