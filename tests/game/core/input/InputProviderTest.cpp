@@ -20,6 +20,8 @@
 #include "nodus/base/Exceptions.h"
 #include "support/StorageFixture.h"
 
+#include "AllocCounter.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -504,6 +506,38 @@ TEST_F(InputProviderTest, AWakeUpNeedsTheWholeDescription) {
     }
     provider->InputAsset = nullptr;
     EXPECT_THROW(Wake(), Nodus::NullReferenceException);
+}
+
+// Once the devices, actions and the manager have seen a press and a release, a frame of input allocates
+// nothing: the on-screen device's state, key events, the callbacks and the push.
+TEST_F(InputProviderTest, FramesOfInputAllocateNothing) {
+    Wake();
+    Host::Keyboard& keyboard = *Host::Keyboard::current();
+    std::vector<std::uint8_t> pressed(keyboard.state().begin(), keyboard.state().end());
+    KeyOf(Key::Space).WriteValueInto(pressed, 1.0f);
+    const std::vector<std::uint8_t> released(keyboard.state().begin(), keyboard.state().end());
+    ScreenDevice& screen = *provider->GetScreenDevice();
+    const auto frame = [&](int i) {
+        engine.input().QueueStateEvent(keyboard, i % 2 == 0 ? pressed : released);
+        if (i % 4 < 2)
+            screen.PressDown(ScreenInputDeviceButtons::Left);
+        else
+            screen.PressUp(ScreenInputDeviceButtons::Left);
+        RunFrames(1);
+    };
+    for (int i = 0; i < 8; ++i) frame(i);
+    const std::size_t starts = startedActions.size();
+    startedActions.reserve(starts + 64);
+    endedActions.reserve(endedActions.size() + 64);
+
+    const Bench::AllocationScope scope;
+    for (int i = 0; i < 32; ++i) frame(i);
+    const std::uint64_t allocations = scope.Count();
+
+    EXPECT_EQ(allocations, 0u);
+    // Jump every other frame, MoveLeft with every other of them.
+    EXPECT_EQ(startedActions.size() - starts, 16u);
+    EXPECT_EQ(startedActions.back(), InputAction::Jump);
 }
 
 } // namespace
