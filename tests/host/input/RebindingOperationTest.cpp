@@ -1,6 +1,8 @@
 #include "host/input/RebindingOperation.h"
 #include "host/input/Gamepad.h"
+#include "host/input/InputActionAsset.h"
 #include "host/input/InputBinding.h"
+#include "host/input/InputControlPath.h"
 #include "host/input/InputSystem.h"
 #include "host/input/InputSystemAction.h"
 #include "host/input/Keyboard.h"
@@ -9,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -105,9 +108,26 @@ TEST_F(RebindingOperationTest, TheExpectedControlTypeOfACompositePartRulesOutOth
 }
 
 TEST_F(RebindingOperationTest, PathsOfTheSchemesDevicesRuleOutOtherDevices) {
-    operation.WithControlsHavingToMatchPath("<Gamepad>").WithControlsHavingToMatchPath("<Mouse>/rightButton");
+    Host::InputActionAsset asset;
+    asset.AddControlScheme(
+        {.name = "Keys", .bindingGroup = "Keyboard", .deviceRequirements = {{"<Keyboard>"}}});
+    asset.AddControlScheme({.name = "Pads",
+                            .bindingGroup = "gamepad",
+                            .deviceRequirements = {{"<Gamepad>"}, {"<Mouse>/rightButton", true}}});
+    // As the rebinding panel restricts an operation: the devices of the scheme of each group of the target
+    // binding, the groups matched without regard to case.
+    const std::string groups = action.bindings()[2].groups;
+    for (std::size_t from = 0; from <= groups.size();) {
+        const std::size_t to = std::min(groups.find(';', from), groups.size());
+        for (const Host::InputControlScheme& scheme : asset.controlSchemes())
+            if (Host::InputControlPath::NamesEqual(scheme.bindingGroup, groups.substr(from, to - from)))
+                for (const Host::InputDeviceRequirement& requirement : scheme.deviceRequirements)
+                    operation.WithControlsHavingToMatchPath(requirement.controlPath);
+        from = to + 1;
+    }
     EXPECT_THROW(operation.WithControlsHavingToMatchPath("<Gamepad"), std::invalid_argument);
-    EXPECT_EQ(operation.controlsHavingToMatchPaths().size(), 2u);
+    ASSERT_EQ(operation.controlsHavingToMatchPaths().size(), 2u);
+    EXPECT_EQ(operation.controlsHavingToMatchPaths()[1], "<Mouse>/rightButton");
     operation.Start();
     Set(Key("j"), 1.0f, 1.0);
     Set(*Host::Keyboard::current()->TryGetChildControl("k"), 1.0f, 1.1);

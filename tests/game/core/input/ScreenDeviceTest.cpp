@@ -77,9 +77,12 @@ TEST_F(ScreenDeviceTest, TheMaskIsASetOfTheSixteenBitsOfTheState) {
     screen.PressDown(static_cast<Buttons>(15));
     for (const std::int32_t number : {16, 17, 31, 32, 47, -1}) {
         screen.PressDown(static_cast<Buttons>(number));
-        screen.PressUp(static_cast<Buttons>(number));
         EXPECT_EQ(screen.pressedButtons(), 0x8000) << number;
     }
+    screen.PressDown(Buttons::Right);
+    for (const std::int32_t number : {33, 47, -17}) screen.PressUp(static_cast<Buttons>(number));
+    EXPECT_EQ(screen.pressedButtons(), 0x8002);
+    screen.PressUp(Buttons::Right);
     RunFrames(1);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].bytes, (std::vector<std::uint8_t>{0x00, 0x80}));
