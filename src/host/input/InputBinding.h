@@ -48,7 +48,7 @@ struct InputControlScheme {
 };
 
 // The composites bindings can name, and the control layout each expects for a part: "Dpad" and "2DVector"
-// (up, down, left, right: buttons), "1DAxis" (negative, positive: buttons), "ButtonWithOneModifier"
+// (up, down, left, right: buttons), "1DAxis" or "Axis" (negative, positive: buttons), "ButtonWithOneModifier"
 // (modifier, button: buttons). A composite name may carry parameters in parentheses ("Dpad(mode=1)").
 // Empty for an unknown composite or part.
 std::string GetExpectedControlLayoutOfCompositePart(std::string_view composite, std::string_view part);
