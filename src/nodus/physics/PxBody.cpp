@@ -68,7 +68,7 @@ void PxBody::Set(const Bounds2f& bounds, const Vector2f& position, const Orienta
     mPosition = position;
     GlobalBounds = global;
     UpdateContactList();
-    mScene->SendToAllBody(PxViewerCommand::ChangeBody, this);
+    if (IPxObserver* watcher = mScene->Watcher()) watcher->OnBodyChanged(*this);
 }
 
 void PxBody::AddGlobalSpeed(const Vector2f& speed) {

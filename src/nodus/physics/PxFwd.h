@@ -1,10 +1,7 @@
 #pragma once
 
-namespace Nodus::Network {
-class NetServer;
-} // namespace Nodus::Network
-
 namespace Nodus::Physics {
+class IPxObserver;
 class PxBody;
 class PxFilter;
 class PxNode;

@@ -59,7 +59,7 @@ private:
 PxScene::PxScene()
     : mAllocatorBodies([this] { return std::make_unique<PxBody>(this); },
                        [this](PxBody& body) {
-                           SendToAllBody(PxViewerCommand::DestroyBody, &body);
+                           if (IPxObserver* watcher = Watcher()) watcher->OnBodyDestroyed(body);
                            body.Destroy();
                        }),
       mAllocatorLinks(LinkList::CreateNodeAllocator()),
@@ -93,13 +93,14 @@ void PxScene::Dispose() {
 
 void PxScene::SetRef(std::int32_t value) {
     mRef = value;
-    if (value == 1 && mServer != nullptr) SendEndFrame();
+    if (value == 1 && mObserver != nullptr) mObserver->OnEndFrame();
     if (value == 0) TearDown();
 }
 
 void PxScene::SetDebug(bool value) {
     if (value == mDebug) return;
     mDebug = value;
+    if (mObserver != nullptr) mObserver->OnDebug(value);
 }
 
 void PxScene::TearDown() {
@@ -114,8 +115,8 @@ void PxScene::TearDown() {
     mField.clear();
     mLastChunk = nullptr;
     mCellCount = 0;
-    mServer = nullptr;
     mTornDown = true;
+    SetDebug(false);
 }
 
 PxBody* PxScene::CreateBody(const Bounds2f& bounds, const Vector2f& position, const Orientation2& orientation,
@@ -159,7 +160,7 @@ PxBody* PxScene::CreateBodyChecked(const Bounds2f& bounds, const Vector2f& posit
     const std::int32_t id = mIdBodies++;
     body->Create(id, bounds, position, orientation, settings, std::move(onTrigger), filter, obj);
     body->BodiesListNode = mBodiesList.AddLast(body);
-    SendToAllBody(PxViewerCommand::CreateBody, body);
+    if (IPxObserver* watcher = Watcher()) watcher->OnBodyCreated(*body);
     SetRef(mRef + 1);
     return body;
 }
@@ -287,8 +288,9 @@ void PxScene::Update(bool work) {
                 Move(node->Value);
             UpdateEndStep();
         }
-        if (mServer != nullptr) SendEndFrame();
+        if (mObserver != nullptr) mObserver->OnEndFrame();
     }
+    if (mObserver != nullptr) mObserver->OnUpdate(work);
 }
 
 void PxScene::ReleaseCastLists() {
@@ -449,7 +451,7 @@ PxScene::BodyList* PxScene::TakeAreaCastList() {
 }
 
 void PxScene::AreaCastInto(const Bounds2f& global, PxFilter* filter, bool debug, BodyList& result) {
-    if (mDebug && debug) SendToAllAreaCast(global);
+    if (IPxObserver* watcher = mDebug && debug ? Watcher() : nullptr) watcher->OnAreaCast(global);
     ForEachCell(*this, Conversion::ToBounds2i(global), [&](PxNode* node) {
         for (LinkNode* link = node->List.GetHead(); link != nullptr; link = link->Next) {
             PxBody* body = link->Value;
@@ -472,7 +474,8 @@ const PxScene::RayCastList& PxScene::RayCast(const Vector2f& begin, const Vector
     RayCastList* hits = mAllocatorRayCastLists.Create();
     mRayCastLists.push_back(hits);
     if (begin.Equals(end)) return *hits;
-    if (mDebug && debug) SendToAllRayCast(Segment2f(begin, end));
+    if (IPxObserver* watcher = mDebug && debug ? Watcher() : nullptr)
+        watcher->OnRayCast(Segment2f(begin, end));
     PositionList* cells = mAllocatorRayCastPositionLists.Create();
     mRayCastPositionLists.push_back(cells);
     RayCast2::RayCast(begin, end, *cells);
@@ -585,10 +588,5 @@ Vector2f PxScene::CalculateSpeed(std::span<PxBody* const> list) {
     for (const PxBody* body : list) sum = sum + body->GlobalSpeed + body->GlobalStaticSpeed();
     return sum / static_cast<float>(list.size());
 }
-
-void PxScene::SendToAllBody(PxViewerCommand, const PxBody*) {}
-void PxScene::SendToAllAreaCast(const Bounds2f&) {}
-void PxScene::SendToAllRayCast(const Segment2f&) {}
-void PxScene::SendEndFrame() {}
 
 } // namespace Nodus::Physics

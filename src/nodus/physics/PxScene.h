@@ -11,13 +11,13 @@
 #include "nodus/base/Vector2i.h"
 #include "nodus/containers/Allocator.h"
 #include "nodus/containers/LnkList.h"
+#include "nodus/physics/IPxObserver.h"
 #include "nodus/physics/PxBody.h"
 #include "nodus/physics/PxFwd.h"
 #include "nodus/physics/PxLayer.h"
 #include "nodus/physics/PxNode.h"
 #include "nodus/physics/PxRayCastInfo.h"
 #include "nodus/physics/PxSettings.h"
-#include "nodus/physics/PxViewerCommand.h"
 
 #include <algorithm>
 #include <array>
@@ -65,6 +65,10 @@ public:
     void SetRef(std::int32_t value);
     bool Debug() const { return mDebug; }
     void SetDebug(bool value);
+    // Sees bodies, casts and steps; none by default. An observer attached while
+    // debugging is on reads Debug() itself.
+    IPxObserver* Observer() const { return mObserver; }
+    void SetObserver(IPxObserver* observer) { mObserver = observer; }
     bool InsideUpdate() const { return mInsideUpdate; }
     void SetInsideUpdate(bool value) { mInsideUpdate = value; }
 
@@ -216,11 +220,10 @@ private:
     void TearDown();
     static Vector2f ResolveOffsets(OffsetList& offsets);
 
-    // The points where viewer records are sent; with no debug server attached they send nothing.
-    void SendToAllBody(PxViewerCommand command, const PxBody* body);
-    void SendToAllAreaCast(const Bounds2f& bounds);
-    void SendToAllRayCast(const Segment2f& segment);
-    void SendEndFrame();
+    // The observer when one is attached and watching, else null.
+    IPxObserver* Watcher() const {
+        return mObserver != nullptr && mObserver->Watching() ? mObserver : nullptr;
+    }
 
     bool mDispose = false;
     std::int32_t mIdBodies = 1;
@@ -240,7 +243,7 @@ private:
     std::vector<BodyList*> mAreaCastLists;
     std::vector<RayCastList*> mRayCastLists;
     std::vector<PositionList*> mRayCastPositionLists;
-    Network::NetServer* mServer = nullptr;
+    IPxObserver* mObserver = nullptr;
     bool mInsideUpdate = false;
     std::int32_t mRef = 1;
     bool mDebug = false;
