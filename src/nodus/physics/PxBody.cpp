@@ -12,8 +12,9 @@
 namespace Nodus::Physics {
 
 PxBody::PxBody(PxScene* scene)
-    : mScene(scene), mTriggerContactLists{List(&scene->AllocatorLinks()), List(&scene->AllocatorLinks())},
-      mBodyContactList(&scene->AllocatorLinks()) {}
+    : mScene(scene),
+      mBodyContactList(&scene->AllocatorLinks()), mTriggerContactLists{List(&scene->AllocatorLinks()),
+                                                                       List(&scene->AllocatorLinks())} {}
 
 void PxBody::ThrowIfDestroyed() const {
     if (Id == 0) throw ObjectDisposedException("The object is already destroyed.");
@@ -33,6 +34,7 @@ void PxBody::MarkChanged() {
 void PxBody::SetLayer(PxLayer layer) {
     ThrowIfDestroyed();
     mLayer = layer;
+    mScene->RefreshEntries(this);
     MarkChanged();
 }
 
@@ -62,11 +64,13 @@ void PxBody::SetPosition(const Vector2f& position) {
 
 void PxBody::Set(const Bounds2f& bounds, const Vector2f& position, const Orientation2& orientation) {
     const Bounds2f global = Conversion::ToBounds2f(bounds, position, orientation);
-    mScene->Move(Conversion::ToBounds2i(GlobalBounds), Conversion::ToBounds2i(global), this);
+    const Bounds2i cells = Conversion::ToBounds2i(GlobalBounds);
     mOrientation = orientation;
     mLocalBounds = bounds;
     mPosition = position;
     GlobalBounds = global;
+    // The cells take the new box from the body.
+    mScene->Move(cells, Conversion::ToBounds2i(global), this);
     UpdateContactList();
     if (IPxObserver* watcher = mScene->Watcher()) watcher->OnBodyChanged(*this);
 }
@@ -107,11 +111,11 @@ bool PxBody::Filtrate(const PxBody* body) const {
 }
 
 void PxBody::AddUpdateList() {
-    if (mUpdateListNode == nullptr) mUpdateListNode = mScene->AddUpdateList(this);
+    if (mUpdateSlot == PxUpdateList::NoSlot) mUpdateSlot = mScene->AddUpdateList(this);
 }
 
 void PxBody::RemoveUpdateList() {
-    mScene->RemoveUpdateList(mUpdateListNode);
+    mScene->RemoveUpdateList(mUpdateSlot);
 }
 
 void PxBody::SetContact(PxBody* body) {

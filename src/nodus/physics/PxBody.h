@@ -8,6 +8,7 @@
 #include "nodus/physics/PxFwd.h"
 #include "nodus/physics/PxLayer.h"
 #include "nodus/physics/PxSettings.h"
+#include "nodus/physics/PxUpdateList.h"
 
 #include <array>
 #include <cstdint>
@@ -24,8 +25,10 @@ namespace Nodus::Physics {
 // An axis-aligned box of the level's physics. Bodies are made, pooled and
 // destroyed by their scene; a destroyed body object goes back to the pool and
 // comes out again under a new id, so a holder drops its pointer when it
-// destroys the body.
-class PxBody {
+// destroys the body. What a step reads and writes of a moving body comes
+// first, so that it lies in the body's first two cache lines, and what a
+// speed request touches in the first.
+class alignas(64) PxBody {
 public:
     using OnTrigger = std::function<void(PxBody* trigger, PxBody* other, PxContact contact)>;
     using List = Containers::LnkList<PxBody*>;
@@ -38,7 +41,6 @@ public:
     PxScene* Scene() const { return mScene; }
 
 private:
-    // Read with the box by every cast, so kept next to it.
     PxScene* const mScene;
     PxLayer mLayer = PxLayer::None;
     PxTransparent mTransparent = PxTransparent::None;
@@ -48,17 +50,34 @@ public:
     std::int32_t Id = 0;
     // A speed request or a change of layer or side flags since the body last took part in a step.
     bool Changes = false;
-    Nodus::Object* Object = nullptr;
+
+private:
+    // On the push chain of the collision being resolved.
+    bool mOnPushChain = false;
+    std::array<bool, 4> mHit{};
+    std::int32_t mUpdateSlot = PxUpdateList::NoSlot;
+
+public:
+    // Requested world speed, summed since the last step, which consumes it.
+    Vector2f UserGlobalSpeed;
     // The local box turned by the orientation and placed at the position.
     Bounds2f GlobalBounds = Bounds2f::One;
     // Units per second over the last step the body took part in; 0 inside a step until its end.
     Vector2f GlobalSpeed;
-    // Requested world speed, summed since the last step, which consumes it.
-    Vector2f UserGlobalSpeed;
-    // Added to the measured speed where the speeds of several bodies are averaged.
-    Vector2f LocalStaticSpeed;
     // The position at the beginning of the last step the body took part in.
     Vector2f OldPosition;
+
+private:
+    Vector2f mPosition;
+    Bounds2f mLocalBounds = Bounds2f::One;
+    Orientation2 mOrientation;
+    List mBodyContactList;
+    PxFilter* mFilter = nullptr;
+
+public:
+    Nodus::Object* Object = nullptr;
+    // Added to the measured speed where the speeds of several bodies are averaged.
+    Vector2f LocalStaticSpeed;
     Node* BodiesListNode = nullptr;
 
     PxLayer Layer() const { return mLayer; }
@@ -102,7 +121,7 @@ public:
 
     void AddUpdateList();
     void RemoveUpdateList();
-    bool InUpdateList() const { return mUpdateListNode != nullptr; }
+    bool InUpdateList() const { return mUpdateSlot != PxUpdateList::NoSlot; }
 
     // Of a trigger: the bodies of its last contact computation, in the order found.
     const List& TriggerContacts() const { return mTriggerContactLists[mOld]; }
@@ -139,18 +158,9 @@ private:
     List& OldContacts() { return mTriggerContactLists[mOld]; }
     static std::size_t HitIndex(Direction2 direction);
 
-    Bounds2f mLocalBounds = Bounds2f::One;
-    Orientation2 mOrientation;
-    Vector2f mPosition;
-    Node* mUpdateListNode = nullptr;
     // The old and the new contact list of a trigger; a computation ends by swapping their roles.
     std::array<List, 2> mTriggerContactLists;
     int mOld = 0;
-    List mBodyContactList;
-    PxFilter* mFilter = nullptr;
-    std::array<bool, 4> mHit{};
-    // On the push chain of the collision being resolved.
-    bool mOnPushChain = false;
     OnTrigger mOnTrigger;
 };
 

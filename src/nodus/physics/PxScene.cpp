@@ -73,7 +73,8 @@ PxScene::PxScene()
                              }),
       mAllocatorRayCastPositionLists(MakeList<PositionList>, [](PositionList& list) { list.clear(); }),
       mAllocatorOffsetLists(MakeList<OffsetList>, [](OffsetList& list) { list.clear(); }),
-      mBodiesList(&mAllocatorLinks), mUpdateList(&mAllocatorLinks) {}
+      mAllocatorEntryLists(MakeList<EntryList>, [](EntryList& list) { list.clear(); }),
+      mBodiesList(&mAllocatorLinks) {}
 
 PxScene::~PxScene() {
     ReleaseCastLists();
@@ -109,11 +110,14 @@ void PxScene::TearDown() {
     mBodiesList.Clear();
     mAllocatorRayCastLists.Destroy(mRayCastLists);
     mAllocatorAreaCastLists.Destroy(mAreaCastLists);
-    for (auto& [key, chunk] : mField)
-        for (std::optional<PxNode>& cell : chunk->Cells)
-            if (cell.has_value()) cell->Dispose();
-    mField.clear();
-    mLastChunk = nullptr;
+    for (const std::unique_ptr<CellChunk>& chunk : mChunks)
+        for (std::optional<PxNode>& node : chunk->Nodes)
+            if (node.has_value()) node->Dispose();
+    mWindow.clear();
+    mWindowWidth = 0;
+    mWindowHeight = 0;
+    mFarChunks.clear();
+    mChunks.clear();
     mCellCount = 0;
     mTornDown = true;
     SetDebug(false);
@@ -179,44 +183,136 @@ void PxScene::DestroyBody(PxBody*& body) {
     SetRef(mRef - 1);
 }
 
-PxScene::CellChunk* PxScene::FindChunk(const Vector2i& point, bool make) {
-    const std::uint64_t key =
-        (static_cast<std::uint64_t>(static_cast<std::uint32_t>(point.X >> CellChunk::Shift)) << 32) |
-        static_cast<std::uint32_t>(point.Y >> CellChunk::Shift);
-    if (mLastChunk != nullptr && key == mLastChunkKey) return mLastChunk;
-    const auto found = mField.find(key);
-    CellChunk* chunk = nullptr;
-    if (found != mField.end())
-        chunk = found->second.get();
-    else if (make)
-        chunk = mField.emplace(key, std::make_unique<CellChunk>()).first->second.get();
+namespace {
+
+// The most chunk slots the window may hold: 256 by 256 chunks, 4096 cells a side.
+constexpr std::int64_t kWindowLimit = std::int64_t{1} << 16;
+
+constexpr std::uint64_t ChunkKey(std::int32_t chunkX, std::int32_t chunkY) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(chunkX)) << 32) |
+           static_cast<std::uint32_t>(chunkY);
+}
+
+// How far ahead of a walk of the update list the bodies, and the cells of a moving body, are asked for.
+constexpr int kBodiesAhead = 6;
+constexpr int kCellsAhead = 2;
+
+// Asks for memory to be loaded before it is read; reading it is then a cache hit in a large scene.
+inline void Prefetch(const void* address) {
+    __builtin_prefetch(address);
+}
+
+} // namespace
+
+// The layer filters decide from the entry alone, so a body they reject is not read.
+inline bool PxScene::Passes(const PxFilter* filter, const PxCellEntry& entry) {
+    if (filter == nullptr) return true;
+    if (filter->mByLayers)
+        return HasAny(entry.Layer, filter->mByLayersMask) && entry.Body != filter->mByLayersExcluded;
+    return filter->Compare(entry.Body);
+}
+
+PxScene::CellChunk* PxScene::FindChunk(std::int32_t chunkX, std::int32_t chunkY, bool make) {
+    const std::int64_t dx = static_cast<std::int64_t>(chunkX) - mWindowX;
+    const std::int64_t dy = static_cast<std::int64_t>(chunkY) - mWindowY;
+    if (dx >= 0 && dx < mWindowWidth && dy >= 0 && dy < mWindowHeight) {
+        CellChunk* chunk = mWindow[static_cast<std::size_t>(dx * mWindowHeight + dy)];
+        if (chunk != nullptr || !make) return chunk;
+        return MakeChunk(chunkX, chunkY);
+    }
+    if (!mFarChunks.empty()) {
+        const auto found = mFarChunks.find(ChunkKey(chunkX, chunkY));
+        if (found != mFarChunks.end()) return found->second;
+    }
+    return make ? MakeChunk(chunkX, chunkY) : nullptr;
+}
+
+PxScene::CellChunk* PxScene::MakeChunk(std::int32_t chunkX, std::int32_t chunkY) {
+    CellChunk* chunk = mChunks.emplace_back(std::make_unique<CellChunk>()).get();
+    const auto inside = [&](std::int64_t x, std::int64_t y) {
+        return x >= mWindowX && x < std::int64_t{mWindowX} + mWindowWidth && y >= mWindowY &&
+               y < std::int64_t{mWindowY} + mWindowHeight;
+    };
+    if (!inside(chunkX, chunkY)) {
+        // Grow towards the new chunk with room to spare, so that a level's chunks cost few re-layouts.
+        std::int64_t minX = chunkX - 1;
+        std::int64_t minY = chunkY - 1;
+        std::int64_t maxX = std::int64_t{chunkX} + 2;
+        std::int64_t maxY = std::int64_t{chunkY} + 2;
+        if (mWindowWidth > 0) {
+            const std::int64_t spareX = mWindowWidth / 2 + 1;
+            const std::int64_t spareY = mWindowHeight / 2 + 1;
+            minX = std::min<std::int64_t>(mWindowX, chunkX < mWindowX ? chunkX - spareX : chunkX);
+            minY = std::min<std::int64_t>(mWindowY, chunkY < mWindowY ? chunkY - spareY : chunkY);
+            maxX =
+                std::max<std::int64_t>(std::int64_t{mWindowX} + mWindowWidth,
+                                       chunkX >= mWindowX + mWindowWidth ? chunkX + 1 + spareX : chunkX + 1);
+            maxY =
+                std::max<std::int64_t>(std::int64_t{mWindowY} + mWindowHeight,
+                                       chunkY >= mWindowY + mWindowHeight ? chunkY + 1 + spareY : chunkY + 1);
+        }
+        constexpr std::int64_t lowest = std::numeric_limits<std::int32_t>::min() >> CellChunk::Shift;
+        constexpr std::int64_t highest = (std::numeric_limits<std::int32_t>::max() >> CellChunk::Shift) + 1;
+        minX = std::max(minX, lowest);
+        minY = std::max(minY, lowest);
+        maxX = std::min(maxX, highest);
+        maxY = std::min(maxY, highest);
+        if ((maxX - minX) * (maxY - minY) <= kWindowLimit) {
+            std::vector<CellChunk*> window(static_cast<std::size_t>((maxX - minX) * (maxY - minY)), nullptr);
+            const std::int64_t height = maxY - minY;
+            for (std::int64_t x = 0; x < mWindowWidth; ++x)
+                for (std::int64_t y = 0; y < mWindowHeight; ++y)
+                    window[static_cast<std::size_t>((x + mWindowX - minX) * height + (y + mWindowY - minY))] =
+                        mWindow[static_cast<std::size_t>(x * mWindowHeight + y)];
+            mWindow = std::move(window);
+            mWindowX = static_cast<std::int32_t>(minX);
+            mWindowY = static_cast<std::int32_t>(minY);
+            mWindowWidth = static_cast<std::int32_t>(maxX - minX);
+            mWindowHeight = static_cast<std::int32_t>(height);
+            for (auto far = mFarChunks.begin(); far != mFarChunks.end();) {
+                const auto x = static_cast<std::int32_t>(far->first >> 32);
+                const auto y = static_cast<std::int32_t>(far->first & 0xffffffffu);
+                if (inside(x, y)) {
+                    mWindow[static_cast<std::size_t>((std::int64_t{x} - mWindowX) * mWindowHeight +
+                                                     (y - mWindowY))] = far->second;
+                    far = mFarChunks.erase(far);
+                } else {
+                    ++far;
+                }
+            }
+        }
+    }
+    if (inside(chunkX, chunkY))
+        mWindow[static_cast<std::size_t>((std::int64_t{chunkX} - mWindowX) * mWindowHeight +
+                                         (chunkY - mWindowY))] = chunk;
     else
-        return nullptr;
-    mLastChunkKey = key;
-    mLastChunk = chunk;
+        mFarChunks.emplace(ChunkKey(chunkX, chunkY), chunk);
     return chunk;
 }
 
+PxNode& PxScene::MakeCell(CellChunk& chunk, std::int32_t x, std::int32_t y) {
+    const std::size_t index = CellChunk::Index(x, y);
+    PxNode& node = chunk.Nodes[index].emplace(Vector2i(x, y), &mAllocatorLinks);
+    chunk.Cells[index].SetMade(true);
+    ++mCellCount;
+    SetNeighbors(&node, Direction2::Right);
+    SetNeighbors(&node, Direction2::Top);
+    SetNeighbors(&node, Direction2::Left);
+    SetNeighbors(&node, Direction2::Bottom);
+    return node;
+}
+
 PxNode* PxScene::FindNode(const Vector2i& point) {
-    CellChunk* chunk = FindChunk(point, false);
+    CellChunk* chunk = FindChunk(point.X >> CellChunk::Shift, point.Y >> CellChunk::Shift, false);
     if (chunk == nullptr) return nullptr;
-    std::optional<PxNode>& cell = chunk->Cells[static_cast<std::size_t>(
-        ((point.Y & (CellChunk::Side - 1)) << CellChunk::Shift) | (point.X & (CellChunk::Side - 1)))];
-    return cell.has_value() ? &*cell : nullptr;
+    std::optional<PxNode>& node = chunk->Nodes[CellChunk::Index(point.X, point.Y)];
+    return node.has_value() ? &*node : nullptr;
 }
 
 PxNode* PxScene::GetNode(const Vector2i& point) {
-    if (PxNode* node = FindNode(point)) return node;
-    CellChunk* chunk = FindChunk(point, true);
-    std::optional<PxNode>& cell = chunk->Cells[static_cast<std::size_t>(
-        ((point.Y & (CellChunk::Side - 1)) << CellChunk::Shift) | (point.X & (CellChunk::Side - 1)))];
-    PxNode* node = &cell.emplace(point, &mAllocatorLinks);
-    ++mCellCount;
-    SetNeighbors(node, Direction2::Right);
-    SetNeighbors(node, Direction2::Top);
-    SetNeighbors(node, Direction2::Left);
-    SetNeighbors(node, Direction2::Bottom);
-    return node;
+    CellChunk* chunk = FindChunk(point.X >> CellChunk::Shift, point.Y >> CellChunk::Shift, true);
+    std::optional<PxNode>& node = chunk->Nodes[CellChunk::Index(point.X, point.Y)];
+    return node.has_value() ? &*node : &MakeCell(*chunk, point.X, point.Y);
 }
 
 PxNode* PxScene::GetNode(PxNode* node, Direction2 direction2) {
@@ -232,42 +328,64 @@ void PxScene::SetNeighbors(PxNode* node, Direction2 direction2) {
     other->Neighbors[Index(Opposite(direction2))] = node;
 }
 
-namespace {
-
-// Visits the cells of an integer box column by column, rows upward, stepping
-// through neighbour links; an empty box makes no cell.
-template <typename F> void ForEachCell(PxScene& scene, const Bounds2i& bounds, F&& visit) {
+template <typename F> void PxScene::ForEachCell(const Bounds2i& bounds, F&& visit) {
     if (bounds.MinX >= bounds.MaxX || bounds.MinY >= bounds.MaxY) return;
-    PxNode* column = scene.GetNode(Vector2i(bounds.MinX, bounds.MinY));
-    for (std::int64_t x = bounds.MinX;;) {
-        PxNode* node = column;
-        for (std::int64_t y = bounds.MinY;;) {
-            visit(node);
-            if (++y >= bounds.MaxY) break;
-            node = scene.GetNode(node, Direction2::Top);
+    for (std::int64_t column = bounds.MinX; column < bounds.MaxX; ++column) {
+        const auto x = static_cast<std::int32_t>(column);
+        for (std::int64_t row = bounds.MinY; row < bounds.MaxY;) {
+            CellChunk& chunk =
+                *FindChunk(x >> CellChunk::Shift, static_cast<std::int32_t>(row) >> CellChunk::Shift, true);
+            // The rest of the column within this chunk.
+            const std::int64_t end =
+                std::min<std::int64_t>(bounds.MaxY, ((row >> CellChunk::Shift) + 1) << CellChunk::Shift);
+            for (; row < end; ++row) {
+                const auto y = static_cast<std::int32_t>(row);
+                const std::size_t index = CellChunk::Index(x, y);
+                if (!chunk.Cells[index].Made()) MakeCell(chunk, x, y);
+                visit(chunk.Cells[index], *chunk.Nodes[index], Vector2i(x, y));
+            }
         }
-        if (++x >= bounds.MaxX) break;
-        column = scene.GetNode(column, Direction2::Right);
     }
 }
 
-} // namespace
-
 void PxScene::Add(const Bounds2i& bounds, PxBody* body) {
-    ForEachCell(*this, bounds, [body](PxNode* node) { node->List.AddLast(body); });
+    ForEachCell(bounds, [body](PxCell& cell, PxNode& node, const Vector2i&) {
+        cell.Append({body->GlobalBounds, body->Layer(), body});
+        node.List.AddLast(body);
+    });
 }
 
 void PxScene::Remove(const Bounds2i& bounds, PxBody* body) {
-    ForEachCell(*this, bounds, [body](PxNode* node) { node->List.Remove(body); });
+    ForEachCell(bounds, [body](PxCell& cell, PxNode& node, const Vector2i&) {
+        cell.Remove(body);
+        node.List.Remove(body);
+    });
 }
 
 void PxScene::Move(const Bounds2i& oldBounds, const Bounds2i& newBounds, PxBody* body) {
-    if (oldBounds == newBounds) return;
-    ForEachCell(*this, newBounds, [&](PxNode* node) {
-        if (!oldBounds.Contains(node->Position)) node->List.AddLast(body);
+    ++mPlacements;
+    const PxCellEntry entry{body->GlobalBounds, body->Layer(), body};
+    // The cells' own positions are not read: their nodes lie apart from what casts read.
+    ForEachCell(newBounds, [&](PxCell& cell, PxNode& node, const Vector2i& position) {
+        if (oldBounds.Contains(position)) {
+            if (PxCellEntry* kept = cell.Find(body)) *kept = entry;
+        } else {
+            cell.Append(entry);
+            node.List.AddLast(body);
+        }
     });
-    ForEachCell(*this, oldBounds, [&](PxNode* node) {
-        if (!newBounds.Contains(node->Position)) node->List.Remove(body);
+    if (oldBounds == newBounds) return;
+    ForEachCell(oldBounds, [&](PxCell& cell, PxNode& node, const Vector2i& position) {
+        if (newBounds.Contains(position)) return;
+        cell.Remove(body);
+        node.List.Remove(body);
+    });
+}
+
+void PxScene::RefreshEntries(const PxBody* body) {
+    ++mPlacements;
+    ForEachCell(Conversion::ToBounds2i(body->GlobalBounds), [body](PxCell& cell, PxNode&, const Vector2i&) {
+        if (PxCellEntry* entry = cell.Find(body)) *entry = {body->GlobalBounds, body->Layer(), entry->Body};
     });
 }
 
@@ -284,8 +402,13 @@ void PxScene::Update(bool work) {
             ReleaseCastLists();
             UpdateBeginStep();
             // Bodies that join during the walk are appended and moved when it reaches them.
-            for (LinkNode* node = mUpdateList.GetHead(); node != nullptr; node = node->Next)
-                Move(node->Value);
+            for (std::size_t slot = 0; slot < mUpdateList.Slots(); ++slot) {
+                PrefetchBody(slot + kBodiesAhead);
+                const PxBody* coming =
+                    slot + kCellsAhead < mUpdateList.Slots() ? mUpdateList.At(slot + kCellsAhead) : nullptr;
+                if (coming != nullptr) PrefetchCells(coming);
+                if (PxBody* body = mUpdateList.At(slot)) Move(body);
+            }
             UpdateEndStep();
         }
         if (mObserver != nullptr) mObserver->OnEndFrame();
@@ -300,17 +423,65 @@ void PxScene::ReleaseCastLists() {
 }
 
 void PxScene::UpdateBeginStep() {
-    for (LinkNode* node = mUpdateList.GetHead(); node != nullptr;) {
-        LinkNode* next = node->Next;
-        PxBody* body = node->Value;
+    CompactUpdateList();
+    for (std::size_t slot = 0; slot < mUpdateList.Slots(); ++slot) {
+        PrefetchBody(slot + kBodiesAhead);
+        PxBody* body = mUpdateList.At(slot);
+        if (body == nullptr) continue;
         body->BeginStep();
         if (!body->Changes) body->RemoveUpdateList();
-        node = next;
     }
 }
 
 void PxScene::UpdateEndStep() {
-    for (LinkNode* node = mUpdateList.GetHead(); node != nullptr; node = node->Next) node->Value->EndStep();
+    for (std::size_t slot = 0; slot < mUpdateList.Slots(); ++slot) {
+        PrefetchBody(slot + kBodiesAhead);
+        if (PxBody* body = mUpdateList.At(slot)) body->EndStep();
+    }
+}
+
+void PxScene::RemoveUpdateList(std::int32_t& slot) {
+    if (slot == PxUpdateList::NoSlot) return;
+    mUpdateList.Remove(slot);
+    slot = PxUpdateList::NoSlot;
+    // Walks of the step skip holes; between steps many leaving bodies are worth closing up after.
+    if (!mInsideUpdate && mUpdateList.Sparse()) CompactUpdateList();
+}
+
+void PxScene::CompactUpdateList() {
+    mUpdateList.Compact([](PxBody* body, std::int32_t slot) { body->mUpdateSlot = slot; });
+}
+
+void PxScene::PrefetchBody(std::size_t slot) const {
+    if (slot >= mUpdateList.Slots()) return;
+    if (const PxBody* body = mUpdateList.At(slot)) {
+        Prefetch(body);
+        Prefetch(reinterpret_cast<const char*>(body) + 64);
+    }
+}
+
+void PxScene::PrefetchCells(const PxBody* body) {
+    // The cells of the body's box and of the next row or column in the direction it was asked to go.
+    const Bounds2f& box = body->GlobalBounds;
+    const Vector2f& speed = body->UserGlobalSpeed;
+    const float reach = MaxSpeed * StepTime;
+    const Bounds2i cells = Conversion::ToBounds2i(
+        Bounds2f(box.MinX - (speed.X < 0.0f ? reach : 0.0f), box.MinY - (speed.Y < 0.0f ? reach : 0.0f),
+                 box.MaxX + (speed.X > 0.0f ? reach : 0.0f), box.MaxY + (speed.Y > 0.0f ? reach : 0.0f)));
+    // Cells lie column by column, so each column's run is a few neighbouring lines.
+    constexpr std::int64_t most = 4;
+    const std::int64_t maxX = std::min<std::int64_t>(cells.MaxX, std::int64_t{cells.MinX} + most);
+    const std::int64_t rows = std::clamp<std::int64_t>(std::int64_t{cells.MaxY} - cells.MinY, 0, most);
+    const std::int32_t y = cells.MinY;
+    for (std::int64_t column = cells.MinX; column < maxX; ++column) {
+        const auto x = static_cast<std::int32_t>(column);
+        const CellChunk* chunk = FindChunk(x >> CellChunk::Shift, y >> CellChunk::Shift, false);
+        if (chunk == nullptr) continue;
+        const std::size_t first = CellChunk::Index(x, y);
+        const std::size_t last = std::min<std::size_t>(first + static_cast<std::size_t>(rows),
+                                                       (first | (CellChunk::Side - 1)) + 1);
+        for (std::size_t index = first; index < last; ++index) Prefetch(&chunk->Cells[index]);
+    }
 }
 
 void PxScene::Move(PxBody* body) {
@@ -344,31 +515,36 @@ void PxScene::CalculateCollision(const Vector2f& position, PxBody* body, PxLayer
     const Bounds2f swept =
         Conversion::ToBounds2f(body->GlobalBounds, Conversion::ToBounds2f(bounds, position, orientation));
 
-    ScratchBodies found(*this);
-    AreaCastInto(swept, PxFilter::LayersAndBodyFilter().Set(PxLayer::All, body), false, *found.List);
+    ScratchEntries found(*this);
+    AreaCastEntries(swept, PxFilter::LayersAndBodyFilter().Set(PxLayer::All, body), *found.List);
+    const std::uint64_t placements = mPlacements;
     const std::int32_t rank = ToRank(layer);
     const bool compensator = HasAny(body->Layer(), PxLayer::Compensator);
     Lease<OffsetList> offsets(mAllocatorOffsetLists);
     ChainMark mark(body->mOnPushChain);
 
-    for (PxBody* other : *found.List) {
+    for (const PxCellEntry& entry : *found.List) {
+        PxBody* other = entry.Body;
+        // Until something is placed or changes its layer, every body is as the cast saw it, so a
+        // blocker such as a wall is never read.
+        const auto otherLayer = [&] { return mPlacements == placements ? entry.Layer : other->Layer(); };
         bool pushed = false;
         for (;;) {
-            const Bounds2f& box = other->GlobalBounds;
+            const Bounds2f& box = mPlacements == placements ? entry.Bounds : other->GlobalBounds;
             const float sx = Math::IntersectionLengthSign(box.MinX, box.MaxX, swept.MinX, swept.MaxX);
             const float sy = Math::IntersectionLengthSign(box.MinY, box.MaxY, swept.MinY, swept.MaxY);
             const float ax = Math::Abs(sx);
             const float ay = Math::Abs(sy);
             if (ax < kError || ay < kError) break;
-            if (HasAny(other->Layer(), PxLayer::Trigger)) {
+            if (HasAny(otherLayer(), PxLayer::Trigger)) {
                 other->AddUpdateList();
                 break;
             }
-            if (HasAny(other->Layer(), PxLayer::Compensator) && !other->Filtrate(body)) break;
+            if (HasAny(otherLayer(), PxLayer::Compensator) && !other->Filtrate(body)) break;
             if (compensator && !body->Filtrate(other)) break;
             // A body already on the push chain blocks, so bodies that overlap
             // each other cannot push one another back without end.
-            if (ToRank(other->Layer()) >= rank || pushed || other->mOnPushChain) {
+            if (ToRank(otherLayer()) >= rank || pushed || other->mOnPushChain) {
                 // An overlap larger than the move was not made by it, and moving
                 // away from the body needs no correction.
                 const bool keepX =
@@ -452,13 +628,25 @@ PxScene::BodyList* PxScene::TakeAreaCastList() {
 
 void PxScene::AreaCastInto(const Bounds2f& global, PxFilter* filter, bool debug, BodyList& result) {
     if (IPxObserver* watcher = mDebug && debug ? Watcher() : nullptr) watcher->OnAreaCast(global);
-    ForEachCell(*this, Conversion::ToBounds2i(global), [&](PxNode* node) {
-        for (LinkNode* link = node->List.GetHead(); link != nullptr; link = link->Next) {
-            PxBody* body = link->Value;
-            if (!Bounds2f::Intersects(body->GlobalBounds, global)) continue;
-            if (Holds(result, body)) continue;
-            if (filter != nullptr && !filter->Compare(body)) continue;
-            result.push_back(body);
+    ForEachCell(Conversion::ToBounds2i(global), [&](const PxCell& cell, const PxNode&, const Vector2i&) {
+        for (const PxCellEntry& entry : cell.Entries()) {
+            if (!Bounds2f::Intersects(entry.Bounds, global)) continue;
+            if (Holds(result, entry.Body)) continue;
+            if (!Passes(filter, entry)) continue;
+            result.push_back(entry.Body);
+        }
+    });
+}
+
+void PxScene::AreaCastEntries(const Bounds2f& global, PxFilter* filter, EntryList& result) {
+    ForEachCell(Conversion::ToBounds2i(global), [&](const PxCell& cell, const PxNode&, const Vector2i&) {
+        for (const PxCellEntry& entry : cell.Entries()) {
+            if (!Bounds2f::Intersects(entry.Bounds, global)) continue;
+            bool listed = false;
+            for (const PxCellEntry& found : result) listed = listed || found.Body == entry.Body;
+            if (listed) continue;
+            if (!Passes(filter, entry)) continue;
+            result.push_back(entry);
         }
     });
 }
