@@ -1,5 +1,7 @@
 #include "nodus/physics/PxBody.h"
 
+#include "nodus/physics/PxBlockMemory.h"
+
 #include "nodus/base/ConversionGeometry.h"
 #include "nodus/base/ConversionOrientation.h"
 #include "nodus/base/Exceptions.h"
@@ -15,6 +17,11 @@ PxBody::PxBody(PxScene* scene)
     : mScene(scene),
       mBodyContactList(&scene->AllocatorLinks()), mTriggerContactLists{List(&scene->AllocatorLinks()),
                                                                        List(&scene->AllocatorLinks())} {}
+
+void* PxBody::operator new(std::size_t size, PxBlockMemory& memory) {
+    if (size != sizeof(PxBody)) throw std::bad_alloc();
+    return memory.Take();
+}
 
 void PxBody::ThrowIfDestroyed() const {
     if (Id == 0) throw ObjectDisposedException("The object is already destroyed.");

@@ -11,6 +11,7 @@
 #include "nodus/physics/PxUpdateList.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -37,6 +38,12 @@ public:
     explicit PxBody(PxScene* scene);
     PxBody(const PxBody&) = delete;
     PxBody& operator=(const PxBody&) = delete;
+
+    // Bodies are made in their scene's block memory; their places go with it, so deleting a body only
+    // ends it.
+    static void* operator new(std::size_t size, PxBlockMemory& memory);
+    static void operator delete(void*, PxBlockMemory&) noexcept {}
+    static void operator delete(void*) noexcept {}
 
     PxScene* Scene() const { return mScene; }
 

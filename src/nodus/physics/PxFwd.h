@@ -2,6 +2,7 @@
 
 namespace Nodus::Physics {
 class IPxObserver;
+class PxBlockMemory;
 class PxBody;
 class PxFilter;
 class PxNode;

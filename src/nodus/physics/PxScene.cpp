@@ -57,7 +57,7 @@ private:
 } // namespace
 
 PxScene::PxScene()
-    : mAllocatorBodies([this] { return std::make_unique<PxBody>(this); },
+    : mAllocatorBodies([this] { return std::unique_ptr<PxBody>(new (mBodyMemory) PxBody(this)); },
                        [this](PxBody& body) {
                            if (IPxObserver* watcher = Watcher()) watcher->OnBodyDestroyed(body);
                            body.Destroy();
@@ -80,6 +80,7 @@ PxScene::~PxScene() {
     ReleaseCastLists();
     // Bodies the owner never destroyed are not in the pool, so they are freed here.
     for (LinkNode* node = mBodiesList.GetHead(); node != nullptr; node = node->Next) delete node->Value;
+    DestroyChunks();
 }
 
 void PxScene::CreateScene() {
@@ -110,14 +111,10 @@ void PxScene::TearDown() {
     mBodiesList.Clear();
     mAllocatorRayCastLists.Destroy(mRayCastLists);
     mAllocatorAreaCastLists.Destroy(mAreaCastLists);
-    for (const std::unique_ptr<CellChunk>& chunk : mChunks)
+    for (CellChunk* chunk : mChunks)
         for (std::optional<PxNode>& node : chunk->Nodes)
             if (node.has_value()) node->Dispose();
-    mWindow.clear();
-    mWindowWidth = 0;
-    mWindowHeight = 0;
-    mFarChunks.clear();
-    mChunks.clear();
+    DestroyChunks();
     mCellCount = 0;
     mTornDown = true;
     SetDebug(false);
@@ -212,6 +209,16 @@ inline bool PxScene::Passes(const PxFilter* filter, const PxCellEntry& entry) {
     return filter->Compare(entry.Body);
 }
 
+void PxScene::DestroyChunks() {
+    for (CellChunk* chunk : mChunks) chunk->~CellChunk();
+    mChunks.clear();
+    mChunkMemory.Release();
+    mWindow.clear();
+    mWindowWidth = 0;
+    mWindowHeight = 0;
+    mFarChunks.clear();
+}
+
 PxScene::CellChunk* PxScene::FindChunk(std::int32_t chunkX, std::int32_t chunkY, bool make) {
     const std::int64_t dx = static_cast<std::int64_t>(chunkX) - mWindowX;
     const std::int64_t dy = static_cast<std::int64_t>(chunkY) - mWindowY;
@@ -228,7 +235,9 @@ PxScene::CellChunk* PxScene::FindChunk(std::int32_t chunkX, std::int32_t chunkY,
 }
 
 PxScene::CellChunk* PxScene::MakeChunk(std::int32_t chunkX, std::int32_t chunkY) {
-    CellChunk* chunk = mChunks.emplace_back(std::make_unique<CellChunk>()).get();
+    mChunks.reserve(mChunks.size() + 1);
+    CellChunk* chunk = new (mChunkMemory.Take()) CellChunk();
+    mChunks.push_back(chunk);
     const auto inside = [&](std::int64_t x, std::int64_t y) {
         return x >= mWindowX && x < std::int64_t{mWindowX} + mWindowWidth && y >= mWindowY &&
                y < std::int64_t{mWindowY} + mWindowHeight;

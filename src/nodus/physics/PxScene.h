@@ -12,6 +12,7 @@
 #include "nodus/containers/Allocator.h"
 #include "nodus/containers/LnkList.h"
 #include "nodus/physics/IPxObserver.h"
+#include "nodus/physics/PxBlockMemory.h"
 #include "nodus/physics/PxBody.h"
 #include "nodus/physics/PxCell.h"
 #include "nodus/physics/PxFwd.h"
@@ -225,6 +226,7 @@ private:
     // The chunk of chunk coordinates, or null when it was never made and make is false.
     CellChunk* FindChunk(std::int32_t chunkX, std::int32_t chunkY, bool make);
     CellChunk* MakeChunk(std::int32_t chunkX, std::int32_t chunkY);
+    void DestroyChunks();
     // Makes the cell of a chunk and links it with its neighbours.
     PxNode& MakeCell(CellChunk& chunk, std::int32_t x, std::int32_t y);
     // Visits the cells of an integer box column by column, rows upward, making missing ones.
@@ -256,6 +258,9 @@ private:
 
     bool mDispose = false;
     std::int32_t mIdBodies = 1;
+    // Before the pools and the grid, so that it goes after the bodies and cells in it.
+    PxBlockMemory mBodyMemory{sizeof(PxBody), alignof(PxBody)};
+    PxBlockMemory mChunkMemory{sizeof(CellChunk), alignof(CellChunk)};
     Allocator<PxBody> mAllocatorBodies;
     Allocator<LinkNode> mAllocatorLinks;
     Allocator<PxRayCastInfo> mAllocatorRayCastInfo;
@@ -266,7 +271,7 @@ private:
     Allocator<EntryList> mAllocatorEntryLists;
     // Every chunk made; the chunks of the level's area are found by index in a window of chunk
     // coordinates, which grows up to a limit; chunks beyond it are found in a map.
-    std::vector<std::unique_ptr<CellChunk>> mChunks;
+    std::vector<CellChunk*> mChunks;
     std::vector<CellChunk*> mWindow;
     std::int32_t mWindowX = 0;
     std::int32_t mWindowY = 0;
