@@ -28,7 +28,7 @@ namespace Nodus::Physics {
 // comes out again under a new id, so a holder drops its pointer when it
 // destroys the body. What a step reads and writes of a moving body comes
 // first, so that it lies in the body's first two cache lines, and what a
-// speed request touches in the first.
+// speed request touches in the first; a trigger's contact lists follow.
 class alignas(64) PxBody {
 public:
     using OnTrigger = std::function<void(PxBody* trigger, PxBody* other, PxContact contact)>;
@@ -80,6 +80,11 @@ private:
     Orientation2 mOrientation;
     List mBodyContactList;
     PxFilter* mFilter = nullptr;
+
+    // Of a trigger, next: the old and the new contact list; a computation ends by swapping their roles.
+    std::array<List, 2> mTriggerContactLists;
+    int mOld = 0;
+    OnTrigger mOnTrigger;
 
 public:
     Nodus::Object* Object = nullptr;
@@ -164,11 +169,6 @@ private:
     List& NewContacts() { return mTriggerContactLists[1 - mOld]; }
     List& OldContacts() { return mTriggerContactLists[mOld]; }
     static std::size_t HitIndex(Direction2 direction);
-
-    // The old and the new contact list of a trigger; a computation ends by swapping their roles.
-    std::array<List, 2> mTriggerContactLists;
-    int mOld = 0;
-    OnTrigger mOnTrigger;
 };
 
 } // namespace Nodus::Physics

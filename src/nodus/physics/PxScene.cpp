@@ -190,9 +190,11 @@ constexpr std::uint64_t ChunkKey(std::int32_t chunkX, std::int32_t chunkY) {
            static_cast<std::uint32_t>(chunkY);
 }
 
-// How far ahead of a walk of the update list the bodies, and the cells of a moving body, are asked for.
-constexpr int kBodiesAhead = 6;
-constexpr int kCellsAhead = 2;
+// How far ahead of a walk of the update list the bodies, a trigger's contacts and the cells of a moving
+// body are asked for.
+constexpr std::size_t kBodiesAhead = 6;
+constexpr std::size_t kTriggersAhead = 3;
+constexpr std::size_t kCellsAhead = 2;
 
 // Asks for memory to be loaded before it is read; reading it is then a cache hit in a large scene.
 inline void Prefetch(const void* address) {
@@ -412,7 +414,7 @@ void PxScene::Update(bool work) {
             UpdateBeginStep();
             // Bodies that join during the walk are appended and moved when it reaches them.
             for (std::size_t slot = 0; slot < mUpdateList.Slots(); ++slot) {
-                PrefetchBody(slot + kBodiesAhead);
+                PrefetchBodies(slot);
                 const PxBody* coming =
                     slot + kCellsAhead < mUpdateList.Slots() ? mUpdateList.At(slot + kCellsAhead) : nullptr;
                 if (coming != nullptr) PrefetchCells(coming);
@@ -434,7 +436,7 @@ void PxScene::ReleaseCastLists() {
 void PxScene::UpdateBeginStep() {
     CompactUpdateList();
     for (std::size_t slot = 0; slot < mUpdateList.Slots(); ++slot) {
-        PrefetchBody(slot + kBodiesAhead);
+        PrefetchBodies(slot);
         PxBody* body = mUpdateList.At(slot);
         if (body == nullptr) continue;
         body->BeginStep();
@@ -444,7 +446,7 @@ void PxScene::UpdateBeginStep() {
 
 void PxScene::UpdateEndStep() {
     for (std::size_t slot = 0; slot < mUpdateList.Slots(); ++slot) {
-        PrefetchBody(slot + kBodiesAhead);
+        PrefetchBodies(slot);
         if (PxBody* body = mUpdateList.At(slot)) body->EndStep();
     }
 }
@@ -461,11 +463,21 @@ void PxScene::CompactUpdateList() {
     mUpdateList.Compact([](PxBody* body, std::int32_t slot) { body->mUpdateSlot = slot; });
 }
 
-void PxScene::PrefetchBody(std::size_t slot) const {
-    if (slot >= mUpdateList.Slots()) return;
-    if (const PxBody* body = mUpdateList.At(slot)) {
-        Prefetch(body);
-        Prefetch(reinterpret_cast<const char*>(body) + 64);
+void PxScene::PrefetchBodies(std::size_t slot) const {
+    const std::size_t slots = mUpdateList.Slots();
+    if (slot + kBodiesAhead < slots) {
+        if (const PxBody* body = mUpdateList.At(slot + kBodiesAhead)) {
+            Prefetch(body);
+            Prefetch(reinterpret_cast<const char*>(body) + 64);
+        }
+    }
+    // Nearer, where the first lines have come: a trigger's contact lists too.
+    if (slot + kTriggersAhead < slots) {
+        const PxBody* body = mUpdateList.At(slot + kTriggersAhead);
+        if (body != nullptr && IsTrigger(body->Layer())) {
+            Prefetch(reinterpret_cast<const char*>(body) + 128);
+            Prefetch(reinterpret_cast<const char*>(body) + 192);
+        }
     }
 }
 

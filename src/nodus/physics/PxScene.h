@@ -239,8 +239,8 @@ private:
     // Asks for the cells a body's next move will read.
     void PrefetchCells(const PxBody* body);
     void CompactUpdateList();
-    // Asks for the first two cache lines of the body in the slot, those a step reads.
-    void PrefetchBody(std::size_t slot) const;
+    // From a walk at the slot, asks for the first two cache lines of a body ahead, those a step reads.
+    void PrefetchBodies(std::size_t slot) const;
 
     PxBody* CreateBodyChecked(const Bounds2f& bounds, const Vector2f& position,
                               const Orientation2& orientation, const PxSettings& settings,
