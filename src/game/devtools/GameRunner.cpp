@@ -4,6 +4,7 @@
 #include "game/core/GameClasses.h"
 #include "game/core/GameState.h"
 #include "game/core/definitions/DefaultTemplatesLinker.h"
+#include "game/devtools/EngineClock.h"
 #include "game/core/definitions/DefinitionTypes.h"
 #include "game/core/definitions/LevelsDefines.h"
 #include "game/core/gameplay/BaseLevel.h"
@@ -150,18 +151,6 @@ private:
     std::size_t mNext = 0;
 };
 
-// The timers of the game measure the engine's simulated clock, so the times they log follow the frames.
-class EngineClock final : public Nodus::Timers::IClock {
-public:
-    explicit EngineClock(const Host::Time& time) : mTime(time) {}
-    std::int64_t GetTimestamp() const override {
-        return std::llround(static_cast<double>(mTime.realtimeSinceStartup()) * 1'000'000.0);
-    }
-    std::int64_t GetFrequency() const override { return 1'000'000; }
-
-private:
-    const Host::Time& mTime;
-};
 
 // Colour tags are for the console views.
 std::string Plain(std::string text) {
