@@ -42,8 +42,8 @@ void RequireXmlText(std::string_view text, const char* what) {
         const bool allowed = cp == 0x9 || cp == 0xA || cp == 0xD || (cp >= 0x20 && cp <= 0xD7FF) ||
                              (cp >= 0xE000 && cp <= 0xFFFD) || cp >= 0x10000;
         if (!allowed)
-            throw NotSupportedException(fmt::format("a {} holding U+{:04X} has no xml form", what,
-                                                    static_cast<std::uint32_t>(cp)));
+            throw NotSupportedException(
+                fmt::format("a {} holding U+{:04X} has no xml form", what, static_cast<std::uint32_t>(cp)));
     }
 }
 

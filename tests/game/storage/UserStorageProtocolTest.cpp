@@ -1,6 +1,10 @@
 #include "StorageFixture.h"
 
+#include "game/core/storage/IStorageObserver.h"
 #include "nodus/base/Param.h"
+
+#include <mutex>
+#include <utility>
 
 namespace Assets::Scripts::Core::Storage::Tests {
 namespace {
@@ -14,6 +18,76 @@ const GuidEx kKeyA(1, 2, 3, 4);
 const Bytes kEmptyList = {0x08, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
 
 class UserStorageProtocolTest : public StorageTest {};
+
+// Each file the container saved with its size, or gave up with its reason, in order.
+class RecordingObserver final : public IStorageObserver {
+public:
+    RecordingObserver() { BaseStorage::SetObserver(this); }
+    ~RecordingObserver() override { BaseStorage::SetObserver(nullptr); }
+
+    void OnFileSaved(const std::filesystem::path& path, std::size_t bytes) override {
+        const std::lock_guard lock(mMutex);
+        mEvents.push_back(path.filename().string() + " saved, " + std::to_string(bytes) + " bytes");
+    }
+    void OnFileNotSaved(const std::filesystem::path& path, const std::string& reason) override {
+        const std::lock_guard lock(mMutex);
+        mEvents.push_back(path.filename().string() + " not saved: " + reason);
+    }
+    std::vector<std::string> Take() {
+        const std::lock_guard lock(mMutex);
+        return std::exchange(mEvents, {});
+    }
+
+private:
+    std::mutex mMutex;
+    std::vector<std::string> mEvents;
+};
+
+// The reason of a "not saved" event, from where it starts, or "" for any other event.
+std::string ReasonAfter(const std::string& event, const std::string& start) {
+    return event.rfind(start, 0) == 0 ? event.substr(start.size()) : "";
+}
+
+TEST_F(UserStorageProtocolTest, AnObserverHearsOfEverySaveAndOfEveryFileNotSaved) {
+    RecordingObserver observer;
+    // An unwritable key: neither it nor any store is saved, and each says why.
+    Nodus::Conversion::FileWriteFaults().mFailAfterBytes = 0;
+    auto run = StartStores();
+    run->progress.SetVariable(kKeyA, Param(std::int32_t{1}), SaveType::Storage);
+    std::vector<std::string> events = observer.Take();
+    ASSERT_EQ(events.size(), 3u) << ::testing::PrintToString(events);
+    EXPECT_NE(ReasonAfter(events[0], "UserStorageInfo.dat not saved: Error writing to file: ")
+                  .find("No space left"),
+              std::string::npos)
+        << events[0];
+    EXPECT_NE(ReasonAfter(events[1], "UserStorageInfo.dat not saved: ").find("No space left"),
+              std::string::npos)
+        << events[1];
+    EXPECT_NE(
+        ReasonAfter(events[2], "UserProgressInfo.dat not saved: The key file ").find(" could not be written"),
+        std::string::npos)
+        << events[2];
+
+    // Once the disk has room: the key, then the store, with the sizes on disk.
+    Nodus::Conversion::ResetFileWriteFaults();
+    run->progress.SetVariable(kKeyA, Param(std::int32_t{2}), SaveType::Storage);
+    EXPECT_EQ(observer.Take(), (std::vector<std::string>{
+                                   "UserStorageInfo.dat saved, 32 bytes",
+                                   "UserProgressInfo.dat saved, " +
+                                       std::to_string(ReadFile("UserProgressInfo.dat").size()) + " bytes"}));
+
+    // A damaged file that cannot be set aside is not replaced.
+    WriteFile("UserLevelsInfo.dat", StoreFileBytes(kEmptyList, 0x41, 1, {}));
+    std::filesystem::create_directories(File("UserLevelsInfo.dat.bad") / "inside");
+    run = StartStores();
+    run->levels.Clear();
+    events = observer.Take();
+    ASSERT_EQ(events.size(), 1u) << ::testing::PrintToString(events);
+    EXPECT_NE(
+        ReasonAfter(events[0], "UserLevelsInfo.dat not saved: the file could not be loaded nor set aside ("),
+        "")
+        << events[0];
+}
 
 TEST_F(UserStorageProtocolTest, StartWaitsForTheKeyAndLogsTheTimes) {
     WriteFile("UserStorageInfo.dat", KeyFile());

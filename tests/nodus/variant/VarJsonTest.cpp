@@ -216,7 +216,10 @@ TEST(VarJson, LoneSurrogatesAreWrittenAsTheReplacementCharacter) {
     };
     const Case cases[] = {
         {u"\xd800", u"\xfffd"},
-        {u"a\xdc00" u"b", u"a\xfffd" u"b"},
+        {u"a\xdc00"
+         u"b",
+         u"a\xfffd"
+         u"b"},
         {u"x\xd83d", u"x\xfffd"},
         {u"\xdc00\xd800", u"\xfffd\xfffd"},
         {u"\xd83d\xde00\xd83d", u"\xd83d\xde00\xfffd"},

@@ -1,5 +1,7 @@
 #include "game/core/storage/BaseStorage.h"
 
+#include "game/core/storage/IStorageObserver.h"
+
 #include "host/core/Engine.h"
 #include "host/platform/DataFolder.h"
 #include "host/platform/Logger.h"
@@ -11,6 +13,7 @@
 #include "nodus/timers/SmallTimer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 #include <system_error>
 #include <type_traits>
@@ -60,6 +63,11 @@ void AppendCauses(std::string& text, const std::exception& error) {
 // build free or static coroutines under -fsanitize=function with coverage, as the fuzz tree compiles them.
 // Named awaiters: g++ 12 destroys some temporaries of a co_await expression twice.
 template <class Fn> using WorkerJob = Host::detail::WorkerAwaiter<std::invoke_result_t<Fn&>, Fn>;
+
+std::atomic<IStorageObserver*>& Observer() {
+    static std::atomic<IStorageObserver*> observer{nullptr};
+    return observer;
+}
 
 } // namespace
 
@@ -133,8 +141,9 @@ BaseStorage::KeyState BaseStorage::PasswordCreation(const std::filesystem::path&
         StoreKey(keyPath, state.mKey);
         state.mStored = true;
     } catch (...) {
-        Host::LogError("The key file " + keyPath.string() + " could not be written (" +
-                       DescribeFailure(std::current_exception()) +
+        const std::string reason = DescribeFailure(std::current_exception());
+        ReportNotSaved(keyPath, reason);
+        Host::LogError("The key file " + keyPath.string() + " could not be written (" + reason +
                        "); the key is kept in memory and no store is saved until it is written.");
     }
     return state;
@@ -148,7 +157,9 @@ void BaseStorage::StoreKey(const std::filesystem::path& keyPath, const StoreFile
         } catch (const std::exception&) {}
         SetAside(keyPath);
     }
-    Nodus::Conversion::ByteArrayToFile(keyPath, StoreFile::PackKey(key));
+    const std::vector<std::uint8_t> bytes = StoreFile::PackKey(key);
+    Nodus::Conversion::ByteArrayToFile(keyPath, bytes);
+    ReportSaved(keyPath, bytes.size());
 }
 
 void BaseStorage::RequireKey() const {
@@ -164,6 +175,7 @@ void BaseStorage::RequireStoredKey() {
     try {
         StoreKey(keyPath, key);
     } catch (...) {
+        ReportNotSaved(keyPath, DescribeFailure(std::current_exception()));
         std::throw_with_nested(Nodus::IOException("The key file " + keyPath.string() +
                                                   " could not be written, so no store file is saved."));
     }
@@ -193,8 +205,15 @@ Var BaseStorage::LoadWithKey(const std::filesystem::path& path, std::span<const 
 }
 
 void BaseStorage::Save(const std::filesystem::path& path, const Var& tree) {
-    RequireStoredKey();
-    Nodus::Conversion::ByteArrayToFile(path, Packing(tree));
+    try {
+        RequireStoredKey();
+        const std::vector<std::uint8_t> bytes = Packing(tree);
+        Nodus::Conversion::ByteArrayToFile(path, bytes);
+        ReportSaved(path, bytes.size());
+    } catch (...) {
+        ReportNotSaved(path, DescribeFailure(std::current_exception()));
+        throw;
+    }
 }
 
 std::vector<std::uint8_t> BaseStorage::Packing(const Var& tree) {
@@ -218,6 +237,18 @@ bool BaseStorage::SetAside(const std::filesystem::path& path) {
     if (!error) return true;
     if (error == std::errc::no_such_file_or_directory && !IsPresent(path)) return false;
     throw std::filesystem::filesystem_error("Cannot set the file aside", path, aside, error);
+}
+
+void BaseStorage::SetObserver(IStorageObserver* observer) {
+    Observer().store(observer);
+}
+
+void BaseStorage::ReportSaved(const std::filesystem::path& path, std::size_t bytes) {
+    if (IStorageObserver* observer = Observer().load()) observer->OnFileSaved(path, bytes);
+}
+
+void BaseStorage::ReportNotSaved(const std::filesystem::path& path, const std::string& reason) {
+    if (IStorageObserver* observer = Observer().load()) observer->OnFileNotSaved(path, reason);
 }
 
 std::string BaseStorage::DescribeFailure(const std::exception_ptr& error) {

@@ -16,6 +16,8 @@
 
 namespace Assets::Scripts::Core::Storage {
 
+class IStorageObserver;
+
 // The save container: owns the per-install key and turns a tree into a store file and back, in the host's
 // data folder.
 //
@@ -57,6 +59,12 @@ public:
     // Renames the file to its name followed by ".bad", replacing an older one. False when there is no file.
     static bool SetAside(const std::filesystem::path& path);
     static std::filesystem::path SetAsidePath(const std::filesystem::path& path);
+    // The one observer of the container's writes, or none (the default); the caller keeps it alive while it
+    // is attached. Any thread.
+    static void SetObserver(IStorageObserver* observer);
+    static void ReportSaved(const std::filesystem::path& path, std::size_t bytes);
+    static void ReportNotSaved(const std::filesystem::path& path, const std::string& reason);
+
     // The failure's message, then each nested cause's, outermost first.
     static std::string DescribeFailure(const std::exception_ptr& error);
     // The failure and its causes as one exception entry of the host log.

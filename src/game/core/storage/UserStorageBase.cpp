@@ -70,8 +70,11 @@ bool UserStorageBase::SetAsideFailedFile() {
         mFileFailed = false;
         return true;
     } catch (...) {
-        Host::LogError("The file " + mPath.string() + " could not be loaded nor set aside (" +
-                       BaseStorage::DescribeFailure(std::current_exception()) + "); it is not replaced.");
+        const std::string cause = BaseStorage::DescribeFailure(std::current_exception());
+        BaseStorage::ReportNotSaved(mPath, "the file could not be loaded nor set aside (" + cause +
+                                               "), so it is not replaced");
+        Host::LogError("The file " + mPath.string() + " could not be loaded nor set aside (" + cause +
+                       "); it is not replaced.");
         return false;
     }
 }
