@@ -275,6 +275,8 @@ std::vector<InputScriptEntry> ReadInputScript(const std::filesystem::path& path)
 struct Outcome {
     bool Loaded = false;
     bool Played = false;
+    // Console messages printed so far.
+    std::size_t Printed = 0;
 };
 
 // Why the active level is not the awake level of the scene asked for: what the shell showed, or what the
@@ -302,7 +304,7 @@ std::string NoLevelReason(const ApplicationController* controller, const Host::S
 
 Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Host::Engine& engine) {
     Outcome outcome;
-    std::size_t printed = 0;
+    std::size_t& printed = outcome.Printed;
     std::size_t problems = 0;
     const std::vector<InputScriptEntry> script = ReadInputScript(options.InputScript);
 
@@ -569,6 +571,13 @@ int RunGame(const GameOptions& options, std::ostream& out, std::ostream& err) {
         const std::filesystem::path data = current.dataFolder().path();
         Nodus::Timers::ResetClock();
         engine.reset();
+        std::vector<Core::AppConsole::MessageInfo> teardown;
+        Core::AppConsole::ReadLastMessages(teardown);
+        if (teardown.size() > outcome.Printed) {
+            out << "log of the teardown:\n";
+            std::size_t problems = 0;
+            PrintMessages(out, outcome.Printed, problems);
+        }
         const std::size_t notSaved = saves.Print(out, err, data);
         return outcome.Loaded && outcome.Played && notSaved == 0 ? 0 : 1;
     } catch (const std::exception& e) {

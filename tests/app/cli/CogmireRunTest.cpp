@@ -277,6 +277,37 @@ TEST_F(CogmireRunTest, FindsItsContentOrSaysWhereItLooked) {
         << last.out;
 }
 
+// A damaged store file the run never replaces is set aside at its end, once, so the next start runs clean;
+// temporary files of saves that never ended are removed at start-up.
+TEST_F(CogmireRunTest, TheGameTidiesItsDataFolder) {
+    const fs::path data = mRoot / "data";
+    fs::create_directories(data);
+    std::ifstream limit("/proc/sys/kernel/pid_max");
+    long pidMax = 0;
+    ASSERT_TRUE(limit >> pidMax);
+    const std::string temporary = ".UserLevelsInfo.dat.tmp-" + std::to_string(pidMax + 1) + "-0";
+    std::ofstream(data / temporary) << "half a save";
+    std::ofstream(data / "UserTouchInfo.dat") << std::string(40, 'x');
+
+    const Result first = Run("run --seconds 1");
+    ASSERT_EQ(first.code, 0) << first.out << first.err;
+    EXPECT_NE(
+        first.out.find("exception: Error while reading the file: " + (data / "UserTouchInfo.dat").string()),
+        std::string::npos)
+        << first.out;
+    EXPECT_NE(first.out.find("\nlog of the teardown:\n"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("UserTouchInfo.dat.bad as nothing replaced it in this run.\n"), std::string::npos)
+        << first.out;
+    EXPECT_FALSE(fs::exists(data / temporary));
+    EXPECT_FALSE(fs::exists(data / "UserTouchInfo.dat"));
+    EXPECT_EQ(fs::file_size(data / "UserTouchInfo.dat.bad"), 40u);
+
+    const Result second = Run("run --seconds 1");
+    ASSERT_EQ(second.code, 0) << second.out << second.err;
+    EXPECT_NE(second.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << second.out;
+    EXPECT_EQ(fs::file_size(data / "UserTouchInfo.dat.bad"), 40u);
+}
+
 // A run whose saves failed fails, and names on standard error each file it could not save and why: a folder
 // that cannot be written (the program runs without the right to override permissions when run as root), and
 // a full disk (the data folder's fault hook).

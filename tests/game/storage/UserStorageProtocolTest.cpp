@@ -149,6 +149,63 @@ TEST_F(UserStorageProtocolTest, FailedFileIsSetAsideOnceBeforeTheFirstSave) {
     }
 }
 
+// Five set-aside copies of one store are kept, newest first; the sixth drops the oldest. Each step is
+// logged.
+TEST_F(UserStorageProtocolTest, SetAsideCopiesAreKeptNewestFirstUpToFive) {
+    WriteFile("UserStorageInfo.dat", KeyFile());
+    const auto damaged = [](int run) { return Bytes(30, static_cast<std::uint8_t>(run)); };
+    const std::vector<std::string> copies = {".bad", ".bad.1", ".bad.2", ".bad.3", ".bad.4"};
+    for (int run = 1; run <= 6; ++run) {
+        SCOPED_TRACE(run);
+        ClearLogs();
+        WriteFile("UserProgressInfo.dat", damaged(run));
+        auto stores = StartStores();
+        stores->progress.SetVariable(kKeyA, Param(std::int32_t{run}), SaveType::Storage);
+        for (int copy = 0; copy < 5; ++copy) {
+            const std::string name = "UserProgressInfo.dat" + copies[static_cast<std::size_t>(copy)];
+            EXPECT_EQ(Exists(name), copy < run) << name;
+            if (copy >= run) continue;
+            EXPECT_EQ(ReadFile(name), damaged(run - copy)) << name;
+            // Each older copy moved one place down, to this one.
+            if (copy > 0) {
+                EXPECT_TRUE(Logged(Host::LogKind::Log, "is now " + File(name).string() + "."));
+            }
+        }
+        EXPECT_FALSE(Exists("UserProgressInfo.dat.bad.5"));
+        EXPECT_EQ(Logged(Host::LogKind::Warning, "UserProgressInfo.dat.bad.4, is deleted to make room."),
+                  run == 6);
+        EXPECT_TRUE(Logged(Host::LogKind::Warning, "UserProgressInfo.dat.bad before it is replaced."));
+    }
+}
+
+// A store that saves nothing in the run sets its damaged file aside at the end, once, as a save would: the
+// next start neither logs it again nor finds it.
+TEST_F(UserStorageProtocolTest, AFailedFileNoSaveReplacedIsSetAsideAtTheEnd) {
+    WriteFile("UserStorageInfo.dat", KeyFile());
+    const Bytes damaged(30, 0x33);
+    WriteFile("UserAnalyticsInfo.dat", damaged);
+    const Bytes levels = StoreFileBytes(kEmptyList, 0x41);
+    WriteFile("UserLevelsInfo.dat", levels);
+    auto run = StartStores();
+    EXPECT_TRUE(Logged(Host::LogKind::Exception, "UserAnalyticsInfo.dat"));
+    for (UserStorageBase* store : std::initializer_list<UserStorageBase*>{&run->analytics, &run->levels})
+        store->SetAsideUnreplacedFile();
+    EXPECT_EQ(ReadFile("UserAnalyticsInfo.dat.bad"), damaged);
+    EXPECT_FALSE(Exists("UserAnalyticsInfo.dat"));
+    EXPECT_TRUE(
+        Logged(Host::LogKind::Warning, "UserAnalyticsInfo.dat.bad as nothing replaced it in this run."));
+    // A file that loaded stays.
+    EXPECT_EQ(ReadFile("UserLevelsInfo.dat"), levels);
+    EXPECT_FALSE(Exists("UserLevelsInfo.dat.bad"));
+
+    ClearLogs();
+    run = StartStores();
+    run->analytics.SetAsideUnreplacedFile();
+    EXPECT_TRUE(Logs(Host::LogKind::Exception).empty());
+    EXPECT_TRUE(Logs(Host::LogKind::Warning).empty());
+    EXPECT_EQ(ReadFile("UserAnalyticsInfo.dat.bad"), damaged);
+}
+
 TEST_F(UserStorageProtocolTest, FailedFileThatCannotBeSetAsideIsNeverReplaced) {
     WriteFile("UserStorageInfo.dat", KeyFile());
     const Bytes damaged = StoreFileBytes(kEmptyList, 0x41, 1, {});

@@ -12,8 +12,13 @@
 #include "nodus/conversion/ConversionNumbers.h"
 #include "nodus/timers/SmallTimer.h"
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <charconv>
 #include <limits>
 #include <system_error>
 #include <type_traits>
@@ -35,14 +40,14 @@ bool IsPresent(const std::filesystem::path& path) {
 // would block the reader or never end, and a file larger than anything the reader accepts is refused before
 // it is read into memory.
 std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path, std::uintmax_t limit,
-                                        const char* tooLarge) {
+                                        std::string_view tooLarge) {
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(path, error);
     if (!error && status.type() != std::filesystem::file_type::regular)
         throw Nodus::IOException("'" + path.string() + "' is not a regular file.");
     if (!error) {
         const std::uintmax_t size = std::filesystem::file_size(path, error);
-        if (!error && size > limit) throw Nodus::Exception(tooLarge);
+        if (!error && size > limit) throw Nodus::Exception(std::string(tooLarge));
     }
     return Nodus::Conversion::FileToByteArray(path);
 }
@@ -105,9 +110,11 @@ Host::Task<void> BaseStorage::LoadFromFile() {
     const KeyState state = co_await job;
     mPass.assign(state.mKey.begin(), state.mKey.end());
     mKeyStored = state.mStored;
+    mKeyMadeAnew = state.mMadeAnew;
 }
 
 BaseStorage::KeyState BaseStorage::LoadKey(const std::filesystem::path& keyPath) {
+    RemoveStaleTemporaries(keyPath);
     if (IsPresent(keyPath)) {
         std::exception_ptr failure;
         try {
@@ -135,6 +142,7 @@ StoreFile::Key BaseStorage::PasswordReading(const std::filesystem::path& keyPath
 
 BaseStorage::KeyState BaseStorage::PasswordCreation(const std::filesystem::path& keyPath) {
     KeyState state;
+    state.mMadeAnew = true;
     const std::vector<std::uint8_t> guid = Nodus::GuidEx::NewGuid().ToByteArray();
     std::copy_n(guid.begin(), state.mKey.size(), state.mKey.begin());
     try {
@@ -184,21 +192,33 @@ void BaseStorage::RequireStoredKey() {
 
 Var BaseStorage::Load(const std::filesystem::path& path) const {
     RequireKey();
-    return LoadWithKey(path, mPass);
+    return LoadWithKey(path, mPass, mKeyMadeAnew);
 }
 
 Host::Task<Var> BaseStorage::LoadAsync(std::filesystem::path path) const {
     RequireKey();
-    auto load = [path = std::move(path), key = mPass] { return LoadWithKey(path, key); };
+    auto load = [path = std::move(path), key = mPass, madeAnew = mKeyMadeAnew] {
+        RemoveStaleTemporaries(path);
+        return LoadWithKey(path, key, madeAnew);
+    };
     WorkerJob<decltype(load)> job(std::move(load));
     co_return co_await job;
 }
 
-Var BaseStorage::LoadWithKey(const std::filesystem::path& path, std::span<const std::uint8_t> key) {
+Var BaseStorage::LoadWithKey(const std::filesystem::path& path, std::span<const std::uint8_t> key,
+                             bool keyMadeAnew) {
     if (!IsPresent(path)) return nullptr;
     try {
-        return Unpacking(ReadWholeFile(path, std::numeric_limits<std::int32_t>::max(), "Data corrupted."),
-                         key);
+        std::vector<std::uint8_t> bytes =
+            ReadWholeFile(path, StoreFile::MaxFileSize, StoreFile::DigestFailure);
+        try {
+            return Unpacking(std::move(bytes), key);
+        } catch (const Nodus::Exception& failure) {
+            // With a key made in this run every file there predates it: its checks fail for that reason.
+            if (!keyMadeAnew || !StoreFile::IsKeyCheckFailure(failure)) throw;
+            std::throw_with_nested(Nodus::Exception(
+                "The file was written with another key: the key file was made anew in this run."));
+        }
     } catch (...) {
         std::throw_with_nested(Nodus::Exception("Error while reading the file: " + path.string() + "."));
     }
@@ -224,19 +244,78 @@ Var BaseStorage::Unpacking(std::vector<std::uint8_t> bytes, std::span<const std:
     return StoreFile::Unpack(std::move(bytes), key);
 }
 
-std::filesystem::path BaseStorage::SetAsidePath(const std::filesystem::path& path) {
+std::filesystem::path BaseStorage::SetAsidePath(const std::filesystem::path& path, int copy) {
     std::filesystem::path aside = path;
     aside += SetAsideSuffix;
+    if (copy > 0) aside += "." + std::to_string(copy);
     return aside;
 }
 
 bool BaseStorage::SetAside(const std::filesystem::path& path) {
+    if (!IsPresent(path)) return false;
+    // A folder at a copy's place is none of the game's: nothing is moved or deleted past it.
+    const auto requireMovable = [](const std::filesystem::path& copy) {
+        std::error_code error;
+        if (std::filesystem::symlink_status(copy, error).type() == std::filesystem::file_type::directory)
+            throw std::filesystem::filesystem_error("A folder is in the place of a set-aside copy", copy,
+                                                    std::make_error_code(std::errc::is_a_directory));
+    };
+    const std::filesystem::path oldest = SetAsidePath(path, SetAsideCopies - 1);
+    if (IsPresent(oldest)) {
+        requireMovable(oldest);
+        std::error_code error;
+        std::filesystem::remove(oldest, error);
+        if (error)
+            throw std::filesystem::filesystem_error("Cannot delete the oldest set-aside copy", oldest, error);
+        Host::LogWarning("The oldest copy set aside, " + oldest.string() + ", is deleted to make room.");
+    }
+    for (int copy = SetAsideCopies - 2; copy >= 0; --copy) {
+        const std::filesystem::path from = SetAsidePath(path, copy);
+        if (!IsPresent(from)) continue;
+        requireMovable(from);
+        const std::filesystem::path to = SetAsidePath(path, copy + 1);
+        std::error_code error;
+        std::filesystem::rename(from, to, error);
+        if (error) throw std::filesystem::filesystem_error("Cannot move a set-aside copy", from, to, error);
+        Host::Log("The copy set aside as " + from.string() + " is now " + to.string() + ".");
+    }
     const std::filesystem::path aside = SetAsidePath(path);
     std::error_code error;
     std::filesystem::rename(path, aside, error);
     if (!error) return true;
     if (error == std::errc::no_such_file_or_directory && !IsPresent(path)) return false;
     throw std::filesystem::filesystem_error("Cannot set the file aside", path, aside, error);
+}
+
+std::size_t BaseStorage::RemoveStaleTemporaries(const std::filesystem::path& path) {
+    const std::string prefix = "." + path.filename().string() + ".tmp-";
+    // Another process that still runs may be writing its temporary file right now.
+    const auto stale = [](std::string_view owner) {
+        const auto dash = owner.find('-');
+        if (dash == std::string_view::npos || dash + 1 == owner.size()) return false;
+        const std::string_view counter = owner.substr(dash + 1);
+        if (!std::all_of(counter.begin(), counter.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return false;
+        pid_t pid = 0;
+        const auto [end, parsed] = std::from_chars(owner.data(), owner.data() + dash, pid);
+        if (parsed != std::errc() || end != owner.data() + dash || pid <= 0) return false;
+        return pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH);
+    };
+    std::size_t removed = 0;
+    std::error_code error;
+    std::filesystem::directory_iterator entry(path.parent_path(), error);
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        const std::filesystem::path found = entry->path();
+        const std::string name = found.filename().string();
+        if (!name.starts_with(prefix) || !stale(std::string_view(name).substr(prefix.size()))) continue;
+        std::error_code status;
+        if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(found, status))) continue;
+        if (std::filesystem::remove(found, status)) {
+            ++removed;
+            Host::Log("The temporary file " + found.string() + " of a save that never ended is removed.");
+        }
+    }
+    return removed;
 }
 
 void BaseStorage::SetObserver(IStorageObserver* observer) {

@@ -22,13 +22,18 @@ class IStorageObserver;
 // data folder.
 //
 // A key file that exists but cannot be read is set aside as "UserStorageInfo.dat.bad" before a new key is
-// made, so the store files it opened can still be recovered. A key that could not be written stays in
-// memory; saves then try to write it first and fail while they cannot, so no store file is ever written with
-// a key that is not on disk.
+// made, so the store files it opened can still be recovered; a store file that then fails its key checks says
+// that it was written with another key. A key that could not be written stays in memory; saves then try to
+// write it first and fail while they cannot, so no store file is ever written with a key that is not on disk.
+//
+// Set-aside copies of a file are kept newest first as "<file>.bad", "<file>.bad.1" ... "<file>.bad.4"; the
+// oldest goes when a sixth comes. Temporary files that interrupted saves of a file left behind are removed
+// when the file is first read.
 class BaseStorage {
 public:
     static constexpr std::string_view KeyFileName = "UserStorageInfo.dat";
     static constexpr std::string_view SetAsideSuffix = ".bad";
+    static constexpr int SetAsideCopies = 5;
 
     // Takes the host's data folder; reads nothing.
     BaseStorage();
@@ -51,14 +56,20 @@ public:
     // The tree of the store file, or none when no file exists there. Any failure is raised again as "Error
     // while reading the file: <path>." carrying it.
     Nodus::Variant::Var Load(const std::filesystem::path& path) const;
-    // Load on a worker thread.
+    // Load on a worker thread, once the stale temporary files of the path are removed.
     Host::Task<Nodus::Variant::Var> LoadAsync(std::filesystem::path path) const;
     // Replaces the whole file, atomically; failures go to the caller.
     void Save(const std::filesystem::path& path, const Nodus::Variant::Var& tree);
 
-    // Renames the file to its name followed by ".bad", replacing an older one. False when there is no file.
+    // Renames the file to its name followed by ".bad", after moving each older copy one place down and
+    // deleting the oldest; each move is logged. False when there is no file. Fails, leaving the file where it
+    // is, when a folder takes the place of a copy.
     static bool SetAside(const std::filesystem::path& path);
-    static std::filesystem::path SetAsidePath(const std::filesystem::path& path);
+    // The place of a set-aside copy: 0 the newest (".bad"), then ".bad.1" to ".bad.4".
+    static std::filesystem::path SetAsidePath(const std::filesystem::path& path, int copy = 0);
+    // Removes the temporary files the whole-file writer made for the path (".<name>.tmp-<pid>-<n>") that
+    // belong to this process or to one that has ended: those of saves that never finished. The count removed.
+    static std::size_t RemoveStaleTemporaries(const std::filesystem::path& path);
     // The one observer of the container's writes, or none (the default); the caller keeps it alive while it
     // is attached. Any thread.
     static void SetObserver(IStorageObserver* observer);
@@ -74,6 +85,7 @@ private:
     struct KeyState {
         StoreFile::Key mKey{};
         bool mStored = false;
+        bool mMadeAnew = false;
     };
 
     Host::Task<void> LoadFromFile();
@@ -87,13 +99,14 @@ private:
     std::vector<std::uint8_t> Packing(const Nodus::Variant::Var& tree);
     static Nodus::Variant::Var Unpacking(std::vector<std::uint8_t> bytes, std::span<const std::uint8_t> key);
     static Nodus::Variant::Var LoadWithKey(const std::filesystem::path& path,
-                                           std::span<const std::uint8_t> key);
+                                           std::span<const std::uint8_t> key, bool keyMadeAnew);
 
     Nodus::StoragePool<Nodus::MemoryPacking> mMemoryPacking;
     std::vector<std::uint8_t> mPass;
     Host::Task<void> mInitializeTask;
     std::string mConfigurationsDirectory;
     bool mKeyStored = false;
+    bool mKeyMadeAnew = false;
 };
 
 } // namespace Assets::Scripts::Core::Storage
