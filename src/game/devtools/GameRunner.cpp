@@ -490,11 +490,14 @@ ContentSearch FindContentFolder(const std::filesystem::path& current,
 }
 
 std::string PlayTimeProblem(float seconds) {
-    const char* why = std::isnan(seconds)            ? "it is not a number"
-                      : seconds < 0.0f               ? "it is negative"
-                      : !(seconds <= MaxPlaySeconds) ? "the longest play is 86400 s (a day)"
-                                                     : nullptr;
-    return why != nullptr ? fmt::format("a play time of {} s cannot be played: {}", seconds, why) : "";
+    std::string why;
+    if (std::isnan(seconds))
+        why = "it is not a number";
+    else if (seconds < 0.0f)
+        why = "it is negative";
+    else if (!(seconds <= MaxPlaySeconds))
+        why = fmt::format("the longest play is {} s (a day)", MaxPlaySeconds);
+    return why.empty() ? why : fmt::format("a play time of {} s cannot be played: {}", seconds, why);
 }
 
 std::vector<InputScriptEntry> ParseInputScript(std::string_view text) {
@@ -548,7 +551,7 @@ int RunGame(const GameOptions& options, std::ostream& out, std::ostream& err) {
         engineOptions.version = "0.1";
         engineOptions.frameLength = FrameLength;
         auto engine = std::make_unique<Host::Engine>(engineOptions);
-        if (options.WriteFaultAfter) engine->dataFolder().SetWriteFault(*options.WriteFaultAfter);
+        if (options.WriteFaultAfter) engine->dataFolder().SetWriteFault({*options.WriteFaultAfter});
         EngineClock clock(engine->time());
         Nodus::Timers::SetClock(clock);
         // Until start-up hooks the log collector in, the console gathers the host log itself.
