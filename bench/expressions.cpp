@@ -1,109 +1,256 @@
 #include "AllocCounter.h"
-#include "nodus/statemachine/ExpressionHarness.h"
+#include "ThreadClock.h"
+#include "nodus/base/Object.h"
+#include "nodus/statemachine/SmMethodRegistry.h"
+#include "nodus/statemachine/model/SmLayer.h"
+#include "nodus/statemachine/model/SmMachine.h"
+#include "nodus/statemachine/model/SmPlot.h"
 #include "nodus/statemachine/parser/Parser.h"
+#include "nodus/statemachine/programs/SmCode.h"
+#include "nodus/statemachine/scene/SmScene.h"
+#include "nodus/statemachine/storage/SmStorage.h"
+#include "nodus/statemachine/storage/SmValueCells.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#if COGMIRE_BENCH_LUA
+#include <lua.hpp>
+#endif
+
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 // Compiled expressions as a machine runs them every fixed step: compiled and
-// bound once, then run over the same parameter cells.
+// bound once against a machine's storage, then run as one action over its
+// block. Beside them, when Lua is there, the same texts as precompiled Lua
+// over a table of the same parameters, run in turns with them. An operator
+// counts when it computes in that run: the branch of a conditional that is
+// not taken, a pass of a single value and an operation over literals only
+// (computed once when the text is bound) are not counted.
 namespace {
 
-using ExpressionHarness::BoundProgram;
-using ExpressionHarness::Cells;
+using namespace Nodus::StateMachine;
 
-const std::vector<std::string>& Actions() {
-    static const std::vector<std::string> texts = {
-        "speedX = (mpone)(speedX + input * accel * DeltaTime)",
-        "speedY = speedY - gravity * DeltaTime",
-        "timer = (pzero)(timer - DeltaTime)",
-        "jumps += 1",
-        "steps++",
-        "hp = hp - (int)(damage * 1.5)",
-        "dir = (abs)dir * -1",
-        "timer <= 0.0 ? Fire() : Idle()",
-        "onGround ? jumps = 0",
-        "crouch = down && onGround && !jumpPressed",
+struct Text {
+    const char* expression;
+    const char* lua;
+};
+
+const std::vector<Text>& Actions() {
+    static const std::vector<Text> texts = {
+        {"speedX = (mpone)(speedX + input * accel * DeltaTime)",
+         "p.speedX = mpone(p.speedX + p.input * p.accel * p.DeltaTime)"},
+        {"speedY = speedY - gravity * DeltaTime", "p.speedY = p.speedY - p.gravity * p.DeltaTime"},
+        {"timer = (pzero)(timer - DeltaTime)", "p.timer = pzero(p.timer - p.DeltaTime)"},
+        {"jumps += 1", "p.jumps = p.jumps + 1"},
+        {"steps++", "p.steps = p.steps + 1"},
+        {"hp = hp - (int)(damage * 1.5)", "p.hp = p.hp - toint(p.damage * 1.5)"},
+        {"dir = (abs)dir * -1", "p.dir = abs(p.dir) * -1"},
+        {"timer <= 0.0 ? Fire() : Idle()", "if p.timer <= 0.0 then Fire() else Idle() end"},
+        {"onGround ? jumps = 0", "if p.onGround then p.jumps = 0 end"},
+        {"crouch = down && onGround && !jumpPressed",
+         "p.crouch = p.down and p.onGround and not p.jumpPressed"},
     };
     return texts;
 }
 
-const std::vector<std::string>& Conditions() {
-    static const std::vector<std::string> texts = {
-        "onGround && !jumpPressed",
-        "speedY < -0.5 && !onGround",
-        "hp <= 0 || fell",
-        "timer == 0.0",
-        "jumps < 2 && jumpPressed",
-        "(abs)speedX > 0.1 && onGround",
-        "dead",
-        "steps % 4 == 0",
+const std::vector<Text>& Conditions() {
+    static const std::vector<Text> texts = {
+        {"onGround && !jumpPressed", "r[1] = p.onGround and not p.jumpPressed"},
+        {"speedY < -0.5 && !onGround", "r[2] = p.speedY < -0.5 and not p.onGround"},
+        {"hp <= 0 || fell", "r[3] = p.hp <= 0 or p.fell"},
+        {"timer == 0.0", "r[4] = feq(p.timer, 0.0)"},
+        {"jumps < 2 && jumpPressed", "r[5] = p.jumps < 2 and p.jumpPressed"},
+        {"(abs)speedX > 0.1 && onGround", "r[6] = abs(p.speedX) > 0.1 and p.onGround"},
+        {"dead", "r[7] = p.dead"},
+        {"steps % 4 == 0", "r[8] = p.steps % 4 == 0"},
     };
     return texts;
 }
 
-void Parameters(Cells& cells) {
-    cells.Float("DeltaTime", 0.015625f);
-    cells.Float("speedX", 0.0f);
-    cells.Float("speedY", 0.0f);
-    cells.Float("input", 1.0f);
-    cells.Float("accel", 12.0f);
-    cells.Float("gravity", 30.0f);
-    cells.Float("timer", 0.5f);
-    cells.Float("damage", 2.0f);
-    cells.Int("jumps", 0);
-    cells.Int("steps", 0);
-    cells.Int("hp", 1000000);
-    cells.Int("dir", 1);
-    cells.Bool("onGround", true);
-    cells.Bool("jumpPressed", false);
-    cells.Bool("down", false);
-    cells.Bool("crouch", false);
-    cells.Bool("fell", false);
-    cells.Bool("dead", false);
+const char* kParameters = R"J({"Storage": [
+    {"Name": "speedX", "StartingValue": 0.0}, {"Name": "speedY", "StartingValue": 0.0},
+    {"Name": "input", "StartingValue": 1.0}, {"Name": "accel", "StartingValue": 12.0},
+    {"Name": "gravity", "StartingValue": 30.0}, {"Name": "timer", "StartingValue": 0.5},
+    {"Name": "damage", "StartingValue": 2.0}, {"Name": "jumps", "StartingValue": 0},
+    {"Name": "steps", "StartingValue": 0}, {"Name": "hp", "StartingValue": 1000000},
+    {"Name": "dir", "StartingValue": 1}, {"Name": "onGround", "StartingValue": true},
+    {"Name": "jumpPressed", "StartingValue": false}, {"Name": "down", "StartingValue": false},
+    {"Name": "crouch", "StartingValue": false}, {"Name": "fell", "StartingValue": false},
+    {"Name": "dead", "StartingValue": false}]})J";
+
+class Player final : public Nodus::Object {
+public:
+    void Fire() { ++Calls; }
+    void Idle() { ++Calls; }
+    std::uint64_t Calls = 0;
+};
+
+[[maybe_unused]] const bool kPlayer =
+    SmMethodRegistry::Declare<Player, Nodus::Object>({{"Fire", &Player::Fire}, {"Idle", &Player::Idle}});
+
+// The texts as one action of a machine: the programs of the built-in
+// state's update, which the machine's step runs as one run of code.
+std::string Definition(const std::vector<Text>& texts) {
+    std::string code;
+    for (const Text& text : texts) {
+        if (!code.empty()) code += ", ";
+        code += std::string(R"({"Expression": ")") + text.expression + "\"}";
+    }
+    std::string definition = kParameters;
+    definition.pop_back();
+    return definition + R"(, "Layers": [{"Name": "L", "States": {"Any": {"OnUpdate": {"Code": [)" + code +
+           "]}}}}]}";
 }
 
 struct Bound {
-    Cells cells;
-    std::vector<std::unique_ptr<BoundProgram>> programs;
-    std::size_t operators = 0;
+    explicit Bound(const std::vector<Text>& texts) {
+        handle = scene.CreateMachine(player, "Bench", Definition(texts));
+        machine = scene.Machines().front().get();
+    }
+    ~Bound() { handle->Dispose(); }
+    Bound(const Bound&) = delete;
+    Bound& operator=(const Bound&) = delete;
 
-    explicit Bound(const std::vector<std::string>& texts) {
-        Parameters(cells);
-        for (const std::string& text : texts) {
-            programs.push_back(std::make_unique<BoundProgram>(text, cells));
-            operators += programs.back()->Operators();
+    void Run() { machine->Update(); }
+    // The operators that compute, over the runs made from a fresh start, by
+    // running the same programs one by one.
+    double OperatorsOver(std::int64_t runs) {
+        auto& code = static_cast<SmCode&>(machine->Layers().front()->AnyState().OnUpdate().Code());
+        std::int64_t operators = 0;
+        for (std::int64_t i = 0; i < runs; ++i) {
+            for (const auto& program : code.Programs()) {
+                program->Calculate();
+                operators += program->LastOperators();
+            }
         }
+        return static_cast<double>(operators);
     }
+    std::int32_t Steps() { return machine->Storage().GetInt("steps").Get(); }
 
-    void Run() {
-        for (const auto& program : programs) program->Run();
-    }
+    SmScene scene;
+    Player player;
+    std::unique_ptr<ISmMachine> handle;
+    SmMachine* machine = nullptr;
 };
 
-void Evaluate(benchmark::State& state, const std::vector<std::string>& texts) {
+#if COGMIRE_BENCH_LUA
+// The same texts as one precompiled Lua function over a table of parameters.
+class LuaPeer {
+public:
+    explicit LuaPeer(const std::vector<Text>& texts) : mState(luaL_newstate()) {
+        luaL_openlibs(mState);
+        std::string chunk = R"L(
+            local p = {speedX = 0.0, speedY = 0.0, input = 1.0, accel = 12.0, gravity = 30.0, timer = 0.5,
+                       damage = 2.0, jumps = 0, steps = 0, hp = 1000000, dir = 1, onGround = true,
+                       jumpPressed = false, down = false, crouch = false, fell = false, dead = false,
+                       DeltaTime = 0.015625, calls = 0}
+            local r = {}
+            local abs, floor, ceil = math.abs, math.floor, math.ceil
+            local function mpone(v) if v > 1.0 then return 1.0 elseif v < -1.0 then return -1.0 end return v end
+            local function pzero(v) if v < 0.0 then return 0.0 end return v end
+            local function toint(v) if v >= 0.0 then return floor(v) end return ceil(v) end
+            local function feq(a, b) return abs(a - b) <= 0.0001 end
+            local function Fire() p.calls = p.calls + 1 end
+            local function Idle() p.calls = p.calls + 1 end
+            return function()
+        )L";
+        for (const Text& text : texts) chunk += std::string(text.lua) + "\n";
+        chunk += "end, function() return p.steps end\n";
+        if (luaL_loadstring(mState, chunk.c_str()) != LUA_OK || lua_pcall(mState, 0, 2, 0) != LUA_OK) {
+            mError = lua_tostring(mState, -1);
+            return;
+        }
+        mSteps = luaL_ref(mState, LUA_REGISTRYINDEX);
+        mRun = luaL_ref(mState, LUA_REGISTRYINDEX);
+    }
+    ~LuaPeer() { lua_close(mState); }
+    LuaPeer(const LuaPeer&) = delete;
+    LuaPeer& operator=(const LuaPeer&) = delete;
+
+    const std::string& Error() const { return mError; }
+    void Run() {
+        lua_rawgeti(mState, LUA_REGISTRYINDEX, mRun);
+        lua_call(mState, 0, 0);
+    }
+    std::int64_t Steps() {
+        lua_rawgeti(mState, LUA_REGISTRYINDEX, mSteps);
+        lua_call(mState, 0, 1);
+        const lua_Integer steps = lua_tointeger(mState, -1);
+        lua_pop(mState, 1);
+        return steps;
+    }
+
+private:
+    lua_State* mState;
+    std::string mError;
+    int mRun = LUA_NOREF;
+    int mSteps = LUA_NOREF;
+};
+#endif
+
+void Evaluate(benchmark::State& state, const std::vector<Text>& texts) {
     Bound bound(texts);
     constexpr int probeRuns = 1000;
-    const Bench::AllocationScope probe;
-    for (int i = 0; i < probeRuns; ++i) bound.Run();
-    const double allocationsPerEvaluation = static_cast<double>(probe.Count()) / probeRuns;
-
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        bound.Run();
-        benchmark::ClobberMemory();
+    std::uint64_t allocations = 0;
+    {
+        const Bench::AllocationScope probe;
+        for (int i = 0; i < probeRuns; ++i) bound.Run();
+        allocations = probe.Count();
     }
-    const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
-    const double operatorsRun =
-        static_cast<double>(bound.operators) * static_cast<double>(state.iterations());
-    state.counters["ns_per_op"] = operatorsRun > 0 ? elapsed.count() / operatorsRun : 0.0;
-    state.counters["ops_per_eval"] = static_cast<double>(bound.operators);
-    state.counters["allocs_per_eval"] = allocationsPerEvaluation;
+#if COGMIRE_BENCH_LUA
+    LuaPeer lua(texts);
+    if (!lua.Error().empty()) {
+        state.SkipWithError(lua.Error().c_str());
+        return;
+    }
+    for (int i = 0; i < probeRuns; ++i) lua.Run();
+#endif
+
+    // Batches in turns, so that the machine's load weighs on both alike.
+    constexpr int batch = 1024;
+    double ours = 0.0;
+    [[maybe_unused]] double theirs = 0.0;
+    for (auto _ : state) {
+        const double a = Bench::ThreadNanoseconds();
+        for (int i = 0; i < batch; ++i) bound.Run();
+        benchmark::ClobberMemory();
+        const double b = Bench::ThreadNanoseconds();
+        ours += b - a;
+#if COGMIRE_BENCH_LUA
+        for (int i = 0; i < batch; ++i) lua.Run();
+        theirs += Bench::ThreadNanoseconds() - b;
+#endif
+    }
+    const std::int64_t runs = probeRuns + state.iterations() * batch;
+    // The texts that step "steps" prove that every run ran.
+    if (bound.Steps() != 0 && bound.Steps() != runs) {
+        state.SkipWithError("the programs did not run every time");
+        return;
+    }
+    Bound replay(texts);
+    replay.OperatorsOver(probeRuns);
+    const double operators = replay.OperatorsOver(state.iterations() * batch);
+    if (operators <= 0.0) {
+        state.SkipWithError("no operator ran");
+        return;
+    }
+    const double nsPerOperator = ours / operators;
+    state.counters["ns_per_op"] = nsPerOperator;
+    state.counters["ops_per_eval"] = operators / static_cast<double>(state.iterations() * batch);
+    state.counters["allocs_per_eval"] = static_cast<double>(allocations) / probeRuns;
+#if COGMIRE_BENCH_LUA
+    if (bound.Steps() != 0 && lua.Steps() != runs) {
+        state.SkipWithError("the Lua peer did not run every time");
+        return;
+    }
+    const double luaNs = theirs / operators;
+    state.counters["lua_ns_per_op"] = luaNs;
+    state.counters["lua_over_ours"] = luaNs / nsPerOperator;
+#endif
 }
 
 void BM_EvaluateActions(benchmark::State& state) {
@@ -117,8 +264,8 @@ void BM_EvaluateConditions(benchmark::State& state) {
 // Compiling happens once per distinct text; shown for scale.
 void BM_CompileActions(benchmark::State& state) {
     for (auto _ : state) {
-        for (const std::string& text : Actions()) {
-            benchmark::DoNotOptimize(Nodus::StateMachine::Parser::Parsing(text));
+        for (const Text& text : Actions()) {
+            benchmark::DoNotOptimize(Parser::Parsing(text.expression));
         }
     }
     state.counters["texts"] = static_cast<double>(Actions().size());

@@ -1,11 +1,15 @@
 #include "AllocCounter.h"
+#include "ThreadClock.h"
 #include "nodus/base/Object.h"
 #include "nodus/statemachine/SmMethodRegistry.h"
+#include "nodus/statemachine/model/SmMachine.h"
 #include "nodus/statemachine/scene/SmScene.h"
+#include "nodus/statemachine/storage/SmStorage.h"
+#include "nodus/statemachine/storage/SmValueCells.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,7 +17,8 @@
 
 // The machine scene's per-step update over a level's worth of machines of a
 // typical size: three layers, twelve states, a union, conditions and actions
-// that read and write parameters and call back into their object.
+// that read and write parameters and call back into their object; beside it
+// the same machine as a hand-written table, run in turns with it.
 namespace {
 
 using namespace Nodus::StateMachine;
@@ -86,39 +91,254 @@ public:
 [[maybe_unused]] const bool kActor =
     SmMethodRegistry::Declare<Actor, Nodus::Object>({{"Tick", &Actor::Tick}});
 
-void BM_MachineSceneUpdate(benchmark::State& state) {
-    const auto count = static_cast<std::size_t>(state.range(0));
+// The same machine written by hand: its parameters as fields and each layer
+// a switch over its states, following the layer step rules. Every layer's
+// one transition out of "Any" fires in the first step and is then the
+// branch, so from the second step on it is never evaluated again.
+class TableMachine {
+public:
+    explicit TableMachine(Actor& actor) : mActor(&actor) {}
+
+    void Step() {
+        Motion();
+        Combat();
+        Life();
+    }
+
+    float Timer = 0.0f, Speed = 0.0f, Energy = 1.0f;
+    std::int32_t Steps = 0, Hp = 10, Dir = 1;
+    bool Fly = false, Ready = true;
+
+private:
+    static constexpr float DeltaTime = 1.0f / 64.0f;
+    enum MotionState : std::uint8_t { MAny, Idle, Walk, Run, Stop };
+    enum CombatState : std::uint8_t { CAny, Calm, Alert, Attack, Rest };
+    enum LifeState : std::uint8_t { LAny, Alive, Hurt, Heal, Check };
+
+    void Motion() {
+        if (Hp < -100) return;
+        Timer += DeltaTime;
+        ++Steps;
+        if (mMotionEnter) {
+            mMotionEnter = false;
+            if (mMotion == Idle || mMotion == Stop) Speed = 0.0f;
+            if (mMotion == Stop) mActor->Tick();
+        }
+        if (mMotion == MAny) {
+            if (Fly) return;
+            mMotion = Idle;
+            Speed = 0.0f;
+        }
+        switch (mMotion) {
+        case Idle:
+            if (Timer > 0.25f) {
+                Timer = 0.0f;
+                Enter(mMotion, mMotionEnter, Walk);
+            }
+            break;
+        case Walk:
+            Speed = Speed + DeltaTime * 4.0f;
+            if (Speed >= 3.0f && Ready) Enter(mMotion, mMotionEnter, Run);
+            break;
+        case Run: {
+            const float slower = Speed - DeltaTime;
+            Speed = slower > 0.0f ? slower : 0.0f;
+            if (Timer > 0.5f || Hp <= 0) Enter(mMotion, mMotionEnter, Stop);
+            break;
+        }
+        case Stop:
+            if (Timer > 0.1f) {
+                Timer = 0.0f;
+                Enter(mMotion, mMotionEnter, Idle);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+
+    void Combat() {
+        const bool tired = Energy < 0.25f;
+        if (!mTired && tired) Ready = false;
+        if (mTired && !tired) Ready = true;
+        mTired = tired;
+        if (mCombatEnter) {
+            mCombatEnter = false;
+            if (mCombat == Alert) Dir = -Dir;
+            if (mCombat == Attack) {
+                Energy = Energy - 0.5f;
+                Hp = Hp - 1;
+            }
+        }
+        if (mCombat == CAny) mCombat = Calm;
+        switch (mCombat) {
+        case Calm:
+            if (Steps % 16 == 0) Enter(mCombat, mCombatEnter, Alert);
+            break;
+        case Alert:
+            if (Energy > 0.5f) {
+                mActor->Tick();
+                Enter(mCombat, mCombatEnter, Attack);
+            } else if (Steps % 16 == 8) {
+                Enter(mCombat, mCombatEnter, Calm);
+            }
+            break;
+        case Attack:
+            Enter(mCombat, mCombatEnter, Rest);
+            break;
+        case Rest:
+            Energy = Energy + DeltaTime;
+            if (Energy >= 1.0f) Enter(mCombat, mCombatEnter, Calm);
+            break;
+        default:
+            break;
+        }
+    }
+
+    void Life() {
+        if (mLifeEnter) {
+            mLifeEnter = false;
+            if (mLife == Hurt) mActor->Tick();
+            if (mLife == Heal) Hp = Hp + 3;
+            if (mLife == Check) Fly = Dir < 0 && Steps % 128 == 0;
+        }
+        if (mLife == LAny) mLife = Alive;
+        switch (mLife) {
+        case Alive:
+            if (Hp < 5) {
+                Enter(mLife, mLifeEnter, Hurt);
+            } else if (Steps % 64 == 0) {
+                Enter(mLife, mLifeEnter, Check);
+            }
+            break;
+        case Hurt:
+            Enter(mLife, mLifeEnter, Heal);
+            break;
+        case Heal:
+            if (Hp >= 5) Enter(mLife, mLifeEnter, Alive);
+            break;
+        case Check:
+            Enter(mLife, mLifeEnter, Alive);
+            break;
+        default:
+            break;
+        }
+    }
+
+    template <class State> static void Enter(State& state, bool& enter, State next) {
+        state = next;
+        enter = true;
+    }
+
+    Actor* mActor;
+    MotionState mMotion = MAny;
+    CombatState mCombat = CAny;
+    LifeState mLife = LAny;
+    bool mMotionEnter = false, mCombatEnter = false, mLifeEnter = false, mTired = false;
+};
+
+struct Level {
+    explicit Level(std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) {
+            actors.push_back(std::make_unique<Actor>());
+            handles.push_back(
+                scene.CreateMachine(*actors.back(), "Machine-" + std::to_string(i), kDefinition));
+            tableActors.push_back(std::make_unique<Actor>());
+            tables.emplace_back(*tableActors.back());
+        }
+    }
+    ~Level() {
+        for (auto& handle : handles) handle->Dispose();
+    }
+    Level(const Level&) = delete;
+    Level& operator=(const Level&) = delete;
+
+    void StepTables() {
+        for (TableMachine& table : tables) table.Step();
+    }
+
+    // The machines and the hand-written tables agree on every parameter and
+    // on the callbacks made, so both did the same work.
+    std::string Mismatch() const {
+        for (std::size_t i = 0; i < tables.size(); ++i) {
+            SmStorage& storage = scene.Machines()[i]->Storage();
+            const TableMachine& t = tables[i];
+            const bool same =
+                storage.GetFloat("Timer").Get() == t.Timer && storage.GetFloat("Speed").Get() == t.Speed &&
+                storage.GetFloat("Energy").Get() == t.Energy && storage.GetInt("Steps").Get() == t.Steps &&
+                storage.GetInt("Hp").Get() == t.Hp && storage.GetInt("Dir").Get() == t.Dir &&
+                storage.GetBool("Fly").Get() == t.Fly && storage.GetBool("Ready").Get() == t.Ready &&
+                actors[i]->Ticks == tableActors[i]->Ticks;
+            if (!same) return "machine " + std::to_string(i) + " and its table differ";
+        }
+        return {};
+    }
+
     SmScene scene;
     std::vector<std::unique_ptr<Actor>> actors;
     std::vector<std::unique_ptr<ISmMachine>> handles;
-    for (std::size_t i = 0; i < count; ++i) {
-        actors.push_back(std::make_unique<Actor>());
-        handles.push_back(scene.CreateMachine(*actors.back(), "Machine-" + std::to_string(i), kDefinition));
-    }
+    std::vector<std::unique_ptr<Actor>> tableActors;
+    std::vector<TableMachine> tables;
+};
+
+void BM_MachineSceneUpdate(benchmark::State& state) {
+    const auto count = static_cast<std::size_t>(state.range(0));
+    Level level(count);
     // Warm: every state, transition and union has run at least once.
-    for (int i = 0; i < 256; ++i) scene.Update(true);
+    constexpr int warmSteps = 256;
+    for (int i = 0; i < warmSteps; ++i) {
+        level.scene.Update(true);
+        level.StepTables();
+    }
 
     constexpr int probeSteps = 64;
-    const Bench::AllocationScope probe;
-    for (int i = 0; i < probeSteps; ++i) scene.Update(true);
-    const double allocationsPerStep = static_cast<double>(probe.Count()) / probeSteps;
-
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        scene.Update(true);
-        benchmark::ClobberMemory();
+    std::uint64_t allocations = 0;
+    {
+        const Bench::AllocationScope probe;
+        for (int i = 0; i < probeSteps; ++i) level.scene.Update(true);
+        allocations = probe.Count();
     }
-    const std::chrono::duration<double, std::micro> elapsed = std::chrono::steady_clock::now() - start;
-    const auto iterations = static_cast<double>(state.iterations());
-    std::uint64_t ticks = 0;
-    for (const auto& actor : actors) ticks += actor->Ticks;
+    for (int i = 0; i < probeSteps; ++i) level.StepTables();
 
-    state.counters["us_per_step"] = elapsed.count() / iterations;
-    state.counters["ns_per_machine"] = elapsed.count() * 1000.0 / (iterations * static_cast<double>(count));
-    state.counters["allocs_per_step"] = allocationsPerStep;
+    // The two run in turns, so that the machine's load weighs on both alike;
+    // each turn is long enough for the clock's own cost not to count.
+    const std::int64_t batch = std::max<std::int64_t>(1, 4000 / static_cast<std::int64_t>(count));
+    double machines = 0.0;
+    double tables = 0.0;
+    for (auto _ : state) {
+        const double a = Bench::ThreadNanoseconds();
+        for (std::int64_t i = 0; i < batch; ++i) level.scene.Update(true);
+        benchmark::ClobberMemory();
+        const double b = Bench::ThreadNanoseconds();
+        for (std::int64_t i = 0; i < batch; ++i) level.StepTables();
+        benchmark::ClobberMemory();
+        const double c = Bench::ThreadNanoseconds();
+        machines += b - a;
+        tables += c - b;
+    }
+    const auto iterations = static_cast<double>(state.iterations() * batch);
+    const auto steps = static_cast<std::int64_t>(warmSteps + probeSteps) + state.iterations() * batch;
+    if (const std::string mismatch = level.Mismatch(); !mismatch.empty()) {
+        state.SkipWithError(mismatch.c_str());
+        return;
+    }
+    if (level.scene.Machines().front()->Storage().GetInt("Steps").Get() != steps) {
+        state.SkipWithError("the machines did not run every step");
+        return;
+    }
+    std::uint64_t ticks = 0;
+    for (const auto& actor : level.actors) ticks += actor->Ticks;
+
+    const double perMachine = iterations * static_cast<double>(count);
+    const double machineNs = machines / perMachine;
+    const double tableNs = tables / perMachine;
+    state.counters["us_per_step"] = machineNs * static_cast<double>(count) / 1000.0;
+    state.counters["ns_per_machine"] = machineNs;
+    state.counters["table_ns_per_machine"] = tableNs;
+    state.counters["ratio_to_table"] = tableNs > 0.0 ? machineNs / tableNs : 0.0;
+    state.counters["allocs_per_step"] = static_cast<double>(allocations) / probeSteps;
     state.counters["calls_per_machine_step"] =
-        static_cast<double>(ticks) / ((iterations + 256 + probeSteps) * static_cast<double>(count));
-    for (auto& handle : handles) handle->Dispose();
+        static_cast<double>(ticks) / (static_cast<double>(steps) * static_cast<double>(count));
 }
 
 } // namespace

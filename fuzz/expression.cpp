@@ -1,13 +1,22 @@
 #include "../tests/nodus/statemachine/ExpressionHarness.h"
 
 #include "nodus/base/Exceptions.h"
+#include "nodus/base/Object.h"
+#include "nodus/base/Param.h"
 #include "nodus/statemachine/SmException.h"
+#include "nodus/statemachine/model/SmMachine.h"
 #include "nodus/statemachine/parser/Parser.h"
 #include "nodus/statemachine/parser/SmIParam.h"
 #include "nodus/statemachine/parser/operations/binary/BinaryOp.h"
 #include "nodus/statemachine/parser/operations/compare/CompareOp.h"
 #include "nodus/statemachine/parser/operations/unary/UnaryOp.h"
+#include "nodus/statemachine/programs/SmProgram.h"
+#include "nodus/statemachine/scene/SmScene.h"
+#include "nodus/statemachine/storage/SmStorage.h"
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +24,7 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Compiles arbitrary texts. A text either compiles to well-formed lists, which
 // are then bound to made-up parameters and run, or fails with one of the
@@ -122,6 +132,70 @@ void CheckTemplate(const SmProgramTemplate& compiled) {
         Fault("stray false part", "");
 }
 
+class Owner final : public Nodus::Object {};
+
+void Names(const SmOpList& list, std::vector<std::string>& names) {
+    for (const auto& op : list) {
+        for (const auto& value : op->Values) {
+            if (const auto* name = dynamic_cast<const SmNameParam*>(value.get())) {
+                if (std::find(names.begin(), names.end(), name->Get()) == names.end())
+                    names.push_back(name->Get());
+            }
+        }
+    }
+}
+
+std::string Shown(Nodus::Param value) {
+    if (value.Type() == Nodus::ParamType::Float) {
+        const float f = static_cast<float>(value);
+        return std::isnan(f) ? "NaN" : std::to_string(std::bit_cast<std::uint32_t>(f));
+    }
+    return value.ToString();
+}
+
+// The same text compiled against a machine whose parameters have the kinds
+// the cells were made with: it binds, fails and computes exactly alike.
+void CompareCompiled(const std::string& text, const std::vector<std::string>& names,
+                     ExpressionHarness::Cells& cells, const std::string& bindFailure) {
+    std::string storage;
+    for (const std::string& name : names) {
+        if (name == "DeltaTime") return;
+        static constexpr const char* starts[] = {"false", "0", "0.0"};
+        if (!storage.empty()) storage += ", ";
+        storage += "{\"Name\": \"" + name + "\", \"StartingValue\": " + starts[name.size() % 3] + "}";
+    }
+    SmScene scene;
+    Owner owner;
+    std::unique_ptr<ISmMachine> handle =
+        scene.CreateMachine(owner, "Fuzz", "{\"Storage\": [" + storage + "]}");
+    SmStorage& values = scene.Machines().front()->Storage();
+    std::unique_ptr<SmProgram> program;
+    std::string failure;
+    try {
+        program = SmProgram::Create(text, values);
+    } catch (const Nodus::Exception& e) {
+        failure = e.what();
+    }
+    if (failure != bindFailure)
+        Fault("compiled code binds otherwise", text + ": " + failure + " / " + bindFailure);
+    if (program) {
+        program->Calculate();
+        program->Calculate();
+        for (const std::string& name : names) {
+            const Nodus::Param expected =
+                name.size() % 3 == 0   ? Nodus::Param(cells.Get<ExpressionHarness::BoolCell>(name).Get())
+                : name.size() % 3 == 1 ? Nodus::Param(cells.Get<ExpressionHarness::IntCell>(name).Get())
+                                       : Nodus::Param(cells.Get<ExpressionHarness::FloatCell>(name).Get());
+            if (Shown(values[name]) != Shown(expected))
+                Fault("compiled code computes otherwise", text + ": " + name);
+        }
+        program->Dispose();
+    }
+    handle->Dispose();
+    SmProgram::ResetTemplates();
+    SmScene::ResetCache();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -136,17 +210,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     CheckTemplate(compiled);
 
+    std::vector<std::string> names;
+    Names(compiled.ConditionOp, names);
+    Names(compiled.TrueOp, names);
+    Names(compiled.FalseOp, names);
     ExpressionHarness::Cells cells(true);
+    std::string bindFailure;
     try {
         ExpressionHarness::BoundProgram program(std::move(compiled), cells);
         program.Run();
         program.Run();
     } catch (const Nodus::Exception& e) {
-        const std::string message = e.what();
-        if (!StartsWith(message, "not found operator: ") &&
-            message != "the return value of the condition can only be bool") {
-            Fault("unexpected binding failure", message);
+        bindFailure = e.what();
+        if (!StartsWith(bindFailure, "not found operator: ") &&
+            bindFailure != "the return value of the condition can only be bool") {
+            Fault("unexpected binding failure", bindFailure);
         }
     }
+    for (const std::string& name : names) cells.Param(name);
+    CompareCompiled(text, names, cells, bindFailure);
     return 0;
 }

@@ -7,9 +7,13 @@ PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libpugixml-dev zlib1g-dev libssl-dev libasio-dev libfmt-dev
   libcli11-dev clang locales)
 
+# What tools/bench needs beyond the build: the peers the benchmarks compare with.
+BENCH_PACKAGES=(liblua5.4-dev)
+
+# ensure_packages [extra packages...]
 ensure_packages() {
   local missing=()
-  for p in "${PACKAGES[@]}"; do
+  for p in "${PACKAGES[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   if [ ${#missing[@]} -eq 0 ]; then return 0; fi

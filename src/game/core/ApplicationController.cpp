@@ -571,6 +571,12 @@ Task<void> ApplicationController::LoadLevelAsync(std::string sceneName) {
     operation = scenes.LoadSceneAsync(sceneName);
     if (operation == nullptr)
         throw Nodus::InvalidOperationException("Scene '" + sceneName + "' could not be loaded.");
+    // Handed before the objects of the scene start, which is before the level wakes.
+    operation->OnCompleted([controller = Host::Ref<ApplicationController>(this)](Host::SceneOperation& done) {
+        if (controller == nullptr || !done.error().empty()) return;
+        if (Gameplay::BaseLevel* level = done.scene().FindComponent<Gameplay::BaseLevel>())
+            level->SetServices(controller->LevelServices());
+    });
     operation->SetAllowSceneActivation(true);
     timer = 0.0f;
     Host::Scene* destination = nullptr;
@@ -648,7 +654,24 @@ void ApplicationController::LevelManualAwake() {
         if (scene->isLoaded()) found = scene->FindComponent<Gameplay::BaseLevel>();
     }
     mActiveLevel = found;
-    if (found != nullptr) found->ManualAwake();
+    if (found == nullptr) return;
+    found->SetServices(LevelServices());
+    found->ManualAwake();
+}
+
+Gameplay::LevelServices ApplicationController::LevelServices() {
+    Gameplay::LevelServices services;
+    services.Definitions = DefaultTemplatesLinker::TryInstance();
+    services.Cameras = mCameraController;
+    services.Interface = mUIController;
+    services.Music = mBackgroundSoundController;
+    services.Settings = mUserSettingsInfo;
+    services.SetPauseState = [controller = Host::Ref<ApplicationController>(this)](bool pauseState) {
+        if (controller == nullptr)
+            throw Nodus::InvalidOperationException("There is no application controller.");
+        controller->SetPauseState(pauseState);
+    };
+    return services;
 }
 
 float ApplicationController::GetClampedUnscaledDeltaTime() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/camera/CameraController.h"
+#include "game/core/gameplay/LevelServices.h"
 #include "game/core/music/BackgroundSoundController.h"
 #include "game/core/ui/UIController.h"
 #include "host/core/Ref.h"
@@ -100,6 +101,9 @@ public:
     bool InLoadingLevelState() const { return mInLoadingLevelState; }
     // The level of the active scene; none during a load.
     Gameplay::BaseLevel* ActiveLevel() const { return mActiveLevel.get(); }
+    // What this application hands a level it loads: the definitions, its persistent camera controller,
+    // interface root and music controller, the settings store, and its pause.
+    Gameplay::LevelServices LevelServices();
 
     // Stops scaled time while paused.
     void SetPauseState(bool pauseState);

@@ -169,4 +169,12 @@ MemoryPacking& MemoryPacking::Packing(const MemoryUnpacking& value) {
     return *this;
 }
 
+void MemoryPacking::Advance(std::int32_t count) {
+    const std::size_t length = Buffer().size();
+    if (count < 0 || mOffset < 0 || static_cast<std::size_t>(mOffset) > length ||
+        static_cast<std::size_t>(count) > length - static_cast<std::size_t>(mOffset))
+        throw IndexOutOfRangeException();
+    mOffset += count;
+}
+
 } // namespace Nodus

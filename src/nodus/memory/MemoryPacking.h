@@ -66,6 +66,11 @@ public:
     // Copies the reader's whole buffer (its length, not its Size) to the
     // running offset, without a count, and moves the offset past it.
     MemoryPacking& Packing(const MemoryUnpacking& value);
+
+    // Moves the running offset past `count` bytes the caller wrote into
+    // Buffer() itself; a count beyond the buffer throws
+    // IndexOutOfRangeException and moves nothing.
+    void Advance(std::int32_t count);
 };
 
 } // namespace Nodus

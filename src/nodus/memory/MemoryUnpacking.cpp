@@ -32,6 +32,14 @@ std::span<const std::uint8_t> MemoryUnpacking::Data() const {
     return Buffer().first(static_cast<std::size_t>(Size()));
 }
 
+void MemoryUnpacking::Advance(std::int32_t count) {
+    const std::size_t length = Data().size();
+    if (count < 0 || mOffset < 0 || static_cast<std::size_t>(mOffset) > length ||
+        static_cast<std::size_t>(count) > length - static_cast<std::size_t>(mOffset))
+        throw IndexOutOfRangeException();
+    mOffset += count;
+}
+
 void MemoryUnpacking::Reset() {
     mOffset = 0;
 }

@@ -27,6 +27,10 @@ public:
 
     // The bytes a read may reach: the first Size bytes of the buffer.
     std::span<const std::uint8_t> Data() const;
+    // Moves the running offset past `count` bytes the caller read from Data()
+    // itself; a count beyond the data throws IndexOutOfRangeException and
+    // moves nothing.
+    void Advance(std::int32_t count);
 
     void Reset() override;
     bool UnpackingBool(std::int32_t offsetBuffer) override;

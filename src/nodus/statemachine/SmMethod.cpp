@@ -8,7 +8,13 @@
 
 namespace Nodus::StateMachine {
 
-SmMethod::SmMethod(SmStorage& storage, std::string name) : mStorage(&storage), mName(std::move(name)) {}
+SmMethod::SmMethod(SmStorage& storage, std::string name)
+    : mStorage(&storage), mBlock(&storage.Block()), mIndex(storage.Block().AddMethod(*this)),
+      mName(std::move(name)) {}
+
+SmMethod::~SmMethod() {
+    mBlock->RemoveMethod(mIndex);
+}
 
 void SmMethod::Call() {
     // A callback may change the machine's targets, which rebinds this slot:

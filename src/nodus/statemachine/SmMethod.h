@@ -16,11 +16,15 @@ namespace Nodus::StateMachine {
 // the order of the machine's targets; with none it does nothing.
 class SmMethod final : public ICall, public SmIReference {
 public:
+    // Takes the next method index of the storage's block.
     SmMethod(SmStorage& storage, std::string name);
     SmMethod(const SmMethod&) = delete;
     SmMethod& operator=(const SmMethod&) = delete;
+    ~SmMethod() override;
 
     const std::string& Name() const { return mName; }
+    // The index by which compiled code calls the slot.
+    std::uint16_t Index() const { return mIndex; }
 
     void Call() override;
 
@@ -40,6 +44,8 @@ public:
 private:
     std::vector<SmDelegate> mAction;
     SmStorage* mStorage;
+    SmBlock* mBlock;
+    std::uint16_t mIndex;
     std::int32_t mRef = 0;
     const std::string mName;
 };

@@ -2,10 +2,51 @@
 
 #include "nodus/base/Event.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Nodus::StateMachine {
+
+class SmObject;
+
+// The property-changed event of the machine model. It also keeps a count of
+// the handlers attached to any such event in the process, so that the fixed
+// step can skip the notices of its state changes, without touching the
+// objects, while nobody listens.
+class SmPropertyChangedEvent : public Event<SmObject&, std::string_view> {
+public:
+    using Base = Event<SmObject&, std::string_view>;
+
+    SmPropertyChangedEvent() = default;
+    SmPropertyChangedEvent(const SmPropertyChangedEvent&) = delete;
+    SmPropertyChangedEvent& operator=(const SmPropertyChangedEvent&) = delete;
+    ~SmPropertyChangedEvent() { Handlers() -= Count(); }
+
+    EventToken Add(Handler handler) {
+        ++Handlers();
+        return Base::Add(std::move(handler));
+    }
+    bool Remove(EventToken token) {
+        if (!Base::Remove(token)) return false;
+        --Handlers();
+        return true;
+    }
+    void Clear() {
+        Handlers() -= Count();
+        Base::Clear();
+    }
+
+    // Whether any model object of the process has a handler attached.
+    static bool AnyAttached() { return Handlers() != 0; }
+
+private:
+    static std::size_t& Handlers() {
+        static std::size_t handlers = 0;
+        return handlers;
+    }
+};
 
 // Base of the machine, its components and its scenes: the property-changed
 // notice that editors and viewers bind to.
@@ -19,7 +60,7 @@ public:
     virtual std::string ToString() const = 0;
 
     // Handlers receive the sender and the name of the changed property.
-    Event<SmObject&, std::string_view> PropertyChanged;
+    SmPropertyChangedEvent PropertyChanged;
 
 protected:
     // Raises PropertyChanged only when someone listens, so the step pays nothing.

@@ -8,6 +8,7 @@
 #include "nodus/conversion/Utf16.h"
 #include "nodus/variant/ConversionVariant.h"
 #include "nodus/variant/VarAccess.h"
+#include "nodus/variant/VarBlock.h"
 #include "nodus/variant/VariantExceptions.h"
 
 #include <algorithm>
@@ -76,10 +77,13 @@ void RequireNode(const Var& v) {
     if (!v) throw ArgumentNullException("v");
 }
 
-std::vector<std::uint8_t> IntBytes(std::int32_t value) {
+void SetIntBytes(VarBytes& data, std::int32_t value) {
     const auto bits = static_cast<std::uint32_t>(value);
-    return {static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8),
-            static_cast<std::uint8_t>(bits >> 16), static_cast<std::uint8_t>(bits >> 24)};
+    std::uint8_t* place = data.Prepare(4);
+    place[0] = static_cast<std::uint8_t>(bits);
+    place[1] = static_cast<std::uint8_t>(bits >> 8);
+    place[2] = static_cast<std::uint8_t>(bits >> 16);
+    place[3] = static_cast<std::uint8_t>(bits >> 24);
 }
 
 Var Removed(Node& container, std::int32_t index) {
@@ -174,13 +178,6 @@ int KeyRank(unsigned char c) {
 
 } // namespace
 
-void VarAccess::Link(Node* child, Node* parent) {
-    if (child->mParent == parent) return;
-    if (parent != nullptr) ++parent->mLinks;
-    Node* old = std::exchange(child->mParent, parent);
-    if (old != nullptr && --old->mLinks == 0 && old->mStrong == 0 && !old->mImmortal) delete old;
-}
-
 std::int32_t VarAccess::FindKey(const Node& node, std::string_view key) {
     const auto& entries = node.mTreeVars;
     auto at = std::lower_bound(
@@ -190,14 +187,21 @@ std::int32_t VarAccess::FindKey(const Node& node, std::string_view key) {
     return static_cast<std::int32_t>(at - entries.begin());
 }
 
-std::int32_t VarAccess::KeyUnits(std::string_view key) {
-    const std::size_t units = Conversion::Utf16Length(key);
+VarAccess::KeyForm VarAccess::FormOf(std::string_view key) {
+    const bool ascii =
+        std::all_of(key.begin(), key.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const std::size_t units = ascii ? key.size() : Conversion::Utf16Length(key);
     if (units > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
         throw ArgumentOutOfRangeException("key");
-    return static_cast<std::int32_t>(units);
+    return {static_cast<std::int32_t>(units), ascii};
 }
 
 void VarAccess::AddEntry(Node& container, std::string key, Var v) {
+    const KeyForm form = FormOf(key);
+    AddEntry(container, std::move(key), form, std::move(v));
+}
+
+void VarAccess::AddEntry(Node& container, std::string key, KeyForm form, Var v) {
     auto& entries = container.mTreeVars;
     auto at = entries.end();
     // Readers and copies deliver keys in order: appending is the common case.
@@ -208,16 +212,12 @@ void VarAccess::AddEntry(Node& container, std::string key, Var v) {
         if (at->mKey == key)
             throw DuplicateKeyException("An item with the same key has already been added. Key: " + key);
     }
-    const std::int32_t units = KeyUnits(key);
     Node* child = v.mNode;
-    entries.insert(at, Var::TreeEntry{std::move(key), units, std::move(v)});
+    if (at == entries.end())
+        entries.emplace_back(std::move(key), form.mUnits, form.mAscii, std::move(v));
+    else
+        entries.insert(at, Var::TreeEntry{std::move(key), form.mUnits, form.mAscii, std::move(v)});
     Link(child, &container);
-}
-
-void VarAccess::Append(Node& list, Var v) {
-    Node* child = v.mNode;
-    list.mListVars.push_back(std::move(v));
-    Link(child, &list);
 }
 
 void VarAccess::ThrowTooDeep() {
@@ -225,7 +225,7 @@ void VarAccess::ThrowTooDeep() {
                                    " containers");
 }
 
-std::u16string VarAccess::UnitsOf(const std::vector<std::uint8_t>& data, VarType type) {
+std::u16string VarAccess::UnitsOf(std::span<const std::uint8_t> data, VarType type) {
     if (data.size() % 2 != 0) throw VariantConvertException(type, VarValueKind::String);
     std::u16string units(data.size() / 2, u'\0');
     for (std::size_t i = 0; i < units.size(); ++i)
@@ -233,31 +233,52 @@ std::u16string VarAccess::UnitsOf(const std::vector<std::uint8_t>& data, VarType
     return units;
 }
 
-std::string VarAccess::TextOf(const std::vector<std::uint8_t>& data, VarType type) {
-    return Conversion::ToUtf8(UnitsOf(data, type));
+std::string VarAccess::TextOf(std::span<const std::uint8_t> data, VarType type) {
+    if (data.size() % 2 != 0) throw VariantConvertException(type, VarValueKind::String);
+    const std::size_t units = data.size() / 2;
+    std::size_t ascii = 0;
+    while (ascii < units && data[2 * ascii + 1] == 0 && data[2 * ascii] < 0x80) ++ascii;
+    if (ascii < units) return Conversion::ToUtf8(UnitsOf(data, type));
+    std::string text(units, '\0');
+    for (std::size_t i = 0; i < units; ++i) text[i] = static_cast<char>(data[2 * i]);
+    return text;
 }
 
-std::vector<std::uint8_t> VarAccess::BytesOf(std::string_view text) {
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(text.size() * 2);
-    Conversion::ForEachUtf16Unit(text, [&bytes](char16_t unit) {
-        bytes.push_back(static_cast<std::uint8_t>(unit));
-        bytes.push_back(static_cast<std::uint8_t>(unit >> 8));
-    });
-    return bytes;
-}
-
-std::vector<std::uint8_t> VarAccess::BytesOf(std::u16string_view text) {
-    std::vector<std::uint8_t> bytes(text.size() * 2);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        bytes[2 * i] = static_cast<std::uint8_t>(text[i]);
-        bytes[2 * i + 1] = static_cast<std::uint8_t>(text[i] >> 8);
+void VarAccess::SetText(VarBytes& data, std::string_view text) {
+    const bool ascii =
+        std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const std::size_t units = ascii ? text.size() : Conversion::Utf16Length(text);
+    std::uint8_t* place = data.Prepare(2 * units);
+    if (ascii) {
+        for (const char c : text) {
+            *place++ = static_cast<std::uint8_t>(c);
+            *place++ = 0;
+        }
+        return;
     }
-    return bytes;
+    Conversion::ForEachUtf16Unit(text, [&place](char16_t unit) {
+        *place++ = static_cast<std::uint8_t>(unit);
+        *place++ = static_cast<std::uint8_t>(unit >> 8);
+    });
+}
+
+void VarAccess::SetText(VarBytes& data, std::u16string_view text) {
+    std::uint8_t* place = data.Prepare(2 * text.size());
+    for (const char16_t unit : text) {
+        *place++ = static_cast<std::uint8_t>(unit);
+        *place++ = static_cast<std::uint8_t>(unit >> 8);
+    }
 }
 
 bool VarAccess::IsBlank(std::u16string_view text) {
     return std::all_of(text.begin(), text.end(), IsWhiteSpace);
+}
+
+bool VarAccess::IsBlank(std::span<const std::uint8_t> units) {
+    for (std::size_t i = 0; i + 1 < units.size(); i += 2) {
+        if (!IsWhiteSpace(static_cast<char16_t>(units[i] | (units[i + 1] << 8)))) return false;
+    }
+    return true;
 }
 
 std::string VarAccess::TextForm(const Node& node) {
@@ -286,76 +307,79 @@ std::string VarAccess::TextForm(const Node& node) {
     throw VariantConvertException(node.mType, VarValueKind::String);
 }
 
-bool VarAccess::BoolOf(const std::vector<std::uint8_t>& data) {
+bool VarAccess::BoolOf(std::span<const std::uint8_t> data) {
     return (Conversion::ToUInt8(data) & 1) != 0;
 }
 
-std::int32_t VarAccess::IntOf(const std::vector<std::uint8_t>& data) {
+std::int32_t VarAccess::IntOf(std::span<const std::uint8_t> data) {
     return static_cast<std::int32_t>(Conversion::ToUInt32(data));
 }
 
-float VarAccess::FloatOf(const std::vector<std::uint8_t>& data) {
+float VarAccess::FloatOf(std::span<const std::uint8_t> data) {
     return std::bit_cast<float>(Conversion::ToUInt32(data));
 }
 
 Var::Var() : mNode(new Node(VarType::Null)) {}
 
 Var::Var(bool value) : mNode(new Node(VarType::Bool)) {
-    mNode->mData.assign(1, value ? 1 : 0);
+    mNode->mData.Prepare(1)[0] = value ? 1 : 0;
 }
 
 Var::Var(std::int32_t value) : mNode(new Node(VarType::Int)) {
-    mNode->mData = IntBytes(value);
+    SetIntBytes(mNode->mData, value);
 }
 
 Var::Var(float value) : mNode(new Node(VarType::Float)) {
-    mNode->mData = IntBytes(std::bit_cast<std::int32_t>(value));
+    SetIntBytes(mNode->mData, std::bit_cast<std::int32_t>(value));
 }
 
 Var::Var(std::optional<float> value) : Var() {
     if (value) {
         mNode->mType = VarType::Float;
-        mNode->mData = IntBytes(std::bit_cast<std::int32_t>(*value));
+        SetIntBytes(mNode->mData, std::bit_cast<std::int32_t>(*value));
     }
 }
 
 Var::Var(std::string_view value) : mNode(new Node(VarType::String)) {
-    mNode->mData = VarAccess::BytesOf(value);
+    VarAccess::SetText(mNode->mData, value);
 }
 
 Var::Var(const char* value) {
     if (value == nullptr) throw ArgumentNullException("value");
     mNode = new Node(VarType::String);
-    mNode->mData = VarAccess::BytesOf(std::string_view(value));
+    VarAccess::SetText(mNode->mData, std::string_view(value));
 }
 
 Var::Var(std::u16string_view value) : mNode(new Node(VarType::String)) {
-    mNode->mData = VarAccess::BytesOf(value);
+    VarAccess::SetText(mNode->mData, value);
 }
 
 Var::Var(const char16_t* value) {
     if (value == nullptr) throw ArgumentNullException("value");
     mNode = new Node(VarType::String);
-    mNode->mData = VarAccess::BytesOf(std::u16string_view(value));
+    VarAccess::SetText(mNode->mData, std::u16string_view(value));
 }
 
 Var::Var(std::vector<std::uint8_t> value) : mNode(new Node(VarType::ByteArray)) {
-    mNode->mData = std::move(value);
+    mNode->mData.Assign(std::move(value));
 }
 
 Var::Var(VarType value) : mNode(new Node(VarType::Type)) {
-    mNode->mData = IntBytes(static_cast<std::int32_t>(value));
+    SetIntBytes(mNode->mData, static_cast<std::int32_t>(value));
 }
 
 Var::Var(const std::vector<Var>& data) {
     for (const Var& element : data) RequireNode(element);
     mNode = new Node(VarType::List);
-    mNode->mListVars = data;
-    for (const Var& element : data) VarAccess::Link(element.mNode, mNode);
+    mNode->mListVars.reserve(data.size());
+    for (const Var& element : data) {
+        mNode->mListVars.push_back(Var(element));
+        VarAccess::Link(element.mNode, mNode);
+    }
 }
 
 Var::Var(VarType type, std::vector<std::uint8_t> data) : mNode(new Node(type)) {
-    mNode->mData = std::move(data);
+    mNode->mData.Assign(std::move(data));
 }
 
 void Var::Dispose(Node* first) noexcept {
@@ -376,6 +400,12 @@ void Var::Dispose(Node* first) noexcept {
                 --node->mLinks;
             }
             if (!child->mImmortal && --child->mStrong == 0) {
+                // A leaf nothing else links to goes at once.
+                if (child->mLinks == 0 && child->mParent == nullptr && child->mListVars.empty() &&
+                    child->mTreeVars.empty()) {
+                    VarAccess::Free(child);
+                    return;
+                }
                 ++child->mLinks;
                 child->mNextDead = dead;
                 dead = child;
@@ -383,11 +413,11 @@ void Var::Dispose(Node* first) noexcept {
         };
         for (Var& child : node->mListVars) release(child);
         for (TreeEntry& entry : node->mTreeVars) release(entry.mValue);
-        std::vector<Var>().swap(node->mListVars);
-        std::vector<TreeEntry>().swap(node->mTreeVars);
-        std::vector<std::uint8_t>().swap(node->mData);
+        node->mListVars.Release();
+        node->mTreeVars.Release();
+        node->mData.Clear();
         if (node->mParent != nullptr) VarAccess::Link(node, nullptr);
-        if (--node->mLinks == 0) delete node;
+        if (--node->mLinks == 0) VarAccess::Free(node);
     }
 }
 
@@ -456,9 +486,10 @@ Var Var::CreateTree(std::initializer_list<std::pair<std::string_view, Var>> data
 }
 
 Var Var::CreateObject(std::string_view type) {
-    std::vector<std::uint8_t> name = VarAccess::BytesOf(type);
-    if (VarAccess::IsBlank(VarAccess::UnitsOf(name, VarType::Object))) throw ArgumentNullException("type");
-    return Var(VarType::Object, std::move(name));
+    Var object(new Node(VarType::Object));
+    VarAccess::SetText(object.mNode->mData, type);
+    if (VarAccess::IsBlank(object.mNode->mData)) throw ArgumentNullException("type");
+    return object;
 }
 
 Var Var::CreateDefault(VarType type) {
@@ -494,14 +525,14 @@ void Var::SetType(VarType type) {
     node.mType = type;
 }
 
-const std::vector<std::uint8_t>& Var::Data() const {
+const VarBytes& Var::Data() const {
     return Get().mData;
 }
 
 void Var::SetData(std::vector<std::uint8_t> data) {
     Node& node = Get();
     CheckWritable(node);
-    node.mData = std::move(data);
+    node.mData.Assign(std::move(data));
 }
 
 Var Var::Parent() const {
@@ -547,7 +578,7 @@ std::optional<float> Var::ToNullableFloat() const {
     return VarAccess::FloatOf(node.mData);
 }
 
-const std::vector<std::uint8_t>& Var::ToByteArray() const {
+const VarBytes& Var::ToByteArray() const {
     const Node& node = Get();
     if (node.mType != VarType::ByteArray) throw VariantConvertException(node.mType, VarValueKind::ByteArray);
     return node.mData;
@@ -635,7 +666,7 @@ Var Var::Insert(const NodeRoute& path, Var v) {
         if (step->RouteType() != NodeRouteType::Index || at < 0 || at > CountOf(*container))
             throw VariantPathException(step->Path());
         CheckNotInside(container, v);
-        container->mListVars.insert(container->mListVars.begin() + at, v);
+        container->mListVars.insert(container->mListVars.begin() + at, Var(v));
         VarAccess::Link(v.mNode, container);
         return v;
     }
@@ -808,7 +839,8 @@ Var CloneNode(const Node& source, std::int32_t depth) {
     for (const Var::TreeEntry& entry : source.mTreeVars) {
         Var child = CloneNode(*VarAccess::NodeOf(entry.mValue), depth + 1);
         Node* childNode = VarAccess::NodeOf(child);
-        node.mTreeVars.push_back(Var::TreeEntry{entry.mKey, entry.mKeyUnits, std::move(child)});
+        node.mTreeVars.push_back(
+            Var::TreeEntry{entry.mKey, entry.mKeyUnits, entry.mKeyAscii, std::move(child)});
         VarAccess::Link(childNode, &node);
     }
     return copy;

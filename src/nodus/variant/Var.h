@@ -1,5 +1,7 @@
 #pragma once
 
+#include "nodus/variant/VarBytes.h"
+#include "nodus/variant/VarChildren.h"
 #include "nodus/variant/VarType.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -29,6 +31,8 @@ class NodeRoute;
 
 namespace Nodus::Variant {
 
+class VarBlock;
+
 // A handle to a node of the variant tree. Nodes are shared: a node lives as
 // long as any handle holds it, and one node may sit in several containers and
 // in callers' tables at once. A handle may also hold no node ("none"), which
@@ -37,7 +41,8 @@ namespace Nodus::Variant {
 //
 // A node knows the container it was last put into through a link that does
 // not own it: once that container is gone, Parent gives none. Scalars keep
-// their value as the little-endian bytes of the byte form. Tree and Object
+// their value as the little-endian bytes of the byte form (VarBytes), short
+// ones inside the node. Tree and Object
 // children stay sorted by CompareKeys. Putting a container inside itself, as
 // far as parent links show, fails with ArgumentException.
 //
@@ -120,7 +125,7 @@ public:
 
     VarType Type() const;
     void SetType(VarType type);
-    const std::vector<std::uint8_t>& Data() const;
+    const VarBytes& Data() const;
     void SetData(std::vector<std::uint8_t> data);
     // The container this node was last put into, or none.
     Var Parent() const;
@@ -147,8 +152,8 @@ public:
     float ToFloat() const;
     // Float or Null.
     std::optional<float> ToNullableFloat() const;
-    // The node's own array.
-    const std::vector<std::uint8_t>& ToByteArray() const;
+    // The node's own bytes.
+    const VarBytes& ToByteArray() const;
     VarType ToVarType() const;
     // The held text of a String node as UTF-16 code units.
     std::u16string ToU16String() const;
@@ -236,7 +241,8 @@ public:
     static void GetSizeInMemoryBinary(std::int32_t& size, const Var& v);
     static void SaveToMemoryBinary(IPacking& memory, const Var& v);
     // One node at the reader's running offset. Every count is checked against
-    // the bytes that remain; a failing read returns nothing.
+    // the bytes that remain; a failing read returns nothing. A tree read from a
+    // MemoryUnpacking keeps its nodes in one VarBlock.
     static Var LoadFromMemoryBinary(IUnpacking& memory);
     static void SaveToFileBinary(const std::filesystem::path& fileName, const Var& v);
     static Var LoadFromFileBinary(const std::filesystem::path& fileName);
@@ -288,6 +294,8 @@ struct Var::TreeEntry {
     std::string mKey;
     // The key's length in UTF-16 code units, as the byte form counts it.
     std::int32_t mKeyUnits = 0;
+    // Every byte of the key is ASCII: one code unit per byte.
+    bool mKeyAscii = false;
     Var mValue;
 };
 
@@ -298,19 +306,24 @@ public:
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
 
+    // What the byte form and the typed reads need comes first, so a walk
+    // over a tree touches as few cache lines per node as it can.
+    VarType mType;
+    // The shared Null node: never counted, never freed.
+    bool mImmortal = false;
+    VarBytes mData;
+    VarChildren<Var> mListVars;
+    VarChildren<TreeEntry> mTreeVars;
     // Handles that hold the node.
     std::int32_t mStrong = 1;
     // Parent links that point here, plus one while the node is being disposed;
     // the memory goes when both counts are zero.
     std::int32_t mLinks = 0;
-    // The shared Null node: never counted, never freed.
-    bool mImmortal = false;
-    VarType mType;
     Node* mParent = nullptr;
     Node* mNextDead = nullptr;
-    std::vector<std::uint8_t> mData;
-    std::vector<Var> mListVars;
-    std::vector<TreeEntry> mTreeVars;
+    // The block of the loaded tree the node was made in; none for a node of
+    // its own heap allocation.
+    VarBlock* mBlock = nullptr;
 };
 
 inline void Var::Retain(Node* node) noexcept {

@@ -23,6 +23,24 @@ TEST_F(Lookups, LabelsAreFoundExactlyAndFirstInSceneOrder) {
     EXPECT_EQ(level->FindObject<TraceModel>("Missing"), nullptr);
 }
 
+// An object's world is its level's own machinery: what it queues there the level carries out.
+TEST_F(Lookups, ObjectsReachTheLevelsWorldOnceRegistered) {
+    TraceModel& lever = AddTrace("Lever");
+    EXPECT_EQ(lever.World(), nullptr);
+    BringUp();
+
+    ASSERT_EQ(lever.World(), &level->World());
+    EXPECT_EQ(lever.World()->GetObject<TraceModel>("Lever"), &lever);
+    std::vector<Common::IModel*> announced;
+    level->OnObjectDestroy.Add([&](Common::IModel* model) { announced.push_back(model); });
+    lever.World()->DestroyObject(&lever);
+    EXPECT_TRUE(level->IsDestroyObject(&lever));
+    EXPECT_TRUE(level->AllModels().empty());
+    Tick();
+    EXPECT_EQ(announced, std::vector<Common::IModel*>{&lever});
+    EXPECT_EQ(TakeTrace(), std::vector<std::string>{"Lever:Disable"});
+}
+
 TEST_F(Lookups, LabelLookupsFailWithTheirTexts) {
     AddTrace("Lever");
     BringUp();

@@ -1,5 +1,7 @@
 #include "game/shell/ShellFixture.h"
 
+#include "game/core/definitions/DefaultTemplatesLinker.h"
+#include "game/core/gameplay/LevelServices.h"
 #include "game/core/input/InputProvider.h"
 #include "game/core/ui/UICommonPart.h"
 #include "game/core/ui/UIController.h"
@@ -21,7 +23,27 @@ const GuidEx OtherCountingId("000000000000000000000000000000c2");
 const GuidEx ThrowingId("000000000000000000000000000000c3");
 const GuidEx SlowId("000000000000000000000000000000c4");
 const GuidEx SlowBrokenId("000000000000000000000000000000c5");
+const GuidEx ProbedId("000000000000000000000000000000c6");
 const GuidEx UnknownId("0000000000000000000000000000dead");
+
+// Notes, when it starts, what the level of its scene had been handed by then.
+class ServicesProbe : public Host::SceneComponent {
+public:
+    bool Started = false;
+    bool LevelAwakeAtStart = false;
+    Core::Gameplay::LevelServices AtStart;
+
+    static void RegisterType(Host::TypeRegistry& types) { types.Register<ServicesProbe>("ServicesProbe"); }
+
+protected:
+    void Start() override {
+        Started = true;
+        if (const auto* level = sceneObject().scene()->FindComponent<Core::Gameplay::BaseLevel>()) {
+            LevelAwakeAtStart = level->IsAwake();
+            AtStart = level->Services();
+        }
+    }
+};
 
 std::string LevelScene(bool failAwake) {
     return std::string(
@@ -50,12 +72,17 @@ protected:
         Write("scenes/Throwing.json", LevelScene(true));
         Write("scenes/Slow.json", SlowScene(70, false));
         Write("scenes/SlowBroken.json", SlowScene(50, true));
+        Write("scenes/Probed.json",
+              R"({"objects": [{"name": "Level", "components": [{"type": "CountingLevel"}]},
+                              {"name": "Probe", "components": [{"type": "ServicesProbe"}]}]})");
         AddLevel("Counting", CountingId.ToString());
         AddLevel("OtherCounting", OtherCountingId.ToString());
         AddLevel("Throwing", ThrowingId.ToString());
         AddLevel("Slow", SlowId.ToString());
         AddLevel("SlowBroken", SlowBrokenId.ToString());
+        AddLevel("Probed", ProbedId.ToString());
         application = &StartApplication();
+        ServicesProbe::RegisterType(engine->types());
         interface = application->UIController();
         darkness = interface->DarknessEffect;
         loadingPanel = interface->CommonPart->LoadingLevelPanel;
@@ -125,6 +152,29 @@ TEST_F(LevelLoadTest, SwitchesScenesUnderTheFadeThroughAnEmptyTransitionScene) {
     EXPECT_GT(darkness->Darkness(), 0.0f);
     EXPECT_TRUE(RunUntil([&] { return darkness->Darkness() == 0.0f; }, 120));
     EXPECT_EQ(ExceptionsText(), "");
+}
+
+// The objects of the level's scene start before the level wakes, and already find what it was handed.
+TEST_F(LevelLoadTest, TheLevelIsHandedTheApplicationsPartsBeforeItsSceneStarts) {
+    ASSERT_TRUE(Load(ProbedId));
+    ASSERT_NE(ActiveCounting(), nullptr);
+
+    const auto* probe = ActiveCounting()->sceneObject().scene()->FindComponent<ServicesProbe>();
+    ASSERT_NE(probe, nullptr);
+    EXPECT_TRUE(probe->Started);
+    EXPECT_FALSE(probe->LevelAwakeAtStart);
+    for (const Core::Gameplay::LevelServices* services : {&probe->AtStart, &ActiveCounting()->Services()}) {
+        EXPECT_EQ(services->Definitions, &Core::DefaultTemplatesLinker::Instance());
+        EXPECT_EQ(services->Cameras.get(), application->CameraController());
+        EXPECT_EQ(services->Interface.get(), interface);
+        EXPECT_EQ(services->Music.get(), application->BackgroundSoundController());
+        EXPECT_EQ(services->Settings, application->UserSettingsInfo());
+        ASSERT_TRUE(services->SetPauseState);
+    }
+    ActiveCounting()->Services().SetPauseState(true);
+    EXPECT_EQ(engine->time().timeScale(), 0.0f);
+    ActiveCounting()->Services().SetPauseState(false);
+    EXPECT_EQ(engine->time().timeScale(), 1.0f);
 }
 
 TEST_F(LevelLoadTest, AScreenAlreadyDarkIsNotDarkenedAgain) {

@@ -73,6 +73,8 @@ TEST_F(LevelLighting, TheStartUpLightsTheSceneWithTheFirstEntryOfItsGroup) {
 }
 
 TEST_F(LevelLighting, EachGroupGetsTheLightsOfItsOwnEntry) {
+    // The lighting reads the definitions handed to the level of its scene.
+    LoadLevel();
     for (const EnvironmentGroup& entry : {kWarm, kCold}) {
         SCOPED_TRACE(static_cast<int>(entry.Group));
         Host::RenderSettings::Reset();

@@ -129,6 +129,8 @@ TEST_F(StartupTest, TheMusicPoolKeepsAClipWhileAnyOwnershipIsLeft) {
 }
 
 TEST_F(StartupTest, BackgroundSoundsHandTheirClipsOverWhileTheyLive) {
+    // The clips go to the music controller handed to the level of their scene.
+    LoadLevel();
     auto* sounds = Host::SceneObject::Create("Sounds")->AddComponent<Core::Gameplay::LevelBackgroundSounds>();
     sounds->Sounds = {&mClips[2], &mClips[0]};
     EXPECT_TRUE(music->AvailableClips().empty()) << "handed over when it starts";
@@ -139,6 +141,29 @@ TEST_F(StartupTest, BackgroundSoundsHandTheirClipsOverWhileTheyLive) {
     ASSERT_EQ(music->AvailableClips().size(), 2u);
     EXPECT_EQ(music->AvailableClips()[0].first, &mClips[2]);
     EXPECT_EQ(music->AvailableClips()[1].second, Owners{sounds});
+    Host::Destroy(&sounds->sceneObject());
+    RunFrames(1);
+    EXPECT_TRUE(music->AvailableClips().empty());
+}
+
+// The clips go only to a music controller handed to the level of the scene, and back to the one they went
+// to even when the level is gone first.
+TEST_F(StartupTest, BackgroundSoundsGiveTheirClipsBackToTheMusicTheyWentTo) {
+    auto* alone = Host::SceneObject::Create("Alone")->AddComponent<Core::Gameplay::LevelBackgroundSounds>();
+    alone->Sounds = {&mClips[0]};
+    RunFrames(1);
+    EXPECT_TRUE(music->AvailableClips().empty()) << "a scene without a level has no music to give to";
+
+    LoadLevel();
+    auto* sounds = Host::SceneObject::Create("Sounds")->AddComponent<Core::Gameplay::LevelBackgroundSounds>();
+    sounds->Sounds = {&mClips[1]};
+    RunFrames(1);
+    ASSERT_EQ(music->AvailableClips().size(), 1u);
+    EXPECT_EQ(music->AvailableClips()[0].first, &mClips[1]);
+
+    Host::Destroy(&level->sceneObject());
+    level = nullptr;
+    RunFrames(1);
     Host::Destroy(&sounds->sceneObject());
     RunFrames(1);
     EXPECT_TRUE(music->AvailableClips().empty());

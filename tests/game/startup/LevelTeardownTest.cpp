@@ -84,6 +84,15 @@ TraceListener& Listen(Level& level, const std::string& label) {
     return *listener;
 }
 
+// The level handed what the application offers, less what drop takes away.
+std::function<void(Level&)> Without(void (*drop)(Core::Gameplay::LevelServices&)) {
+    return [drop](Level& level) {
+        Core::Gameplay::LevelServices services = level.Services();
+        drop(services);
+        level.SetServices(services);
+    };
+}
+
 // How far each failure lets the start-up get: its teardown must undo only what was made, and the level must
 // not be driven.
 struct FailedStart {
@@ -143,6 +152,22 @@ INSTANTIATE_TEST_SUITE_P(
                                   },
                                   "Scene not found: Level99.",
                                   {}},
+                      FailedStart{"NoDefinitions",
+                                  Without([](Core::Gameplay::LevelServices& s) { s.Definitions = nullptr; }),
+                                  "Resource 'DefaultTemplatesLinker' not created.",
+                                  {}},
+                      FailedStart{"NoCameraController",
+                                  Without([](Core::Gameplay::LevelServices& s) { s.Cameras = nullptr; }),
+                                  "The application has no camera controller.",
+                                  {}},
+                      FailedStart{"NoInterfaceRoot",
+                                  Without([](Core::Gameplay::LevelServices& s) { s.Interface = nullptr; }),
+                                  "The application has no interface root.",
+                                  {}},
+                      FailedStart{"NoMusicController",
+                                  Without([](Core::Gameplay::LevelServices& s) { s.Music = nullptr; }),
+                                  "The application has no music controller.",
+                                  {"Ticker:Disable"}},
                       FailedStart{"NoCameraTemplate",
                                   [](Level& level) { level.CameraTemplate = nullptr; },
                                   "Value cannot be null. (Parameter 'CameraTemplate')",
@@ -183,7 +208,9 @@ TEST_F(StartupTest, TheDebugSwitchesFollowThePlayersSettingUntilTheTeardown) {
 
 TEST_F(StartupTest, AMissingSettingsStoreIsLoggedAndTheLevelStillComesUp) {
     LoadLevel();
-    application->SetUserSettingsInfo(nullptr);
+    Core::Gameplay::LevelServices services = application->LevelServices();
+    services.Settings = nullptr;
+    level->SetServices(services);
 
     level->ManualAwake();
 

@@ -108,12 +108,13 @@ protected:
 
     static Core::DefaultTemplatesLinker& Definitions() { return Core::DefaultTemplatesLinker::Instance(); }
 
-    // Loads the scene, makes it the active one and finds its level.
+    // Loads the scene, makes it the active one, finds its level and hands it the application's services.
     Level& LoadLevel(const std::string& name = "Level01") {
         scene = engine.scenes().LoadScene(name);
         engine.scenes().SetActiveScene(scene);
         level = scene->FindComponent<Level>();
         EXPECT_NE(level, nullptr);
+        if (level != nullptr) level->SetServices(application->LevelServices());
         return *level;
     }
 

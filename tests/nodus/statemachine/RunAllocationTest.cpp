@@ -2,10 +2,18 @@
 
 #include "AllocCounter.h"
 
+#include "nodus/base/Object.h"
+#include "nodus/statemachine/SmMethodRegistry.h"
+#include "nodus/statemachine/scene/ISmMachine.h"
+#include "nodus/statemachine/scene/SmScene.h"
+#include "nodus/statemachine/storage/SmValueCells.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -33,6 +41,50 @@ TEST(Running, AllocatesNothing) {
     }
     EXPECT_EQ(Bench::AllocationCount() - before, 0u);
     EXPECT_EQ(cells.Get<ExpressionHarness::IntCell>("count").Get(), 100);
+}
+
+} // namespace
+
+namespace {
+
+class Walker final : public Nodus::Object {
+public:
+    void Step() { ++Steps; }
+    int Steps = 0;
+};
+
+[[maybe_unused]] const bool kWalker =
+    Nodus::StateMachine::SmMethodRegistry::Declare<Walker, Nodus::Object>({{"Step", &Walker::Step}});
+
+// The scene's step over machines that change state, run unions and call
+// back into their objects allocates nothing once every path has run.
+TEST(Running, AMachineSceneStepAllocatesNothing) {
+    const char* definition =
+        R"J({"Storage": [{"Name": "T", "StartingValue": 0.0}, {"Name": "N", "StartingValue": 0}],
+        "Layers": [{"Name": "L", "States": {"Any": {"OnUpdate": {"Code": [{"Expression": "N++"}]}},
+            "A": {"OnEnter": {"Code": [{"Expression": "Step()"}]}, "OnUpdate": {"Code": [{"Expression": "T += DeltaTime"}]}},
+            "B": {"OnEnter": {"Code": [{"Expression": "T = 0.0"}]}}},
+          "Transitions": [{"WhereFrom": "Any", "WhereTo": "A", "Condition": {"Code": [{"Expression": "true"}]}},
+            {"WhereFrom": "A", "WhereTo": "B", "Condition": {"Code": [{"Expression": "T > 0.1"}]}},
+            {"WhereFrom": "B", "WhereTo": "A", "Condition": {"Code": [{"Expression": "N % 3 == 0"}]}}],
+          "Unions": {"Odd": {"Condition": {"Code": [{"Expression": "N % 2 == 1"}]},
+            "OnEnter": {"Code": [{"Expression": "N > 1000 ? Step()"}]}}}}]})J";
+    Nodus::StateMachine::SmScene scene;
+    std::vector<std::unique_ptr<Walker>> walkers;
+    std::vector<std::unique_ptr<Nodus::StateMachine::ISmMachine>> handles;
+    for (int i = 0; i < 20; ++i) {
+        walkers.push_back(std::make_unique<Walker>());
+        handles.push_back(scene.CreateMachine(*walkers.back(), "W" + std::to_string(i), definition));
+    }
+    for (int step = 0; step < 100; ++step) scene.Update(true);
+
+    const int before = walkers.front()->Steps;
+    const std::uint64_t allocations = Bench::AllocationCount();
+    for (int step = 0; step < 200; ++step) scene.Update(true);
+    EXPECT_EQ(Bench::AllocationCount() - allocations, 0u);
+    EXPECT_GT(walkers.front()->Steps, before);
+    EXPECT_EQ(handles.front()->GetInt("N").Get(), 300);
+    for (auto& handle : handles) handle->Dispose();
 }
 
 } // namespace

@@ -31,6 +31,8 @@ public:
         if (!instance) throw Nodus::Exception(NotCreatedMessage(T::ClassName));
         return *instance;
     }
+    // None while not created.
+    static T* TryInstance() { return Static().mInstance.get(); }
 
     // The load is done by the time this returns to its caller: the resource is read at once.
     static Host::Task<void> InitializeAsync() {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "game/core/gameplay/LevelServices.h"
 #include "host/core/SceneComponent.h"
 
 #include <string>
+#include <utility>
 
 namespace Host {
 class TypeRegistry;
@@ -28,6 +30,10 @@ public:
 
     bool IsAwake() const { return mAwake; }
 
+    // What the application hands the level and the objects of its scene; empty until handed.
+    const LevelServices& Services() const { return mServices; }
+    void SetServices(LevelServices services) { mServices = std::move(services); }
+
     static void Register(Host::TypeRegistry& types);
 
 protected:
@@ -35,6 +41,7 @@ protected:
 
 private:
     bool mAwake = false;
+    LevelServices mServices;
 };
 
 } // namespace Assets::Scripts::Core::Gameplay

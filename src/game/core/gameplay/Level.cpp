@@ -1,6 +1,5 @@
 #include "game/core/gameplay/Level.h"
 
-#include "game/core/ApplicationController.h"
 #include "game/core/camera/CameraController.h"
 #include "game/core/camera/CameraLevelPart.h"
 #include "game/core/definitions/DefaultTemplatesLinker.h"
@@ -15,11 +14,7 @@
 #include "game/core/ui/UIController.h"
 #include "game/core/ui/game/UIGamePanel.h"
 #include "game/core/ui/game/UILevelPart.h"
-#include "game/levelobjects/models/common/ILabel.h"
-#include "game/levelobjects/models/common/IPrimary.h"
-#include "game/levelobjects/models/common/ISecondary.h"
 #include "game/levelobjects/models/common/InitializationData.h"
-#include "game/levelobjects/models/common/ports/IPort.h"
 #include "game/levelobjects/models/heromisc/HeroModel.h"
 #include "game/levelobjects/views/GroundAround.h"
 #include "host/content/Instantiate.h"
@@ -32,9 +27,8 @@
 #include "nodus/statemachine/scene/SmScene.h"
 #include "nodus/step/Step.h"
 
-#include <algorithm>
 #include <exception>
-#include <unordered_set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -42,55 +36,17 @@ namespace Assets::Scripts::Core::Gameplay {
 
 namespace {
 
-ApplicationController& Application() {
-    ApplicationController* application = ApplicationController::Instance();
-    if (application == nullptr) throw Nodus::InvalidOperationException("There is no application controller.");
-    return *application;
-}
-
-template <class T> T& Required(T* part, const char* what) {
-    if (part == nullptr)
+template <class T> T& Required(const Host::Ref<T>& part, const char* what) {
+    T* found = part.get();
+    if (found == nullptr)
         throw Nodus::InvalidOperationException(std::string("The application has no ") + what + ".");
-    return *part;
-}
-
-template <class T> void Guarded(T* object, auto&& work) {
-    try {
-        work();
-    } catch (...) {
-        Host::LogException(std::current_exception(), dynamic_cast<const Host::Object*>(object));
-    }
+    return *found;
 }
 
 } // namespace
 
-// A working list of secondaries for one making or destruction; a nested one (an enable that makes an object
-// at once) gets a list of its own.
-class Level::SecondaryLease {
-public:
-    explicit SecondaryLease(Level& level) : mLevel(level) {
-        if (level.mSecondaryDepth == level.mSecondary.size())
-            level.mSecondary.push_back(std::make_unique<std::vector<ISecondary*>>());
-        mList = level.mSecondary[level.mSecondaryDepth++].get();
-    }
-    SecondaryLease(const SecondaryLease&) = delete;
-    SecondaryLease& operator=(const SecondaryLease&) = delete;
-    ~SecondaryLease() {
-        mList->clear();
-        --mLevel.mSecondaryDepth;
-    }
-
-    std::vector<ISecondary*>& List() { return *mList; }
-
-private:
-    Level& mLevel;
-    std::vector<ISecondary*>* mList;
-};
-
 Level::Level()
-    : mFixedUpdateNodes(CallbackList::CreateNodeAllocator()),
-      mUpdateNodes(CallbackList::CreateNodeAllocator()), mManagedFixedUpdate(&mFixedUpdateNodes),
-      mManagedUpdate(&mUpdateNodes) {}
+    : mWorld(*this), OnObjectDestroy(mWorld.OnObjectDestroy), OnObjectCreate(mWorld.OnObjectCreate) {}
 
 // A level destroyed while up (its scene gone without the teardown) leaves no handler on a surviving hero.
 Level::~Level() {
@@ -98,36 +54,37 @@ Level::~Level() {
 }
 
 void Level::SetStep(std::unique_ptr<Nodus::Step> step) {
-    mStep = std::move(step);
-}
-
-void Level::SetHero(HeroModel* hero) {
-    mHero = hero;
+    mWorld.SetStep(std::move(step));
 }
 
 void Level::SetPxScene(std::unique_ptr<Nodus::Physics::PxScene> scene) {
-    mPxScene = std::move(scene);
+    mWorld.SetPxScene(std::move(scene));
 }
 
 void Level::SetSmScene(std::unique_ptr<Nodus::StateMachine::SmScene> scene) {
-    mSmScene = std::move(scene);
+    mWorld.SetSmScene(std::move(scene));
+}
+
+std::shared_ptr<Level::Operation> Level::CreateObject(const Host::SceneObject* objectTemplate,
+                                                      std::unique_ptr<InitializationData> data) {
+    return mWorld.CreateObject(objectTemplate, std::move(data));
 }
 
 void Level::ManualAwake() {
-    const DefaultTemplatesLinker& definitions = DefaultTemplatesLinker::Instance();
+    const LevelServices& services = Services();
+    const DefaultTemplatesLinker& definitions = services.RequireDefinitions();
     if (definitions.LevelsDefines == nullptr)
         throw Nodus::InvalidOperationException("The level catalogue is not set.");
     const LevelDefineDesc& entry = definitions.LevelsDefines->Get(SceneName());
     mId = entry.Id;
 
-    ApplicationController& application = Application();
-    CameraController& cameras = Required(application.CameraController(), "camera controller");
+    CameraController& cameras = Required(services.Cameras, "camera controller");
     if (CameraTemplate == nullptr) throw Nodus::ArgumentNullException("CameraTemplate");
     mCameraPart = Host::Instantiate(*CameraTemplate);
     cameras.RegisterPart(*mCameraPart);
     mCameraPart->Target = this;
 
-    UI::UIController& interface = Required(application.UIController(), "interface root");
+    UI::UIController& interface = Required(services.Interface, "interface root");
     UI::UILevelPart* uiTemplate = UICustomTemplate != nullptr    ? UICustomTemplate
                                   : ProgressManager::IsWithHub() ? UIWithHubTemplate
                                                                  : UIWithoutHubTemplate;
@@ -136,28 +93,28 @@ void Level::ManualAwake() {
     interface.RegisterPart(*mUIPart);
     mUIPart->Target = this;
 
-    MakeScenes();
+    mWorld.MakeScenes();
 
     if (Root == nullptr) throw Nodus::NullReferenceException();
-    Root->GetComponentsInChildren(mAllModels);
-    mStep->Reset();
+    Root->GetComponentsInChildren(mWorld.MutableAllModels());
+    mWorld.Step()->Reset();
     if (const Host::Scene* scene = sceneObject().scene())
         if (LevelGI* lighting = scene->FindComponent<LevelGI>()) lighting->Setup();
-    mHero = sceneObject().GetComponentInChildren<HeroModel>();
+    mWorld.SetHero(sceneObject().GetComponentInChildren<HeroModel>());
 
-    EnableObjects();
+    mWorld.EnableObjects();
 
-    if (HeroModel* hero = mHero.get()) HookHero(*hero);
+    if (HeroModel* hero = mWorld.Hero()) HookHero(*hero);
     mCameraPart->ManualEnable();
     interface.Show(mUIPart->GamePanel, this);
     mInitialized = true;
 
     try {
-        const Storage::UserSettingsInfo* settings = application.UserSettingsInfo();
+        const Storage::UserSettingsInfo* settings = services.Settings;
         if (settings == nullptr) throw Nodus::NullReferenceException();
-        mStep->SetDebug(settings->Debug());
-        mPxScene->SetDebug(settings->Debug());
-        mSmScene->SetDebug(settings->Debug());
+        mWorld.Step()->SetDebug(settings->Debug());
+        mWorld.PxScene()->SetDebug(settings->Debug());
+        mWorld.SmScene()->SetDebug(settings->Debug());
     } catch (...) {
         Host::LogException(std::current_exception(), this);
     }
@@ -177,7 +134,7 @@ void Level::ManualAwake() {
         mEnabledListeners.push_back(listener);
     }
 
-    BackgroundSoundController& music = Required(application.BackgroundSoundController(), "music controller");
+    BackgroundSoundController& music = Required(services.Music, "music controller");
     // Content without playlists plays no level music.
     const auto* playlists =
         dynamic_cast<const BackgroundMusicPlaylists*>(definitions.BackgroundMusicPlaylists);
@@ -199,13 +156,11 @@ void Level::ManualAwake() {
 void Level::ManualDestroy() {
     const bool wasAwake = IsAwake();
     SetAwake(false);
-    ApplicationController* application = ApplicationController::Instance();
+    const LevelServices& services = Services();
 
     if (mPlaylistGiven) {
         mPlaylistGiven = false;
-        if (BackgroundSoundController* music =
-                application != nullptr ? application->BackgroundSoundController() : nullptr)
-            music->RemoveList(this);
+        if (BackgroundSoundController* music = services.Music.get()) music->RemoveList(this);
     }
 
     if (mListenersStarted) {
@@ -219,89 +174,36 @@ void Level::ManualDestroy() {
     }
 
     if (UI::UILevelPart* part = mUIPart.get()) {
-        if (UI::UIController* interface = application != nullptr ? application->UIController() : nullptr)
-            interface->UnregisterPart(*part);
+        if (UI::UIController* interface = services.Interface.get()) interface->UnregisterPart(*part);
         Host::Destroy(&part->sceneObject());
     }
     mUIPart.reset();
 
     if (Core::CameraLevelPart* part = mCameraPart.get()) {
         part->ManualDisable();
-        if (CameraController* cameras = application != nullptr ? application->CameraController() : nullptr)
-            cameras->UnregisterPart(*part);
+        if (CameraController* cameras = services.Cameras.get()) cameras->UnregisterPart(*part);
         Host::Destroy(&part->sceneObject());
     }
     mCameraPart.reset();
 
     try {
-        if (mStep) mStep->SetDebug(false);
-        if (mPxScene) mPxScene->SetDebug(false);
-        if (mSmScene) mSmScene->SetDebug(false);
+        if (Nodus::Step* step = mWorld.Step()) step->SetDebug(false);
+        if (Nodus::Physics::PxScene* physics = mWorld.PxScene()) physics->SetDebug(false);
+        if (Nodus::StateMachine::SmScene* machines = mWorld.SmScene()) machines->SetDebug(false);
     } catch (...) {
         Host::LogException(std::current_exception(), this);
     }
 
     // The hero goes with the other objects now; its end is no death.
     UnhookHero();
-    DestroyObjects();
+    mWorld.DestroyObjects();
     try {
-        DisposeScenes();
+        mWorld.DisposeScenes();
     } catch (...) {
         Host::LogException(std::current_exception(), this);
     }
 
     BaseLevel::ManualDestroy();
-}
-
-void Level::MakeScenes() {
-    SetStep(std::make_unique<Nodus::Step>([this](bool work) { OneFrame(work); }));
-    SetPxScene(std::make_unique<Nodus::Physics::PxScene>());
-    mPxScene->CreateScene();
-    SetSmScene(std::make_unique<Nodus::StateMachine::SmScene>());
-    mSmScene->CreateScene();
-}
-
-void Level::EnableObjects() {
-    mObjectsUp = true;
-    Root->GetComponentsInChildren(mPrimary);
-    for (IPrimary* primary : mPrimary)
-        Guarded(primary, [&] {
-            primary->Register(this);
-            primary->OnManagedEnable();
-        });
-    {
-        SecondaryLease secondaries(*this);
-        Root->GetComponentsInChildren(secondaries.List());
-        for (ISecondary* secondary : secondaries.List())
-            Guarded(secondary, [&] { secondary->OnManagedEnable(); });
-    }
-    for (IPrimary* primary : mPrimary) Guarded(primary, [&] { primary->Binding(); });
-}
-
-void Level::DestroyObjects() {
-    CarryOutDestructions();
-    if (mObjectsUp) {
-        // An object the host destroyed past the level's queue (its own or a parent's destruction) is gone
-        // from the scene; only the models still in it are taken down.
-        const Host::Scene* scene = sceneObject().scene();
-        std::unordered_set<IModel*> live;
-        if (scene != nullptr)
-            for (IModel* model : scene->FindComponents<IModel>(true)) live.insert(model);
-        const std::vector<IModel*> left = mAllModels;
-        for (IModel* model : left)
-            if (scene == nullptr || live.contains(model)) DestroyModel(*model, false);
-    }
-    mAllModels.clear();
-    mObjectsUp = false;
-}
-
-void Level::DisposeScenes() {
-    if (mStep) {
-        mStep->Reset();
-        mStep->Dispose();
-    }
-    if (mPxScene) mPxScene->Dispose();
-    if (mSmScene) mSmScene->Dispose();
 }
 
 void Level::HookHero(HeroModel& hero) {
@@ -334,7 +236,10 @@ void Level::OnHeroStartDestruction() {
 void Level::OnHeroDestroyed(HeroModel* hero) {
     if (hero != nullptr) hero->InputPart().StopOverrideEnableState(this);
     UnhookHero();
-    Application().SetPauseState(true);
+    const LevelServices& services = Services();
+    if (!services.SetPauseState)
+        throw Nodus::InvalidOperationException("There is no application controller.");
+    services.SetPauseState(true);
 }
 
 void Level::StartedLevel() {
@@ -367,241 +272,12 @@ Host::SceneObject& Level::SecretsBrick(std::int32_t block) const {
 
 void Level::ManagedFixedUpdate() {
     if (!IsAwake()) return;
-    mStep->Update();
+    mWorld.Step()->Update();
 }
 
 void Level::ManagedUpdate() {
     if (!IsAwake()) return;
-    RunList(mManagedUpdate, mUpdateRun);
-}
-
-void Level::OneFrame(bool work) {
-    if (!work) {
-        mPxScene->Update(false);
-        mSmScene->Update(false);
-        return;
-    }
-    CarryOutDestructions();
-    CarryOutCreations();
-    mPxScene->Update(true);
-    RunList(mManagedFixedUpdate, mFixedUpdateRun);
-    mSmScene->Update(true);
-    DeliverSignals();
-}
-
-void Level::RunList(CallbackList& list, ListRun& run) {
-    // The next link is taken before each call, so a callback appended while the last one runs waits for the
-    // next run.
-    for (CallbackNode* node = list.GetHead(); node != nullptr; node = run.Next) {
-        run.Next = node->Next;
-        run.Current = node;
-        run.CurrentRemoved = false;
-        Callback callback = std::move(node->Value);
-        struct Restore {
-            ListRun& run;
-            Callback& callback;
-            ~Restore() {
-                if (!run.CurrentRemoved) run.Current->Value = std::move(callback);
-                run.Current = nullptr;
-            }
-        } restore{run, callback};
-        callback();
-    }
-}
-
-void Level::RemoveFromList(CallbackList& list, ListRun& run, CallbackNode*& node) {
-    if (node == nullptr) return;
-    if (node == run.Next) run.Next = node->Next;
-    if (node == run.Current) run.CurrentRemoved = true;
-    list.Remove(node);
-}
-
-Level::CallbackNode* Level::AddFixedUpdateToList(Callback callback) {
-    return mManagedFixedUpdate.AddLast(std::move(callback));
-}
-
-void Level::RemoveFixedUpdateFromList(CallbackNode*& node) {
-    RemoveFromList(mManagedFixedUpdate, mFixedUpdateRun, node);
-}
-
-Level::CallbackNode* Level::AddUpdateToList(Callback callback) {
-    return mManagedUpdate.AddLast(std::move(callback));
-}
-
-void Level::RemoveUpdateFromList(CallbackNode*& node) {
-    RemoveFromList(mManagedUpdate, mUpdateRun, node);
-}
-
-void Level::AddHighPort(IPort* port, PortArgument argument) {
-    (mCallFromPort ? mLow : mHigh).push_back({port, std::move(argument), true});
-}
-
-void Level::RemovePorts(IModel* model) {
-    if (model == nullptr) return;
-    Model* owner = model->GetModel();
-    for (auto* list : {&mHigh, &mLow})
-        for (SignalRecord& record : *list)
-            if (record.Port->GetModel() == owner) record.Active = false;
-}
-
-void Level::DeliverSignals() {
-    // Low calls of the signals high-called in the last delivery. A low call raises into mHigh, so the list
-    // stays as it is; a failing one leaves the records after it for the next delivery.
-    std::size_t index = 0;
-    try {
-        for (; index < mLow.size(); ++index)
-            if (mLow[index].Active) mLow[index].Port->CallLow();
-    } catch (...) {
-        mLow.erase(mLow.begin(), mLow.begin() + static_cast<std::ptrdiff_t>(index + 1));
-        throw;
-    }
-    mLow.clear();
-    std::swap(mLow, mHigh);
-
-    // High calls of this step's signals; a signal raised by a high call is appended to the same list and is
-    // reached in this pass. The argument is moved out first: the call may grow the list.
-    mCallFromPort = true;
-    index = 0;
-    try {
-        for (; index < mLow.size(); ++index) {
-            if (!mLow[index].Active) continue;
-            IPort* port = mLow[index].Port;
-            const PortArgument argument = std::move(mLow[index].Argument);
-            port->CallHigh(argument);
-        }
-    } catch (...) {
-        // The signals not reached had no high call, so they get no low call either.
-        mCallFromPort = false;
-        mLow.erase(mLow.begin() + static_cast<std::ptrdiff_t>(index + 1), mLow.end());
-        throw;
-    }
-    mCallFromPort = false;
-}
-
-std::shared_ptr<Level::Operation> Level::CreateObject(const Host::SceneObject* objectTemplate,
-                                                      std::unique_ptr<InitializationData> data) {
-    auto handle = std::make_shared<Operation>();
-    mCreateObjects.Push({handle, objectTemplate, std::move(data)});
-    return handle;
-}
-
-Level::Model* Level::CreateObjectNow(const Host::SceneObject* objectTemplate, InitializationData& data) {
-    return MakeObject(objectTemplate, data, nullptr);
-}
-
-void Level::CarryOutCreations() {
-    while (!mCreateObjects.Empty()) {
-        // Taken out first: a record that fails to be made is gone.
-        DataToCreate record = mCreateObjects.Take();
-        if (record.Data == nullptr) throw Nodus::ArgumentNullException("InitializationData");
-        MakeObject(record.Template, *record.Data, record.Handle.get());
-    }
-}
-
-Level::Model* Level::MakeObject(const Host::SceneObject* objectTemplate, InitializationData& data,
-                                Operation* handle) {
-    if (objectTemplate == nullptr) throw Nodus::InvalidOperationException("instance is not a scene object");
-    Host::SceneObject* copy = Host::Instantiate(*objectTemplate);
-    if (copy == nullptr) throw Nodus::InvalidOperationException("instance is not a scene object");
-
-    IModel* model = copy->GetComponent<IModel>();
-    IPrimary* primary = copy->GetComponent<IPrimary>();
-    if (model == nullptr || primary == nullptr) {
-        Host::Destroy(copy);
-        throw Nodus::Exception(model == nullptr ? "instance does not contain IModel"
-                                                : "instance does not contain IPrimary");
-    }
-    Model* made = model->GetModel();
-    if (Root != nullptr) copy->transform().SetParent(&Root->transform(), true);
-
-    try {
-        primary->Initialization(data);
-    } catch (...) {
-        // Half made: it never joins the level.
-        Host::Destroy(copy);
-        throw;
-    }
-    try {
-        primary->OnManagedEnable();
-    } catch (...) {
-        Host::LogException(std::current_exception(), made);
-    }
-    {
-        SecondaryLease secondaries(*this);
-        copy->GetComponentsInChildren(secondaries.List());
-        for (ISecondary* secondary : secondaries.List()) {
-            try {
-                secondary->OnManagedEnable();
-            } catch (...) {
-                Host::LogException(std::current_exception(), made);
-            }
-        }
-    }
-    try {
-        primary->Binding();
-    } catch (...) {
-        Host::LogException(std::current_exception(), made);
-    }
-    mAllModels.push_back(model);
-    if (handle != nullptr) handle->CallEvent(made);
-    try {
-        OnObjectCreate.Raise(model);
-    } catch (...) {
-        Host::LogException(std::current_exception(), made);
-    }
-    return made;
-}
-
-void Level::DestroyObject(IModel* model) {
-    if (model == nullptr) return;
-    auto* component = dynamic_cast<Host::SceneComponent*>(model);
-    if (component == nullptr || !component->attached() || component->sceneObject().isDestroying()) return;
-    // Queued or destroyed already: a second disable would hand the object's pooled resources back twice.
-    if (model->GetModel()->mReleased || IsDestroyObject(model)) return;
-    const auto it = std::find(mAllModels.begin(), mAllModels.end(), model);
-    if (it != mAllModels.end()) mAllModels.erase(it);
-    mDestroyObjects.Push(model);
-}
-
-bool Level::IsDestroyObject(const IModel* model) const {
-    return mDestroyObjects.Any([model](const IModel* queued) { return queued == model; });
-}
-
-void Level::DestroyObject(Host::SceneObject* object) {
-    Host::Destroy(object);
-}
-
-void Level::CarryOutDestructions() {
-    while (!mDestroyObjects.Empty()) DestroyModel(*mDestroyObjects.Take(), true);
-}
-
-void Level::DestroyModel(IModel& model, bool notify) {
-    Model* object = model.GetModel();
-    object->mReleased = true;
-    RemovePorts(&model);
-    if (HeroModel* hero = mHero.get(); hero != nullptr && object == static_cast<Model*>(hero)) mHero.reset();
-    if (notify) {
-        try {
-            OnObjectDestroy.Raise(&model);
-        } catch (...) {
-            Host::LogException(std::current_exception(), object);
-        }
-    }
-    {
-        SecondaryLease secondaries(*this);
-        object->sceneObject().GetComponentsInChildren(secondaries.List());
-        for (ISecondary* secondary : secondaries.List()) secondary->OnManagedDisable();
-    }
-    if (auto* primary = dynamic_cast<IPrimary*>(&model)) primary->OnManagedDisable();
-    Host::Destroy(&object->sceneObject());
-}
-
-Level::ILabel* Level::FindLabel(std::string_view label) {
-    if (Root == nullptr) return nullptr;
-    Root->GetComponentsInChildren(mLabels);
-    for (ILabel* candidate : mLabels)
-        if (candidate->GetLabel() == label) return candidate;
-    return nullptr;
+    mWorld.RunUpdateList();
 }
 
 void Level::Register(Host::TypeRegistry& types) {

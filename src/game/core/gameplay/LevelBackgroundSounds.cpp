@@ -1,30 +1,28 @@
 #include "game/core/gameplay/LevelBackgroundSounds.h"
 
-#include "game/core/ApplicationController.h"
+#include "game/core/gameplay/BaseLevel.h"
 #include "game/core/music/BackgroundSoundController.h"
 #include "host/content/TypeRegistry.h"
+#include "host/core/SceneObject.h"
+#include "host/scenes/Scene.h"
 
 namespace Assets::Scripts::Core::Gameplay {
 
-namespace {
-
-BackgroundSoundController* Music() {
-    ApplicationController* application = ApplicationController::Instance();
-    return application != nullptr ? application->BackgroundSoundController() : nullptr;
-}
-
-} // namespace
-
+// The music controller handed to the level of the scene, if any.
 void LevelBackgroundSounds::Start() {
-    if (BackgroundSoundController* music = Music()) {
+    const Host::Scene* scene = sceneObject().scene();
+    const BaseLevel* level = scene != nullptr ? scene->FindComponent<BaseLevel>() : nullptr;
+    if (level == nullptr) return;
+    if (BackgroundSoundController* music = level->Services().Music.get()) {
         music->SetList(this, Sounds, InstantChange);
-        mListGiven = true;
+        mMusic = music;
     }
 }
 
+// Back to the controller the list went to: the level may be gone first with its scene.
 void LevelBackgroundSounds::OnDestroy() {
-    if (!mListGiven) return;
-    if (BackgroundSoundController* music = Music()) music->RemoveList(this);
+    if (BackgroundSoundController* music = mMusic.get()) music->RemoveList(this);
+    mMusic.reset();
 }
 
 void LevelBackgroundSounds::RegisterType(Host::TypeRegistry& types) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/levelobjects/models/common/PositionedModel.h"
+#include "host/core/Ref.h"
 
 #include <vector>
 
@@ -8,9 +9,14 @@ namespace Host {
 class Asset;
 }
 
+namespace Assets::Scripts::Core {
+class BackgroundSoundController;
+}
+
 namespace Assets::Scripts::Core::Gameplay {
 
-// A level object that hands the music player a scene's own clips while it lives.
+// A level object that hands the music player a scene's own clips while it lives: the player handed to the
+// level of its scene when it starts.
 class LevelBackgroundSounds : public LevelObjects::Models::Common::PositionedModel {
 public:
     std::vector<const Host::Asset*> Sounds;
@@ -24,7 +30,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    bool mListGiven = false;
+    // The player the clips went to.
+    Host::Ref<BackgroundSoundController> mMusic;
 };
 
 } // namespace Assets::Scripts::Core::Gameplay

@@ -24,9 +24,15 @@ std::string GroupName(EnvironmentColorGroup group) {
     return index < names.size() ? names[index] : std::to_string(static_cast<std::int32_t>(group));
 }
 
-const MiscColorsSettings& ColorsSettings() {
-    const auto* settings =
-        dynamic_cast<const MiscColorsSettings*>(DefaultTemplatesLinker::Instance().MiscColorsSettings);
+// The definitions handed to the level of the scene; a scene without a level was handed none.
+const DefaultTemplatesLinker& DefinitionsOf(const Host::Scene* scene) {
+    if (const BaseLevel* level = scene != nullptr ? scene->FindComponent<BaseLevel>() : nullptr)
+        return level->Services().RequireDefinitions();
+    return LevelServices().RequireDefinitions();
+}
+
+const MiscColorsSettings& ColorsSettings(const Host::Scene* scene) {
+    const auto* settings = dynamic_cast<const MiscColorsSettings*>(DefinitionsOf(scene).MiscColorsSettings);
     if (settings == nullptr) throw Nodus::InvalidOperationException("The colour settings are not set.");
     return *settings;
 }
@@ -38,7 +44,7 @@ void LevelGI::Setup() {
     render.defaultReflectionMode = Host::DefaultReflectionMode::Custom;
     render.customReflection = Reflection;
 
-    const EnvironmentGroup* entry = ColorsSettings().FindEnvironmentGroup(mGroup);
+    const EnvironmentGroup* entry = ColorsSettings(sceneObject().scene()).FindEnvironmentGroup(mGroup);
     if (entry == nullptr)
         throw Nodus::KeyNotFoundException("The colour settings have no environment group " +
                                           GroupName(mGroup) + ".");

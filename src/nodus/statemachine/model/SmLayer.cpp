@@ -5,6 +5,8 @@
 #include "nodus/statemachine/SmNetScene.h"
 #include "nodus/statemachine/SmVarReading.h"
 #include "nodus/statemachine/model/SmMachine.h"
+#include "nodus/statemachine/run/SmBlock.h"
+#include "nodus/statemachine/storage/SmStorage.h"
 
 #include <cstddef>
 #include <optional>
@@ -14,26 +16,72 @@ namespace Nodus::StateMachine {
 
 using Variant::Var;
 
-SmLayer::SmLayer(SmMachine& machine, std::string name) : SmComponent(machine), mName(std::move(name)) {
-    mStates.push_back(std::make_unique<SmState>(machine, *this, std::string(SmState::Any)));
-    mAnyState = mStates.back().get();
+SmLayer::SmLayer(SmMachine& machine, std::string name)
+    : SmComponent(machine), mName(std::move(name)), mRecord(machine.Storage().Block().AllocateRange(4)) {
+    SmBlock& block = Block();
+    block.SetInt(static_cast<std::uint16_t>(mRecord + 1), -1);
+    block.SetBool(static_cast<std::uint16_t>(mRecord + 2), true);
+    mAnyState = &AddState(std::make_unique<SmState>(machine, *this, std::string(SmState::Any)));
     mComponents.push_back(mAnyState);
     SetCurrentState(*mAnyState);
 }
 
 SmLayer::~SmLayer() = default;
 
+SmBlock& SmLayer::Block() const {
+    return Machine()->Storage().Block();
+}
+
+SmState& SmLayer::AddState(std::unique_ptr<SmState> state) {
+    SmState& made = *state;
+    made.SetKey(static_cast<std::int32_t>(mStatesByKey.size()));
+    mStatesByKey.push_back(&made);
+    mStates.push_back(std::move(state));
+    Machine()->InvalidateRun();
+    return made;
+}
+
+SmState* SmLayer::StateOfKey(std::int32_t key) const {
+    if (mDispose || key < 0 || static_cast<std::size_t>(key) >= mStatesByKey.size()) return nullptr;
+    return mStatesByKey[static_cast<std::size_t>(key)];
+}
+
+SmState* SmLayer::CurrentState() const {
+    return mDispose ? nullptr : StateOfKey(Block().GetInt(mRecord));
+}
+
+SmState* SmLayer::CurrentBranch() const {
+    return mDispose ? nullptr : StateOfKey(Block().GetInt(static_cast<std::uint16_t>(mRecord + 1)));
+}
+
+bool SmLayer::EnterStateStep() const {
+    return Block().GetBool(static_cast<std::uint16_t>(mRecord + 2));
+}
+
+bool SmLayer::FirstStep() const {
+    return Block().GetBool(static_cast<std::uint16_t>(mRecord + 3));
+}
+
+void SmLayer::SetCurrentBranch(SmState* state) {
+    Block().SetInt(static_cast<std::uint16_t>(mRecord + 1), state != nullptr ? state->Key() : -1);
+}
+
 void SmLayer::SetCurrentState(SmState& state) {
-    mCurrentState = &state;
+    Block().SetInt(mRecord, state.Key());
+    CurrentStateChanged();
+}
+
+void SmLayer::CurrentStateChanged() {
     OnPropertyChanged("CurrentState");
     SmMachine* machine = Machine();
-    if (machine != nullptr && machine->Ref() != 0) {
-        machine->SendCommand(SmNetCommands::ChangeCurrentState, *this, {Var(state.Id())});
+    SmState* state = CurrentState();
+    if (machine != nullptr && machine->Ref() != 0 && state != nullptr) {
+        machine->SendCommand(SmNetCommands::ChangeCurrentState, *this, {Var(state->Id())});
     }
 }
 
 void SmLayer::SysChangeCurrentState(SmState& state) {
-    mCurrentState = &state;
+    Block().SetInt(mRecord, state.Key());
     OnPropertyChanged("CurrentState");
 }
 
@@ -46,8 +94,7 @@ SmState& SmLayer::SysCreateState(const std::string& stateName, std::int32_t x, s
     state->SetY(y);
     state->SetWidth(width);
     state->SetHeight(height);
-    SmState& made = *state;
-    mStates.push_back(std::move(state));
+    SmState& made = AddState(std::move(state));
     mComponents.push_back(&made);
     OnPropertyChanged("States");
     OnPropertyChanged("Components");
@@ -73,6 +120,7 @@ SmTransition& SmLayer::SysCreateTransition(const std::string& whereFrom, const s
     }
     SmTransition& made = *transition;
     mTransitions.push_back(std::move(transition));
+    Machine()->InvalidateRun();
     mComponents.push_back(&made);
     OnPropertyChanged("Transitions");
     OnPropertyChanged("Components");
@@ -85,6 +133,7 @@ SmUnion& SmLayer::SysCreateUnion(const std::string& unionName, std::int32_t x, s
     auto made = std::make_unique<SmUnion>(*Machine(), *this, unionName, x, y, width, height);
     SmUnion& result = *made;
     mUnions.push_back(std::move(made));
+    Machine()->InvalidateRun();
     mComponents.push_back(&result);
     OnPropertyChanged("Unions");
     OnPropertyChanged("Components");
@@ -110,88 +159,7 @@ void SmLayer::SetName(std::string name) {
 }
 
 void SmLayer::Update() {
-    SmState& any = *mAnyState;
-    if (!mFirstStep) {
-        any.OnEnter().Update();
-        mFirstStep = true;
-    }
-    if (any.Pause().Update()) return;
-    any.OnUpdate().Update();
-
-    for (std::size_t i = 0; i < mUnions.size(); ++i) {
-        SmUnion& region = *mUnions[i];
-        const bool was = region.Condition().Result();
-        const bool now = region.Condition().Update();
-        if (!was && now) region.OnEnter().Update();
-        if (was && !now) region.OnExit().Update();
-        if (now) region.OnUpdate().Update();
-    }
-
-    if (mEnterStateStep) {
-        mEnterStateStep = false;
-        SmState& current = *mCurrentState;
-        if (&current != &any) current.OnEnter().Update();
-        const auto& outputs = current.OutputTransitions();
-        for (std::size_t i = 0; i < outputs.size(); ++i) outputs[i]->OnEnable().Update();
-        if (&current == &any) mCurrentBranch = nullptr;
-    }
-
-    const auto& interrupts = any.OutputTransitions();
-    for (std::size_t i = 0; i < interrupts.size(); ++i) {
-        SmTransition& chosen = *interrupts[i];
-        // The branch and every interrupt listed after it cannot fire.
-        if (&chosen.WhereTo() == mCurrentBranch) break;
-        if (!chosen.Condition().Update()) continue;
-
-        for (std::size_t j = 0; j < interrupts.size(); ++j) {
-            SmTransition& output = *interrupts[j];
-            if (&output == &chosen) {
-                output.OnExecute().Update();
-            } else {
-                output.OnDisable().Update();
-            }
-            output.OnFinally().Update();
-        }
-        SmState& left = *mCurrentState;
-        if (&left != &any) {
-            left.OnAbort().Update();
-            left.OnFinally().Update();
-        }
-        SmState& entered = chosen.WhereTo();
-        SetCurrentState(entered);
-        mCurrentBranch = &entered;
-        entered.OnEnter().Update();
-        const auto& outputs = entered.OutputTransitions();
-        for (std::size_t j = 0; j < outputs.size(); ++j) outputs[j]->OnEnable().Update();
-        UpdateState();
-        return;
-    }
-    UpdateState();
-}
-
-void SmLayer::UpdateState() {
-    SmState& current = *mCurrentState;
-    if (&current == mAnyState) return;
-    current.OnUpdate().Update();
-    const auto& outputs = current.OutputTransitions();
-    for (std::size_t i = 0; i < outputs.size(); ++i) {
-        SmTransition& chosen = *outputs[i];
-        if (!chosen.Condition().Update()) continue;
-        for (std::size_t j = 0; j < outputs.size(); ++j) {
-            SmTransition& output = *outputs[j];
-            if (&output == &chosen) {
-                output.OnExecute().Update();
-            } else {
-                output.OnDisable().Update();
-            }
-            output.OnFinally().Update();
-        }
-        current.OnExit().Update();
-        current.OnFinally().Update();
-        SetCurrentState(chosen.WhereTo());
-        mEnterStateStep = true;
-        return;
-    }
+    Machine()->UpdateLayer(*this);
 }
 
 SmState& SmLayer::OwnState(std::int32_t id) const {
@@ -207,9 +175,9 @@ void SmLayer::Dispose() {
     for (const auto& region : mUnions) region->Dispose();
     for (const auto& transition : mTransitions) transition->Dispose();
     for (const auto& state : mStates) state->Dispose();
+    if (SmMachine* machine = Machine()) machine->InvalidateRun();
     mAnyState = nullptr;
-    mCurrentState = nullptr;
-    mCurrentBranch = nullptr;
+    mStatesByKey.clear();
     mComponents.clear();
     mUnions.clear();
     mTransitions.clear();
@@ -239,14 +207,15 @@ void SmLayer::Load(const Var& node) {
     // only a state of this layer is taken.
     if (const std::optional<std::int32_t> current = VarReading::OptionalInt(node, "CurrentState")) {
         SysChangeCurrentState(OwnState(*current));
-        mCurrentBranch = nullptr;
+        SetCurrentBranch(nullptr);
     }
     if (const std::optional<std::int32_t> branch = VarReading::OptionalInt(node, "CurrentBranch")) {
-        mCurrentBranch = &OwnState(*branch);
+        SetCurrentBranch(&OwnState(*branch));
     }
     if (const std::optional<bool> enter = VarReading::OptionalBool(node, "EnterStateStep"))
-        mEnterStateStep = *enter;
-    if (const std::optional<bool> first = VarReading::OptionalBool(node, "FirstStep")) mFirstStep = *first;
+        Block().SetBool(static_cast<std::uint16_t>(mRecord + 2), *enter);
+    if (const std::optional<bool> first = VarReading::OptionalBool(node, "FirstStep"))
+        Block().SetBool(static_cast<std::uint16_t>(mRecord + 3), *first);
 }
 
 Var SmLayer::Save(bool full) const {
@@ -261,10 +230,10 @@ Var SmLayer::Save(bool full) const {
     tree.Add("Transitions", transitions);
     tree.Add("Unions", unions);
     if (full) {
-        tree.Add("CurrentState", Var(mCurrentState->Id()));
-        if (mCurrentBranch != nullptr) tree.Add("CurrentBranch", Var(mCurrentBranch->Id()));
-        tree.Add("EnterStateStep", Var(mEnterStateStep));
-        tree.Add("FirstStep", Var(mFirstStep));
+        tree.Add("CurrentState", Var(CurrentState()->Id()));
+        if (SmState* branch = CurrentBranch()) tree.Add("CurrentBranch", Var(branch->Id()));
+        tree.Add("EnterStateStep", Var(EnterStateStep()));
+        tree.Add("FirstStep", Var(FirstStep()));
     }
     return tree;
 }

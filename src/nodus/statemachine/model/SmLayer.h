@@ -22,7 +22,7 @@ public:
 
     const std::string& Name() const override { return mName; }
     SmState& AnyState() const { return *mAnyState; }
-    SmState* CurrentState() const { return mCurrentState; }
+    SmState* CurrentState() const;
     // Every change made by the step goes through here: it is reported to the
     // viewers while one watches.
     void SetCurrentState(SmState& state);
@@ -30,9 +30,19 @@ public:
     // branch and the pending entry stay.
     void SysChangeCurrentState(SmState& state);
     // The state entered by the last transition out of "Any", or none.
-    SmState* CurrentBranch() const { return mCurrentBranch; }
-    bool EnterStateStep() const { return mEnterStateStep; }
-    bool FirstStep() const { return mFirstStep; }
+    SmState* CurrentBranch() const;
+    bool EnterStateStep() const;
+    bool FirstStep() const;
+
+    // The running state lives in four slots of the machine's block from this
+    // one on: the current state's key, the branch's key (-1 for none), the
+    // pending entry and whether the first step was made.
+    std::uint16_t RecordSlot() const { return mRecord; }
+    // Every state ever made in the layer by its key, "Any" being 0; a state
+    // that leaves the layer must leave an empty entry, so that keys stay.
+    const std::vector<SmState*>& StatesByKey() const { return mStatesByKey; }
+    // Tells listeners and watching viewers that the step changed the state.
+    void CurrentStateChanged();
 
     // "Any" first, then in creation order.
     const std::vector<std::unique_ptr<SmState>>& States() const { return mStates; }
@@ -73,18 +83,19 @@ public:
     std::string ToString() const override { return mName; }
 
 private:
-    // Step c: the current state's update and the check of its outputs.
-    void UpdateState();
     // A state of this layer by component id, or "not found: ".
     SmState& OwnState(std::int32_t id) const;
+
+    SmState& AddState(std::unique_ptr<SmState> state);
+    SmBlock& Block() const;
+    SmState* StateOfKey(std::int32_t key) const;
+    void SetCurrentBranch(SmState* state);
 
     bool mDispose = false;
     std::string mName;
     SmState* mAnyState = nullptr;
-    SmState* mCurrentState = nullptr;
-    SmState* mCurrentBranch = nullptr;
-    bool mEnterStateStep = true;
-    bool mFirstStep = false;
+    std::uint16_t mRecord;
+    std::vector<SmState*> mStatesByKey;
     std::vector<std::unique_ptr<SmState>> mStates;
     std::vector<std::unique_ptr<SmUnion>> mUnions;
     std::vector<std::unique_ptr<SmTransition>> mTransitions;

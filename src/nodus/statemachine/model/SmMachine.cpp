@@ -1,5 +1,7 @@
 #include "nodus/statemachine/model/SmMachine.h"
 
+#include "nodus/statemachine/run/SmRunProgram.h"
+
 #include "nodus/base/Exceptions.h"
 #include "nodus/conversion/ConversionNumbers.h"
 #include "nodus/statemachine/SmException.h"
@@ -23,7 +25,7 @@ namespace Nodus::StateMachine {
 using Variant::Var;
 
 SmMachine::SmMachine(SmNetScene& scene, std::string name, std::int32_t id, Object* target)
-    : mScene(&scene), mId(id), mName(std::move(name)), mTarget(target) {
+    : mBlock(mRef), mScene(&scene), mId(id), mName(std::move(name)), mTarget(target) {
     mObjects.emplace(0, this);
     mStorage = std::make_unique<SmStorage>(*this);
 }
@@ -78,15 +80,55 @@ void SmMachine::SendCommand(SmNetCommands command, std::int32_t componentId,
 
 void SmMachine::Update() {
     if (mDispose) return;
+    const SmRunProgram& run = RunProgram();
     ++mUpdating;
     try {
-        const std::size_t count = mLayers.size();
-        for (std::size_t i = 0; i < count; ++i) mLayers[i]->Update();
+        run.Step(*this);
     } catch (...) {
         EndUpdate();
         throw;
     }
     EndUpdate();
+}
+
+void SmMachine::UpdateLayer(const SmLayer& layer) {
+    if (mDispose) return;
+    const auto it = std::find_if(mLayers.begin(), mLayers.end(),
+                                 [&](const std::unique_ptr<SmLayer>& l) { return l.get() == &layer; });
+    if (it == mLayers.end()) return;
+    const SmRunProgram& run = RunProgram();
+    ++mUpdating;
+    try {
+        run.StepLayer(*this, static_cast<std::size_t>(it - mLayers.begin()));
+    } catch (...) {
+        EndUpdate();
+        throw;
+    }
+    EndUpdate();
+}
+
+const SmRunProgram& SmMachine::RunProgram() {
+    // Inside an update the program that runs stays; an edit made meanwhile
+    // takes effect from the next update.
+    if ((mRunStale || !mRun) && mUpdating == 0) {
+        mRun = std::make_shared<const SmRunProgram>(*this);
+        mRunStale = false;
+    }
+    return *mRun;
+}
+
+void SmMachine::ShareRunProgram(std::shared_ptr<const SmRunProgram>& shared) {
+    if (shared && shared->Fits(*this)) {
+        mRun = shared;
+        mRunStale = false;
+        return;
+    }
+    RunProgram();
+    if (!shared) shared = mRun;
+}
+
+void SmMachine::CurrentStateChanged(std::size_t layer) {
+    if (layer < mLayers.size()) mLayers[layer]->CurrentStateChanged();
 }
 
 void SmMachine::EndUpdate() {
@@ -186,6 +228,7 @@ SmLayer* SmMachine::FindLayer(std::string_view name) const {
 SmLayer& SmMachine::SysCreateLayer(const std::string& layerName) {
     SmNetScene::AlreadyDefined(mLayers, layerName);
     mLayers.push_back(std::make_unique<SmLayer>(*this, layerName));
+    InvalidateRun();
     OnPropertyChanged("Layers");
     return *mLayers.back();
 }
@@ -196,6 +239,7 @@ void SmMachine::SysDestroyLayer(SmLayer& layer) {
     if (it == mLayers.end()) return;
     layer.Dispose();
     mLayers.erase(it);
+    InvalidateRun();
     OnPropertyChanged("Layers");
 }
 
@@ -206,6 +250,7 @@ void SmMachine::SysRenameLayer(SmLayer& layer, const std::string& layerName) {
 
 void SmMachine::SysChangeLayerIndex(SmLayer& layer, std::int32_t delta) {
     SmNetScene::ChangeIndex(mLayers, layer, delta);
+    InvalidateRun();
 }
 
 SmParameter& SmMachine::SysCreateParameter(const std::string& paramName, SmAccess access,

@@ -4,6 +4,7 @@
 #include "nodus/statemachine/SmFwd.h"
 #include "nodus/statemachine/SmNetCommands.h"
 #include "nodus/statemachine/SmObject.h"
+#include "nodus/statemachine/run/SmBlock.h"
 #include "nodus/statemachine/storage/SmAccess.h"
 #include "nodus/variant/Var.h"
 
@@ -64,9 +65,24 @@ public:
     void SendCommand(SmNetCommands command, std::int32_t componentId,
                      std::initializer_list<Variant::Var> data);
 
-    // Updates the layers in order. A machine disposed from inside its own
-    // update finishes the update first and is disposed on the way out.
+    // Updates the layers in order through the flat program. A machine
+    // disposed from inside its own update finishes the update first and is
+    // disposed on the way out.
     void Update();
+    // One step of one layer of this machine.
+    void UpdateLayer(const SmLayer& layer);
+
+    // The flat program that runs the step: shared with the machines made from
+    // the same definition until the model is edited, then compiled anew from
+    // this machine's own model at the next update.
+    const SmRunProgram& RunProgram();
+    // Takes the shared program when it fits this machine, or compiles one
+    // and offers it as the shared program when there is none yet.
+    void ShareRunProgram(std::shared_ptr<const SmRunProgram>& shared);
+    // Called by every edit of the model's structure or code.
+    void InvalidateRun() { mRunStale = true; }
+    // The step changed the current state of the layer at that index.
+    void CurrentStateChanged(std::size_t layer);
 
     // Registers the target's class's callbacks, then subscribes it; a second
     // subscription of one object fails.
@@ -103,10 +119,28 @@ public:
 
     std::string ToString() const override { return mName; }
 
+    // The block of values and running state shared by the storage, the
+    // layers and the flat program.
+    SmBlock& Block() { return mBlock; }
+    // Ask for what an update reads first, ahead of it: the machine's own
+    // fields, then (once those are in) the block's first values.
+    void PrefetchFields() const {
+        __builtin_prefetch(&mDispose);
+        __builtin_prefetch(&mBlock);
+    }
+    void PrefetchBlock() const { mBlock.Prefetch(); }
+
 private:
     void EndUpdate();
 
+    // What the fixed step reads first, together.
     bool mDispose = false;
+    bool mRunStale = true;
+    std::int32_t mUpdating = 0;
+    std::int32_t mRef = 0;
+    std::shared_ptr<const SmRunProgram> mRun;
+    SmBlock mBlock;
+
     SmNetScene* mScene;
     SmManualControl* mManualControl = nullptr;
     const std::int32_t mId;
@@ -117,11 +151,9 @@ private:
     const std::string mName;
     std::vector<Object*> mTargets;
     Object* mTarget;
-    std::int32_t mRef = 0;
     std::unique_ptr<SmStorage> mStorage;
     std::vector<std::unique_ptr<SmLayer>> mLayers;
     std::vector<SmUserMachine*> mHandles;
-    std::int32_t mUpdating = 0;
     bool mDisposePending = false;
 };
 

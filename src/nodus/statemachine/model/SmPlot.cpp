@@ -1,6 +1,7 @@
 #include "nodus/statemachine/model/SmPlot.h"
 
 #include "nodus/statemachine/model/SmMachine.h"
+#include "nodus/statemachine/storage/SmStorage.h"
 
 #include <utility>
 

@@ -13,6 +13,7 @@ public:
     SmPlot(SmMachine& machine, std::string name);
 
     SmBaseCode& Code() override { return mCode; }
+    const SmCode& CodeBlock() const { return mCode; }
     void Update() { mCode.Calculate(); }
 
 private:

@@ -1,5 +1,7 @@
 #include "nodus/statemachine/model/SmState.h"
 
+#include "nodus/statemachine/model/SmMachine.h"
+
 #include "nodus/statemachine/model/SmTransition.h"
 
 #include <algorithm>
@@ -26,11 +28,13 @@ void SmState::AddOutputTransition(SmTransition& transition) {
     mOutputTransitions.push_back(&transition);
     transition.SetPriority(static_cast<std::int32_t>(mOutputTransitions.size()) - 1);
     OnPropertyChanged("OutputTransitions");
+    if (SmMachine* machine = Machine()) machine->InvalidateRun();
 }
 
 void SmState::AddInputTransition(SmTransition& transition) {
     mInputTransitions.push_back(&transition);
     OnPropertyChanged("InputTransitions");
+    if (SmMachine* machine = Machine()) machine->InvalidateRun();
 }
 
 void SmState::RemoveOutputTransition(SmTransition& transition) {
@@ -39,11 +43,13 @@ void SmState::RemoveOutputTransition(SmTransition& transition) {
         mOutputTransitions[i]->SetPriority(static_cast<std::int32_t>(i));
     }
     OnPropertyChanged("OutputTransitions");
+    if (SmMachine* machine = Machine()) machine->InvalidateRun();
 }
 
 void SmState::RemoveInputTransition(SmTransition& transition) {
     std::erase(mInputTransitions, &transition);
     OnPropertyChanged("InputTransitions");
+    if (SmMachine* machine = Machine()) machine->InvalidateRun();
 }
 
 void SmState::Dispose() {

@@ -24,6 +24,9 @@ public:
             std::int32_t width = DefaultWidth, std::int32_t height = DefaultHeight);
 
     bool IsAny() const { return mName == Any; }
+    // The state's place in its layer's table, given by the layer; never reused.
+    std::int32_t Key() const { return mKey; }
+    void SetKey(std::int32_t key) { mKey = key; }
 
     SmCondition& Pause() { return mPause; }
     SmPlot& OnEnter() { return mOnEnter; }
@@ -49,6 +52,7 @@ public:
 
 private:
     bool mDispose = false;
+    std::int32_t mKey = -1;
     SmCondition mPause;
     SmPlot mOnEnter;
     SmPlot mOnUpdate;

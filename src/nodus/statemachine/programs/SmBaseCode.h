@@ -43,6 +43,9 @@ public:
 protected:
     explicit SmBaseCode(SmStorage& storage) : mStorage(&storage) {}
 
+    // The machine's flat program no longer matches its model.
+    void Changed() const;
+
     bool mDispose = false;
     SmStorage* mStorage;
 };
@@ -61,6 +64,7 @@ public:
             std::throw_with_nested(SmException("error adding expression: " + expressions));
         }
         mPrograms.push_back(std::move(program));
+        Changed();
     }
 
     void Change(std::int32_t index, const std::string& expressions) override {
@@ -73,11 +77,13 @@ public:
         }
         slot->Dispose();
         slot = std::move(program);
+        Changed();
     }
 
     void Destroy(std::int32_t index) override {
         At(index)->Dispose();
         mPrograms.erase(mPrograms.begin() + index);
+        Changed();
     }
 
     void ChangeIndex(std::int32_t index, std::int32_t delta) override {
@@ -86,6 +92,7 @@ public:
         At(index);
         if (delta < 0 && at > 0) std::swap(mPrograms[at], mPrograms[at - 1]);
         if (delta > 0 && at + 1 < mPrograms.size()) std::swap(mPrograms[at], mPrograms[at + 1]);
+        Changed();
     }
 
     void Dispose() override {
@@ -93,6 +100,7 @@ public:
         mDispose = true;
         for (const auto& program : mPrograms) program->Dispose();
         mPrograms.clear();
+        Changed();
         mStorage = nullptr;
     }
 

@@ -1,18 +1,14 @@
 #include "nodus/statemachine/programs/SmProgram.h"
 
-#include "nodus/statemachine/SmException.h"
-#include "nodus/statemachine/SmMethod.h"
 #include "nodus/statemachine/parser/Parser.h"
-#include "nodus/statemachine/parser/SmIParam.h"
-#include "nodus/statemachine/parser/operations/BaseOp.h"
-#include "nodus/statemachine/programs/SmConst.h"
 #include "nodus/statemachine/programs/SmProgramExpression.h"
 #include "nodus/statemachine/programs/SmProgramIf.h"
+#include "nodus/statemachine/run/SmExecute.h"
 #include "nodus/statemachine/storage/SmIReference.h"
-#include "nodus/statemachine/storage/SmParameter.h"
 #include "nodus/statemachine/storage/SmStorage.h"
 
 #include <unordered_map>
+#include <utility>
 
 namespace Nodus::StateMachine {
 
@@ -25,16 +21,59 @@ std::unordered_map<std::string, SmProgramTemplate>& Templates() {
 
 } // namespace
 
-std::unique_ptr<SmProgram> SmProgram::Create(const std::string& expression, SmStorage& storage) {
-    const SmProgramTemplate& compiled = Parsing(expression);
-    switch (compiled.ProgramType) {
+SmProgram::SmProgram(std::string expression, SmCompiledProgram compiled, SmBlock& block)
+    : mExpression(std::move(expression)), mCompiled(std::move(compiled)), mBlock(&block) {
+    for (SmIReference* reference : mCompiled.References) reference->SetRef(reference->Ref() + 1);
+}
+
+void SmProgram::Calculate() {
+    Execute::Run(mCompiled.Code.data(), *mBlock);
+}
+
+void SmProgram::Dispose() {
+    if (mDispose) return;
+    mDispose = true;
+    // A slot whose count falls to 0 is freed here; it is named by no later
+    // entry of this program, or its count would not be 0.
+    for (SmIReference* reference : mCompiled.References) reference->SetRef(reference->Ref() - 1);
+    mCompiled.References.clear();
+    ReleaseSlots(mCompiled, *mBlock);
+    mCompiled.Code.assign(1, SmInstruction{SmOpcode::Return, 0, 0, 0});
+}
+
+std::int32_t SmProgram::LastOperators() const {
+    const SmCompiledProgram& c = mCompiled;
+    switch (c.Type) {
     case SmProgramType::Expression:
-        return SmProgramExpression::Create(expression, compiled.TrueOp, storage);
+        return c.TrueOperators;
     case SmProgramType::If:
-        return SmProgramIf::Create(expression, compiled.ConditionOp, compiled.TrueOp, storage);
+        return c.ConditionOperators + (mBlock->GetBool(c.Condition) ? c.TrueOperators : 0);
+    case SmProgramType::IfElse:
+        break;
+    }
+    return c.ConditionOperators + (mBlock->GetBool(c.Condition) ? c.TrueOperators : c.FalseOperators);
+}
+
+std::unique_ptr<SmProgram> SmProgram::Create(const std::string& expression, SmStorage& storage) {
+    SmCompiledProgram compiled = CompileProgram(Parsing(expression), storage);
+    SmBlock& block = storage.Block();
+    switch (compiled.Type) {
+    case SmProgramType::Expression:
+        break;
+    case SmProgramType::If:
+        return std::make_unique<SmProgramIf>(expression, std::move(compiled), block);
+    case SmProgramType::IfElse:
+        return std::make_unique<SmProgramIfElse>(expression, std::move(compiled), block);
+    }
+    switch (compiled.ResultKind) {
+    case SmValueKind::Void:
+        return std::make_unique<SmProgramExpressionVoid>(expression, std::move(compiled), block);
+    case SmValueKind::Bool:
+        return std::make_unique<SmProgramExpressionBool>(expression, std::move(compiled), block);
+    case SmValueKind::Int:
+        return std::make_unique<SmProgramExpressionInt>(expression, std::move(compiled), block);
     default:
-        return SmProgramIfElse::Create(expression, compiled.ConditionOp, compiled.TrueOp, compiled.FalseOp,
-                                       storage);
+        return std::make_unique<SmProgramExpressionFloat>(expression, std::move(compiled), block);
     }
 }
 
@@ -52,54 +91,6 @@ const SmProgramTemplate* SmProgram::FindTemplate(const std::string& expression) 
 
 void SmProgram::ResetTemplates() {
     Templates().clear();
-}
-
-SmBoundList SmProgram::Clone(const SmOpList& list, SmStorage& storage) {
-    SmBoundList bound;
-    bound.Operators.reserve(list.size());
-    std::vector<IData*> args;
-    for (const auto& op : list) {
-        args.assign(op->Values.size(), nullptr);
-        for (std::size_t i = 0; i < op->Values.size(); ++i) {
-            const SmIParam* value = op->Values[i].get();
-            if (value == nullptr) continue;
-            if (const auto* name = dynamic_cast<const SmNameParam*>(value)) {
-                if (!storage.ContainsName(name->Get())) throw SmException("undefined name: " + name->Get());
-                args[i] = &storage.GetSmParameter(name->Get()).GetData();
-            } else if (const auto* b = dynamic_cast<const SmBoolParam*>(value)) {
-                bound.Constants.push_back(std::make_unique<SmConstB>(b->Get()));
-                args[i] = bound.Constants.back().get();
-            } else if (const auto* n = dynamic_cast<const SmIntParam*>(value)) {
-                bound.Constants.push_back(std::make_unique<SmConstI>(n->Get()));
-                args[i] = bound.Constants.back().get();
-            } else if (const auto* f = dynamic_cast<const SmFloatParam*>(value)) {
-                bound.Constants.push_back(std::make_unique<SmConstF>(f->Get()));
-                args[i] = bound.Constants.back().get();
-            } else if (const auto* offset = dynamic_cast<const SmOffsetParam*>(value)) {
-                const std::int32_t at = offset->Get();
-                if (at < 0 || static_cast<std::size_t>(at) >= bound.Operators.size()) {
-                    throw SmException("critical error");
-                }
-                args[i] = bound.Operators[static_cast<std::size_t>(at)].get();
-            } else if (const auto* method = dynamic_cast<const SmNameMethod*>(value)) {
-                args[i] = &storage.GetSmMethod(method->Get());
-            }
-        }
-        bound.Operators.push_back(BaseOp::Create(*op, args));
-    }
-    return bound;
-}
-
-void SmProgram::Binding(const SmBoundList& list, bool status) {
-    const std::int32_t delta = status ? 1 : -1;
-    for (const auto& op : list.Operators) {
-        for (IData* value : op->Values) {
-            // A slot whose count falls to 0 is freed here; it is named by no
-            // later operand of this program, or its count would not be 0.
-            if (auto* reference = dynamic_cast<SmIReference*>(value))
-                reference->SetRef(reference->Ref() + delta);
-        }
-    }
 }
 
 } // namespace Nodus::StateMachine

@@ -2,46 +2,39 @@
 
 #include "nodus/statemachine/SmFwd.h"
 #include "nodus/statemachine/parser/SmProgramTemplate.h"
-#include "nodus/statemachine/parser/operations/Operator.h"
 #include "nodus/statemachine/parser/operations/SmICalculator.h"
+#include "nodus/statemachine/run/SmCompiledProgram.h"
 
-#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace Nodus::StateMachine {
 
-// One operator list bound to a machine's storage, with the constant cells of
-// its literals. It runs front to back without lookups or allocations.
-struct SmBoundList {
-    std::vector<std::unique_ptr<Operator>> Operators;
-    std::vector<std::unique_ptr<IData>> Constants;
-
-    bool Empty() const { return Operators.empty(); }
-    // The last operator, which gives the list's value; none for an empty list.
-    IData* Last() const { return Operators.empty() ? nullptr : Operators.back().get(); }
-    void Clear() {
-        Operators.clear();
-        Constants.clear();
-    }
-};
-
 // One expression text bound to one machine. Parsing makes a template that is
-// cached by text for the whole run; binding turns it into this machine's own
-// operators. A program counts the parameter cells and method slots it holds.
+// cached by text for the whole run; binding compiles it against this
+// machine's block, where its constants and results live beside the
+// parameters. A program counts the parameter cells and method slots it holds.
 class SmProgram : public SmICalculator {
 public:
     SmProgram(const SmProgram&) = delete;
     SmProgram& operator=(const SmProgram&) = delete;
+    ~SmProgram() override = default;
 
     const std::string& Expression() const { return mExpression; }
     bool IsDisposed() const { return mDispose; }
 
     virtual std::string ToString() const { return mExpression; }
-    void Calculate() override = 0;
-    // Releases the counts once; a disposed program is never run again.
-    virtual void Dispose() = 0;
+    // Runs the code over the block without lookups or allocations.
+    void Calculate() override;
+    // Releases the counts and slots once; a disposed program is never run again.
+    virtual void Dispose();
+
+    // The compiled form, which a machine's flat program copies.
+    const SmCompiledProgram& Compiled() const { return mCompiled; }
+    // The operators that computed in the last run; for the conditional
+    // forms the condition is read again after the run.
+    std::int32_t LastOperators() const;
 
     // A new bound program for the text.
     static std::unique_ptr<SmProgram> Create(const std::string& expression, SmStorage& storage);
@@ -53,20 +46,14 @@ public:
     // Forgets the cached templates; bound programs do not refer to them.
     static void ResetTemplates();
 
-    // Binds one template list; names become the storage's cells and slots.
-    static SmBoundList Clone(const SmOpList& list, SmStorage& storage);
-    static void Calculate(const SmBoundList& list) {
-        const std::size_t count = list.Operators.size();
-        for (std::size_t i = 0; i < count; ++i) list.Operators[i]->Calculate();
-    }
-    // Adds (status true) or removes one count per referencing operand.
-    static void Binding(const SmBoundList& list, bool status);
-
 protected:
-    explicit SmProgram(std::string expression) : mExpression(std::move(expression)) {}
+    // Counts the references of the compiled code.
+    SmProgram(std::string expression, SmCompiledProgram compiled, SmBlock& block);
 
     const std::string mExpression;
     bool mDispose = false;
+    SmCompiledProgram mCompiled;
+    SmBlock* mBlock;
 };
 
 } // namespace Nodus::StateMachine

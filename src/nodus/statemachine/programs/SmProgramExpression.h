@@ -2,63 +2,44 @@
 
 #include "nodus/statemachine/parser/operations/IData.h"
 #include "nodus/statemachine/programs/SmProgram.h"
+#include "nodus/statemachine/run/SmBlock.h"
 
 #include <cstdint>
-#include <memory>
 #include <string>
+#include <utility>
 
 namespace Nodus::StateMachine {
 
 // A plain expression; the class is chosen by the kind of its last operator.
 class SmProgramExpression : public SmProgram {
 public:
-    void Calculate() override { SmProgram::Calculate(mExpressionCalc); }
-    void Dispose() override;
-
-    // Void, then bool, then int, else float.
-    static std::unique_ptr<SmProgram> Create(const std::string& expression, const SmOpList& expressionOp,
-                                             SmStorage& storage);
-
-protected:
-    SmProgramExpression(std::string expression, SmBoundList expressionCalc);
-
-    SmBoundList mExpressionCalc;
+    SmProgramExpression(std::string expression, SmCompiledProgram compiled, SmBlock& block)
+        : SmProgram(std::move(expression), std::move(compiled), block) {}
 };
 
 class SmProgramExpressionVoid final : public SmProgramExpression, public IVoidGet {
 public:
-    SmProgramExpressionVoid(std::string expression, SmBoundList expressionCalc);
+    using SmProgramExpression::SmProgramExpression;
 };
 
+// Get reads the last operator's result from the block: the value of its last
+// run, or the target's current value for an assignment, a step or a pass.
 class SmProgramExpressionBool final : public SmProgramExpression, public IBoolGet {
 public:
-    SmProgramExpressionBool(std::string expression, SmBoundList expressionCalc);
-    bool Get() const override { return mResult->Get(); }
-    void Dispose() override;
-
-private:
-    const IBoolGet* mResult;
+    using SmProgramExpression::SmProgramExpression;
+    bool Get() const override { return mBlock->GetBool(mCompiled.Result); }
 };
 
 class SmProgramExpressionInt final : public SmProgramExpression, public IIntGet {
 public:
-    SmProgramExpressionInt(std::string expression, SmBoundList expressionCalc);
-    std::int32_t Get() const override { return mResult->Get(); }
-    void Dispose() override;
-
-private:
-    const IIntGet* mResult;
+    using SmProgramExpression::SmProgramExpression;
+    std::int32_t Get() const override { return mBlock->GetInt(mCompiled.Result); }
 };
 
 class SmProgramExpressionFloat final : public SmProgramExpression, public IFloatGet {
 public:
-    // A last operator without a float result fails with InvalidCastException.
-    SmProgramExpressionFloat(std::string expression, SmBoundList expressionCalc);
-    float Get() const override { return mResult->Get(); }
-    void Dispose() override;
-
-private:
-    const IFloatGet* mResult;
+    using SmProgramExpression::SmProgramExpression;
+    float Get() const override { return mBlock->GetFloat(mCompiled.Result); }
 };
 
 } // namespace Nodus::StateMachine

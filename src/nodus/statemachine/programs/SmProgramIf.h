@@ -3,53 +3,24 @@
 #include "nodus/statemachine/parser/operations/IData.h"
 #include "nodus/statemachine/programs/SmProgram.h"
 
-#include <memory>
 #include <string>
+#include <utility>
 
 namespace Nodus::StateMachine {
 
-// "condition ? whenTrue".
+// "condition ? whenTrue": the condition's code, a jump over the true part
+// when it fails, the true part.
 class SmProgramIf final : public SmProgram, public IVoidGet {
 public:
-    SmProgramIf(std::string expression, SmBoundList conditionCalc, SmBoundList trueCalc);
-
-    void Calculate() override {
-        SmProgram::Calculate(mConditionCalc);
-        if (mCondition->Get()) SmProgram::Calculate(mTrueCalc);
-    }
-    void Dispose() override;
-
-    // A condition without a bool result is refused.
-    static std::unique_ptr<SmProgram> Create(const std::string& expression, const SmOpList& conditionOp,
-                                             const SmOpList& trueOp, SmStorage& storage);
-
-private:
-    SmBoundList mConditionCalc;
-    SmBoundList mTrueCalc;
-    const IBoolGet* mCondition;
+    SmProgramIf(std::string expression, SmCompiledProgram compiled, SmBlock& block)
+        : SmProgram(std::move(expression), std::move(compiled), block) {}
 };
 
 // "condition ? whenTrue : whenFalse".
 class SmProgramIfElse final : public SmProgram, public IVoidGet {
 public:
-    SmProgramIfElse(std::string expression, SmBoundList conditionCalc, SmBoundList trueCalc,
-                    SmBoundList falseCalc);
-
-    void Calculate() override {
-        SmProgram::Calculate(mConditionCalc);
-        SmProgram::Calculate(mCondition->Get() ? mTrueCalc : mFalseCalc);
-    }
-    void Dispose() override;
-
-    static std::unique_ptr<SmProgram> Create(const std::string& expression, const SmOpList& conditionOp,
-                                             const SmOpList& trueOp, const SmOpList& falseOp,
-                                             SmStorage& storage);
-
-private:
-    SmBoundList mConditionCalc;
-    SmBoundList mTrueCalc;
-    SmBoundList mFalseCalc;
-    const IBoolGet* mCondition;
+    SmProgramIfElse(std::string expression, SmCompiledProgram compiled, SmBlock& block)
+        : SmProgram(std::move(expression), std::move(compiled), block) {}
 };
 
 } // namespace Nodus::StateMachine

@@ -1,5 +1,7 @@
 #include "nodus/statemachine/scene/SmScene.h"
 
+#include "nodus/statemachine/run/SmRunProgram.h"
+
 #include "nodus/base/Object.h"
 #include "nodus/conversion/ConversionNumbers.h"
 #include "nodus/statemachine/SmException.h"
@@ -16,8 +18,14 @@ using Variant::Var;
 
 namespace {
 
-std::unordered_map<std::string, Var>& Cache() {
-    static std::unordered_map<std::string, Var> cache;
+// A parsed definition and the flat program of the machines made from it.
+struct Definition {
+    Var Tree;
+    std::shared_ptr<const SmRunProgram> Program;
+};
+
+std::unordered_map<std::string, Definition>& Cache() {
+    static std::unordered_map<std::string, Definition> cache;
     return cache;
 }
 
@@ -118,9 +126,16 @@ void SmScene::Update(bool work) {
                 scene.FlushRemovals();
             }
         } endUpdate{*this};
+        // Each machine's memory is asked for while the one before it runs.
         for (MachineNode* node = mConstUpdate.GetHead(); node != nullptr;) {
             MachineNode* next = node->Next;
+            SmMachine* following = next != nullptr ? next->Value : nullptr;
+            if (following != nullptr) following->PrefetchFields();
             if (node->Value != nullptr) node->Value->Update();
+            if (next != nullptr) {
+                if (following != nullptr) following->PrefetchBlock();
+                if (next->Next != nullptr) __builtin_prefetch(next->Next);
+            }
             node = next;
         }
         for (ManualNode* node = mManualControl.GetHead(); node != nullptr;) {
@@ -210,14 +225,15 @@ std::string SmScene::ToString() const {
 void SmScene::Parse(SmMachine& machine, const std::string& data) {
     auto& cache = Cache();
     auto it = cache.find(data);
-    if (it == cache.end()) it = cache.emplace(data, Var::LoadFromStringJson(data)).first;
-    machine.Load(it->second);
+    if (it == cache.end()) it = cache.emplace(data, Definition{Var::LoadFromStringJson(data), nullptr}).first;
+    machine.Load(it->second.Tree);
+    machine.ShareRunProgram(it->second.Program);
 }
 
 Var SmScene::CachedDefinition(const std::string& data) {
     const auto& cache = Cache();
     const auto it = cache.find(data);
-    return it == cache.end() ? Var(nullptr) : it->second;
+    return it == cache.end() ? Var(nullptr) : it->second.Tree;
 }
 
 void SmScene::ResetCache() {

@@ -11,6 +11,8 @@
 
 namespace Nodus::StateMachine {
 
+class SmIReference;
+
 // One typed variable of a machine. It owns exactly one value cell, made with
 // it and kept for its life, which programs and level objects read and write.
 class SmParameter : public SmComponent, public ISmName {
@@ -30,6 +32,9 @@ public:
 
     // The value cell: SmBool, SmInt or SmFloat.
     virtual IData& GetData() = 0;
+    // The cell's count of references, and the slot of the block it holds.
+    virtual SmIReference& Reference() = 0;
+    virtual std::uint16_t Slot() const = 0;
     // Writes the cell; a value of another type fails as a checked Param read.
     virtual void SetValue(Param value) = 0;
     virtual Param GetValue() const = 0;

@@ -39,7 +39,7 @@ const char* CellName(ParamType type) {
 
 } // namespace
 
-SmStorage::SmStorage(SmMachine& machine) : mMachine(&machine) {
+SmStorage::SmStorage(SmMachine& machine) : mMachine(&machine), mBlock(machine.Block()) {
     SysCreateParameter("DeltaTime", SmAccess::R, "time step system constant", Param(DeltaTime));
 }
 
@@ -120,16 +120,16 @@ SmParameter& SmStorage::SysCreateParameter(const std::string& paramName, SmAcces
     std::unique_ptr<SmParameter> parameter;
     switch (startingValue.Type()) {
     case ParamType::Bool:
-        parameter = std::make_unique<SmBoolParameter>(*mMachine, paramName, access, std::move(destination),
-                                                      startingValue, workingValue);
+        parameter = std::make_unique<SmBoolParameter>(*mMachine, mBlock, paramName, access,
+                                                      std::move(destination), startingValue, workingValue);
         break;
     case ParamType::Int:
-        parameter = std::make_unique<SmIntParameter>(*mMachine, paramName, access, std::move(destination),
-                                                     startingValue, workingValue);
+        parameter = std::make_unique<SmIntParameter>(*mMachine, mBlock, paramName, access,
+                                                     std::move(destination), startingValue, workingValue);
         break;
     default:
-        parameter = std::make_unique<SmFloatParameter>(*mMachine, paramName, access, std::move(destination),
-                                                       startingValue, workingValue);
+        parameter = std::make_unique<SmFloatParameter>(*mMachine, mBlock, paramName, access,
+                                                       std::move(destination), startingValue, workingValue);
         break;
     }
     SmParameter& made = *parameter;

@@ -2,6 +2,7 @@
 
 #include "nodus/base/Param.h"
 #include "nodus/statemachine/SmFwd.h"
+#include "nodus/statemachine/run/SmBlock.h"
 #include "nodus/statemachine/storage/SmAccess.h"
 #include "nodus/variant/Var.h"
 
@@ -75,10 +76,16 @@ public:
     // "Count: " and the number of parameters.
     std::string ToString() const;
 
+    // The machine's values, constants, results and running state.
+    SmBlock& Block() { return mBlock; }
+    const SmBlock& Block() const { return mBlock; }
+
 private:
     template <class Cell> Cell& GetCell(const std::string& name, const char* typeName);
 
     SmMachine* mMachine;
+    // The machine's; it outlives the parameters and method slots.
+    SmBlock& mBlock;
     std::unordered_map<std::string, SmParameter*> mParams;
     std::vector<std::unique_ptr<SmParameter>> mParameters;
     std::unordered_map<std::string, std::unique_ptr<SmMethod>> mMethods;

@@ -2,6 +2,7 @@
 
 #include "nodus/base/Param.h"
 #include "nodus/statemachine/parser/operations/IData.h"
+#include "nodus/statemachine/run/SmBlock.h"
 #include "nodus/statemachine/storage/SmIReference.h"
 #include "nodus/statemachine/storage/SmParameter.h"
 
@@ -19,14 +20,20 @@ template <class T, class GetSet> class SmValueCell : public GetSet, public SmIRe
 public:
     using Value = T;
 
-    SmValueCell(SmParameter& parameter, T value) : mParameter(parameter), mValue(value) {}
+    // Takes a slot of the machine's block, which holds the value from then on.
+    SmValueCell(SmParameter& parameter, SmBlock& block, T value)
+        : mParameter(parameter), mBlock(block), mSlot(block.Allocate()) {
+        mBlock.Set<T>(mSlot, value);
+        mBlock.SetOwner(mSlot, &parameter);
+    }
     SmValueCell(const SmValueCell&) = delete;
     SmValueCell& operator=(const SmValueCell&) = delete;
+    ~SmValueCell() override { mBlock.Free(mSlot); }
 
-    T Get() const final { return mValue; }
+    T Get() const final { return mBlock.Get<T>(mSlot); }
     // Every write is reported while a viewer watches, unchanged values too.
     void Set(T value) final {
-        mValue = value;
+        mBlock.Set<T>(mSlot, value);
         mParameter.ReportWorkingValue(Param(value));
     }
 
@@ -34,10 +41,12 @@ public:
     void SetRef(std::int32_t value) final { mParameter.SetRef(value); }
 
     SmParameter& Parameter() const { return mParameter; }
+    SmBlock::Slot Slot() const { return mSlot; }
 
 private:
     SmParameter& mParameter;
-    T mValue;
+    SmBlock& mBlock;
+    const SmBlock::Slot mSlot;
 };
 
 class SmBool final : public SmValueCell<bool, IBoolGetSet> {
@@ -61,13 +70,15 @@ template <class Cell> class SmTypedParameter final : public SmParameter {
 public:
     using Value = typename Cell::Value;
 
-    SmTypedParameter(SmMachine& machine, std::string name, SmAccess access,
+    SmTypedParameter(SmMachine& machine, SmBlock& block, std::string name, SmAccess access,
                      std::optional<std::string> destination, Param startingValue,
                      std::optional<Param> workingValue)
         : SmParameter(machine, std::move(name), access, std::move(destination), startingValue),
-          mValue(*this, static_cast<Value>(workingValue ? *workingValue : startingValue)) {}
+          mValue(*this, block, static_cast<Value>(workingValue ? *workingValue : startingValue)) {}
 
     Cell& GetData() override { return mValue; }
+    SmIReference& Reference() override { return mValue; }
+    SmBlock::Slot Slot() const override { return mValue.Slot(); }
     void SetValue(Param value) override { mValue.Set(static_cast<Value>(value)); }
     Param GetValue() const override { return Param(mValue.Get()); }
 

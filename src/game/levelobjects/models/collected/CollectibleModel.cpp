@@ -1,6 +1,6 @@
 #include "game/levelobjects/models/collected/CollectibleModel.h"
 
-#include "game/core/gameplay/Level.h"
+#include "game/core/gameplay/LevelWorld.h"
 #include "host/content/TypeRegistry.h"
 #include "nodus/base/Exceptions.h"
 #include "nodus/physics/PxScene.h"
@@ -10,12 +10,12 @@ namespace Assets::Scripts::LevelObjects::Models::Collected {
 void CollectibleModel::OnManagedEnable() {
     Primary::OnManagedEnable();
     if (mTrigger != nullptr) return;
-    if (Level() == nullptr || Level()->PxScene() == nullptr) throw Nodus::NullReferenceException();
-    mTrigger = Level()->PxScene()->CreateTrigger(LocalBounds(), Position(), Orientation(), nullptr, this);
+    if (World() == nullptr || World()->PxScene() == nullptr) throw Nodus::NullReferenceException();
+    mTrigger = World()->PxScene()->CreateTrigger(LocalBounds(), Position(), Orientation(), nullptr, this);
 }
 
 void CollectibleModel::OnManagedDisable() {
-    if (mTrigger != nullptr) Level()->PxScene()->DestroyBody(mTrigger);
+    if (mTrigger != nullptr) World()->PxScene()->DestroyBody(mTrigger);
     Primary::OnManagedDisable();
 }
 

@@ -13,9 +13,9 @@ namespace Assets::Scripts::LevelObjects::Models::Common {
 
 namespace {
 
-Core::Gameplay::Level& LevelOf(Core::Gameplay::Level* level) {
-    if (level == nullptr) throw Nodus::NullReferenceException();
-    return *level;
+Core::Gameplay::LevelWorld& WorldOf(Core::Gameplay::LevelWorld* world) {
+    if (world == nullptr) throw Nodus::NullReferenceException();
+    return *world;
 }
 
 } // namespace
@@ -27,6 +27,10 @@ std::int32_t& Model::NameCounter() {
 
 void Model::ResetNameCounter() {
     NameCounter() = 0;
+}
+
+Core::Gameplay::LevelWorld* Model::World() const {
+    return mLevel != nullptr ? &mLevel->World() : nullptr;
 }
 
 void Model::Register(Core::Gameplay::Level* level) {
@@ -68,22 +72,22 @@ void Model::ManagedUpdate() {}
 
 void Model::AddFixedUpdateToList() {
     if (mFixedUpdate != nullptr) return;
-    mFixedUpdate = LevelOf(mLevel).AddFixedUpdateToList([this] { ManagedFixedUpdate(); });
+    mFixedUpdate = WorldOf(World()).AddFixedUpdateToList([this] { ManagedFixedUpdate(); });
 }
 
 void Model::RemoveFixedUpdateFromList() {
     if (mFixedUpdate == nullptr) return;
-    LevelOf(mLevel).RemoveFixedUpdateFromList(mFixedUpdate);
+    WorldOf(World()).RemoveFixedUpdateFromList(mFixedUpdate);
 }
 
 void Model::AddUpdateToList() {
     if (mUpdate != nullptr) return;
-    mUpdate = LevelOf(mLevel).AddUpdateToList([this] { ManagedUpdate(); });
+    mUpdate = WorldOf(World()).AddUpdateToList([this] { ManagedUpdate(); });
 }
 
 void Model::RemoveUpdateFromList() {
     if (mUpdate == nullptr) return;
-    LevelOf(mLevel).RemoveUpdateFromList(mUpdate);
+    WorldOf(World()).RemoveUpdateFromList(mUpdate);
 }
 
 void Model::RebuildDependencies() {

@@ -25,6 +25,9 @@ public:
     using CallbackNode = Nodus::Containers::LnkListNode<Callback>;
 
     Core::Gameplay::Level* Level() const final { return mLevel; }
+    // The per-step machinery of the object's level: what an object that only steps, signals, makes and
+    // destroys needs of it. None before the object is registered.
+    Core::Gameplay::LevelWorld* World() const;
     void Register(Core::Gameplay::Level* level) override;
     Model* GetModel() final { return this; }
     const std::string& GetObjectName() const final;
@@ -56,7 +59,7 @@ public:
     static void RegisterType(Host::TypeRegistry& types);
 
 private:
-    friend class Core::Gameplay::Level;
+    friend class Core::Gameplay::LevelWorld;
 
     static std::int32_t& NameCounter();
 

@@ -2,7 +2,8 @@
 
 namespace Assets::Scripts::Core::Gameplay {
 class Level;
-}
+class LevelWorld;
+} // namespace Assets::Scripts::Core::Gameplay
 
 namespace Assets::Scripts::LevelObjects::Models::Common {
 class IModel;

@@ -1,6 +1,6 @@
 #include "game/levelobjects/models/common/PhysicalModel.h"
 
-#include "game/core/gameplay/Level.h"
+#include "game/core/gameplay/LevelWorld.h"
 #include "game/levelobjects/models/common/ConversionTransform.h"
 #include "game/levelobjects/models/common/InitializationData.h"
 #include "host/content/TypeRegistry.h"
@@ -14,9 +14,9 @@ namespace Assets::Scripts::LevelObjects::Models::Common {
 namespace {
 
 Nodus::Physics::PxScene& SceneOf(const Model& model) {
-    Core::Gameplay::Level* level = model.Level();
-    if (level == nullptr || level->PxScene() == nullptr) throw Nodus::NullReferenceException();
-    return *level->PxScene();
+    Core::Gameplay::LevelWorld* world = model.World();
+    if (world == nullptr || world->PxScene() == nullptr) throw Nodus::NullReferenceException();
+    return *world->PxScene();
 }
 
 } // namespace

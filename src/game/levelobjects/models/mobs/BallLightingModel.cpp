@@ -1,7 +1,7 @@
 #include "game/levelobjects/models/mobs/BallLightingModel.h"
 
 #include "game/core/CMDefines.h"
-#include "game/core/gameplay/Level.h"
+#include "game/core/gameplay/LevelWorld.h"
 #include "game/levelobjects/models/mobs/MobCompensators.h"
 #include "game/levelobjects/models/mobs/ObjectMachine.h"
 #include "game/levelobjects/models/strategies/BallLightingStrategy.h"
@@ -26,8 +26,8 @@ bool BallLightingModel::IsFlying() const {
 
 void BallLightingModel::CreateBody() {
     if (mBody != nullptr) return;
-    if (Level() == nullptr || Level()->PxScene() == nullptr) throw Nodus::NullReferenceException();
-    mBody = Level()->PxScene()->CreateCompensator(LocalBounds(), Position(), Orientation(), mFilter.get(),
+    if (World() == nullptr || World()->PxScene() == nullptr) throw Nodus::NullReferenceException();
+    mBody = World()->PxScene()->CreateCompensator(LocalBounds(), Position(), Orientation(), mFilter.get(),
                                                   Layer(), this);
 }
 
@@ -67,7 +67,7 @@ void BallLightingModel::DyingOnEnter() {
 }
 
 void BallLightingModel::DieOnEnter() {
-    if (Level() != nullptr) Level()->DestroyObject(this);
+    if (World() != nullptr) World()->DestroyObject(this);
 }
 
 void BallLightingModel::RegisterType(Host::TypeRegistry& types) {

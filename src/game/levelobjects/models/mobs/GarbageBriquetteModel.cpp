@@ -1,7 +1,7 @@
 #include "game/levelobjects/models/mobs/GarbageBriquetteModel.h"
 
 #include "game/core/CMDefines.h"
-#include "game/core/gameplay/Level.h"
+#include "game/core/gameplay/LevelWorld.h"
 #include "game/levelobjects/models/strategies/GarbageBriquetteStrategy.h"
 #include "host/content/TypeRegistry.h"
 #include "nodus/base/Exceptions.h"
@@ -22,7 +22,7 @@ void GarbageBriquetteModel::TakeDamage(const Common::DamageSourceInfo& info) {
     mHealth -= info.Value;
     if (mHealth <= 0.0f) {
         OnDestroy.Raise();
-        if (Level() != nullptr) Level()->DestroyObject(this);
+        if (World() != nullptr) World()->DestroyObject(this);
         return;
     }
     OnTakeDamage.Raise(info.Value);

@@ -1,6 +1,6 @@
 #include "game/levelobjects/models/mobs/MagnetModel.h"
 
-#include "game/core/gameplay/Level.h"
+#include "game/core/gameplay/LevelWorld.h"
 #include "game/levelobjects/models/mobs/MobCompensators.h"
 #include "game/levelobjects/models/mobs/ObjectMachine.h"
 #include "game/levelobjects/models/strategies/MagnetStrategy.h"
@@ -36,8 +36,8 @@ Nodus::Rotation2 MagnetModel::StickingOrientation() const {
 
 void MagnetModel::CreateBody() {
     if (mBody != nullptr) return;
-    if (Level() == nullptr || Level()->PxScene() == nullptr) throw Nodus::NullReferenceException();
-    mBody = Level()->PxScene()->CreateCompensator(LocalBounds(), Position(), mOrientation, mFilter.get(),
+    if (World() == nullptr || World()->PxScene() == nullptr) throw Nodus::NullReferenceException();
+    mBody = World()->PxScene()->CreateCompensator(LocalBounds(), Position(), mOrientation, mFilter.get(),
                                                   Layer(), this);
 }
 
@@ -73,7 +73,7 @@ void MagnetModel::DyingOnEnter() {
 }
 
 void MagnetModel::DieOnEnter() {
-    if (Level() != nullptr) Level()->DestroyObject(this);
+    if (World() != nullptr) World()->DestroyObject(this);
 }
 
 void MagnetModel::RegisterType(Host::TypeRegistry& types) {

@@ -1,6 +1,6 @@
 #include "game/levelobjects/models/mobs/ObjectMachine.h"
 
-#include "game/core/gameplay/Level.h"
+#include "game/core/gameplay/LevelWorld.h"
 #include "game/levelobjects/models/common/Model.h"
 #include "host/content/TextAsset.h"
 #include "nodus/base/Exceptions.h"
@@ -11,10 +11,10 @@ namespace Assets::Scripts::LevelObjects::Models::Mobs {
 
 std::unique_ptr<Nodus::StateMachine::ISmMachine> CreateObjectMachine(Common::Model& model,
                                                                      const Host::TextAsset* definition) {
-    Core::Gameplay::Level* level = model.Level();
-    if (level == nullptr || level->SmScene() == nullptr || definition == nullptr)
+    Core::Gameplay::LevelWorld* world = model.World();
+    if (world == nullptr || world->SmScene() == nullptr || definition == nullptr)
         throw Nodus::NullReferenceException();
-    return level->SmScene()->CreateMachine(model, model.GetObjectName(), definition->text());
+    return world->SmScene()->CreateMachine(model, model.GetObjectName(), definition->text());
 }
 
 } // namespace Assets::Scripts::LevelObjects::Models::Mobs

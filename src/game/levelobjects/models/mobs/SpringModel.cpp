@@ -1,6 +1,6 @@
 #include "game/levelobjects/models/mobs/SpringModel.h"
 
-#include "game/core/gameplay/Level.h"
+#include "game/core/gameplay/LevelWorld.h"
 #include "game/levelobjects/models/mobs/ObjectMachine.h"
 #include "game/levelobjects/models/strategies/SpringObjectBehaviorStrategy.h"
 #include "host/content/TextAsset.h"
@@ -36,7 +36,7 @@ void SpringModel::ManagedFixedUpdate() {
 }
 
 void SpringModel::DeathOnEnter() {
-    if (Level() != nullptr) Level()->DestroyObject(this);
+    if (World() != nullptr) World()->DestroyObject(this);
 }
 
 void SpringModel::RegisterType(Host::TypeRegistry& types) {

@@ -1,6 +1,6 @@
 #include "game/levelobjects/models/strategies/BallLightingStrategy.h"
 
-#include "game/core/gameplay/Level.h"
+#include "game/core/gameplay/LevelWorld.h"
 #include "game/levelobjects/models/mobs/BallLightingModel.h"
 #include "nodus/base/ConversionGeometry.h"
 #include "nodus/base/ConversionOrientation.h"
@@ -36,12 +36,12 @@ BallLightingStrategy::BallLightingStrategy(Mobs::BallLightingModel& model) : mMo
 BallLightingStrategy::~BallLightingStrategy() = default;
 
 void BallLightingStrategy::OnManagedEnable() {
-    Core::Gameplay::Level* level = mModel.Level();
-    if (level == nullptr || level->PxScene() == nullptr || level->SmScene() == nullptr)
+    Core::Gameplay::LevelWorld* world = mModel.World();
+    if (world == nullptr || world->PxScene() == nullptr || world->SmScene() == nullptr)
         throw Nodus::NullReferenceException();
     mBody = mModel.Body();
     if (mBody == nullptr) throw Nodus::NullReferenceException();
-    mScene = level->PxScene();
+    mScene = world->PxScene();
     SetOrientation(mBody->Orientation());
 
     const Nodus::Bounds2f turned = Nodus::Conversion::ToBounds2f(mModel.LocalBounds(), mOrientation);
@@ -53,7 +53,7 @@ void BallLightingStrategy::OnManagedEnable() {
         Shifted(Nodus::Bounds2f(turned.MinX, turned.MinY - BelowDepth, turned.MaxX, turned.MinY), back);
 
     if (mMachine) mMachine->Dispose();
-    mMachine = level->SmScene()->GetMachine(*this, mModel);
+    mMachine = world->SmScene()->GetMachine(*this, mModel);
     MoveSpeed = &mMachine->GetFloat("MoveSpeed");
     Fly = &mMachine->GetBool("Fly");
     Move = &mMachine->GetBool("Move");

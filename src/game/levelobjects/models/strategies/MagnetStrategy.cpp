@@ -1,7 +1,7 @@
 #include "game/levelobjects/models/strategies/MagnetStrategy.h"
 
 #include "game/core/CMDefines.h"
-#include "game/core/gameplay/Level.h"
+#include "game/core/gameplay/LevelWorld.h"
 #include "game/levelobjects/models/common/PhysicalModel.h"
 #include "game/levelobjects/models/mobs/IDangerous.h"
 #include "game/levelobjects/models/mobs/IMetal.h"
@@ -58,10 +58,10 @@ void MagnetStrategy::OnManagedEnable() {
     mLocalNonMetalArea = Nodus::Bounds2f(box.MaxX - ProbeDepth, box.MinY - ProbeDepth, box.MaxX, box.MinY);
     mLocalDangerousArea = Nodus::Bounds2f(box.MaxX, box.MinY, box.MaxX + ProbeDepth, box.MaxY);
 
-    Core::Gameplay::Level* level = Model.Level();
-    if (level == nullptr || level->SmScene() == nullptr) throw Nodus::NullReferenceException();
+    Core::Gameplay::LevelWorld* world = Model.World();
+    if (world == nullptr || world->SmScene() == nullptr) throw Nodus::NullReferenceException();
     if (mMachine) mMachine->Dispose();
-    mMachine = level->SmScene()->GetMachine(*this, Model);
+    mMachine = world->SmScene()->GetMachine(*this, Model);
     Fly = &mMachine->GetBool("Fly", true);
     Move = &mMachine->GetBool("Move");
     MoveSpeed = &mMachine->GetFloat("MoveSpeed");

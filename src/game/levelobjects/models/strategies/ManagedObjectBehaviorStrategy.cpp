@@ -1,7 +1,7 @@
 #include "game/levelobjects/models/strategies/ManagedObjectBehaviorStrategy.h"
 
 #include "game/core/CMDefines.h"
-#include "game/core/gameplay/Level.h"
+#include "game/core/gameplay/LevelWorld.h"
 #include "game/levelobjects/models/common/ILabel.h"
 #include "game/levelobjects/models/mobs/IDangerous.h"
 #include "game/levelobjects/models/mobs/INpc.h"
@@ -39,10 +39,10 @@ void ManagedObjectBehaviorStrategy::OnManagedEnable() {
     LandingStandardStrategy::OnManagedEnable();
     mObstacleFilter = CreateFilter(PxLayer::Body);
     mEmptinessFilter = CreateFilter(PxLayer::Cargo | PxLayer::Elevators | PxLayer::Walls);
-    Core::Gameplay::Level* level = Model.Level();
-    if (level == nullptr || level->SmScene() == nullptr) throw Nodus::NullReferenceException();
+    Core::Gameplay::LevelWorld* world = Model.World();
+    if (world == nullptr || world->SmScene() == nullptr) throw Nodus::NullReferenceException();
     if (mMachine) mMachine->Dispose();
-    mMachine = level->SmScene()->GetMachine(*this, Model);
+    mMachine = world->SmScene()->GetMachine(*this, Model);
     MoveSpeed = &mMachine->GetFloat("MoveSpeed");
     Obstacle = &mMachine->GetBool("Obstacle");
     Emptiness = &mMachine->GetBool("Emptiness");

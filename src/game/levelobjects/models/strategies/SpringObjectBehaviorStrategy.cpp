@@ -1,7 +1,7 @@
 #include "game/levelobjects/models/strategies/SpringObjectBehaviorStrategy.h"
 
 #include "game/core/CMDefines.h"
-#include "game/core/gameplay/Level.h"
+#include "game/core/gameplay/LevelWorld.h"
 #include "game/levelobjects/models/common/PhysicalModel.h"
 #include "nodus/base/ConversionOrientation.h"
 #include "nodus/base/Exceptions.h"
@@ -23,10 +23,10 @@ void SpringObjectBehaviorStrategy::OnManagedEnable() {
     mBody = Model.Body();
     if (mBody == nullptr) throw Nodus::NullReferenceException();
     SetOrientation(mBody->Orientation());
-    Core::Gameplay::Level* level = Model.Level();
-    if (level == nullptr || level->SmScene() == nullptr) throw Nodus::NullReferenceException();
+    Core::Gameplay::LevelWorld* world = Model.World();
+    if (world == nullptr || world->SmScene() == nullptr) throw Nodus::NullReferenceException();
     if (mMachine) mMachine->Dispose();
-    mMachine = level->SmScene()->GetMachine(*this, Model);
+    mMachine = world->SmScene()->GetMachine(*this, Model);
     MoveSpeed = &mMachine->GetFloat("MoveSpeed");
 }
 

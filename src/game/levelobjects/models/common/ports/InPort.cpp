@@ -1,6 +1,6 @@
 #include "game/levelobjects/models/common/ports/InPort.h"
 
-#include "game/core/gameplay/Level.h"
+#include "game/core/gameplay/LevelWorld.h"
 #include "game/levelobjects/models/common/Model.h"
 #include "game/levelobjects/models/common/ports/OutPort.h"
 #include "host/content/TypeRegistry.h"
@@ -52,8 +52,8 @@ OutPort* InPort::Resolve() const {
 
     IOutPorts* object = nullptr;
     try {
-        if (Parent == nullptr || Parent->Level() == nullptr) throw Nodus::NullReferenceException();
-        object = Parent->Level()->GetObject<IOutPorts>(objectLabel);
+        if (Parent == nullptr || Parent->World() == nullptr) throw Nodus::NullReferenceException();
+        object = Parent->World()->GetObject<IOutPorts>(objectLabel);
     } catch (const std::exception&) {
         const std::string owner = Parent != nullptr ? Parent->GetObjectName() : std::string();
         std::throw_with_nested(Nodus::Exception("failed to associate object: " + owner +

@@ -1,6 +1,6 @@
 #include "game/levelobjects/models/common/ports/Port.h"
 
-#include "game/core/gameplay/Level.h"
+#include "game/core/gameplay/LevelWorld.h"
 #include "game/levelobjects/models/common/Model.h"
 #include "host/content/TypeRegistry.h"
 #include "nodus/base/Exceptions.h"
@@ -10,10 +10,10 @@
 namespace Assets::Scripts::LevelObjects::Models::Common {
 
 void Port::QueueSignal(IPort& port, PortArgument argument) {
-    Core::Gameplay::Level* level = Parent != nullptr ? Parent->Level() : nullptr;
-    if (level == nullptr)
+    Core::Gameplay::LevelWorld* world = Parent != nullptr ? Parent->World() : nullptr;
+    if (world == nullptr)
         throw Nodus::InvalidOperationException("The port '" + name() + "' has no level to signal in.");
-    level->AddHighPort(&port, std::move(argument));
+    world->AddHighPort(&port, std::move(argument));
 }
 
 void Port::Register(Host::TypeRegistry& types) {

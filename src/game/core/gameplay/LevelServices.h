@@ -1,0 +1,41 @@
+#pragma once
+
+#include "host/core/Ref.h"
+
+#include <functional>
+
+namespace Assets::Scripts::Core {
+class BackgroundSoundController;
+class CameraController;
+class DefaultTemplatesLinker;
+namespace Storage {
+class UserSettingsInfo;
+}
+namespace UI {
+class UIController;
+}
+} // namespace Assets::Scripts::Core
+
+namespace Assets::Scripts::Core::Gameplay {
+
+// What a level and the objects of its scene need of the application around them, handed to the level by
+// whoever loads it, before its scene's objects start and before it wakes. An empty entry fails where it is
+// needed, as the application's missing part would.
+struct LevelServices {
+    // The definitions: the level catalogue, the music playlists, the render warm-up and colour settings.
+    const DefaultTemplatesLinker* Definitions = nullptr;
+    // The persistent camera controller, interface root and music controller; watched, as they go with the
+    // application in no fixed order.
+    Host::Ref<CameraController> Cameras;
+    Host::Ref<UI::UIController> Interface;
+    Host::Ref<BackgroundSoundController> Music;
+    // The player's settings store.
+    const Storage::UserSettingsInfo* Settings = nullptr;
+    // Stops or restarts scaled time.
+    std::function<void(bool)> SetPauseState;
+
+    // The definitions; fails as a definitions asset that was never loaded does when they are missing.
+    const DefaultTemplatesLinker& RequireDefinitions() const;
+};
+
+} // namespace Assets::Scripts::Core::Gameplay
