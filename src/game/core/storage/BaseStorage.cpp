@@ -19,7 +19,6 @@
 #include <atomic>
 #include <cerrno>
 #include <charconv>
-#include <limits>
 #include <system_error>
 #include <type_traits>
 
