@@ -3,8 +3,8 @@
 #include "host/core/Engine.h"
 #include "host/core/SceneComponent.h"
 #include "host/core/SceneObject.h"
+#include "host/engine/Loop.h"
 #include "host/platform/Logger.h"
-#include "host/time/Loop.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/utils/UtilsFwd.h"
 #include "host/core/Bounds.h"
 #include "host/core/Color.h"
 #include "host/core/Rect.h"
@@ -14,17 +15,10 @@
 #include "nodus/base/Rotation2.h"
 #include "nodus/base/Vector2f.h"
 #include "nodus/base/Vector2i.h"
+#include "nodus/variant/VarFwd.h"
 
 #include <cstdint>
 #include <memory>
-
-namespace Nodus::Variant {
-class Var;
-}
-
-namespace Assets::Scripts::Utils {
-class BoundsRect;
-}
 
 // The bridges between the framework's values and the host's. They live with the game, since the host and
 // the framework do not know each other. Float to integer conversions are guarded: NaN gives 0 and values

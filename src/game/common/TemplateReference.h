@@ -1,12 +1,9 @@
 #pragma once
 
 #include "game/common/AssetReference.h"
+#include "host/core/Fwd.h"
 
 #include <string>
-
-namespace Host {
-class SceneObject;
-}
 
 namespace Assets::Scripts::Common {
 

@@ -2,12 +2,17 @@
 
 #include "game/core/camera/CameraController.h"
 #include "game/core/gameplay/LevelServices.h"
+#include "game/core/gameplay/GameplayFwd.h"
+#include "game/core/input/InputFwd.h"
 #include "game/core/music/BackgroundSoundController.h"
+#include "game/core/services/ServicesFwd.h"
+#include "game/core/storage/StorageFwd.h"
 #include "game/core/ui/UIController.h"
+#include "host/core/Fwd.h"
 #include "host/core/Ref.h"
+#include "host/core/Routine.h"
 #include "host/core/SceneComponent.h"
 #include "host/core/Vector2Int.h"
-#include "host/routines/Routine.h"
 #include "host/tasks/Task.h"
 #include "nodus/base/Event.h"
 #include "nodus/base/GuidEx.h"
@@ -18,39 +23,9 @@
 #include <memory>
 #include <string>
 
-namespace Host {
-class Scene;
-class SceneObject;
-class TypeRegistry;
-} // namespace Host
-
 namespace Assets::Scripts::Core {
 
 class LogCollector;
-
-namespace Gameplay {
-class BaseLevel;
-}
-namespace Input {
-class InputManager;
-class InputProvider;
-} // namespace Input
-namespace Services {
-class GooglePlayProvider;
-class InterstitialAdsWrapper;
-class OnlineServicesWrapper;
-} // namespace Services
-namespace Storage {
-class BaseStorage;
-class UserAnalyticsInfo;
-class UserJoystickInfo;
-class UserKeyboardInfo;
-class UserLevelsInfo;
-class UserProgressInfo;
-class UserSettingsInfo;
-class UserTouchInfo;
-enum class Provider : std::int32_t;
-} // namespace Storage
 
 // The one controller of the application, on an object of its own that survives every scene load. Start-up
 // makes it and fills what it holds: the player stores, the managers and the five persistent objects, which

@@ -16,7 +16,7 @@
 #include "game/levelobjects/models/common/Model.h"
 #include "game/levelobjects/models/common/ports/PortHandlerRegistry.h"
 #include "game/levelobjects/models/strategies/StandardFilter.h"
-#include "host/core/HostState.h"
+#include "host/engine/HostState.h"
 #include "nodus/base/FrameworkState.h"
 
 namespace Assets::Scripts::Core {

@@ -1,8 +1,6 @@
 #pragma once
 
-namespace Host {
-class TypeRegistry;
-}
+#include "host/core/Fwd.h"
 
 namespace Assets::Scripts::Core {
 

@@ -3,7 +3,7 @@
 #include "game/core/gameplay/Level.h"
 #include "game/core/gameplay/LevelDigest.h"
 #include "host/core/SceneObject.h"
-#include "host/scenes/Scene.h"
+#include "host/core/Scene.h"
 #include "nodus/base/Exceptions.h"
 #include "nodus/step/Step.h"
 

@@ -25,16 +25,16 @@
 #include "game/levelobjects/models/heromisc/HeroModel.h"
 #include "host/core/Engine.h"
 #include "host/core/Ref.h"
+#include "host/core/Scene.h"
+#include "host/engine/Loop.h"
 #include "host/platform/Application.h"
 #include "host/platform/DataFolder.h"
 #include "host/platform/Logger.h"
-#include "host/scenes/Scene.h"
+#include "host/render/RenderSettings.h"
 #include "host/scenes/SceneManager.h"
 #include "host/tasks/TaskScheduler.h"
-#include "host/time/Loop.h"
 #include "host/time/Time.h"
 #include "nodus/base/Exceptions.h"
-#include "nodus/conversion/ConversionBytes.h"
 #include "nodus/step/Step.h"
 #include "nodus/timers/Clock.h"
 
@@ -543,15 +543,14 @@ int RunGame(const GameOptions& options, std::ostream& out, std::ostream& err) {
             throw Nodus::IOException("The content folder " + options.ContentFolder.string() +
                                      " does not exist.");
         const SaveRecord saves;
-        if (options.WriteFaultAfter)
-            Nodus::Conversion::FileWriteFaults().mFailAfterBytes = *options.WriteFaultAfter;
         Host::EngineOptions engineOptions;
         engineOptions.contentFolder = options.ContentFolder;
         engineOptions.dataFolder = options.DataFolder;
         engineOptions.version = "0.1";
         engineOptions.frameLength = FrameLength;
         auto engine = std::make_unique<Host::Engine>(engineOptions);
-        if (options.WriteFaultAfter) engine->dataFolder().SetWriteFault({*options.WriteFaultAfter});
+        if (options.WriteFaultAfter)
+            engine->dataFolder().SetWriteFault({.failAfterBytes = *options.WriteFaultAfter});
         EngineClock clock(engine->time());
         Nodus::Timers::SetClock(clock);
         // Until start-up hooks the log collector in, the console gathers the host log itself.

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "host/core/Fwd.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
 #include <string>
 #include <string_view>
-
-namespace Host {
-class Engine;
-}
 
 namespace Assets::Scripts::DevTools {
 

@@ -2,18 +2,11 @@
 
 #include "game/levelobjects/models/common/Primary.h"
 #include "game/levelobjects/models/common/StrategyFlipModel.h"
+#include "host/core/Fwd.h"
+#include "nodus/statemachine/SmFwd.h"
 
 #include <cstdint>
 #include <memory>
-
-namespace Host {
-class TextAsset;
-}
-
-namespace Nodus::StateMachine {
-class ISmMachine;
-class SmBool;
-} // namespace Nodus::StateMachine
 
 namespace Assets::Scripts::DevTools {
 

@@ -1,12 +1,9 @@
 #pragma once
 
+#include "host/core/Fwd.h"
 #include "host/core/SceneComponent.h"
 #include "nodus/base/Bounds2f.h"
 #include "nodus/base/Bounds2i.h"
-
-namespace Host {
-class TypeRegistry;
-}
 
 namespace Assets::Scripts::Utils {
 

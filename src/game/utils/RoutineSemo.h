@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/routines/Routine.h"
+#include "host/core/Routine.h"
 
 #include <cstdint>
 #include <functional>

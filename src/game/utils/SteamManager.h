@@ -1,13 +1,9 @@
 #pragma once
 
+#include "host/core/Fwd.h"
 #include "host/core/SceneComponent.h"
 
 #include <cstdint>
-
-namespace Host {
-class Asset;
-class TypeRegistry;
-} // namespace Host
 
 namespace Assets::Steam {
 

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "host/core/Fwd.h"
 #include "host/core/SceneComponent.h"
 
 #include <string_view>
 #include <vector>
 
 namespace Host {
-
-class AnimationClip;
-class TypeRegistry;
 
 // Plays clips by name, one at a time, once through on the scaled clock. Headless, it keeps which clip plays
 // and how far it is, so callers read the play position a renderer would show.

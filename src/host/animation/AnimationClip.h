@@ -1,10 +1,9 @@
 #pragma once
 
 #include "host/content/Asset.h"
+#include "host/core/Fwd.h"
 
 namespace Host {
-
-class TypeRegistry;
 
 // A clip of keyed animation. Headless, it has no curves: only its name and length count.
 class AnimationClip : public Asset {

@@ -13,6 +13,7 @@ public:
     const std::string& name() const { return mName; }
     // The name it was loaded by, relative to the content folder.
     const std::string& path() const { return mPath; }
+    const std::string* contentPath() const override { return &mPath; }
 
 protected:
     Asset() = default;

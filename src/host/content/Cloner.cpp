@@ -3,9 +3,8 @@
 #include "host/content/References.h"
 #include "host/content/TypeRegistry.h"
 #include "host/core/Engine.h"
+#include "host/core/Scene.h"
 #include "host/core/SceneObject.h"
-#include "host/scenes/Scene.h"
-#include "host/scenes/SceneManager.h"
 
 #include <stdexcept>
 #include <typeinfo>
@@ -100,7 +99,7 @@ SceneObject& Cloner::Instantiate(const SceneObject& original, Transform* parent,
     if (parent) {
         parent->AdoptChild(std::move(copy));
     } else {
-        Scene* scene = engine.scenes().activeScene();
+        Scene* scene = engine.activeScene();
         if (!scene) throw std::logic_error("There is no active scene to instance into.");
         scene->AdoptRoot(std::move(copy));
     }

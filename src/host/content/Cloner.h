@@ -1,14 +1,10 @@
 #pragma once
 
+#include "host/core/Fwd.h"
+
 #include <memory>
 
 namespace Host {
-
-class SceneObject;
-class Transform;
-class TypeRegistry;
-struct Vector3;
-struct Quaternion;
 
 // Copies object trees: templates when they are instanced, and scene objects.
 class Cloner {

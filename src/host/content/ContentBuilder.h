@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/core/Fwd.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
@@ -10,10 +12,6 @@
 #include <vector>
 
 namespace Host {
-
-class Engine;
-class SceneObject;
-class SceneComponent;
 
 // Builds objects from their JSON description (see content/README.md), in two passes: BuildSome makes the
 // objects, their components and placement a batch at a time, depth-first; Finish then sets the fields,

@@ -4,16 +4,15 @@
 #include "host/content/Resources.h"
 #include "host/content/TypeRegistry.h"
 #include "host/core/Engine.h"
+#include "host/core/Scene.h"
 #include "host/core/SceneObject.h"
-#include "host/scenes/Scene.h"
-#include "host/scenes/SceneManager.h"
 
 #include <stdexcept>
 
 namespace Host {
 namespace {
 
-const std::string& Text(const nlohmann::json& descriptor, const char* key) {
+const std::string& TextField(const nlohmann::json& descriptor, const char* key) {
     const nlohmann::json& value = descriptor.at(key);
     if (!value.is_string())
         throw std::invalid_argument(std::string("the reference's \"") + key + "\" is not a text");
@@ -50,7 +49,8 @@ nlohmann::json PathReferences::Write(const Object* target) {
     const SceneObject* object = dynamic_cast<const SceneObject*>(target);
     const auto* component = dynamic_cast<const SceneComponent*>(target);
     if (component) {
-        if (!component->attached()) throw std::invalid_argument("the referenced component belongs to no object");
+        if (!component->attached())
+            throw std::invalid_argument("the referenced component belongs to no object");
         object = &component->sceneObject();
     }
     if (!object) throw std::invalid_argument("the reference is neither an object, a component nor an asset");
@@ -88,7 +88,7 @@ Object* PathReferences::Read(const nlohmann::json& descriptor) {
             throw std::invalid_argument("unknown key \"" + key + "\" in a reference");
 
     if (descriptor.contains("asset")) {
-        const std::string& name = Text(descriptor, "asset");
+        const std::string& name = TextField(descriptor, "asset");
         Object* asset = mEngine.resources().LoadAsset(name);
         if (!asset) throw std::invalid_argument("no asset '" + name + "'");
         return asset;
@@ -97,21 +97,21 @@ Object* PathReferences::Read(const nlohmann::json& descriptor) {
     SceneObject* object = nullptr;
     std::string where;
     if (descriptor.contains("template")) {
-        const std::string& name = Text(descriptor, "template");
+        const std::string& name = TextField(descriptor, "template");
         SceneObject* root = mEngine.resources().LoadTemplate(name);
         if (!root) throw std::invalid_argument("no template '" + name + "'");
-        object = descriptor.contains("object") ? FindByPath({root}, Text(descriptor, "object")) : root;
+        object = descriptor.contains("object") ? FindByPath({root}, TextField(descriptor, "object")) : root;
         where = "template '" + name + "'";
     } else {
-        const std::string& path = Text(descriptor, "object");
+        const std::string& path = TextField(descriptor, "object");
         if (descriptor.contains("scene")) {
-            const std::string& name = Text(descriptor, "scene");
-            Scene* scene = mEngine.scenes().GetSceneByName(name);
+            const std::string& name = TextField(descriptor, "scene");
+            Scene* scene = mEngine.GetSceneByName(name);
             if (!scene) throw std::invalid_argument("no scene '" + name + "'");
             object = FindByPath(scene->GetRootObjects(), path);
         } else if (!mLocalRoots.empty()) {
             object = FindByPath(mLocalRoots, path);
-        } else if (Scene* active = mEngine.scenes().activeScene()) {
+        } else if (Scene* active = mEngine.activeScene()) {
             object = FindByPath(active->GetRootObjects(), path);
         }
         where = "'" + path + "'";
@@ -119,7 +119,7 @@ Object* PathReferences::Read(const nlohmann::json& descriptor) {
     if (!object) throw std::invalid_argument("no object at " + where);
     if (!descriptor.contains("component")) return object;
 
-    const std::string& typeName = Text(descriptor, "component");
+    const std::string& typeName = TextField(descriptor, "component");
     const TypeInfo* type = mEngine.types().Find(typeName);
     if (!type) throw std::invalid_argument("unknown component type '" + typeName + "'");
     int index = 0;

@@ -1,15 +1,13 @@
 #pragma once
 
 #include "host/content/References.h"
+#include "host/core/Fwd.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace Host {
-
-class Engine;
-class SceneObject;
 
 // References as path descriptors, the form content files use:
 //   {"object": "Root/Child"}                       an object, by names from a root (first match at each step)

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "host/core/Fwd.h"
+
 #include <nlohmann/json.hpp>
 
 namespace Host {
-
-class Object;
 
 // Turns references held by fields into descriptors and back. A descriptor is the JSON form a field value
 // takes for a reference to an object, a component, a template or an asset; null stands for none.

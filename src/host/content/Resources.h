@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/core/Fwd.h"
+
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -9,10 +11,6 @@
 #include <vector>
 
 namespace Host {
-
-class Engine;
-class Object;
-class SceneObject;
 
 // Named content, loaded on first use and kept for the engine's life:
 // - templates: templates/<name>.json, an object description (see content/README.md), kept outside any scene;

@@ -1,23 +1,14 @@
 #pragma once
 
+#include "host/core/Fwd.h"
+
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace Host {
-
-class Logger;
-class Application;
-class Screen;
-class DataFolder;
-class Time;
-class Loop;
-class TypeRegistry;
-class Resources;
-class SceneManager;
-class Lifecycle;
-class RoutineScheduler;
-class TaskScheduler;
 
 struct EngineOptions {
     // Root of the content: scenes/, templates/ and named assets. Empty: "content" in the working folder.
@@ -40,6 +31,8 @@ struct EngineOptions {
 // so host calls made by components (Destroy, Instantiate, the clock) need no engine argument; tests make
 // one per fixture, which gives every test fresh state. All of it belongs to the main thread except the
 // log, which worker threads may use.
+// Declared here, naming its modules only, so that any module can reach the running engine; composed in
+// host/engine, the one folder that knows every module.
 class Engine {
 public:
     explicit Engine(EngineOptions options = {});
@@ -65,6 +58,17 @@ public:
     Lifecycle& lifecycle() { return *mLifecycle; }
     RoutineScheduler& routines() { return *mRoutines; }
     TaskScheduler& tasks() { return *mTasks; }
+
+    // What the scene graph (host/core) and content need of the modules above them, forwarded so that
+    // those folders include none of them.
+    Scene* activeScene() const;
+    Scene* GetSceneByName(std::string_view name) const;
+    RoutineHandle StartRoutine(SceneComponent& owner, Routine routine);
+    void StopRoutine(const SceneComponent& owner, RoutineHandle handle);
+    void StopAllRoutines(const SceneComponent& owner);
+    bool IsRoutineRunning(RoutineHandle handle) const;
+    void LogError(std::string_view message);
+    void LogException(std::exception_ptr error, const Object* context);
 
 private:
     EngineOptions mOptions;

@@ -1,6 +1,7 @@
 #pragma once
 
-// Forward declarations of the host's main types, so headers can name them cheaply.
+// Forward declarations of the host's types, so headers can name them cheaply. They sit in host/core, which
+// includes no other host folder, so every header of the host and the game can use them.
 namespace Host {
 
 struct Vector2;
@@ -17,8 +18,8 @@ class SceneComponent;
 class Lifecycle;
 class Engine;
 struct EngineOptions;
-
 class Scene;
+
 class SceneManager;
 class SceneOperation;
 
@@ -45,5 +46,19 @@ class Logger;
 class Application;
 class Screen;
 class DataFolder;
+class FileWriter;
+struct WriteFault;
+
+class Animation;
+class AnimationClip;
+class Cubemap;
+class Light;
+class Text;
+class OverlayTexture;
+
+class IAdsManager;
+struct AdMetadata;
+class IRemoteConfigService;
+class IServicePlatform;
 
 } // namespace Host

@@ -1,10 +1,7 @@
 #include "host/core/Lifecycle.h"
 
-#include "host/content/Asset.h"
 #include "host/core/Engine.h"
 #include "host/core/SceneObject.h"
-#include "host/platform/Logger.h"
-#include "host/routines/RoutineScheduler.h"
 
 #include <fmt/core.h>
 
@@ -12,13 +9,13 @@
 
 namespace Host {
 
-Lifecycle::Lifecycle(RoutineScheduler& routines, Logger& log) : mRoutines(routines), mLog(log) {}
+Lifecycle::Lifecycle(Engine& engine) : mEngine(engine) {}
 
 void Lifecycle::Invoke(SceneComponent& component, void (SceneComponent::*hook)()) {
     try {
         (component.*hook)();
     } catch (...) {
-        mLog.LogException(std::current_exception(), component.expired() ? nullptr : &component);
+        mEngine.LogException(std::current_exception(), component.expired() ? nullptr : &component);
     }
 }
 
@@ -100,14 +97,14 @@ void Lifecycle::DestroyNow(Object& object) {
         DestroyObjectNow(*o);
     else if (auto* c = dynamic_cast<SceneComponent*>(&object))
         DestroyComponentNow(*c);
-    else if (auto* a = dynamic_cast<Asset*>(&object))
-        mLog.LogError(fmt::format("Destroying the asset '{}' is not permitted.", a->path()));
+    else if (const std::string* path = object.contentPath())
+        mEngine.LogError(fmt::format("Destroying the asset '{}' is not permitted.", *path));
 }
 
 void Lifecycle::DestroyObjectNow(SceneObject& object) {
     if (object.mDestroying) return;
     if (!object.mScene) {
-        mLog.LogError(
+        mEngine.LogError(
             fmt::format("Destroying the object '{}' of a template is not permitted.", object.name()));
         return;
     }
@@ -125,7 +122,7 @@ void Lifecycle::DestroyObjectNow(SceneObject& object) {
         if (!o) continue;
         for (std::size_t i = 0; i < o->mComponents.size(); ++i) {
             SceneComponent& c = *o->mComponents[i];
-            mRoutines.StopAll(c);
+            mEngine.StopAllRoutines(c);
             if (c.mEnableCalled) Disable(c);
         }
     }
@@ -146,12 +143,12 @@ void Lifecycle::DestroyComponentNow(SceneComponent& component) {
     SceneObject* owner = component.mOwner;
     if (component.mDestroyed || !owner || owner->mDestroying) return;
     if (!owner->mScene) {
-        mLog.LogError(
+        mEngine.LogError(
             fmt::format("Destroying a component of the template '{}' is not permitted.", owner->name()));
         return;
     }
     component.mDestroyed = true;
-    mRoutines.StopAll(component);
+    mEngine.StopAllRoutines(component);
     if (component.mEnableCalled) Disable(component);
     if (component.mAwoken) Invoke(component, &SceneComponent::OnDestroy);
     std::unique_ptr<SceneComponent> owned = owner->ReleaseComponent(component);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/core/Fwd.h"
 #include "host/core/Ref.h"
 
 #include <cstddef>
@@ -7,18 +8,13 @@
 
 namespace Host {
 
-class Object;
-class SceneObject;
-class SceneComponent;
-class RoutineScheduler;
-class Logger;
-
 // Runs the components' hooks: the list of active and enabled components (in the order they were enabled)
 // that receive FixedUpdate, Update and LateUpdate, the pending Start calls, and destruction, immediate or
 // deferred to the end of the frame.
 class Lifecycle {
 public:
-    Lifecycle(RoutineScheduler& routines, Logger& log);
+    // Reaches routines and the log through the engine, so the scene graph names neither.
+    explicit Lifecycle(Engine& engine);
 
     Lifecycle(const Lifecycle&) = delete;
     Lifecycle& operator=(const Lifecycle&) = delete;
@@ -54,8 +50,7 @@ private:
     void DestroyComponentNow(SceneComponent& component);
     void Disable(SceneComponent& component);
 
-    RoutineScheduler& mRoutines;
-    Logger& mLog;
+    Engine& mEngine;
     std::vector<SceneComponent*> mActive;
     std::size_t mHoles = 0;
     std::vector<Ref<SceneComponent>> mPendingStart;

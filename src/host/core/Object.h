@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace Host {
 
@@ -20,6 +21,8 @@ public:
     std::uint64_t instanceId() const { return mInstanceId; }
     std::weak_ptr<const LifeToken> life() const { return mLife; }
     bool expired() const { return mLife == nullptr; }
+    // The content path of an asset; none for every other object.
+    virtual const std::string* contentPath() const { return nullptr; }
 
 protected:
     Object();

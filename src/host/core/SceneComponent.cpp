@@ -3,8 +3,6 @@
 #include "host/core/Engine.h"
 #include "host/core/Lifecycle.h"
 #include "host/core/SceneObject.h"
-#include "host/platform/Logger.h"
-#include "host/routines/RoutineScheduler.h"
 
 #include <fmt/core.h>
 
@@ -51,24 +49,25 @@ void SceneComponent::RefreshState() {
 
 RoutineHandle SceneComponent::StartRoutine(Routine routine) {
     if (!mOwner || !mOwner->activeInHierarchy() || mDestroyed) {
-        LogError(fmt::format("Routine couldn't be started because the object '{}' is inactive.",
-                             mOwner ? mOwner->name() : std::string()));
+        Engine::Current().LogError(
+            fmt::format("Routine couldn't be started because the object '{}' is inactive.",
+                        mOwner ? mOwner->name() : std::string()));
         return {};
     }
-    return Engine::Current().routines().Start(*this, std::move(routine));
+    return Engine::Current().StartRoutine(*this, std::move(routine));
 }
 
 void SceneComponent::StopRoutine(RoutineHandle& handle) {
-    if (handle) Engine::Current().routines().Stop(*this, handle);
+    if (handle) Engine::Current().StopRoutine(*this, handle);
     handle = {};
 }
 
 void SceneComponent::StopAllRoutines() {
-    Engine::Current().routines().StopAll(*this);
+    Engine::Current().StopAllRoutines(*this);
 }
 
 bool SceneComponent::IsRoutineRunning(RoutineHandle handle) const {
-    return handle && Engine::Current().routines().IsRunning(handle);
+    return handle && Engine::Current().IsRoutineRunning(handle);
 }
 
 } // namespace Host

@@ -1,15 +1,13 @@
 #pragma once
 
+#include "host/core/Fwd.h"
 #include "host/core/Object.h"
-#include "host/routines/Routine.h"
+#include "host/core/Routine.h"
 
 #include <cstddef>
 #include <string>
 
 namespace Host {
-
-class SceneObject;
-class Transform;
 
 // A behaviour attached to a scene object; the object owns it. The host drives the hooks:
 // - Awake once, when the object is first active in the hierarchy (also for a disabled component);

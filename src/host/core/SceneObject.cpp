@@ -2,9 +2,7 @@
 
 #include "host/core/Engine.h"
 #include "host/core/Lifecycle.h"
-#include "host/routines/RoutineScheduler.h"
-#include "host/scenes/Scene.h"
-#include "host/scenes/SceneManager.h"
+#include "host/core/Scene.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -22,7 +20,7 @@ SceneObject::~SceneObject() {
 
 SceneObject* SceneObject::Create(std::string name, Transform* parent) {
     if (!parent) {
-        Scene* active = Engine::Current().scenes().activeScene();
+        Scene* active = Engine::Current().activeScene();
         if (!active) throw std::logic_error("There is no active scene to make objects in.");
         return Create(std::move(name), *active);
     }
@@ -72,14 +70,14 @@ void SceneObject::RefreshActivation() {
     if (active == mActiveInHierarchy) return;
     std::vector<Ref<SceneObject>> changed;
     CollectActivation(active, changed);
-    RoutineScheduler& routines = Engine::Current().routines();
+    Engine& engine = Engine::Current();
     for (const auto& ref : changed) {
         SceneObject* object = ref.get();
         if (!object) continue;
         // Hooks may reshape the tree meanwhile, so every step reads the current state.
         for (std::size_t i = 0; i < object->mComponents.size(); ++i) {
             SceneComponent& c = *object->mComponents[i];
-            if (!object->mActiveInHierarchy) routines.StopAll(c);
+            if (!object->mActiveInHierarchy) engine.StopAllRoutines(c);
             c.RefreshState();
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/core/Fwd.h"
 #include "host/core/Object.h"
 #include "host/core/Ref.h"
 #include "host/core/SceneComponent.h"
@@ -14,8 +15,6 @@
 #include <vector>
 
 namespace Host {
-
-class Scene;
 
 // An object of a scene: a name, a transform, ordered components, a tag and a layer (0..31). It is active in
 // the hierarchy when it and all its parents are active and its scene is loaded; objects of templates and of

@@ -1,7 +1,7 @@
 #include "host/core/Transform.h"
 
+#include "host/core/Scene.h"
 #include "host/core/SceneObject.h"
-#include "host/scenes/Scene.h"
 
 #include <algorithm>
 #include <stdexcept>

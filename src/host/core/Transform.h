@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/core/Fwd.h"
 #include "host/core/Quaternion.h"
 #include "host/core/Vector3.h"
 
@@ -9,9 +10,6 @@
 #include <vector>
 
 namespace Host {
-
-class SceneObject;
-class Scene;
 
 // Placement of a scene object: parent, ordered children, and local position, rotation and scale. A parent
 // owns its children; world values are composed through the parent chain on every read.

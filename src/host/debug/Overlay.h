@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/core/Color.h"
+#include "host/core/Fwd.h"
 #include "host/core/Matrix4x4.h"
 #include "host/core/Rect.h"
 #include "host/core/Vector2.h"
@@ -10,8 +11,6 @@
 #include <vector>
 
 namespace Host {
-
-class OverlayTexture;
 
 enum class OverlayEventType { Layout, Repaint, ValidateCommand, ExecuteCommand };
 

@@ -2,15 +2,43 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <fstream>
 #include <iterator>
 #include <system_error>
 
 namespace Host {
 namespace {
+
+// A whole-file write's temporary file: hidden, next to its target, named after it, its process and a count.
+std::string TemporaryPrefix(const std::filesystem::path& target) {
+    return "." + target.filename().string() + ".tmp-";
+}
+
+std::string TemporaryName(const std::filesystem::path& target, pid_t process, std::uint64_t count) {
+    return fmt::format("{}{}-{}", TemporaryPrefix(target), process, count);
+}
+
+// The process of a temporary file of the target, or 0 when the name is not one.
+pid_t TemporaryOwner(const std::filesystem::path& target, std::string_view name) {
+    const std::string prefix = TemporaryPrefix(target);
+    if (!name.starts_with(prefix)) return 0;
+    const std::string_view rest = name.substr(prefix.size());
+    const auto dash = rest.find('-');
+    if (dash == std::string_view::npos || dash + 1 == rest.size() ||
+        !std::all_of(rest.begin() + static_cast<std::ptrdiff_t>(dash) + 1, rest.end(),
+                     [](char c) { return c >= '0' && c <= '9'; }))
+        return 0;
+    pid_t process = 0;
+    const auto [end, error] = std::from_chars(rest.data(), rest.data() + dash, process);
+    return error == std::errc() && end == rest.data() + dash && process > 0 ? process : 0;
+}
 
 [[noreturn]] void Fail(const std::string& what, const std::filesystem::path& path, int error) {
     throw std::filesystem::filesystem_error(what, path, std::error_code(error, std::generic_category()));
@@ -28,12 +56,32 @@ void WriteFully(int fd, const std::uint8_t* data, std::size_t size, const std::f
     }
 }
 
-// Makes the rename itself durable.
+// Appends the bytes to a file that already holds `written` bytes, as far as the fault lets them go.
+void WriteWithFault(int fd, std::span<const std::uint8_t> bytes, std::size_t& written,
+                    const WriteFault& fault, const std::filesystem::path& path) {
+    std::size_t allowed = bytes.size();
+    if (fault.failAfterBytes)
+        allowed = *fault.failAfterBytes > written ? std::min(allowed, *fault.failAfterBytes - written) : 0;
+    WriteFully(fd, bytes.data(), allowed, path);
+    written += allowed;
+    if (allowed < bytes.size()) Fail("Cannot write the file", path, ENOSPC);
+}
+
+// Makes the rename itself durable. Some file systems cannot sync a folder; the rename is then as durable as
+// they allow.
 void SyncFolder(const std::filesystem::path& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
+    if (fd < 0) Fail("Cannot open the folder", folder, errno);
+    const int result = ::fsync(fd);
+    const int syncError = errno;
     ::close(fd);
+    if (result != 0 && syncError != EINVAL) Fail("Cannot flush the folder", folder, syncError);
+}
+
+void CreateFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) throw std::filesystem::filesystem_error("Cannot create the folder", folder, error);
 }
 
 } // namespace
@@ -43,6 +91,8 @@ DataFolder::DataFolder(std::filesystem::path root) : mRoot(std::move(root)) {
     std::filesystem::create_directories(mRoot, error);
     if (error) throw std::filesystem::filesystem_error("Cannot create the data folder", mRoot, error);
 }
+
+DataFolder::~DataFolder() = default;
 
 std::filesystem::path DataFolder::PathOf(std::string_view name) const {
     return mRoot / std::filesystem::path(name);
@@ -68,43 +118,69 @@ std::string DataFolder::ReadAllText(std::string_view name) const {
 }
 
 void DataFolder::WriteAllBytes(std::string_view name, std::span<const std::uint8_t> bytes) {
+    const WriteFault fault = writeFault();
     const std::filesystem::path target = PathOf(name);
+    if (!target.has_filename()) Fail("Cannot write the file", target, EISDIR);
     const std::filesystem::path folder = target.parent_path();
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) throw std::filesystem::filesystem_error("Cannot create the folder", folder, error);
-    const std::filesystem::path temp = folder / fmt::format("{}.tmp-{}-{}", target.filename().string(),
-                                                            ::getpid(), mTempCounter.fetch_add(1));
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) Fail("Cannot create the file", temp, errno);
+    CreateFolder(folder);
+
+    std::filesystem::path temp;
+    int fd = -1;
+    for (int attempt = 0; fd < 0; ++attempt) {
+        temp = folder / TemporaryName(target, ::getpid(), mTempCounter.fetch_add(1));
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && (errno != EEXIST || attempt == 16)) Fail("Cannot create the file", temp, errno);
+    }
     try {
-        const std::int64_t failAfter = mFailAfter.load();
-        if (failAfter >= 0 && static_cast<std::size_t>(failAfter) < bytes.size()) {
-            WriteFully(fd, bytes.data(), static_cast<std::size_t>(failAfter), temp);
-            Fail("Cannot write the file", temp, EIO);
-        }
-        WriteFully(fd, bytes.data(), bytes.size(), temp);
+        struct stat existing {};
+        if (::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode) &&
+            ::fchmod(fd, existing.st_mode & 07777) != 0)
+            Fail("Cannot set the permissions of the file", temp, errno);
+        std::size_t written = 0;
+        WriteWithFault(fd, bytes, written, fault, temp);
         if (::fsync(fd) != 0) Fail("Cannot flush the file", temp, errno);
+        const int closed = ::close(fd);
+        fd = -1;
+        if (closed != 0) Fail("Cannot close the file", temp, errno);
+        if (fault.failBeforeRename) Fail("Cannot replace the file", target, EIO);
+        if (::rename(temp.c_str(), target.c_str()) != 0) Fail("Cannot replace the file", target, errno);
     } catch (...) {
-        ::close(fd);
-        std::filesystem::remove(temp, error);
+        if (fd >= 0) ::close(fd);
+        std::error_code ignored;
+        if (!fault.abandon) std::filesystem::remove(temp, ignored);
         throw;
-    }
-    if (::close(fd) != 0) {
-        const int closeError = errno;
-        std::filesystem::remove(temp, error);
-        Fail("Cannot close the file", temp, closeError);
-    }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        const int renameError = errno;
-        std::filesystem::remove(temp, error);
-        Fail("Cannot replace the file", target, renameError);
     }
     SyncFolder(folder);
 }
 
+std::vector<std::filesystem::path> DataFolder::RemoveStaleTemporaries(std::string_view name) {
+    const std::filesystem::path target = PathOf(name);
+    std::vector<std::filesystem::path> removed;
+    std::error_code error;
+    std::filesystem::directory_iterator entry(target.parent_path(), error);
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        const std::filesystem::path found = entry->path();
+        const pid_t owner = TemporaryOwner(target, found.filename().string());
+        if (owner == 0 || (owner != ::getpid() && !(::kill(owner, 0) != 0 && errno == ESRCH))) continue;
+        std::error_code status;
+        if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(found, status))) continue;
+        if (std::filesystem::remove(found, status)) removed.push_back(found);
+    }
+    return removed;
+}
+
 void DataFolder::WriteAllText(std::string_view name, std::string_view text) {
     WriteAllBytes(name, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+}
+
+std::unique_ptr<FileWriter> DataFolder::OpenWriter(std::string_view name) {
+    const std::filesystem::path path = PathOf(name);
+    int fd;
+    do {
+        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) Fail("Cannot open the file", path, errno);
+    return std::unique_ptr<FileWriter>(new FileWriter(*this, path, fd));
 }
 
 bool DataFolder::Delete(std::string_view name) {
@@ -114,8 +190,34 @@ bool DataFolder::Delete(std::string_view name) {
     return removed;
 }
 
-void DataFolder::SetWriteFault(std::optional<std::size_t> failAfterBytes) {
-    mFailAfter.store(failAfterBytes ? static_cast<std::int64_t>(*failAfterBytes) : -1);
+void DataFolder::SetWriteFault(const WriteFault& fault) {
+    std::lock_guard lock(mFaultLock);
+    mFault = fault;
+}
+
+WriteFault DataFolder::writeFault() const {
+    std::lock_guard lock(mFaultLock);
+    return mFault;
+}
+
+FileWriter::FileWriter(const DataFolder& folder, std::filesystem::path path, int fd)
+    : mFolder(folder), mPath(std::move(path)), mFd(fd) {}
+
+FileWriter::~FileWriter() {
+    if (mFd >= 0) ::close(mFd);
+}
+
+void FileWriter::Write(std::string_view text) {
+    if (mFd < 0) Fail("Cannot write the file", mPath, EBADF);
+    WriteWithFault(mFd, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, mWritten,
+                   mFolder.writeFault(), mPath);
+}
+
+void FileWriter::Close() {
+    if (mFd < 0) return;
+    const int closed = ::close(mFd);
+    mFd = -1;
+    if (closed != 0) Fail("Cannot close the file", mPath, errno);
 }
 
 } // namespace Host

@@ -1,6 +1,5 @@
 #include "host/platform/Logger.h"
 
-#include "host/content/Asset.h"
 #include "host/core/Engine.h"
 #include "host/core/SceneObject.h"
 
@@ -28,7 +27,7 @@ std::string Describe(const Object* context) {
         return fmt::format("object '{}'", o->name());
     if (const auto* c = dynamic_cast<const SceneComponent*>(context))
         return fmt::format("{} on object '{}'", Demangle(typeid(*c).name()), c->sceneObject().name());
-    if (const auto* a = dynamic_cast<const Asset*>(context)) return fmt::format("asset '{}'", a->path());
+    if (const std::string* path = context->contentPath()) return fmt::format("asset '{}'", *path);
     return Demangle(typeid(*context).name());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/core/Fwd.h"
+
 #include <exception>
 #include <functional>
 #include <mutex>
@@ -7,8 +9,6 @@
 #include <string_view>
 
 namespace Host {
-
-class Object;
 
 // The numbers are the kinds' codes as the game stores and shows them.
 enum class LogKind { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };

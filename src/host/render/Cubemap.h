@@ -1,10 +1,9 @@
 #pragma once
 
 #include "host/content/Asset.h"
+#include "host/core/Fwd.h"
 
 namespace Host {
-
-class TypeRegistry;
 
 // A cube map the renderer can reflect. Headless, it has no pixels: only its name and path count.
 class Cubemap : public Asset {

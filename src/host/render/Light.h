@@ -1,13 +1,12 @@
 #pragma once
 
 #include "host/core/Color.h"
+#include "host/core/Fwd.h"
 #include "host/core/SceneComponent.h"
 
 #include <cstdint>
 
 namespace Host {
-
-class TypeRegistry;
 
 enum class LightType : std::int32_t { Spot = 0, Directional = 1, Point = 2 };
 

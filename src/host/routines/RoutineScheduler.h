@@ -1,6 +1,7 @@
 #pragma once
 
-#include "host/routines/Routine.h"
+#include "host/core/Fwd.h"
+#include "host/core/Routine.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -8,9 +9,6 @@
 #include <vector>
 
 namespace Host {
-
-class SceneComponent;
-class Logger;
 
 // Keeps the running routines in the order they were started and steps them once per frame. A routine
 // stopped while it runs (by itself, or by code it calls) is torn down as soon as it suspends.

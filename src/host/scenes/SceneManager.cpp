@@ -4,9 +4,9 @@
 #include "host/content/Resources.h"
 #include "host/core/Engine.h"
 #include "host/core/Lifecycle.h"
+#include "host/core/Scene.h"
 #include "host/core/SceneObject.h"
 #include "host/platform/Logger.h"
-#include "host/scenes/Scene.h"
 #include "host/scenes/SceneOperation.h"
 
 #include <fmt/core.h>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/core/Fwd.h"
+
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -7,11 +9,6 @@
 #include <vector>
 
 namespace Host {
-
-class Engine;
-class Scene;
-class SceneObject;
-class SceneOperation;
 
 // The scenes of the run. It starts with one empty, active scene ("Untitled"). Content scenes are loaded
 // additively from scenes/<name>.json of the content folder. Objects kept across loads live in a scene of

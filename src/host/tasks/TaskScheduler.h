@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/core/Fwd.h"
 #include "host/tasks/Task.h"
 #include "host/tasks/WorkerJob.h"
 
@@ -13,9 +14,6 @@
 #include <vector>
 
 namespace Host {
-
-class Time;
-class Logger;
 
 // Continues the main thread's tasks from the loop, once per frame (Pump): first the tasks whose worker jobs
 // have finished, in the order they finished, then the tasks parked on a later frame or on a delay that is

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "host/core/Fwd.h"
 #include "host/core/SceneComponent.h"
 #include "host/core/Vector2.h"
 
 namespace Host {
-
-class TypeRegistry;
 
 // Placement of an interface element inside its parent's rectangle: the anchors as fractions of the
 // parent's size, the pivot as a fraction of the element's own size, and the pivot's offset from the

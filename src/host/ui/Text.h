@@ -1,13 +1,12 @@
 #pragma once
 
 #include "host/core/Color.h"
+#include "host/core/Fwd.h"
 #include "host/core/SceneComponent.h"
 
 #include <string>
 
 namespace Host {
-
-class TypeRegistry;
 
 // A text label of the interface. Headless, it keeps what it was asked to show.
 class Text : public SceneComponent {

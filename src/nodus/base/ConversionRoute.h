@@ -1,10 +1,8 @@
 #pragma once
 
-#include <string_view>
+#include "nodus/base/BaseFwd.h"
 
-namespace Nodus {
-class Route;
-}
+#include <string_view>
 
 namespace Nodus::Conversion {
 

@@ -2,7 +2,6 @@
 
 #include "nodus/base/Random.h"
 #include "nodus/base/Route.h"
-#include "nodus/conversion/ConversionBytes.h"
 #include "nodus/physics/PxFilter.h"
 #include "nodus/statemachine/SmMethodRegistry.h"
 #include "nodus/statemachine/programs/SmProgram.h"
@@ -24,7 +23,6 @@ void ResetFrameworkState() {
     StateMachine::SmMethodRegistry::Reset();
     Route::ResetCache();
     Timers::ResetClock();
-    Conversion::ResetFileWriteFaults();
 }
 
 } // namespace Nodus

@@ -7,7 +7,6 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <atomic>
 #include <bit>
 #include <cerrno>
 #include <climits>
@@ -19,7 +18,6 @@
 #include <system_error>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Nodus::Conversion {
@@ -113,8 +111,7 @@ int HexDigitValue(char c) {
 
 constexpr std::string_view kHexDigits = "0123456789abcdef";
 
-// File access below the wrapping messages: POSIX calls, so a write can be
-// flushed and renamed into place.
+// File reading below the wrapping messages: POSIX calls, read in chunks.
 
 [[noreturn]] void ThrowFileError(const char* what, const std::filesystem::path& path, int error) {
     if (error == ENOENT) throw FileNotFoundException("Could not find file '" + path.string() + "'.");
@@ -131,12 +128,6 @@ public:
         if (mFd >= 0) ::close(mFd);
     }
     int Get() const { return mFd; }
-    // Closes and reports the result, which can carry a delayed write error.
-    int Close() {
-        int result = ::close(mFd);
-        mFd = -1;
-        return result;
-    }
 
 private:
     int mFd;
@@ -196,80 +187,6 @@ public:
 private:
     std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> mContext;
 };
-
-std::filesystem::path TempPathFor(const std::filesystem::path& target) {
-    static std::atomic<std::uint64_t> counter{0};
-    std::string name = "." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-                       std::to_string(counter.fetch_add(1));
-    return target.parent_path() / name;
-}
-
-std::filesystem::path FolderOf(const std::filesystem::path& target) {
-    return target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-}
-
-void SyncFolder(const std::filesystem::path& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) ThrowFileError("cannot open folder", folder, errno);
-    FileDescriptor dir(fd);
-    // Some file systems cannot sync a folder; the rename is then as durable as they allow.
-    if (::fsync(dir.Get()) != 0 && errno != EINVAL) ThrowFileError("cannot flush folder", folder, errno);
-}
-
-// Thrown by an injected fault that stands for a crash: nothing is cleaned up.
-struct Abandoned {};
-
-void InjectFault(const FileWriteFault& fault, const std::filesystem::path& temp, int error) {
-    if (fault.mAbandon) throw Abandoned{};
-    ThrowFileError("cannot write", temp, error);
-}
-
-void WriteWholeFile(const std::filesystem::path& path, std::span<const std::uint8_t> data) {
-    if (!path.has_filename()) ThrowFileError("cannot write", path, EISDIR);
-    const FileWriteFault fault = FileWriteFaults();
-
-    std::filesystem::path temp;
-    int fd = -1;
-    for (int attempt = 0; fd < 0; ++attempt) {
-        temp = TempPathFor(path);
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && (errno != EEXIST || attempt == 16)) ThrowFileError("cannot create", temp, errno);
-    }
-    FileDescriptor file(fd);
-    try {
-        // The replacement keeps the permissions of the file it replaces, where it can.
-        struct stat existing {};
-        if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode) &&
-            ::fchmod(file.Get(), existing.st_mode & 07777) != 0) {
-            ThrowFileError("cannot set permissions of", temp, errno);
-        }
-
-        std::size_t written = 0;
-        while (written < data.size()) {
-            std::size_t chunk = data.size() - written;
-            if (fault.mFailAfterBytes) {
-                if (written >= *fault.mFailAfterBytes) InjectFault(fault, temp, ENOSPC);
-                chunk = std::min(chunk, *fault.mFailAfterBytes - written);
-            }
-            ssize_t count = ::write(file.Get(), data.data() + written, chunk);
-            if (count < 0) {
-                if (errno == EINTR) continue;
-                ThrowFileError("cannot write", temp, errno);
-            }
-            written += static_cast<std::size_t>(count);
-        }
-        if (::fsync(file.Get()) != 0) ThrowFileError("cannot flush", temp, errno);
-        if (file.Close() != 0) ThrowFileError("cannot close", temp, errno);
-        if (fault.mFailBeforeRename) InjectFault(fault, temp, EIO);
-        if (::rename(temp.c_str(), path.c_str()) != 0) ThrowFileError("cannot replace", path, errno);
-    } catch (const Abandoned&) {
-        ThrowFileError("cannot write", temp, EIO);
-    } catch (...) {
-        ::unlink(temp.c_str());
-        throw;
-    }
-    SyncFolder(FolderOf(path));
-}
 
 template <typename Action> auto WrapFileFailure(const std::string& message, Action&& action) {
     try {
@@ -439,28 +356,9 @@ std::string ByteArrayToDecString(std::span<const std::uint8_t> value, char16_t s
     return text;
 }
 
-FileWriteFault& FileWriteFaults() {
-    static FileWriteFault fault;
-    return fault;
-}
-
-void ResetFileWriteFaults() {
-    FileWriteFaults() = FileWriteFault{};
-}
-
-void ByteArrayToFile(const std::filesystem::path& path, std::span<const std::uint8_t> data) {
-    WrapFileFailure("Error writing to file: " + path.string() + ".", [&] { WriteWholeFile(path, data); });
-}
-
 std::vector<std::uint8_t> FileToByteArray(const std::filesystem::path& path) {
     return WrapFileFailure("Error while reading file: " + path.string() + ".",
                            [&] { return ReadWholeFile(path); });
-}
-
-void StringToFile(const std::filesystem::path& path, std::string_view data) {
-    WrapFileFailure("error writing to file: " + path.string(), [&] {
-        WriteWholeFile(path, std::span(reinterpret_cast<const std::uint8_t*>(data.data()), data.size()));
-    });
 }
 
 std::string FileToString(const std::filesystem::path& path) {

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-// Byte forms of values (little-endian), byte texts, whole files, digests,
-// gzip, size texts and address tests.
+// Byte forms of values (little-endian), byte texts, whole-file reads,
+// digests, gzip, size texts and address tests.
 namespace Nodus::Conversion {
 
 // Value to bytes.
@@ -66,31 +66,15 @@ std::string ByteArrayToHexString(std::span<const std::uint8_t> value);
 std::string ToHexString(std::string_view value);
 std::string ByteArrayToDecString(std::span<const std::uint8_t> value, char16_t separator = u' ');
 
-// Whole files. Failures throw IOException with the cause nested
+// Whole-file reads. Failures throw IOException with the cause nested
 // (std::throw_with_nested); FileToMd5 lets the cause through as it is.
-// A write goes to a temporary file in the same folder that is flushed to disk
-// and then renamed over the target, so an interrupted write leaves the old
-// file whole.
-void ByteArrayToFile(const std::filesystem::path& path, std::span<const std::uint8_t> data);
+// Files are written by the host's data folder, not here.
 std::vector<std::uint8_t> FileToByteArray(const std::filesystem::path& path);
-void StringToFile(const std::filesystem::path& path, std::string_view data);
 // UTF-8 unless a byte-order mark names UTF-16 or UTF-32 (either order).
 std::string FileToString(const std::filesystem::path& path);
 std::vector<std::uint8_t> FileToMd5(const std::filesystem::path& path);
 // The 16-byte MD5 digest in its standard byte order.
 std::vector<std::uint8_t> ByteArrayToMd5(std::span<const std::uint8_t> data);
-
-// Faults a test injects into whole-file writes; reset after use.
-struct FileWriteFault {
-    // The write fails with a full-disk error once this many bytes are written.
-    std::optional<std::size_t> mFailAfterBytes;
-    // The data reaches the disk but the rename never happens.
-    bool mFailBeforeRename = false;
-    // The writer stops at the fault without cleaning up, as a crash would.
-    bool mAbandon = false;
-};
-FileWriteFault& FileWriteFaults();
-void ResetFileWriteFaults();
 
 // gzip (RFC 1952). Decompression checks the CRC-32 and the size of the one
 // member it is given and refuses output beyond maxSize.

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "nodus/base/BaseFwd.h"
 #include "nodus/base/Bounds2f.h"
 #include "nodus/base/Direction2.h"
 #include "nodus/base/Orientation2.h"
 #include "nodus/base/Vector2f.h"
 #include "nodus/containers/LnkList.h"
+#include "nodus/memory/MemoryFwd.h"
 #include "nodus/physics/PxFwd.h"
 #include "nodus/physics/PxLayer.h"
 #include "nodus/physics/PxSettings.h"
@@ -13,11 +15,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-
-namespace Nodus {
-class MemoryPacking;
-class Object;
-} // namespace Nodus
 
 namespace Nodus::Physics {
 

@@ -1,12 +1,9 @@
 #pragma once
 
+#include "nodus/base/BaseFwd.h"
 #include "nodus/base/Direction2.h"
 #include "nodus/physics/PxFwd.h"
 #include "nodus/physics/PxLayer.h"
-
-namespace Nodus {
-class Object;
-}
 
 namespace Nodus::Physics {
 

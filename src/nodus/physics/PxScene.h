@@ -18,6 +18,7 @@
 #include "nodus/physics/PxRayCastInfo.h"
 #include "nodus/physics/PxSettings.h"
 #include "nodus/physics/PxViewerCommand.h"
+#include "nodus/step/Step.h"
 
 #include <algorithm>
 #include <array>
@@ -43,7 +44,7 @@ public:
     static constexpr float Noise = 0.125f;
     static constexpr float NoiseMin = 0.015625f;
     static constexpr float NoiseMax = 0.25f;
-    static constexpr float StepTime = 1.0f / 64.0f;
+    static constexpr float StepTime = Step::DeltaTime;
 
     using BodyList = std::vector<PxBody*>;
     using RayCastList = std::vector<PxRayCastInfo*>;

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "nodus/base/BaseFwd.h"
+
 // Forward declarations of the machine model, so headers include little.
 namespace Nodus {
-class Object;
 class IData;
 } // namespace Nodus
 

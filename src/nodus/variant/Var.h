@@ -1,5 +1,7 @@
 #pragma once
 
+#include "nodus/base/BaseFwd.h"
+#include "nodus/memory/MemoryFwd.h"
 #include "nodus/variant/VarBytes.h"
 #include "nodus/variant/VarChildren.h"
 #include "nodus/variant/VarType.h"
@@ -22,12 +24,6 @@ namespace pugi {
 class xml_document;
 class xml_node;
 } // namespace pugi
-
-namespace Nodus {
-class IPacking;
-class IUnpacking;
-class NodeRoute;
-} // namespace Nodus
 
 namespace Nodus::Variant {
 
@@ -244,7 +240,6 @@ public:
     // the bytes that remain; a failing read returns nothing. A tree read from a
     // MemoryUnpacking keeps its nodes in one VarBlock.
     static Var LoadFromMemoryBinary(IUnpacking& memory);
-    static void SaveToFileBinary(const std::filesystem::path& fileName, const Var& v);
     static Var LoadFromFileBinary(const std::filesystem::path& fileName);
 
     // JSON form: Null, Bool, Int, Float, String, List and Tree only; members in
@@ -252,8 +247,6 @@ public:
     static nlohmann::ordered_json SaveToJson(const Var& v);
     // Indented by four blanks.
     static std::string SaveToStringJson(const Var& v);
-    // The whole text is made first; the file is replaced only once it is whole.
-    static void SaveToFileJson(const std::filesystem::path& fileName, const Var& v);
     static Var LoadFromJson(const nlohmann::json& node, const Var& parent);
     static Var LoadFromJson(const nlohmann::ordered_json& node, const Var& parent);
     // The root must be an object. Parse failures are FormatException; an
@@ -266,8 +259,6 @@ public:
     // a scalar's text form.
     static void SaveToXml(pugi::xml_document& doc, pugi::xml_node parent, const Var& v);
     static void SaveToStreamXml(std::ostream& stream, const Var& v);
-    // The whole text is made first; the file is replaced only once it is whole.
-    static void SaveToFileXml(const std::filesystem::path& fileName, const Var& v);
     // Indented, without a declaration.
     static std::string SaveToStringXml(const Var& v);
     static Var LoadFromXml(pugi::xml_node node, const Var& parent);

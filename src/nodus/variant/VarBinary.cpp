@@ -499,15 +499,6 @@ Var Var::LoadFromMemoryBinary(IUnpacking& memory) {
     return Reader<InterfaceSource>(source, nullptr).Read(1);
 }
 
-void Var::SaveToFileBinary(const std::filesystem::path& fileName, const Var& v) {
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(GetBinarySize(v)));
-    MemoryPacking packing{std::span<std::uint8_t>(bytes)};
-    SaveToMemoryBinary(packing, v);
-    if (static_cast<std::size_t>(packing.Offset()) != bytes.size())
-        throw InvalidOperationException("the variant byte form did not fill its computed size");
-    Conversion::ByteArrayToFile(fileName, bytes);
-}
-
 Var Var::LoadFromFileBinary(const std::filesystem::path& fileName) {
     MemoryUnpacking unpacking(Conversion::FileToByteArray(fileName));
     return LoadFromMemoryBinary(unpacking);

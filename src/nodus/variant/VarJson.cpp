@@ -371,10 +371,6 @@ std::string Var::SaveToStringJson(const Var& v) {
     return text;
 }
 
-void Var::SaveToFileJson(const std::filesystem::path& fileName, const Var& v) {
-    Conversion::StringToFile(fileName, SaveToStringJson(v));
-}
-
 Var Var::LoadFromJson(const nlohmann::json& node, const Var& parent) {
     Var result = FromJson(node, 1);
     VarAccess::Link(result.mNode, parent.mNode);

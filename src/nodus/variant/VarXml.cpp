@@ -198,10 +198,6 @@ void Var::SaveToStreamXml(std::ostream& stream, const Var& v) {
     stream << DocumentText(v, pugi::format_default);
 }
 
-void Var::SaveToFileXml(const std::filesystem::path& fileName, const Var& v) {
-    Conversion::StringToFile(fileName, DocumentText(v, pugi::format_default));
-}
-
 std::string Var::SaveToStringXml(const Var& v) {
     return DocumentText(v, pugi::format_indent | pugi::format_no_declaration);
 }

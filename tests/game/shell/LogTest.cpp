@@ -131,6 +131,21 @@ TEST_F(LogTest, AFileThatCannotBeOpenedIsReportedAndMessagesStillReachTheConsole
     EXPECT_EQ(Texts(AllMessages()), std::vector<std::string>{"still collected"});
 }
 
+TEST_F(LogTest, AWriteCutShortClosesTheFileAndMessagesStillReachTheConsole) {
+    LogCollector collector(engine, true);
+    engine.log().Log("first");
+    ASSERT_EQ(ReadLogFile(), "00:00:00.000 first\n");
+
+    // The data folder's one fault hook: the disk fills six bytes into the next entry.
+    engine.dataFolder().SetWriteFault({.failAfterBytes = 25});
+    engine.log().Log("second");
+    EXPECT_FALSE(collector.IsLogFileOpen());
+    engine.dataFolder().SetWriteFault({});
+    engine.log().Log("third");
+    EXPECT_EQ(ReadLogFile(), "00:00:00.000 first\n00:00:");
+    EXPECT_EQ(Texts(AllMessages()), (std::vector<std::string>{"first", "second", "third"}));
+}
+
 TEST_F(LogTest, StartUpLeavesTheFileClosedAndCollectsIntoTheConsoleOnly) {
     LogCollector collector(engine, false);
     engine.log().Log("plain");

@@ -12,14 +12,14 @@
 #include "game/effects/SoundVolumeManager.h"
 #include "host/content/TypeRegistry.h"
 #include "host/core/Engine.h"
+#include "host/core/Scene.h"
+#include "host/engine/Loop.h"
 #include "host/platform/Logger.h"
 #include "host/render/RenderSettings.h"
-#include "host/scenes/Scene.h"
 #include "host/scenes/SceneManager.h"
 #include "host/services/OnlineServices.h"
 #include "host/tasks/Task.h"
 #include "host/tasks/TaskScheduler.h"
-#include "host/time/Loop.h"
 #include "host/time/Time.h"
 
 #include <gtest/gtest.h>

@@ -18,8 +18,8 @@
 #include "game/core/progress/ProgressManager.h"
 #include "game/core/storage/UserSettingsInfo.h"
 #include "game/core/ui/UIController.h"
+#include "host/core/Scene.h"
 #include "host/render/RenderSettings.h"
-#include "host/scenes/Scene.h"
 #include "host/scenes/SceneManager.h"
 
 #include <gtest/gtest.h>

@@ -259,28 +259,22 @@ TEST_F(BaseStorageTest, OversizedStoreFilesAreRefusedUnread) {
     }
 }
 
-// Temporary files of saves that never ended are removed when their file is first read, if they are the
-// writer's own (".<name>.tmp-<pid>-<n>") and their process is this one or has ended; they are never read.
+// The temporary files of saves that never ended (which of them are stale is the data folder's test) go, with
+// a word in the log, when the key or a store file is first read: the key at the start, a store at its load.
+// They are never read in the file's place.
 TEST_F(BaseStorageTest, StaleTemporariesOfAFileAreRemovedWhenItIsFirstRead) {
     // No process has a number above the system's limit.
     std::ifstream limit("/proc/sys/kernel/pid_max");
     long pidMax = 0;
     ASSERT_TRUE(limit >> pidMax);
     const std::string ended = std::to_string(pidMax + 1);
-    const std::string own = std::to_string(::getpid());
     WriteFile("UserStorageInfo.dat", KeyFile());
     const Bytes tiny = StoreFileBytes(kPayload, kSalt);
     const std::pair<std::string, bool> files[] = {
         {".Tiny.dat.tmp-" + ended + "-0", true},
-        {".Tiny.dat.tmp-" + own + "-12", true},
         {".UserStorageInfo.dat.tmp-" + ended + "-3", true},
         // The first process runs as long as the system does.
         {".Tiny.dat.tmp-1-0", false},
-        {".Other.dat.tmp-" + ended + "-0", false},
-        {"Tiny.dat.tmp-" + ended + "-0", false},
-        {".Tiny.dat.tmp-" + ended, false},
-        {".Tiny.dat.tmp-" + ended + "-x", false},
-        {".Tiny.dat.tmp-x-0", false},
     };
     for (const auto& [name, stale] : files) WriteFile(name, tiny);
 
@@ -335,7 +329,7 @@ TEST_F(BaseStorageTest, FirstRunMakesAKeySilentlyAndTheNextRunKeepsIt) {
 TEST_F(BaseStorageTest, InterruptedWritesLeaveTheOldFileReadable) {
     struct Case {
         const char* name;
-        Nodus::Conversion::FileWriteFault fault;
+        Host::WriteFault fault;
     };
     const Case cases[] = {
         {"crash between the write and the rename", {std::nullopt, true, true}},
@@ -348,9 +342,16 @@ TEST_F(BaseStorageTest, InterruptedWritesLeaveTheOldFileReadable) {
         storage.Save(File("A.dat"), TinyTree());
         const Bytes before = ReadFile("A.dat");
 
-        Nodus::Conversion::FileWriteFaults() = c.fault;
-        EXPECT_THROW(storage.Save(File("A.dat"), Var::CreateList()), Nodus::IOException);
-        Nodus::Conversion::ResetFileWriteFaults();
+        engine.dataFolder().SetWriteFault(c.fault);
+        try {
+            storage.Save(File("A.dat"), Var::CreateList());
+            ADD_FAILURE() << "the save went through";
+        } catch (const Nodus::IOException& e) {
+            const std::vector<std::string> messages = Messages(e);
+            ASSERT_EQ(messages.size(), 2u);
+            EXPECT_EQ(messages[0], "Error writing to file: " + File("A.dat").string() + ".");
+        }
+        engine.dataFolder().SetWriteFault({});
 
         EXPECT_EQ(ReadFile("A.dat"), before);
         ExpectTinyTree(storage.Load(File("A.dat")));
@@ -358,7 +359,7 @@ TEST_F(BaseStorageTest, InterruptedWritesLeaveTheOldFileReadable) {
 }
 
 TEST_F(BaseStorageTest, UnwrittenKeyStaysInMemoryAndBlocksSavesUntilWritten) {
-    Nodus::Conversion::FileWriteFaults().mFailAfterBytes = 0;
+    engine.dataFolder().SetWriteFault({.failAfterBytes = 0});
     BaseStorage storage;
     StartStorage(storage);
     EXPECT_TRUE(storage.HasKey());
@@ -369,7 +370,7 @@ TEST_F(BaseStorageTest, UnwrittenKeyStaysInMemoryAndBlocksSavesUntilWritten) {
     EXPECT_THROW(storage.Save(File("A.dat"), TinyTree()), Nodus::IOException);
     EXPECT_FALSE(Exists("A.dat"));
 
-    Nodus::Conversion::ResetFileWriteFaults();
+    engine.dataFolder().SetWriteFault({});
     storage.Save(File("A.dat"), TinyTree());
     EXPECT_EQ(ReadFile("UserStorageInfo.dat").size(), 32u);
 

@@ -6,9 +6,9 @@
 #include "game/core/storage/UserLevelsInfo.h"
 #include "game/core/storage/UserProgressInfo.h"
 #include "host/HostFixture.h"
+#include "host/platform/DataFolder.h"
 #include "host/tasks/Task.h"
 #include "host/tasks/TaskScheduler.h"
-#include "nodus/conversion/ConversionBytes.h"
 
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
@@ -125,8 +125,6 @@ struct Stores {
 
 class StorageTest : public HostTests::HostTest {
 protected:
-    ~StorageTest() override { Nodus::Conversion::ResetFileWriteFaults(); }
-
     // Worker threads run in real time while frames are simulated: each frame waits for the jobs under way,
     // with a bound.
     template <class... T> bool Pump(Host::Task<T>&... tasks) {

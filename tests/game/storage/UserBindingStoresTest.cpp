@@ -52,9 +52,9 @@ protected:
     // Every write fails while counted, and each failure is logged once.
     template <class Fn> int CountWrites(Fn&& change) {
         ClearLogs();
-        Nodus::Conversion::FileWriteFaults().mFailAfterBytes = 0;
+        engine.dataFolder().SetWriteFault({.failAfterBytes = 0});
         change();
-        Nodus::Conversion::ResetFileWriteFaults();
+        engine.dataFolder().SetWriteFault({});
         int writes = 0;
         for (const std::string& text : LogTexts(Host::LogKind::Exception))
             writes += text.find("Error writing to file") != std::string::npos ? 1 : 0;

@@ -408,7 +408,7 @@ TEST_F(UserSettingsInfoTest, SettersWriteAndRaiseOnlyOnAChange) {
 TEST_F(UserSettingsInfoTest, FailedWriteIsLoggedAndTheChangeStands) {
     auto run = StartSettings();
     Watch(run->settings);
-    Nodus::Conversion::FileWriteFaults().mFailAfterBytes = 0;
+    engine.dataFolder().SetWriteFault({.failAfterBytes = 0});
     run->settings.SetPerformance(Performance::Fps30);
     EXPECT_EQ(run->settings.Performance(), Performance::Fps30);
     EXPECT_EQ(mRaises, One(2));

@@ -51,7 +51,7 @@ std::string ReasonAfter(const std::string& event, const std::string& start) {
 TEST_F(UserStorageProtocolTest, AnObserverHearsOfEverySaveAndOfEveryFileNotSaved) {
     RecordingObserver observer;
     // An unwritable key: neither it nor any store is saved, and each says why.
-    Nodus::Conversion::FileWriteFaults().mFailAfterBytes = 0;
+    engine.dataFolder().SetWriteFault({.failAfterBytes = 0});
     auto run = StartStores();
     run->progress.SetVariable(kKeyA, Param(std::int32_t{1}), SaveType::Storage);
     std::vector<std::string> events = observer.Take();
@@ -69,7 +69,7 @@ TEST_F(UserStorageProtocolTest, AnObserverHearsOfEverySaveAndOfEveryFileNotSaved
         << events[2];
 
     // Once the disk has room: the key, then the store, with the sizes on disk.
-    Nodus::Conversion::ResetFileWriteFaults();
+    engine.dataFolder().SetWriteFault({});
     run->progress.SetVariable(kKeyA, Param(std::int32_t{2}), SaveType::Storage);
     EXPECT_EQ(observer.Take(), (std::vector<std::string>{
                                    "UserStorageInfo.dat saved, 32 bytes",
@@ -229,10 +229,9 @@ TEST_F(UserStorageProtocolTest, FailedSaveIsLoggedAndKeepsTheChangeInMemory) {
     run->progress.SetVariable(kKeyA, Param(std::int32_t{1}), SaveType::Storage);
     const Bytes before = ReadFile("UserProgressInfo.dat");
 
-    Nodus::Conversion::FileWriteFaults().mFailBeforeRename = true;
-    Nodus::Conversion::FileWriteFaults().mAbandon = true;
+    engine.dataFolder().SetWriteFault({std::nullopt, true, true});
     EXPECT_TRUE(run->progress.SetVariable(kKeyA, Param(std::int32_t{2}), SaveType::Storage));
-    Nodus::Conversion::ResetFileWriteFaults();
+    engine.dataFolder().SetWriteFault({});
 
     EXPECT_TRUE(Logged(Host::LogKind::Exception, "Error writing to file: "));
     EXPECT_EQ(run->progress.GetIntVariable(kKeyA), 2);

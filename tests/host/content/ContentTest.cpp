@@ -6,7 +6,7 @@
 #include "host/content/Resources.h"
 #include "host/content/TextAsset.h"
 #include "host/core/Lifecycle.h"
-#include "host/scenes/Scene.h"
+#include "host/core/Scene.h"
 #include "host/scenes/SceneManager.h"
 
 #include <stdexcept>

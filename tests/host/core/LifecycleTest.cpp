@@ -2,7 +2,7 @@
 
 #include "host/core/Lifecycle.h"
 #include "host/core/Ref.h"
-#include "host/scenes/Scene.h"
+#include "host/core/Scene.h"
 #include "host/scenes/SceneManager.h"
 
 #include <stdexcept>

@@ -60,12 +60,12 @@ TEST_F(PlatformTest, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
     data().WriteAllText("progress.dat", "old contents");
     // A write that dies part way, at the start, and at the last byte.
     for (std::size_t failAfter : {5u, 0u, 11u}) {
-        data().SetWriteFault(failAfter);
+        data().SetWriteFault({.failAfterBytes = failAfter});
         EXPECT_THROW(data().WriteAllText("progress.dat", "new contents"), std::filesystem::filesystem_error);
         EXPECT_EQ(data().ReadAllText("progress.dat"), "old contents");
         EXPECT_EQ(FilesIn(mDataFolder), (std::vector<std::string>{"progress.dat"}));
     }
-    data().SetWriteFault(std::nullopt);
+    data().SetWriteFault({});
     data().WriteAllText("progress.dat", "new contents");
     EXPECT_EQ(data().ReadAllText("progress.dat"), "new contents");
 }

@@ -2,10 +2,10 @@
 
 #include "host/content/Resources.h"
 #include "host/content/TypeRegistry.h"
+#include "host/core/Scene.h"
 #include "host/render/Cubemap.h"
 #include "host/render/Light.h"
 #include "host/render/RenderSettings.h"
-#include "host/scenes/Scene.h"
 #include "host/scenes/SceneManager.h"
 
 namespace HostTests {

@@ -1,7 +1,7 @@
 #include "host/HostFixture.h"
 #include "host/SampleTypes.h"
 
-#include "host/scenes/Scene.h"
+#include "host/core/Scene.h"
 #include "host/scenes/SceneManager.h"
 #include "host/scenes/SceneOperation.h"
 

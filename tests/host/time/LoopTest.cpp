@@ -1,7 +1,7 @@
 #include "host/HostFixture.h"
 
 #include "host/core/Lifecycle.h"
-#include "host/routines/Routine.h"
+#include "host/core/Routine.h"
 #include "host/tasks/Task.h"
 #include "host/tasks/TaskScheduler.h"
 #include "host/time/Time.h"

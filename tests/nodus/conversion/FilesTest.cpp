@@ -20,7 +20,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 namespace {
 
-// Each test works in a folder of its own and leaves no injected fault behind.
+// Each test works in a folder of its own.
 class FilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -30,25 +30,12 @@ protected:
         fs::remove_all(mFolder);
         fs::create_directories(mFolder);
     }
-    void TearDown() override {
-        Conversion::ResetFileWriteFaults();
-        fs::remove_all(mFolder);
-    }
+    void TearDown() override { fs::remove_all(mFolder); }
 
-    // Seeding and inspecting go around the code under test.
+    // Seeding goes around the code under test.
     static void WriteRaw(const fs::path& path, const Bytes& bytes) {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
-    static Bytes ReadRaw(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    std::vector<std::string> Entries() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(mFolder))
-            names.push_back(entry.path().filename().string());
-        return names;
     }
 
     fs::path mFolder;
@@ -69,39 +56,14 @@ std::pair<std::string, std::string> WrappedFailure(const std::function<void()>& 
     return {"<no failure>", ""};
 }
 
-TEST_F(FilesTest, BytesRoundTripAndReplaceExactly) {
+TEST_F(FilesTest, BytesAreReadWhole) {
     const fs::path path = mFolder / "data.bin";
     Bytes all(256);
     for (std::size_t i = 0; i < all.size(); ++i) all[i] = static_cast<std::uint8_t>(255 - i);
-
-    Conversion::ByteArrayToFile(path, all);
-    EXPECT_EQ(ReadRaw(path), all);
+    WriteRaw(path, all);
     EXPECT_EQ(Conversion::FileToByteArray(path), all);
-
-    // A shorter replacement leaves no tail of the longer file.
-    Conversion::ByteArrayToFile(path, Bytes{0x00, 0x0A});
-    EXPECT_EQ(ReadRaw(path), (Bytes{0x00, 0x0A}));
-
-    Conversion::ByteArrayToFile(path, Bytes{});
-    EXPECT_EQ(fs::file_size(path), 0u);
+    WriteRaw(path, Bytes{});
     EXPECT_EQ(Conversion::FileToByteArray(path), Bytes{});
-    EXPECT_EQ(Entries(), std::vector<std::string>{"data.bin"});
-}
-
-TEST_F(FilesTest, ReplacementKeepsThePermissionsOfTheFile) {
-    const fs::path path = mFolder / "private.bin";
-    WriteRaw(path, {1});
-    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
-    Conversion::ByteArrayToFile(path, Bytes{2});
-    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
-}
-
-TEST_F(FilesTest, TextIsWrittenAsUtf8WithoutByteOrderMark) {
-    const fs::path path = mFolder / "text.txt";
-    const std::string text = "A\xD0\xB6 \xF0\x9F\x98\x80\n";
-    Conversion::StringToFile(path, text);
-    EXPECT_EQ(ReadRaw(path), (Bytes{0x41, 0xD0, 0xB6, 0x20, 0xF0, 0x9F, 0x98, 0x80, 0x0A}));
-    EXPECT_EQ(Conversion::FileToString(path), text);
 }
 
 TEST_F(FilesTest, TextReadingFollowsTheByteOrderMark) {
@@ -127,16 +89,12 @@ TEST_F(FilesTest, TextReadingFollowsTheByteOrderMark) {
 
 TEST_F(FilesTest, FailuresCarryTheirMessageAndTheCause) {
     const fs::path missing = mFolder / "missing.bin";
-    const fs::path noFolder = mFolder / "no-folder" / "out.bin";
     const std::vector<std::pair<std::function<void()>, std::string>> cases = {
         {[&] { Conversion::FileToByteArray(missing); },
          "Error while reading file: " + missing.string() + "."},
         {[&] { Conversion::FileToString(missing); }, "error opening file: " + missing.string()},
-        {[&] { Conversion::ByteArrayToFile(noFolder, Bytes{1}); },
-         "Error writing to file: " + noFolder.string() + "."},
-        {[&] { Conversion::StringToFile(noFolder, "x"); }, "error writing to file: " + noFolder.string()},
-        {[&] { Conversion::ByteArrayToFile(mFolder, Bytes{1}); },
-         "Error writing to file: " + mFolder.string() + "."},
+        {[&] { Conversion::FileToByteArray(mFolder); },
+         "Error while reading file: " + mFolder.string() + "."},
     };
     for (const auto& [action, message] : cases) {
         auto [outer, inner] = WrappedFailure(action);
@@ -161,61 +119,6 @@ TEST_F(FilesTest, Md5OfFiles) {
         EXPECT_EQ(Conversion::ByteArrayToHexString(Conversion::FileToMd5(path)), digest);
         EXPECT_EQ(Conversion::ByteArrayToHexString(Conversion::ByteArrayToMd5(bytes)), digest);
     }
-}
-
-struct InterruptedWrite {
-    const char* name;
-    Conversion::FileWriteFault fault;
-};
-
-TEST_F(FilesTest, InterruptedWriteLeavesTheOldFileWhole) {
-    const Bytes oldContent = {'o', 'l', 'd', ' ', 'd', 'a', 't', 'a'};
-    const Bytes newContent(10000, 'n');
-    const std::vector<InterruptedWrite> cases = {
-        {"full disk at once", {0, false, false}},   {"full disk midway", {4, false, false}},
-        {"no rename", {std::nullopt, true, false}}, {"crash at once", {0, false, true}},
-        {"crash midway", {4, false, true}},         {"crash before rename", {std::nullopt, true, true}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        fs::remove_all(mFolder);
-        fs::create_directories(mFolder);
-        const fs::path path = mFolder / "save.dat";
-        WriteRaw(path, oldContent);
-
-        Conversion::FileWriteFaults() = c.fault;
-        auto [message, inner] = WrappedFailure([&] { Conversion::ByteArrayToFile(path, newContent); });
-        EXPECT_EQ(message, "Error writing to file: " + path.string() + ".");
-        EXPECT_THROW(Conversion::StringToFile(path, "new text"), Nodus::IOException);
-        Conversion::ResetFileWriteFaults();
-
-        EXPECT_EQ(ReadRaw(path), oldContent);
-        EXPECT_EQ(Conversion::FileToByteArray(path), oldContent);
-        std::vector<std::string> entries = Entries();
-        if (c.fault.mAbandon) {
-            // What a crash leaves behind is a separate file, never the target.
-            EXPECT_EQ(entries.size(), 3u);
-            for (const auto& name : entries) {
-                if (name != "save.dat") {
-                    EXPECT_EQ(name.find("save.dat"), 1u) << name;
-                }
-            }
-        } else {
-            EXPECT_EQ(entries, std::vector<std::string>{"save.dat"});
-        }
-
-        // The next write goes through and replaces the file.
-        Conversion::ByteArrayToFile(path, newContent);
-        EXPECT_EQ(ReadRaw(path), newContent);
-    }
-}
-
-TEST_F(FilesTest, InterruptedFirstWriteCreatesNoTarget) {
-    const fs::path path = mFolder / "fresh.dat";
-    Conversion::FileWriteFaults().mFailAfterBytes = 1;
-    EXPECT_THROW(Conversion::ByteArrayToFile(path, Bytes{1, 2, 3}), Nodus::IOException);
-    EXPECT_FALSE(fs::exists(path));
-    EXPECT_TRUE(Entries().empty());
 }
 
 } // namespace

@@ -221,12 +221,11 @@ TEST(VarByteForm, RandomTreesRoundTrip) {
 
 class VarByteFormFiles : public VarFileTest {};
 
-TEST_F(VarByteFormFiles, SaveAndLoadTheWholeFile) {
+TEST_F(VarByteFormFiles, LoadTheWholeFile) {
     const Var tree = RandomTrees(7, {}).Tree();
     const auto path = PathOf("store.bin");
-    Var::SaveToFileBinary(path, tree);
-    const std::string raw = ReadRaw(path);
-    EXPECT_EQ(Bytes(raw.begin(), raw.end()), Write(tree));
+    const Bytes bytes = Write(tree);
+    WriteRaw(path, std::string(bytes.begin(), bytes.end()));
     EXPECT_TRUE(SameTree(tree, Var::LoadFromFileBinary(path)));
 
     EXPECT_TRUE(FailureOf([&] { Var::LoadFromFileBinary(PathOf("missing.bin")); }).Is<Nodus::IOException>());

@@ -215,14 +215,10 @@ protected:
 
     std::filesystem::path PathOf(const std::string& name) const { return mFolder / name; }
 
-    // Seeding and inspecting go around the code under test.
+    // Seeding goes around the code under test.
     static void WriteRaw(const std::filesystem::path& path, const std::string& bytes) {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
-    static std::string ReadRaw(const std::filesystem::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
     std::filesystem::path mFolder;

@@ -2,10 +2,7 @@
 
 #include "host/core/Bounds.h"
 #include "host/core/Color.h"
-
-namespace Host {
-class Transform;
-}
+#include "host/core/Fwd.h"
 
 namespace Assets::Scripts::Common::Shared {
 

@@ -2,9 +2,9 @@
 
 #include "host/content/TypeRegistry.h"
 #include "host/core/Engine.h"
+#include "host/core/Scene.h"
 #include "host/core/SceneObject.h"
 #include "host/platform/Logger.h"
-#include "host/scenes/Scene.h"
 #include "host/scenes/SceneManager.h"
 #include "host/time/Time.h"
 #include "host/ui/Canvas.h"

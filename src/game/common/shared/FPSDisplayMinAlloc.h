@@ -1,14 +1,10 @@
 #pragma once
 
+#include "host/core/Fwd.h"
 #include "host/core/SceneComponent.h"
 
 #include <cstdint>
 #include <string>
-
-namespace Host {
-class Text;
-class TypeRegistry;
-} // namespace Host
 
 namespace Assets::Scripts::Common::Shared {
 

@@ -1,11 +1,9 @@
 #pragma once
 
+#include "host/core/Fwd.h"
+
 #include <string_view>
 #include <vector>
-
-namespace Host {
-class TypeInfo;
-}
 
 namespace Assets::Scripts::Common::Shared {
 

@@ -1,19 +1,14 @@
 #pragma once
 
+#include "host/core/Fwd.h"
+#include "nodus/base/BaseFwd.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
-
-namespace Host {
-class Object;
-}
-
-namespace Nodus {
-class Route;
-}
 
 namespace Assets::Scripts::Common::Shared {
 

@@ -3,12 +3,13 @@
 #include "host/core/Bounds.h"
 #include "host/core/Color.h"
 #include "host/core/Engine.h"
+#include "host/core/Fwd.h"
 #include "host/core/Rect.h"
 #include "host/core/Ref.h"
+#include "host/core/Scene.h"
 #include "host/core/SceneObject.h"
 #include "host/core/Vector2.h"
 #include "host/core/Vector3.h"
-#include "host/scenes/Scene.h"
 #include "host/scenes/SceneManager.h"
 
 #include <cstddef>
@@ -18,12 +19,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-namespace Host {
-class OverlayTexture;
-class Transform;
-class TypeInfo;
-} // namespace Host
 
 namespace Assets::Scripts::Common::Shared {
 

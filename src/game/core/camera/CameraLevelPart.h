@@ -1,10 +1,7 @@
 #pragma once
 
 #include "game/core/camera/CameraPart.h"
-
-namespace Assets::Scripts::Core::Gameplay {
-class Level;
-}
+#include "game/core/gameplay/GameplayFwd.h"
 
 namespace Assets::Scripts::Core {
 

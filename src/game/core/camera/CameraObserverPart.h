@@ -1,16 +1,10 @@
 #pragma once
 
+#include "game/levelobjects/models/common/ModelsFwd.h"
+#include "host/core/Fwd.h"
 #include "host/core/Ref.h"
 #include "host/core/SceneComponent.h"
 #include "nodus/base/Event.h"
-
-namespace Host {
-class TypeRegistry;
-}
-
-namespace Assets::Scripts::LevelObjects::Models::HeroMisc {
-class HeroModel;
-}
 
 namespace Assets::Scripts::Core {
 

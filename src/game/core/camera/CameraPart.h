@@ -1,10 +1,7 @@
 #pragma once
 
+#include "host/core/Fwd.h"
 #include "host/core/SceneComponent.h"
-
-namespace Host {
-class TypeRegistry;
-}
 
 namespace Assets::Scripts::Core {
 

@@ -2,14 +2,11 @@
 
 #include "game/core/definitions/StaticLinkerInstance.h"
 #include "game/core/storage/IStoreDefinitions.h"
+#include "host/core/Fwd.h"
 #include "nodus/base/GuidEx.h"
 
 #include <optional>
 #include <string_view>
-
-namespace Host {
-class TypeRegistry;
-}
 
 namespace Assets::Scripts::Core {
 

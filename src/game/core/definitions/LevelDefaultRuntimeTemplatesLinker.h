@@ -1,13 +1,9 @@
 #pragma once
 
 #include "game/core/definitions/StaticLinkerInstance.h"
+#include "host/core/Fwd.h"
 
 #include <string_view>
-
-namespace Host {
-class SceneObject;
-class TypeRegistry;
-} // namespace Host
 
 namespace Assets::Scripts::Core {
 

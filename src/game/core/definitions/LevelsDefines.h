@@ -2,14 +2,11 @@
 
 #include "game/core/definitions/LevelDefineDesc.h"
 #include "host/content/Asset.h"
+#include "host/core/Fwd.h"
 #include "nodus/base/GuidEx.h"
 
 #include <string_view>
 #include <vector>
-
-namespace Host {
-class TypeRegistry;
-}
 
 namespace Assets::Scripts::Core {
 

@@ -4,16 +4,12 @@
 #include "game/core/definitions/RecordFields.h"
 #include "game/core/definitions/StaticLinkerInstance.h"
 #include "game/core/gameplay/ColorGroup.h"
+#include "host/core/Fwd.h"
 #include "nodus/base/GuidEx.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace Host {
-class SceneObject;
-class TypeRegistry;
-} // namespace Host
 
 namespace Assets::Scripts::Core {
 

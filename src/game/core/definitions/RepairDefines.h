@@ -3,16 +3,13 @@
 #include "game/common/SpriteReference.h"
 #include "game/core/definitions/RecordFields.h"
 #include "host/content/Asset.h"
+#include "host/core/Fwd.h"
 #include "nodus/base/GuidEx.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace Host {
-class TypeRegistry;
-}
 
 namespace Assets::Scripts::Core {
 

@@ -3,14 +3,11 @@
 #include "game/core/definitions/RecordFields.h"
 #include "game/core/input/InputAction.h"
 #include "host/content/Asset.h"
+#include "host/core/Fwd.h"
 #include "host/core/Vector2.h"
 
 #include <string_view>
 #include <vector>
-
-namespace Host {
-class TypeRegistry;
-}
 
 namespace Assets::Scripts::Core {
 

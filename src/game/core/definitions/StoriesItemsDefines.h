@@ -4,17 +4,13 @@
 #include "game/common/TemplateReference.h"
 #include "game/core/definitions/RecordFields.h"
 #include "game/core/definitions/StaticLinkerInstance.h"
+#include "host/core/Fwd.h"
 #include "nodus/base/GuidEx.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace Host {
-class SceneObject;
-class TypeRegistry;
-} // namespace Host
 
 namespace Assets::Scripts::Core {
 

@@ -2,16 +2,12 @@
 
 #include "game/core/definitions/RecordFields.h"
 #include "host/content/Asset.h"
+#include "host/core/Fwd.h"
 #include "nodus/base/GuidEx.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace Host {
-class SceneObject;
-class TypeRegistry;
-} // namespace Host
 
 namespace Assets::Scripts::Core {
 

@@ -1,8 +1,8 @@
 #include "game/core/gameplay/BaseLevel.h"
 
 #include "host/content/TypeRegistry.h"
+#include "host/core/Scene.h"
 #include "host/core/SceneObject.h"
-#include "host/scenes/Scene.h"
 
 namespace Assets::Scripts::Core::Gameplay {
 

@@ -1,14 +1,11 @@
 #pragma once
 
 #include "game/core/gameplay/LevelServices.h"
+#include "host/core/Fwd.h"
 #include "host/core/SceneComponent.h"
 
 #include <string>
 #include <utility>
-
-namespace Host {
-class TypeRegistry;
-}
 
 namespace Assets::Scripts::Core::Gameplay {
 

@@ -20,9 +20,10 @@
 #include "host/content/Instantiate.h"
 #include "host/content/TypeRegistry.h"
 #include "host/core/Lifecycle.h"
+#include "host/core/Scene.h"
 #include "host/core/SceneObject.h"
 #include "host/platform/Logger.h"
-#include "host/scenes/Scene.h"
+#include "host/time/Time.h"
 #include "nodus/physics/PxScene.h"
 #include "nodus/statemachine/scene/SmScene.h"
 #include "nodus/step/Step.h"
@@ -269,6 +270,9 @@ Host::SceneObject& Level::SecretsBrick(std::int32_t block) const {
     if (brick == nullptr) throw Nodus::NullReferenceException();
     return *brick;
 }
+
+// One fixed tick of the host is one step of the level.
+static_assert(Host::Time::DefaultFixedDeltaTime == Nodus::Step::DeltaTime);
 
 void Level::ManagedFixedUpdate() {
     if (!IsAwake()) return;

@@ -4,7 +4,7 @@
 #include "game/core/music/BackgroundSoundController.h"
 #include "host/content/TypeRegistry.h"
 #include "host/core/SceneObject.h"
-#include "host/scenes/Scene.h"
+#include "host/core/Scene.h"
 
 namespace Assets::Scripts::Core::Gameplay {
 

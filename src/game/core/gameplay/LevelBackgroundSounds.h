@@ -1,13 +1,10 @@
 #pragma once
 
 #include "game/levelobjects/models/common/PositionedModel.h"
+#include "host/core/Fwd.h"
 #include "host/core/Ref.h"
 
 #include <vector>
-
-namespace Host {
-class Asset;
-}
 
 namespace Assets::Scripts::Core {
 class BackgroundSoundController;

@@ -5,10 +5,10 @@
 #include "game/core/gameplay/MiscColorsSettings.h"
 #include "game/levelobjects/views/ILamp.h"
 #include "host/content/TypeRegistry.h"
+#include "host/core/Scene.h"
 #include "host/core/SceneObject.h"
 #include "host/render/Light.h"
 #include "host/render/RenderSettings.h"
-#include "host/scenes/Scene.h"
 #include "nodus/base/Exceptions.h"
 
 #include <array>

@@ -1,13 +1,8 @@
 #pragma once
 
 #include "game/core/gameplay/ColorGroup.h"
+#include "host/core/Fwd.h"
 #include "host/core/SceneComponent.h"
-
-namespace Host {
-class Cubemap;
-class Light;
-class TypeRegistry;
-} // namespace Host
 
 namespace Assets::Scripts::Core::Gameplay {
 

@@ -11,7 +11,7 @@
 #include "host/core/Lifecycle.h"
 #include "host/core/SceneObject.h"
 #include "host/platform/Logger.h"
-#include "host/scenes/Scene.h"
+#include "host/core/Scene.h"
 #include "nodus/physics/PxScene.h"
 #include "nodus/statemachine/scene/SmScene.h"
 #include "nodus/step/Step.h"

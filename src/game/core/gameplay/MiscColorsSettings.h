@@ -4,13 +4,10 @@
 #include "game/core/gameplay/ColorGroup.h"
 #include "host/content/Asset.h"
 #include "host/core/Color.h"
+#include "host/core/Fwd.h"
 
 #include <string_view>
 #include <vector>
-
-namespace Host {
-class TypeRegistry;
-}
 
 namespace Assets::Scripts::Core::Gameplay {
 

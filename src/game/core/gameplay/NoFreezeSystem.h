@@ -1,14 +1,10 @@
 #pragma once
 
 #include "host/content/Asset.h"
-#include "host/routines/Routine.h"
+#include "host/core/Fwd.h"
+#include "host/core/Routine.h"
 
 #include <string_view>
-
-namespace Host {
-class SceneObject;
-class TypeRegistry;
-} // namespace Host
 
 namespace Assets::Scripts::Core::Gameplay {
 

@@ -2,6 +2,7 @@
 
 #include "game/core/input/IInputProvider.h"
 #include "game/core/input/InputAction.h"
+#include "host/core/Fwd.h"
 #include "host/core/SceneComponent.h"
 #include "nodus/base/Event.h"
 
@@ -9,10 +10,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-namespace Host {
-class TypeRegistry;
-}
 
 namespace Assets::Scripts::Core::Input {
 

@@ -1,15 +1,12 @@
 #pragma once
 
+#include "game/core/storage/StorageFwd.h"
 #include "host/platform/SystemLanguage.h"
 #include "host/tasks/Task.h"
 #include "nodus/base/GuidEx.h"
 
 #include <string>
 #include <string_view>
-
-namespace Assets::Scripts::Core::Storage {
-class UserSettingsInfo;
-}
 
 namespace Assets::Scripts::Core::Localization {
 

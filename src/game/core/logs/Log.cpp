@@ -6,10 +6,9 @@
 
 #include <fmt/core.h>
 
-#include <cerrno>
 #include <cmath>
 #include <cstdint>
-#include <system_error>
+#include <filesystem>
 
 namespace Assets::Scripts::Core {
 namespace {
@@ -26,11 +25,11 @@ std::string DirectoryOf(const std::filesystem::path& folder) {
 
 } // namespace
 
-Log::Log() : Log(Host::Engine::Current().dataFolder().path()) {}
+Log::Log() : Log(Host::Engine::Current().dataFolder()) {}
 
-Log::Log(const std::filesystem::path& folder)
-    : mConfigurationsDirectory(DirectoryOf(folder)), mPath(mConfigurationsDirectory + std::string(FileName)) {
-}
+Log::Log(Host::DataFolder& folder)
+    : mFolder(folder), mConfigurationsDirectory(DirectoryOf(folder.path())),
+      mPath(mConfigurationsDirectory + std::string(FileName)) {}
 
 Log::~Log() {
     Close();
@@ -41,14 +40,11 @@ void Log::Initialize(bool status) {
     std::string failure;
     {
         std::lock_guard lock(mLock);
-        if (mWriterStream.is_open()) return;
-        errno = 0;
-        mWriterStream.open(mPath, std::ios::out | std::ios::trunc | std::ios::binary);
-        if (!mWriterStream.is_open()) {
-            const int error = errno;
-            failure = fmt::format("The log file {} could not be opened: {}.", mPath,
-                                  error != 0 ? std::generic_category().message(error) : "unknown error");
-            mWriterStream.clear();
+        if (mWriterStream) return;
+        try {
+            mWriterStream = mFolder.OpenWriter(mPath);
+        } catch (const std::filesystem::filesystem_error& e) {
+            failure = fmt::format("The log file {} could not be opened: {}.", mPath, e.code().message());
         }
     }
     // Outside the lock: the host log may come straight back to Write.
@@ -57,13 +53,21 @@ void Log::Initialize(bool status) {
 
 void Log::Write(float time, std::string_view message, std::string_view stackTrace) {
     std::lock_guard lock(mLock);
-    if (!mWriterStream.is_open()) return;
-    mWriterStream << FormatTime(time) << ' ' << message << '\n';
+    if (!mWriterStream) return;
+    std::string entry = FormatTime(time);
+    entry += ' ';
+    entry += message;
+    entry += '\n';
     if (!stackTrace.empty()) {
-        mWriterStream << stackTrace;
-        if (stackTrace.back() != '\n') mWriterStream << '\n';
+        entry += stackTrace;
+        if (stackTrace.back() != '\n') entry += '\n';
     }
-    mWriterStream.flush();
+    try {
+        mWriterStream->Write(entry);
+    } catch (const std::filesystem::filesystem_error&) {
+        // Not reported: the host log's handler is what called Write. The console still has every message.
+        mWriterStream.reset();
+    }
 }
 
 void Log::Dispose() {
@@ -72,13 +76,12 @@ void Log::Dispose() {
 
 bool Log::IsOpen() const {
     std::lock_guard lock(mLock);
-    return mWriterStream.is_open();
+    return mWriterStream != nullptr;
 }
 
 void Log::Close() {
     std::lock_guard lock(mLock);
-    if (mWriterStream.is_open()) mWriterStream.close();
-    mWriterStream.clear();
+    mWriterStream.reset();
 }
 
 std::string Log::FormatTime(float time) {

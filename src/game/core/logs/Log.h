@@ -1,7 +1,8 @@
 #pragma once
 
-#include <filesystem>
-#include <fstream>
+#include "host/core/Fwd.h"
+
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -10,14 +11,15 @@ namespace Assets::Scripts::Core {
 
 // The optional log file in the player's data folder: one line per message, stamped with the time since the
 // application started, followed by the message's stack trace. Closed until Initialize(true); every entry is
-// flushed before Write returns. Write and Dispose may be called from any thread.
+// handed to the system before Write returns, and a file that fails a write is closed. Write and Dispose may
+// be called from any thread.
 class Log {
 public:
     static constexpr std::string_view FileName = "Log.txt";
 
     // Takes the host's data folder; opens nothing.
     Log();
-    explicit Log(const std::filesystem::path& folder);
+    explicit Log(Host::DataFolder& folder);
     Log(const Log&) = delete;
     Log& operator=(const Log&) = delete;
     virtual ~Log();
@@ -42,10 +44,11 @@ public:
 private:
     void Close();
 
+    Host::DataFolder& mFolder;
     std::string mConfigurationsDirectory;
     std::string mPath;
     mutable std::mutex mLock;
-    std::ofstream mWriterStream;
+    std::unique_ptr<Host::FileWriter> mWriterStream;
 };
 
 } // namespace Assets::Scripts::Core

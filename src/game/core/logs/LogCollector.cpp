@@ -10,7 +10,7 @@
 namespace Assets::Scripts::Core {
 
 LogCollector::LogCollector(Host::Engine& engine, bool logToFile)
-    : mEngine(engine), mLog(std::make_unique<Log>(engine.dataFolder().path())) {
+    : mEngine(engine), mLog(std::make_unique<Log>(engine.dataFolder())) {
     mLog->Initialize(logToFile);
     mEngine.log().SetHandler([this](const std::string& message, const std::string& stackTrace,
                                     Host::LogKind kind) { OnHostLog(message, stackTrace, kind); });

@@ -1,15 +1,12 @@
 #pragma once
 
+#include "host/core/Fwd.h"
 #include "host/platform/Logger.h"
 
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
-
-namespace Host {
-class Engine;
-}
 
 namespace Assets::Scripts::Core {
 

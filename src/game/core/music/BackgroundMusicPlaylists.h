@@ -3,13 +3,10 @@
 #include "game/core/definitions/LevelDefineDesc.h"
 #include "game/core/definitions/RecordFields.h"
 #include "host/content/Asset.h"
+#include "host/core/Fwd.h"
 
 #include <string_view>
 #include <vector>
-
-namespace Host {
-class TypeRegistry;
-}
 
 namespace Assets::Scripts::Core {
 

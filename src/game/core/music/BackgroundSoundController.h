@@ -1,14 +1,10 @@
 #pragma once
 
+#include "host/core/Fwd.h"
 #include "host/core/SceneComponent.h"
 
 #include <utility>
 #include <vector>
-
-namespace Host {
-class Asset;
-class TypeRegistry;
-} // namespace Host
 
 namespace Assets::Scripts::Core {
 

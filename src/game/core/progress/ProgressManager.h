@@ -3,6 +3,7 @@
 #include "game/core/progress/ProgressEnums.h"
 #include "game/core/progress/ProgressEventType.h"
 #include "game/core/storage/SaveType.h"
+#include "game/core/storage/StorageFwd.h"
 #include "game/levelobjects/models/common/DamageSourceInfo.h"
 #include "nodus/base/Event.h"
 #include "nodus/base/GuidEx.h"
@@ -12,11 +13,6 @@
 #include <functional>
 #include <optional>
 #include <vector>
-
-namespace Assets::Scripts::Core::Storage {
-class UserLevelsInfo;
-class UserProgressInfo;
-} // namespace Assets::Scripts::Core::Storage
 
 namespace Assets::Scripts::Core {
 

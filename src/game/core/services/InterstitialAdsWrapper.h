@@ -1,18 +1,11 @@
 #pragma once
 
+#include "game/core/storage/StorageFwd.h"
+#include "host/core/Fwd.h"
 #include "host/tasks/Task.h"
 
 #include <memory>
 #include <string>
-
-namespace Host {
-class IAdsManager;
-struct AdMetadata;
-} // namespace Host
-
-namespace Assets::Scripts::Core::Storage {
-class UserProgressInfo;
-}
 
 namespace Assets::Scripts::Core::Services {
 

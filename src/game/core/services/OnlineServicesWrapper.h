@@ -1,18 +1,12 @@
 #pragma once
 
+#include "game/core/definitions/DefinitionsFwd.h"
 #include "game/core/services/Analytics.h"
 #include "game/core/services/OnlineServicesStatus.h"
 #include "game/core/services/RemoteConfig.h"
+#include "host/core/Fwd.h"
 #include "host/tasks/Task.h"
 #include "nodus/base/Object.h"
-
-namespace Host {
-class IServicePlatform;
-}
-
-namespace Assets::Scripts::Core {
-class DefaultTemplatesLinker;
-}
 
 namespace Assets::Scripts::Core::Services {
 

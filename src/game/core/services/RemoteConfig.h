@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/definitions/DefinitionsFwd.h"
+#include "host/core/Fwd.h"
 #include "host/tasks/Task.h"
 #include "nodus/base/Version.h"
 
@@ -8,14 +10,6 @@
 #include <map>
 #include <string>
 #include <string_view>
-
-namespace Host {
-class IRemoteConfigService;
-}
-
-namespace Assets::Scripts::Core {
-class DefaultTemplatesLinker;
-}
 
 namespace Assets::Scripts::Core::Services {
 

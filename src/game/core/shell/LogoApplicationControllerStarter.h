@@ -1,13 +1,8 @@
 #pragma once
 
+#include "host/core/Fwd.h"
 #include "host/core/SceneComponent.h"
 #include "host/tasks/Task.h"
-
-namespace Host {
-class Animation;
-class AnimationClip;
-class TypeRegistry;
-} // namespace Host
 
 namespace Assets::Scripts::Core {
 

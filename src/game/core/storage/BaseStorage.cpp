@@ -12,13 +12,8 @@
 #include "nodus/conversion/ConversionNumbers.h"
 #include "nodus/timers/SmallTimer.h"
 
-#include <signal.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
-#include <charconv>
 #include <system_error>
 #include <type_traits>
 
@@ -51,6 +46,16 @@ std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path, std::
     return Nodus::Conversion::FileToByteArray(path);
 }
 
+// The data folder writes the file whole; its failure becomes the cause of the container's own.
+void WriteWholeFile(Host::DataFolder& folder, const std::filesystem::path& path,
+                    std::span<const std::uint8_t> bytes) {
+    try {
+        folder.WriteAllBytes(path.string(), bytes);
+    } catch (...) {
+        std::throw_with_nested(Nodus::IOException("Error writing to file: " + path.string() + "."));
+    }
+}
+
 void AppendCauses(std::string& text, const std::exception& error) {
     try {
         std::rethrow_if_nested(error);
@@ -75,8 +80,8 @@ std::atomic<IStorageObserver*>& Observer() {
 
 } // namespace
 
-BaseStorage::BaseStorage() {
-    mConfigurationsDirectory = Host::Engine::Current().dataFolder().path().string();
+BaseStorage::BaseStorage() : mDataFolder(Host::Engine::Current().dataFolder()) {
+    mConfigurationsDirectory = mDataFolder.path().string();
     if (mConfigurationsDirectory.empty() ||
         mConfigurationsDirectory.back() != std::filesystem::path::preferred_separator)
         mConfigurationsDirectory += std::filesystem::path::preferred_separator;
@@ -104,7 +109,9 @@ Host::Task<void> BaseStorage::WaitInitializeAsync() {
 }
 
 Host::Task<void> BaseStorage::LoadFromFile() {
-    auto loadKey = [keyPath = PathOf(KeyFileName)] { return LoadKey(keyPath); };
+    auto loadKey = [&folder = mDataFolder, keyPath = PathOf(KeyFileName)] {
+        return LoadKey(folder, keyPath);
+    };
     WorkerJob<decltype(loadKey)> job(std::move(loadKey));
     const KeyState state = co_await job;
     mPass.assign(state.mKey.begin(), state.mKey.end());
@@ -112,8 +119,8 @@ Host::Task<void> BaseStorage::LoadFromFile() {
     mKeyMadeAnew = state.mMadeAnew;
 }
 
-BaseStorage::KeyState BaseStorage::LoadKey(const std::filesystem::path& keyPath) {
-    RemoveStaleTemporaries(keyPath);
+BaseStorage::KeyState BaseStorage::LoadKey(Host::DataFolder& folder, const std::filesystem::path& keyPath) {
+    RemoveStaleTemporaries(folder, keyPath);
     if (IsPresent(keyPath)) {
         std::exception_ptr failure;
         try {
@@ -132,20 +139,21 @@ BaseStorage::KeyState BaseStorage::LoadKey(const std::filesystem::path& keyPath)
                            "); a new key is made and kept in memory.");
         }
     }
-    return PasswordCreation(keyPath);
+    return PasswordCreation(folder, keyPath);
 }
 
 StoreFile::Key BaseStorage::PasswordReading(const std::filesystem::path& keyPath) {
     return StoreFile::UnpackKey(ReadWholeFile(keyPath, StoreFile::KeyFileSize, "Error in data size."));
 }
 
-BaseStorage::KeyState BaseStorage::PasswordCreation(const std::filesystem::path& keyPath) {
+BaseStorage::KeyState BaseStorage::PasswordCreation(Host::DataFolder& folder,
+                                                    const std::filesystem::path& keyPath) {
     KeyState state;
     state.mMadeAnew = true;
     const std::vector<std::uint8_t> guid = Nodus::GuidEx::NewGuid().ToByteArray();
     std::copy_n(guid.begin(), state.mKey.size(), state.mKey.begin());
     try {
-        StoreKey(keyPath, state.mKey);
+        StoreKey(folder, keyPath, state.mKey);
         state.mStored = true;
     } catch (...) {
         const std::string reason = DescribeFailure(std::current_exception());
@@ -156,7 +164,8 @@ BaseStorage::KeyState BaseStorage::PasswordCreation(const std::filesystem::path&
     return state;
 }
 
-void BaseStorage::StoreKey(const std::filesystem::path& keyPath, const StoreFile::Key& key) {
+void BaseStorage::StoreKey(Host::DataFolder& folder, const std::filesystem::path& keyPath,
+                           const StoreFile::Key& key) {
     if (IsPresent(keyPath)) {
         // A write that reached the disk and still reported a failure left this very key there.
         try {
@@ -165,7 +174,7 @@ void BaseStorage::StoreKey(const std::filesystem::path& keyPath, const StoreFile
         SetAside(keyPath);
     }
     const std::vector<std::uint8_t> bytes = StoreFile::PackKey(key);
-    Nodus::Conversion::ByteArrayToFile(keyPath, bytes);
+    WriteWholeFile(folder, keyPath, bytes);
     ReportSaved(keyPath, bytes.size());
 }
 
@@ -180,7 +189,7 @@ void BaseStorage::RequireStoredKey() {
     StoreFile::Key key{};
     std::copy_n(mPass.begin(), key.size(), key.begin());
     try {
-        StoreKey(keyPath, key);
+        StoreKey(mDataFolder, keyPath, key);
     } catch (...) {
         ReportNotSaved(keyPath, DescribeFailure(std::current_exception()));
         std::throw_with_nested(Nodus::IOException("The key file " + keyPath.string() +
@@ -196,8 +205,8 @@ Var BaseStorage::Load(const std::filesystem::path& path) const {
 
 Host::Task<Var> BaseStorage::LoadAsync(std::filesystem::path path) const {
     RequireKey();
-    auto load = [path = std::move(path), key = mPass, madeAnew = mKeyMadeAnew] {
-        RemoveStaleTemporaries(path);
+    auto load = [folder = &mDataFolder, path = std::move(path), key = mPass, madeAnew = mKeyMadeAnew] {
+        RemoveStaleTemporaries(*folder, path);
         return LoadWithKey(path, key, madeAnew);
     };
     WorkerJob<decltype(load)> job(std::move(load));
@@ -227,7 +236,7 @@ void BaseStorage::Save(const std::filesystem::path& path, const Var& tree) {
     try {
         RequireStoredKey();
         const std::vector<std::uint8_t> bytes = Packing(tree);
-        Nodus::Conversion::ByteArrayToFile(path, bytes);
+        WriteWholeFile(mDataFolder, path, bytes);
         ReportSaved(path, bytes.size());
     } catch (...) {
         ReportNotSaved(path, DescribeFailure(std::current_exception()));
@@ -286,35 +295,11 @@ bool BaseStorage::SetAside(const std::filesystem::path& path) {
     throw std::filesystem::filesystem_error("Cannot set the file aside", path, aside, error);
 }
 
-std::size_t BaseStorage::RemoveStaleTemporaries(const std::filesystem::path& path) {
-    const std::string prefix = "." + path.filename().string() + ".tmp-";
-    // Another process that still runs may be writing its temporary file right now.
-    const auto stale = [](std::string_view owner) {
-        const auto dash = owner.find('-');
-        if (dash == std::string_view::npos || dash + 1 == owner.size()) return false;
-        const std::string_view counter = owner.substr(dash + 1);
-        if (!std::all_of(counter.begin(), counter.end(), [](char c) { return c >= '0' && c <= '9'; }))
-            return false;
-        pid_t pid = 0;
-        const auto [end, parsed] = std::from_chars(owner.data(), owner.data() + dash, pid);
-        if (parsed != std::errc() || end != owner.data() + dash || pid <= 0) return false;
-        return pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH);
-    };
-    std::size_t removed = 0;
-    std::error_code error;
-    std::filesystem::directory_iterator entry(path.parent_path(), error);
-    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
-        const std::filesystem::path found = entry->path();
-        const std::string name = found.filename().string();
-        if (!name.starts_with(prefix) || !stale(std::string_view(name).substr(prefix.size()))) continue;
-        std::error_code status;
-        if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(found, status))) continue;
-        if (std::filesystem::remove(found, status)) {
-            ++removed;
-            Host::Log("The temporary file " + found.string() + " of a save that never ended is removed.");
-        }
-    }
-    return removed;
+std::size_t BaseStorage::RemoveStaleTemporaries(Host::DataFolder& folder, const std::filesystem::path& path) {
+    const std::vector<std::filesystem::path> removed = folder.RemoveStaleTemporaries(path.string());
+    for (const std::filesystem::path& file : removed)
+        Host::Log("The temporary file " + file.string() + " of a save that never ended is removed.");
+    return removed.size();
 }
 
 void BaseStorage::SetObserver(IStorageObserver* observer) {

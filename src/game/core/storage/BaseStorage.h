@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/storage/StoreFile.h"
+#include "host/core/Fwd.h"
 #include "host/tasks/Task.h"
 #include "nodus/memory/MemoryPacking.h"
 #include "nodus/memory/StoragePool.h"
@@ -19,7 +20,7 @@ namespace Assets::Scripts::Core::Storage {
 class IStorageObserver;
 
 // The save container: owns the per-install key and turns a tree into a store file and back, in the host's
-// data folder.
+// data folder, which writes every file whole.
 //
 // A key file that exists but cannot be read is set aside as "UserStorageInfo.dat.bad" before a new key is
 // made, so the store files it opened can still be recovered; a store file that then fails its key checks says
@@ -67,9 +68,9 @@ public:
     static bool SetAside(const std::filesystem::path& path);
     // The place of a set-aside copy: 0 the newest (".bad"), then ".bad.1" to ".bad.4".
     static std::filesystem::path SetAsidePath(const std::filesystem::path& path, int copy = 0);
-    // Removes the temporary files the whole-file writer made for the path (".<name>.tmp-<pid>-<n>") that
-    // belong to this process or to one that has ended: those of saves that never finished. The count removed.
-    static std::size_t RemoveStaleTemporaries(const std::filesystem::path& path);
+    // Removes, and logs, the temporary files of saves of the path that never ended (DataFolder's
+    // RemoveStaleTemporaries). The count removed.
+    static std::size_t RemoveStaleTemporaries(Host::DataFolder& folder, const std::filesystem::path& path);
     // The one observer of the container's writes, or none (the default); the caller keeps it alive while it
     // is attached. Any thread.
     static void SetObserver(IStorageObserver* observer);
@@ -89,11 +90,12 @@ private:
     };
 
     Host::Task<void> LoadFromFile();
-    static KeyState LoadKey(const std::filesystem::path& keyPath);
+    static KeyState LoadKey(Host::DataFolder& folder, const std::filesystem::path& keyPath);
     static StoreFile::Key PasswordReading(const std::filesystem::path& keyPath);
-    static KeyState PasswordCreation(const std::filesystem::path& keyPath);
+    static KeyState PasswordCreation(Host::DataFolder& folder, const std::filesystem::path& keyPath);
     // Writes the key file, first setting aside a file there that does not hold this key.
-    static void StoreKey(const std::filesystem::path& keyPath, const StoreFile::Key& key);
+    static void StoreKey(Host::DataFolder& folder, const std::filesystem::path& keyPath,
+                         const StoreFile::Key& key);
     void RequireStoredKey();
     void RequireKey() const;
     std::vector<std::uint8_t> Packing(const Nodus::Variant::Var& tree);
@@ -101,6 +103,7 @@ private:
     static Nodus::Variant::Var LoadWithKey(const std::filesystem::path& path,
                                            std::span<const std::uint8_t> key, bool keyMadeAnew);
 
+    Host::DataFolder& mDataFolder;
     Nodus::StoragePool<Nodus::MemoryPacking> mMemoryPacking;
     std::vector<std::uint8_t> mPass;
     Host::Task<void> mInitializeTask;

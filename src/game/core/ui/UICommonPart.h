@@ -1,10 +1,7 @@
 #pragma once
 
 #include "game/core/ui/UIPart.h"
-
-namespace Host {
-class TypeRegistry;
-}
+#include "host/core/Fwd.h"
 
 namespace Assets::Scripts::Core::UI {
 

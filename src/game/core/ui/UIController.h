@@ -1,16 +1,11 @@
 #pragma once
 
 #include "game/core/ui/UIPanel.h"
+#include "host/core/Fwd.h"
 #include "host/core/Ref.h"
 #include "host/core/SceneComponent.h"
 
 #include <vector>
-
-namespace Host {
-class Object;
-class Transform;
-class TypeRegistry;
-} // namespace Host
 
 namespace Assets::Scripts::Core::UI {
 

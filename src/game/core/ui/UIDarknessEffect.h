@@ -1,11 +1,7 @@
 #pragma once
 
+#include "host/core/Fwd.h"
 #include "host/core/SceneComponent.h"
-
-namespace Host {
-class SceneObject;
-class TypeRegistry;
-} // namespace Host
 
 namespace Assets::Scripts::Core::UI {
 

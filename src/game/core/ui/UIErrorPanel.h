@@ -1,14 +1,10 @@
 #pragma once
 
 #include "game/core/ui/UIPanel.h"
+#include "host/core/Fwd.h"
 
 #include <string>
 #include <string_view>
-
-namespace Host {
-class Text;
-class TypeRegistry;
-} // namespace Host
 
 namespace Assets::Scripts::Core::UI {
 

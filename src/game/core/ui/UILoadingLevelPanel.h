@@ -2,11 +2,7 @@
 
 #include "game/core/ui/UIPanel.h"
 #include "host/core/Color.h"
-
-namespace Host {
-class Cubemap;
-class TypeRegistry;
-} // namespace Host
+#include "host/core/Fwd.h"
 
 namespace Assets::Scripts::Core::UI {
 

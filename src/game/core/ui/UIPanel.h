@@ -1,12 +1,8 @@
 #pragma once
 
+#include "host/core/Fwd.h"
 #include "host/core/SceneComponent.h"
 #include "nodus/base/Event.h"
-
-namespace Host {
-class Object;
-class TypeRegistry;
-} // namespace Host
 
 namespace Assets::Scripts::Core::UI {
 

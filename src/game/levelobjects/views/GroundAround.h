@@ -1,14 +1,10 @@
 #pragma once
 
+#include "host/core/Fwd.h"
 #include "host/core/SceneComponent.h"
 
 #include <cstdint>
 #include <vector>
-
-namespace Host {
-class SceneObject;
-class TypeRegistry;
-} // namespace Host
 
 namespace Assets::Scripts::LevelObjects::Views {
 

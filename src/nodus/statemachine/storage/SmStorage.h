@@ -4,6 +4,7 @@
 #include "nodus/statemachine/SmFwd.h"
 #include "nodus/statemachine/run/SmBlock.h"
 #include "nodus/statemachine/storage/SmAccess.h"
+#include "nodus/step/Step.h"
 #include "nodus/variant/Var.h"
 
 #include <cstdint>
@@ -20,7 +21,7 @@ namespace Nodus::StateMachine {
 // Every storage starts with the float "DeltaTime", the length of one step.
 class SmStorage {
 public:
-    static constexpr float DeltaTime = 1.0f / 64.0f;
+    static constexpr float DeltaTime = Nodus::Step::DeltaTime;
 
     explicit SmStorage(SmMachine& machine);
     SmStorage(const SmStorage&) = delete;

@@ -1,10 +1,7 @@
 #pragma once
 
+#include "game/core/gameplay/GameplayFwd.h"
 #include "game/core/ui/UIPart.h"
-
-namespace Assets::Scripts::Core::Gameplay {
-class Level;
-}
 
 namespace Assets::Scripts::Core::UI {
 

@@ -3,12 +3,9 @@
 #include "game/levelobjects/models/common/ILabel.h"
 #include "game/levelobjects/models/common/PositionedModel.h"
 #include "game/levelobjects/models/common/Primary.h"
+#include "nodus/physics/PxFwd.h"
 
 #include <string>
-
-namespace Nodus::Physics {
-class PxBody;
-}
 
 namespace Assets::Scripts::LevelObjects::Models::Collected {
 

@@ -1,13 +1,10 @@
 #pragma once
 
 #include "game/levelobjects/models/collected/CollectibleModel.h"
+#include "game/levelobjects/models/strategies/StrategiesFwd.h"
 #include "nodus/base/GuidEx.h"
 
 #include <memory>
-
-namespace Assets::Scripts::LevelObjects::Models::Strategies {
-class ItemLandingStandardStrategy;
-}
 
 namespace Assets::Scripts::LevelObjects::Models::Collected {
 

@@ -1,11 +1,8 @@
 #pragma once
 
+#include "host/core/Fwd.h"
 #include "host/core/Quaternion.h"
 #include "nodus/base/Orientation2.h"
-
-namespace Host {
-class Transform;
-}
 
 // How a level object's quarter-turn orientation sits in its scene transform.
 namespace Nodus::Conversion {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/levelobjects/models/common/IModel.h"
+#include "host/core/Fwd.h"
 #include "host/core/SceneComponent.h"
 #include "nodus/base/Object.h"
 #include "nodus/containers/LnkList.h"
@@ -8,10 +9,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-
-namespace Host {
-class TypeRegistry;
-}
 
 namespace Assets::Scripts::LevelObjects::Models::Common {
 

@@ -1,9 +1,6 @@
 #pragma once
 
-namespace Assets::Scripts::Core::Gameplay {
-class Level;
-class LevelWorld;
-} // namespace Assets::Scripts::Core::Gameplay
+#include "game/core/gameplay/GameplayFwd.h"
 
 namespace Assets::Scripts::LevelObjects::Models::Common {
 class IModel;
@@ -24,6 +21,7 @@ class OutPort;
 class PortListener;
 class IDamageSource;
 class IDamageTaker;
+class IPressureDamageTaker;
 struct DamageSourceInfo;
 } // namespace Assets::Scripts::LevelObjects::Models::Common
 

@@ -2,10 +2,7 @@
 
 #include "game/levelobjects/models/common/IPositioned.h"
 #include "game/levelobjects/models/common/Model.h"
-
-namespace Assets::Scripts::Utils {
-class BoundsRect;
-}
+#include "game/utils/UtilsFwd.h"
 
 namespace Assets::Scripts::LevelObjects::Models::Common {
 

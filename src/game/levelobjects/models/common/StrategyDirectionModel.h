@@ -1,12 +1,9 @@
 #pragma once
 
 #include "game/levelobjects/models/common/PhysicalModel.h"
+#include "game/levelobjects/models/strategies/StrategiesFwd.h"
 
 #include <memory>
-
-namespace Assets::Scripts::LevelObjects::Models::Strategies {
-class ManagedObjectBehaviorStrategyDirection;
-}
 
 namespace Assets::Scripts::LevelObjects::Models::Common {
 

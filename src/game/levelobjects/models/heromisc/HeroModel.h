@@ -5,13 +5,10 @@
 #include "game/levelobjects/models/common/StrategyFlipModel.h"
 #include "game/levelobjects/models/heromisc/HeroInputController.h"
 #include "game/levelobjects/models/heromisc/LookAtTargetAxisMovementType.h"
+#include "host/core/Fwd.h"
 #include "nodus/base/Event.h"
 
 #include <optional>
-
-namespace Host {
-class Transform;
-}
 
 namespace Assets::Scripts::LevelObjects::Models::HeroMisc {
 

@@ -3,27 +3,15 @@
 #include "game/levelobjects/models/common/DamageSourceInfo.h"
 #include "game/levelobjects/models/common/PhysicalModel.h"
 #include "game/levelobjects/models/common/Primary.h"
+#include "game/levelobjects/models/strategies/StrategiesFwd.h"
+#include "host/core/Fwd.h"
 #include "nodus/base/Event.h"
+#include "nodus/physics/PxFwd.h"
+#include "nodus/statemachine/SmFwd.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
-
-namespace Host {
-class TextAsset;
-}
-
-namespace Nodus::Physics {
-class PxFilter;
-}
-
-namespace Nodus::StateMachine {
-class ISmMachine;
-}
-
-namespace Assets::Scripts::LevelObjects::Models::Strategies {
-class BallLightingStrategy;
-}
 
 namespace Assets::Scripts::LevelObjects::Models::Mobs {
 

@@ -5,15 +5,12 @@
 #include "game/levelobjects/models/common/PhysicalModel.h"
 #include "game/levelobjects/models/common/Primary.h"
 #include "game/levelobjects/models/strategies/ICustomVelocityAffector.h"
+#include "game/levelobjects/models/strategies/StrategiesFwd.h"
 #include "nodus/base/Event.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
-
-namespace Assets::Scripts::LevelObjects::Models::Strategies {
-class GarbageBriquetteStrategy;
-}
 
 namespace Assets::Scripts::LevelObjects::Models::Mobs {
 

@@ -3,29 +3,16 @@
 #include "game/levelobjects/models/common/DamageSourceInfo.h"
 #include "game/levelobjects/models/common/PhysicalModel.h"
 #include "game/levelobjects/models/common/Primary.h"
+#include "game/levelobjects/models/strategies/StrategiesFwd.h"
+#include "host/core/Fwd.h"
 #include "nodus/base/Event.h"
 #include "nodus/base/Flip2.h"
 #include "nodus/base/Rotation2.h"
+#include "nodus/physics/PxFwd.h"
+#include "nodus/statemachine/SmFwd.h"
 
 #include <memory>
 #include <optional>
-
-namespace Host {
-class TextAsset;
-}
-
-namespace Nodus::Physics {
-class PxFilter;
-}
-
-namespace Nodus::StateMachine {
-class ISmMachine;
-class SmFloat;
-} // namespace Nodus::StateMachine
-
-namespace Assets::Scripts::LevelObjects::Models::Strategies {
-class MagnetStrategy;
-}
 
 namespace Assets::Scripts::LevelObjects::Models::Mobs {
 

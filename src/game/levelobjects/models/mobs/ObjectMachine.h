@@ -1,18 +1,10 @@
 #pragma once
 
+#include "game/levelobjects/models/common/ModelsFwd.h"
+#include "host/core/Fwd.h"
+#include "nodus/statemachine/SmFwd.h"
+
 #include <memory>
-
-namespace Host {
-class TextAsset;
-}
-
-namespace Nodus::StateMachine {
-class ISmMachine;
-}
-
-namespace Assets::Scripts::LevelObjects::Models::Common {
-class Model;
-}
 
 namespace Assets::Scripts::LevelObjects::Models::Mobs {
 

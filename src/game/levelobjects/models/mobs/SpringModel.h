@@ -2,21 +2,11 @@
 
 #include "game/levelobjects/models/common/PhysicalModel.h"
 #include "game/levelobjects/models/common/Primary.h"
+#include "game/levelobjects/models/strategies/StrategiesFwd.h"
+#include "host/core/Fwd.h"
+#include "nodus/statemachine/SmFwd.h"
 
 #include <memory>
-
-namespace Host {
-class TextAsset;
-}
-
-namespace Nodus::StateMachine {
-class ISmMachine;
-class SmFloat;
-} // namespace Nodus::StateMachine
-
-namespace Assets::Scripts::LevelObjects::Models::Strategies {
-class SpringObjectBehaviorStrategy;
-}
 
 namespace Assets::Scripts::LevelObjects::Models::Mobs {
 

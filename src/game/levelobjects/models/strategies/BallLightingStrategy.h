@@ -1,28 +1,16 @@
 #pragma once
 
+#include "game/levelobjects/models/mobs/MobsFwd.h"
 #include "nodus/base/Bounds2f.h"
 #include "nodus/base/Event.h"
 #include "nodus/base/Object.h"
 #include "nodus/base/Orientation2.h"
 #include "nodus/base/Vector2f.h"
+#include "nodus/physics/PxFwd.h"
+#include "nodus/statemachine/SmFwd.h"
 
 #include <cstdint>
 #include <memory>
-
-namespace Assets::Scripts::LevelObjects::Models::Mobs {
-class BallLightingModel;
-}
-
-namespace Nodus::Physics {
-class PxBody;
-class PxScene;
-} // namespace Nodus::Physics
-
-namespace Nodus::StateMachine {
-class ISmMachine;
-class SmBool;
-class SmFloat;
-} // namespace Nodus::StateMachine
 
 namespace Assets::Scripts::LevelObjects::Models::Strategies {
 

@@ -1,16 +1,10 @@
 #pragma once
 
+#include "game/levelobjects/models/collected/CollectedFwd.h"
 #include "nodus/base/Bounds2f.h"
 #include "nodus/base/InverseOrientation2.h"
 #include "nodus/base/Vector2f.h"
-
-namespace Assets::Scripts::LevelObjects::Models::Collected {
-class QuestItemMapItemModel;
-}
-
-namespace Nodus::Physics {
-class PxBody;
-}
+#include "nodus/physics/PxFwd.h"
 
 namespace Assets::Scripts::LevelObjects::Models::Strategies {
 

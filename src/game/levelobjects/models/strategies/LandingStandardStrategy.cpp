@@ -11,6 +11,7 @@
 #include "nodus/base/Object.h"
 #include "nodus/physics/PxBody.h"
 #include "nodus/physics/PxScene.h"
+#include "nodus/step/Step.h"
 
 #include <algorithm>
 
@@ -24,7 +25,7 @@ using Nodus::Physics::PxLayer;
 
 namespace {
 
-constexpr float StepTime = 1.0f / 64.0f;
+constexpr float StepTime = Nodus::Step::DeltaTime;
 constexpr float BottomProbeDepth = 0.25f;
 
 } // namespace

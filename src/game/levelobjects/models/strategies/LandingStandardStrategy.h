@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/levelobjects/models/common/ModelsFwd.h"
 #include "game/levelobjects/models/strategies/BehaviourType.h"
 #include "nodus/base/Bounds2f.h"
 #include "nodus/base/Event.h"
@@ -7,20 +8,12 @@
 #include "nodus/base/Object.h"
 #include "nodus/base/Orientation2.h"
 #include "nodus/base/Vector2f.h"
+#include "nodus/physics/PxFwd.h"
 
 #include <cstdint>
 #include <span>
 #include <utility>
 #include <vector>
-
-namespace Assets::Scripts::LevelObjects::Models::Common {
-class PhysicalModel;
-class IPressureDamageTaker;
-} // namespace Assets::Scripts::LevelObjects::Models::Common
-
-namespace Nodus::Physics {
-class PxBody;
-}
 
 namespace Assets::Scripts::LevelObjects::Models::Strategies {
 

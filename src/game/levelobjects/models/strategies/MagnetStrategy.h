@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/levelobjects/models/common/ModelsFwd.h"
+#include "game/levelobjects/models/mobs/MobsFwd.h"
 #include "nodus/base/Bounds2f.h"
 #include "nodus/base/Direction2.h"
 #include "nodus/base/Flip2.h"
@@ -7,26 +9,11 @@
 #include "nodus/base/Orientation2.h"
 #include "nodus/base/Rotation2.h"
 #include "nodus/base/Vector2f.h"
+#include "nodus/statemachine/SmFwd.h"
 
 #include <cstdint>
 #include <memory>
 #include <utility>
-
-namespace Assets::Scripts::LevelObjects::Models::Common {
-class PhysicalModel;
-}
-
-namespace Assets::Scripts::LevelObjects::Models::Mobs {
-class IMetal;
-class IDangerous;
-class INpc;
-} // namespace Assets::Scripts::LevelObjects::Models::Mobs
-
-namespace Nodus::StateMachine {
-class ISmMachine;
-class SmBool;
-class SmFloat;
-} // namespace Nodus::StateMachine
 
 namespace Assets::Scripts::LevelObjects::Models::Strategies {
 

@@ -12,6 +12,7 @@
 #include "nodus/statemachine/scene/ISmMachine.h"
 #include "nodus/statemachine/scene/SmScene.h"
 #include "nodus/statemachine/storage/SmValueCells.h"
+#include "nodus/step/Step.h"
 
 #include <limits>
 
@@ -25,7 +26,7 @@ using Nodus::Physics::PxLayer;
 
 namespace {
 
-constexpr float StepTime = 1.0f / 64.0f;
+constexpr float StepTime = Nodus::Step::DeltaTime;
 constexpr float StepUpTolerance = 0.0001f;
 
 } // namespace
@@ -135,7 +136,7 @@ void ManagedObjectBehaviorStrategy::StartJump(const Nodus::InverseOrientation2& 
         if (mLocalSpeed.Y < 0.0f) mLocalSpeed.Y = 0.0f;
         // This step's gravity is paid in advance, so the jump leaves at the full start speed.
         mLocalSpeed.Y += Nodus::Math::Sqrt(2.0f * JumpHeight * Nodus::Math::Abs(localGravity.Y)) -
-                         localGravity.Y * mGravityScale / 64.0f;
+                         localGravity.Y * mGravityScale * StepTime;
     }
     OnJump.Raise();
     if (!(mLocalSpeed.Y > 0.0f)) mInJumpingState = false;
@@ -303,7 +304,7 @@ bool ManagedObjectBehaviorStrategy::ProcessSideContact(const Nodus::Bounds2f& bo
 
     const PxBody& step = *found.front();
     const float verticalSpeed = Nodus::Conversion::ToVector2f(step.GlobalSpeed, inverseOrientation).Y;
-    const float rise = verticalSpeed / 64.0f;
+    const float rise = verticalSpeed * StepTime;
     const float top =
         Nodus::Conversion::ToBounds2f(step.GlobalBounds, body->Position().Inverse(), inverseOrientation).MaxY;
     const float height = rise + top - body->LocalBounds().MinY;
@@ -311,7 +312,7 @@ bool ManagedObjectBehaviorStrategy::ProcessSideContact(const Nodus::Bounds2f& bo
     if (height > Physic::MaxStepHeight) return true;
     // Lift the walker 1/64 above the ledge within one physics step; the physics caps the speed, so a higher
     // ledge takes several steps, each measuring it anew.
-    obstacleSpeed = (height + StepTime) * 64.0f;
+    obstacleSpeed = (height + StepTime) / StepTime;
     return false;
 }
 

@@ -9,16 +9,11 @@
 #include "nodus/physics/PxFilter.h"
 #include "nodus/physics/PxLayer.h"
 #include "nodus/physics/PxScene.h"
+#include "nodus/statemachine/SmFwd.h"
 
 #include <cstdint>
 #include <memory>
 #include <vector>
-
-namespace Nodus::StateMachine {
-class ISmMachine;
-class SmBool;
-class SmFloat;
-} // namespace Nodus::StateMachine
 
 namespace Assets::Scripts::LevelObjects::Models::Strategies {
 

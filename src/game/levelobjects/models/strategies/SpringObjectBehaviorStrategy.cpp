@@ -9,6 +9,7 @@
 #include "nodus/statemachine/scene/ISmMachine.h"
 #include "nodus/statemachine/scene/SmScene.h"
 #include "nodus/statemachine/storage/SmValueCells.h"
+#include "nodus/step/Step.h"
 
 namespace Assets::Scripts::LevelObjects::Models::Strategies {
 
@@ -38,7 +39,7 @@ void SpringObjectBehaviorStrategy::OnManagedDisable() {
 }
 
 void SpringObjectBehaviorStrategy::ProcessDragAndGravity(Vector2f& localSpeed, const Vector2f& localGravity) {
-    localSpeed = localSpeed + localGravity * (1.0f / 64.0f);
+    localSpeed = localSpeed + localGravity * Nodus::Step::DeltaTime;
     if (localSpeed.Y < -MaxFallSpeed) localSpeed.Y = -MaxFallSpeed;
 }
 

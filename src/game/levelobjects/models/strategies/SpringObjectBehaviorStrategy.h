@@ -1,23 +1,13 @@
 #pragma once
 
+#include "game/levelobjects/models/common/ModelsFwd.h"
 #include "nodus/base/Object.h"
 #include "nodus/base/Orientation2.h"
 #include "nodus/base/Vector2f.h"
+#include "nodus/physics/PxFwd.h"
+#include "nodus/statemachine/SmFwd.h"
 
 #include <memory>
-
-namespace Assets::Scripts::LevelObjects::Models::Common {
-class PhysicalModel;
-}
-
-namespace Nodus::Physics {
-class PxBody;
-}
-
-namespace Nodus::StateMachine {
-class ISmMachine;
-class SmFloat;
-} // namespace Nodus::StateMachine
 
 namespace Assets::Scripts::LevelObjects::Models::Strategies {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nodus/statemachine/SmFwd.h"
 #include "nodus/statemachine/parser/SmIParam.h"
 #include "nodus/statemachine/parser/operations/Operation.h"
 
@@ -8,10 +9,6 @@
 #include <string>
 #include <typeindex>
 #include <vector>
-
-namespace Nodus {
-class IData;
-}
 
 namespace Nodus::StateMachine {
 

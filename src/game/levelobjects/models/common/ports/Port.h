@@ -1,13 +1,10 @@
 #pragma once
 
 #include "game/levelobjects/models/common/ports/PortArgument.h"
+#include "host/core/Fwd.h"
 #include "host/core/SceneComponent.h"
 
 #include <string>
-
-namespace Host {
-class TypeRegistry;
-}
 
 namespace Assets::Scripts::LevelObjects::Models::Common {
 

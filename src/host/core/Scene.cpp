@@ -1,4 +1,4 @@
-#include "host/scenes/Scene.h"
+#include "host/core/Scene.h"
 
 #include <algorithm>
 

@@ -50,7 +50,7 @@ public:
     virtual bool KeepWaiting() = 0;
 };
 
-// Readings of the current engine's clock and scheduler, kept out of this header.
+// Readings of the current engine's clock and scheduler, defined by the scheduler in host/routines.
 int RoutineFrame();
 double RoutineTime();
 double RoutineUnscaledTime();

@@ -1,4 +1,4 @@
-#include "host/time/Loop.h"
+#include "host/engine/Loop.h"
 
 #include "host/core/Engine.h"
 #include "host/core/Lifecycle.h"

@@ -3,6 +3,8 @@
 #include "host/content/Resources.h"
 #include "host/content/TypeRegistry.h"
 #include "host/core/Lifecycle.h"
+#include "host/core/Routine.h"
+#include "host/engine/Loop.h"
 #include "host/platform/Application.h"
 #include "host/platform/DataFolder.h"
 #include "host/platform/Logger.h"
@@ -10,7 +12,6 @@
 #include "host/routines/RoutineScheduler.h"
 #include "host/scenes/SceneManager.h"
 #include "host/tasks/TaskScheduler.h"
-#include "host/time/Loop.h"
 #include "host/time/Time.h"
 
 #include <atomic>
@@ -43,7 +44,7 @@ Engine::Engine(EngineOptions options) : mOptions(std::move(options)) {
         mTime = std::make_unique<Time>();
         mTypes = std::make_unique<TypeRegistry>();
         mRoutines = std::make_unique<RoutineScheduler>(*mLog);
-        mLifecycle = std::make_unique<Lifecycle>(*mRoutines, *mLog);
+        mLifecycle = std::make_unique<Lifecycle>(*this);
         mTasks = std::make_unique<TaskScheduler>(*mTime, *mLog, mOptions.workerThreads);
         mResources = std::make_unique<Resources>(*this, mOptions.contentFolder);
         mScenes = std::make_unique<SceneManager>(*this);
@@ -80,6 +81,38 @@ Engine& Engine::Current() {
 
 Engine* Engine::TryCurrent() {
     return CurrentEngine().load();
+}
+
+Scene* Engine::activeScene() const {
+    return mScenes->activeScene();
+}
+
+Scene* Engine::GetSceneByName(std::string_view name) const {
+    return mScenes->GetSceneByName(name);
+}
+
+RoutineHandle Engine::StartRoutine(SceneComponent& owner, Routine routine) {
+    return mRoutines->Start(owner, std::move(routine));
+}
+
+void Engine::StopRoutine(const SceneComponent& owner, RoutineHandle handle) {
+    mRoutines->Stop(owner, handle);
+}
+
+void Engine::StopAllRoutines(const SceneComponent& owner) {
+    mRoutines->StopAll(owner);
+}
+
+bool Engine::IsRoutineRunning(RoutineHandle handle) const {
+    return mRoutines->IsRunning(handle);
+}
+
+void Engine::LogError(std::string_view message) {
+    mLog->LogError(message);
+}
+
+void Engine::LogException(std::exception_ptr error, const Object* context) {
+    mLog->LogException(std::move(error), context);
 }
 
 } // namespace Host

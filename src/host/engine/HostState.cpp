@@ -1,4 +1,4 @@
-#include "host/core/HostState.h"
+#include "host/engine/HostState.h"
 
 #include "host/debug/DebugLines.h"
 #include "host/debug/Overlay.h"

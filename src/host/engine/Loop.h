@@ -1,13 +1,13 @@
 #pragma once
 
+#include "host/core/Fwd.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 namespace Host {
-
-class Engine;
 
 // Runs frames. One frame, in this order:
 //  1. the clock advances (by the simulated frame length unless a length is given);

@@ -1,0 +1,10 @@
+#pragma once
+
+// Forward declarations of the online services module, so headers include little.
+namespace Assets::Scripts::Core::Services {
+
+class GooglePlayProvider;
+class InterstitialAdsWrapper;
+class OnlineServicesWrapper;
+
+} // namespace Assets::Scripts::Core::Services

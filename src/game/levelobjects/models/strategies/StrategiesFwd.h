@@ -1,0 +1,14 @@
+#pragma once
+
+// Forward declarations of the behaviour strategies, so headers include little.
+namespace Assets::Scripts::LevelObjects::Models::Strategies {
+
+class BallLightingStrategy;
+class GarbageBriquetteStrategy;
+class ItemLandingStandardStrategy;
+class ManagedObjectBehaviorStrategyDirection;
+class ManagedObjectBehaviorStrategyFlip;
+class MagnetStrategy;
+class SpringObjectBehaviorStrategy;
+
+} // namespace Assets::Scripts::LevelObjects::Models::Strategies

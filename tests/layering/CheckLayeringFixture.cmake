@@ -1,0 +1,56 @@
+# Runs the layering check on the small tree next to this file: clean it passes, and each wrong include of
+# the table below, added to a copy of it, is caught with its own message.
+# Usage: cmake -DCHECKER=<CheckLayering.cmake> -DWORK=<scratch folder> -P CheckLayeringFixture.cmake
+cmake_minimum_required(VERSION 3.25)
+
+set(tree "${CMAKE_CURRENT_LIST_DIR}/tree")
+
+function(run_check root result output)
+  execute_process(COMMAND "${CMAKE_COMMAND}" -DROOT=${root} -P "${CHECKER}"
+    RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(${result} "${code}" PARENT_SCOPE)
+  set(${output} "${out}${err}" PARENT_SCOPE)
+endfunction()
+
+run_check("${tree}" code output)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "The clean tree was refused:\n${output}")
+endif()
+
+# Each case: the file added, the include it holds, and a pattern of the message that must name the fault.
+set(cases
+  "src/nodus/base/Up.h@@#include \"host/core/Object.h\"@@src/nodus/base/Up.h: the nodus layer includes host code"
+  "src/nodus/variant/Up.cpp@@#include <game/core/Game.h>@@the nodus layer includes game code: \"game/core/Game.h\""
+  "src/nodus/base/App.h@@#include \"app/RunnerOptions.h\"@@the nodus layer includes app code"
+  "src/host/scenes/Side.h@@#include \"nodus/base/Value.h\"@@src/host/scenes/Side.h: the host layer includes nodus code"
+  "src/host/content/Up.cpp@@  #  include \"game/core/Game.h\"@@the host layer includes game code"
+  "src/host/scenes/App.cpp@@#include \"RunnerOptions.h\"@@the host layer includes app code: \"RunnerOptions.h\""
+  "src/game/core/App.cpp@@#include \"RunnerOptions.h\"@@the game layer includes app code"
+  "src/host/core/Wide.h@@#include \"host/content/Asset.h\"@@host/core includes only host/core, not \"host/content/Asset.h\""
+  "src/host/content/Back.h@@#include \"host/scenes/Scene.h\"@@include cycle: (content -> scenes -> content|scenes -> content -> scenes)"
+)
+set(failures "")
+foreach(case ${cases})
+  string(REPLACE "@@" ";" parts "${case}")
+  list(GET parts 0 file)
+  list(GET parts 1 line)
+  list(GET parts 2 expected)
+  set(copy "${WORK}/case")
+  file(REMOVE_RECURSE "${copy}")
+  file(COPY "${tree}/" DESTINATION "${copy}")
+  file(WRITE "${copy}/${file}" "#pragma once\n${line}\n")
+  run_check("${copy}" code output)
+  if(code EQUAL 0)
+    list(APPEND failures "${file} (${line}) was not caught")
+  elseif(NOT output MATCHES "${expected}")
+    list(APPEND failures "${file} (${line}) failed without \"${expected}\":\n${output}")
+  endif()
+endforeach()
+file(REMOVE_RECURSE "${WORK}/case")
+
+if(failures)
+  string(REPLACE ";" "\n" listed "${failures}")
+  message(FATAL_ERROR "${listed}")
+endif()
+list(LENGTH cases count)
+message(STATUS "The clean tree passes and all ${count} wrong includes are caught.")

@@ -1,0 +1,3 @@
+#include "RunnerOptions.h"
+#include "host/core/Object.h"
+#include "nodus/base/Value.h"

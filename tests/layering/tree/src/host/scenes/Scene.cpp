@@ -1,0 +1,3 @@
+#include "host/content/Asset.h"
+#include "host/core/Object.h"
+#include "host/core/Scene.h"

@@ -1,0 +1,2 @@
+#include "nodus/base/Value.h"
+#include "nodus/variant/Tree.h"
