@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/storage/StorageFwd.h"
 #include "game/core/storage/StoreFile.h"
 #include "host/core/Fwd.h"
 #include "host/tasks/Task.h"
@@ -16,8 +17,6 @@
 #include <vector>
 
 namespace Assets::Scripts::Core::Storage {
-
-class IStorageObserver;
 
 // The save container: owns the per-install key and turns a tree into a store file and back, in the host's
 // data folder, which writes every file whole.
