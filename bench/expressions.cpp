@@ -1,13 +1,13 @@
 #include "AllocCounter.h"
 #include "ThreadClock.h"
 #include "nodus/base/Object.h"
-#include "nodus/statemachine/SmMethodRegistry.h"
 #include "nodus/statemachine/model/SmLayer.h"
 #include "nodus/statemachine/model/SmMachine.h"
 #include "nodus/statemachine/model/SmPlot.h"
 #include "nodus/statemachine/parser/Parser.h"
 #include "nodus/statemachine/programs/SmCode.h"
 #include "nodus/statemachine/scene/SmScene.h"
+#include "support/SmTestMethods.h"
 #include "nodus/statemachine/storage/SmStorage.h"
 #include "nodus/statemachine/storage/SmValueCells.h"
 
@@ -89,8 +89,8 @@ public:
     std::uint64_t Calls = 0;
 };
 
-[[maybe_unused]] const bool kPlayer =
-    SmMethodRegistry::Declare<Player, Nodus::Object>({{"Fire", &Player::Fire}, {"Idle", &Player::Idle}});
+const TestSupport::SmTestMethods kPlayer =
+    TestSupport::SmTestMethods().Class<Player>({{"Fire", &Player::Fire}, {"Idle", &Player::Idle}});
 
 // The texts as one action of a machine: the programs of the built-in
 // state's update, which the machine's step runs as one run of code.
@@ -108,6 +108,7 @@ std::string Definition(const std::vector<Text>& texts) {
 
 struct Bound {
     explicit Bound(const std::vector<Text>& texts) {
+        kPlayer.InstallOn(scene);
         handle = scene.CreateMachine(player, "Bench", Definition(texts));
         machine = scene.Machines().front().get();
     }

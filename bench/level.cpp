@@ -1,6 +1,7 @@
 #include "game/core/gameplay/Level.h"
 #include "AllocCounter.h"
-#include "game/core/GameTypes.h"
+#include "game/common/classes/ClassTable.h"
+#include "game/core/GameClasses.h"
 #include "game/levelobjects/models/common/ILabel.h"
 #include "game/levelobjects/models/common/IPrimary.h"
 #include "game/levelobjects/models/common/ISecondary.h"
@@ -10,9 +11,8 @@
 #include "game/levelobjects/models/common/ports/IPort.h"
 #include "game/levelobjects/models/common/ports/InPort.h"
 #include "game/levelobjects/models/common/ports/OutPort.h"
-#include "game/levelobjects/models/common/ports/PortHandlerRegistry.h"
 #include "game/utils/BoundsRect.h"
-#include "host/content/TypeRegistry.h"
+#include "host/content/ClassTableFields.h"
 #include "host/core/Engine.h"
 #include "host/core/Lifecycle.h"
 #include "host/core/SceneObject.h"
@@ -61,12 +61,12 @@ public:
     void OnHighTickPort() { ++Received; }
     void OnLowTickPort() { --Received; }
 
-    static void RegisterType(Host::TypeRegistry& types) {
-        types.Register<Ticker>("Ticker", "PositionedModel")
+    static void Declare(Assets::Scripts::ClassTable& table) {
+        table.Class<Ticker, Common::PositionedModel>("Ticker")
             .Field("mLabel", &Ticker::mLabel)
-            .Field("Out", &Ticker::Out);
-        Common::PortHandlerRegistry::Declare<Ticker, Host::SceneComponent>(
-            {{"OnHighTickPort", &Ticker::OnHighTickPort}, {"OnLowTickPort", &Ticker::OnLowTickPort}});
+            .Field("Out", &Ticker::Out)
+            .Port("OnHighTickPort", &Ticker::OnHighTickPort)
+            .Port("OnLowTickPort", &Ticker::OnLowTickPort);
     }
 };
 
@@ -101,8 +101,9 @@ public:
 class World {
 public:
     World(int objects, int senders) {
-        Assets::Scripts::Core::RegisterGameTypes(mEngine.types());
-        Ticker::RegisterType(mEngine.types());
+        Assets::Scripts::DeclareGameClasses(mEngine.classes());
+        Assets::Scripts::ClassTable table(mEngine.classes());
+        Ticker::Declare(table);
         mEngine.log().SetHandler([](const std::string&, const std::string&, Host::LogKind) {});
         Host::SceneObject* levelObject = Host::SceneObject::Create("Level");
         mLevel = levelObject->AddComponent<BenchLevel>();

@@ -1,11 +1,11 @@
 #include "AllocCounter.h"
 #include "ThreadClock.h"
 #include "nodus/base/Object.h"
-#include "nodus/statemachine/SmMethodRegistry.h"
 #include "nodus/statemachine/model/SmMachine.h"
 #include "nodus/statemachine/scene/SmScene.h"
 #include "nodus/statemachine/storage/SmStorage.h"
 #include "nodus/statemachine/storage/SmValueCells.h"
+#include "support/SmTestMethods.h"
 
 #include <benchmark/benchmark.h>
 
@@ -88,8 +88,8 @@ public:
     std::uint64_t Ticks = 0;
 };
 
-[[maybe_unused]] const bool kActor =
-    SmMethodRegistry::Declare<Actor, Nodus::Object>({{"Tick", &Actor::Tick}});
+const TestSupport::SmTestMethods kMethods =
+    TestSupport::SmTestMethods().Class<Actor>({{"Tick", &Actor::Tick}});
 
 // The same machine written by hand: its parameters as fields and each layer
 // a switch over its states, following the layer step rules. Every layer's
@@ -239,6 +239,7 @@ private:
 
 struct Level {
     explicit Level(std::size_t count) {
+        kMethods.InstallOn(scene);
         for (std::size_t i = 0; i < count; ++i) {
             actors.push_back(std::make_unique<Actor>());
             handles.push_back(

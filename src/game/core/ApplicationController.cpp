@@ -1,5 +1,6 @@
 #include "game/core/ApplicationController.h"
 
+#include "game/common/classes/ClassTable.h"
 #include "game/core/CMDefines.h"
 #include "game/core/CMDefinesProgress.h"
 #include "game/core/definitions/DefaultTemplatesLinker.h"
@@ -34,7 +35,6 @@
 #include "game/core/ui/UIProgressBar.h"
 #include "game/effects/SoundVolumeManager.h"
 #include "host/content/Instantiate.h"
-#include "host/content/TypeRegistry.h"
 #include "host/core/Engine.h"
 #include "host/core/Scene.h"
 #include "host/core/SceneObject.h"
@@ -781,8 +781,8 @@ void ApplicationController::OnDestroy() {
     }
 }
 
-void ApplicationController::Register(Host::TypeRegistry& types) {
-    types.Register<ApplicationController>("ApplicationController");
+void ApplicationController::Declare(ClassTable& table) {
+    table.Class<ApplicationController>("ApplicationController");
 }
 
 } // namespace Assets::Scripts::Core

@@ -22,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include "game/common/classes/ClassTableFwd.h"
 
 namespace Assets::Scripts::Core {
 
@@ -122,7 +123,7 @@ public:
     // For tests: not started, no instance, no time counted, not quitting, the version parsed again.
     static void ResetStatics();
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 
     ApplicationController();
     ~ApplicationController() override;

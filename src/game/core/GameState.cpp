@@ -14,7 +14,6 @@
 #include "game/core/storage/BaseStorage.h"
 #include "game/effects/SoundVolumeManager.h"
 #include "game/levelobjects/models/common/Model.h"
-#include "game/levelobjects/models/common/ports/PortHandlerRegistry.h"
 #include "game/levelobjects/models/strategies/StandardFilter.h"
 #include "host/engine/HostState.h"
 #include "nodus/base/FrameworkState.h"
@@ -22,7 +21,6 @@
 namespace Assets::Scripts::Core {
 
 // Left as they are, since no run can tell them from fresh ones:
-// - the port-handler declarations, tables written in code and declared the same way by every run;
 // - the constant tables built on first use (progress key lists, access rows, record fields, layer depths,
 //   derived gravity);
 // - the pools of damage-taker lists, which hand out empty lists only, and whose lists must be able to
@@ -43,7 +41,6 @@ void ResetGameState() {
     Common::Shared::PropertyPathExtension::ResetCache();
     Common::Shared::SharedUtilities::ResetLineTexture();
     LevelObjects::Models::Common::Model::ResetNameCounter();
-    LevelObjects::Models::Common::PortHandlerRegistry::Reset();
     LevelObjects::Models::Strategies::StandardFilter::ResetShared();
     Host::ResetHostState();
     Nodus::ResetFrameworkState();

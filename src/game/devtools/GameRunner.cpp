@@ -1,8 +1,8 @@
 #include "game/devtools/GameRunner.h"
 
 #include "game/core/ApplicationController.h"
+#include "game/core/GameClasses.h"
 #include "game/core/GameState.h"
-#include "game/core/GameTypes.h"
 #include "game/core/definitions/DefaultTemplatesLinker.h"
 #include "game/core/definitions/DefinitionTypes.h"
 #include "game/core/definitions/LevelsDefines.h"
@@ -308,8 +308,8 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     std::size_t problems = 0;
     const std::vector<InputScriptEntry> script = ReadInputScript(options.InputScript);
 
-    Core::DefinitionTypes::Register(engine.types());
-    Core::RegisterGameTypes(engine.types());
+    DeclareDefinitionClasses(engine.classes());
+    DeclareGameClasses(engine.classes());
 
     Host::SceneManager& scenes = engine.scenes();
     Host::Scene* untitled = scenes.activeScene();

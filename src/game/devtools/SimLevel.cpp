@@ -1,7 +1,7 @@
 #include "game/devtools/SimLevel.h"
 
+#include "game/common/classes/ClassTable.h"
 #include "game/levelobjects/models/heromisc/HeroModel.h"
-#include "host/content/TypeRegistry.h"
 #include "nodus/base/Exceptions.h"
 #include "nodus/step/Step.h"
 
@@ -33,8 +33,8 @@ void SimLevel::FixedUpdate() {
     if (mUp) ManagedFixedUpdate();
 }
 
-void SimLevel::RegisterType(Host::TypeRegistry& types) {
-    types.Register<SimLevel>("SimLevel", "Level");
+void SimLevel::Declare(ClassTable& table) {
+    table.Class<SimLevel, Core::Gameplay::Level>("SimLevel");
 }
 
 } // namespace Assets::Scripts::DevTools

@@ -17,7 +17,7 @@ public:
     void TearDown();
     bool IsUp() const { return mUp; }
 
-    static void RegisterType(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 
 protected:
     void FixedUpdate() override;

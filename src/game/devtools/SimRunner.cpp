@@ -1,7 +1,7 @@
 #include "game/devtools/SimRunner.h"
 
+#include "game/core/GameClasses.h"
 #include "game/core/GameState.h"
-#include "game/core/GameTypes.h"
 #include "game/core/gameplay/LevelDigest.h"
 #include "game/devtools/DigestProbe.h"
 #include "game/devtools/SimLevel.h"
@@ -98,7 +98,7 @@ int RunSim(const std::filesystem::path& content, const SimOptions& options, std:
         engineOptions.dataFolder = options.DataFolder;
         engineOptions.frameLength = Nodus::Step::DeltaTime;
         Host::Engine engine(engineOptions);
-        Core::RegisterGameTypes(engine.types());
+        DeclareGameClasses(engine.classes());
 
         SimRunner runner(engine);
         SimLevel& level = runner.Load(options.Scene);

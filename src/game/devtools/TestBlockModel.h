@@ -29,7 +29,7 @@ public:
     std::vector<LevelObjects::Models::Common::OutPort*> GetOutPorts() override { return OutPorts; }
     std::vector<LevelObjects::Models::Common::InPort*> GetInPorts() override { return InPorts; }
 
-    static void RegisterType(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 
 protected:
     Nodus::Physics::PxLayer Layer() const override { return mLayer; }

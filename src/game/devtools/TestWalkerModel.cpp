@@ -1,11 +1,11 @@
 #include "game/devtools/TestWalkerModel.h"
 
+#include "game/common/classes/ClassTable.h"
 #include "game/levelobjects/models/mobs/ObjectMachine.h"
 #include "game/levelobjects/models/strategies/ManagedObjectBehaviorStrategyFlip.h"
+#include "host/content/ClassTableFields.h"
 #include "host/content/TextAsset.h"
-#include "host/content/TypeRegistry.h"
 #include "nodus/base/Exceptions.h"
-#include "nodus/statemachine/SmMethodRegistry.h"
 #include "nodus/statemachine/scene/ISmMachine.h"
 #include "nodus/statemachine/storage/SmValueCells.h"
 
@@ -55,13 +55,12 @@ void TestWalkerModel::ChangeDirectionOnEnter() {
         {orientation.Rotation, orientation.Flip == Nodus::Flip2::No ? Nodus::Flip2::Yes : Nodus::Flip2::No});
 }
 
-void TestWalkerModel::RegisterType(Host::TypeRegistry& types) {
-    types.Register<TestWalkerModel>("TestWalkerModel", "StrategyFlipModel")
+void TestWalkerModel::Declare(ClassTable& table) {
+    table.Class<TestWalkerModel, LevelObjects::Models::Common::StrategyFlipModel>("TestWalkerModel")
         .Field("StateMachine", &TestWalkerModel::StateMachine)
         .Field("Walk", &TestWalkerModel::Walk)
-        .Field("TurnAround", &TestWalkerModel::TurnAround);
-    Nodus::StateMachine::SmMethodRegistry::Declare<TestWalkerModel, Nodus::Object>(
-        {{"ChangeDirectionOnEnter", &TestWalkerModel::ChangeDirectionOnEnter}});
+        .Field("TurnAround", &TestWalkerModel::TurnAround)
+        .Method("ChangeDirectionOnEnter", &TestWalkerModel::ChangeDirectionOnEnter);
 }
 
 } // namespace Assets::Scripts::DevTools

@@ -45,7 +45,7 @@ public:
 
     void ChangeDirectionOnEnter();
 
-    static void RegisterType(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 
 protected:
     Nodus::Physics::PxLayer Layer() const override { return Nodus::Physics::PxLayer::Npc; }

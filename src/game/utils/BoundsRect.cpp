@@ -1,6 +1,7 @@
 #include "game/utils/BoundsRect.h"
 
-#include "host/content/TypeRegistry.h"
+#include "game/common/classes/ClassTable.h"
+#include "host/content/ClassTableFields.h"
 #include "nodus/base/Math.h"
 
 namespace Assets::Scripts::Utils {
@@ -12,8 +13,8 @@ BoundsRect::operator Nodus::Bounds2i() const {
             Math::TruncateToInt(Math::Ceiling(b.MaxX)), Math::TruncateToInt(Math::Ceiling(b.MaxY))};
 }
 
-void BoundsRect::Register(Host::TypeRegistry& types) {
-    types.Register<BoundsRect>("BoundsRect")
+void BoundsRect::Declare(ClassTable& table) {
+    table.Class<BoundsRect>("BoundsRect")
         .Field("mMinX", &BoundsRect::mMinX)
         .Field("mMaxX", &BoundsRect::mMaxX)
         .Field("mMinY", &BoundsRect::mMinY)

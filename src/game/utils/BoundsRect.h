@@ -4,6 +4,7 @@
 #include "host/core/SceneComponent.h"
 #include "nodus/base/Bounds2f.h"
 #include "nodus/base/Bounds2i.h"
+#include "game/common/classes/ClassTableFwd.h"
 
 namespace Assets::Scripts::Utils {
 
@@ -27,7 +28,7 @@ public:
     // The cells that cover the box: minima floored, maxima ceiled (NaN gives 0, beyond int32 saturates).
     operator Nodus::Bounds2i() const;
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 
 private:
     float mMinX = -0.5f;

@@ -1,11 +1,12 @@
 #include "game/utils/SteamManager.h"
 
-#include "host/content/TypeRegistry.h"
+#include "game/common/classes/ClassTable.h"
+#include "host/content/ClassTableFields.h"
 
 namespace Assets::Steam {
 
-void SteamManager::Register(Host::TypeRegistry& types) {
-    types.Register<SteamManager>("SteamManager")
+void SteamManager::Declare(Scripts::ClassTable& table) {
+    table.Class<SteamManager>("SteamManager")
         .Field("AppId", &SteamManager::AppId)
         .Field("Texture", &SteamManager::Texture);
 }

@@ -4,6 +4,7 @@
 #include "host/core/SceneComponent.h"
 
 #include <cstdint>
+#include "game/common/classes/ClassTableFwd.h"
 
 namespace Assets::Steam {
 
@@ -14,7 +15,7 @@ public:
     // An image of the store page.
     Host::Asset* Texture = nullptr;
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(Scripts::ClassTable& table);
 
 protected:
     void Start() override {}

@@ -1,7 +1,7 @@
 #include "host/animation/Animation.h"
 
 #include "host/animation/AnimationClip.h"
-#include "host/content/TypeRegistry.h"
+#include "host/content/ClassTableFields.h"
 #include "host/core/Engine.h"
 #include "host/time/Time.h"
 
@@ -57,8 +57,8 @@ void Animation::Update() {
     if (!(mTime < mPlaying->length)) Stop();
 }
 
-void Animation::Register(TypeRegistry& types) {
-    types.Register<Animation>("Animation")
+void Animation::Declare(ClassTable& table) {
+    table.Class<Animation>("Animation")
         .Field("clip", &Animation::clip)
         .Field("clips", &Animation::clips)
         .Field("playAutomatically", &Animation::playAutomatically);

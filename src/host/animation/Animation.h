@@ -33,7 +33,7 @@ public:
     // The play position as a fraction of the clip's length; 1 for a clip without length.
     float normalizedTime() const;
 
-    static void Register(TypeRegistry& types);
+    static void Declare(ClassTable& table);
 
 protected:
     void OnEnable() override;

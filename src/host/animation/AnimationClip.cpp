@@ -1,11 +1,11 @@
 #include "host/animation/AnimationClip.h"
 
-#include "host/content/TypeRegistry.h"
+#include "host/content/ClassTableFields.h"
 
 namespace Host {
 
-void AnimationClip::Register(TypeRegistry& types) {
-    types.Register<AnimationClip>("AnimationClip").Field("length", &AnimationClip::length);
+void AnimationClip::Declare(ClassTable& table) {
+    table.Class<AnimationClip>("AnimationClip").Field("length", &AnimationClip::length);
 }
 
 } // namespace Host

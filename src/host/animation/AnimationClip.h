@@ -11,7 +11,7 @@ public:
     // Seconds.
     float length = 0.0f;
 
-    static void Register(TypeRegistry& types);
+    static void Declare(ClassTable& table);
 };
 
 } // namespace Host

@@ -1,10 +1,12 @@
 #include "host/content/Cloner.h"
 
+#include "host/content/ClassTable.h"
 #include "host/content/References.h"
-#include "host/content/TypeRegistry.h"
 #include "host/core/Engine.h"
 #include "host/core/Scene.h"
 #include "host/core/SceneObject.h"
+
+#include <nlohmann/json.hpp>
 
 #include <stdexcept>
 #include <typeinfo>
@@ -40,13 +42,13 @@ private:
 struct CopiedComponent {
     const SceneComponent* original;
     SceneComponent* copy;
-    const TypeInfo* type;
+    const ClassInfo* type;
 };
 
 } // namespace
 
 struct Cloner::CopyState {
-    const TypeRegistry& types;
+    const ClassTable& classes;
     std::unordered_map<const Object*, Object*> copies;
     std::vector<CopiedComponent> components;
 };
@@ -64,7 +66,7 @@ std::unique_ptr<SceneObject> Cloner::CopyTree(const SceneObject& original, CopyS
     state.copies.emplace(&original, copy.get());
     for (std::size_t i = 0; i < original.componentCount(); ++i) {
         const SceneComponent* c = original.componentAt(i);
-        const TypeInfo* type = state.types.TypeOf(*c);
+        const ClassInfo* type = state.classes.TypeOf(*c);
         if (!type || !type->canCreate())
             throw std::logic_error(std::string("The component type ") + typeid(*c).name() +
                                    " cannot be copied: it is not registered with a factory.");
@@ -80,8 +82,8 @@ std::unique_ptr<SceneObject> Cloner::CopyTree(const SceneObject& original, CopyS
     return copy;
 }
 
-std::unique_ptr<SceneObject> Cloner::Clone(const SceneObject& original, const TypeRegistry& types) {
-    CopyState state{types, {}, {}};
+std::unique_ptr<SceneObject> Cloner::Clone(const SceneObject& original, const ClassTable& classes) {
+    CopyState state{classes, {}, {}};
     std::unique_ptr<SceneObject> copy = CopyTree(original, state);
     CloneReferences references(state.copies);
     for (const CopiedComponent& c : state.components)
@@ -93,7 +95,7 @@ std::unique_ptr<SceneObject> Cloner::Clone(const SceneObject& original, const Ty
 SceneObject& Cloner::Instantiate(const SceneObject& original, Transform* parent, const Vector3* position,
                                  const Quaternion* rotation, bool worldPlacement) {
     Engine& engine = Engine::Current();
-    std::unique_ptr<SceneObject> copy = Clone(original, engine.types());
+    std::unique_ptr<SceneObject> copy = Clone(original, engine.classes());
     copy->SetName(original.name() + "(Clone)");
     SceneObject& placed = *copy;
     if (parent) {

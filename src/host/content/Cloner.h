@@ -13,7 +13,7 @@ public:
     // components made by their registered types with every registered field copied by name (unregistered
     // state is not copied). References into the subtree point at the copies, other references stay.
     // Throws logic_error for a component whose type is not registered or cannot be made by name.
-    static std::unique_ptr<SceneObject> Clone(const SceneObject& original, const TypeRegistry& types);
+    static std::unique_ptr<SceneObject> Clone(const SceneObject& original, const ClassTable& classes);
 
     // Clones original, names the copy after it with "(Clone)" appended and places it last under parent, or
     // at the top of the active scene. With a position and rotation those become its world placement; else

@@ -1,10 +1,10 @@
 #include "host/content/ContentBuilder.h"
 
+#include "host/content/ClassTable.h"
 #include "host/content/Cloner.h"
 #include "host/content/FieldTraits.h"
 #include "host/content/PathReferences.h"
 #include "host/content/Resources.h"
-#include "host/content/TypeRegistry.h"
 #include "host/core/Engine.h"
 #include "host/core/SceneObject.h"
 
@@ -97,7 +97,7 @@ void ContentBuilder::Build(Pending& pending) {
             const std::string name = Value<std::string>(node, "template", {});
             SceneObject* original = mEngine.resources().LoadTemplate(name);
             if (!original) throw std::invalid_argument("no template '" + name + "'");
-            object = Cloner::Clone(*original, mEngine.types());
+            object = Cloner::Clone(*original, mEngine.classes());
         } else {
             CheckKeys(
                 node,
@@ -111,8 +111,8 @@ void ContentBuilder::Build(Pending& pending) {
                 for (const auto& entry : components) {
                     CheckKeys(entry, {"type", "enabled", "fields"}, "a component");
                     const std::string typeName = Value<std::string>(entry, "type", {});
-                    const TypeInfo* type = mEngine.types().Find(typeName);
-                    if (!type || type->kind() != TypeKind::Component)
+                    const ClassInfo* type = mEngine.classes().Find(typeName);
+                    if (!type || type->kind() != ClassKind::Component)
                         throw std::invalid_argument("unknown component type '" + typeName + "'");
                     std::unique_ptr<Object> made = type->Create();
                     std::unique_ptr<SceneComponent> component(static_cast<SceneComponent*>(made.release()));
@@ -166,7 +166,7 @@ void ContentBuilder::Finish() {
                 target = &found->sceneObject();
             }
             const std::string typeName = Value<std::string>(entry, "component", {});
-            const TypeInfo* type = mEngine.types().Find(typeName);
+            const ClassInfo* type = mEngine.classes().Find(typeName);
             if (!type) Fail(target, &node, "unknown component type '" + typeName + "'");
             int index = Value<int>(entry, "index", 0);
             SceneComponent* component = nullptr;
@@ -181,7 +181,7 @@ void ContentBuilder::Finish() {
 
 void ContentBuilder::ApplyFields(SceneComponent& component, const nlohmann::json& fields,
                                  References& references, const SceneObject& object) {
-    const TypeInfo* type = mEngine.types().TypeOf(component);
+    const ClassInfo* type = mEngine.classes().TypeOf(component);
     if (!fields.is_object()) Fail(&object, nullptr, "\"fields\" must be a JSON object");
     for (const auto& [name, value] : fields.items()) {
         const FieldInfo* field = type ? type->FindField(name) : nullptr;

@@ -1,11 +1,13 @@
 #include "host/content/PathReferences.h"
 
 #include "host/content/Asset.h"
+#include "host/content/ClassTable.h"
 #include "host/content/Resources.h"
-#include "host/content/TypeRegistry.h"
 #include "host/core/Engine.h"
 #include "host/core/Scene.h"
 #include "host/core/SceneObject.h"
+
+#include <nlohmann/json.hpp>
 
 #include <stdexcept>
 
@@ -65,7 +67,7 @@ nlohmann::json PathReferences::Write(const Object* target) {
         out["object"] = PathOf(*object);
     }
     if (component) {
-        const TypeInfo* type = mEngine.types().TypeOf(*component);
+        const ClassInfo* type = mEngine.classes().TypeOf(*component);
         if (!type) throw std::invalid_argument("the referenced component's type is not registered");
         out["component"] = type->name();
         int index = 0;
@@ -120,7 +122,7 @@ Object* PathReferences::Read(const nlohmann::json& descriptor) {
     if (!descriptor.contains("component")) return object;
 
     const std::string& typeName = TextField(descriptor, "component");
-    const TypeInfo* type = mEngine.types().Find(typeName);
+    const ClassInfo* type = mEngine.classes().Find(typeName);
     if (!type) throw std::invalid_argument("unknown component type '" + typeName + "'");
     int index = 0;
     if (descriptor.contains("index")) {

@@ -2,7 +2,7 @@
 
 #include "host/core/Fwd.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace Host {
 

@@ -1,10 +1,10 @@
 #include "host/content/Resources.h"
 
 #include "host/content/Asset.h"
+#include "host/content/ClassTable.h"
 #include "host/content/ContentBuilder.h"
 #include "host/content/PathReferences.h"
 #include "host/content/TextAsset.h"
-#include "host/content/TypeRegistry.h"
 #include "host/core/Engine.h"
 #include "host/core/SceneObject.h"
 
@@ -95,8 +95,8 @@ Object* Resources::LoadAsset(std::string_view name) {
             if (k != "type" && k != "fields")
                 throw std::runtime_error(path.string() + ": unknown key \"" + k + "\"");
         const std::string typeName = document["type"].get<std::string>();
-        const TypeInfo* type = mEngine.types().Find(typeName);
-        if (!type || type->kind() != TypeKind::Asset || !type->canCreate())
+        const ClassInfo* type = mEngine.classes().Find(typeName);
+        if (!type || type->kind() != ClassKind::Asset || !type->canCreate())
             throw std::runtime_error(path.string() + ": unknown asset type '" + typeName + "'");
         made = type->Create();
         fields = document.value("fields", nlohmann::json::object());
@@ -115,7 +115,7 @@ Object* Resources::LoadAsset(std::string_view name) {
     if (!fields.is_null()) {
         try {
             if (!fields.is_object()) throw std::invalid_argument("\"fields\" must be a JSON object");
-            const TypeInfo* type = mEngine.types().TypeOf(*raw);
+            const ClassInfo* type = mEngine.classes().TypeOf(*raw);
             PathReferences references(mEngine);
             for (const auto& [field, value] : fields.items()) {
                 const FieldInfo* info = type->FindField(field);

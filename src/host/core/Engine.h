@@ -52,7 +52,7 @@ public:
     DataFolder& dataFolder() { return *mDataFolder; }
     Time& time() { return *mTime; }
     Loop& loop() { return *mLoop; }
-    TypeRegistry& types() { return *mTypes; }
+    ClassTable& classes() { return *mClasses; }
     Resources& resources() { return *mResources; }
     SceneManager& scenes() { return *mScenes; }
     Lifecycle& lifecycle() { return *mLifecycle; }
@@ -77,7 +77,7 @@ private:
     std::unique_ptr<Screen> mScreen;
     std::unique_ptr<DataFolder> mDataFolder;
     std::unique_ptr<Time> mTime;
-    std::unique_ptr<TypeRegistry> mTypes;
+    std::unique_ptr<ClassTable> mClasses;
     std::unique_ptr<RoutineScheduler> mRoutines;
     std::unique_ptr<Lifecycle> mLifecycle;
     std::unique_ptr<TaskScheduler> mTasks;

@@ -23,8 +23,8 @@ class Scene;
 class SceneManager;
 class SceneOperation;
 
-class TypeRegistry;
-class TypeInfo;
+class ClassTable;
+class ClassInfo;
 struct FieldInfo;
 class References;
 class Resources;

@@ -1,7 +1,7 @@
 #include "host/core/Engine.h"
 
+#include "host/content/ClassTable.h"
 #include "host/content/Resources.h"
-#include "host/content/TypeRegistry.h"
 #include "host/core/Lifecycle.h"
 #include "host/core/Routine.h"
 #include "host/engine/Loop.h"
@@ -42,7 +42,7 @@ Engine::Engine(EngineOptions options) : mOptions(std::move(options)) {
                                                      mOptions.version, mDataFolder->path().string());
         mScreen = std::make_unique<Screen>(mOptions.screenWidth, mOptions.screenHeight, mOptions.fullScreen);
         mTime = std::make_unique<Time>();
-        mTypes = std::make_unique<TypeRegistry>();
+        mClasses = std::make_unique<ClassTable>();
         mRoutines = std::make_unique<RoutineScheduler>(*mLog);
         mLifecycle = std::make_unique<Lifecycle>(*this);
         mTasks = std::make_unique<TaskScheduler>(*mTime, *mLog, mOptions.workerThreads);

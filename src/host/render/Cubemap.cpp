@@ -1,11 +1,11 @@
 #include "host/render/Cubemap.h"
 
-#include "host/content/TypeRegistry.h"
+#include "host/content/ClassTable.h"
 
 namespace Host {
 
-void Cubemap::Register(TypeRegistry& types) {
-    types.Register<Cubemap>("Cubemap");
+void Cubemap::Declare(ClassTable& table) {
+    table.Class<Cubemap>("Cubemap");
 }
 
 } // namespace Host

@@ -8,7 +8,7 @@ namespace Host {
 // A cube map the renderer can reflect. Headless, it has no pixels: only its name and path count.
 class Cubemap : public Asset {
 public:
-    static void Register(TypeRegistry& types);
+    static void Declare(ClassTable& table);
 };
 
 } // namespace Host

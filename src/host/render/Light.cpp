@@ -1,11 +1,11 @@
 #include "host/render/Light.h"
 
-#include "host/content/TypeRegistry.h"
+#include "host/content/ClassTableFields.h"
 
 namespace Host {
 
-void Light::Register(TypeRegistry& types) {
-    types.Register<Light>("Light")
+void Light::Declare(ClassTable& table) {
+    table.Class<Light>("Light")
         .Field("type", &Light::type)
         .Field("color", &Light::color)
         .Field("intensity", &Light::intensity)

@@ -24,7 +24,7 @@ public:
     // Which renderers the light reaches, as a bit mask of rendering layers.
     std::uint32_t renderingLayerMask = 1;
 
-    static void Register(TypeRegistry& types);
+    static void Declare(ClassTable& table);
 };
 
 } // namespace Host

@@ -1,11 +1,11 @@
 #include "host/ui/Canvas.h"
 
-#include "host/content/TypeRegistry.h"
+#include "host/content/ClassTable.h"
 
 namespace Host {
 
-void Canvas::Register(TypeRegistry& types) {
-    types.Register<Canvas>("Canvas");
+void Canvas::Declare(ClassTable& table) {
+    table.Class<Canvas>("Canvas");
 }
 
 } // namespace Host

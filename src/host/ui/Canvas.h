@@ -8,7 +8,7 @@ namespace Host {
 // The root of an interface: objects below it are laid out and drawn as interface elements.
 class Canvas : public SceneComponent {
 public:
-    static void Register(TypeRegistry& types);
+    static void Declare(ClassTable& table);
 };
 
 } // namespace Host

@@ -1,11 +1,11 @@
 #include "host/ui/RectTransform.h"
 
-#include "host/content/TypeRegistry.h"
+#include "host/content/ClassTableFields.h"
 
 namespace Host {
 
-void RectTransform::Register(TypeRegistry& types) {
-    types.Register<RectTransform>("RectTransform")
+void RectTransform::Declare(ClassTable& table) {
+    table.Class<RectTransform>("RectTransform")
         .Field("anchorMin", &RectTransform::anchorMin)
         .Field("anchorMax", &RectTransform::anchorMax)
         .Field("pivot", &RectTransform::pivot)

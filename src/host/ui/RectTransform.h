@@ -17,7 +17,7 @@ public:
     Vector2 anchoredPosition;
     Vector2 sizeDelta{100.0f, 100.0f};
 
-    static void Register(TypeRegistry& types);
+    static void Declare(ClassTable& table);
 };
 
 } // namespace Host

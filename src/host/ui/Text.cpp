@@ -1,11 +1,11 @@
 #include "host/ui/Text.h"
 
-#include "host/content/TypeRegistry.h"
+#include "host/content/ClassTableFields.h"
 
 namespace Host {
 
-void Text::Register(TypeRegistry& types) {
-    types.Register<Text>("Text")
+void Text::Declare(ClassTable& table) {
+    table.Class<Text>("Text")
         .Field("font", &Text::font)
         .Field("text", &Text::text)
         .Field("color", &Text::color)

@@ -18,7 +18,7 @@ public:
     // Whether the label takes pointer input.
     bool raycastTarget = true;
 
-    static void Register(TypeRegistry& types);
+    static void Declare(ClassTable& table);
 };
 
 } // namespace Host

@@ -3,7 +3,6 @@
 #include "nodus/base/Random.h"
 #include "nodus/base/Route.h"
 #include "nodus/physics/PxFilter.h"
-#include "nodus/statemachine/SmMethodRegistry.h"
 #include "nodus/statemachine/programs/SmProgram.h"
 #include "nodus/statemachine/scene/SmScene.h"
 #include "nodus/timers/Clock.h"
@@ -11,7 +10,6 @@
 namespace Nodus {
 
 // Left as they are, since no run can tell them from fresh ones:
-// - the machine-method declarations, tables written in code and declared the same way by every run;
 // - the constant tables built on first use (operations, conversions, the null Var);
 // - the counter in the names of temporary files, which only has to differ from one write to the next;
 // - the per-thread generator of new GUIDs, random by design (fresh keys).
@@ -20,7 +18,6 @@ void ResetFrameworkState() {
     Physics::PxFilter::ResetShared();
     StateMachine::SmProgram::ResetTemplates();
     StateMachine::SmScene::ResetCache();
-    StateMachine::SmMethodRegistry::Reset();
     Route::ResetCache();
     Timers::ResetClock();
 }

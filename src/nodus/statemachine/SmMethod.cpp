@@ -1,5 +1,6 @@
 #include "nodus/statemachine/SmMethod.h"
 
+#include "nodus/statemachine/SmNetScene.h"
 #include "nodus/statemachine/model/SmMachine.h"
 #include "nodus/statemachine/storage/SmStorage.h"
 
@@ -39,10 +40,13 @@ void SmMethod::SetRef(std::int32_t value) {
 void SmMethod::TargetsChanged() {
     mAction.clear();
     if (mStorage == nullptr || mStorage->Machine() == nullptr) return;
-    for (Object* target : mStorage->Machine()->Targets()) {
-        if (SmMethodRegistry::MethodVerification(*target, mName)) {
-            mAction.push_back(SmMethodRegistry::CreateDelegate(*target, mName));
-        }
+    const SmMachine& machine = *mStorage->Machine();
+    const SmMethodResolver* resolver =
+        machine.Scene() != nullptr ? machine.Scene()->MethodResolver() : nullptr;
+    if (resolver == nullptr) return;
+    for (Object* target : machine.Targets()) {
+        if (const SmMethodCall* method = resolver->FindMethod(*target, mName))
+            mAction.push_back({target, method});
     }
 }
 

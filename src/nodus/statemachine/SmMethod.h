@@ -1,7 +1,7 @@
 #pragma once
 
 #include "nodus/statemachine/SmFwd.h"
-#include "nodus/statemachine/SmMethodRegistry.h"
+#include "nodus/statemachine/SmMethodResolver.h"
 #include "nodus/statemachine/parser/operations/IData.h"
 #include "nodus/statemachine/storage/SmIReference.h"
 
@@ -33,7 +33,8 @@ public:
     // its storage, which frees it: nothing may touch it after that write.
     void SetRef(std::int32_t value) override;
 
-    // Binds the slot to the machine's current targets.
+    // Binds the slot to the machine's current targets, through the method resolver of the machine's scene;
+    // with none, no target offers a method.
     void TargetsChanged();
     // Drops the bound calls and the storage, when the storage goes.
     void Dispose();

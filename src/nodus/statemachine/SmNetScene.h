@@ -4,6 +4,7 @@
 #include "nodus/conversion/ConversionNumbers.h"
 #include "nodus/statemachine/SmException.h"
 #include "nodus/statemachine/SmFwd.h"
+#include "nodus/statemachine/SmMethodResolver.h"
 #include "nodus/statemachine/SmNetCommands.h"
 #include "nodus/statemachine/SmObject.h"
 #include "nodus/variant/Var.h"
@@ -25,6 +26,15 @@ class SmNetScene : public SmObject {
 public:
     // True while the owning scene updates its machines.
     bool InsideUpdate() const { return mInsideUpdate; }
+
+    // Where the scene's machines find the methods of their targets; with none, no target offers any.
+    const SmMethodResolver* MethodResolver() const { return mMethodResolver.get(); }
+    // Given once, before the first machine binds a method: bound slots point into the resolver.
+    void SetMethodResolver(std::unique_ptr<SmMethodResolver> resolver) {
+        if (mMethodResolver != nullptr)
+            throw InvalidOperationException("the scene has a method resolver already");
+        mMethodResolver = std::move(resolver);
+    }
 
     // A component packet for the viewers subscribed to the machine.
     virtual void SendCommand(SmNetCommands command, std::int32_t idMachine, std::int32_t idComponent,
@@ -77,6 +87,8 @@ protected:
     bool mInsideUpdate = false;
 
 private:
+    std::unique_ptr<SmMethodResolver> mMethodResolver;
+
     template <class T> static T* Address(const std::unique_ptr<T>& item) { return item.get(); }
     template <class T> static T* Address(T* item) { return item; }
 };

@@ -1,5 +1,5 @@
 #include "game/devtools/SimRunner.h"
-#include "game/core/GameTypes.h"
+#include "game/core/GameClasses.h"
 #include "game/devtools/SimLevel.h"
 #include "game/devtools/TestWalkerModel.h"
 #include "host/core/Engine.h"
@@ -46,7 +46,7 @@ TEST(SimRunner, TheWalkerCrossesTheRoom) {
     options.contentFolder = Content();
     options.dataFolder = DataFolder();
     Host::Engine engine(options);
-    Assets::Scripts::Core::RegisterGameTypes(engine.types());
+    Assets::Scripts::DeclareGameClasses(engine.classes());
     {
         SimRunner runner(engine);
         auto& level = runner.Load("SimRoom");

@@ -1,7 +1,10 @@
 #include "game/utils/BoundsRect.h"
 
-#include "host/HostFixture.h"
-#include "host/content/TypeRegistry.h"
+#include "game/common/classes/ClassTable.h"
+#include "support/HostFixture.h"
+#include "host/content/ClassTable.h"
+
+#include <nlohmann/json.hpp>
 
 #include <limits>
 
@@ -50,14 +53,15 @@ TEST(BoundsRect, IntegerBoxCoversTheFloatBox) {
 class BoundsRectContentTest : public HostTests::HostTest {};
 
 TEST_F(BoundsRectContentTest, FieldsAreSetByName) {
-    BoundsRect::Register(engine.types());
+    Assets::Scripts::ClassTable table(engine.classes());
+    BoundsRect::Declare(table);
     auto* rect = Host::SceneObject::Create("Door")->AddComponent<BoundsRect>();
-    engine.types().SetField(*rect, "mMinX", 0.0);
-    engine.types().SetField(*rect, "mMaxX", 2.0);
-    engine.types().SetField(*rect, "mMaxY", 3.0);
+    engine.classes().SetField(*rect, "mMinX", 0.0);
+    engine.classes().SetField(*rect, "mMaxX", 2.0);
+    engine.classes().SetField(*rect, "mMaxY", 3.0);
     EXPECT_EQ(rect->Width(), 2.0f);
     EXPECT_EQ(rect->Height(), 3.5f);
-    EXPECT_EQ(engine.types().GetField(*rect, "mMinY"), nlohmann::json(-0.5));
+    EXPECT_EQ(engine.classes().GetField(*rect, "mMinY"), nlohmann::json(-0.5));
 }
 
 } // namespace

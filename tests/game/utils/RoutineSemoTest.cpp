@@ -1,6 +1,6 @@
 #include "game/utils/RoutineSemo.h"
 
-#include "host/HostFixture.h"
+#include "support/HostFixture.h"
 
 #include <string>
 #include <vector>

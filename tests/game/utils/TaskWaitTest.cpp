@@ -1,6 +1,6 @@
 #include "game/utils/Task.h"
 
-#include "host/HostFixture.h"
+#include "support/HostFixture.h"
 #include "nodus/base/Exceptions.h"
 
 #include <limits>

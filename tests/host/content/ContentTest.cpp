@@ -1,5 +1,5 @@
-#include "host/HostFixture.h"
-#include "host/SampleTypes.h"
+#include "support/HostFixture.h"
+#include "support/SampleTypes.h"
 
 #include "host/content/Instantiate.h"
 #include "host/content/PathReferences.h"
@@ -25,7 +25,7 @@ void ExpectVector(const Vector3& actual, const Vector3& expected) {
 
 class ContentTest : public HostTest {
 protected:
-    ContentTest() { RegisterSampleTypes(engine.types()); }
+    ContentTest() { DeclareSampleTypes(engine.classes()); }
     SceneObject& Find(Host::Scene& scene, const std::string& path) {
         Host::Transform* found = scene.GetRootObjects().front()->transform().Find(path);
         if (!found) throw std::runtime_error("missing " + path);
@@ -144,7 +144,7 @@ TEST_F(ContentTest, UnregisteredComponentsCannotBeCopied) {
 
 class ResourcesTest : public TempContentTest {
 protected:
-    ResourcesTest() { RegisterSampleTypes(engine.types()); }
+    ResourcesTest() { DeclareSampleTypes(engine.classes()); }
 };
 
 class SampleDefines : public Host::Asset {
@@ -152,8 +152,8 @@ public:
     std::vector<std::string> mNames;
     Host::TextAsset* mMachine = nullptr;
     SceneObject* mPrefab = nullptr;
-    static void Register(Host::TypeRegistry& types) {
-        types.Register<SampleDefines>("SampleDefines")
+    static void Declare(Host::ClassTable& table) {
+        table.Class<SampleDefines>("SampleDefines")
             .Field("mNames", &SampleDefines::mNames)
             .Field("mMachine", &SampleDefines::mMachine)
             .Field("mPrefab", &SampleDefines::mPrefab);
@@ -161,7 +161,7 @@ public:
 };
 
 TEST_F(ResourcesTest, AssetsLoadByNameOnceAndByType) {
-    SampleDefines::Register(engine.types());
+    SampleDefines::Declare(engine.classes());
     Write("machines/hero.txt", "state Idle\n");
     Write("data/blob.bytes", std::string("\x00\x01\xff", 3));
     Write("templates/Box.json",
@@ -196,7 +196,7 @@ TEST_F(ResourcesTest, AssetsLoadByNameOnceAndByType) {
 }
 
 TEST_F(ResourcesTest, MalformedContentFailsNamingTheFileAndTheObject) {
-    SampleDefines::Register(engine.types());
+    SampleDefines::Declare(engine.classes());
     struct Case {
         const char* file;
         const char* text;

@@ -1,4 +1,4 @@
-#include "host/HostFixture.h"
+#include "support/HostFixture.h"
 
 namespace HostTests {
 namespace {

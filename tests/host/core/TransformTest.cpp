@@ -1,4 +1,4 @@
-#include "host/HostFixture.h"
+#include "support/HostFixture.h"
 
 #include "host/core/Quaternion.h"
 #include "host/core/Transform.h"

@@ -1,7 +1,6 @@
-#include "host/HostFixture.h"
+#include "support/HostFixture.h"
 
 #include "host/content/Resources.h"
-#include "host/content/TypeRegistry.h"
 #include "host/core/Scene.h"
 #include "host/render/Cubemap.h"
 #include "host/render/Light.h"
@@ -13,11 +12,7 @@ namespace {
 
 class RenderRecordsTest : public TempContentTest {
 protected:
-    RenderRecordsTest() {
-        Host::RenderSettings::Reset();
-        Host::Light::Register(engine.types());
-        Host::Cubemap::Register(engine.types());
-    }
+    RenderRecordsTest() { Host::RenderSettings::Reset(); }
     ~RenderRecordsTest() override { Host::RenderSettings::Reset(); }
 };
 

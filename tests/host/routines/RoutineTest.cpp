@@ -1,4 +1,4 @@
-#include "host/HostFixture.h"
+#include "support/HostFixture.h"
 
 #include "host/core/Lifecycle.h"
 #include "host/core/Routine.h"

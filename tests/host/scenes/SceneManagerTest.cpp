@@ -1,5 +1,5 @@
-#include "host/HostFixture.h"
-#include "host/SampleTypes.h"
+#include "support/HostFixture.h"
+#include "support/SampleTypes.h"
 
 #include "host/core/Scene.h"
 #include "host/scenes/SceneManager.h"
@@ -16,7 +16,7 @@ using Host::SceneOperation;
 
 class SceneManagerTest : public HostTest {
 protected:
-    SceneManagerTest() { RegisterSampleTypes(engine.types()); }
+    SceneManagerTest() { DeclareSampleTypes(engine.classes()); }
     Host::SceneManager& scenes() { return engine.scenes(); }
 };
 
@@ -149,7 +149,7 @@ TEST_F(SceneManagerTest, ObjectsMadeWhileTheActiveSceneUnloadsGoToTheNextScene) 
 
 class BrokenSceneTest : public TempContentTest {
 protected:
-    BrokenSceneTest() { RegisterSampleTypes(engine.types()); }
+    BrokenSceneTest() { DeclareSampleTypes(engine.classes()); }
 };
 
 TEST_F(BrokenSceneTest, AFailingLoadEndsWithAnErrorAndAnInvalidScene) {

@@ -1,4 +1,4 @@
-#include "host/HostFixture.h"
+#include "support/HostFixture.h"
 #include "host/services/ConfigValue.h"
 #include "host/services/OfflineAdsMediation.h"
 #include "host/services/OfflineServicePlatform.h"

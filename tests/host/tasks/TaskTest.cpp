@@ -1,4 +1,4 @@
-#include "host/HostFixture.h"
+#include "support/HostFixture.h"
 
 #include "host/tasks/RunOnWorker.h"
 #include "host/tasks/Task.h"

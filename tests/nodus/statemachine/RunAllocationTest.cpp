@@ -3,9 +3,9 @@
 #include "AllocCounter.h"
 
 #include "nodus/base/Object.h"
-#include "nodus/statemachine/SmMethodRegistry.h"
 #include "nodus/statemachine/scene/ISmMachine.h"
 #include "nodus/statemachine/scene/SmScene.h"
+#include "support/SmTestMethods.h"
 #include "nodus/statemachine/storage/SmValueCells.h"
 
 #include <gtest/gtest.h>
@@ -53,8 +53,7 @@ public:
     int Steps = 0;
 };
 
-[[maybe_unused]] const bool kWalker =
-    Nodus::StateMachine::SmMethodRegistry::Declare<Walker, Nodus::Object>({{"Step", &Walker::Step}});
+const TestSupport::SmTestMethods kWalker = TestSupport::SmTestMethods().Class<Walker>({{"Step", &Walker::Step}});
 
 // The scene's step over machines that change state, run unions and call
 // back into their objects allocates nothing once every path has run.
@@ -70,6 +69,7 @@ TEST(Running, AMachineSceneStepAllocatesNothing) {
           "Unions": {"Odd": {"Condition": {"Code": [{"Expression": "N % 2 == 1"}]},
             "OnEnter": {"Code": [{"Expression": "N > 1000 ? Step()"}]}}}}]})J";
     Nodus::StateMachine::SmScene scene;
+    kWalker.InstallOn(scene);
     std::vector<std::unique_ptr<Walker>> walkers;
     std::vector<std::unique_ptr<Nodus::StateMachine::ISmMachine>> handles;
     for (int i = 0; i < 20; ++i) {

@@ -2,13 +2,13 @@
 
 #include "nodus/base/Object.h"
 #include "nodus/base/Param.h"
-#include "nodus/statemachine/SmMethodRegistry.h"
 #include "nodus/statemachine/model/SmExpression.h"
 #include "nodus/statemachine/model/SmLayer.h"
 #include "nodus/statemachine/model/SmMachine.h"
 #include "nodus/statemachine/model/SmPlot.h"
 #include "nodus/statemachine/programs/SmProgram.h"
 #include "nodus/statemachine/scene/SmScene.h"
+#include "support/SmTestMethods.h"
 #include "nodus/statemachine/storage/SmParameter.h"
 #include "nodus/statemachine/storage/SmStorage.h"
 #include "nodus/variant/Var.h"
@@ -45,8 +45,7 @@ public:
     int Fired = 0;
 };
 
-[[maybe_unused]] const bool kOwner =
-    SmMethodRegistry::Declare<Owner, Nodus::Object>({{"Fire", &Owner::Fire}});
+const TestSupport::SmTestMethods kOwner = TestSupport::SmTestMethods().Class<Owner>({{"Fire", &Owner::Fire}});
 
 struct Start {
     const char* name;
@@ -83,6 +82,8 @@ std::string Bits(Param value) {
 
 class SmCompiledCode : public testing::Test {
 protected:
+    SmCompiledCode() { kOwner.InstallOn(mScene); }
+
     SmMachine& Make(const std::string& text) {
         mHandles.push_back(mScene.CreateMachine(mOwner, "M" + std::to_string(mHandles.size()), text));
         return *mScene.Machines().back();

@@ -1,10 +1,10 @@
 #include "nodus/base/Object.h"
-#include "nodus/statemachine/SmMethodRegistry.h"
 #include "nodus/statemachine/model/SmLayer.h"
 #include "nodus/statemachine/model/SmMachine.h"
 #include "nodus/statemachine/scene/SmScene.h"
 #include "nodus/statemachine/storage/SmValueCells.h"
 #include "nodus/variant/Var.h"
+#include "support/SmTestMethods.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -33,7 +33,7 @@ public:
     std::vector<std::string> Log;
 };
 
-[[maybe_unused]] const bool kMechanism = SmMethodRegistry::Declare<Mechanism, Nodus::Object>({
+const TestSupport::SmTestMethods kMethods = TestSupport::SmTestMethods().Class<Mechanism>({
     {"ChangeDirectionOnEnter", &Mechanism::ChangeDirectionOnEnter},
     {"ClosedOnEnter", &Mechanism::ClosedOnEnter},
     {"OpenedOnEnter", &Mechanism::OpenedOnEnter},
@@ -42,6 +42,8 @@ public:
 
 class SmContent : public testing::Test {
 protected:
+    SmContent() { kMethods.InstallOn(mScene); }
+
     void Load(const std::string& file) {
         mHandle = mScene.CreateMachine(mOwner, "Owner", Content(file));
         mLayer = mScene.FindMachine("Owner")->Layers().front().get();

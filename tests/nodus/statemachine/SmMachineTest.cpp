@@ -3,12 +3,12 @@
 #include "nodus/base/Object.h"
 #include "nodus/statemachine/SmException.h"
 #include "nodus/statemachine/SmMethod.h"
-#include "nodus/statemachine/SmMethodRegistry.h"
 #include "nodus/statemachine/scene/SmManualControl.h"
 #include "nodus/statemachine/scene/SmScene.h"
 #include "nodus/statemachine/scene/SmUserMachine.h"
 #include "nodus/statemachine/storage/SmStorage.h"
 #include "nodus/statemachine/storage/SmValueCells.h"
+#include "support/SmTestMethods.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -83,14 +83,13 @@ public:
     void Hit() {}
 };
 
-[[maybe_unused]] const bool kHero =
-    SmMethodRegistry::Declare<Hero, Nodus::Object>({{"Hit", &Hero::Hit}, {"Ping", &Hero::Ping}});
-[[maybe_unused]] const bool kDoor =
-    SmMethodRegistry::Declare<Door, Nodus::Object>({{"Hit", &Door::Hit}, {"Open", &Door::Open}});
-[[maybe_unused]] const bool kMob =
-    SmMethodRegistry::Declare<Mob, Nodus::Object>({{"Hit", &Mob::Hit}, {"Die", &Mob::Die}});
-[[maybe_unused]] const bool kCrusher = SmMethodRegistry::Declare<Crusher, Mob>({{"Hit", &Crusher::Hit}});
-[[maybe_unused]] const bool kOrphan = SmMethodRegistry::Declare<Orphan, Undeclared>({{"Hit", &Orphan::Hit}});
+// Derived classes are listed with their nearest listed base.
+const TestSupport::SmTestMethods kMethods = TestSupport::SmTestMethods()
+                                                .Class<Hero>({{"Hit", &Hero::Hit}, {"Ping", &Hero::Ping}})
+                                                .Class<Door>({{"Hit", &Door::Hit}, {"Open", &Door::Open}})
+                                                .Class<Mob>({{"Hit", &Mob::Hit}, {"Die", &Mob::Die}})
+                                                .Class<Crusher, Mob>({{"Hit", &Crusher::Hit}})
+                                                .Class<Orphan, Undeclared>({{"Hit", &Orphan::Hit}});
 
 const char* kCaller = R"J({"Layers": [{"Name": "L", "States": {"Any": {"OnUpdate": {"Code": [
     {"Expression": "Hit()"}, {"Expression": "Ping()"}, {"Expression": "Die()"}, {"Expression": "Open()"},
@@ -98,6 +97,8 @@ const char* kCaller = R"J({"Layers": [{"Name": "L", "States": {"Any": {"OnUpdate
 
 class SmCalls : public testing::Test {
 protected:
+    SmCalls() { kMethods.InstallOn(mScene); }
+
     std::vector<std::string> Step() {
         mLog.clear();
         mScene.Update(true);
@@ -144,31 +145,6 @@ TEST_F(SmCalls, ABaseWithoutATableBreaksTheChain) {
     Orphan orphan;
     EXPECT_THROW(mScene.CreateMachine(orphan, "M", kCaller), Nodus::InvalidOperationException);
     EXPECT_TRUE(mScene.Machines().empty());
-}
-
-// A class's registration may run more than once; its first table stays.
-TEST(SmMethodRegistry, TakesTheFirstTableOfAClass) {
-    std::vector<std::string> log;
-    class Twice final : public Logged {
-    public:
-        using Logged::Logged;
-        void Go() { Write("Go"); }
-        void Stay() { Write("Stay"); }
-    };
-    EXPECT_TRUE((SmMethodRegistry::Declare<Twice, Nodus::Object>({{"Go", &Twice::Go}})));
-    EXPECT_FALSE((SmMethodRegistry::Declare<Twice, Nodus::Object>({{"Stay", &Twice::Stay}})));
-    Twice twice(log);
-    SmMethodRegistry::ParseObject(twice);
-    EXPECT_TRUE(SmMethodRegistry::MethodVerification(twice, "Go"));
-    EXPECT_FALSE(SmMethodRegistry::MethodVerification(twice, "Stay"));
-
-    class Doubled final : public Nodus::Object {
-    public:
-        void Go() {}
-    };
-    EXPECT_THROW(
-        (SmMethodRegistry::Declare<Doubled, Nodus::Object>({{"Go", &Doubled::Go}, {"Go", &Doubled::Go}})),
-        Nodus::DuplicateKeyException);
 }
 
 // Layer 1's writes are seen by layer 2 in the same step; layer 2's by layer 1
@@ -219,8 +195,8 @@ public:
     int Calls = 0;
 };
 
-[[maybe_unused]] const bool kLeaver =
-    SmMethodRegistry::Declare<Leaver, Nodus::Object>({{"Leave", &Leaver::Leave}, {"Later", &Leaver::Later}});
+const TestSupport::SmTestMethods kLeaverMethods =
+    TestSupport::SmTestMethods().Class<Leaver>({{"Leave", &Leaver::Leave}, {"Later", &Leaver::Later}});
 
 const char* kLeaving = R"J({"Storage": [{"Name": "After", "StartingValue": false}], "Layers": [
     {"Name": "One", "States": {"Any": {"OnUpdate": {"Code": [{"Expression": "Leave()"}, {"Expression": "Later()"},
@@ -232,6 +208,7 @@ const char* kLeaving = R"J({"Storage": [{"Name": "After", "StartingValue": false
 // machines after it are still updated.
 TEST(SmMachineLifetime, AMachineThatDisposesItselfInACallFinishesItsStepFirst) {
     SmScene scene;
+    kLeaverMethods.InstallOn(scene);
     Leaver leaver;
     Leaver next;
     std::unique_ptr<ISmMachine> handle = scene.CreateMachine(leaver, "M", kLeaving);
@@ -252,6 +229,7 @@ TEST(SmMachineLifetime, AMachineThatDisposesItselfInACallFinishesItsStepFirst) {
 
 TEST(SmMachineLifetime, AManualMachineThatDisposesItselfLeavesTheQueue) {
     SmScene scene;
+    kLeaverMethods.InstallOn(scene);
     Leaver leaver;
     SmManualControl control;
     std::unique_ptr<ISmMachine> handle = scene.CreateMachine(leaver, "M", kLeaving, control);
@@ -269,6 +247,7 @@ TEST(SmMachineLifetime, AManualMachineThatDisposesItselfLeavesTheQueue) {
 // running update.
 TEST(SmMachineLifetime, ADirectUpdateIsFinishedBeforeTheMachineGoes) {
     SmScene scene;
+    kLeaverMethods.InstallOn(scene);
     Leaver leaver;
     std::unique_ptr<ISmMachine> handle = scene.CreateMachine(leaver, "M", kLeaving);
     SmMachine& machine = *scene.FindMachine("M");

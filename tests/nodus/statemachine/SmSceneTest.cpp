@@ -2,11 +2,11 @@
 #include "nodus/base/Exceptions.h"
 #include "nodus/base/Object.h"
 #include "nodus/statemachine/SmException.h"
-#include "nodus/statemachine/SmMethodRegistry.h"
 #include "nodus/statemachine/model/SmMachine.h"
 #include "nodus/statemachine/scene/SmManualControl.h"
 #include "nodus/statemachine/scene/SmUserMachine.h"
 #include "nodus/statemachine/storage/SmValueCells.h"
+#include "support/SmTestMethods.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -38,8 +38,8 @@ private:
     std::string mName;
 };
 
-[[maybe_unused]] const bool kActor =
-    SmMethodRegistry::Declare<Actor, Nodus::Object>({{"Tick", &Actor::Tick}});
+const TestSupport::SmTestMethods kMethods =
+    TestSupport::SmTestMethods().Class<Actor>({{"Tick", &Actor::Tick}});
 
 const std::string kTicking = R"J({"Storage": [{"Name": "Steps", "StartingValue": 0},
     {"Name": "Speed", "StartingValue": 1.0}, {"Name": "Ready", "StartingValue": false}],
@@ -57,6 +57,8 @@ std::string MessageOf(const std::function<void()>& action) {
 
 class SmSceneHandles : public testing::Test {
 protected:
+    SmSceneHandles() { kMethods.InstallOn(mScene); }
+
     std::vector<std::string> Step(bool work = true) {
         mTicks.clear();
         mScene.Update(work);

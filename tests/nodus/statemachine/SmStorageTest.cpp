@@ -3,7 +3,6 @@
 #include "nodus/base/Object.h"
 #include "nodus/statemachine/SmException.h"
 #include "nodus/statemachine/SmMethod.h"
-#include "nodus/statemachine/SmMethodRegistry.h"
 #include "nodus/statemachine/model/SmCondition.h"
 #include "nodus/statemachine/model/SmExpression.h"
 #include "nodus/statemachine/model/SmLayer.h"
@@ -12,6 +11,7 @@
 #include "nodus/statemachine/scene/SmScene.h"
 #include "nodus/statemachine/storage/SmParameter.h"
 #include "nodus/statemachine/storage/SmValueCells.h"
+#include "support/SmTestMethods.h"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +34,8 @@ public:
     int Pings = 0;
 };
 
-[[maybe_unused]] const bool kOwnerCallbacks =
-    SmMethodRegistry::Declare<Owner, Nodus::Object>({{"Ping", &Owner::Ping}});
+const TestSupport::SmTestMethods kMethods =
+    TestSupport::SmTestMethods().Class<Owner>({{"Ping", &Owner::Ping}});
 
 struct Sent {
     SmNetCommands command;
@@ -59,6 +59,8 @@ std::string Data(const std::string& values) {
 
 class SmStorageParameters : public testing::Test {
 protected:
+    SmStorageParameters() { kMethods.InstallOn(mScene); }
+
     SmMachine& Make(const std::string& text) {
         mHandles.push_back(mScene.CreateMachine(mOwner, "M" + std::to_string(mHandles.size()), text));
         return *mScene.Machines().back();

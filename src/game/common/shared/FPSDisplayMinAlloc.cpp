@@ -1,6 +1,7 @@
 #include "game/common/shared/FPSDisplayMinAlloc.h"
 
-#include "host/content/TypeRegistry.h"
+#include "game/common/classes/ClassTable.h"
+#include "host/content/ClassTableFields.h"
 #include "host/core/Engine.h"
 #include "host/core/Scene.h"
 #include "host/core/SceneObject.h"
@@ -92,8 +93,8 @@ float FPSDisplayMinAlloc::GetClampedUnscaledDeltaTime() {
     return Nodus::Math::Min(time.unscaledDeltaTime(), time.maximumDeltaTime());
 }
 
-void FPSDisplayMinAlloc::Register(Host::TypeRegistry& types) {
-    types.Register<FPSDisplayMinAlloc>("FPSDisplayMinAlloc")
+void FPSDisplayMinAlloc::Declare(ClassTable& table) {
+    table.Class<FPSDisplayMinAlloc>("FPSDisplayMinAlloc")
         .Field("mUpdateTime", &FPSDisplayMinAlloc::mUpdateTime)
         .Field("Text", &FPSDisplayMinAlloc::Text)
         .Field("ShowFrameTime", &FPSDisplayMinAlloc::ShowFrameTime);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include "game/common/classes/ClassTableFwd.h"
 
 namespace Assets::Scripts::Common::Shared {
 
@@ -30,7 +31,7 @@ public:
     // The real length of the last frame, not scaled by the time scale, at most the host's maximum.
     static float GetClampedUnscaledDeltaTime();
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 
 protected:
     void Start() override;

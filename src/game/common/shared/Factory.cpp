@@ -1,7 +1,7 @@
 #include "game/common/shared/Factory.h"
 
 #include "game/common/shared/FactoryAttribute.h"
-#include "host/content/TypeRegistry.h"
+#include "host/content/ClassTable.h"
 #include "host/core/Engine.h"
 
 #include <string>
@@ -22,8 +22,8 @@ Cache& SharedCache() {
     return cache;
 }
 
-const Host::TypeInfo* FindType(const std::string& name) {
-    return Host::Engine::Current().types().Find(name);
+const Host::ClassInfo* FindType(const std::string& name) {
+    return Host::Engine::Current().classes().Find(name);
 }
 
 } // namespace
@@ -32,7 +32,7 @@ void Factory::CheckCache() {
     Cache& cache = SharedCache();
     if (cache.cacheBuilt) return;
     cache.cacheBuilt = true;
-    for (const Host::TypeInfo* type : Host::Engine::Current().types().types()) {
+    for (const Host::ClassInfo* type : Host::Engine::Current().classes().All()) {
         std::optional<FactoryAttribute> mark;
         for (const std::string& text : type->marks())
             if ((mark = FactoryAttribute::FromMark(text))) break;
@@ -44,22 +44,22 @@ void Factory::CheckCache() {
     }
 }
 
-const Host::TypeInfo* Factory::GetAssociationType(std::string_view type) {
+const Host::ClassInfo* Factory::GetAssociationType(std::string_view type) {
     CheckCache();
     for (const auto& [objectType, marked] : SharedCache().associatedTypes)
         if (objectType == type) return FindType(marked);
     return nullptr;
 }
 
-const Host::TypeInfo* Factory::GetAssociationType(const Host::TypeInfo& type) {
+const Host::ClassInfo* Factory::GetAssociationType(const Host::ClassInfo& type) {
     return GetAssociationType(type.name());
 }
 
-std::vector<const Host::TypeInfo*> Factory::GetAvailableDescTypes() {
+std::vector<const Host::ClassInfo*> Factory::GetAvailableDescTypes() {
     CheckCache();
-    std::vector<const Host::TypeInfo*> out;
+    std::vector<const Host::ClassInfo*> out;
     for (const auto& entry : SharedCache().associatedTypes)
-        if (const Host::TypeInfo* type = FindType(entry.second)) out.push_back(type);
+        if (const Host::ClassInfo* type = FindType(entry.second)) out.push_back(type);
     return out;
 }
 

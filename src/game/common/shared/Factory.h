@@ -14,10 +14,10 @@ class Factory {
 public:
     void CheckCache();
     // The marked class for the object type of that registered name; null when none is marked for it.
-    const Host::TypeInfo* GetAssociationType(std::string_view type);
-    const Host::TypeInfo* GetAssociationType(const Host::TypeInfo& type);
+    const Host::ClassInfo* GetAssociationType(std::string_view type);
+    const Host::ClassInfo* GetAssociationType(const Host::ClassInfo& type);
     // Every class of the map, in the order they entered it.
-    std::vector<const Host::TypeInfo*> GetAvailableDescTypes();
+    std::vector<const Host::ClassInfo*> GetAvailableDescTypes();
 
     // For tests: forgets the map, so the next use builds it again.
     static void ResetCache();

@@ -1,7 +1,7 @@
 #include "game/common/shared/PropertyPathExtension.h"
 
+#include "host/content/ClassTable.h"
 #include "host/content/PathReferences.h"
-#include "host/content/TypeRegistry.h"
 #include "host/core/Engine.h"
 #include "nodus/base/Route.h"
 
@@ -23,24 +23,13 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-std::int32_t Depth(const Host::TypeInfo& type) {
-    std::int32_t depth = 0;
-    for (const Host::TypeInfo* t = type.base(); t; t = t->base()) ++depth;
-    return depth;
-}
-
-// The most derived registered type the object is an instance of.
-const Host::TypeInfo* TypeFor(const Host::Object& object) {
-    const Host::TypeRegistry& types = Host::Engine::Current().types();
-    if (const Host::TypeInfo* exact = types.TypeOf(object)) return exact;
-    const Host::TypeInfo* best = nullptr;
-    for (const Host::TypeInfo* t : types.types())
-        if (t->IsInstance(object) && (!best || Depth(*t) > Depth(*best))) best = t;
-    return best;
+// The most derived declared class the object is an instance of.
+const Host::ClassInfo* TypeFor(const Host::Object& object) {
+    return Host::Engine::Current().classes().ClassOf(object);
 }
 
 const Host::FieldInfo* FindDirect(const Host::Object& object, std::string_view name) {
-    const Host::TypeInfo* type = TypeFor(object);
+    const Host::ClassInfo* type = TypeFor(object);
     return type ? type->FindField(name) : nullptr;
 }
 
@@ -65,7 +54,7 @@ std::string RemoveAll(std::string text, std::string_view part) {
 std::optional<nlohmann::json> PropertyPathExtension::GetValue(const Host::Object* source,
                                                               std::string_view name) {
     if (!source) return std::nullopt;
-    for (const Host::TypeInfo* t = TypeFor(*source); t; t = t->base()) {
+    for (const Host::ClassInfo* t = TypeFor(*source); t; t = t->base()) {
         const Host::FieldInfo* found = nullptr;
         for (const Host::FieldInfo& f : t->fields())
             if (f.name == name) {

@@ -1,6 +1,6 @@
 #include "game/common/shared/SharedUtilities.h"
 
-#include "host/content/TypeRegistry.h"
+#include "host/content/ClassTable.h"
 #include "host/core/Transform.h"
 #include "host/debug/DebugLines.h"
 #include "host/debug/Overlay.h"
@@ -106,10 +106,10 @@ void SharedUtilities::FindAllChildsContainsInNameRec(std::string_view value, con
     }
 }
 
-std::int32_t SharedUtilities::GetInheretinceDepth(const Host::TypeInfo& derivedType,
-                                                  const Host::TypeInfo& baseType) {
+std::int32_t SharedUtilities::GetInheretinceDepth(const Host::ClassInfo& derivedType,
+                                                  const Host::ClassInfo& baseType) {
     std::int32_t depth = 0;
-    for (const Host::TypeInfo* t = &derivedType; t; t = t->base(), ++depth)
+    for (const Host::ClassInfo* t = &derivedType; t; t = t->base(), ++depth)
         if (t == &baseType) return depth;
     return -1;
 }

@@ -103,8 +103,8 @@ public:
 
     // Steps from derivedType up its registered bases to baseType: 0 for the same type, -1 when baseType
     // is not among them.
-    static std::int32_t GetInheretinceDepth(const Host::TypeInfo& derivedType,
-                                            const Host::TypeInfo& baseType);
+    static std::int32_t GetInheretinceDepth(const Host::ClassInfo& derivedType,
+                                            const Host::ClassInfo& baseType);
 
     // The exception as an exception entry of the host log, then its message as an error entry. C++
     // exceptions carry no stack trace, so nothing follows the message.

@@ -1,7 +1,8 @@
 #include "game/core/camera/CameraController.h"
 
+#include "game/common/classes/ClassTable.h"
 #include "game/core/camera/CameraPart.h"
-#include "host/content/TypeRegistry.h"
+#include "host/content/ClassTableFields.h"
 #include "host/core/SceneObject.h"
 #include "host/core/Transform.h"
 
@@ -17,8 +18,8 @@ void CameraController::UnregisterPart(CameraPart& part) {
     part.transform().SetParent(nullptr, true);
 }
 
-void CameraController::Register(Host::TypeRegistry& types) {
-    types.Register<CameraController>("CameraController")
+void CameraController::Declare(ClassTable& table) {
+    table.Class<CameraController>("CameraController")
         .Field("AudioListenerAnchor", &CameraController::AudioListenerAnchor)
         .Field("TargetAnchor", &CameraController::TargetAnchor)
         .Field("CameraAnchor", &CameraController::CameraAnchor)

@@ -2,6 +2,7 @@
 
 #include "host/core/Fwd.h"
 #include "host/core/SceneComponent.h"
+#include "game/common/classes/ClassTableFwd.h"
 
 namespace Assets::Scripts::Core {
 
@@ -23,7 +24,7 @@ public:
     // Clears the part's controller and takes it off any parent.
     void UnregisterPart(CameraPart& part);
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 };
 
 } // namespace Assets::Scripts::Core

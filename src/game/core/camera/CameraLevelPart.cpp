@@ -1,8 +1,9 @@
 #include "game/core/camera/CameraLevelPart.h"
 
+#include "game/common/classes/ClassTable.h"
 #include "game/core/camera/CameraObserverPart.h"
 #include "game/core/gameplay/Level.h"
-#include "host/content/TypeRegistry.h"
+#include "host/content/ClassTableFields.h"
 
 namespace Assets::Scripts::Core {
 
@@ -10,9 +11,8 @@ void CameraLevelPart::ManualEnable() {
     if (Observer != nullptr) Observer->ManualEnable();
 }
 
-void CameraLevelPart::Register(Host::TypeRegistry& types) {
-    types.Register<CameraLevelPart>("CameraLevelPart", "CameraPart")
-        .Field("Observer", &CameraLevelPart::Observer);
+void CameraLevelPart::Declare(ClassTable& table) {
+    table.Class<CameraLevelPart, CameraPart>("CameraLevelPart").Field("Observer", &CameraLevelPart::Observer);
 }
 
 } // namespace Assets::Scripts::Core

@@ -17,7 +17,7 @@ public:
     // The observer takes up the level's hero.
     void ManualEnable() override;
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 };
 
 } // namespace Assets::Scripts::Core

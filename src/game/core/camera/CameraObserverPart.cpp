@@ -1,9 +1,10 @@
 #include "game/core/camera/CameraObserverPart.h"
 
+#include "game/common/classes/ClassTable.h"
 #include "game/core/camera/CameraLevelPart.h"
 #include "game/core/gameplay/Level.h"
 #include "game/levelobjects/models/heromisc/HeroModel.h"
-#include "host/content/TypeRegistry.h"
+#include "host/content/ClassTableFields.h"
 
 namespace Assets::Scripts::Core {
 
@@ -27,8 +28,8 @@ void CameraObserverPart::ForgetHero() {
     mStartDestructionToken = 0;
 }
 
-void CameraObserverPart::Register(Host::TypeRegistry& types) {
-    types.Register<CameraObserverPart>("CameraObserverPart")
+void CameraObserverPart::Declare(ClassTable& table) {
+    table.Class<CameraObserverPart>("CameraObserverPart")
         .Field("Owner", &CameraObserverPart::Owner)
         .Field("DepthOffset", &CameraObserverPart::DepthOffset);
 }

@@ -5,6 +5,7 @@
 #include "host/core/Ref.h"
 #include "host/core/SceneComponent.h"
 #include "nodus/base/Event.h"
+#include "game/common/classes/ClassTableFwd.h"
 
 namespace Assets::Scripts::Core {
 
@@ -29,7 +30,7 @@ public:
     void ManualEnable();
     void ManualDisable() {}
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 
 protected:
     void OnDestroy() override;

@@ -1,12 +1,12 @@
 #include "game/core/camera/CameraPart.h"
 
+#include "game/common/classes/ClassTable.h"
 #include "game/core/camera/CameraController.h"
-#include "host/content/TypeRegistry.h"
 
 namespace Assets::Scripts::Core {
 
-void CameraPart::Register(Host::TypeRegistry& types) {
-    types.Register<CameraPart>("CameraPart");
+void CameraPart::Declare(ClassTable& table) {
+    table.Class<CameraPart>("CameraPart");
 }
 
 } // namespace Assets::Scripts::Core

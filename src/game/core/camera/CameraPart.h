@@ -2,6 +2,7 @@
 
 #include "host/core/Fwd.h"
 #include "host/core/SceneComponent.h"
+#include "game/common/classes/ClassTableFwd.h"
 
 namespace Assets::Scripts::Core {
 
@@ -16,7 +17,7 @@ public:
     virtual void ManualEnable() {}
     virtual void ManualDisable() {}
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 };
 
 } // namespace Assets::Scripts::Core

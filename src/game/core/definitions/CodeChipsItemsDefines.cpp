@@ -1,6 +1,7 @@
 #include "game/core/definitions/CodeChipsItemsDefines.h"
 
-#include "host/content/TypeRegistry.h"
+#include "game/common/classes/ClassTable.h"
+#include "host/content/ClassTableFields.h"
 
 namespace Assets::Scripts::Core {
 
@@ -35,8 +36,8 @@ const CodeChipsItemsDefines::ItemsDefineDesc* CodeChipsItemsDefines::TryGet(cons
     return nullptr;
 }
 
-void CodeChipsItemsDefines::Register(Host::TypeRegistry& types) {
-    types.Register<CodeChipsItemsDefines>(std::string(ClassName))
+void CodeChipsItemsDefines::Declare(ClassTable& table) {
+    table.Class<CodeChipsItemsDefines>(std::string(ClassName))
         .Field("Types", &CodeChipsItemsDefines::Types)
         .Field("Items", &CodeChipsItemsDefines::Items);
 }

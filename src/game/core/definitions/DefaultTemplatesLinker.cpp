@@ -1,9 +1,10 @@
 #include "game/core/definitions/DefaultTemplatesLinker.h"
 
+#include "game/common/classes/ClassTable.h"
 #include "game/core/definitions/CodeChipsItemsDefines.h"
 #include "game/core/definitions/LevelsDefines.h"
 #include "game/core/definitions/RepairDefines.h"
-#include "host/content/TypeRegistry.h"
+#include "host/content/ClassTableFields.h"
 
 #include <exception>
 #include <string>
@@ -38,8 +39,8 @@ std::optional<Storage::StoredLevelDefine> DefaultTemplatesLinker::TryGetLevel(co
     return stored;
 }
 
-void DefaultTemplatesLinker::Register(Host::TypeRegistry& types) {
-    types.Register<DefaultTemplatesLinker>(std::string(ClassName))
+void DefaultTemplatesLinker::Declare(ClassTable& table) {
+    table.Class<DefaultTemplatesLinker>(std::string(ClassName))
         .Field("LevelsDefines", &DefaultTemplatesLinker::LevelsDefines)
         .Field("CodeChipsItemsDefines", &DefaultTemplatesLinker::CodeChipsItemsDefines)
         .Field("RepairDefines", &DefaultTemplatesLinker::RepairDefines)

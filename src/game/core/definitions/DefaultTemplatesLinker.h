@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string_view>
+#include "game/common/classes/ClassTableFwd.h"
 
 namespace Assets::Scripts::Core {
 
@@ -34,7 +35,7 @@ public:
     Host::Task<void> WaitLoadedAsync() override;
     std::optional<Storage::StoredLevelDefine> TryGetLevel(const Nodus::GuidEx& id) const override;
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 };
 
 } // namespace Assets::Scripts::Core

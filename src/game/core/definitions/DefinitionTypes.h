@@ -4,8 +4,6 @@
 
 namespace Assets::Scripts::Core::DefinitionTypes {
 
-// Registers every definitions asset type under its class name.
-void Register(Host::TypeRegistry& types);
 // Forgets the loaded single instances and their load tasks.
 void ResetInstances();
 

@@ -1,14 +1,15 @@
 #include "game/core/definitions/LevelDefaultRuntimeTemplatesLinker.h"
 
-#include "host/content/TypeRegistry.h"
+#include "game/common/classes/ClassTable.h"
+#include "host/content/ClassTableFields.h"
 
 #include <string>
 
 namespace Assets::Scripts::Core {
 
-void LevelDefaultRuntimeTemplatesLinker::Register(Host::TypeRegistry& types) {
+void LevelDefaultRuntimeTemplatesLinker::Declare(ClassTable& table) {
     using L = LevelDefaultRuntimeTemplatesLinker;
-    types.Register<L>(std::string(ClassName))
+    table.Class<L>(std::string(ClassName))
         .Field("InputProviderTemplate", &L::InputProviderTemplate)
         .Field("CameraControllerTemplate", &L::CameraControllerTemplate)
         .Field("UITemplate", &L::UITemplate)

@@ -4,6 +4,7 @@
 #include "host/core/Fwd.h"
 
 #include <string_view>
+#include "game/common/classes/ClassTableFwd.h"
 
 namespace Assets::Scripts::Core {
 
@@ -18,7 +19,7 @@ public:
     Host::SceneObject* InterfaceEventsTemplate = nullptr;
     Host::SceneObject* BackgroundSoundControllerTemplate = nullptr;
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 };
 
 } // namespace Assets::Scripts::Core

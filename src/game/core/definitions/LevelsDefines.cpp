@@ -1,6 +1,7 @@
 #include "game/core/definitions/LevelsDefines.h"
 
-#include "host/content/TypeRegistry.h"
+#include "game/common/classes/ClassTable.h"
+#include "host/content/ClassTableFields.h"
 #include "nodus/base/Exceptions.h"
 
 #include <string>
@@ -32,8 +33,8 @@ const LevelDefineDesc& LevelsDefines::Get(std::string_view sceneName) const {
     return *level;
 }
 
-void LevelsDefines::Register(Host::TypeRegistry& types) {
-    types.Register<LevelsDefines>(std::string(ClassName)).Field("Levels", &LevelsDefines::Levels);
+void LevelsDefines::Declare(ClassTable& table) {
+    table.Class<LevelsDefines>(std::string(ClassName)).Field("Levels", &LevelsDefines::Levels);
 }
 
 } // namespace Assets::Scripts::Core

@@ -7,6 +7,7 @@
 
 #include <string_view>
 #include <vector>
+#include "game/common/classes/ClassTableFwd.h"
 
 namespace Assets::Scripts::Core {
 
@@ -28,7 +29,7 @@ public:
     // Throws Nodus::Exception "Scene not found: <name>." when none.
     const LevelDefineDesc& Get(std::string_view sceneName) const;
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 };
 
 } // namespace Assets::Scripts::Core

@@ -1,6 +1,7 @@
 #include "game/core/definitions/QuestItemsDefines.h"
 
-#include "host/content/TypeRegistry.h"
+#include "game/common/classes/ClassTable.h"
+#include "host/content/ClassTableFields.h"
 
 namespace Assets::Scripts::Core {
 
@@ -22,8 +23,8 @@ const QuestItemsDefines::ItemsDefineDesc* QuestItemsDefines::TryGet(const Nodus:
     return nullptr;
 }
 
-void QuestItemsDefines::Register(Host::TypeRegistry& types) {
-    types.Register<QuestItemsDefines>(std::string(ClassName)).Field("Items", &QuestItemsDefines::Items);
+void QuestItemsDefines::Declare(ClassTable& table) {
+    table.Class<QuestItemsDefines>(std::string(ClassName)).Field("Items", &QuestItemsDefines::Items);
 }
 
 } // namespace Assets::Scripts::Core

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "game/common/classes/ClassTableFwd.h"
 
 namespace Assets::Scripts::Core {
 
@@ -36,7 +37,7 @@ public:
     // The first item with the key (the all-zero id is searched like any other); null when none.
     const ItemsDefineDesc* TryGet(const Nodus::GuidEx& id) const;
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 };
 
 } // namespace Assets::Scripts::Core

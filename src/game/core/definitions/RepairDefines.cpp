@@ -1,6 +1,7 @@
 #include "game/core/definitions/RepairDefines.h"
 
-#include "host/content/TypeRegistry.h"
+#include "game/common/classes/ClassTable.h"
+#include "host/content/ClassTableFields.h"
 #include "nodus/base/Exceptions.h"
 
 #include <string>
@@ -28,8 +29,8 @@ const RepairDesc& RepairDefines::Get(const Nodus::GuidEx& id) const {
     return *item;
 }
 
-void RepairDefines::Register(Host::TypeRegistry& types) {
-    types.Register<RepairDefines>(std::string(ClassName)).Field("Items", &RepairDefines::Items);
+void RepairDefines::Declare(ClassTable& table) {
+    table.Class<RepairDefines>(std::string(ClassName)).Field("Items", &RepairDefines::Items);
 }
 
 } // namespace Assets::Scripts::Core

@@ -1,6 +1,7 @@
 #include "game/core/definitions/ScreenInputDefaults.h"
 
-#include "host/content/TypeRegistry.h"
+#include "game/common/classes/ClassTable.h"
+#include "host/content/ClassTableFields.h"
 
 #include <cmath>
 #include <string>
@@ -17,8 +18,8 @@ const RecordFields<ScreenInputDefaults::Control>& ScreenInputDefaults::Control::
     return fields;
 }
 
-void ScreenInputDefaults::Register(Host::TypeRegistry& types) {
-    types.Register<ScreenInputDefaults>(std::string(ClassName))
+void ScreenInputDefaults::Declare(ClassTable& table) {
+    table.Class<ScreenInputDefaults>(std::string(ClassName))
         .Field("Controls", &ScreenInputDefaults::Controls);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "host/content/Asset.h"
+#include "host/content/ClassTable.h"
 #include "host/content/Resources.h"
-#include "host/content/TypeRegistry.h"
 #include "host/core/Engine.h"
 #include "host/core/Ref.h"
 #include "host/platform/Logger.h"
@@ -94,7 +94,7 @@ private:
         if (!asset) throw Nodus::Exception(NotCreatedMessage(T::ClassName));
         T* instance = dynamic_cast<T*>(asset);
         if (!instance) {
-            const Host::TypeInfo* type = engine.types().TypeOf(*asset);
+            const Host::ClassInfo* type = engine.classes().TypeOf(*asset);
             const std::string assetClass = type ? type->name() : std::string("Object");
             throw Nodus::Exception("Resource '" + assetClass + "' is not '" + std::string(T::ClassName) +
                                    "'.");

@@ -1,6 +1,7 @@
 #include "game/core/definitions/StoriesItemsDefines.h"
 
-#include "host/content/TypeRegistry.h"
+#include "game/common/classes/ClassTable.h"
+#include "host/content/ClassTableFields.h"
 
 namespace Assets::Scripts::Core {
 
@@ -36,8 +37,8 @@ const StoriesItemsDefines::ItemsDefineDesc* StoriesItemsDefines::TryGet(const No
     return nullptr;
 }
 
-void StoriesItemsDefines::Register(Host::TypeRegistry& types) {
-    types.Register<StoriesItemsDefines>(std::string(ClassName))
+void StoriesItemsDefines::Declare(ClassTable& table) {
+    table.Class<StoriesItemsDefines>(std::string(ClassName))
         .Field("Types", &StoriesItemsDefines::Types)
         .Field("Items", &StoriesItemsDefines::Items);
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "game/common/classes/ClassTableFwd.h"
 
 namespace Assets::Scripts::Core {
 
@@ -52,7 +53,7 @@ public:
     // The first card with the id (the all-zero id is searched like any other); null when none.
     const ItemsDefineDesc* TryGet(const Nodus::GuidEx& id) const;
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 };
 
 } // namespace Assets::Scripts::Core

@@ -1,6 +1,7 @@
 #include "game/core/definitions/UISeparator_HelpersDefines.h"
 
-#include "host/content/TypeRegistry.h"
+#include "game/common/classes/ClassTable.h"
+#include "host/content/ClassTableFields.h"
 
 namespace Assets::Scripts::Core {
 
@@ -14,8 +15,8 @@ UISeparator_HelpersDefines::HelpItemDefineDesc::Fields() {
     return fields;
 }
 
-void UISeparator_HelpersDefines::Register(Host::TypeRegistry& types) {
-    types.Register<UISeparator_HelpersDefines>(std::string(ClassName))
+void UISeparator_HelpersDefines::Declare(ClassTable& table) {
+    table.Class<UISeparator_HelpersDefines>(std::string(ClassName))
         .Field("ItemDesc", &UISeparator_HelpersDefines::ItemDesc);
 }
 

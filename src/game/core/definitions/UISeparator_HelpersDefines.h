@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "game/common/classes/ClassTableFwd.h"
 
 namespace Assets::Scripts::Core {
 
@@ -27,7 +28,7 @@ public:
 
     std::vector<HelpItemDefineDesc> ItemDesc;
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 };
 
 } // namespace Assets::Scripts::Core

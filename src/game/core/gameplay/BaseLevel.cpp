@@ -1,6 +1,6 @@
 #include "game/core/gameplay/BaseLevel.h"
 
-#include "host/content/TypeRegistry.h"
+#include "game/common/classes/ClassTable.h"
 #include "host/core/Scene.h"
 #include "host/core/SceneObject.h"
 
@@ -24,8 +24,8 @@ std::string BaseLevel::SceneName() const {
     return scene != nullptr ? scene->name() : std::string();
 }
 
-void BaseLevel::Register(Host::TypeRegistry& types) {
-    types.Register<BaseLevel>("BaseLevel");
+void BaseLevel::Declare(ClassTable& table) {
+    table.Class<BaseLevel>("BaseLevel");
 }
 
 } // namespace Assets::Scripts::Core::Gameplay

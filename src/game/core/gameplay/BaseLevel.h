@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "game/common/classes/ClassTableFwd.h"
+
 namespace Assets::Scripts::Core::Gameplay {
 
 // Base of every level controller; the shell knows levels only through it. A level is awake from a completed
@@ -31,7 +33,7 @@ public:
     const LevelServices& Services() const { return mServices; }
     void SetServices(LevelServices services) { mServices = std::move(services); }
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 
 protected:
     void SetAwake(bool awake) { mAwake = awake; }

@@ -1,5 +1,6 @@
 #include "game/core/gameplay/Level.h"
 
+#include "game/common/classes/ClassTable.h"
 #include "game/core/camera/CameraController.h"
 #include "game/core/camera/CameraLevelPart.h"
 #include "game/core/definitions/DefaultTemplatesLinker.h"
@@ -17,8 +18,9 @@
 #include "game/levelobjects/models/common/InitializationData.h"
 #include "game/levelobjects/models/heromisc/HeroModel.h"
 #include "game/levelobjects/views/GroundAround.h"
+#include "host/content/ClassTableFields.h"
 #include "host/content/Instantiate.h"
-#include "host/content/TypeRegistry.h"
+#include "host/core/Engine.h"
 #include "host/core/Lifecycle.h"
 #include "host/core/Scene.h"
 #include "host/core/SceneObject.h"
@@ -284,8 +286,8 @@ void Level::ManagedUpdate() {
     mWorld.RunUpdateList();
 }
 
-void Level::Register(Host::TypeRegistry& types) {
-    types.Register<Level>("Level", "BaseLevel")
+void Level::Declare(ClassTable& table) {
+    table.Class<Level, BaseLevel>("Level")
         .Field("Root", &Level::Root)
         .Field("UICustomTemplate", &Level::UICustomTemplate)
         .Field("UIWithHubTemplate", &Level::UIWithHubTemplate)

@@ -156,7 +156,7 @@ public:
     // Covers it and moves the block to (0, 0, 0.1).
     void HideSecretArea(std::int32_t area, std::int32_t block);
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 
 protected:
     void SetPxScene(std::unique_ptr<Nodus::Physics::PxScene> scene);

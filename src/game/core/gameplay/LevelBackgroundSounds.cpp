@@ -1,8 +1,9 @@
 #include "game/core/gameplay/LevelBackgroundSounds.h"
 
+#include "game/common/classes/ClassTable.h"
 #include "game/core/gameplay/BaseLevel.h"
 #include "game/core/music/BackgroundSoundController.h"
-#include "host/content/TypeRegistry.h"
+#include "host/content/ClassTableFields.h"
 #include "host/core/SceneObject.h"
 #include "host/core/Scene.h"
 
@@ -25,8 +26,8 @@ void LevelBackgroundSounds::OnDestroy() {
     mMusic.reset();
 }
 
-void LevelBackgroundSounds::RegisterType(Host::TypeRegistry& types) {
-    types.Register<LevelBackgroundSounds>("LevelBackgroundSounds", "PositionedModel")
+void LevelBackgroundSounds::Declare(ClassTable& table) {
+    table.Class<LevelBackgroundSounds, LevelObjects::Models::Common::PositionedModel>("LevelBackgroundSounds")
         .Field("Sounds", &LevelBackgroundSounds::Sounds)
         .Field("InstantChange", &LevelBackgroundSounds::InstantChange);
 }

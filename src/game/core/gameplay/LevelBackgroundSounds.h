@@ -20,7 +20,7 @@ public:
     // Whether the player switches to one of them at once, or lets them join its later passes.
     bool InstantChange = false;
 
-    static void RegisterType(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 
 protected:
     void Start() override;

@@ -1,10 +1,11 @@
 #include "game/core/gameplay/LevelGI.h"
 
+#include "game/common/classes/ClassTable.h"
 #include "game/core/definitions/DefaultTemplatesLinker.h"
 #include "game/core/gameplay/Level.h"
 #include "game/core/gameplay/MiscColorsSettings.h"
 #include "game/levelobjects/views/ILamp.h"
-#include "host/content/TypeRegistry.h"
+#include "host/content/ClassTableFields.h"
 #include "host/core/Scene.h"
 #include "host/core/SceneObject.h"
 #include "host/render/Light.h"
@@ -66,8 +67,8 @@ void LevelGI::MarkGroupDirty() {
         lamp->SetColorGroup(lamp->GetColorGroup());
 }
 
-void LevelGI::Register(Host::TypeRegistry& types) {
-    types.Register<LevelGI>("LevelGI")
+void LevelGI::Declare(ClassTable& table) {
+    table.Class<LevelGI>("LevelGI")
         .Field("mGroup", &LevelGI::mGroup)
         .Field("MainLight", &LevelGI::MainLight)
         .Field("Reflection", &LevelGI::Reflection);

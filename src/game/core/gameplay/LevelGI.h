@@ -3,6 +3,7 @@
 #include "game/core/gameplay/ColorGroup.h"
 #include "host/core/Fwd.h"
 #include "host/core/SceneComponent.h"
+#include "game/common/classes/ClassTableFwd.h"
 
 namespace Assets::Scripts::Core::Gameplay {
 
@@ -24,7 +25,7 @@ public:
     // Setup, then every lamp under the scene's level fetches its colours again.
     void MarkGroupDirty();
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 
 private:
     EnvironmentColorGroup mGroup = EnvironmentColorGroup::Neutral;

@@ -1,5 +1,8 @@
 #include "game/core/gameplay/LevelWorld.h"
 
+#include "game/common/classes/ClassTableMethods.h"
+#include "host/core/Engine.h"
+
 #include "game/core/gameplay/Level.h"
 #include "game/levelobjects/models/common/ILabel.h"
 #include "game/levelobjects/models/common/IPrimary.h"
@@ -75,6 +78,9 @@ void LevelWorld::SetPxScene(std::unique_ptr<Nodus::Physics::PxScene> scene) {
 
 void LevelWorld::SetSmScene(std::unique_ptr<Nodus::StateMachine::SmScene> scene) {
     mSmScene = std::move(scene);
+    // The machines call their targets' methods as the class table of this level's engine declares them.
+    if (mSmScene)
+        mSmScene->SetMethodResolver(std::make_unique<ClassTableMethods>(Host::Engine::Current().classes()));
 }
 
 void LevelWorld::SetHero(HeroModel* hero) {

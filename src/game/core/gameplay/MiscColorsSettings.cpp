@@ -1,6 +1,7 @@
 #include "game/core/gameplay/MiscColorsSettings.h"
 
-#include "host/content/TypeRegistry.h"
+#include "game/common/classes/ClassTable.h"
+#include "host/content/ClassTableFields.h"
 
 #include <string>
 
@@ -46,8 +47,8 @@ const LampGroup* MiscColorsSettings::FindLampGroup(LampColorGroup group) const {
     return nullptr;
 }
 
-void MiscColorsSettings::Register(Host::TypeRegistry& types) {
-    types.Register<MiscColorsSettings>(std::string(ClassName))
+void MiscColorsSettings::Declare(ClassTable& table) {
+    table.Class<MiscColorsSettings>(std::string(ClassName))
         .Field("EnvironmentGroups", &MiscColorsSettings::EnvironmentGroups)
         .Field("LampGroups", &MiscColorsSettings::LampGroups);
 }

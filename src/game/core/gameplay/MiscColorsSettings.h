@@ -8,6 +8,7 @@
 
 #include <string_view>
 #include <vector>
+#include "game/common/classes/ClassTableFwd.h"
 
 namespace Assets::Scripts::Core::Gameplay {
 
@@ -50,7 +51,7 @@ public:
     const EnvironmentGroup* FindEnvironmentGroup(EnvironmentColorGroup group) const;
     const LampGroup* FindLampGroup(LampColorGroup group) const;
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 };
 
 } // namespace Assets::Scripts::Core::Gameplay

@@ -1,7 +1,8 @@
 #include "game/core/gameplay/NoFreezeSystem.h"
 
+#include "game/common/classes/ClassTable.h"
+#include "host/content/ClassTableFields.h"
 #include "host/content/Instantiate.h"
-#include "host/content/TypeRegistry.h"
 #include "host/core/Lifecycle.h"
 #include "host/core/Ref.h"
 #include "host/core/SceneObject.h"
@@ -52,8 +53,8 @@ Host::Routine NoFreezeSystem::Execute(Level&) const {
     DestroyRoot(root);
 }
 
-void NoFreezeSystem::Register(Host::TypeRegistry& types) {
-    types.Register<NoFreezeSystem>(std::string(ClassName))
+void NoFreezeSystem::Declare(ClassTable& table) {
+    table.Class<NoFreezeSystem>(std::string(ClassName))
         .Field("CameraTemplate", &NoFreezeSystem::CameraTemplate);
 }
 

@@ -5,6 +5,7 @@
 #include "host/core/Routine.h"
 
 #include <string_view>
+#include "game/common/classes/ClassTableFwd.h"
 
 namespace Assets::Scripts::Core::Gameplay {
 
@@ -27,7 +28,7 @@ public:
     // The routine the level starts on itself; its first step runs at once.
     Host::Routine Execute(Level& level) const;
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 };
 
 } // namespace Assets::Scripts::Core::Gameplay

@@ -1,7 +1,7 @@
 #include "game/core/input/InputProvider.h"
 
+#include "game/common/classes/ClassTable.h"
 #include "game/core/input/InputManager.h"
-#include "host/content/TypeRegistry.h"
 #include "nodus/base/Exceptions.h"
 
 namespace Assets::Scripts::Core::Input {
@@ -41,8 +41,8 @@ void InputProvider::OnDestroy() {
     ManagedDestroy();
 }
 
-void InputProvider::Register(Host::TypeRegistry& types) {
-    types.Register<InputProvider>("InputProvider");
+void InputProvider::Declare(ClassTable& table) {
+    table.Class<InputProvider>("InputProvider");
 }
 
 } // namespace Assets::Scripts::Core::Input

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include "game/common/classes/ClassTableFwd.h"
 
 namespace Assets::Scripts::Core::Input {
 
@@ -43,7 +44,7 @@ public:
 
     Nodus::Event<> OnLastActiveSourceChanged;
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 
 protected:
     void Update() override;

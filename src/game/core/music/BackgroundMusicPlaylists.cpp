@@ -1,6 +1,7 @@
 #include "game/core/music/BackgroundMusicPlaylists.h"
 
-#include "host/content/TypeRegistry.h"
+#include "game/common/classes/ClassTable.h"
+#include "host/content/ClassTableFields.h"
 
 #include <string>
 
@@ -18,8 +19,8 @@ std::vector<const Host::Asset*> BackgroundMusicPlaylists::GetList(BackgroundMusi
     return {};
 }
 
-void BackgroundMusicPlaylists::Register(Host::TypeRegistry& types) {
-    types.Register<BackgroundMusicPlaylists>(std::string(ClassName))
+void BackgroundMusicPlaylists::Declare(ClassTable& table) {
+    table.Class<BackgroundMusicPlaylists>(std::string(ClassName))
         .Field("Lists", &BackgroundMusicPlaylists::Lists);
 }
 

@@ -7,6 +7,7 @@
 
 #include <string_view>
 #include <vector>
+#include "game/common/classes/ClassTableFwd.h"
 
 namespace Assets::Scripts::Core {
 
@@ -28,7 +29,7 @@ public:
     // The clips of the first playlist with the name, or none.
     std::vector<const Host::Asset*> GetList(BackgroundMusicPlaylistName name) const;
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 };
 
 } // namespace Assets::Scripts::Core

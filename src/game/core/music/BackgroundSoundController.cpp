@@ -1,6 +1,6 @@
 #include "game/core/music/BackgroundSoundController.h"
 
-#include "host/content/TypeRegistry.h"
+#include "game/common/classes/ClassTable.h"
 
 #include <algorithm>
 
@@ -27,8 +27,8 @@ void BackgroundSoundController::RemoveList(const void* initiator) {
     }
 }
 
-void BackgroundSoundController::Register(Host::TypeRegistry& types) {
-    types.Register<BackgroundSoundController>("BackgroundSoundController");
+void BackgroundSoundController::Declare(ClassTable& table) {
+    table.Class<BackgroundSoundController>("BackgroundSoundController");
 }
 
 } // namespace Assets::Scripts::Core

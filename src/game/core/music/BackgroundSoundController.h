@@ -5,6 +5,7 @@
 
 #include <utility>
 #include <vector>
+#include "game/common/classes/ClassTableFwd.h"
 
 namespace Assets::Scripts::Core {
 
@@ -29,7 +30,7 @@ public:
         return mAvailableClips;
     }
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 
 private:
     std::vector<std::pair<Clip, std::vector<const void*>>> mAvailableClips;

@@ -3,7 +3,7 @@
 #include "game/core/progress/ProgressManager.h"
 #include "game/core/storage/UserLevelsInfo.h"
 #include "game/levelobjects/models/common/DamageContracts.h"
-#include "host/content/TypeRegistry.h"
+#include "host/content/ClassTable.h"
 #include "host/core/Engine.h"
 #include "host/platform/Logger.h"
 
@@ -111,7 +111,7 @@ bool IsInstanceOf(const LevelObjects::Models::Common::IDamageSource* source, std
     const auto* object = dynamic_cast<const Host::Object*>(source);
     Host::Engine* engine = Host::Engine::TryCurrent();
     if (object == nullptr || engine == nullptr) return false;
-    const Host::TypeInfo* type = engine->types().Find(className);
+    const Host::ClassInfo* type = engine->classes().Find(className);
     return type != nullptr && type->IsInstance(*object);
 }
 

@@ -1,10 +1,11 @@
 #include "game/core/shell/LogoApplicationControllerStarter.h"
 
+#include "game/common/classes/ClassTable.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/progress/ProgressManager.h"
 #include "host/animation/Animation.h"
 #include "host/animation/AnimationClip.h"
-#include "host/content/TypeRegistry.h"
+#include "host/content/ClassTableFields.h"
 #include "host/platform/Logger.h"
 #include "host/tasks/WhenAll.h"
 #include "nodus/base/Exceptions.h"
@@ -33,8 +34,8 @@ Host::Task<void> LogoApplicationControllerStarter::Run() {
     }
 }
 
-void LogoApplicationControllerStarter::Register(Host::TypeRegistry& types) {
-    types.Register<LogoApplicationControllerStarter>("LogoApplicationControllerStarter")
+void LogoApplicationControllerStarter::Declare(ClassTable& table) {
+    table.Class<LogoApplicationControllerStarter>("LogoApplicationControllerStarter")
         .Field("Logo", &LogoApplicationControllerStarter::Logo)
         .Field("LogoClip", &LogoApplicationControllerStarter::LogoClip);
 }

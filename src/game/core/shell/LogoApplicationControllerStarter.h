@@ -3,6 +3,7 @@
 #include "host/core/Fwd.h"
 #include "host/core/SceneComponent.h"
 #include "host/tasks/Task.h"
+#include "game/common/classes/ClassTableFwd.h"
 
 namespace Assets::Scripts::Core {
 
@@ -18,7 +19,7 @@ public:
     // Both the logo wait and the start-up are over, whatever their outcome.
     bool IsFinished() const { return mRun.IsCompleted(); }
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 
 protected:
     void Start() override;

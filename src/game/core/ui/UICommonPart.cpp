@@ -1,13 +1,14 @@
 #include "game/core/ui/UICommonPart.h"
 
+#include "game/common/classes/ClassTable.h"
 #include "game/core/ui/UIErrorPanel.h"
 #include "game/core/ui/UILoadingLevelPanel.h"
-#include "host/content/TypeRegistry.h"
+#include "host/content/ClassTableFields.h"
 
 namespace Assets::Scripts::Core::UI {
 
-void UICommonPart::Register(Host::TypeRegistry& types) {
-    types.Register<UICommonPart>("UICommonPart", "UIPart")
+void UICommonPart::Declare(ClassTable& table) {
+    table.Class<UICommonPart, UIPart>("UICommonPart")
         .Field("LoadingLevelPanel", &UICommonPart::LoadingLevelPanel)
         .Field("ErrorPanel", &UICommonPart::ErrorPanel);
 }

@@ -2,6 +2,7 @@
 
 #include "game/core/ui/UIPart.h"
 #include "host/core/Fwd.h"
+#include "game/common/classes/ClassTableFwd.h"
 
 namespace Assets::Scripts::Core::UI {
 
@@ -15,7 +16,7 @@ public:
     UILoadingLevelPanel* LoadingLevelPanel = nullptr;
     UIErrorPanel* ErrorPanel = nullptr;
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 };
 
 } // namespace Assets::Scripts::Core::UI

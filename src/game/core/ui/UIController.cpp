@@ -1,10 +1,11 @@
 #include "game/core/ui/UIController.h"
 
+#include "game/common/classes/ClassTable.h"
 #include "game/core/ui/UICommonPart.h"
 #include "game/core/ui/UIDarknessEffect.h"
 #include "game/core/ui/UIPanel.h"
 #include "game/core/ui/UIPart.h"
-#include "host/content/TypeRegistry.h"
+#include "host/content/ClassTableFields.h"
 #include "host/core/SceneObject.h"
 #include "host/core/Transform.h"
 #include "host/platform/Logger.h"
@@ -110,8 +111,8 @@ void UIController::Prune() {
     std::erase_if(mPanels, [](const Host::Ref<UIPanel>& panel) { return panel.get() == nullptr; });
 }
 
-void UIController::Register(Host::TypeRegistry& types) {
-    types.Register<UIController>("UIController")
+void UIController::Declare(ClassTable& table) {
+    table.Class<UIController>("UIController")
         .Field("Storage", &UIController::Storage)
         .Field("DarknessEffect", &UIController::DarknessEffect)
         .Field("CommonPart", &UIController::CommonPart);

@@ -6,6 +6,7 @@
 #include "host/core/SceneComponent.h"
 
 #include <vector>
+#include "game/common/classes/ClassTableFwd.h"
 
 namespace Assets::Scripts::Core::UI {
 
@@ -48,7 +49,7 @@ public:
     std::vector<UIPanel*> Panels() const;
     UIPanel* Top() const;
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 
 private:
     static void HidePanel(UIPanel& panel);

@@ -1,7 +1,8 @@
 #include "game/core/ui/UIDarknessEffect.h"
 
+#include "game/common/classes/ClassTable.h"
 #include "game/core/ApplicationController.h"
-#include "host/content/TypeRegistry.h"
+#include "host/content/ClassTableFields.h"
 #include "host/core/SceneObject.h"
 #include "nodus/base/Exceptions.h"
 
@@ -65,8 +66,8 @@ void UIDarknessEffect::SetOverlay(bool visible) {
     if (Overlay != nullptr) Overlay->SetActive(visible);
 }
 
-void UIDarknessEffect::Register(Host::TypeRegistry& types) {
-    types.Register<UIDarknessEffect>("UIDarknessEffect").Field("Overlay", &UIDarknessEffect::Overlay);
+void UIDarknessEffect::Declare(ClassTable& table) {
+    table.Class<UIDarknessEffect>("UIDarknessEffect").Field("Overlay", &UIDarknessEffect::Overlay);
 }
 
 } // namespace Assets::Scripts::Core::UI

@@ -2,6 +2,7 @@
 
 #include "host/core/Fwd.h"
 #include "host/core/SceneComponent.h"
+#include "game/common/classes/ClassTableFwd.h"
 
 namespace Assets::Scripts::Core::UI {
 
@@ -33,7 +34,7 @@ public:
     // Fades back to clear after two frames, or without smoothing is clear at once with the overlay off.
     void BackToTheLight(bool smooth = true);
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 
 protected:
     void Update() override;

@@ -1,6 +1,7 @@
 #include "game/core/ui/UIErrorPanel.h"
 
-#include "host/content/TypeRegistry.h"
+#include "game/common/classes/ClassTable.h"
+#include "host/content/ClassTableFields.h"
 #include "host/ui/Text.h"
 #include "nodus/base/Exceptions.h"
 
@@ -15,8 +16,8 @@ std::string UIErrorPanel::Message() const {
     return ErrorLabel != nullptr ? ErrorLabel->text : std::string();
 }
 
-void UIErrorPanel::Register(Host::TypeRegistry& types) {
-    types.Register<UIErrorPanel>("UIErrorPanel", "UIPanel").Field("ErrorLabel", &UIErrorPanel::ErrorLabel);
+void UIErrorPanel::Declare(ClassTable& table) {
+    table.Class<UIErrorPanel, UIPanel>("UIErrorPanel").Field("ErrorLabel", &UIErrorPanel::ErrorLabel);
 }
 
 } // namespace Assets::Scripts::Core::UI

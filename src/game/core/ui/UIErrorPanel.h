@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include "game/common/classes/ClassTableFwd.h"
 
 namespace Assets::Scripts::Core::UI {
 
@@ -19,7 +20,7 @@ public:
     // What the label shows; empty without a label.
     std::string Message() const;
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 };
 
 } // namespace Assets::Scripts::Core::UI

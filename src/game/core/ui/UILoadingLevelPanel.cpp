@@ -1,7 +1,8 @@
 #include "game/core/ui/UILoadingLevelPanel.h"
 
+#include "game/common/classes/ClassTable.h"
 #include "game/core/ui/UIProgressBar.h"
-#include "host/content/TypeRegistry.h"
+#include "host/content/ClassTableFields.h"
 #include "host/render/Cubemap.h"
 #include "nodus/base/Exceptions.h"
 
@@ -19,8 +20,8 @@ void UILoadingLevelPanel::Hide() {
     UIPanel::Hide();
 }
 
-void UILoadingLevelPanel::Register(Host::TypeRegistry& types) {
-    types.Register<UILoadingLevelPanel>("UILoadingLevelPanel", "UIPanel")
+void UILoadingLevelPanel::Declare(ClassTable& table) {
+    table.Class<UILoadingLevelPanel, UIPanel>("UILoadingLevelPanel")
         .Field("LoadingBar", &UILoadingLevelPanel::LoadingBar)
         .Field("Reflection", &UILoadingLevelPanel::Reflection)
         .Field("AmbientLight", &UILoadingLevelPanel::AmbientLight);

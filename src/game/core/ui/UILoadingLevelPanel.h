@@ -4,6 +4,10 @@
 #include "host/core/Color.h"
 #include "host/core/Fwd.h"
 
+namespace Assets::Scripts {
+class ClassTable;
+}
+
 namespace Assets::Scripts::Core::UI {
 
 class UIProgressBar;
@@ -24,7 +28,7 @@ public:
 
     bool IsBarAnimating() const { return mBarAnimating; }
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 
 private:
     bool mBarAnimating = false;

@@ -1,7 +1,8 @@
 #include "game/core/ui/UIPanel.h"
 
+#include "game/common/classes/ClassTable.h"
 #include "game/core/ui/UIPart.h"
-#include "host/content/TypeRegistry.h"
+#include "host/content/ClassTableFields.h"
 #include "host/core/SceneObject.h"
 #include "nodus/base/Exceptions.h"
 
@@ -24,8 +25,8 @@ void UIPanel::Hide() {
     OnHide.Raise(this);
 }
 
-void UIPanel::Register(Host::TypeRegistry& types) {
-    types.Register<UIPanel>("UIPanel").Field("Owner", &UIPanel::Owner);
+void UIPanel::Declare(ClassTable& table) {
+    table.Class<UIPanel>("UIPanel").Field("Owner", &UIPanel::Owner);
 }
 
 } // namespace Assets::Scripts::Core::UI

@@ -3,6 +3,7 @@
 #include "host/core/Fwd.h"
 #include "host/core/SceneComponent.h"
 #include "nodus/base/Event.h"
+#include "game/common/classes/ClassTableFwd.h"
 
 namespace Assets::Scripts::Core::UI {
 
@@ -32,7 +33,7 @@ public:
     void LockInput(bool lock) { mInputLocked = lock; }
     bool IsInputLocked() const { return mInputLocked; }
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 
 private:
     bool mActivated = false;

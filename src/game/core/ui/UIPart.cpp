@@ -1,11 +1,11 @@
 #include "game/core/ui/UIPart.h"
 
-#include "host/content/TypeRegistry.h"
+#include "game/common/classes/ClassTable.h"
 
 namespace Assets::Scripts::Core::UI {
 
-void UIPart::Register(Host::TypeRegistry& types) {
-    types.Register<UIPart>("UIPart");
+void UIPart::Declare(ClassTable& table) {
+    table.Class<UIPart>("UIPart");
 }
 
 } // namespace Assets::Scripts::Core::UI

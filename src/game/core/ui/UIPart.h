@@ -2,6 +2,7 @@
 
 #include "host/core/Fwd.h"
 #include "host/core/SceneComponent.h"
+#include "game/common/classes/ClassTableFwd.h"
 
 namespace Assets::Scripts::Core::UI {
 
@@ -13,7 +14,7 @@ public:
     // The interface root it is registered with, or none.
     UIController* Controller = nullptr;
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 };
 
 } // namespace Assets::Scripts::Core::UI

@@ -1,6 +1,6 @@
 #include "game/core/ui/UIProgressBar.h"
 
-#include "host/content/TypeRegistry.h"
+#include "game/common/classes/ClassTable.h"
 #include "nodus/base/Exceptions.h"
 
 namespace Assets::Scripts::Core::UI {
@@ -11,8 +11,8 @@ void UIProgressBar::SetProgress(float progress) {
     mProgress = progress;
 }
 
-void UIProgressBar::Register(Host::TypeRegistry& types) {
-    types.Register<UIProgressBar>("UIProgressBar");
+void UIProgressBar::Declare(ClassTable& table) {
+    table.Class<UIProgressBar>("UIProgressBar");
 }
 
 } // namespace Assets::Scripts::Core::UI

@@ -2,6 +2,7 @@
 
 #include "host/core/Fwd.h"
 #include "host/core/SceneComponent.h"
+#include "game/common/classes/ClassTableFwd.h"
 
 namespace Assets::Scripts::Core::UI {
 
@@ -13,7 +14,7 @@ public:
     // was.
     void SetProgress(float progress);
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 
 private:
     float mProgress = 0.0f;

@@ -1,6 +1,7 @@
 #include "game/levelobjects/views/GroundAround.h"
 
-#include "host/content/TypeRegistry.h"
+#include "game/common/classes/ClassTable.h"
+#include "host/content/ClassTableFields.h"
 #include "host/core/SceneObject.h"
 #include "nodus/base/Exceptions.h"
 
@@ -28,8 +29,8 @@ Host::SceneObject& GroundAround::Cover(std::int32_t area) const {
     return *cover;
 }
 
-void GroundAround::Register(Host::TypeRegistry& types) {
-    types.Register<GroundAround>("GroundAround").Field("SecretCovers", &GroundAround::SecretCovers);
+void GroundAround::Declare(ClassTable& table) {
+    table.Class<GroundAround>("GroundAround").Field("SecretCovers", &GroundAround::SecretCovers);
 }
 
 } // namespace Assets::Scripts::LevelObjects::Views

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <vector>
+#include "game/common/classes/ClassTableFwd.h"
 
 namespace Assets::Scripts::LevelObjects::Views {
 
@@ -21,7 +22,7 @@ public:
     void HideSecret(std::int32_t area);
     bool IsSecretShown(std::int32_t area) const;
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 
 private:
     Host::SceneObject& Cover(std::int32_t area) const;

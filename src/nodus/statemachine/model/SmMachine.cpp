@@ -5,7 +5,7 @@
 #include "nodus/base/Exceptions.h"
 #include "nodus/conversion/ConversionNumbers.h"
 #include "nodus/statemachine/SmException.h"
-#include "nodus/statemachine/SmMethodRegistry.h"
+#include "nodus/statemachine/SmMethodResolver.h"
 #include "nodus/statemachine/SmNetScene.h"
 #include "nodus/statemachine/SmVarReading.h"
 #include "nodus/statemachine/model/SmLayer.h"
@@ -139,7 +139,8 @@ void SmMachine::EndUpdate() {
 }
 
 void SmMachine::AddUser(Object& target) {
-    SmMethodRegistry::ParseObject(target);
+    if (mScene != nullptr && mScene->MethodResolver() != nullptr)
+        mScene->MethodResolver()->ParseObject(target);
     if (std::find(mTargets.begin(), mTargets.end(), &target) != mTargets.end()) {
         throw SmException("this object already has a state machine subscription");
     }

@@ -84,8 +84,8 @@ public:
     // The step changed the current state of the layer at that index.
     void CurrentStateChanged(std::size_t layer);
 
-    // Registers the target's class's callbacks, then subscribes it; a second
-    // subscription of one object fails.
+    // Readies the target's class's callbacks with the scene's method
+    // resolver, then subscribes it; a second subscription of one object fails.
     void AddUser(Object& target);
     // The machine disposes itself when no target is left.
     void RemoveUser(Object& target);

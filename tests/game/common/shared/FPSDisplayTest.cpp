@@ -1,6 +1,6 @@
 #include "game/common/shared/FPSDisplayMinAlloc.h"
 
-#include "host/HostFixture.h"
+#include "support/HostFixture.h"
 #include "host/time/Time.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/RectTransform.h"

@@ -2,8 +2,8 @@
 #include "game/common/shared/ApplicationWorkingModeDetector.h"
 #include "game/common/shared/FactoryAttribute.h"
 
-#include "host/HostFixture.h"
-#include "host/content/TypeRegistry.h"
+#include "support/HostFixture.h"
+#include "host/content/ClassTable.h"
 
 namespace Assets::Scripts::Common::Shared {
 namespace {
@@ -20,42 +20,42 @@ class FactoryTest : public HostTests::HostTest {
 protected:
     FactoryTest() {
         Factory::ResetCache();
-        Host::TypeRegistry& types = engine.types();
-        types.Register<Door>("Door");
-        types.Register<Lamp>("Lamp");
-        types.Register<DoorDesc>("DoorDesc").Mark("Editor").Mark(FactoryAttribute("Door").ToMark());
+        Host::ClassTable& classes = engine.classes();
+        classes.Class<Door>("Door");
+        classes.Class<Lamp>("Lamp");
+        classes.Class<DoorDesc>("DoorDesc").Mark("Editor").Mark(FactoryAttribute("Door").ToMark());
         // A later class marked for the same type is ignored; so is a second mark on one class.
-        types.Register<SecondDoorDesc>("SecondDoorDesc").Mark(FactoryAttribute("Door").ToMark());
-        types.Register<LampDesc>("LampDesc")
+        classes.Class<SecondDoorDesc>("SecondDoorDesc").Mark(FactoryAttribute("Door").ToMark());
+        classes.Class<LampDesc>("LampDesc")
             .Mark(FactoryAttribute("Lamp").ToMark())
             .Mark(FactoryAttribute("Door").ToMark());
         // Marks are not inherited.
-        types.Register<DerivedLampDesc>("DerivedLampDesc", "LampDesc");
+        classes.Class<DerivedLampDesc, LampDesc>("DerivedLampDesc");
     }
     ~FactoryTest() override { Factory::ResetCache(); }
 };
 
 TEST_F(FactoryTest, TheFirstMarkedClassWinsForEachType) {
     Factory factory;
-    EXPECT_EQ(factory.GetAssociationType("Door"), engine.types().Find("DoorDesc"));
-    EXPECT_EQ(factory.GetAssociationType(*engine.types().Find("Lamp")), engine.types().Find("LampDesc"));
+    EXPECT_EQ(factory.GetAssociationType("Door"), engine.classes().Find("DoorDesc"));
+    EXPECT_EQ(factory.GetAssociationType(*engine.classes().Find("Lamp")), engine.classes().Find("LampDesc"));
     EXPECT_EQ(factory.GetAssociationType("LampDesc"), nullptr);
     EXPECT_EQ(factory.GetAssociationType("Nothing"), nullptr);
     EXPECT_EQ(factory.GetAvailableDescTypes(),
-              (std::vector<const Host::TypeInfo*>{engine.types().Find("DoorDesc"),
-                                                  engine.types().Find("LampDesc")}));
+              (std::vector<const Host::ClassInfo*>{engine.classes().Find("DoorDesc"),
+                                                   engine.classes().Find("LampDesc")}));
 }
 
 TEST_F(FactoryTest, TheMapIsBuiltOnceAndSharedByEveryFactory) {
     EXPECT_EQ(Factory().GetAssociationType("Late"), nullptr);
-    engine.types().Register<LateDesc>("LateDesc").Mark(FactoryAttribute("Late").ToMark());
+    engine.classes().Class<LateDesc>("LateDesc").Mark(FactoryAttribute("Late").ToMark());
     Factory other;
     other.CheckCache();
     EXPECT_EQ(other.GetAssociationType("Late"), nullptr);
     EXPECT_EQ(other.GetAvailableDescTypes().size(), 2u);
 
     Factory::ResetCache();
-    EXPECT_EQ(Factory().GetAssociationType("Late"), engine.types().Find("LateDesc"));
+    EXPECT_EQ(Factory().GetAssociationType("Late"), engine.classes().Find("LateDesc"));
 }
 
 TEST(FactoryAttribute, MarkTextRoundTrip) {

@@ -1,7 +1,7 @@
 #include "game/common/shared/PropertyPathExtension.h"
 
-#include "host/HostFixture.h"
-#include "host/content/TypeRegistry.h"
+#include "support/HostFixture.h"
+#include "host/content/ClassTableFields.h"
 #include "nodus/base/Exceptions.h"
 #include "nodus/base/Route.h"
 
@@ -15,8 +15,8 @@ namespace {
 
 class Base : public Host::SceneComponent {
 public:
-    static void Register(Host::TypeRegistry& types) {
-        types.Register<Base>("PathBase").Field("mSpeed", &Base::mSpeed).Field("mItems", &Base::mItems);
+    static void Declare(Host::ClassTable& table) {
+        table.Class<Base>("PathBase").Field("mSpeed", &Base::mSpeed).Field("mItems", &Base::mItems);
     }
 
     float mSpeed = 1.5f;
@@ -28,8 +28,8 @@ public:
     int count() const { return mCount; }
     void SetCount(int value) { mCount = std::max(0, value); }
 
-    static void Register(Host::TypeRegistry& types) {
-        types.Register<Derived>("PathDerived", "PathBase")
+    static void Declare(Host::ClassTable& table) {
+        table.Class<Derived, Base>("PathDerived")
             .Field("MSpeed", &Derived::mOwnSpeed)
             .Property("Count", &Derived::count, &Derived::SetCount)
             .Field("mPartner", &Derived::mPartner);
@@ -48,8 +48,8 @@ class Unregistered : public Derived {};
 class PropertyPathTest : public HostTests::HostTest {
 protected:
     PropertyPathTest() {
-        Base::Register(engine.types());
-        Derived::Register(engine.types());
+        Base::Declare(engine.classes());
+        Derived::Declare(engine.classes());
         object = Host::SceneObject::Create("Holder")->AddComponent<Derived>();
     }
 

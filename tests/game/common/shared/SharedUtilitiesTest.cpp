@@ -1,8 +1,8 @@
 #include "game/common/shared/SharedUtilities.h"
 #include "game/common/shared/EditorDrawHelpers.h"
 
-#include "host/HostFixture.h"
-#include "host/content/TypeRegistry.h"
+#include "support/HostFixture.h"
+#include "host/content/ClassTable.h"
 #include "host/core/Lifecycle.h"
 #include "host/debug/DebugLines.h"
 #include "host/debug/Overlay.h"
@@ -188,17 +188,17 @@ TEST_F(SharedUtilitiesTest, InitializeSingletonMakesAnInstanceWhenNoneExists) {
 }
 
 TEST_F(SharedUtilitiesTest, InheritanceDepthFollowsTheRegisteredBases) {
-    Host::TypeRegistry& types = engine.types();
-    types.Register<Marker>("Marker");
-    types.Register<OtherMarker>("OtherMarker");
-    const Host::TypeInfo& component = *types.Find("SceneComponent");
-    const Host::TypeInfo& marker = *types.Find("Marker");
-    const Host::TypeInfo& textAsset = *types.Find("TextAsset");
+    Host::ClassTable& classes = engine.classes();
+    classes.Class<Marker>("Marker");
+    classes.Class<OtherMarker>("OtherMarker");
+    const Host::ClassInfo& component = *classes.Find("SceneComponent");
+    const Host::ClassInfo& marker = *classes.Find("Marker");
+    const Host::ClassInfo& textAsset = *classes.Find("TextAsset");
     EXPECT_EQ(SharedUtilities::GetInheretinceDepth(marker, marker), 0);
     EXPECT_EQ(SharedUtilities::GetInheretinceDepth(marker, component), 1);
-    EXPECT_EQ(SharedUtilities::GetInheretinceDepth(textAsset, *types.Find("Asset")), 1);
+    EXPECT_EQ(SharedUtilities::GetInheretinceDepth(textAsset, *classes.Find("Asset")), 1);
     EXPECT_EQ(SharedUtilities::GetInheretinceDepth(component, marker), -1);
-    EXPECT_EQ(SharedUtilities::GetInheretinceDepth(marker, *types.Find("OtherMarker")), -1);
+    EXPECT_EQ(SharedUtilities::GetInheretinceDepth(marker, *classes.Find("OtherMarker")), -1);
 }
 
 TEST_F(SharedUtilitiesTest, LogExceptionWritesTheExceptionThenItsMessage) {

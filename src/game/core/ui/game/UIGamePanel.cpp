@@ -1,11 +1,11 @@
 #include "game/core/ui/game/UIGamePanel.h"
 
-#include "host/content/TypeRegistry.h"
+#include "game/common/classes/ClassTable.h"
 
 namespace Assets::Scripts::Core::UI {
 
-void UIGamePanel::Register(Host::TypeRegistry& types) {
-    types.Register<UIGamePanel>("UIGamePanel", "UIPanel");
+void UIGamePanel::Declare(ClassTable& table) {
+    table.Class<UIGamePanel, UIPanel>("UIGamePanel");
 }
 
 } // namespace Assets::Scripts::Core::UI

@@ -18,7 +18,7 @@ public:
     void ChangeViewMode(UIGamePanel_ViewMode mode) { mViewMode = mode; }
     UIGamePanel_ViewMode ViewMode() const { return mViewMode; }
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 
 private:
     UIGamePanel_ViewMode mViewMode = UIGamePanel_ViewMode::Normal;

@@ -1,13 +1,14 @@
 #include "game/core/ui/game/UILevelPart.h"
 
+#include "game/common/classes/ClassTable.h"
 #include "game/core/ui/UIPanel.h"
 #include "game/core/ui/game/UIGamePanel.h"
-#include "host/content/TypeRegistry.h"
+#include "host/content/ClassTableFields.h"
 
 namespace Assets::Scripts::Core::UI {
 
-void UILevelPart::Register(Host::TypeRegistry& types) {
-    types.Register<UILevelPart>("UILevelPart", "UIPart")
+void UILevelPart::Declare(ClassTable& table) {
+    table.Class<UILevelPart, UIPart>("UILevelPart")
         .Field("GamePanel", &UILevelPart::GamePanel)
         .Field("PausePanel", &UILevelPart::PausePanel);
 }

@@ -16,7 +16,7 @@ public:
     UIGamePanel* GamePanel = nullptr;
     UIPanel* PausePanel = nullptr;
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 };
 
 } // namespace Assets::Scripts::Core::UI

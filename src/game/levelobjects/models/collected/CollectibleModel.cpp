@@ -1,7 +1,8 @@
 #include "game/levelobjects/models/collected/CollectibleModel.h"
 
+#include "game/common/classes/ClassTable.h"
 #include "game/core/gameplay/LevelWorld.h"
-#include "host/content/TypeRegistry.h"
+#include "host/content/ClassTableFields.h"
 #include "nodus/base/Exceptions.h"
 #include "nodus/physics/PxScene.h"
 
@@ -19,8 +20,8 @@ void CollectibleModel::OnManagedDisable() {
     Primary::OnManagedDisable();
 }
 
-void CollectibleModel::RegisterType(Host::TypeRegistry& types) {
-    types.Register<CollectibleModel>("CollectibleModel", "PositionedModel")
+void CollectibleModel::Declare(ClassTable& table) {
+    table.Class<CollectibleModel, Common::PositionedModel>("CollectibleModel")
         .Field("mLabel", &CollectibleModel::mLabel);
 }
 

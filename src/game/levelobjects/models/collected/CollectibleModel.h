@@ -24,7 +24,7 @@ public:
     void OnManagedEnable() override;
     void OnManagedDisable() override;
 
-    static void RegisterType(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 
 protected:
     Nodus::Physics::PxBody* mTrigger = nullptr;

@@ -1,10 +1,11 @@
 #include "game/levelobjects/models/collected/QuestItemMapItemModel.h"
 
+#include "game/common/classes/ClassTable.h"
 #include "game/core/definitions/DefinitionFieldTraits.h"
 #include "game/levelobjects/models/common/IInitialSpeedData.h"
 #include "game/levelobjects/models/common/InitializationData.h"
 #include "game/levelobjects/models/strategies/ItemLandingStandardStrategy.h"
-#include "host/content/TypeRegistry.h"
+#include "host/content/ClassTableFields.h"
 
 namespace Assets::Scripts::LevelObjects::Models::Collected {
 
@@ -27,8 +28,8 @@ void QuestItemMapItemModel::Initialization(Common::InitializationData& data) {
         mStrategy->AddLocalSpeed(speed->GetLocalSpeed());
 }
 
-void QuestItemMapItemModel::RegisterType(Host::TypeRegistry& types) {
-    types.Register<QuestItemMapItemModel>("QuestItemMapItemModel", "CollectibleModel")
+void QuestItemMapItemModel::Declare(ClassTable& table) {
+    table.Class<QuestItemMapItemModel, CollectibleModel>("QuestItemMapItemModel")
         .Field("mId", &QuestItemMapItemModel::mId)
         .Property("Strategy", &QuestItemMapItemModel::HasStrategy, &QuestItemMapItemModel::SetHasStrategy);
 }

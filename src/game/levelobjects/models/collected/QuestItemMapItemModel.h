@@ -25,7 +25,7 @@ public:
     // The positioned part, then an initial speed of the data to the strategy.
     void Initialization(Common::InitializationData& data) override;
 
-    static void RegisterType(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 
 private:
     std::unique_ptr<Strategies::ItemLandingStandardStrategy> mStrategy;

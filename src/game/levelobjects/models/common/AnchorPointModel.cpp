@@ -1,11 +1,11 @@
 #include "game/levelobjects/models/common/AnchorPointModel.h"
 
-#include "host/content/TypeRegistry.h"
+#include "game/common/classes/ClassTable.h"
 
 namespace Assets::Scripts::LevelObjects::Models::Common {
 
-void AnchorPointModel::RegisterType(Host::TypeRegistry& types) {
-    types.Register<AnchorPointModel>("AnchorPointModel", "PositionedModel");
+void AnchorPointModel::Declare(ClassTable& table) {
+    table.Class<AnchorPointModel, PositionedModel>("AnchorPointModel");
 }
 
 } // namespace Assets::Scripts::LevelObjects::Models::Common

@@ -8,7 +8,7 @@ namespace Assets::Scripts::LevelObjects::Models::Common {
 // A positioned marker of a point in the level; nothing of its own.
 class AnchorPointModel : public Primary<PositionedModel> {
 public:
-    static void RegisterType(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 };
 
 } // namespace Assets::Scripts::LevelObjects::Models::Common

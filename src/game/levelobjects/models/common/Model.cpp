@@ -1,8 +1,8 @@
 #include "game/levelobjects/models/common/Model.h"
 
+#include "game/common/classes/ClassTable.h"
 #include "game/core/gameplay/Level.h"
 #include "game/levelobjects/models/common/ISecondary.h"
-#include "host/content/TypeRegistry.h"
 #include "host/core/SceneObject.h"
 #include "nodus/base/Exceptions.h"
 #include "nodus/conversion/ConversionNumbers.h"
@@ -96,8 +96,8 @@ void Model::RebuildDependencies() {
         if (auto* secondary = dynamic_cast<ISecondary*>(object.componentAt(i))) secondary->Rebuild();
 }
 
-void Model::RegisterType(Host::TypeRegistry& types) {
-    types.Register<Model>("Model");
+void Model::Declare(ClassTable& table) {
+    table.Class<Model>("Model");
 }
 
 } // namespace Assets::Scripts::LevelObjects::Models::Common

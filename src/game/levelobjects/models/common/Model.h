@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include "game/common/classes/ClassTableFwd.h"
 
 namespace Assets::Scripts::LevelObjects::Models::Common {
 
@@ -53,7 +54,7 @@ public:
     // The counter behind GetObjectName runs across levels for the whole process.
     static void ResetNameCounter();
 
-    static void RegisterType(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 
 private:
     friend class Core::Gameplay::LevelWorld;

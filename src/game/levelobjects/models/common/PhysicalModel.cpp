@@ -1,9 +1,10 @@
 #include "game/levelobjects/models/common/PhysicalModel.h"
 
+#include "game/common/classes/ClassTable.h"
 #include "game/core/gameplay/LevelWorld.h"
 #include "game/levelobjects/models/common/ConversionTransform.h"
 #include "game/levelobjects/models/common/InitializationData.h"
-#include "host/content/TypeRegistry.h"
+#include "host/content/ClassTableFields.h"
 #include "host/core/Transform.h"
 #include "nodus/base/Exceptions.h"
 #include "nodus/physics/PxBody.h"
@@ -94,8 +95,8 @@ void PhysicalModel::DestroyBody() {
     mBody = nullptr;
 }
 
-void PhysicalModel::RegisterType(Host::TypeRegistry& types) {
-    types.Register<PhysicalModel>("PhysicalModel", "PositionedModel")
+void PhysicalModel::Declare(ClassTable& table) {
+    table.Class<PhysicalModel, PositionedModel>("PhysicalModel")
         .Field("mDelayedBodyCreation", &PhysicalModel::mDelayedBodyCreation);
 }
 

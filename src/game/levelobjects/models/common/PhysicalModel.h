@@ -41,7 +41,7 @@ public:
     // Destroys the body and leaves both lists.
     void OnManagedDisable() override;
 
-    static void RegisterType(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 
 protected:
     // The body's kind and rank bits; none in the base.

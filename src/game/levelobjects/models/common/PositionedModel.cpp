@@ -1,9 +1,10 @@
 #include "game/levelobjects/models/common/PositionedModel.h"
 
+#include "game/common/classes/ClassTable.h"
 #include "game/levelobjects/models/common/ConversionTransform.h"
 #include "game/levelobjects/models/common/InitializationData.h"
 #include "game/utils/BoundsRect.h"
-#include "host/content/TypeRegistry.h"
+#include "host/content/ClassTableFields.h"
 #include "host/core/Transform.h"
 #include "nodus/base/ConversionOrientation.h"
 #include "nodus/base/Exceptions.h"
@@ -65,8 +66,8 @@ void PositionedModel::Binding() {
     Model::Binding();
 }
 
-void PositionedModel::RegisterType(Host::TypeRegistry& types) {
-    types.Register<PositionedModel>("PositionedModel", "Model").Field("Rect", &PositionedModel::Rect);
+void PositionedModel::Declare(ClassTable& table) {
+    table.Class<PositionedModel, Model>("PositionedModel").Field("Rect", &PositionedModel::Rect);
 }
 
 } // namespace Assets::Scripts::LevelObjects::Models::Common

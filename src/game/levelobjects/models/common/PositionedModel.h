@@ -33,7 +33,7 @@ public:
     void OnManagedEnable() override;
     void Binding() override;
 
-    static void RegisterType(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 
 protected:
     Nodus::Vector2f mInitialPosition;

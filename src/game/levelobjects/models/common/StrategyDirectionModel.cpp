@@ -1,7 +1,7 @@
 #include "game/levelobjects/models/common/StrategyDirectionModel.h"
 
+#include "game/common/classes/ClassTable.h"
 #include "game/levelobjects/models/strategies/ManagedObjectBehaviorStrategyDirection.h"
-#include "host/content/TypeRegistry.h"
 #include "nodus/physics/PxBody.h"
 
 namespace Assets::Scripts::LevelObjects::Models::Common {
@@ -27,8 +27,8 @@ void StrategyDirectionModel::OnManagedDisable() {
     PhysicalModel::OnManagedDisable();
 }
 
-void StrategyDirectionModel::RegisterType(Host::TypeRegistry& types) {
-    types.Register<StrategyDirectionModel>("StrategyDirectionModel", "PhysicalModel");
+void StrategyDirectionModel::Declare(ClassTable& table) {
+    table.Class<StrategyDirectionModel, PhysicalModel>("StrategyDirectionModel");
 }
 
 } // namespace Assets::Scripts::LevelObjects::Models::Common

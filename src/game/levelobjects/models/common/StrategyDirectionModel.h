@@ -21,7 +21,7 @@ public:
     void OnManagedEnable() override;
     void OnManagedDisable() override;
 
-    static void RegisterType(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 
 private:
     std::unique_ptr<Strategies::ManagedObjectBehaviorStrategyDirection> mStrategy;

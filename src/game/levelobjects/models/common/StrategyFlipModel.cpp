@@ -1,7 +1,7 @@
 #include "game/levelobjects/models/common/StrategyFlipModel.h"
 
+#include "game/common/classes/ClassTable.h"
 #include "game/levelobjects/models/strategies/ManagedObjectBehaviorStrategyFlip.h"
-#include "host/content/TypeRegistry.h"
 
 namespace Assets::Scripts::LevelObjects::Models::Common {
 
@@ -25,8 +25,8 @@ void StrategyFlipModel::OnManagedDisable() {
     PhysicalModel::OnManagedDisable();
 }
 
-void StrategyFlipModel::RegisterType(Host::TypeRegistry& types) {
-    types.Register<StrategyFlipModel>("StrategyFlipModel", "PhysicalModel");
+void StrategyFlipModel::Declare(ClassTable& table) {
+    table.Class<StrategyFlipModel, PhysicalModel>("StrategyFlipModel");
 }
 
 } // namespace Assets::Scripts::LevelObjects::Models::Common

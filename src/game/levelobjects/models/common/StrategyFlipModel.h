@@ -20,7 +20,7 @@ public:
     void OnManagedEnable() override;
     void OnManagedDisable() override;
 
-    static void RegisterType(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 
 private:
     std::unique_ptr<Strategies::ManagedObjectBehaviorStrategyFlip> mStrategy;

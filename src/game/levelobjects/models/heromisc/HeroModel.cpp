@@ -1,6 +1,6 @@
 #include "game/levelobjects/models/heromisc/HeroModel.h"
 
-#include "host/content/TypeRegistry.h"
+#include "game/common/classes/ClassTable.h"
 
 namespace Assets::Scripts::LevelObjects::Models::HeroMisc {
 
@@ -10,8 +10,8 @@ void HeroModel::LookAt(const Host::Transform* target, LookAtTargetAxisMovementTy
     OnLookTargetChanged.Raise(target, axisMovement, smooth);
 }
 
-void HeroModel::RegisterType(Host::TypeRegistry& types) {
-    types.Register<HeroModel>("HeroModel", "StrategyFlipModel");
+void HeroModel::Declare(ClassTable& table) {
+    table.Class<HeroModel, Common::StrategyFlipModel>("HeroModel");
 }
 
 } // namespace Assets::Scripts::LevelObjects::Models::HeroMisc

@@ -31,7 +31,7 @@ public:
     void LookAt(const Host::Transform* target, LookAtTargetAxisMovementType axisMovement, bool smooth = true);
     const Host::Transform* LookTarget() const { return mLookTarget; }
 
-    static void RegisterType(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 
 private:
     HeroInputController mInputPart;

@@ -1,15 +1,15 @@
 #include "game/levelobjects/models/mobs/BallLightingModel.h"
 
+#include "game/common/classes/ClassTable.h"
 #include "game/core/CMDefines.h"
 #include "game/core/gameplay/LevelWorld.h"
 #include "game/levelobjects/models/mobs/MobCompensators.h"
 #include "game/levelobjects/models/mobs/ObjectMachine.h"
 #include "game/levelobjects/models/strategies/BallLightingStrategy.h"
+#include "host/content/ClassTableFields.h"
 #include "host/content/TextAsset.h"
-#include "host/content/TypeRegistry.h"
 #include "nodus/base/Exceptions.h"
 #include "nodus/physics/PxScene.h"
-#include "nodus/statemachine/SmMethodRegistry.h"
 #include "nodus/statemachine/scene/ISmMachine.h"
 
 namespace Assets::Scripts::LevelObjects::Models::Mobs {
@@ -70,14 +70,12 @@ void BallLightingModel::DieOnEnter() {
     if (World() != nullptr) World()->DestroyObject(this);
 }
 
-void BallLightingModel::RegisterType(Host::TypeRegistry& types) {
-    types.Register<BallLightingModel>("BallLightingModel", "PhysicalModel")
+void BallLightingModel::Declare(ClassTable& table) {
+    table.Class<BallLightingModel, Common::PhysicalModel>("BallLightingModel")
         .Field("StateMachine", &BallLightingModel::StateMachine)
-        .Field("mMoveSpeed", &BallLightingModel::mMoveSpeed);
-    Nodus::StateMachine::SmMethodRegistry::Declare<BallLightingModel, Nodus::Object>({
-        {"DyingOnEnter", &BallLightingModel::DyingOnEnter},
-        {"DieOnEnter", &BallLightingModel::DieOnEnter},
-    });
+        .Field("mMoveSpeed", &BallLightingModel::mMoveSpeed)
+        .Method("DyingOnEnter", &BallLightingModel::DyingOnEnter)
+        .Method("DieOnEnter", &BallLightingModel::DieOnEnter);
 }
 
 } // namespace Assets::Scripts::LevelObjects::Models::Mobs

@@ -43,7 +43,7 @@ public:
     void DyingOnEnter();
     void DieOnEnter();
 
-    static void RegisterType(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 
 protected:
     Nodus::Physics::PxLayer Layer() const override { return Nodus::Physics::PxLayer::Npc; }

@@ -1,9 +1,10 @@
 #include "game/levelobjects/models/mobs/GarbageBriquetteModel.h"
 
+#include "game/common/classes/ClassTable.h"
 #include "game/core/CMDefines.h"
 #include "game/core/gameplay/LevelWorld.h"
 #include "game/levelobjects/models/strategies/GarbageBriquetteStrategy.h"
-#include "host/content/TypeRegistry.h"
+#include "host/content/ClassTableFields.h"
 #include "nodus/base/Exceptions.h"
 
 namespace Assets::Scripts::LevelObjects::Models::Mobs {
@@ -71,8 +72,8 @@ void GarbageBriquetteModel::ManagedFixedUpdate() {
     if (mStrategy) mStrategy->ManagedFixedUpdate();
 }
 
-void GarbageBriquetteModel::RegisterType(Host::TypeRegistry& types) {
-    types.Register<GarbageBriquetteModel>("GarbageBriquetteModel", "PhysicalModel")
+void GarbageBriquetteModel::Declare(ClassTable& table) {
+    table.Class<GarbageBriquetteModel, Common::PhysicalModel>("GarbageBriquetteModel")
         .Field("mHealth", &GarbageBriquetteModel::mHealth)
         .Field("mLabel", &GarbageBriquetteModel::mLabel)
         .Field("mPushing", &GarbageBriquetteModel::mPushing)

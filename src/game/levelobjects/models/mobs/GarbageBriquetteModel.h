@@ -60,7 +60,7 @@ public:
     void OnManagedDisable() override;
     void ManagedFixedUpdate() override;
 
-    static void RegisterType(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 
 protected:
     Nodus::Physics::PxLayer Layer() const override { return Nodus::Physics::PxLayer::Cargo; }

@@ -1,14 +1,14 @@
 #include "game/levelobjects/models/mobs/MagnetModel.h"
 
+#include "game/common/classes/ClassTable.h"
 #include "game/core/gameplay/LevelWorld.h"
 #include "game/levelobjects/models/mobs/MobCompensators.h"
 #include "game/levelobjects/models/mobs/ObjectMachine.h"
 #include "game/levelobjects/models/strategies/MagnetStrategy.h"
+#include "host/content/ClassTableFields.h"
 #include "host/content/TextAsset.h"
-#include "host/content/TypeRegistry.h"
 #include "nodus/base/Exceptions.h"
 #include "nodus/physics/PxScene.h"
-#include "nodus/statemachine/SmMethodRegistry.h"
 #include "nodus/statemachine/scene/ISmMachine.h"
 #include "nodus/statemachine/storage/SmValueCells.h"
 
@@ -76,15 +76,13 @@ void MagnetModel::DieOnEnter() {
     if (World() != nullptr) World()->DestroyObject(this);
 }
 
-void MagnetModel::RegisterType(Host::TypeRegistry& types) {
-    types.Register<MagnetModel>("MagnetModel", "PhysicalModel")
+void MagnetModel::Declare(ClassTable& table) {
+    table.Class<MagnetModel, Common::PhysicalModel>("MagnetModel")
         .Field("StateMachine", &MagnetModel::StateMachine)
-        .Field("mStartupMoveSpeed", &MagnetModel::mStartupMoveSpeed);
-    Nodus::StateMachine::SmMethodRegistry::Declare<MagnetModel, Nodus::Object>({
-        {"ChangeDirectionOnEnter", &MagnetModel::ChangeDirectionOnEnter},
-        {"DyingOnEnter", &MagnetModel::DyingOnEnter},
-        {"DieOnEnter", &MagnetModel::DieOnEnter},
-    });
+        .Field("mStartupMoveSpeed", &MagnetModel::mStartupMoveSpeed)
+        .Method("ChangeDirectionOnEnter", &MagnetModel::ChangeDirectionOnEnter)
+        .Method("DyingOnEnter", &MagnetModel::DyingOnEnter)
+        .Method("DieOnEnter", &MagnetModel::DieOnEnter);
 }
 
 } // namespace Assets::Scripts::LevelObjects::Models::Mobs

@@ -1,11 +1,11 @@
 #include "game/levelobjects/models/mobs/SpringModel.h"
 
+#include "game/common/classes/ClassTable.h"
 #include "game/core/gameplay/LevelWorld.h"
 #include "game/levelobjects/models/mobs/ObjectMachine.h"
 #include "game/levelobjects/models/strategies/SpringObjectBehaviorStrategy.h"
+#include "host/content/ClassTableFields.h"
 #include "host/content/TextAsset.h"
-#include "host/content/TypeRegistry.h"
-#include "nodus/statemachine/SmMethodRegistry.h"
 #include "nodus/statemachine/scene/ISmMachine.h"
 
 namespace Assets::Scripts::LevelObjects::Models::Mobs {
@@ -39,12 +39,11 @@ void SpringModel::DeathOnEnter() {
     if (World() != nullptr) World()->DestroyObject(this);
 }
 
-void SpringModel::RegisterType(Host::TypeRegistry& types) {
-    types.Register<SpringModel>("SpringModel", "PhysicalModel")
+void SpringModel::Declare(ClassTable& table) {
+    table.Class<SpringModel, Common::PhysicalModel>("SpringModel")
         .Field("StateMachine", &SpringModel::StateMachine)
-        .Field("mMoveSpeed", &SpringModel::mMoveSpeed);
-    Nodus::StateMachine::SmMethodRegistry::Declare<SpringModel, Nodus::Object>(
-        {{"DeathOnEnter", &SpringModel::DeathOnEnter}});
+        .Field("mMoveSpeed", &SpringModel::mMoveSpeed)
+        .Method("DeathOnEnter", &SpringModel::DeathOnEnter);
 }
 
 } // namespace Assets::Scripts::LevelObjects::Models::Mobs

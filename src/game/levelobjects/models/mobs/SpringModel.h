@@ -30,7 +30,7 @@ public:
 
     void DeathOnEnter();
 
-    static void RegisterType(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 
 protected:
     Nodus::Physics::PxLayer Layer() const override { return Nodus::Physics::PxLayer::Npc; }

@@ -1,9 +1,11 @@
 #include "game/levelobjects/models/common/ports/InPort.h"
 
+#include "game/common/classes/ClassTable.h"
 #include "game/core/gameplay/LevelWorld.h"
 #include "game/levelobjects/models/common/Model.h"
 #include "game/levelobjects/models/common/ports/OutPort.h"
-#include "host/content/TypeRegistry.h"
+#include "game/levelobjects/models/common/ports/PortEventFields.h"
+#include "host/content/ClassTableFields.h"
 #include "nodus/base/Exceptions.h"
 
 #include <algorithm>
@@ -64,8 +66,8 @@ OutPort* InPort::Resolve() const {
     throw Nodus::Exception(mLabel + " port not found");
 }
 
-void InPort::Register(Host::TypeRegistry& types) {
-    types.Register<InPort>("InPort", "Port")
+void InPort::Declare(ClassTable& table) {
+    table.Class<InPort, Port>("InPort")
         .Field("High", &InPort::High)
         .Field("Low", &InPort::Low)
         .Field("mLabel", &InPort::mLabel);

@@ -39,7 +39,7 @@ public:
     void SetLabel(std::string label) { mLabel = std::move(label); }
     OutPort* GetOutPort() const { return mOutPort.get(); }
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 
 private:
     OutPort* Resolve() const;

@@ -1,7 +1,7 @@
 #include "game/levelobjects/models/common/ports/OutPort.h"
 
+#include "game/common/classes/ClassTable.h"
 #include "game/levelobjects/models/common/Model.h"
-#include "host/content/TypeRegistry.h"
 #include "nodus/base/Exceptions.h"
 
 #include <algorithm>
@@ -40,8 +40,8 @@ void OutPort::OnManagedDisable() {
     mPorts.clear();
 }
 
-void OutPort::Register(Host::TypeRegistry& types) {
-    types.Register<OutPort>("OutPort", "Port");
+void OutPort::Declare(ClassTable& table) {
+    table.Class<OutPort, Port>("OutPort");
 }
 
 } // namespace Assets::Scripts::LevelObjects::Models::Common

@@ -27,7 +27,7 @@ public:
     void OnManagedDisable() override;
     void Rebuild() override {}
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 
 private:
     std::vector<IInPort*> mPorts;

@@ -1,8 +1,9 @@
 #include "game/levelobjects/models/common/ports/Port.h"
 
+#include "game/common/classes/ClassTable.h"
 #include "game/core/gameplay/LevelWorld.h"
 #include "game/levelobjects/models/common/Model.h"
-#include "host/content/TypeRegistry.h"
+#include "host/content/ClassTableFields.h"
 #include "nodus/base/Exceptions.h"
 
 #include <utility>
@@ -16,8 +17,8 @@ void Port::QueueSignal(IPort& port, PortArgument argument) {
     world->AddHighPort(&port, std::move(argument));
 }
 
-void Port::Register(Host::TypeRegistry& types) {
-    types.Register<Port>("Port").Field("Parent", &Port::Parent);
+void Port::Declare(ClassTable& table) {
+    table.Class<Port>("Port").Field("Parent", &Port::Parent);
 }
 
 } // namespace Assets::Scripts::LevelObjects::Models::Common

@@ -5,6 +5,7 @@
 #include "host/core/SceneComponent.h"
 
 #include <string>
+#include "game/common/classes/ClassTableFwd.h"
 
 namespace Assets::Scripts::LevelObjects::Models::Common {
 
@@ -19,7 +20,7 @@ public:
     // Its owning level object; editor-set.
     Model* Parent = nullptr;
 
-    static void Register(Host::TypeRegistry& types);
+    static void Declare(ClassTable& table);
 
 protected:
     // Queues a signal of the port in its owner's level; InvalidOperationException without one.

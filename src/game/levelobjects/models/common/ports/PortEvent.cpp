@@ -1,11 +1,13 @@
 #include "game/levelobjects/models/common/ports/PortEvent.h"
 
+#include "game/common/classes/ClassTable.h"
+#include "host/core/Engine.h"
 #include "nodus/base/Exceptions.h"
 
 namespace Assets::Scripts::LevelObjects::Models::Common {
 
 void PortEvent::AddBinding(Host::SceneComponent& target, std::string method) {
-    const PortHandlerRegistry::Entry* handler = PortHandlerRegistry::Find(target, method);
+    const PortMember* handler = FindPortHandler(Host::Engine::Current().classes(), target, method);
     if (handler == nullptr || (handler->TakesArgument && !mArgumentHandlers)) {
         throw Nodus::ArgumentException("'" + target.name() + "' offers no port handler " + method +
                                        (handler == nullptr ? "" : " without argument"));
@@ -27,7 +29,7 @@ void PortEvent::InvokeWith(const PortArgument& argument) const {
     // A handler may change the bindings, so each one is read afresh and nothing of it is kept over the call.
     for (std::size_t i = 0; i < mBindings.size(); ++i) {
         Host::SceneComponent* target = mBindings[i].Target.get();
-        const PortHandlerRegistry::Entry* handler = mBindings[i].Handler;
+        const PortMember* handler = mBindings[i].Handler;
         if (target != nullptr) handler->Invoke(*target, argument);
     }
 }

@@ -1,0 +1,33 @@
+#include "game/core/GameClasses.h"
+
+#include "game/common/classes/ClassTable.h"
+
+namespace Assets::Scripts {
+
+void DeclareGameClasses(Host::ClassTable& classes) {
+    ClassTable table(classes);
+    DeclareUtils(table);
+    DeclareShared(table);
+    DeclareCore(table);
+    DeclareShell(table);
+    DeclareCamera(table);
+    DeclareMusic(table);
+    DeclareInput(table);
+    DeclareUi(table);
+    DeclareUiGame(table);
+    DeclareModelsCommon(table);
+    DeclarePorts(table);
+    DeclareGameplay(table);
+    DeclareHeroMisc(table);
+    DeclareCollected(table);
+    DeclareMobs(table);
+    DeclareDevTools(table);
+    DeclareViews(table);
+}
+
+void DeclareDefinitionClasses(Host::ClassTable& classes) {
+    ClassTable table(classes);
+    DeclareDefinitions(table);
+}
+
+} // namespace Assets::Scripts

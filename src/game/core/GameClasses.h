@@ -1,0 +1,38 @@
+#pragma once
+
+namespace Host {
+class ClassTable;
+}
+
+namespace Assets::Scripts {
+
+class ClassTable;
+
+// Every game class that content may name or machines and in-ports call by name, the definitions assets
+// apart; the start-up calls it once per engine. Folders are listed so that every base is declared before the
+// classes derived from it.
+void DeclareGameClasses(Host::ClassTable& classes);
+// The definitions assets, under their class names.
+void DeclareDefinitionClasses(Host::ClassTable& classes);
+
+// One list per source folder of classes, next to them in its Declarations.cpp.
+void DeclareUtils(ClassTable& table);
+void DeclareShared(ClassTable& table);
+void DeclareCore(ClassTable& table);
+void DeclareShell(ClassTable& table);
+void DeclareCamera(ClassTable& table);
+void DeclareMusic(ClassTable& table);
+void DeclareInput(ClassTable& table);
+void DeclareUi(ClassTable& table);
+void DeclareUiGame(ClassTable& table);
+void DeclareModelsCommon(ClassTable& table);
+void DeclarePorts(ClassTable& table);
+void DeclareGameplay(ClassTable& table);
+void DeclareHeroMisc(ClassTable& table);
+void DeclareCollected(ClassTable& table);
+void DeclareMobs(ClassTable& table);
+void DeclareDevTools(ClassTable& table);
+void DeclareViews(ClassTable& table);
+void DeclareDefinitions(ClassTable& table);
+
+} // namespace Assets::Scripts

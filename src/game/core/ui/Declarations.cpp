@@ -1,0 +1,26 @@
+#include "game/core/GameClasses.h"
+
+#include "game/core/ui/UICommonPart.h"
+#include "game/core/ui/UIController.h"
+#include "game/core/ui/UIDarknessEffect.h"
+#include "game/core/ui/UIErrorPanel.h"
+#include "game/core/ui/UILoadingLevelPanel.h"
+#include "game/core/ui/UIPanel.h"
+#include "game/core/ui/UIPart.h"
+#include "game/core/ui/UIProgressBar.h"
+
+namespace Assets::Scripts {
+
+void DeclareUi(ClassTable& table) {
+    using namespace Core::UI;
+    UIController::Declare(table);
+    UIPart::Declare(table);
+    UIPanel::Declare(table);
+    UIDarknessEffect::Declare(table);
+    UIProgressBar::Declare(table);
+    UILoadingLevelPanel::Declare(table);
+    UIErrorPanel::Declare(table);
+    UICommonPart::Declare(table);
+}
+
+} // namespace Assets::Scripts

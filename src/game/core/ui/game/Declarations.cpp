@@ -1,0 +1,14 @@
+#include "game/core/GameClasses.h"
+
+#include "game/core/ui/game/UIGamePanel.h"
+#include "game/core/ui/game/UILevelPart.h"
+
+namespace Assets::Scripts {
+
+void DeclareUiGame(ClassTable& table) {
+    using namespace Core::UI;
+    UIGamePanel::Declare(table);
+    UILevelPart::Declare(table);
+}
+
+} // namespace Assets::Scripts

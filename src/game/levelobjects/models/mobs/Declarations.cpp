@@ -1,0 +1,18 @@
+#include "game/core/GameClasses.h"
+
+#include "game/levelobjects/models/mobs/BallLightingModel.h"
+#include "game/levelobjects/models/mobs/GarbageBriquetteModel.h"
+#include "game/levelobjects/models/mobs/MagnetModel.h"
+#include "game/levelobjects/models/mobs/SpringModel.h"
+
+namespace Assets::Scripts {
+
+void DeclareMobs(ClassTable& table) {
+    using namespace LevelObjects::Models::Mobs;
+    GarbageBriquetteModel::Declare(table);
+    MagnetModel::Declare(table);
+    SpringModel::Declare(table);
+    BallLightingModel::Declare(table);
+}
+
+} // namespace Assets::Scripts

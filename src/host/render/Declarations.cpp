@@ -1,0 +1,13 @@
+#include "host/content/HostClasses.h"
+
+#include "host/render/Cubemap.h"
+#include "host/render/Light.h"
+
+namespace Host {
+
+void DeclareRender(ClassTable& table) {
+    Light::Declare(table);
+    Cubemap::Declare(table);
+}
+
+} // namespace Host

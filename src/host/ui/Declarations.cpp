@@ -1,0 +1,15 @@
+#include "host/content/HostClasses.h"
+
+#include "host/ui/Canvas.h"
+#include "host/ui/RectTransform.h"
+#include "host/ui/Text.h"
+
+namespace Host {
+
+void DeclareUi(ClassTable& table) {
+    RectTransform::Declare(table);
+    Canvas::Declare(table);
+    Text::Declare(table);
+}
+
+} // namespace Host

@@ -1,0 +1,526 @@
+#include "support/ProgressRulesFixture.h"
+
+#include "game/core/CMDefinesProgress.h"
+#include "game/levelobjects/models/common/DamageContracts.h"
+#include "host/content/ClassTable.h"
+#include "host/core/SceneComponent.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Assets::Scripts::Core::Tests {
+namespace {
+
+using LevelObjects::Models::Common::DamageSourceInfo;
+using LevelObjects::Models::Common::DamageType;
+using LevelObjects::Models::Common::IDamageSource;
+using Nodus::GuidEx;
+namespace Achievements = CMDefines::Progress::Achievements;
+namespace Progress = CMDefines::Progress;
+
+constexpr GuidEx kLevelA(0xa, 0, 0, 2);
+constexpr GuidEx kLevelB(0xb, 0, 0, 2);
+constexpr GuidEx kHub(0xc, 0, 0, 2);
+constexpr GuidEx F01 = Progress::Part3::CodeDoor::F01LevelId;
+
+// The mob, projectile and device classes the rules name, each stood in for by a component type registered
+// under that name.
+constexpr std::array<const char*, 30> kClasses{
+    "SawModel",
+    "ChopperModel",
+    "AcidModel",
+    "AcidBulletModel",
+    "AcidBubbleModel",
+    "ArmatureModel",
+    "TrapModel",
+    "BurnerModel",
+    "RadiationSubstanceModel",
+    "SpikesModel",
+    "TeslaModel",
+    "BallLightingModel",
+    "CableModel",
+    "CableBulletModel",
+    "DamagedWiresModel",
+    "CleanerModel",
+    "CoilModel",
+    "CopterModel",
+    "CrusherModel",
+    "GaussModel",
+    "GaussBulletModel",
+    "MagnetModel",
+    "PlasmaGunModel",
+    "PlasmaGunBulletModel",
+    "PressModel",
+    "GarbageBriquetteModel",
+    "CrusherData",
+    "OtherRegisteredModel",
+    "HeroModel",
+    "DoorModel",
+};
+
+template <std::size_t N> class Killer : public Host::SceneComponent, public IDamageSource {};
+constexpr std::size_t kTesla = 10;
+class DerivedTesla : public Killer<kTesla> {};
+// A source the host knows nothing of.
+class PlainSource : public IDamageSource {};
+
+class ProgressAchievementsTest : public ProgressRulesTest {
+protected:
+    ProgressAchievementsTest() {
+        RegisterKillers(std::make_index_sequence<kClasses.size()>{});
+        AddLevel("A01", kLevelA).AvailableLoot = 40;
+        AddLevel("F01", F01).AvailableLoot = 30;
+        AddLevel("Workshop", kHub, TypeOfLevels::Included | TypeOfLevels::Hub).AvailableLoot = 1000;
+        Start();
+        Record();
+    }
+
+    template <std::size_t... I> void RegisterKillers(std::index_sequence<I...>) {
+        (engine.classes().Class<Killer<I>>(kClasses[I]), ...);
+        (mKillers.emplace(kClasses[I], std::make_unique<Killer<I>>()), ...);
+    }
+
+    static std::optional<DamageSourceInfo> By(IDamageSource* source) {
+        return DamageSourceInfo(DamageType::Physical, 1.0f, source);
+    }
+    std::optional<DamageSourceInfo> By(const std::string& className) {
+        return By(mKillers.at(className).get());
+    }
+
+    // A death as the play level reports it: recorded first, then measured.
+    void DieIn(GuidEx level, const std::optional<DamageSourceInfo>& source) {
+        Die(level);
+        ProgressManager::UpdateInformationOfAchievementsWhenHeroIsDiesInLevel(level, source);
+    }
+
+    static std::string Line(const std::string& name) { return "<color=#FFCCCC>" + name + ".</color>"; }
+
+    void SetFalse(std::initializer_list<GuidEx> keys) {
+        for (const GuidEx& key : keys)
+            ProgressManager::SetBoolVariable(key, false, ProgressEventType::Normal);
+    }
+
+    std::map<std::string, std::unique_ptr<IDamageSource>> mKillers;
+};
+
+TEST_F(ProgressAchievementsTest, EachAchievementIsAnnouncedWhenItsVariableReachesItsMark) {
+    struct Flag {
+        GuidEx key;
+        const char* name;
+    };
+    const Flag flags[] = {
+        {Achievements::Waking, "Waking"},
+        {Achievements::FirstSteps, "FirstSteps"},
+        {Achievements::Crest, "Crest"},
+        {Achievements::Mechanic, "Mechanic"},
+        {Achievements::Electrician, "Electrician"},
+        {Achievements::Hopelessness, "Hopelessness"},
+        {Achievements::ArmedAndDangerous, "ArmedAndDangerous"},
+        {Achievements::Renegade, "Renegade"},
+        {Achievements::Samurai, "Samurai"},
+        {Achievements::Immortal, "Immortal"},
+        {Achievements::Master, "Master"},
+        {Achievements::OneHundredYearsOld, "OneHundredYearsOld"},
+        {Achievements::Brutus, "Brutus"},
+        {Achievements::Angler, "Angler"},
+        {Achievements::FakeGold, "FakeGold"},
+        {Achievements::Grandmaster, "Grandmaster"},
+        {Achievements::ThunderRod, "ThunderRod"},
+        {Achievements::FastFoot, "FastFoot"},
+        {Achievements::XRayVision, "XRayVision"},
+        {Achievements::AbsolutePrecision, "AbsolutePrecision"},
+        {Achievements::Walker, "Walker"},
+        {Achievements::Mnemonic, "Mnemonic"},
+        {Achievements::Munchkin, "Munchkin"},
+        {Achievements::SolomonsKey, "SolomonsKey"},
+        {Achievements::MountainKing, "MountainKing"},
+        {Achievements::Odd, "Odd"},
+        {Achievements::LazyRise, "LazyRise"},
+        {Achievements::MasterOfKey, "MasterOfKey"},
+        {Achievements::MasterOfLore, "MasterOfLore"},
+        {Achievements::Flash, "Flash"},
+    };
+    for (const Flag& f : flags) {
+        SCOPED_TRACE(f.name);
+        ClearRecorded();
+        ProgressManager::SetBoolVariable(f.key, false, ProgressEventType::Normal);
+        EXPECT_TRUE(mAchievements.empty());
+        ProgressManager::CompleteQuest(f.key);
+        ProgressManager::CompleteQuest(f.key);
+        EXPECT_EQ(mAchievements, std::vector<GuidEx>{f.key});
+        EXPECT_EQ(AchievementLines(), std::vector<std::string>{Line(f.name)});
+    }
+
+    struct Counter {
+        GuidEx key;
+        const char* name;
+        std::int32_t mark;
+    };
+    // GoldRush is earned at the loot on offer in the playable levels; alone, without Absolute.
+    SetFalse({Achievements::Flash, Achievements::MasterOfKey, Achievements::MasterOfLore});
+    const Counter counters[] = {
+        {Achievements::Stoic, "Stoic", 100},
+        {Achievements::Gourmet, "Gourmet", 19},
+        {Achievements::Enigma, "Enigma", 100},
+        {Achievements::GoldRush, "GoldRush", 70},
+    };
+    for (const Counter& c : counters) {
+        SCOPED_TRACE(c.name);
+        ClearRecorded();
+        for (const std::int32_t value : {c.mark - 1, c.mark + 1, 0}) {
+            ProgressManager::SetIntVariable(c.key, value, ProgressEventType::Normal);
+            EXPECT_TRUE(mAchievements.empty()) << value;
+        }
+        ProgressManager::SetIntVariable(c.key, c.mark, ProgressEventType::Normal);
+        // Forced writes announce a counter at its mark again: only a change of value is filtered.
+        ProgressManager::SetIntVariable(c.key, c.mark, ProgressEventType::Normal, Storage::SaveType::Storage,
+                                        true);
+        EXPECT_EQ(mAchievements, (std::vector<GuidEx>{c.key, c.key}));
+        EXPECT_EQ(AchievementLines(), (std::vector<std::string>{Line(c.name), Line(c.name)}));
+    }
+}
+
+TEST_F(ProgressAchievementsTest, CountersAndKillMarksAnnounceNothing) {
+    ProgressManager::SetIntVariable(Achievements::NumberOfDeaths, 100, ProgressEventType::Normal);
+    ProgressManager::SetIntVariable(Achievements::NumberOfDeaths, 1000, ProgressEventType::Normal);
+    ProgressManager::CompleteQuest(Achievements::UsedSaves);
+    EXPECT_TRUE(AchievementLines().empty());
+
+    struct Mark {
+        GuidEx key;
+        const char* name;
+    };
+    const Mark marks[] = {
+        {Achievements::KilledAcid, "KilledAcid"},
+        {Achievements::KilledArmature, "KilledArmature"},
+        {Achievements::KilledTrap, "KilledTrap"},
+        {Achievements::KilledBurner, "KilledBurner"},
+        {Achievements::KilledChopper, "KilledChopper"},
+        {Achievements::KilledRadiationSubstance, "KilledRadiationSubstance"},
+        {Achievements::KilledSpikes, "KilledSpikes"},
+        {Achievements::KilledTesla, "KilledTesla"},
+        {Achievements::KilledBallLighting, "KilledBallLighting"},
+        {Achievements::KilledCable, "KilledCable"},
+        {Achievements::KilledCleaner, "KilledCleaner"},
+        {Achievements::KilledCoil, "KilledCoil"},
+        {Achievements::KilledCopter, "KilledCopter"},
+        {Achievements::KilledCrusher, "KilledCrusher"},
+        {Achievements::KilledGauss, "KilledGauss"},
+        {Achievements::KilledMagnet, "KilledMagnet"},
+        {Achievements::KilledPlasmaGun, "KilledPlasmaGun"},
+        {Achievements::KilledPress, "KilledPress"},
+        {Achievements::KilledGarbageBriquette, "KilledGarbageBriquette"},
+    };
+    for (const Mark& m : marks) {
+        SCOPED_TRACE(m.name);
+        ClearRecorded();
+        ProgressManager::SetBoolVariable(m.key, false, ProgressEventType::Normal);
+        EXPECT_TRUE(AchievementLines().empty());
+        ProgressManager::CompleteQuest(m.key);
+        EXPECT_EQ(AchievementLines(), std::vector<std::string>{Line(m.name)});
+    }
+    EXPECT_TRUE(mAchievements.empty());
+}
+
+TEST_F(ProgressAchievementsTest, TheRuleAnnouncesBeforeLaterSubscribersSeeTheChange) {
+    ProgressManager::Reset();
+    Start();
+    std::vector<std::string> calls;
+    ProgressManager::OnAchivementChanged().Add([&](GuidEx) { calls.push_back("achievement"); });
+    ProgressManager::OnProgressChanged().Add([&](GuidEx, ProgressEventType) { calls.push_back("change"); });
+    ProgressManager::CompleteQuest(Achievements::Waking);
+    EXPECT_EQ(calls, (std::vector<std::string>{"achievement", "change"}));
+}
+
+TEST_F(ProgressAchievementsTest, AbsoluteFollowsTheLastOfItsFourConditions) {
+    struct Case {
+        const char* name;
+        bool masterOfKey;
+        bool masterOfLore;
+        std::int32_t goldRush;
+        GuidEx last;
+        std::vector<GuidEx> expected;
+    };
+    const Case cases[] = {
+        {"Flash last", true, true, 70, Achievements::Flash, {Achievements::Flash, Achievements::Absolute}},
+        {"MasterOfKey last",
+         true,
+         true,
+         70,
+         Achievements::MasterOfKey,
+         {Achievements::MasterOfKey, Achievements::Absolute}},
+        {"MasterOfLore last",
+         true,
+         true,
+         70,
+         Achievements::MasterOfLore,
+         {Achievements::MasterOfLore, Achievements::Absolute}},
+        {"GoldRush last",
+         true,
+         true,
+         70,
+         Achievements::GoldRush,
+         {Achievements::GoldRush, Achievements::Absolute}},
+        {"without MasterOfLore", true, false, 70, Achievements::Flash, {Achievements::Flash}},
+        {"without MasterOfKey", false, true, 70, Achievements::Flash, {Achievements::Flash}},
+        {"loot short of all on offer", true, true, 69, Achievements::Flash, {Achievements::Flash}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetFalse({Achievements::Flash, Achievements::MasterOfKey, Achievements::MasterOfLore});
+        ProgressManager::SetIntVariable(Achievements::GoldRush, 0, ProgressEventType::Normal);
+        if (c.last != Achievements::MasterOfKey)
+            ProgressManager::SetBoolVariable(Achievements::MasterOfKey, c.masterOfKey,
+                                             ProgressEventType::Normal);
+        if (c.last != Achievements::MasterOfLore)
+            ProgressManager::SetBoolVariable(Achievements::MasterOfLore, c.masterOfLore,
+                                             ProgressEventType::Normal);
+        if (c.last != Achievements::GoldRush)
+            ProgressManager::SetIntVariable(Achievements::GoldRush, c.goldRush, ProgressEventType::Normal);
+        if (c.last != Achievements::Flash) ProgressManager::CompleteQuest(Achievements::Flash);
+        ClearRecorded();
+        if (c.last == Achievements::GoldRush)
+            ProgressManager::SetIntVariable(Achievements::GoldRush, c.goldRush, ProgressEventType::Normal);
+        else
+            ProgressManager::CompleteQuest(c.last);
+        EXPECT_EQ(mAchievements, c.expected);
+        if (c.expected.size() == 2) {
+            EXPECT_EQ(AchievementLines().back(), Line("Absolute"));
+        }
+    }
+    // Absolute is never stored, and other achievements do not bring it back.
+    EXPECT_FALSE(ProgressManager::GetBoolVariable(Achievements::Absolute));
+    ClearRecorded();
+    ProgressManager::CompleteQuest(Achievements::Waking);
+    EXPECT_EQ(mAchievements, std::vector<GuidEx>{Achievements::Waking});
+}
+
+TEST_F(ProgressAchievementsTest, GourmetCountsTheKindsOfKillerByClass) {
+    struct Case {
+        const char* className;
+        GuidEx mark;
+    };
+    // In kind order; the second class of a kind adds nothing.
+    const Case cases[] = {
+        {"SawModel", Achievements::KilledChopper},
+        {"ChopperModel", Achievements::KilledChopper},
+        {"AcidModel", Achievements::KilledAcid},
+        {"AcidBulletModel", Achievements::KilledAcid},
+        {"AcidBubbleModel", Achievements::KilledAcid},
+        {"ArmatureModel", Achievements::KilledArmature},
+        {"TrapModel", Achievements::KilledTrap},
+        {"BurnerModel", Achievements::KilledBurner},
+        {"RadiationSubstanceModel", Achievements::KilledRadiationSubstance},
+        {"SpikesModel", Achievements::KilledSpikes},
+        {"TeslaModel", Achievements::KilledTesla},
+        {"BallLightingModel", Achievements::KilledBallLighting},
+        {"CableModel", Achievements::KilledCable},
+        {"CableBulletModel", Achievements::KilledCable},
+        {"DamagedWiresModel", Achievements::KilledCable},
+        {"CleanerModel", Achievements::KilledCleaner},
+        {"CoilModel", Achievements::KilledCoil},
+        {"CopterModel", Achievements::KilledCopter},
+        {"CrusherModel", Achievements::KilledCrusher},
+        {"GaussBulletModel", Achievements::KilledGauss},
+        {"GaussModel", Achievements::KilledGauss},
+        {"MagnetModel", Achievements::KilledMagnet},
+        {"PlasmaGunBulletModel", Achievements::KilledPlasmaGun},
+        {"PlasmaGunModel", Achievements::KilledPlasmaGun},
+        {"PressModel", Achievements::KilledPress},
+        {"GarbageBriquetteModel", Achievements::KilledGarbageBriquette},
+    };
+    std::vector<GuidEx> marks;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.className);
+        ClearRecorded();
+        const bool newKind = !ProgressManager::GetBoolVariable(c.mark);
+        if (newKind) marks.push_back(c.mark);
+        DieIn(kLevelA, By(c.className));
+        EXPECT_TRUE(ProgressManager::GetBoolVariable(c.mark));
+        EXPECT_EQ(ProgressManager::GetIntVariable(Achievements::Gourmet),
+                  static_cast<std::int32_t>(marks.size()));
+        EXPECT_EQ(std::count(mChanges.begin(), mChanges.end(), Achievements::Gourmet), newKind ? 1 : 0);
+        const bool all = marks.size() == 19;
+        EXPECT_EQ(mAchievements,
+                  all && newKind ? std::vector<GuidEx>{Achievements::Gourmet} : std::vector<GuidEx>{});
+    }
+    EXPECT_EQ(marks.size(), 19u);
+
+    // Deaths by what kills no kind count for nothing.
+    ClearRecorded();
+    for (const std::optional<DamageSourceInfo>& source :
+         {std::optional<DamageSourceInfo>{}, By(nullptr), By("OtherRegisteredModel"), By("CrusherData")}) {
+        DieIn(kLevelA, source);
+    }
+    PlainSource plain;
+    DieIn(kLevelA, By(&plain));
+    EXPECT_EQ(ProgressManager::GetIntVariable(Achievements::Gourmet), 19);
+    EXPECT_TRUE(mAchievements.empty());
+}
+
+TEST_F(ProgressAchievementsTest, ThunderRodNeedsATeslaInTheFirstCodeDoorLevel) {
+    DerivedTesla derived;
+    struct Case {
+        const char* name;
+        GuidEx level;
+        std::optional<DamageSourceInfo> source;
+        bool thunderRod;
+        bool killedTesla;
+    };
+    const Case cases[] = {
+        {"a tesla in F01", F01, By("TeslaModel"), true, true},
+        {"a kind of tesla in F01", F01, By(&derived), true, true},
+        {"a tesla elsewhere", kLevelA, By("TeslaModel"), false, true},
+        {"a saw in F01", F01, By("SawModel"), false, false},
+        {"nothing in F01", F01, std::nullopt, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetFalse({Achievements::ThunderRod, Achievements::KilledTesla});
+        ClearRecorded();
+        DieIn(c.level, c.source);
+        EXPECT_EQ(ProgressManager::GetBoolVariable(Achievements::ThunderRod), c.thunderRod);
+        EXPECT_EQ(ProgressManager::GetBoolVariable(Achievements::KilledTesla), c.killedTesla);
+        EXPECT_EQ(std::count(mAchievements.begin(), mAchievements.end(), Achievements::ThunderRod),
+                  c.thunderRod ? 1 : 0);
+    }
+}
+
+TEST_F(ProgressAchievementsTest, ReasonableRobotsStartTheTalkOnceTheHubIsReached) {
+    struct Case {
+        const char* className;
+        bool hub;
+        bool talk;
+    };
+    const Case cases[] = {
+        {"CleanerModel", true, true},  {"CopterModel", true, true},    {"PressModel", true, true},
+        {"CrusherData", true, true},   {"CleanerModel", false, false}, {"SawModel", true, false},
+        {"CrusherModel", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.className) + (c.hub ? " with the hub" : " before the hub"));
+        SetFalse({Progress::Events::AttackRobotsTalk, Progress::Part1::Glue::Intro});
+        if (c.hub) ProgressManager::CompleteQuest(Progress::Part1::Glue::Intro);
+        DieIn(kLevelA, By(c.className));
+        EXPECT_EQ(ProgressManager::IsQuestCompleted(Progress::Events::AttackRobotsTalk), c.talk);
+    }
+}
+
+TEST_F(ProgressAchievementsTest, DeathsFeedTheDeathCountStoicAndImmortal) {
+    SetRecords({Record(kLevelA, 98), Record(F01, 5)});
+    DieIn(kLevelA, std::nullopt);
+    EXPECT_EQ(ProgressManager::GetIntVariable(Achievements::NumberOfDeaths), 104);
+    EXPECT_EQ(ProgressManager::GetIntVariable(Achievements::Stoic), 99);
+    EXPECT_TRUE(mAchievements.empty());
+    DieIn(kLevelA, std::nullopt);
+    EXPECT_EQ(ProgressManager::GetIntVariable(Achievements::Stoic), 100);
+    EXPECT_EQ(mAchievements, std::vector<GuidEx>{Achievements::Stoic});
+    ClearRecorded();
+    DieIn(F01, std::nullopt);
+    EXPECT_EQ(ProgressManager::GetIntVariable(Achievements::Stoic), 100) << "the most deaths in one level";
+    EXPECT_TRUE(mAchievements.empty());
+
+    // The death count lives for the run only.
+    ProgressManager::Reset();
+    Start();
+    EXPECT_EQ(ProgressManager::GetIntVariable(Achievements::NumberOfDeaths), 0);
+    EXPECT_EQ(ProgressManager::GetIntVariable(Achievements::Stoic), 100);
+
+    struct Case {
+        std::int32_t before;
+        bool immortal;
+    };
+    const Case cases[] = {{998, false}, {999, true}, {1000, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        SetFalse({Achievements::Immortal});
+        SetRecords({Record(kLevelA, c.before - 10), Record(F01, 10)});
+        DieIn(F01, std::nullopt);
+        EXPECT_EQ(ProgressManager::GetIntVariable(Achievements::NumberOfDeaths), c.before + 1);
+        EXPECT_EQ(ProgressManager::IsQuestCompleted(Achievements::Immortal), c.immortal);
+    }
+}
+
+TEST_F(ProgressAchievementsTest, FlashNeedsEveryPlayableLevelWithinItsGoldTime) {
+    mLevels.Levels[0].GoldRunTime = 15.0f;
+    mLevels.Levels[1].GoldRunTime = 20.0f;
+    using Records = std::vector<Storage::UserLevelInfo>;
+    struct Case {
+        const char* name;
+        Records records;
+        GuidEx passed;
+        bool flash;
+        std::int32_t goldRush;
+    };
+    const Case cases[] = {
+        {"one level never entered", {Record(kLevelA, 0, 10.0f, 25)}, kLevelA, false, 25},
+        {"one level never passed", {Record(kLevelA, 0, 10.0f, 25), Record(F01, 3)}, kLevelA, false, 25},
+        {"one level over its gold time",
+         {Record(kLevelA, 0, 10.0f, 25), Record(F01, 0, 20.5f, 5)},
+         F01,
+         false,
+         30},
+        {"the first level over its gold time",
+         {Record(kLevelA, 0, 15.5f, 25), Record(F01, 0, 1.0f, 5)},
+         F01,
+         false,
+         30},
+        {"every level at most at its gold time",
+         {Record(kLevelA, 0, 15.0f, 40), Record(F01, 0, 20.0f, 30)},
+         F01,
+         true,
+         70},
+        {"a pass of a level that does not count",
+         {Record(kLevelA, 0, 1.0f, 40), Record(F01, 0, 1.0f, 30)},
+         kHub,
+         false,
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetFalse({Achievements::Flash});
+        ProgressManager::SetIntVariable(Achievements::GoldRush, 0, ProgressEventType::Normal);
+        SetRecords(c.records);
+        ClearRecorded();
+        ProgressManager::UpdatingInformationOfAchievementsWhenHeroPassedLevel(c.passed);
+        EXPECT_EQ(ProgressManager::GetBoolVariable(Achievements::Flash), c.flash);
+        EXPECT_EQ(ProgressManager::GetIntVariable(Achievements::GoldRush), c.goldRush);
+    }
+    // All the loot on offer and every gold time: GoldRush comes with Flash.
+    EXPECT_TRUE(mAchievements.empty());
+    SetFalse({Achievements::Flash});
+    ProgressManager::SetIntVariable(Achievements::GoldRush, 0, ProgressEventType::Normal);
+    SetRecords({Record(kLevelA, 0, 15.0f, 40), Record(F01, 0, 20.0f, 30)});
+    ClearRecorded();
+    ProgressManager::UpdatingInformationOfAchievementsWhenHeroPassedLevel(kLevelA);
+    EXPECT_EQ(mAchievements, (std::vector<GuidEx>{Achievements::Flash, Achievements::GoldRush}));
+}
+
+TEST_F(ProgressAchievementsTest, MasterNeedsFewDeathsAndNoLoadedSave) {
+    struct Case {
+        std::int32_t deaths;
+        bool usedSaves;
+        bool master;
+    };
+    const Case cases[] = {{0, false, true}, {100, false, true}, {101, false, false}, {50, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.deaths) + (c.usedSaves ? " after a cloud load" : ""));
+        SetFalse({Achievements::Master, Achievements::UsedSaves});
+        if (c.usedSaves) ProgressManager::CompleteQuest(Achievements::UsedSaves);
+        SetRecords({Record(kLevelA, c.deaths)});
+        ClearRecorded();
+        ProgressManager::UpdateAchievementOfMaster();
+        EXPECT_EQ(ProgressManager::IsQuestCompleted(Achievements::Master), c.master);
+        EXPECT_EQ(mAchievements,
+                  c.master ? std::vector<GuidEx>{Achievements::Master} : std::vector<GuidEx>{});
+    }
+}
+
+} // namespace
+} // namespace Assets::Scripts::Core::Tests

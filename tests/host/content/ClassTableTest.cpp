@@ -1,0 +1,308 @@
+#include "support/HostFixture.h"
+#include "support/SampleTypes.h"
+
+#include "host/content/ClassTableFields.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace HostTests {
+namespace {
+
+using Host::ClassInfo;
+using Host::ClassTable;
+using json = nlohmann::json;
+
+class Base : public Host::SceneComponent {
+public:
+    float mRate = 1.5f;
+    static void Declare(ClassTable& table) {
+        table.Class<Base>("Base").Field("mRate", &Base::mRate).Mark("Tool");
+    }
+};
+
+class Derived : public Base {
+public:
+    std::uint8_t mSmall = 0;
+    Host::Vector3 mOffset;
+    Host::Color mTint;
+    bool mOn = false;
+    static void Declare(ClassTable& table) {
+        table.Class<Derived, Base>("Derived")
+            .Field("mSmall", &Derived::mSmall)
+            .Field("mOffset", &Derived::mOffset)
+            .Field("mTint", &Derived::mTint)
+            .Field("mOn", &Derived::mOn)
+            .Mark("Tool")
+            .Mark("Heavy");
+    }
+};
+
+class Abstract : public Host::SceneComponent {
+public:
+    virtual void Act() = 0;
+};
+
+// A kind of named member that a layer above the host adds to the table, with its own builder.
+struct Tag final : Host::ClassMember {
+    std::string value;
+};
+
+template <class T> class TagBuilder final : public Host::ClassBuilderBase<T, TagBuilder<T>> {
+public:
+    TagBuilder& Tag(std::string_view name, std::string value) {
+        auto tag = std::make_unique<HostTests::Tag>();
+        tag->value = std::move(value);
+        if (!this->AddMember(name, std::unique_ptr<const HostTests::Tag>(std::move(tag))))
+            throw std::invalid_argument("tag declared twice");
+        return *this;
+    }
+
+private:
+    friend class Host::ClassTable;
+    explicit TagBuilder(Host::ClassInfo& info) : Host::ClassBuilderBase<T, TagBuilder<T>>(info) {}
+};
+
+class Lower : public Host::SceneComponent {
+public:
+    float mWeight = 0.0f;
+    float mSpeed = 0.0f;
+};
+
+class Upper : public Lower {
+public:
+    float mOwnSpeed = 0.0f;
+};
+
+// Declares nothing of its own.
+class Quiet final : public Upper {};
+
+class Unrelated final : public Host::SceneComponent {
+public:
+    std::string mName;
+};
+
+class ClassTableTest : public HostTest {
+protected:
+    ClassTableTest() {
+        Base::Declare(engine.classes());
+        Derived::Declare(engine.classes());
+        DeclareSampleTypes(engine.classes());
+        engine.classes().Class<Abstract>("Abstract");
+    }
+    ClassTable& types() { return engine.classes(); }
+};
+
+TEST_F(ClassTableTest, TypesAreFoundByNameAndByCppTypeWithTheirBaseChain) {
+    const ClassInfo* derived = types().Find("Derived");
+    ASSERT_NE(derived, nullptr);
+    EXPECT_EQ(types().Of<Derived>(), derived);
+    EXPECT_EQ(derived->base(), types().Find("Base"));
+    EXPECT_EQ(types().Find("Base")->base(), types().Find("SceneComponent"));
+    EXPECT_TRUE(derived->IsA(*types().Find("SceneComponent")));
+    EXPECT_FALSE(types().Find("Base")->IsA(*derived));
+    EXPECT_EQ(types().Find("TextAsset")->kind(), Host::ClassKind::Asset);
+
+    std::vector<std::string> names;
+    for (const Host::FieldInfo* f : derived->AllFields()) names.push_back(f->name + ":" + f->type);
+    EXPECT_EQ(names, (std::vector<std::string>{"mRate:float", "mSmall:uint8", "mOffset:Vector3",
+                                               "mTint:Color", "mOn:bool"}));
+
+    std::vector<std::string> tools;
+    for (const ClassInfo* t : types().WithMark("Tool")) tools.push_back(t->name());
+    EXPECT_EQ(tools, (std::vector<std::string>{"Base", "Derived"}));
+    EXPECT_TRUE(derived->HasMark("Heavy"));
+
+    auto made = derived->Create();
+    EXPECT_NE(dynamic_cast<Derived*>(made.get()), nullptr);
+    EXPECT_TRUE(types().Find("Base")->IsInstance(*made));
+    EXPECT_FALSE(types().Find("Abstract")->canCreate());
+    EXPECT_THROW(types().Find("Abstract")->Create(), std::logic_error);
+    EXPECT_THROW(types().Class<Base>("Base2"), std::invalid_argument);
+    EXPECT_THROW(types().Class<Host::TextAsset>("Derived"), std::invalid_argument);
+}
+
+TEST_F(ClassTableTest, FieldsAreReadAndWrittenByName) {
+    auto* d = Host::SceneObject::Create("D")->AddComponent<Derived>();
+    types().SetField(*d, "mRate", 0.25);
+    types().SetField(*d, "mSmall", 255);
+    types().SetField(*d, "mOffset", json::array({1, 2.5, -3}));
+    types().SetField(*d, "mTint", json::array({0.5, 0.25, 1}));
+    types().SetField(*d, "mOn", true);
+    EXPECT_EQ(d->mRate, 0.25f);
+    EXPECT_EQ(d->mSmall, 255);
+    EXPECT_EQ(d->mOffset, Host::Vector3(1, 2.5f, -3));
+    EXPECT_EQ(d->mTint, Host::Color(0.5f, 0.25f, 1, 1));
+    EXPECT_EQ(types().GetField(*d, "mOffset"), json::parse("[1.0, 2.5, -3.0]"));
+    EXPECT_EQ(types().GetField(*d, "mTint"), json::parse("[0.5, 0.25, 1.0, 1.0]"));
+
+    auto* spawner = Host::SceneObject::Create("S")->AddComponent<SampleSpawner>();
+    types().SetField(*spawner, "Count", -4);
+    EXPECT_EQ(spawner->count(), 0);
+    types().SetField(*spawner, "mWeights", json::array({1, 2}));
+    EXPECT_EQ(types().GetField(*spawner, "mWeights"), json::array({1, 2}));
+}
+
+TEST_F(ClassTableTest, ValuesOfTheWrongKindOrRangeAreRefused) {
+    auto* d = Host::SceneObject::Create("D")->AddComponent<Derived>();
+    struct Case {
+        const char* field;
+        json value;
+    };
+    const Case invalid[] = {
+        {"mSmall", 2.5},
+        {"mSmall", "3"},
+        {"mOn", 1},
+        {"mRate", "fast"},
+        {"mOffset", json::array({1, 2})},
+        {"mTint", json::array({1, 2, 3, 4, 5})},
+    };
+    for (const Case& c : invalid)
+        EXPECT_THROW(types().SetField(*d, c.field, c.value), std::invalid_argument) << c.field;
+    EXPECT_THROW(types().SetField(*d, "mSmall", 256), std::out_of_range);
+    EXPECT_THROW(types().SetField(*d, "mSmall", -1), std::out_of_range);
+    EXPECT_THROW(types().SetField(*d, "mRate", 1e300), std::out_of_range);
+    EXPECT_THROW(types().SetField(*d, "mMissing", 1), std::invalid_argument);
+    EXPECT_EQ(d->mSmall, 0);
+    EXPECT_EQ(d->mRate, 1.5f);
+}
+
+TEST_F(ClassTableTest, ReferenceFieldsReadAndWriteAsPathDescriptors) {
+    Host::SceneObject* root = Host::SceneObject::Create("Root");
+    Host::SceneObject* goal = Host::SceneObject::Create("Goal", &root->transform());
+    auto* first = goal->AddComponent<SampleMarker>();
+    auto* second = goal->AddComponent<SampleMarker>();
+    auto* spawner = root->AddComponent<SampleSpawner>();
+
+    types().SetField(*spawner, "mTarget", {{"object", "Root/Goal"}});
+    types().SetField(*spawner, "mSecondMarker",
+                     {{"object", "Root/Goal"}, {"component", "HostSampleMarker"}, {"index", 1}});
+    EXPECT_EQ(spawner->target(), goal);
+    EXPECT_EQ(spawner->secondMarker(), second);
+    EXPECT_EQ(types().GetField(*spawner, "mSecondMarker"), json({{"scene", "Untitled"},
+                                                                 {"object", "Root/Goal"},
+                                                                 {"component", "HostSampleMarker"},
+                                                                 {"index", 1}}));
+    EXPECT_EQ(types().GetField(*spawner, "mGoalMarker"), json(nullptr));
+
+    EXPECT_THROW(types().SetField(*spawner, "mTarget", {{"object", "Root/Nowhere"}}), std::invalid_argument);
+    // An object named where a component is wanted gives its first component of the field's type.
+    types().SetField(*spawner, "mGoalMarker", {{"object", "Root/Goal"}});
+    EXPECT_EQ(spawner->goalMarker(), first);
+    EXPECT_THROW(types().SetField(*spawner, "mGoalMarker", {{"object", "Root"}}), std::invalid_argument);
+    EXPECT_THROW(
+        types().SetField(*spawner, "mGoalMarker", {{"object", "Root"}, {"component", "HostSampleSpawner"}}),
+        std::invalid_argument);
+    types().SetField(*spawner, "mGoalMarker", nullptr);
+    EXPECT_EQ(spawner->goalMarker(), nullptr);
+}
+
+class ClassTableChain : public HostTest {
+protected:
+    ClassTableChain() {
+        engine.classes()
+            .Class<Lower, void, TagBuilder>("Lower")
+            .Field("mWeight", &Lower::mWeight)
+            .Field("mSpeed", &Lower::mSpeed)
+            .Tag("Colour", "grey")
+            .Tag("Size", "small");
+        engine.classes()
+            .Class<Upper, Lower, TagBuilder>("Upper")
+            .Tag("Colour", "red")
+            .Field("mSpeed", &Upper::mOwnSpeed)
+            .Tag("mWeight", "a tag, not the field");
+    }
+    ClassTable& classes() { return engine.classes(); }
+};
+
+// Fields and named members are found by one walk from the object's class towards the root: the most derived
+// declaration of a name wins, a class that declares nothing offers what its nearest declared base offers, and
+// each kind has names of its own.
+TEST_F(ClassTableChain, NamesAreFoundUpTheBaseChainMostDerivedFirst) {
+    Host::SceneObject* holder = Host::SceneObject::Create("Holder");
+    auto* lower = holder->AddComponent<Lower>();
+    auto* upper = holder->AddComponent<Upper>();
+    auto* quiet = holder->AddComponent<Quiet>();
+    EXPECT_EQ(classes().TypeOf(*quiet), nullptr);
+    EXPECT_EQ(classes().ClassOf(*quiet), classes().Find("Upper"));
+    EXPECT_EQ(classes().ClassOf(*holder->AddComponent<Unrelated>()), classes().Find("SceneComponent"));
+
+    struct Case {
+        Host::SceneComponent* object;
+        const char* colour;
+        float* speed;
+    };
+    const Case cases[] = {{lower, "grey", &lower->mSpeed},
+                          {upper, "red", &upper->mOwnSpeed},
+                          {quiet, "red", &quiet->mOwnSpeed}};
+    for (const Case& c : cases) {
+        const ClassInfo* type = classes().ClassOf(*c.object);
+        ASSERT_NE(type, nullptr);
+        ASSERT_NE(type->Find<Tag>("Colour"), nullptr) << type->name();
+        EXPECT_EQ(type->Find<Tag>("Colour")->value, c.colour);
+        EXPECT_EQ(type->Find<Tag>("Size")->value, "small");
+        EXPECT_EQ(type->Find<Tag>("Weight"), nullptr);
+        EXPECT_EQ(type->Find<Tag>("mSpeed"), nullptr);
+        EXPECT_EQ(type->FindField("Colour"), nullptr);
+        classes().SetField(*c.object, "mSpeed", 2.5);
+        EXPECT_EQ(*c.speed, 2.5f) << type->name();
+        classes().SetField(*c.object, "mWeight", 4);
+    }
+    EXPECT_EQ(quiet->mSpeed, 0.0f);
+    EXPECT_EQ(quiet->mWeight, 4.0f);
+    EXPECT_EQ(classes().Find("Upper")->Find<Tag>("mWeight")->value, "a tag, not the field");
+    EXPECT_EQ(classes().Find("Upper")->fields().size(), 1u);
+    EXPECT_EQ(classes().Find("Upper")->AllFields().size(), 3u);
+}
+
+// A class declared later is found for objects whose class was looked up before, and its members with it.
+TEST_F(ClassTableChain, ALaterDeclarationIsSeenByEarlierLookups) {
+    auto* quiet = Host::SceneObject::Create("Quiet")->AddComponent<Quiet>();
+    EXPECT_EQ(classes().ClassOf(*quiet)->Find<Tag>("Colour")->value, "red");
+    classes().Class<Quiet, Upper, TagBuilder>("Quiet").Tag("Colour", "blue");
+    EXPECT_EQ(classes().ClassOf(*quiet), classes().Find("Quiet"));
+    EXPECT_EQ(classes().ClassOf(*quiet)->Find<Tag>("Colour")->value, "blue");
+    EXPECT_EQ(classes().ClassOf(*quiet)->Find<Tag>("Size")->value, "small");
+}
+
+TEST_F(ClassTableChain, ADeclarationThatBreaksTheRulesFails) {
+    const auto tagTwice = [&] {
+        classes().Class<Quiet, Upper, TagBuilder>("Quiet").Tag("Twice", "a").Tag("Twice", "b");
+    };
+    const auto fieldTwice = [&] {
+        classes()
+            .Class<Unrelated>("Unrelated")
+            .Field("mName", &Unrelated::mName)
+            .Field("mName", &Unrelated::mName);
+    };
+    EXPECT_THROW(tagTwice(), std::invalid_argument);
+    EXPECT_THROW(fieldTwice(), std::invalid_argument);
+    EXPECT_EQ(classes().Find("Quiet")->Find<Tag>("Twice")->value, "a");
+    EXPECT_EQ(classes().Find("Unrelated")->fields().size(), 1u);
+    EXPECT_THROW(classes().Class<Upper>("Upper2"), std::invalid_argument);
+    EXPECT_THROW(classes().Class<Abstract>("Lower"), std::invalid_argument);
+    EXPECT_EQ(classes().Find("Lower")->base(), classes().Find("SceneComponent"));
+    EXPECT_EQ(classes().Find("Upper2"), nullptr);
+}
+
+// The base named by a declaration must be declared first.
+TEST(ClassTableBases, AnUndeclaredBaseFailsTheDeclaration) {
+    ClassTable classes;
+    const auto upperFirst = [&] { classes.Class<Upper, Lower>("Upper"); };
+    EXPECT_THROW(upperFirst(), std::invalid_argument);
+    EXPECT_EQ(classes.Find("Upper"), nullptr);
+    classes.Class<Lower>("Lower");
+    classes.Class<Upper, Lower>("Upper");
+    EXPECT_EQ(classes.Find("Upper")->base(), classes.Find("Lower"));
+    // The host's own classes are in every table.
+    for (const char* name : {"SceneComponent", "Asset", "TextAsset", "Light", "Cubemap", "AnimationClip",
+                             "Animation", "Text", "Canvas", "RectTransform"})
+        EXPECT_NE(classes.Find(name), nullptr) << name;
+}
+
+} // namespace
+} // namespace HostTests

@@ -1,0 +1,129 @@
+#include "support/HostFixture.h"
+
+#include "host/core/Lifecycle.h"
+#include "host/core/Routine.h"
+#include "host/tasks/Task.h"
+#include "host/tasks/TaskScheduler.h"
+#include "host/time/Time.h"
+
+#include <stdexcept>
+
+namespace HostTests {
+namespace {
+
+using Host::SceneObject;
+
+class TickCounter : public Host::SceneComponent {
+public:
+    int ticks = 0;
+    float deltaInTick = 0.0f;
+    double timeInTick = 0.0;
+
+protected:
+    void FixedUpdate() override {
+        ++ticks;
+        const Host::Time& time = Host::Engine::Current().time();
+        deltaInTick = time.deltaTime();
+        timeInTick = time.timeAsDouble();
+    }
+};
+
+class LoopTest : public HostTest {
+protected:
+    TickCounter& Counter() { return *SceneObject::Create("Counter")->AddComponent<TickCounter>(); }
+};
+
+class FixedTickTest : public LoopTest, public ::testing::WithParamInterface<int> {};
+
+// After n frames of 1/k s the fixed ticks are floor(64 n / k), an exact rational count that the float frame
+// times must never drift from, frame by frame.
+TEST_P(FixedTickTest, FixedTicksFollowTheScaledTimeExactly) {
+    const int framesPerSecond = GetParam();
+    TickCounter& counter = Counter();
+    engine.loop().SetFrameLength(1.0f / static_cast<float>(framesPerSecond));
+    for (int n = 1; n <= 3 * framesPerSecond; ++n) {
+        engine.loop().RunFrame();
+        ASSERT_EQ(counter.ticks, 64 * n / framesPerSecond) << "frame " << n;
+    }
+    EXPECT_EQ(counter.ticks, 192);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, FixedTickTest, ::testing::Values(60, 30));
+
+TEST_F(LoopTest, TimeScaleZeroGathersNoTicksAndLongFramesAreClamped) {
+    TickCounter& counter = Counter();
+    engine.time().SetTimeScale(0.0f);
+    RunFrames(120);
+    EXPECT_EQ(counter.ticks, 0);
+    EXPECT_EQ(engine.time().deltaTime(), 0.0f);
+    EXPECT_FLOAT_EQ(engine.time().unscaledDeltaTime(), 1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(engine.time().unscaledTime(), 2.0f);
+    EXPECT_EQ(engine.time().time(), 0.0f);
+
+    engine.time().SetTimeScale(1.0f);
+    engine.loop().RunFrame(1.0f);
+    // At most maximumDeltaTime (1/3 s) of scaled time: 21 ticks of 1/64 s.
+    EXPECT_EQ(counter.ticks, 21);
+    EXPECT_FLOAT_EQ(engine.time().deltaTime(), 1.0f / 3.0f);
+    EXPECT_EQ(engine.time().unscaledDeltaTime(), 1.0f);
+    EXPECT_EQ(counter.deltaInTick, 1.0f / 64.0f);
+    EXPECT_EQ(counter.timeInTick, 21.0 / 64.0);
+
+    engine.time().SetTimeScale(0.5f);
+    engine.loop().RunFrame(0.25f);
+    EXPECT_EQ(counter.ticks, 29);
+    EXPECT_THROW(engine.time().SetTimeScale(-1.0f), std::invalid_argument);
+    EXPECT_THROW(engine.loop().RunFrame(-0.1f), std::invalid_argument);
+}
+
+class PhaseRecorder : public Host::SceneComponent {
+public:
+    std::vector<std::string>* journal = nullptr;
+
+    Host::Routine Stepping() {
+        for (;;) {
+            co_await Host::NextFrame{};
+            journal->push_back("routine");
+        }
+    }
+    Host::Task<> Yielding() {
+        for (;;) {
+            co_await Host::Task<>::Yield();
+            journal->push_back("task");
+        }
+    }
+
+protected:
+    void Start() override { journal->push_back("Start"); }
+    void FixedUpdate() override { journal->push_back("FixedUpdate"); }
+    void Update() override { journal->push_back("Update"); }
+    void LateUpdate() override { journal->push_back("LateUpdate"); }
+    void OnDestroy() override { journal->push_back("OnDestroy"); }
+};
+
+TEST_F(LoopTest, AFrameRunsItsPhasesInOrder) {
+    auto* recorder = SceneObject::Create("Recorder")->AddComponent<PhaseRecorder>();
+    recorder->journal = &journal;
+    recorder->StartRoutine(recorder->Stepping());
+    Host::Task<> task = recorder->Yielding();
+    engine.loop().AddRenderCallback([this] { journal.push_back("render"); });
+    Host::Destroy(recorder);
+    engine.loop().RunFrame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"Start", "FixedUpdate", "Update", "task", "routine",
+                                                 "LateUpdate", "render", "OnDestroy"}));
+}
+
+TEST_F(LoopTest, RenderCallbacksCanBeRemovedAndTheirExceptionsAreLogged) {
+    int calls = 0;
+    const auto token = engine.loop().AddRenderCallback([&] { ++calls; });
+    engine.loop().AddRenderCallback([] { throw std::runtime_error("camera broke"); });
+    RunFrames(2);
+    engine.loop().RemoveRenderCallback(token);
+    RunFrames(1);
+    EXPECT_EQ(calls, 2);
+    ASSERT_EQ(Logs(Host::LogKind::Exception).size(), 3u);
+    EXPECT_EQ(Logs(Host::LogKind::Exception)[0].message, "camera broke");
+}
+
+} // namespace
+} // namespace HostTests
