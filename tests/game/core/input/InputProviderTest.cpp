@@ -265,15 +265,18 @@ TEST_F(InputProviderTest, PressesAddBitsReleasesRemoveThemAndTheManagerHearsAtTh
     EXPECT_EQ(manager.Actions(), InputAction::Shot);
     Press(KeyOf(Key::Space));
     EXPECT_EQ(manager.Actions(), InputAction::Shot | InputAction::Jump);
-    // Two keys of one action (w also moves the cursor): the action ends with the last of them.
+    // Two keys of one action: the action ends with the last of them.
     Press(KeyOf(Key::W));
     Release(KeyOf(Key::Space));
-    EXPECT_EQ(manager.Actions(), InputAction::Shot | InputAction::Jump | InputAction::UIMoveUp);
+    EXPECT_EQ(manager.Actions(), InputAction::Shot | InputAction::Jump);
     Release(KeyOf(Key::W));
     Release(KeyOf(Key::Q));
     EXPECT_EQ(manager.Actions(), InputAction::None);
-    EXPECT_EQ(startedActions,
-              (std::vector<InputAction>{InputAction::Shot, InputAction::Jump, InputAction::UIMoveUp}));
+    EXPECT_EQ(startedActions, (std::vector<InputAction>{InputAction::Shot, InputAction::Jump}));
+    // A key of both maps gives both bits.
+    Press(KeyOf(Key::LeftArrow));
+    EXPECT_EQ(manager.Actions(), InputAction::MoveLeft | InputAction::UIMoveLeft);
+    Release(KeyOf(Key::LeftArrow));
 
     // From the first input on the set is pushed every frame, over whatever else the manager was told.
     manager.SetAction(provider, InputAction::Use);
@@ -368,8 +371,10 @@ TEST_F(InputProviderTest, AStoredPathThatCannotBeReadLeavesItsBindingWithoutACon
     EXPECT_EQ(Paths("Game/Jump", ProviderType::Keyboard), (std::vector<std::string>{"<Keyboard>/j", ""}));
     EXPECT_TRUE(Logged(Host::LogKind::Error,
                        "The stored Keyboard binding of Game/MoveLeft is left without a control"));
-    // The key still moves the cursor; the gamepad keeps its bindings.
+    // The gamepad keeps its bindings (the d-pad also moves the cursor), and so does the interface.
     Press(KeyOf(Key::A));
+    EXPECT_EQ(manager.Actions(), InputAction::None);
+    Press(KeyOf(Key::LeftArrow));
     EXPECT_EQ(manager.Actions(), InputAction::UIMoveLeft);
     Press(Pad("dpad/left"));
     EXPECT_EQ(manager.Actions(), InputAction::MoveLeft | InputAction::UIMoveLeft);
@@ -391,14 +396,14 @@ TEST_F(InputProviderTest, RebindingJumpToTheKeyOfMoveLeftSwapsTheirKeys) {
                                                                 {InputAction::Use, "<Keyboard>/f"}}));
     EXPECT_TRUE(Saved(ProviderType::GamepadJoystick).empty());
 
-    // The interface keeps its own bindings of both keys.
+    // The interface keeps its own binding of the silenced key.
     startedActions.clear();
     Press(KeyOf(Key::A));
     Release(KeyOf(Key::A));
     Press(KeyOf(Key::Space));
     Press(KeyOf(Key::LeftArrow));
-    EXPECT_EQ(startedActions, (std::vector<InputAction>{InputAction::Jump | InputAction::UIMoveLeft,
-                                                        InputAction::MoveLeft, InputAction::UIMoveLeft}));
+    EXPECT_EQ(startedActions,
+              (std::vector<InputAction>{InputAction::Jump, InputAction::MoveLeft, InputAction::UIMoveLeft}));
 }
 
 TEST_F(InputProviderTest, RebindingBackToTheAuthoredKey) {
