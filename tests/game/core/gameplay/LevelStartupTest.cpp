@@ -29,7 +29,7 @@ bool Holds(const std::vector<Level::IModel*>& models, const Level::IModel* model
     return std::find(models.begin(), models.end(), model) != models.end();
 }
 
-TEST_F(StartupTest, ObjectsComeUpInThreePassesAndAFailingEnableIsLoggedWhileTheRestGoOn) {
+TEST_F(LevelStartupTest, ObjectsComeUpInThreePassesAndAFailingEnableIsLoggedWhileTheRestGoOn) {
     LoadLevel();
     AddTrace("First");
     TraceModel& failing = AddTrace("Failing");
@@ -54,7 +54,7 @@ TEST_F(StartupTest, ObjectsComeUpInThreePassesAndAFailingEnableIsLoggedWhileTheR
     EXPECT_TRUE(level->IsAwake());
 }
 
-TEST_F(StartupTest, InactiveObjectsAreNeitherBroughtUpNorFound) {
+TEST_F(LevelStartupTest, InactiveObjectsAreNeitherBroughtUpNorFound) {
     LoadLevel();
     TraceModel& hidden = AddTrace("Hidden");
     hidden.sceneObject().SetActive(false);
@@ -79,7 +79,7 @@ TEST_F(StartupTest, InactiveObjectsAreNeitherBroughtUpNorFound) {
     EXPECT_EQ(traces, std::vector<TraceModel*>{&shown});
 }
 
-TEST_F(StartupTest, StartUpWiresTheLevelIntoCameraInterfaceMusicAndProgress) {
+TEST_F(LevelStartupTest, StartUpWiresTheLevelIntoCameraInterfaceMusicAndProgress) {
     LoadLevel();
     UsePlaylists();
     UseWarmUp();
@@ -145,7 +145,7 @@ TEST_F(StartupTest, StartUpWiresTheLevelIntoCameraInterfaceMusicAndProgress) {
     EXPECT_EQ(Core::ProgressManager::GetNextDoor(), Nodus::GuidEx::Empty);
 }
 
-TEST_F(StartupTest, TheAwakeLevelStepsItsObjectsAndWiresAndItsWarmUpLastsThreeFrames) {
+TEST_F(LevelStartupTest, TheAwakeLevelStepsItsObjectsAndWiresAndItsWarmUpLastsThreeFrames) {
     LoadLevel();
     UseWarmUp();
     TraceModel& lever = AddTrace("Lever");
@@ -192,7 +192,7 @@ struct InterfaceCase {
     friend void PrintTo(const InterfaceCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class InterfaceChoice : public StartupTest, public ::testing::WithParamInterface<InterfaceCase> {};
+class InterfaceChoice : public LevelStartupTest, public ::testing::WithParamInterface<InterfaceCase> {};
 
 TEST_P(InterfaceChoice, TheInterfacePartFollowsTheCustomTemplateElseTheHubState) {
     const InterfaceCase& c = GetParam();
@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     "LevelInterfaceWithoutHub(Clone)"}),
     [](const ::testing::TestParamInfo<InterfaceCase>& info) { return std::string(info.param.name); });
 
-TEST_F(StartupTest, ASceneWithoutAHeroStartsAndEndsNormally) {
+TEST_F(LevelStartupTest, ASceneWithoutAHeroStartsAndEndsNormally) {
     LoadLevel();
     Find("Root/Hero").SetActive(false);
     UsePlaylists();
@@ -230,7 +230,7 @@ TEST_F(StartupTest, ASceneWithoutAHeroStartsAndEndsNormally) {
     EXPECT_TRUE(Exceptions().empty());
 }
 
-TEST_F(StartupTest, TheHerosEndLocksItsInputAndPausesTheGame) {
+TEST_F(LevelStartupTest, TheHerosEndLocksItsInputAndPausesTheGame) {
     LoadLevel();
     HeroModel& hero = *Find("Root/Hero").GetComponent<HeroModel>();
     // A script that forced the input on before the level started.
@@ -262,7 +262,7 @@ TEST_F(StartupTest, TheHerosEndLocksItsInputAndPausesTheGame) {
     EXPECT_TRUE(hero.InputPart().Enable());
 }
 
-TEST_F(StartupTest, AHeroWhoseObjectIsGoneIsNoLongerTheLevelsHero) {
+TEST_F(LevelStartupTest, AHeroWhoseObjectIsGoneIsNoLongerTheLevelsHero) {
     LoadLevel();
     // Outside Root the hero is found but is no object of the level's queue.
     Host::SceneObject& heroObject = Find("Root/Hero");
