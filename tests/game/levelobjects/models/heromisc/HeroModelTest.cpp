@@ -109,6 +109,9 @@ TEST_F(HeroTest, AnEnabledHeroHoldsItsMachineSlotsGridAndPortsUntilItIsDisabled)
     EXPECT_EQ(hero->WentInPort->HighLabel.Count(), 1u);
     EXPECT_EQ(hero->Templates(), (std::vector<Host::SceneObject*>{nullptr, nullptr}));
     EXPECT_TRUE(hero->Idle());
+    SetBool("InInteractionState", true);
+    EXPECT_FALSE(hero->Idle()) << "standing still while using something";
+    SetBool("InInteractionState", false);
 
     // The door walk comes with the doors: whatever the port carries, nothing happens.
     hero->WentInPort->Execute(std::string("Door"));
