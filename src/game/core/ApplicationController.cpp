@@ -666,6 +666,7 @@ Gameplay::LevelServices ApplicationController::LevelServices() {
     services.Interface = mUIController;
     services.Music = mBackgroundSoundController;
     services.Settings = mUserSettingsInfo;
+    services.InputManager = mInputManager.get();
     services.SetPauseState = [controller = Host::Ref<ApplicationController>(this)](bool pauseState) {
         if (controller == nullptr)
             throw Nodus::InvalidOperationException("There is no application controller.");

@@ -22,6 +22,7 @@
 #include "game/core/ui/UIController.h"
 #include "game/core/ui/UIErrorPanel.h"
 #include "game/devtools/DigestProbe.h"
+#include "game/devtools/HeroProbe.h"
 #include "game/devtools/TestWalkerModel.h"
 #include "game/levelobjects/models/heromisc/HeroModel.h"
 #include "host/core/Engine.h"
@@ -382,6 +383,7 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
 
     if (options.DigestEvery > 0 && playLevel != nullptr)
         DigestProbe::Attach(*playLevel, options.DigestEvery, out);
+    const Host::Ref<HeroProbe> heroProbe = playLevel != nullptr ? &HeroProbe::Attach(*playLevel) : nullptr;
 
     const double playStart = engine.time().unscaledTimeAsDouble();
     const int stepsBefore =
@@ -421,10 +423,7 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
                            input.Left() == 1 ? "line" : "lines", input.NextTime(), lastFrame);
     }
     if (stillActive && playLevel != nullptr) {
-        if (const auto* hero = playLevel->Hero())
-            out << fmt::format("hero at ({:.3f}, {:.3f})\n", hero->Position().X, hero->Position().Y);
-        else
-            out << "hero: none\n";
+        out << HeroProbe::Report(heroProbe.get(), *playLevel) << "\n";
         if (const auto* walker = playLevel->Root != nullptr
                                      ? playLevel->Root->GetComponentInChildren<TestWalkerModel>()
                                      : nullptr) {
@@ -439,7 +438,7 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
         // menu's way home records it.
         const float runTime = playLevel->Step() != nullptr ? playLevel->Step()->Time() : playTime;
         if (Core::Storage::UserLevelsInfo* levels = controller->UserLevelsInfo())
-            levels->SetLevelLeave(levelId, runTime, {});
+            levels->SetLevelLeave(levelId, runTime, HeroProbe::ExploredMask(*playLevel));
         out << "level record after play: " << RecordText(RecordOf(*controller, levelId)) << "\n";
     }
     outcome.Played = stillActive;

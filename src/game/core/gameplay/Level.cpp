@@ -16,6 +16,7 @@
 #include "game/core/ui/game/UIGamePanel.h"
 #include "game/core/ui/game/UILevelPart.h"
 #include "game/levelobjects/models/common/InitializationData.h"
+#include "game/levelobjects/models/heromisc/HeroInputController.h"
 #include "game/levelobjects/models/heromisc/HeroModel.h"
 #include "game/levelobjects/views/GroundAround.h"
 #include "host/content/ClassTableFields.h"
@@ -210,7 +211,7 @@ void Level::ManualDestroy() {
 }
 
 void Level::HookHero(HeroModel& hero) {
-    hero.InputPart().OverrideEnableState(true, this);
+    if (hero.InputPart != nullptr) hero.InputPart->OverrideEnableState(true, this);
     mHookedHero = &hero;
     mHeroStartDestructionToken =
         hero.OnStartDestruction.Add([this](const auto*) { OnHeroStartDestruction(); });
@@ -231,13 +232,13 @@ void Level::OnHeroStartDestruction() {
     HeroModel* hero = mHookedHero.get();
     if (hero == nullptr) return;
     hero->LookAt(nullptr, LevelObjects::Models::HeroMisc::LookAtTargetAxisMovementType::LockAll);
-    hero->InputPart().OverrideEnableState(false, this);
+    if (hero->InputPart != nullptr) hero->InputPart->OverrideEnableState(false, this);
     if (UI::UILevelPart* part = mUIPart.get())
         if (part->GamePanel != nullptr) part->GamePanel->LockInput(true);
 }
 
 void Level::OnHeroDestroyed(HeroModel* hero) {
-    if (hero != nullptr) hero->InputPart().StopOverrideEnableState(this);
+    if (hero != nullptr && hero->InputPart != nullptr) hero->InputPart->StopOverrideEnableState(this);
     UnhookHero();
     const LevelServices& services = Services();
     if (!services.SetPauseState)

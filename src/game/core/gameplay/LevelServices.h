@@ -8,6 +8,9 @@ namespace Assets::Scripts::Core {
 class BackgroundSoundController;
 class CameraController;
 class DefaultTemplatesLinker;
+namespace Input {
+class InputManager;
+}
 namespace Storage {
 class UserSettingsInfo;
 }
@@ -31,6 +34,9 @@ struct LevelServices {
     Host::Ref<BackgroundSoundController> Music;
     // The player's settings store.
     const Storage::UserSettingsInfo* Settings = nullptr;
+    // The application's input manager, which lives as long as the application; none: no input reaches the
+    // level's objects.
+    Input::InputManager* InputManager = nullptr;
     // Stops or restarts scaled time.
     std::function<void(bool)> SetPauseState;
 

@@ -5,6 +5,7 @@
 #include "game/core/camera/CameraObserverPart.h"
 #include "game/core/ui/game/UIGamePanel.h"
 #include "game/core/ui/game/UILevelPart.h"
+#include "game/levelobjects/models/heromisc/HeroInputController.h"
 #include "game/levelobjects/models/heromisc/HeroModel.h"
 #include "game/levelobjects/views/GroundAround.h"
 #include "host/content/Resources.h"
@@ -119,7 +120,7 @@ TEST_F(LevelStartupTest, StartUpWiresTheLevelIntoCameraInterfaceMusicAndProgress
     HeroModel* hero = level->Hero();
     ASSERT_NE(hero, nullptr);
     EXPECT_EQ(&hero->sceneObject(), &Find("Root/Hero"));
-    EXPECT_TRUE(hero->InputPart().Enable());
+    EXPECT_TRUE(hero->InputPart->Enable());
 
     EXPECT_FALSE(level->Ground->IsSecretShown(0));
     EXPECT_FALSE(level->Ground->IsSecretShown(1));
@@ -235,7 +236,7 @@ TEST_F(LevelStartupTest, TheHerosEndLocksItsInputAndPausesTheGame) {
     HeroModel& hero = *Find("Root/Hero").GetComponent<HeroModel>();
     // A script that forced the input on before the level started.
     int script = 0;
-    hero.InputPart().OverrideEnableState(true, &script);
+    hero.InputPart->OverrideEnableState(true, &script);
     level->ManualAwake();
     hero.LookAt(&Find("Root/Exit").transform(), LookAtTargetAxisMovementType::FreeX);
     std::vector<std::pair<const Host::Transform*, LookAtTargetAxisMovementType>> looks;
@@ -247,19 +248,19 @@ TEST_F(LevelStartupTest, TheHerosEndLocksItsInputAndPausesTheGame) {
     EXPECT_EQ(looks, (std::vector<std::pair<const Host::Transform*, LookAtTargetAxisMovementType>>{
                          {nullptr, LookAtTargetAxisMovementType::LockAll}}));
     EXPECT_EQ(hero.LookTarget(), nullptr);
-    EXPECT_FALSE(hero.InputPart().Enable()) << "the level's entry, the last one, says off";
+    EXPECT_FALSE(hero.InputPart->Enable()) << "the level's entry, the last one, says off";
     EXPECT_TRUE(level->UIPart()->GamePanel->IsInputLocked());
     EXPECT_EQ(engine.time().timeScale(), 1.0f);
 
     hero.OnDestroyed.Raise(&hero);
 
-    EXPECT_TRUE(hero.InputPart().Enable()) << "with the level's entry gone, the script's counts";
+    EXPECT_TRUE(hero.InputPart->Enable()) << "with the level's entry gone, the script's counts";
     EXPECT_EQ(engine.time().timeScale(), 0.0f);
     engine.time().SetTimeScale(1.0f);
     hero.OnDestroyed.Raise(&hero);
     hero.OnStartDestruction.Raise(nullptr);
     EXPECT_EQ(engine.time().timeScale(), 1.0f) << "both handlers are gone";
-    EXPECT_TRUE(hero.InputPart().Enable());
+    EXPECT_TRUE(hero.InputPart->Enable());
 }
 
 TEST_F(LevelStartupTest, AHeroWhoseObjectIsGoneIsNoLongerTheLevelsHero) {
@@ -277,7 +278,8 @@ TEST_F(LevelStartupTest, AHeroWhoseObjectIsGoneIsNoLongerTheLevelsHero) {
 }
 
 // The level, a script and a panel hold the hero's input; the newest holder decides, a holder that speaks
-// again keeps its place, and every call reports the state before it.
+// again keeps its place, and every call reports the state before it. Withdrawing a holder that holds
+// nothing fails and changes nothing, not even the report.
 TEST(HeroInputHolders, TheLastEntryDecidesAndEveryCallReportsThePreviousState) {
     Assets::Scripts::LevelObjects::Models::HeroMisc::HeroInputController input;
     std::vector<bool> reported;
@@ -288,13 +290,20 @@ TEST(HeroInputHolders, TheLastEntryDecidesAndEveryCallReportsThePreviousState) {
         const int* holder;
         int state; // -1 withdraws the holder
         bool enabled;
+        bool fails = false;
     };
-    const Call calls[] = {{&level, 1, true},   {&script, 0, false}, {&script, -1, true}, {&script, -1, true},
-                          {&script, 0, false}, {&level, 0, false},  {&level, 1, false},  {&script, 1, true},
-                          {&level, -1, true},  {&script, -1, false}};
+    const Call calls[] = {{&level, 1, true},         {&script, 0, false},      {&script, -1, true},
+                          {&script, -1, true, true}, {&script, 0, false},      {&level, 0, false},
+                          {&level, 1, false},        {&script, 1, true},       {&level, -1, true},
+                          {&script, -1, false},      {&level, -1, false, true}};
     std::vector<bool> expectedReports;
     bool previous = false;
     for (const Call& call : calls) {
+        if (call.fails) {
+            EXPECT_THROW(input.StopOverrideEnableState(call.holder), Nodus::ArgumentOutOfRangeException);
+            EXPECT_EQ(input.Enable(), call.enabled);
+            continue;
+        }
         if (call.state < 0)
             input.StopOverrideEnableState(call.holder);
         else
