@@ -46,6 +46,7 @@
 #include <cmath>
 #include <exception>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -241,7 +242,7 @@ struct Outcome {
     bool Played = false;
 };
 
-Outcome Run(const GameOptions& options, std::ostream& out, Host::Engine& engine) {
+Outcome Run(const GameOptions& options, std::ostream& out, Host::Engine& engine, ServicesReport& services) {
     Outcome outcome;
     std::size_t printed = 0;
     std::size_t problems = 0;
@@ -277,6 +278,8 @@ Outcome Run(const GameOptions& options, std::ostream& out, Host::Engine& engine)
         return startupOver && (controller == nullptr || !controller->InLoadingLevelState());
     });
     printed = PrintMessages(out, printed, problems);
+    services.StartUpOver(out);
+    const ServicesReport::RunUntil runFrames = [&](const std::function<bool()>& done) { runUntil(done); };
 
     ApplicationController* controller = ApplicationController::Instance();
     // The awake level, or none with the reason printed.
@@ -303,6 +306,7 @@ Outcome Run(const GameOptions& options, std::ostream& out, Host::Engine& engine)
     if (level == nullptr) return outcome;
     out << fmt::format("first level after the logo: {} ({}), up at {:.3f} s, frame {}\n", level->SceneName(),
                        idOf(level).ToString(), engine.time().unscaledTime(), engine.time().frameCount());
+    services.FirstLevelUp(out, runFrames);
 
     if (!options.Level.empty() && options.Level != level->SceneName()) {
         const Core::LevelsDefines* catalogue = Core::DefaultTemplatesLinker::Instance().LevelsDefines;
@@ -381,6 +385,7 @@ Outcome Run(const GameOptions& options, std::ostream& out, Host::Engine& engine)
             levels->SetLevelLeave(levelId, runTime, {});
         out << "level record after play: " << RecordText(RecordOf(*controller, levelId)) << "\n";
     }
+    services.PlayOver(out, runFrames);
     outcome.Played = stillActive;
 
     controller->Quit();
@@ -435,6 +440,8 @@ int RunGame(const GameOptions& options, std::ostream& out) {
         engineOptions.dataFolder = options.DataFolder;
         engineOptions.version = "0.1";
         engineOptions.frameLength = FrameLength;
+        ServicesReport services(options.Services);
+        services.Configure(engineOptions);
         auto engine = std::make_unique<Host::Engine>(engineOptions);
         EngineClock clock(engine->time());
         Nodus::Timers::SetClock(clock);
@@ -449,7 +456,7 @@ int RunGame(const GameOptions& options, std::ostream& out) {
                            options.Seconds, FrameLength);
         Outcome outcome;
         try {
-            outcome = Run(options, out, current);
+            outcome = Run(options, out, current, services);
         } catch (...) {
             Nodus::Timers::ResetClock();
             throw;
@@ -459,7 +466,7 @@ int RunGame(const GameOptions& options, std::ostream& out) {
         Nodus::Timers::ResetClock();
         engine.reset();
         PrintDataFolder(out, data);
-        return outcome.Loaded && outcome.Played ? 0 : 1;
+        return outcome.Loaded && outcome.Played && services.Succeeded() ? 0 : 1;
     } catch (const std::exception& e) {
         out << "failed: " << e.what() << "\n";
         return 1;

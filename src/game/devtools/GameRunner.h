@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/input/InputAction.h"
+#include "game/devtools/ServicesReport.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -26,6 +27,8 @@ struct GameOptions {
     std::filesystem::path InputScript;
     // Above 0: a line "digest at step <n>: <digest>" after every that many steps of the level played.
     std::int32_t DigestEvery = 0;
+    // The platform, the offline services and the cloud operations asked for.
+    ServicesOptions Services;
 };
 
 // One change of the scripted input: from Time seconds of play on, the player holds exactly Actions.
