@@ -48,8 +48,9 @@ std::vector<InputScriptEntry> ParseInputScript(std::string_view text);
 // selects is loaded (then the one asked for, if any) and played for the given time with the scripted input,
 // the run is recorded in the level records as the player leaving the level, and the application quits. What
 // happened goes to out: the start-up log with its times, the level loaded, the steps run, the hero, the
-// level's state digest (LevelDigest) after the play, the level record before and after, and the files in the
-// data folder. 0 when the level was loaded and played; 1 otherwise.
+// level's state digest (LevelDigest) after the play, the level record before and after, the services' report
+// (ServicesReport) and the files in the data folder. 0 when the level was loaded and played and every cloud
+// operation asked for succeeded; 1 otherwise.
 int RunGame(const GameOptions& options, std::ostream& out);
 
 } // namespace Assets::Scripts::DevTools

@@ -42,8 +42,6 @@ public:
     void LoadFromVarAndSaveToFile(const Nodus::Variant::Var& tree);
     // The variables a payload gives, changing nothing; throws when the payload is not of the store's shape.
     static Variables ReadVariables(const Nodus::Variant::Var& tree);
-    // The saved set; the in-memory one is no part of it.
-    const Variables& SavedVariables() const { return mVariablesInStorage; }
 
 protected:
     void LoadData(const Nodus::Variant::Var& tree) override;
