@@ -53,13 +53,13 @@ std::string ValueText(const Host::AnalyticsParameter& parameter) {
         parameter.Value);
 }
 
-// Runs frames until the task ends; true when it succeeded, else "<what> failed: <why>" is printed.
+// Runs frames until the task ends; true when it succeeded, else "<what> failed: <why>" goes to err.
 template <class T>
 bool EndedWell(Host::Task<T>& task, const ServicesReport::RunUntil& runUntil, std::string_view what,
-               std::ostream& out) {
+               std::ostream& err) {
     runUntil([&] { return task.IsCompleted(); });
     if (task.IsCompletedSuccessfully()) return true;
-    out << what << " failed: "
+    err << what << " failed: "
         << (task.IsFaulted() ? Core::Storage::BaseStorage::DescribeFailure(task.exception())
                              : std::string("it did not end"))
         << "\n";
@@ -105,15 +105,15 @@ void ServicesReport::StartUpOver(std::ostream& out) {
     PrintEvents(out);
 }
 
-void ServicesReport::FirstLevelUp(std::ostream& out, const RunUntil& runUntil) {
+void ServicesReport::FirstLevelUp(std::ostream& out, std::ostream& err, const RunUntil& runUntil) {
     PrintEvents(out);
     ApplicationController* controller = ApplicationController::Instance();
     if (!mOptions.CloudLoad || controller == nullptr) return;
     Host::Task<void> load = controller->LoadProgressFromCloud();
     // What the saved game held is read once more: the stores now also hold what the load itself added.
     Host::Task<Nodus::Variant::Var> content;
-    if (!EndedWell(load, runUntil, "cloud load", out) ||
-        !EndedWell(content = controller->LoadFromCloud(), runUntil, "cloud load", out)) {
+    if (!EndedWell(load, runUntil, "cloud load", err) ||
+        !EndedWell(content = controller->LoadFromCloud(), runUntil, "cloud load", err)) {
         mFailed = true;
         return;
     }
@@ -124,7 +124,7 @@ void ServicesReport::FirstLevelUp(std::ostream& out, const RunUntil& runUntil) {
     PrintEvents(out);
 }
 
-void ServicesReport::PlayOver(std::ostream& out, const RunUntil& runUntil) {
+void ServicesReport::PlayOver(std::ostream& out, std::ostream& err, const RunUntil& runUntil) {
     PrintEvents(out);
     ApplicationController* controller = ApplicationController::Instance();
     if (!mOptions.CloudSave || controller == nullptr) return;
@@ -133,7 +133,7 @@ void ServicesReport::PlayOver(std::ostream& out, const RunUntil& runUntil) {
         bytes = static_cast<std::size_t>(Nodus::Variant::Var::GetBinarySize(Core::Storage::CloudSaveContent::Make(
             *controller->UserLevelsInfo(), *controller->UserProgressInfo())));
     Host::Task<void> save = controller->SaveProgressToCloud();
-    if (!EndedWell(save, runUntil, "cloud save", out)) {
+    if (!EndedWell(save, runUntil, "cloud save", err)) {
         mFailed = true;
         return;
     }

@@ -46,10 +46,10 @@ public:
     void Configure(Host::EngineOptions& engineOptions) const;
     // Once start-up is over.
     void StartUpOver(std::ostream& out);
-    // Once the first level is up: the cloud load, when asked.
-    void FirstLevelUp(std::ostream& out, const RunUntil& runUntil);
-    // After play: the cloud save, when asked.
-    void PlayOver(std::ostream& out, const RunUntil& runUntil);
+    // Once the first level is up: the cloud load, when asked. A failure goes to err.
+    void FirstLevelUp(std::ostream& out, std::ostream& err, const RunUntil& runUntil);
+    // After play: the cloud save, when asked. A failure goes to err.
+    void PlayOver(std::ostream& out, std::ostream& err, const RunUntil& runUntil);
     // False once a cloud operation asked for has failed.
     bool Succeeded() const { return !mFailed; }
 
