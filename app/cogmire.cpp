@@ -60,6 +60,18 @@ int main(int argc, char** argv) {
                      "input script: lines of '<seconds> <actions>', actions joined by '+' "
                      "(MoveRight+Jump) or None")
         ->check(CLI::ExistingFile);
+    runJob->add_option("--platform", game.Services.Platform,
+                       "host platform name; Android takes the game-services road (sign-in, achievements, cloud)");
+    runJob->add_option("--player", game.Services.Player, "the player the offline game services sign in");
+    runJob
+        ->add_option("--remote", game.Services.RemoteValues,
+                     "offline remote configuration value KEY=VALUE (Ads_TimeWithoutAds=60, LI_Level01=true)")
+        ->check(CLI::Validator(
+            [](std::string& value) { return Assets::Scripts::DevTools::RemoteValueError(value); }, "KEY=VALUE"));
+    runJob->add_flag("--cloud-save", game.Services.CloudSave,
+                     "after play, copy the level records and progress to the cloud saved game");
+    runJob->add_flag("--cloud-load", game.Services.CloudLoad,
+                     "once the first level is up, copy the level records and progress back from it");
 
     runJob->add_option("--full-disk-after", game.WriteFaultAfter,
                        "make every write to the data folder fail once this many bytes of it are written, as "

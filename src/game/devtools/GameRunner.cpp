@@ -49,6 +49,7 @@
 #include <cmath>
 #include <exception>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -292,7 +293,8 @@ std::string NoLevelReason(const ApplicationController* controller, const Host::S
     return reason;
 }
 
-Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Host::Engine& engine) {
+Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Host::Engine& engine,
+            ServicesReport& services) {
     Outcome outcome;
     std::size_t& printed = outcome.Printed;
     std::size_t problems = 0;
@@ -328,6 +330,8 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
         return startupOver && (controller == nullptr || !controller->InLoadingLevelState());
     });
     printed = PrintMessages(out, printed, problems);
+    services.StartUpOver(out);
+    const ServicesReport::RunUntil runFrames = [&](const std::function<bool()>& done) { runUntil(done); };
 
     ApplicationController* controller = ApplicationController::Instance();
     // The awake level, or none with the reason given.
@@ -348,6 +352,7 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     if (level == nullptr) return outcome;
     out << fmt::format("first level after the logo: {} ({}), up at {:.3f} s, frame {}\n", level->SceneName(),
                        idOf(level).ToString(), engine.time().unscaledTime(), engine.time().frameCount());
+    services.FirstLevelUp(out, err, runFrames);
 
     if (!options.Level.empty() && options.Level != level->SceneName()) {
         const Core::LevelsDefines* catalogue = Core::DefaultTemplatesLinker::Instance().LevelsDefines;
@@ -441,6 +446,7 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
             levels->SetLevelLeave(levelId, runTime, HeroProbe::ExploredMask(*playLevel));
         out << "level record after play: " << RecordText(RecordOf(*controller, levelId)) << "\n";
     }
+    services.PlayOver(out, err, runFrames);
     outcome.Played = stillActive;
 
     controller->Quit();
@@ -536,6 +542,8 @@ int RunGame(const GameOptions& options, std::ostream& out, std::ostream& err) {
         engineOptions.dataFolder = options.DataFolder;
         engineOptions.version = "0.1";
         engineOptions.frameLength = FrameLength;
+        ServicesReport services(options.Services);
+        services.Configure(engineOptions);
         auto engine = std::make_unique<Host::Engine>(engineOptions);
         if (options.WriteFaultAfter)
             engine->dataFolder().SetWriteFault({.failAfterBytes = *options.WriteFaultAfter});
@@ -552,7 +560,7 @@ int RunGame(const GameOptions& options, std::ostream& out, std::ostream& err) {
                            options.Seconds, FrameLength);
         Outcome outcome;
         try {
-            outcome = Run(options, out, err, current);
+            outcome = Run(options, out, err, current, services);
         } catch (...) {
             Nodus::Timers::ResetClock();
             throw;
@@ -569,7 +577,7 @@ int RunGame(const GameOptions& options, std::ostream& out, std::ostream& err) {
             PrintMessages(out, outcome.Printed, problems);
         }
         const std::size_t notSaved = saves.Print(out, err, data);
-        return outcome.Loaded && outcome.Played && notSaved == 0 ? 0 : 1;
+        return outcome.Loaded && outcome.Played && notSaved == 0 && services.Succeeded() ? 0 : 1;
     } catch (const std::exception& e) {
         err << "failed: " << e.what() << "\n";
         return 1;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <regex>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -185,6 +186,53 @@ TEST_F(CogmireRunTest, ALevelOutsideTheCatalogueFailsTheRun) {
     EXPECT_EQ(run.out.find("\nplayed "), std::string::npos) << run.out;
 }
 
+// The Android road: the player signs in, the level records go to the cloud saved game and come back.
+TEST_F(CogmireRunTest, OnAndroidTheRecordsGoToTheCloudAndComeBack) {
+    const std::string android = "run --seconds 1 --platform Android --player Tester ";
+    const Result save = Run(android + "--cloud-save --remote LI_IntroComics=true --remote Ads_TimeWithoutAds=60");
+    ASSERT_EQ(save.code, 0) << save.out;
+    EXPECT_EQ(LineAfter(save.out, "online services: "), "Initialized") << save.out;
+    EXPECT_EQ(LineAfter(save.out, "remote: TimeWithoutAds "), "60") << save.out;
+    EXPECT_EQ(LineAfter(save.out, "game services: "), "signed in as Tester") << save.out;
+    EXPECT_EQ(LineAfter(save.out, "analytics: LevelsInformation "),
+              "Version=0.1 LevelName=IntroComics LevelStart=1 LevelStartedForFirstTime=1")
+        << save.out;
+    const std::string record = LineAfter(save.out, "level record after play: ");
+    ASSERT_NE(record, "") << save.out;
+    const std::string saved = LineAfter(save.out, "cloud save: ok, ");
+    EXPECT_TRUE(std::regex_match(saved, std::regex(R"([1-9]\d* bytes)"))) << save.out;
+    EXPECT_EQ(fs::file_size(mRoot / "data" / "cloud" / "Cogmire.dat"), std::stoul(saved)) << save.out;
+    EXPECT_NE(save.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << save.out;
+
+    fs::remove(mRoot / "data" / "UserLevelsInfo.dat");
+    const Result load = Run(android + "--cloud-load");
+    ASSERT_EQ(load.code, 0) << load.out;
+    EXPECT_EQ(LineAfter(load.out, "cloud load: ok, "), "1 level records, 0 progress variables") << load.out;
+    EXPECT_EQ(LineAfter(load.out, "level record before play: "), record) << load.out;
+    EXPECT_EQ(LineAfter(load.out, "analytics: "), "") << "the level's switch is off this time\n" << load.out;
+
+    // A saved game of another version changes nothing and fails the run.
+    std::vector<char> content(fs::file_size(mRoot / "data" / "cloud" / "Cogmire.dat"));
+    std::fstream file(mRoot / "data" / "cloud" / "Cogmire.dat", std::ios::in | std::ios::out | std::ios::binary);
+    file.read(content.data(), static_cast<std::streamsize>(content.size()));
+    ASSERT_EQ(content[16], 1);
+    file.seekp(16);
+    file.put(2);
+    file.close();
+    const Result refused = Run(android + "--cloud-load");
+    EXPECT_EQ(refused.code, 1) << refused.out;
+    EXPECT_NE(refused.err.find("cloud load failed: This save version is not supported.\n"), std::string::npos)
+        << refused.err;
+    EXPECT_EQ(LineAfter(refused.out, "level record before play: "), LineAfter(load.out, "level record after play: "))
+        << refused.out;
+
+    // Elsewhere there are no game services to save with.
+    const Result headless = Run("run --seconds 1 --cloud-save");
+    EXPECT_EQ(headless.code, 1) << headless.out;
+    EXPECT_EQ(LineAfter(headless.out, "game services: "), "none on platform Headless") << headless.out;
+    EXPECT_NE(headless.err.find("cloud save failed: "), std::string::npos) << headless.err;
+}
+
 // The logo and transition scenes are in the catalogue, but hold no level to play.
 TEST_F(CogmireRunTest, AShellSceneAskedForIsNotPlayedAndTheRunSaysWhy) {
     for (const std::string scene : {"Logo", "Transition"}) {
@@ -220,6 +268,8 @@ TEST_F(CogmireRunTest, BadArgumentsFailBeforeAnythingRuns) {
         {"run --seconds soon", "'soon' is no number of seconds"},
         {"run --input /nonexistent/script.txt", "/nonexistent/script.txt"},
         {"fly", "fly"},
+        {"run --remote Ads_TimeWithoutAds", "a remote value is KEY=VALUE"},
+        {"run --remote =5", "a remote value is KEY=VALUE"},
     };
     for (const auto& [job, message] : cases) {
         const Result run = Run(job);

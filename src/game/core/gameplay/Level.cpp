@@ -11,6 +11,8 @@
 #include "game/core/music/BackgroundMusicPlaylists.h"
 #include "game/core/music/BackgroundSoundController.h"
 #include "game/core/progress/ProgressManager.h"
+#include "game/core/services/OnlineServicesWrapper.h"
+#include "game/core/storage/UserAnalyticsInfo.h"
 #include "game/core/storage/UserSettingsInfo.h"
 #include "game/core/ui/UIController.h"
 #include "game/core/ui/game/UIGamePanel.h"
@@ -247,6 +249,14 @@ void Level::OnHeroDestroyed(HeroModel* hero) {
 }
 
 void Level::StartedLevel() {
+    const LevelServices& services = Services();
+    if (Core::Services::OnlineServicesWrapper* online = services.OnlineServices;
+        online != nullptr && online->RemoteConfig().CollectLevelInformation(SceneName())) {
+        if (services.AnalyticsMarks == nullptr || !services.Version)
+            throw Nodus::InvalidOperationException("The application has no analytics marks.");
+        online->Analytics().LevelStart(services.Version(), SceneName(),
+                                       services.AnalyticsMarks->IsLevelStartedForFirstTime(Id()));
+    }
     ProgressManager::SetNextLevel(Nodus::GuidEx::Empty);
     ProgressManager::SetNextDoor(Nodus::GuidEx::Empty);
 }

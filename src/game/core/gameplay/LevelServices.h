@@ -4,6 +4,10 @@
 
 #include <functional>
 
+namespace Nodus {
+class Version;
+}
+
 namespace Assets::Scripts::Core {
 class BackgroundSoundController;
 class CameraController;
@@ -11,7 +15,11 @@ class DefaultTemplatesLinker;
 namespace Input {
 class InputManager;
 }
+namespace Services {
+class OnlineServicesWrapper;
+}
 namespace Storage {
+class UserAnalyticsInfo;
 class UserSettingsInfo;
 }
 namespace UI {
@@ -39,6 +47,11 @@ struct LevelServices {
     Input::InputManager* InputManager = nullptr;
     // Stops or restarts scaled time.
     std::function<void(bool)> SetPauseState;
+    // Analytics of the level's runs: the online services (none: the level reports nothing), the marks of
+    // first starts and passes, and the application's version that every event carries.
+    Services::OnlineServicesWrapper* OnlineServices = nullptr;
+    Storage::UserAnalyticsInfo* AnalyticsMarks = nullptr;
+    std::function<const Nodus::Version&()> Version;
 
     // The definitions; fails as a definitions asset that was never loaded does when they are missing.
     const DefaultTemplatesLinker& RequireDefinitions() const;
