@@ -666,6 +666,8 @@ Gameplay::LevelServices ApplicationController::LevelServices() {
     services.Interface = mUIController;
     services.Music = mBackgroundSoundController;
     services.Settings = mUserSettingsInfo;
+    services.OnlineServices = mOnlineServicesWrapper.get();
+    services.Version = [] { return Version(); };
     services.SetPauseState = [controller = Host::Ref<ApplicationController>(this)](bool pauseState) {
         if (controller == nullptr)
             throw Nodus::InvalidOperationException("There is no application controller.");

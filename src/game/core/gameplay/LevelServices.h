@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/core/Ref.h"
+#include "nodus/base/Version.h"
 
 #include <functional>
 
@@ -8,6 +9,9 @@ namespace Assets::Scripts::Core {
 class BackgroundSoundController;
 class CameraController;
 class DefaultTemplatesLinker;
+namespace Services {
+class OnlineServicesWrapper;
+}
 namespace Storage {
 class UserSettingsInfo;
 }
@@ -33,9 +37,18 @@ struct LevelServices {
     const Storage::UserSettingsInfo* Settings = nullptr;
     // Stops or restarts scaled time.
     std::function<void(bool)> SetPauseState;
+    // Remote configuration and analytics, owned by the application for its whole run.
+    Services::OnlineServicesWrapper* OnlineServices = nullptr;
+    // The application's version, as analytics events report it; read where it is needed, since reading it
+    // fails for a version text of the wrong form.
+    std::function<Nodus::Version()> Version;
 
     // The definitions; fails as a definitions asset that was never loaded does when they are missing.
     const DefaultTemplatesLinker& RequireDefinitions() const;
+    // The online services; InvalidOperationException when the application has none.
+    Services::OnlineServicesWrapper& RequireOnlineServices() const;
+    // The application's version; InvalidOperationException when no one said how to read it.
+    Nodus::Version RequireVersion() const;
 };
 
 } // namespace Assets::Scripts::Core::Gameplay
