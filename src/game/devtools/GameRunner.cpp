@@ -19,6 +19,7 @@
 #include "game/core/ui/UIController.h"
 #include "game/core/ui/UIErrorPanel.h"
 #include "game/devtools/DigestProbe.h"
+#include "game/devtools/SignalTrace.h"
 #include "game/devtools/TestWalkerModel.h"
 #include "game/levelobjects/models/heromisc/HeroModel.h"
 #include "host/core/Engine.h"
@@ -249,6 +250,9 @@ Outcome Run(const GameOptions& options, std::ostream& out, Host::Engine& engine)
 
     DeclareDefinitionClasses(engine.classes());
     DeclareGameClasses(engine.classes());
+
+    std::optional<SignalTrace> trace;
+    if (options.TraceSignals) trace.emplace(engine, out);
 
     Host::SceneManager& scenes = engine.scenes();
     Host::Scene* untitled = scenes.activeScene();

@@ -26,6 +26,8 @@ struct GameOptions {
     std::filesystem::path InputScript;
     // Above 0: a line "digest at step <n>: <digest>" after every that many steps of the level played.
     std::int32_t DigestEvery = 0;
+    // A line per delivered high call of an out-port of the active level (SignalTrace).
+    bool TraceSignals = false;
 };
 
 // One change of the scripted input: from Time seconds of play on, the player holds exactly Actions.
