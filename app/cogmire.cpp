@@ -51,6 +51,8 @@ int main(int argc, char** argv) {
             "SECONDS"));
     runJob->add_option("--level", game.Level,
                        "catalogue scene to play instead, loaded once the level progress selects is up");
+    runJob->add_flag("--trace-signals", game.TraceSignals,
+                     "print a line per delivered high call of an out-port: 'step <n>: <label>.<port>'");
     std::string script;
     const std::string digestHelp =
         "print the level's state digest after every N steps, as lines 'digest at step <n>: <digest>'";

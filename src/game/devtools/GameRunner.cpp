@@ -23,6 +23,7 @@
 #include "game/core/ui/UIErrorPanel.h"
 #include "game/devtools/DigestProbe.h"
 #include "game/devtools/HeroProbe.h"
+#include "game/devtools/SignalTrace.h"
 #include "game/devtools/TestWalkerModel.h"
 #include "game/levelobjects/models/heromisc/HeroModel.h"
 #include "host/core/Engine.h"
@@ -302,6 +303,9 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
 
     DeclareDefinitionClasses(engine.classes());
     DeclareGameClasses(engine.classes());
+
+    std::optional<SignalTrace> trace;
+    if (options.TraceSignals) trace.emplace(engine, out);
 
     Host::SceneManager& scenes = engine.scenes();
     Host::Scene* untitled = scenes.activeScene();

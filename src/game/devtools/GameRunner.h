@@ -33,6 +33,8 @@ struct GameOptions {
     std::optional<std::size_t> WriteFaultAfter;
     // The platform, the offline services and the cloud operations asked for.
     ServicesOptions Services;
+    // A line per delivered high call of an out-port of the active level (SignalTrace).
+    bool TraceSignals = false;
 };
 
 // Where the runners look for their content when none is given: the folder "content" in the current folder,

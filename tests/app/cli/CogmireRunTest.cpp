@@ -5,10 +5,13 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -177,6 +180,59 @@ TEST_F(CogmireRunTest, PlaysALevelAskedForThroughTheTransitionAndTakesItDownOnQu
     EXPECT_GT(std::stof(walker[1]), 8.0f) << run.out;
     EXPECT_EQ(LineAfter(run.out, "level taken down on quitting: "), "yes") << run.out;
     EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
+    // Signals are traced only when asked for.
+    EXPECT_EQ(run.out.find("\nstep "), std::string::npos) << run.out;
+}
+
+// The lines "step <n>: <label>.<port>[ <argument>]" of a run, as (n, rest) in order.
+std::vector<std::pair<int, std::string>> TracedSignals(const std::string& out) {
+    std::vector<std::pair<int, std::string>> signals;
+    const std::regex line(R"(\nstep (\d+): ([^\n]+))");
+    for (auto it = std::sregex_iterator(out.begin(), out.end(), line); it != std::sregex_iterator(); ++it)
+        signals.emplace_back(std::stoi((*it)[1]), (*it)[2]);
+    return signals;
+}
+
+int StepOf(const std::vector<std::pair<int, std::string>>& signals, const std::string& signal) {
+    for (const auto& [step, text] : signals)
+        if (text == signal) return step;
+    return -1;
+}
+
+std::string Bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Level01's circuit: the start block starts a half-second delay that counts, and sets a saved progress
+// variable that a check watches. The first run on a data folder sets it; the next one finds it set.
+TEST_F(CogmireRunTest, TracesTheCircuitOfLevel01WhichRemembersTheFirstRun) {
+    const Result first = Run("run --level Level01 --seconds 1 --trace-signals");
+    ASSERT_EQ(first.code, 0) << first.out;
+    const auto signals = TracedSignals(first.out);
+    const int start = StepOf(signals, "Start.Signal");
+    EXPECT_EQ(start, 1) << first.out;
+    EXPECT_EQ(StepOf(signals, "Delay.Signal"), start + 32) << first.out;
+    EXPECT_EQ(StepOf(signals, "Count.Success 1"), start + 32) << first.out;
+    EXPECT_EQ(StepOf(signals, "Check.Failure"), 1) << first.out;
+    EXPECT_EQ(StepOf(signals, "Set.FirstInstallation"), 1) << first.out;
+    EXPECT_EQ(StepOf(signals, "Check.Success"), 1) << first.out;
+    // The watched blocks stand 5 cells apart, within the 6 of the distance check.
+    EXPECT_EQ(StepOf(signals, "Near.Success"), 1) << first.out;
+    EXPECT_NE(first.out.find("\n  UserProgressInfo.dat ("), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << first.out;
+    const std::string saved = Bytes(mRoot / "data" / "UserProgressInfo.dat");
+    EXPECT_FALSE(saved.empty());
+
+    const Result second = Run("run --level Level01 --seconds 1 --trace-signals");
+    ASSERT_EQ(second.code, 0) << second.out;
+    const auto again = TracedSignals(second.out);
+    EXPECT_EQ(StepOf(again, "Set.FirstInstallation"), -1) << second.out;
+    EXPECT_EQ(StepOf(again, "Check.Failure"), -1) << second.out;
+    EXPECT_EQ(StepOf(again, "Check.Success"), 1) << second.out;
+    EXPECT_EQ(StepOf(again, "Delay.Signal") - StepOf(again, "Start.Signal"), 32) << second.out;
+    // Nothing changed, so the progress file was not written again.
+    EXPECT_EQ(Bytes(mRoot / "data" / "UserProgressInfo.dat"), saved);
 }
 
 TEST_F(CogmireRunTest, ALevelOutsideTheCatalogueFailsTheRun) {

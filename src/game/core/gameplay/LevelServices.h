@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/core/Ref.h"
+#include "nodus/base/Version.h"
 
 #include <functional>
 
@@ -55,6 +56,10 @@ struct LevelServices {
 
     // The definitions; fails as a definitions asset that was never loaded does when they are missing.
     const DefaultTemplatesLinker& RequireDefinitions() const;
+    // The online services; InvalidOperationException when the application has none.
+    Services::OnlineServicesWrapper& RequireOnlineServices() const;
+    // The application's version; InvalidOperationException when no one said how to read it.
+    Nodus::Version RequireVersion() const;
 };
 
 } // namespace Assets::Scripts::Core::Gameplay
