@@ -58,7 +58,7 @@ public:
 };
 
 // The hero room of the project's content, with an input manager of the test's own handed to the level.
-class HeroTest : public StartupTests::StartupTest {
+class HeroTest : public StartupTests::LevelStartupTest {
 protected:
     HeroTest() {
         Assets::Scripts::ClassTable table(engine.classes());
