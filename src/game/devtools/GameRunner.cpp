@@ -19,6 +19,7 @@
 #include "game/core/ui/UIController.h"
 #include "game/core/ui/UIErrorPanel.h"
 #include "game/devtools/DigestProbe.h"
+#include "game/devtools/PresentationReport.h"
 #include "game/devtools/TestWalkerModel.h"
 #include "game/levelobjects/models/heromisc/HeroModel.h"
 #include "host/core/Engine.h"
@@ -372,6 +373,7 @@ Outcome Run(const GameOptions& options, std::ostream& out, Host::Engine& engine)
                                walker->Position().X, walker->Position().Y, events.Jumps, events.Landings,
                                events.Falls, events.Turns);
         }
+        PresentationReport::Print(*controller, out);
         out << "state digest: " << Core::Gameplay::DigestText(Core::Gameplay::LevelDigest(*playLevel))
             << "\n";
         // The player leaves the level: the run, in level time, goes into the level records as the pause

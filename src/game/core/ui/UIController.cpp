@@ -6,6 +6,7 @@
 #include "game/core/ui/UIPanel.h"
 #include "game/core/ui/UIPart.h"
 #include "host/content/ClassTableFields.h"
+#include "host/ui/Canvas.h"
 #include "host/core/SceneObject.h"
 #include "host/core/Transform.h"
 #include "host/platform/Logger.h"
@@ -114,6 +115,7 @@ void UIController::Prune() {
 void UIController::Declare(ClassTable& table) {
     table.Class<UIController>("UIController")
         .Field("Storage", &UIController::Storage)
+        .Field("Canvas", &UIController::Canvas)
         .Field("DarknessEffect", &UIController::DarknessEffect)
         .Field("CommonPart", &UIController::CommonPart);
 }

@@ -21,6 +21,11 @@ void HeroInputController::StopOverrideEnableState(const void* holder) {
     Evaluate();
 }
 
+void HeroInputController::SetSitDownBtnState(bool pressed) {
+    mSitDownBtnState = pressed;
+    OnSitDownBtnChanged.Raise();
+}
+
 void HeroInputController::Evaluate() {
     const bool previous = mEnable;
     mEnable = !mEntries.empty() && mEntries.back().State;

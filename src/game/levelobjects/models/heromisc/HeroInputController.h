@@ -12,8 +12,13 @@ class HeroInputController {
 public:
     // Raised after every re-evaluation, with the state before it.
     Nodus::Event<bool> OnLockInputStateChanged;
+    // Raised whenever input writes the crouch button, changed or not.
+    Nodus::Event<> OnSitDownBtnChanged;
 
     bool Enable() const { return mEnable; }
+
+    bool SitDownBtnState() const { return mSitDownBtnState; }
+    void SetSitDownBtnState(bool pressed);
 
     // Replaces the holder's earlier entry in place, else appends one; holders are compared by identity.
     void OverrideEnableState(bool state, const void* holder);
@@ -30,6 +35,7 @@ private:
 
     std::vector<Entry> mEntries;
     bool mEnable = false;
+    bool mSitDownBtnState = false;
 };
 
 } // namespace Assets::Scripts::LevelObjects::Models::HeroMisc

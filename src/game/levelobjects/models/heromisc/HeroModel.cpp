@@ -10,6 +10,14 @@ void HeroModel::LookAt(const Host::Transform* target, LookAtTargetAxisMovementTy
     OnLookTargetChanged.Raise(target, axisMovement, smooth);
 }
 
+void HeroModel::ChangeLookFocus(const Nodus::Vector2f& offset, float depth, bool smooth) {
+    OnLookFocusChanged.Raise(true, offset, depth, smooth);
+}
+
+void HeroModel::ResetLookFocus(bool smooth) {
+    OnLookFocusChanged.Raise(false, Nodus::Vector2f(0.0f, 0.0f), 0.0f, smooth);
+}
+
 void HeroModel::Declare(ClassTable& table) {
     table.Class<HeroModel, Common::StrategyFlipModel>("HeroModel");
 }
