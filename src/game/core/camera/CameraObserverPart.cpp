@@ -279,11 +279,12 @@ void CameraObserverPart::FrameUpdate() {
     mDepthOffset += (depthGoal - mDepthOffset) * dt * DepthMovingSpeed;
 
     if (controller == nullptr) return;
-    if (controller->AudioListenerAnchor != nullptr) controller->AudioListenerAnchor->SetPosition(mTargetPosition);
-    if (controller->TargetAnchor != nullptr) controller->TargetAnchor->SetPosition(mPosition);
     Host::Transform& rig = controller->transform();
     rig.SetPosition(mPosition + mLookOffset + mFocusOffset + DefaultAxis * mDepthOffset);
     TurnToViewAxis(rig, dt);
+    // After the rig, so that anchors hung under it end where they are put.
+    if (controller->AudioListenerAnchor != nullptr) controller->AudioListenerAnchor->SetPosition(mTargetPosition);
+    if (controller->TargetAnchor != nullptr) controller->TargetAnchor->SetPosition(mPosition);
 }
 
 void CameraObserverPart::Declare(ClassTable& table) {
