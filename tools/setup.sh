@@ -6,9 +6,8 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libpugixml-dev zlib1g-dev libssl-dev libasio-dev libfmt-dev
   libcli11-dev clang locales)
-
-# What tools/bench needs beyond the build: the peers the benchmarks compare with.
-BENCH_PACKAGES=(liblua5.4-dev)
+# Only tools/bench needs these: the peers the benchmarks compare with.
+BENCH_PACKAGES=(libbox2d-dev liblua5.4-dev)
 
 # ensure_packages [extra packages...]
 ensure_packages() {

@@ -759,6 +759,14 @@ bool ApplicationController::IsAuthenticated() const {
 
 void ApplicationController::OnDestroy() {
     if (Input::InputProvider* provider = mInputProvider.get()) provider->ManagedDestroy();
+    // A store file that failed to load and that no save replaced goes aside, so the next start does not
+    // meet it again.
+    const std::array<Storage::UserStorageBase*, 7> stores{
+        mUserProgressInfo.get(),      mUserLevelsInfo.get(),   mUserAnalyticsInfo.get(),
+        mOwnedUserSettingsInfo.get(), mUserJoystickInfo.get(), mUserKeyboardInfo.get(),
+        mUserTouchInfo.get()};
+    for (Storage::UserStorageBase* store : stores)
+        if (store != nullptr) store->SetAsideUnreplacedFile();
     if (mOwnedUserSettingsInfo != nullptr) {
         mOwnedUserSettingsInfo->OnResolutionScaleChanged.Remove(mResolutionScaleToken);
         mOwnedUserSettingsInfo->OnFpsChanged.Remove(mFpsToken);

@@ -12,6 +12,7 @@
 #include "game/core/localization/TextConstantsManager.h"
 #include "game/core/logs/AppConsole.h"
 #include "game/core/progress/ProgressManager.h"
+#include "game/core/storage/BaseStorage.h"
 #include "game/effects/SoundVolumeManager.h"
 #include "game/levelobjects/models/common/Model.h"
 #include "game/levelobjects/models/strategies/StandardFilter.h"
@@ -36,6 +37,7 @@ void ResetGameState() {
     Localization::TextConstantsManager::Reset();
     Effects::SoundVolumeManager::Reset();
     AppConsole::Reset();
+    Storage::BaseStorage::SetObserver(nullptr);
     Common::Shared::ApplicationWorkingModeDetector::Reset();
     Common::Shared::Factory::ResetCache();
     Common::Shared::PropertyPathExtension::ResetCache();

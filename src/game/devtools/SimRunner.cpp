@@ -84,7 +84,8 @@ std::string WalkerLine(const TestWalkerModel& walker, TestWalkerModel::Counts& s
 
 } // namespace
 
-int RunSim(const std::filesystem::path& content, const SimOptions& options, std::ostream& out) {
+int RunSim(const std::filesystem::path& content, const SimOptions& options, std::ostream& out,
+           std::ostream& err) {
     // A run starts and leaves the process as a process of its own would.
     Core::GameStateScope gameState;
     try {
@@ -131,7 +132,7 @@ int RunSim(const std::filesystem::path& content, const SimOptions& options, std:
         out << "state digest: " << Core::Gameplay::DigestText(Core::Gameplay::LevelDigest(level)) << "\n";
         return 0;
     } catch (const std::exception& error) {
-        out << "sim failed: " << error.what() << "\n";
+        err << "sim failed: " << error.what() << "\n";
         return 1;
     }
 }

@@ -3,6 +3,9 @@
 #include "nodus/base/Exceptions.h"
 #include "nodus/base/Math.h"
 
+#include <cmath>
+#include <limits>
+
 namespace Nodus::Conversion {
 
 namespace {
@@ -15,11 +18,19 @@ std::int32_t WrapSub(std::int32_t l, std::int32_t r) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(l) - static_cast<std::uint32_t>(r));
 }
 
+// Whole numbers below and above, without a library call: every cast and placement of the physics takes
+// four. NaN gives 0 and values beyond the int32 range saturate.
 std::int32_t FloorToInt(float value) {
-    return Math::TruncateToInt(Math::Floor(value));
+    if (!(value >= -2147483648.0f)) return std::isnan(value) ? 0 : std::numeric_limits<std::int32_t>::min();
+    if (value >= 2147483648.0f) return std::numeric_limits<std::int32_t>::max();
+    const auto whole = static_cast<std::int32_t>(value);
+    return static_cast<float>(whole) > value ? whole - 1 : whole;
 }
 std::int32_t CeilingToInt(float value) {
-    return Math::TruncateToInt(Math::Ceiling(value));
+    if (!(value >= -2147483648.0f)) return std::isnan(value) ? 0 : std::numeric_limits<std::int32_t>::min();
+    if (value >= 2147483648.0f) return std::numeric_limits<std::int32_t>::max();
+    const auto whole = static_cast<std::int32_t>(value);
+    return static_cast<float>(whole) < value ? whole + 1 : whole;
 }
 
 } // namespace

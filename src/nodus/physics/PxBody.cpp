@@ -1,5 +1,7 @@
 #include "nodus/physics/PxBody.h"
 
+#include "nodus/physics/PxBlockMemory.h"
+
 #include "nodus/base/ConversionGeometry.h"
 #include "nodus/base/ConversionOrientation.h"
 #include "nodus/base/Exceptions.h"
@@ -12,8 +14,14 @@
 namespace Nodus::Physics {
 
 PxBody::PxBody(PxScene* scene)
-    : mScene(scene), mTriggerContactLists{List(&scene->AllocatorLinks()), List(&scene->AllocatorLinks())},
-      mBodyContactList(&scene->AllocatorLinks()) {}
+    : mScene(scene),
+      mBodyContactList(&scene->AllocatorLinks()), mTriggerContactLists{List(&scene->AllocatorLinks()),
+                                                                       List(&scene->AllocatorLinks())} {}
+
+void* PxBody::operator new(std::size_t size, PxBlockMemory& memory) {
+    if (size != sizeof(PxBody)) throw std::bad_alloc();
+    return memory.Take();
+}
 
 void PxBody::ThrowIfDestroyed() const {
     if (Id == 0) throw ObjectDisposedException("The object is already destroyed.");
@@ -33,6 +41,7 @@ void PxBody::MarkChanged() {
 void PxBody::SetLayer(PxLayer layer) {
     ThrowIfDestroyed();
     mLayer = layer;
+    mScene->RefreshEntries(this);
     MarkChanged();
 }
 
@@ -62,13 +71,15 @@ void PxBody::SetPosition(const Vector2f& position) {
 
 void PxBody::Set(const Bounds2f& bounds, const Vector2f& position, const Orientation2& orientation) {
     const Bounds2f global = Conversion::ToBounds2f(bounds, position, orientation);
-    mScene->Move(Conversion::ToBounds2i(GlobalBounds), Conversion::ToBounds2i(global), this);
+    const Bounds2i cells = Conversion::ToBounds2i(GlobalBounds);
     mOrientation = orientation;
     mLocalBounds = bounds;
     mPosition = position;
     GlobalBounds = global;
+    // The cells take the new box from the body.
+    mScene->Move(cells, Conversion::ToBounds2i(global), this);
     UpdateContactList();
-    mScene->SendToAllBody(PxViewerCommand::ChangeBody, this);
+    if (IPxObserver* watcher = mScene->Watcher()) watcher->OnBodyChanged(*this);
 }
 
 void PxBody::AddGlobalSpeed(const Vector2f& speed) {
@@ -107,11 +118,11 @@ bool PxBody::Filtrate(const PxBody* body) const {
 }
 
 void PxBody::AddUpdateList() {
-    if (mUpdateListNode == nullptr) mUpdateListNode = mScene->AddUpdateList(this);
+    if (mUpdateSlot == PxUpdateList::NoSlot) mUpdateSlot = mScene->AddUpdateList(this);
 }
 
 void PxBody::RemoveUpdateList() {
-    mScene->RemoveUpdateList(mUpdateListNode);
+    mScene->RemoveUpdateList(mUpdateSlot);
 }
 
 void PxBody::SetContact(PxBody* body) {

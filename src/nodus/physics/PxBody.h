@@ -10,8 +10,10 @@
 #include "nodus/physics/PxFwd.h"
 #include "nodus/physics/PxLayer.h"
 #include "nodus/physics/PxSettings.h"
+#include "nodus/physics/PxUpdateList.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -21,8 +23,10 @@ namespace Nodus::Physics {
 // An axis-aligned box of the level's physics. Bodies are made, pooled and
 // destroyed by their scene; a destroyed body object goes back to the pool and
 // comes out again under a new id, so a holder drops its pointer when it
-// destroys the body.
-class PxBody {
+// destroys the body. What a step reads and writes of a moving body comes
+// first, so that it lies in the body's first two cache lines, and what a
+// speed request touches in the first; a trigger's contact lists follow.
+class alignas(64) PxBody {
 public:
     using OnTrigger = std::function<void(PxBody* trigger, PxBody* other, PxContact contact)>;
     using List = Containers::LnkList<PxBody*>;
@@ -32,10 +36,15 @@ public:
     PxBody(const PxBody&) = delete;
     PxBody& operator=(const PxBody&) = delete;
 
+    // Bodies are made in their scene's block memory; their places go with it, so deleting a body only
+    // ends it.
+    static void* operator new(std::size_t size, PxBlockMemory& memory);
+    static void operator delete(void*, PxBlockMemory&) noexcept {}
+    static void operator delete(void*) noexcept {}
+
     PxScene* Scene() const { return mScene; }
 
 private:
-    // Read with the box by every cast, so kept next to it.
     PxScene* const mScene;
     PxLayer mLayer = PxLayer::None;
     PxTransparent mTransparent = PxTransparent::None;
@@ -45,17 +54,39 @@ public:
     std::int32_t Id = 0;
     // A speed request or a change of layer or side flags since the body last took part in a step.
     bool Changes = false;
-    Nodus::Object* Object = nullptr;
+
+private:
+    // On the push chain of the collision being resolved.
+    bool mOnPushChain = false;
+    std::array<bool, 4> mHit{};
+    std::int32_t mUpdateSlot = PxUpdateList::NoSlot;
+
+public:
+    // Requested world speed, summed since the last step, which consumes it.
+    Vector2f UserGlobalSpeed;
     // The local box turned by the orientation and placed at the position.
     Bounds2f GlobalBounds = Bounds2f::One;
     // Units per second over the last step the body took part in; 0 inside a step until its end.
     Vector2f GlobalSpeed;
-    // Requested world speed, summed since the last step, which consumes it.
-    Vector2f UserGlobalSpeed;
-    // Added to the measured speed where the speeds of several bodies are averaged.
-    Vector2f LocalStaticSpeed;
     // The position at the beginning of the last step the body took part in.
     Vector2f OldPosition;
+
+private:
+    Vector2f mPosition;
+    Bounds2f mLocalBounds = Bounds2f::One;
+    Orientation2 mOrientation;
+    List mBodyContactList;
+    PxFilter* mFilter = nullptr;
+
+    // Of a trigger, next: the old and the new contact list; a computation ends by swapping their roles.
+    std::array<List, 2> mTriggerContactLists;
+    int mOld = 0;
+    OnTrigger mOnTrigger;
+
+public:
+    Nodus::Object* Object = nullptr;
+    // Added to the measured speed where the speeds of several bodies are averaged.
+    Vector2f LocalStaticSpeed;
     Node* BodiesListNode = nullptr;
 
     PxLayer Layer() const { return mLayer; }
@@ -99,7 +130,7 @@ public:
 
     void AddUpdateList();
     void RemoveUpdateList();
-    bool InUpdateList() const { return mUpdateListNode != nullptr; }
+    bool InUpdateList() const { return mUpdateSlot != PxUpdateList::NoSlot; }
 
     // Of a trigger: the bodies of its last contact computation, in the order found.
     const List& TriggerContacts() const { return mTriggerContactLists[mOld]; }
@@ -135,20 +166,6 @@ private:
     List& NewContacts() { return mTriggerContactLists[1 - mOld]; }
     List& OldContacts() { return mTriggerContactLists[mOld]; }
     static std::size_t HitIndex(Direction2 direction);
-
-    Bounds2f mLocalBounds = Bounds2f::One;
-    Orientation2 mOrientation;
-    Vector2f mPosition;
-    Node* mUpdateListNode = nullptr;
-    // The old and the new contact list of a trigger; a computation ends by swapping their roles.
-    std::array<List, 2> mTriggerContactLists;
-    int mOld = 0;
-    List mBodyContactList;
-    PxFilter* mFilter = nullptr;
-    std::array<bool, 4> mHit{};
-    // On the push chain of the collision being resolved.
-    bool mOnPushChain = false;
-    OnTrigger mOnTrigger;
 };
 
 } // namespace Nodus::Physics

@@ -37,12 +37,28 @@ protected:
     PxFilter() = default;
     PxFilter(const PxFilter&) = default;
     PxFilter& operator=(const PxFilter&) = default;
+
+    // For filters whose verdict is "the layer shares a bit with layers, and the body is not excluded":
+    // the scene then decides from what a cell keeps of a body, without reading the body.
+    void DecideByLayers(PxLayer layers, const PxBody* excluded) {
+        mByLayers = true;
+        mByLayersMask = layers;
+        mByLayersExcluded = excluded;
+    }
+
+private:
+    friend class PxScene;
+
+    bool mByLayers = false;
+    PxLayer mByLayersMask = PxLayer::None;
+    const PxBody* mByLayersExcluded = nullptr;
 };
 
-class PxLayersFilter : public PxFilter {
+class PxLayersFilter final : public PxFilter {
 public:
     PxFilter* Set(PxLayer layers) {
         mLayers = layers;
+        DecideByLayers(layers, nullptr);
         return this;
     }
     bool Compare(const PxBody* body) const override;
@@ -51,7 +67,7 @@ private:
     PxLayer mLayers = PxLayer::None;
 };
 
-class PxBodyFilter : public PxFilter {
+class PxBodyFilter final : public PxFilter {
 public:
     PxFilter* Set(const PxBody* body) {
         mBody = body;
@@ -63,7 +79,7 @@ private:
     const PxBody* mBody = nullptr;
 };
 
-class PxObjectFilter : public PxFilter {
+class PxObjectFilter final : public PxFilter {
 public:
     PxFilter* Set(const Nodus::Object* object) {
         mObject = object;
@@ -75,11 +91,12 @@ private:
     const Nodus::Object* mObject = nullptr;
 };
 
-class PxLayersAndBodyFilter : public PxFilter {
+class PxLayersAndBodyFilter final : public PxFilter {
 public:
     PxFilter* Set(PxLayer layers, const PxBody* body) {
         mLayers = layers;
         mBody = body;
+        DecideByLayers(layers, body);
         return this;
     }
     bool Compare(const PxBody* body) const override;
@@ -90,10 +107,11 @@ private:
 };
 
 // The layer test alone; callers read the speeds of what it finds.
-class PxLayersAndSpeedFilter : public PxFilter {
+class PxLayersAndSpeedFilter final : public PxFilter {
 public:
     PxFilter* Set(PxLayer layers) {
         mLayers = layers;
+        DecideByLayers(layers, nullptr);
         return this;
     }
     bool Compare(const PxBody* body) const override;
@@ -103,7 +121,7 @@ private:
 };
 
 // Bodies blocked in a world direction in their last step.
-class PxHit1Filter : public PxFilter {
+class PxHit1Filter final : public PxFilter {
 public:
     PxFilter* Set(Direction2 direction) {
         mDirection = direction;
@@ -116,7 +134,7 @@ private:
 };
 
 // Bodies blocked in both world directions in their last step.
-class PxHit2Filter : public PxFilter {
+class PxHit2Filter final : public PxFilter {
 public:
     PxFilter* Set(Direction2 direction1, Direction2 direction2) {
         mDirection1 = direction1;

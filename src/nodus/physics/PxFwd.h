@@ -1,10 +1,8 @@
 #pragma once
 
-namespace Nodus::Network {
-class NetServer;
-} // namespace Nodus::Network
-
 namespace Nodus::Physics {
+class IPxObserver;
+class PxBlockMemory;
 class PxBody;
 class PxFilter;
 class PxNode;

@@ -57,9 +57,9 @@ private:
 } // namespace
 
 PxScene::PxScene()
-    : mAllocatorBodies([this] { return std::make_unique<PxBody>(this); },
+    : mAllocatorBodies([this] { return std::unique_ptr<PxBody>(new (mBodyMemory) PxBody(this)); },
                        [this](PxBody& body) {
-                           SendToAllBody(PxViewerCommand::DestroyBody, &body);
+                           if (IPxObserver* watcher = Watcher()) watcher->OnBodyDestroyed(body);
                            body.Destroy();
                        }),
       mAllocatorLinks(LinkList::CreateNodeAllocator()),
@@ -73,12 +73,14 @@ PxScene::PxScene()
                              }),
       mAllocatorRayCastPositionLists(MakeList<PositionList>, [](PositionList& list) { list.clear(); }),
       mAllocatorOffsetLists(MakeList<OffsetList>, [](OffsetList& list) { list.clear(); }),
-      mBodiesList(&mAllocatorLinks), mUpdateList(&mAllocatorLinks) {}
+      mAllocatorEntryLists(MakeList<EntryList>, [](EntryList& list) { list.clear(); }),
+      mBodiesList(&mAllocatorLinks) {}
 
 PxScene::~PxScene() {
     ReleaseCastLists();
     // Bodies the owner never destroyed are not in the pool, so they are freed here.
     for (LinkNode* node = mBodiesList.GetHead(); node != nullptr; node = node->Next) delete node->Value;
+    DestroyChunks();
 }
 
 void PxScene::CreateScene() {
@@ -93,13 +95,14 @@ void PxScene::Dispose() {
 
 void PxScene::SetRef(std::int32_t value) {
     mRef = value;
-    if (value == 1 && mServer != nullptr) SendEndFrame();
+    if (value == 1 && mObserver != nullptr) mObserver->OnEndFrame();
     if (value == 0) TearDown();
 }
 
 void PxScene::SetDebug(bool value) {
     if (value == mDebug) return;
     mDebug = value;
+    if (mObserver != nullptr) mObserver->OnDebug(value);
 }
 
 void PxScene::TearDown() {
@@ -108,14 +111,13 @@ void PxScene::TearDown() {
     mBodiesList.Clear();
     mAllocatorRayCastLists.Destroy(mRayCastLists);
     mAllocatorAreaCastLists.Destroy(mAreaCastLists);
-    for (auto& [key, chunk] : mField)
-        for (std::optional<PxNode>& cell : chunk->Cells)
-            if (cell.has_value()) cell->Dispose();
-    mField.clear();
-    mLastChunk = nullptr;
+    for (CellChunk* chunk : mChunks)
+        for (std::optional<PxNode>& node : chunk->Nodes)
+            if (node.has_value()) node->Dispose();
+    DestroyChunks();
     mCellCount = 0;
-    mServer = nullptr;
     mTornDown = true;
+    SetDebug(false);
 }
 
 PxBody* PxScene::CreateBody(const Bounds2f& bounds, const Vector2f& position, const Orientation2& orientation,
@@ -159,7 +161,7 @@ PxBody* PxScene::CreateBodyChecked(const Bounds2f& bounds, const Vector2f& posit
     const std::int32_t id = mIdBodies++;
     body->Create(id, bounds, position, orientation, settings, std::move(onTrigger), filter, obj);
     body->BodiesListNode = mBodiesList.AddLast(body);
-    SendToAllBody(PxViewerCommand::CreateBody, body);
+    if (IPxObserver* watcher = Watcher()) watcher->OnBodyCreated(*body);
     SetRef(mRef + 1);
     return body;
 }
@@ -178,44 +180,150 @@ void PxScene::DestroyBody(PxBody*& body) {
     SetRef(mRef - 1);
 }
 
-PxScene::CellChunk* PxScene::FindChunk(const Vector2i& point, bool make) {
-    const std::uint64_t key =
-        (static_cast<std::uint64_t>(static_cast<std::uint32_t>(point.X >> CellChunk::Shift)) << 32) |
-        static_cast<std::uint32_t>(point.Y >> CellChunk::Shift);
-    if (mLastChunk != nullptr && key == mLastChunkKey) return mLastChunk;
-    const auto found = mField.find(key);
-    CellChunk* chunk = nullptr;
-    if (found != mField.end())
-        chunk = found->second.get();
-    else if (make)
-        chunk = mField.emplace(key, std::make_unique<CellChunk>()).first->second.get();
+namespace {
+
+// The most chunk slots the window may hold: 256 by 256 chunks, 4096 cells a side.
+constexpr std::int64_t kWindowLimit = std::int64_t{1} << 16;
+
+constexpr std::uint64_t ChunkKey(std::int32_t chunkX, std::int32_t chunkY) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(chunkX)) << 32) |
+           static_cast<std::uint32_t>(chunkY);
+}
+
+// How far ahead of a walk of the update list the bodies, a trigger's contacts and the cells of a moving
+// body are asked for.
+constexpr std::size_t kBodiesAhead = 6;
+constexpr std::size_t kTriggersAhead = 3;
+constexpr std::size_t kCellsAhead = 2;
+
+// Asks for memory to be loaded before it is read; reading it is then a cache hit in a large scene.
+inline void Prefetch(const void* address) {
+    __builtin_prefetch(address);
+}
+
+} // namespace
+
+// The layer filters decide from the entry alone, so a body they reject is not read.
+inline bool PxScene::Passes(const PxFilter* filter, const PxCellEntry& entry) {
+    if (filter == nullptr) return true;
+    if (filter->mByLayers)
+        return HasAny(entry.Layer, filter->mByLayersMask) && entry.Body != filter->mByLayersExcluded;
+    return filter->Compare(entry.Body);
+}
+
+void PxScene::DestroyChunks() {
+    for (CellChunk* chunk : mChunks) chunk->~CellChunk();
+    mChunks.clear();
+    mChunkMemory.Release();
+    mWindow.clear();
+    mWindowWidth = 0;
+    mWindowHeight = 0;
+    mFarChunks.clear();
+}
+
+PxScene::CellChunk* PxScene::FindChunk(std::int32_t chunkX, std::int32_t chunkY, bool make) {
+    const std::int64_t dx = static_cast<std::int64_t>(chunkX) - mWindowX;
+    const std::int64_t dy = static_cast<std::int64_t>(chunkY) - mWindowY;
+    if (dx >= 0 && dx < mWindowWidth && dy >= 0 && dy < mWindowHeight) {
+        CellChunk* chunk = mWindow[static_cast<std::size_t>(dx * mWindowHeight + dy)];
+        if (chunk != nullptr || !make) return chunk;
+        return MakeChunk(chunkX, chunkY);
+    }
+    if (!mFarChunks.empty()) {
+        const auto found = mFarChunks.find(ChunkKey(chunkX, chunkY));
+        if (found != mFarChunks.end()) return found->second;
+    }
+    return make ? MakeChunk(chunkX, chunkY) : nullptr;
+}
+
+PxScene::CellChunk* PxScene::MakeChunk(std::int32_t chunkX, std::int32_t chunkY) {
+    mChunks.reserve(mChunks.size() + 1);
+    CellChunk* chunk = new (mChunkMemory.Take()) CellChunk();
+    mChunks.push_back(chunk);
+    const auto inside = [&](std::int64_t x, std::int64_t y) {
+        return x >= mWindowX && x < std::int64_t{mWindowX} + mWindowWidth && y >= mWindowY &&
+               y < std::int64_t{mWindowY} + mWindowHeight;
+    };
+    if (!inside(chunkX, chunkY)) {
+        // Grow towards the new chunk with room to spare, so that a level's chunks cost few re-layouts.
+        std::int64_t minX = chunkX - 1;
+        std::int64_t minY = chunkY - 1;
+        std::int64_t maxX = std::int64_t{chunkX} + 2;
+        std::int64_t maxY = std::int64_t{chunkY} + 2;
+        if (mWindowWidth > 0) {
+            const std::int64_t spareX = mWindowWidth / 2 + 1;
+            const std::int64_t spareY = mWindowHeight / 2 + 1;
+            minX = std::min<std::int64_t>(mWindowX, chunkX < mWindowX ? chunkX - spareX : chunkX);
+            minY = std::min<std::int64_t>(mWindowY, chunkY < mWindowY ? chunkY - spareY : chunkY);
+            maxX =
+                std::max<std::int64_t>(std::int64_t{mWindowX} + mWindowWidth,
+                                       chunkX >= mWindowX + mWindowWidth ? chunkX + 1 + spareX : chunkX + 1);
+            maxY =
+                std::max<std::int64_t>(std::int64_t{mWindowY} + mWindowHeight,
+                                       chunkY >= mWindowY + mWindowHeight ? chunkY + 1 + spareY : chunkY + 1);
+        }
+        constexpr std::int64_t lowest = std::numeric_limits<std::int32_t>::min() >> CellChunk::Shift;
+        constexpr std::int64_t highest = (std::numeric_limits<std::int32_t>::max() >> CellChunk::Shift) + 1;
+        minX = std::max(minX, lowest);
+        minY = std::max(minY, lowest);
+        maxX = std::min(maxX, highest);
+        maxY = std::min(maxY, highest);
+        if ((maxX - minX) * (maxY - minY) <= kWindowLimit) {
+            std::vector<CellChunk*> window(static_cast<std::size_t>((maxX - minX) * (maxY - minY)), nullptr);
+            const std::int64_t height = maxY - minY;
+            for (std::int64_t x = 0; x < mWindowWidth; ++x)
+                for (std::int64_t y = 0; y < mWindowHeight; ++y)
+                    window[static_cast<std::size_t>((x + mWindowX - minX) * height + (y + mWindowY - minY))] =
+                        mWindow[static_cast<std::size_t>(x * mWindowHeight + y)];
+            mWindow = std::move(window);
+            mWindowX = static_cast<std::int32_t>(minX);
+            mWindowY = static_cast<std::int32_t>(minY);
+            mWindowWidth = static_cast<std::int32_t>(maxX - minX);
+            mWindowHeight = static_cast<std::int32_t>(height);
+            for (auto far = mFarChunks.begin(); far != mFarChunks.end();) {
+                const auto x = static_cast<std::int32_t>(far->first >> 32);
+                const auto y = static_cast<std::int32_t>(far->first & 0xffffffffu);
+                if (inside(x, y)) {
+                    mWindow[static_cast<std::size_t>((std::int64_t{x} - mWindowX) * mWindowHeight +
+                                                     (y - mWindowY))] = far->second;
+                    far = mFarChunks.erase(far);
+                } else {
+                    ++far;
+                }
+            }
+        }
+    }
+    if (inside(chunkX, chunkY))
+        mWindow[static_cast<std::size_t>((std::int64_t{chunkX} - mWindowX) * mWindowHeight +
+                                         (chunkY - mWindowY))] = chunk;
     else
-        return nullptr;
-    mLastChunkKey = key;
-    mLastChunk = chunk;
+        mFarChunks.emplace(ChunkKey(chunkX, chunkY), chunk);
     return chunk;
 }
 
+PxNode& PxScene::MakeCell(CellChunk& chunk, std::int32_t x, std::int32_t y) {
+    const std::size_t index = CellChunk::Index(x, y);
+    PxNode& node = chunk.Nodes[index].emplace(Vector2i(x, y), &mAllocatorLinks);
+    chunk.Cells[index].SetMade(true);
+    ++mCellCount;
+    SetNeighbors(&node, Direction2::Right);
+    SetNeighbors(&node, Direction2::Top);
+    SetNeighbors(&node, Direction2::Left);
+    SetNeighbors(&node, Direction2::Bottom);
+    return node;
+}
+
 PxNode* PxScene::FindNode(const Vector2i& point) {
-    CellChunk* chunk = FindChunk(point, false);
+    CellChunk* chunk = FindChunk(point.X >> CellChunk::Shift, point.Y >> CellChunk::Shift, false);
     if (chunk == nullptr) return nullptr;
-    std::optional<PxNode>& cell = chunk->Cells[static_cast<std::size_t>(
-        ((point.Y & (CellChunk::Side - 1)) << CellChunk::Shift) | (point.X & (CellChunk::Side - 1)))];
-    return cell.has_value() ? &*cell : nullptr;
+    std::optional<PxNode>& node = chunk->Nodes[CellChunk::Index(point.X, point.Y)];
+    return node.has_value() ? &*node : nullptr;
 }
 
 PxNode* PxScene::GetNode(const Vector2i& point) {
-    if (PxNode* node = FindNode(point)) return node;
-    CellChunk* chunk = FindChunk(point, true);
-    std::optional<PxNode>& cell = chunk->Cells[static_cast<std::size_t>(
-        ((point.Y & (CellChunk::Side - 1)) << CellChunk::Shift) | (point.X & (CellChunk::Side - 1)))];
-    PxNode* node = &cell.emplace(point, &mAllocatorLinks);
-    ++mCellCount;
-    SetNeighbors(node, Direction2::Right);
-    SetNeighbors(node, Direction2::Top);
-    SetNeighbors(node, Direction2::Left);
-    SetNeighbors(node, Direction2::Bottom);
-    return node;
+    CellChunk* chunk = FindChunk(point.X >> CellChunk::Shift, point.Y >> CellChunk::Shift, true);
+    std::optional<PxNode>& node = chunk->Nodes[CellChunk::Index(point.X, point.Y)];
+    return node.has_value() ? &*node : &MakeCell(*chunk, point.X, point.Y);
 }
 
 PxNode* PxScene::GetNode(PxNode* node, Direction2 direction2) {
@@ -231,42 +339,64 @@ void PxScene::SetNeighbors(PxNode* node, Direction2 direction2) {
     other->Neighbors[Index(Opposite(direction2))] = node;
 }
 
-namespace {
-
-// Visits the cells of an integer box column by column, rows upward, stepping
-// through neighbour links; an empty box makes no cell.
-template <typename F> void ForEachCell(PxScene& scene, const Bounds2i& bounds, F&& visit) {
+template <typename F> void PxScene::ForEachCell(const Bounds2i& bounds, F&& visit) {
     if (bounds.MinX >= bounds.MaxX || bounds.MinY >= bounds.MaxY) return;
-    PxNode* column = scene.GetNode(Vector2i(bounds.MinX, bounds.MinY));
-    for (std::int64_t x = bounds.MinX;;) {
-        PxNode* node = column;
-        for (std::int64_t y = bounds.MinY;;) {
-            visit(node);
-            if (++y >= bounds.MaxY) break;
-            node = scene.GetNode(node, Direction2::Top);
+    for (std::int64_t column = bounds.MinX; column < bounds.MaxX; ++column) {
+        const auto x = static_cast<std::int32_t>(column);
+        for (std::int64_t row = bounds.MinY; row < bounds.MaxY;) {
+            CellChunk& chunk =
+                *FindChunk(x >> CellChunk::Shift, static_cast<std::int32_t>(row) >> CellChunk::Shift, true);
+            // The rest of the column within this chunk.
+            const std::int64_t end =
+                std::min<std::int64_t>(bounds.MaxY, ((row >> CellChunk::Shift) + 1) << CellChunk::Shift);
+            for (; row < end; ++row) {
+                const auto y = static_cast<std::int32_t>(row);
+                const std::size_t index = CellChunk::Index(x, y);
+                if (!chunk.Cells[index].Made()) MakeCell(chunk, x, y);
+                visit(chunk.Cells[index], *chunk.Nodes[index], Vector2i(x, y));
+            }
         }
-        if (++x >= bounds.MaxX) break;
-        column = scene.GetNode(column, Direction2::Right);
     }
 }
 
-} // namespace
-
 void PxScene::Add(const Bounds2i& bounds, PxBody* body) {
-    ForEachCell(*this, bounds, [body](PxNode* node) { node->List.AddLast(body); });
+    ForEachCell(bounds, [body](PxCell& cell, PxNode& node, const Vector2i&) {
+        cell.Append({body->GlobalBounds, body->Layer(), body});
+        node.List.AddLast(body);
+    });
 }
 
 void PxScene::Remove(const Bounds2i& bounds, PxBody* body) {
-    ForEachCell(*this, bounds, [body](PxNode* node) { node->List.Remove(body); });
+    ForEachCell(bounds, [body](PxCell& cell, PxNode& node, const Vector2i&) {
+        cell.Remove(body);
+        node.List.Remove(body);
+    });
 }
 
 void PxScene::Move(const Bounds2i& oldBounds, const Bounds2i& newBounds, PxBody* body) {
-    if (oldBounds == newBounds) return;
-    ForEachCell(*this, newBounds, [&](PxNode* node) {
-        if (!oldBounds.Contains(node->Position)) node->List.AddLast(body);
+    ++mPlacements;
+    const PxCellEntry entry{body->GlobalBounds, body->Layer(), body};
+    // The cells' own positions are not read: their nodes lie apart from what casts read.
+    ForEachCell(newBounds, [&](PxCell& cell, PxNode& node, const Vector2i& position) {
+        if (oldBounds.Contains(position)) {
+            if (PxCellEntry* kept = cell.Find(body)) *kept = entry;
+        } else {
+            cell.Append(entry);
+            node.List.AddLast(body);
+        }
     });
-    ForEachCell(*this, oldBounds, [&](PxNode* node) {
-        if (!newBounds.Contains(node->Position)) node->List.Remove(body);
+    if (oldBounds == newBounds) return;
+    ForEachCell(oldBounds, [&](PxCell& cell, PxNode& node, const Vector2i& position) {
+        if (newBounds.Contains(position)) return;
+        cell.Remove(body);
+        node.List.Remove(body);
+    });
+}
+
+void PxScene::RefreshEntries(const PxBody* body) {
+    ++mPlacements;
+    ForEachCell(Conversion::ToBounds2i(body->GlobalBounds), [body](PxCell& cell, PxNode&, const Vector2i&) {
+        if (PxCellEntry* entry = cell.Find(body)) *entry = {body->GlobalBounds, body->Layer(), entry->Body};
     });
 }
 
@@ -283,12 +413,18 @@ void PxScene::Update(bool work) {
             ReleaseCastLists();
             UpdateBeginStep();
             // Bodies that join during the walk are appended and moved when it reaches them.
-            for (LinkNode* node = mUpdateList.GetHead(); node != nullptr; node = node->Next)
-                Move(node->Value);
+            for (std::size_t slot = 0; slot < mUpdateList.Slots(); ++slot) {
+                PrefetchBodies(slot);
+                const PxBody* coming =
+                    slot + kCellsAhead < mUpdateList.Slots() ? mUpdateList.At(slot + kCellsAhead) : nullptr;
+                if (coming != nullptr) PrefetchCells(coming);
+                if (PxBody* body = mUpdateList.At(slot)) Move(body);
+            }
             UpdateEndStep();
         }
-        if (mServer != nullptr) SendEndFrame();
+        if (mObserver != nullptr) mObserver->OnEndFrame();
     }
+    if (mObserver != nullptr) mObserver->OnUpdate(work);
 }
 
 void PxScene::ReleaseCastLists() {
@@ -298,17 +434,75 @@ void PxScene::ReleaseCastLists() {
 }
 
 void PxScene::UpdateBeginStep() {
-    for (LinkNode* node = mUpdateList.GetHead(); node != nullptr;) {
-        LinkNode* next = node->Next;
-        PxBody* body = node->Value;
+    CompactUpdateList();
+    for (std::size_t slot = 0; slot < mUpdateList.Slots(); ++slot) {
+        PrefetchBodies(slot);
+        PxBody* body = mUpdateList.At(slot);
+        if (body == nullptr) continue;
         body->BeginStep();
         if (!body->Changes) body->RemoveUpdateList();
-        node = next;
     }
 }
 
 void PxScene::UpdateEndStep() {
-    for (LinkNode* node = mUpdateList.GetHead(); node != nullptr; node = node->Next) node->Value->EndStep();
+    for (std::size_t slot = 0; slot < mUpdateList.Slots(); ++slot) {
+        PrefetchBodies(slot);
+        if (PxBody* body = mUpdateList.At(slot)) body->EndStep();
+    }
+}
+
+void PxScene::RemoveUpdateList(std::int32_t& slot) {
+    if (slot == PxUpdateList::NoSlot) return;
+    mUpdateList.Remove(slot);
+    slot = PxUpdateList::NoSlot;
+    // Walks of the step skip holes; between steps many leaving bodies are worth closing up after.
+    if (!mInsideUpdate && mUpdateList.Sparse()) CompactUpdateList();
+}
+
+void PxScene::CompactUpdateList() {
+    mUpdateList.Compact([](PxBody* body, std::int32_t slot) { body->mUpdateSlot = slot; });
+}
+
+void PxScene::PrefetchBodies(std::size_t slot) const {
+    const std::size_t slots = mUpdateList.Slots();
+    if (slot + kBodiesAhead < slots) {
+        if (const PxBody* body = mUpdateList.At(slot + kBodiesAhead)) {
+            Prefetch(body);
+            Prefetch(reinterpret_cast<const char*>(body) + 64);
+        }
+    }
+    // Nearer, where the first lines have come: a trigger's contact lists too.
+    if (slot + kTriggersAhead < slots) {
+        const PxBody* body = mUpdateList.At(slot + kTriggersAhead);
+        if (body != nullptr && IsTrigger(body->Layer())) {
+            Prefetch(reinterpret_cast<const char*>(body) + 128);
+            Prefetch(reinterpret_cast<const char*>(body) + 192);
+        }
+    }
+}
+
+void PxScene::PrefetchCells(const PxBody* body) {
+    // The cells of the body's box and of the next row or column in the direction it was asked to go.
+    const Bounds2f& box = body->GlobalBounds;
+    const Vector2f& speed = body->UserGlobalSpeed;
+    const float reach = MaxSpeed * StepTime;
+    const Bounds2i cells = Conversion::ToBounds2i(
+        Bounds2f(box.MinX - (speed.X < 0.0f ? reach : 0.0f), box.MinY - (speed.Y < 0.0f ? reach : 0.0f),
+                 box.MaxX + (speed.X > 0.0f ? reach : 0.0f), box.MaxY + (speed.Y > 0.0f ? reach : 0.0f)));
+    // Cells lie column by column, so each column's run is a few neighbouring lines.
+    constexpr std::int64_t most = 4;
+    const std::int64_t maxX = std::min<std::int64_t>(cells.MaxX, std::int64_t{cells.MinX} + most);
+    const std::int64_t rows = std::clamp<std::int64_t>(std::int64_t{cells.MaxY} - cells.MinY, 0, most);
+    const std::int32_t y = cells.MinY;
+    for (std::int64_t column = cells.MinX; column < maxX; ++column) {
+        const auto x = static_cast<std::int32_t>(column);
+        const CellChunk* chunk = FindChunk(x >> CellChunk::Shift, y >> CellChunk::Shift, false);
+        if (chunk == nullptr) continue;
+        const std::size_t first = CellChunk::Index(x, y);
+        const std::size_t last = std::min<std::size_t>(first + static_cast<std::size_t>(rows),
+                                                       (first | (CellChunk::Side - 1)) + 1);
+        for (std::size_t index = first; index < last; ++index) Prefetch(&chunk->Cells[index]);
+    }
 }
 
 void PxScene::Move(PxBody* body) {
@@ -342,31 +536,36 @@ void PxScene::CalculateCollision(const Vector2f& position, PxBody* body, PxLayer
     const Bounds2f swept =
         Conversion::ToBounds2f(body->GlobalBounds, Conversion::ToBounds2f(bounds, position, orientation));
 
-    ScratchBodies found(*this);
-    AreaCastInto(swept, PxFilter::LayersAndBodyFilter().Set(PxLayer::All, body), false, *found.List);
+    ScratchEntries found(*this);
+    AreaCastEntries(swept, PxFilter::LayersAndBodyFilter().Set(PxLayer::All, body), *found.List);
+    const std::uint64_t placements = mPlacements;
     const std::int32_t rank = ToRank(layer);
     const bool compensator = HasAny(body->Layer(), PxLayer::Compensator);
     Lease<OffsetList> offsets(mAllocatorOffsetLists);
     ChainMark mark(body->mOnPushChain);
 
-    for (PxBody* other : *found.List) {
+    for (const PxCellEntry& entry : *found.List) {
+        PxBody* other = entry.Body;
+        // Until something is placed or changes its layer, every body is as the cast saw it, so a
+        // blocker such as a wall is never read.
+        const auto otherLayer = [&] { return mPlacements == placements ? entry.Layer : other->Layer(); };
         bool pushed = false;
         for (;;) {
-            const Bounds2f& box = other->GlobalBounds;
+            const Bounds2f& box = mPlacements == placements ? entry.Bounds : other->GlobalBounds;
             const float sx = Math::IntersectionLengthSign(box.MinX, box.MaxX, swept.MinX, swept.MaxX);
             const float sy = Math::IntersectionLengthSign(box.MinY, box.MaxY, swept.MinY, swept.MaxY);
             const float ax = Math::Abs(sx);
             const float ay = Math::Abs(sy);
             if (ax < kError || ay < kError) break;
-            if (HasAny(other->Layer(), PxLayer::Trigger)) {
+            if (HasAny(otherLayer(), PxLayer::Trigger)) {
                 other->AddUpdateList();
                 break;
             }
-            if (HasAny(other->Layer(), PxLayer::Compensator) && !other->Filtrate(body)) break;
+            if (HasAny(otherLayer(), PxLayer::Compensator) && !other->Filtrate(body)) break;
             if (compensator && !body->Filtrate(other)) break;
             // A body already on the push chain blocks, so bodies that overlap
             // each other cannot push one another back without end.
-            if (ToRank(other->Layer()) >= rank || pushed || other->mOnPushChain) {
+            if (ToRank(otherLayer()) >= rank || pushed || other->mOnPushChain) {
                 // An overlap larger than the move was not made by it, and moving
                 // away from the body needs no correction.
                 const bool keepX =
@@ -449,14 +648,26 @@ PxScene::BodyList* PxScene::TakeAreaCastList() {
 }
 
 void PxScene::AreaCastInto(const Bounds2f& global, PxFilter* filter, bool debug, BodyList& result) {
-    if (mDebug && debug) SendToAllAreaCast(global);
-    ForEachCell(*this, Conversion::ToBounds2i(global), [&](PxNode* node) {
-        for (LinkNode* link = node->List.GetHead(); link != nullptr; link = link->Next) {
-            PxBody* body = link->Value;
-            if (!Bounds2f::Intersects(body->GlobalBounds, global)) continue;
-            if (Holds(result, body)) continue;
-            if (filter != nullptr && !filter->Compare(body)) continue;
-            result.push_back(body);
+    if (IPxObserver* watcher = mDebug && debug ? Watcher() : nullptr) watcher->OnAreaCast(global);
+    ForEachCell(Conversion::ToBounds2i(global), [&](const PxCell& cell, const PxNode&, const Vector2i&) {
+        for (const PxCellEntry& entry : cell.Entries()) {
+            if (!Bounds2f::Intersects(entry.Bounds, global)) continue;
+            if (Holds(result, entry.Body)) continue;
+            if (!Passes(filter, entry)) continue;
+            result.push_back(entry.Body);
+        }
+    });
+}
+
+void PxScene::AreaCastEntries(const Bounds2f& global, PxFilter* filter, EntryList& result) {
+    ForEachCell(Conversion::ToBounds2i(global), [&](const PxCell& cell, const PxNode&, const Vector2i&) {
+        for (const PxCellEntry& entry : cell.Entries()) {
+            if (!Bounds2f::Intersects(entry.Bounds, global)) continue;
+            bool listed = false;
+            for (const PxCellEntry& found : result) listed = listed || found.Body == entry.Body;
+            if (listed) continue;
+            if (!Passes(filter, entry)) continue;
+            result.push_back(entry);
         }
     });
 }
@@ -472,7 +683,8 @@ const PxScene::RayCastList& PxScene::RayCast(const Vector2f& begin, const Vector
     RayCastList* hits = mAllocatorRayCastLists.Create();
     mRayCastLists.push_back(hits);
     if (begin.Equals(end)) return *hits;
-    if (mDebug && debug) SendToAllRayCast(Segment2f(begin, end));
+    if (IPxObserver* watcher = mDebug && debug ? Watcher() : nullptr)
+        watcher->OnRayCast(Segment2f(begin, end));
     PositionList* cells = mAllocatorRayCastPositionLists.Create();
     mRayCastPositionLists.push_back(cells);
     RayCast2::RayCast(begin, end, *cells);
@@ -585,10 +797,5 @@ Vector2f PxScene::CalculateSpeed(std::span<PxBody* const> list) {
     for (const PxBody* body : list) sum = sum + body->GlobalSpeed + body->GlobalStaticSpeed();
     return sum / static_cast<float>(list.size());
 }
-
-void PxScene::SendToAllBody(PxViewerCommand, const PxBody*) {}
-void PxScene::SendToAllAreaCast(const Bounds2f&) {}
-void PxScene::SendToAllRayCast(const Segment2f&) {}
-void PxScene::SendEndFrame() {}
 
 } // namespace Nodus::Physics

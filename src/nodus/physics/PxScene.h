@@ -11,7 +11,10 @@
 #include "nodus/base/Vector2i.h"
 #include "nodus/containers/Allocator.h"
 #include "nodus/containers/LnkList.h"
+#include "nodus/physics/IPxObserver.h"
+#include "nodus/physics/PxBlockMemory.h"
 #include "nodus/physics/PxBody.h"
+#include "nodus/physics/PxCell.h"
 #include "nodus/physics/PxFwd.h"
 #include "nodus/physics/PxLayer.h"
 #include "nodus/physics/PxNode.h"
@@ -19,6 +22,7 @@
 #include "nodus/physics/PxSettings.h"
 #include "nodus/physics/PxViewerCommand.h"
 #include "nodus/step/Step.h"
+#include "nodus/physics/PxUpdateList.h"
 
 #include <algorithm>
 #include <array>
@@ -50,6 +54,7 @@ public:
     using RayCastList = std::vector<PxRayCastInfo*>;
     using PositionList = std::vector<Vector2i>;
     using OffsetList = std::vector<Vector2f>;
+    using EntryList = std::vector<PxCellEntry>;
     using LinkNode = Containers::LnkListNode<PxBody*>;
     using LinkList = Containers::LnkList<PxBody*>;
 
@@ -66,6 +71,10 @@ public:
     void SetRef(std::int32_t value);
     bool Debug() const { return mDebug; }
     void SetDebug(bool value);
+    // Sees bodies, casts and steps; none by default. An observer attached while
+    // debugging is on reads Debug() itself.
+    IPxObserver* Observer() const { return mObserver; }
+    void SetObserver(IPxObserver* observer) { mObserver = observer; }
     bool InsideUpdate() const { return mInsideUpdate; }
     void SetInsideUpdate(bool value) { mInsideUpdate = value; }
 
@@ -82,7 +91,7 @@ public:
 
     // Every live body in creation order, and the bodies of the next step in joining order.
     const LinkList& Bodies() const { return mBodiesList; }
-    const LinkList& UpdateList() const { return mUpdateList; }
+    const PxUpdateList& UpdateList() const { return mUpdateList; }
 
     // The box is in the body's own frame around the position.
     PxBody* CreateBody(const Bounds2f& bounds, const Vector2f& position, const Orientation2& orientation,
@@ -98,8 +107,10 @@ public:
     // Destroys the body and clears the caller's pointer; a null pointer does nothing.
     void DestroyBody(PxBody*& body);
 
-    LinkNode* AddUpdateList(PxBody* body) { return mUpdateList.AddLast(body); }
-    void RemoveUpdateList(LinkNode*& node) { mUpdateList.Remove(node); }
+    // The body's slot in the update list, appended at the end.
+    std::int32_t AddUpdateList(PxBody* body) { return mUpdateList.Add(body); }
+    // Frees the slot and clears it; no slot does nothing.
+    void RemoveUpdateList(std::int32_t& slot);
 
     // The cell at the point, made if missing.
     PxNode* GetNode(const Vector2i& point);
@@ -195,18 +206,43 @@ private:
     struct ScratchBodies : Lease<BodyList> {
         explicit ScratchBodies(PxScene& scene) : Lease<BodyList>(scene.mAllocatorAreaCastLists) {}
     };
+    struct ScratchEntries : Lease<EntryList> {
+        explicit ScratchEntries(PxScene& scene) : Lease<EntryList>(scene.mAllocatorEntryLists) {}
+    };
 
-    // The grid keeps its cells in square chunks, so that cells near each other lie near
-    // each other in memory and finding one is a small map lookup and an index.
+    // The grid keeps its cells in square chunks, column by column, so that the cells a cast
+    // walks lie next to each other. What casts read of a cell (PxCell) is kept apart from the
+    // rest (PxNode), which only placements and callers of GetNode touch.
     struct CellChunk {
         static constexpr std::int32_t Shift = 4;
         static constexpr std::int32_t Side = 1 << Shift;
-        std::array<std::optional<PxNode>, Side * Side> Cells;
+        static constexpr std::size_t Index(std::int32_t x, std::int32_t y) {
+            return static_cast<std::size_t>(((x & (Side - 1)) << Shift) | (y & (Side - 1)));
+        }
+        std::array<PxCell, Side * Side> Cells;
+        std::array<std::optional<PxNode>, Side * Side> Nodes;
     };
 
     // The cell at the point, or null when it was never made.
     PxNode* FindNode(const Vector2i& point);
-    CellChunk* FindChunk(const Vector2i& point, bool make);
+    // The chunk of chunk coordinates, or null when it was never made and make is false.
+    CellChunk* FindChunk(std::int32_t chunkX, std::int32_t chunkY, bool make);
+    CellChunk* MakeChunk(std::int32_t chunkX, std::int32_t chunkY);
+    void DestroyChunks();
+    // Makes the cell of a chunk and links it with its neighbours.
+    PxNode& MakeCell(CellChunk& chunk, std::int32_t x, std::int32_t y);
+    // Visits the cells of an integer box column by column, rows upward, making missing ones.
+    template <typename F> void ForEachCell(const Bounds2i& bounds, F&& visit);
+    // Brings the body's entries in the cells of its box up to its box and layer.
+    void RefreshEntries(const PxBody* body);
+    // The bodies of AreaCastInto with the box and layer each had then.
+    void AreaCastEntries(const Bounds2f& global, PxFilter* filter, EntryList& result);
+    static bool Passes(const PxFilter* filter, const PxCellEntry& entry);
+    // Asks for the cells a body's next move will read.
+    void PrefetchCells(const PxBody* body);
+    void CompactUpdateList();
+    // From a walk at the slot, asks for the first two cache lines of a body ahead, those a step reads.
+    void PrefetchBodies(std::size_t slot) const;
 
     PxBody* CreateBodyChecked(const Bounds2f& bounds, const Vector2f& position,
                               const Orientation2& orientation, const PxSettings& settings,
@@ -217,14 +253,16 @@ private:
     void TearDown();
     static Vector2f ResolveOffsets(OffsetList& offsets);
 
-    // The points where viewer records are sent; with no debug server attached they send nothing.
-    void SendToAllBody(PxViewerCommand command, const PxBody* body);
-    void SendToAllAreaCast(const Bounds2f& bounds);
-    void SendToAllRayCast(const Segment2f& segment);
-    void SendEndFrame();
+    // The observer when one is attached and watching, else null.
+    IPxObserver* Watcher() const {
+        return mObserver != nullptr && mObserver->Watching() ? mObserver : nullptr;
+    }
 
     bool mDispose = false;
     std::int32_t mIdBodies = 1;
+    // Before the pools and the grid, so that it goes after the bodies and cells in it.
+    PxBlockMemory mBodyMemory{sizeof(PxBody), alignof(PxBody)};
+    PxBlockMemory mChunkMemory{sizeof(CellChunk), alignof(CellChunk)};
     Allocator<PxBody> mAllocatorBodies;
     Allocator<LinkNode> mAllocatorLinks;
     Allocator<PxRayCastInfo> mAllocatorRayCastInfo;
@@ -232,16 +270,25 @@ private:
     Allocator<RayCastList> mAllocatorRayCastLists;
     Allocator<PositionList> mAllocatorRayCastPositionLists;
     Allocator<OffsetList> mAllocatorOffsetLists;
-    std::unordered_map<std::uint64_t, std::unique_ptr<CellChunk>> mField;
-    std::uint64_t mLastChunkKey = 0;
-    CellChunk* mLastChunk = nullptr;
+    Allocator<EntryList> mAllocatorEntryLists;
+    // Every chunk made; the chunks of the level's area are found by index in a window of chunk
+    // coordinates, which grows up to a limit; chunks beyond it are found in a map.
+    std::vector<CellChunk*> mChunks;
+    std::vector<CellChunk*> mWindow;
+    std::int32_t mWindowX = 0;
+    std::int32_t mWindowY = 0;
+    std::int32_t mWindowWidth = 0;
+    std::int32_t mWindowHeight = 0;
+    std::unordered_map<std::uint64_t, CellChunk*> mFarChunks;
     std::size_t mCellCount = 0;
+    // Counts placements and layer changes, so that the step knows when what a cast saw is still so.
+    std::uint64_t mPlacements = 0;
     LinkList mBodiesList;
-    LinkList mUpdateList;
+    PxUpdateList mUpdateList;
     std::vector<BodyList*> mAreaCastLists;
     std::vector<RayCastList*> mRayCastLists;
     std::vector<PositionList*> mRayCastPositionLists;
-    Network::NetServer* mServer = nullptr;
+    IPxObserver* mObserver = nullptr;
     bool mInsideUpdate = false;
     std::int32_t mRef = 1;
     bool mDebug = false;

@@ -2,6 +2,7 @@
 
 #include "nodus/base/Exceptions.h"
 #include "nodus/memory/IUnpacking.h"
+#include "nodus/step/IStepObserver.h"
 
 #include <utility>
 
@@ -19,6 +20,7 @@ void Step::Update() {
     ++mFrame;
     // Read before the link is serviced: a change a viewer sends now counts from the next tick.
     if (mWork) ++mCounter;
+    if (mObserver != nullptr) mObserver->OnUpdate();
     if (mCounter == 0) {
         mOneFrame(false);
         return;
@@ -35,11 +37,13 @@ void Step::Reset() {
 void Step::SetWork(bool value) {
     if (value == mWork) return;
     mWork = value;
+    if (mObserver != nullptr) mObserver->OnWorkChanged(value);
 }
 
 void Step::SetDebug(bool value) {
     if (value == mDebug) return;
     mDebug = value;
+    if (mObserver != nullptr) mObserver->OnDebug(value);
 }
 
 void Step::Receive(IUnpacking& packet) {
@@ -50,6 +54,7 @@ void Step::Receive(IUnpacking& packet) {
 void Step::Dispose() {
     if (mDispose) return;
     mDispose = true;
+    SetDebug(false);
 }
 
 } // namespace Nodus

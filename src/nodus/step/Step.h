@@ -5,6 +5,7 @@
 
 namespace Nodus {
 
+class IStepObserver;
 class IUnpacking;
 
 // Turns the host's fixed ticks into a level's steps. Every tick counts a frame and, while the driver works,
@@ -39,6 +40,11 @@ public:
     bool Debug() const { return mDebug; }
     void SetDebug(bool value);
 
+    // Sees the work flag and every tick; none by default. An observer attached
+    // while debugging is on reads Debug() itself.
+    IStepObserver* Observer() const { return mObserver; }
+    void SetObserver(IStepObserver* observer) { mObserver = observer; }
+
     // A viewer's command, as its packet carries it: the new work flag (one byte), then the new pending count
     // (signed 32-bit).
     void Receive(IUnpacking& packet);
@@ -54,6 +60,7 @@ private:
     OneFrame mOneFrame;
     std::int32_t mCounter = 0;
     bool mWork = true;
+    IStepObserver* mObserver = nullptr;
 };
 
 } // namespace Nodus

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -24,29 +25,52 @@ std::string LineAfter(const std::string& out, const std::string& start) {
     return out.substr(from, out.find('\n', from) - from);
 }
 
+// The seconds a level record holds, from its report line "played <s> s, deaths ...".
+double RecordSeconds(const std::string& record) {
+    std::smatch seconds;
+    if (!std::regex_search(record, seconds, std::regex(R"(^played (\d+\.\d{3}) s, )"))) return -1.0;
+    return std::stod(seconds[1]);
+}
+
+fs::path Content() {
+    return fs::path(COGMIRE_SOURCE_DIR) / "content";
+}
+
 class CogmireRunTest : public ::testing::Test {
 protected:
     CogmireRunTest() : mRoot(fs::temp_directory_path() / ("cogmire-run-" + std::to_string(::getpid()))) {
         fs::remove_all(mRoot);
         fs::create_directories(mRoot);
     }
-    ~CogmireRunTest() override { fs::remove_all(mRoot); }
+    ~CogmireRunTest() override {
+        std::error_code error;
+        fs::permissions(mRoot / "data", fs::perms::owner_all, fs::perm_options::add, error);
+        fs::remove_all(mRoot);
+    }
 
-    Result Run(const std::string& job) {
-        return Cogmire("--content " + Quoted(fs::path(COGMIRE_SOURCE_DIR) / "content") + " --data " +
-                       Quoted(mRoot / "data") + " " + job);
+    Result Run(const std::string& job, const std::string& prefix = "") {
+        return AppTests::RunCommand(prefix + Quoted(COGMIRE_APP) + " --content " + Quoted(Content()) +
+                                    " --data " + Quoted(mRoot / "data") + " " + job);
+    }
+
+    fs::path Script(const std::string& text) {
+        const fs::path path = mRoot / "input.txt";
+        std::ofstream(path) << text;
+        return path;
     }
 
     fs::path mRoot;
 };
 
 TEST_F(CogmireRunTest, PlaysTheStartOfTheGameAndReadsItsProgressBackNextTime) {
-    {
-        std::ofstream script(mRoot / "input.txt");
-        script << "# walk, then jump while walking\n0 MoveRight\n1 MoveRight+Jump\n1.5 None\n";
-    }
-    const Result first = Run("run --seconds 2 --input " + Quoted(mRoot / "input.txt"));
-    ASSERT_EQ(first.code, 0) << first.out;
+    // A file of the folder that is none of the game's.
+    fs::create_directories(mRoot / "data");
+    std::ofstream(mRoot / "data" / "notes.txt") << "mine";
+    const fs::path script =
+        Script("# walk, then jump while walking\n0 MoveRight\n1 MoveRight+Jump\n1.5 None\n");
+    const Result first = Run("run --seconds 2 --input " + Quoted(script));
+    ASSERT_EQ(first.code, 0) << first.out << first.err;
+    EXPECT_EQ(first.err, "");
     const std::string& out = first.out;
 
     // Start-up: every load of its groups ends (in whatever order the loads take) before all loading is
@@ -72,33 +96,76 @@ TEST_F(CogmireRunTest, PlaysTheStartOfTheGameAndReadsItsProgressBackNextTime) {
         std::string::npos)
         << out;
     EXPECT_EQ(LineAfter(out, "level record before play: "), "none") << out;
-    // Two seconds of 1/64 s steps, and the script's three changes with their two new actions.
-    EXPECT_EQ(LineAfter(out, "played "), "2.000 s: 128 fixed steps of the level, 3 input changes, 2 started "
-                                         "actions (None)")
+    // Two seconds of 1/64 s steps, the level's own time since it started, and the script's three changes
+    // with their two new actions, none held at the end.
+    std::smatch played;
+    const std::string playedLine = LineAfter(out, "played ");
+    ASSERT_TRUE(
+        std::regex_match(playedLine, played,
+                         std::regex(R"(2\.000 s: 128 fixed steps of the level, level time (\d+\.\d{3}) s, )"
+                                    R"(3 input changes, 2 started actions \(None\))")))
         << out;
+    // The record takes the level's time, as the report says.
     const std::string record = LineAfter(out, "level record after play: ");
-    EXPECT_TRUE(std::regex_match(record, std::regex(R"(played \d+\.\d{3} s, deaths 0, loot 0)"))) << out;
+    EXPECT_EQ(record, "played " + played[1].str() + " s, deaths 0, loot 0") << out;
+    EXPECT_GT(std::stod(played[1]), 2.0) << out;
     EXPECT_NE(out.find("\n0 warnings and errors in the log\n"), std::string::npos) << out;
 
-    // The stores it wrote are in its data folder, and it says so.
+    // The files it saved are in its data folder, and it says so; the other files of the folder are not its.
     for (const char* file : {"UserLevelsInfo.dat", "UserSettingsInfo.dat", "UserStorageInfo.dat"}) {
-        EXPECT_GT(fs::file_size(mRoot / "data" / file), 0u) << file;
-        EXPECT_NE(out.find(std::string("\n  ") + file + " ("), std::string::npos) << out;
+        const std::uintmax_t size = fs::file_size(mRoot / "data" / file);
+        EXPECT_GT(size, 0u) << file;
+        EXPECT_NE(out.find(std::string("\n  ") + file + " (" + std::to_string(size) + " bytes)\n"),
+                  std::string::npos)
+            << out;
     }
+    EXPECT_EQ(out.find("notes.txt"), std::string::npos) << out;
 
-    // The next start reads the record back: progress still selects the intro, which was played once.
+    // The next start reads the record back: progress still selects the intro, which was played once; the
+    // key is read, not written again.
     const Result second = Run("run --seconds 1");
-    ASSERT_EQ(second.code, 0) << second.out;
+    ASSERT_EQ(second.code, 0) << second.out << second.err;
     EXPECT_NE(second.out.find("\nfirst level after the logo: IntroComics "), std::string::npos) << second.out;
     EXPECT_EQ(LineAfter(second.out, "level record before play: "), record) << second.out;
-    EXPECT_EQ(LineAfter(second.out, "played "), "1.000 s: 64 fixed steps of the level, 0 input changes, 0 "
-                                                "started actions (None)")
+    const std::string playedAgain = LineAfter(second.out, "played ");
+    ASSERT_TRUE(
+        std::regex_match(playedAgain, played,
+                         std::regex(R"(1\.000 s: 64 fixed steps of the level, level time (\d+\.\d{3}) s, )"
+                                    R"(0 input changes, 0 started actions \(None\))")))
         << second.out;
+    EXPECT_NEAR(RecordSeconds(LineAfter(second.out, "level record after play: ")),
+                RecordSeconds(record) + std::stod(played[1]), 0.0015)
+        << second.out;
+    EXPECT_NE(second.out.find("\n  UserLevelsInfo.dat ("), std::string::npos) << second.out;
+    EXPECT_EQ(second.out.find("UserStorageInfo.dat"), std::string::npos) << second.out;
+}
+
+// Changes are changes of the set held, as the game sees them; the set held at the end is the script's last
+// one played; lines the play never reached are named.
+TEST_F(CogmireRunTest, ReportsTheScriptedInputAsTheGameTookIt) {
+    const fs::path script =
+        Script("0 MoveRight\n0.5 MoveRight\n1 MoveRight+Jump\n1.9 MoveRight\n2 None\n5 Jump\n");
+    const Result run = Run("run --seconds 2 --input " + Quoted(script));
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    EXPECT_TRUE(
+        std::regex_match(LineAfter(run.out, "played "),
+                         std::regex(R"(2\.000 s: 128 fixed steps of the level, level time \d+\.\d{3} s, )"
+                                    R"(3 input changes, 2 started actions \(MoveRight\))")))
+        << run.out;
+    EXPECT_EQ(LineAfter(run.out, "input script: "),
+              "2 lines from 2.000 s on not played (the last frame of play started at 1.983 s)")
+        << run.out;
+
+    const Result none = Run("run --seconds 0 --input " + Quoted(script));
+    ASSERT_EQ(none.code, 0) << none.out << none.err;
+    EXPECT_EQ(LineAfter(none.out, "input script: "),
+              "6 lines from 0.000 s on not played (no frame was played)")
+        << none.out;
 }
 
 TEST_F(CogmireRunTest, PlaysALevelAskedForThroughTheTransitionAndTakesItDownOnQuitting) {
     const Result run = Run("run --level Level01 --seconds 3");
-    ASSERT_EQ(run.code, 0) << run.out;
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("\nfirst level after the logo: IntroComics "), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\nlevel asked for: Level01 (e4aeb95557a4e6b199375e0b47b62c07), up at "),
               std::string::npos)
@@ -128,24 +195,176 @@ TEST_F(CogmireRunTest, PlaysALevelAskedForThroughTheTransitionAndTakesItDownOnQu
 TEST_F(CogmireRunTest, ALevelOutsideTheCatalogueFailsTheRun) {
     const Result run = Run("run --level Nowhere --seconds 1");
     EXPECT_EQ(run.code, 1) << run.out;
-    EXPECT_NE(run.out.find("\nno level named Nowhere in the level catalogue\n"), std::string::npos)
-        << run.out;
+    EXPECT_EQ(run.err, "no level named Nowhere in the level catalogue\n") << run.out;
     EXPECT_EQ(run.out.find("\nplayed "), std::string::npos) << run.out;
+}
+
+// The logo and transition scenes are in the catalogue, but hold no level to play.
+TEST_F(CogmireRunTest, AShellSceneAskedForIsNotPlayedAndTheRunSaysWhy) {
+    for (const std::string scene : {"Logo", "Transition"}) {
+        const Result run = Run("run --level " + scene + " --seconds 1");
+        EXPECT_EQ(run.code, 1) << scene << "\n" << run.out;
+        EXPECT_TRUE(
+            std::regex_match(run.err, std::regex(R"(no level was started after \d+\.\d{3} s \(\d+ frames\); )"
+                                                 "the scene " +
+                                                 scene +
+                                                 R"( holds no level \(the level catalogue does not mark )"
+                                                 R"(it as a level of the game\)\n)")))
+            << scene << "\n"
+            << run.err;
+        EXPECT_EQ(run.out.find("\nplayed "), std::string::npos) << run.out;
+    }
 }
 
 TEST_F(CogmireRunTest, RunIsTheDefaultJob) {
     const Result run = Run("");
-    EXPECT_EQ(run.code, 0) << run.out;
+    EXPECT_EQ(run.code, 0) << run.out << run.err;
     EXPECT_EQ(run.out.rfind("cogmire run: content ", 0), 0u) << run.out;
     EXPECT_NE(run.out.find(", 5.000 s of play, "), std::string::npos) << run.out;
 }
 
 TEST_F(CogmireRunTest, BadArgumentsFailBeforeAnythingRuns) {
-    for (const char* job : {"run --seconds -1", "run --input /nonexistent/script.txt", "fly"}) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"run --seconds -1", "a play time of -1 s cannot be played: it is negative"},
+        {"run --seconds nan", "a play time of nan s cannot be played: it is not a number"},
+        {"run --seconds inf", "a play time of inf s cannot be played: the longest play is 86400 s (a day)"},
+        // From about 3.6e7 s the frame count no longer fits an int.
+        {"run --seconds 3.6e7", "cannot be played: the longest play is 86400 s (a day)"},
+        {"run --seconds 1e9", "a play time of 1000000000 s cannot be played"},
+        {"run --seconds soon", "'soon' is no number of seconds"},
+        {"run --input /nonexistent/script.txt", "/nonexistent/script.txt"},
+        {"fly", "fly"},
+    };
+    for (const auto& [job, message] : cases) {
         const Result run = Run(job);
         EXPECT_NE(run.code, 0) << job << "\n" << run.out;
+        EXPECT_NE(run.err.find(message), std::string::npos) << job << "\n" << run.err;
         EXPECT_EQ(run.out.find("start-up from the logo scene"), std::string::npos) << job;
         EXPECT_FALSE(fs::exists(mRoot / "data")) << job;
+    }
+}
+
+// Without --content the program takes ./content, else the content folder next to it or to a folder above
+// it (the source tree's, for the program in the build tree); when there is none it names where it looked.
+// A folder given twice takes the last, so tools/run's defaults give way to its caller's options.
+TEST_F(CogmireRunTest, FindsItsContentOrSaysWhereItLooked) {
+    const fs::path elsewhere = mRoot / "elsewhere";
+    fs::create_directories(elsewhere);
+    const std::string data = " --data " + Quoted(mRoot / "data");
+    const Result found = AppTests::RunCommand("cd " + Quoted(elsewhere) + " && " + Quoted(COGMIRE_APP) +
+                                              " run --seconds 0" + data);
+    EXPECT_EQ(found.code, 0) << found.out << found.err;
+    EXPECT_EQ(found.out.rfind("cogmire run: content " + fs::canonical(Content()).string() + ", ", 0), 0u)
+        << found.out;
+
+    const fs::path program = mRoot / "bin" / "cogmire";
+    fs::create_directories(program.parent_path());
+    std::error_code error;
+    fs::create_hard_link(COGMIRE_APP, program, error);
+    if (error) fs::copy_file(COGMIRE_APP, program);
+    fs::remove_all(mRoot / "data");
+    const Result lost =
+        AppTests::RunCommand("cd " + Quoted(elsewhere) + " && " + Quoted(program) + " run" + data);
+    EXPECT_EQ(lost.code, 1) << lost.out << lost.err;
+    EXPECT_EQ(lost.err.rfind("no content folder found; looked for one in:\n  " +
+                                 (elsewhere / "content").string() + "\n  " +
+                                 (program.parent_path() / "content").string() + "\n",
+                             0),
+              0u)
+        << lost.err;
+    EXPECT_TRUE(lost.err.ends_with("give one with --content DIR\n")) << lost.err;
+    EXPECT_EQ(lost.out, "");
+    EXPECT_FALSE(fs::exists(mRoot / "data"));
+
+    const Result missing = Cogmire("--content " + Quoted(mRoot / "missing") + data + " run");
+    EXPECT_EQ(missing.code, 1) << missing.out;
+    EXPECT_EQ(missing.err,
+              "failed: The content folder " + (mRoot / "missing").string() + " does not exist.\n");
+
+    const Result last = Cogmire("--content " + Quoted(mRoot / "missing") + " run --seconds 0 --content " +
+                                Quoted(Content()) + data + " --data " + Quoted(mRoot / "data2"));
+    EXPECT_EQ(last.code, 0) << last.out << last.err;
+    EXPECT_EQ(last.out.rfind("cogmire run: content " + Content().string() + ", data " +
+                                 (mRoot / "data2").string() + ", ",
+                             0),
+              0u)
+        << last.out;
+}
+
+// A damaged store file the run never replaces is set aside at its end, once, so the next start runs clean;
+// temporary files of saves that never ended are removed at start-up.
+TEST_F(CogmireRunTest, TheGameTidiesItsDataFolder) {
+    const fs::path data = mRoot / "data";
+    fs::create_directories(data);
+    std::ifstream limit("/proc/sys/kernel/pid_max");
+    long pidMax = 0;
+    ASSERT_TRUE(limit >> pidMax);
+    const std::string temporary = ".UserLevelsInfo.dat.tmp-" + std::to_string(pidMax + 1) + "-0";
+    std::ofstream(data / temporary) << "half a save";
+    std::ofstream(data / "UserTouchInfo.dat") << std::string(40, 'x');
+
+    const Result first = Run("run --seconds 1");
+    ASSERT_EQ(first.code, 0) << first.out << first.err;
+    EXPECT_NE(
+        first.out.find("exception: Error while reading the file: " + (data / "UserTouchInfo.dat").string()),
+        std::string::npos)
+        << first.out;
+    EXPECT_NE(first.out.find("\nlog of the teardown:\n"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("UserTouchInfo.dat.bad as nothing replaced it in this run.\n"), std::string::npos)
+        << first.out;
+    EXPECT_FALSE(fs::exists(data / temporary));
+    EXPECT_FALSE(fs::exists(data / "UserTouchInfo.dat"));
+    EXPECT_EQ(fs::file_size(data / "UserTouchInfo.dat.bad"), 40u);
+
+    const Result second = Run("run --seconds 1");
+    ASSERT_EQ(second.code, 0) << second.out << second.err;
+    EXPECT_NE(second.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << second.out;
+    EXPECT_EQ(fs::file_size(data / "UserTouchInfo.dat.bad"), 40u);
+}
+
+// A run whose saves failed fails, and names on standard error each file it could not save and why: a folder
+// that cannot be written (the program runs without the right to override permissions when run as root), and
+// a full disk (the data folder's fault hook).
+TEST_F(CogmireRunTest, SavesThatFailFailTheRunAndAreNamed) {
+    struct Case {
+        const char* name;
+        std::string job;
+        bool readOnly;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"full", "run --seconds 1 --full-disk-after 16", false, "No space left on device"},
+        {"read-only", "run --seconds 1", true, "Permission denied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path data = mRoot / "data";
+        fs::remove_all(data);
+        fs::create_directories(data);
+        std::string prefix;
+        if (c.readOnly) {
+            fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec);
+            if (::geteuid() == 0) prefix = "setpriv --bounding-set -dac_override,-dac_read_search -- ";
+            const Result probe = AppTests::RunCommand(prefix + "touch " + Quoted(data / "probe"));
+            if (probe.code == 0) {
+                fs::permissions(data, fs::perms::owner_all);
+                GTEST_SKIP() << "the folder's permissions do not bite here: " << prefix;
+            }
+        }
+        const Result run = Run(c.job, prefix);
+        fs::permissions(data, fs::perms::owner_all);
+        EXPECT_EQ(run.code, 1) << run.out << run.err;
+        // The game played on.
+        EXPECT_NE(run.out.find("\nplayed 1.000 s: 64 fixed steps of the level"), std::string::npos)
+            << run.out;
+        EXPECT_NE(run.out.find("\nsaved files in " + data.string() + ":\n  none\n"), std::string::npos)
+            << run.out;
+        for (const char* file : {"UserLevelsInfo.dat", "UserSettingsInfo.dat", "UserStorageInfo.dat"}) {
+            const std::string line =
+                LineAfter("\n" + run.err, std::string("not saved: ") + file + " in " + data.string() + ": ");
+            EXPECT_NE(line.find(c.reason), std::string::npos) << file << "\n" << run.err;
+            EXPECT_FALSE(fs::exists(data / file)) << file;
+        }
     }
 }
 

@@ -150,6 +150,9 @@ TEST(ConversionGeometryTest, FloatBoxesClaimEveryCellTheyTouch) {
         {{-0.00001f, 0.0f, 1.0f, 1.00001f}, {-1, 0, 1, 2}},
         {{-2.5f, -0.5f, -1.5f, 0.5f}, {-3, -1, -1, 1}},
         {{NaN, -Inf, Inf, 1.0e10f}, {0, IntMin, IntMax, IntMax}},
+        {{-1.0e10f, NaN, -1.0e10f, -Inf}, {IntMin, 0, IntMin, IntMin}},
+        {{-2147483648.0f, -3.0f, 2147483520.0f, -2.75f}, {IntMin, -3, 2147483520, -2}},
+        {{-0.0f, 16777216.0f, -0.0f, 16777218.0f}, {0, 16777216, 0, 16777218}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.box.ToString());

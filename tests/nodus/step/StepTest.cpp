@@ -1,6 +1,7 @@
 #include "nodus/step/Step.h"
 
 #include "nodus/memory/MemoryUnpacking.h"
+#include "nodus/step/IStepObserver.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,41 @@ TEST_F(StepDriver, FailedStepLeavesTheClockBehind) {
     EXPECT_EQ(steps, "WWW");
     EXPECT_EQ(step.Time(), 3 * Step::DeltaTime);
     EXPECT_EQ(step.Frame(), 4);
+}
+
+// What a step viewer's link sees: "[" and "]" for the link switched on and off, "." for each tick's service
+// point, "-" and "+" for the driver held and let run, between the steps themselves. A viewer's packet
+// delivered at the third tick's service point holds the driver after two more working steps.
+TEST_F(StepDriver, AnObserverSeesTicksAndEveryHoldAndRelease) {
+    struct Link : IStepObserver {
+        Step* driver = nullptr;
+        std::string* log = nullptr;
+        int ticks = 0;
+        void OnDebug(bool on) override { *log += on ? "[" : "]"; }
+        void OnWorkChanged(bool work) override { *log += work ? "+" : "-"; }
+        void OnUpdate() override {
+            *log += ".";
+            if (++ticks != 3) return;
+            MemoryUnpacking packet(std::vector<std::uint8_t>{0, 2, 0, 0, 0});
+            driver->Receive(packet);
+        }
+    } link;
+    link.driver = &step;
+    link.log = &steps;
+    step.SetObserver(&link);
+    step.SetDebug(true);
+    step.SetDebug(true);
+    Ticks(6);
+    EXPECT_EQ(steps, "[.W.W.-W.W.h.h");
+    step.SetWork(false);
+    step.SetWork(true);
+    step.Dispose();
+    step.Dispose();
+    EXPECT_EQ(steps, "[.W.W.-W.W.h.h+]");
+    EXPECT_FALSE(step.Debug());
+    step.SetObserver(nullptr);
+    Ticks(1);
+    EXPECT_EQ(steps, "[.W.W.-W.W.h.h+]W");
 }
 
 } // namespace

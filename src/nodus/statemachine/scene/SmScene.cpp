@@ -88,6 +88,7 @@ std::unique_ptr<ISmMachine> SmScene::Create(Object& target, const std::string& n
     } else {
         mConstUpdateNodes.emplace(&machine, mConstUpdate.AddLast(&machine));
     }
+    if (mObserver != nullptr) mObserver->OnMachineCreated(machine);
     return handle;
 }
 
@@ -145,12 +146,24 @@ void SmScene::Update(bool work) {
         }
     }
     FreeRetired();
+    if (mObserver != nullptr) mObserver->OnUpdate(work);
+}
+
+void SmScene::SetDebug(bool value) {
+    if (value == mDebug) return;
+    mDebug = value;
+    if (mObserver != nullptr) mObserver->OnDebug(value);
 }
 
 void SmScene::Dispose() {
     if (mDispose) return;
     mDispose = true;
-    --mRef;
+    SetRef(mRef - 1);
+}
+
+void SmScene::SetRef(std::int32_t value) {
+    mRef = value;
+    if (value == 0) SetDebug(false);
 }
 
 void SmScene::DestroyMachine(SmMachine& machine) {
@@ -162,7 +175,8 @@ void SmScene::DestroyMachine(SmMachine& machine) {
     // The machine is still on the call stack: it is freed later.
     mRetired.push_back(std::move(*it));
     mMachines.erase(it);
-    --mRef;
+    if (mObserver != nullptr) mObserver->OnMachineDestroyed(machine);
+    SetRef(mRef - 1);
 }
 
 void SmScene::RemoveConstUpdate(SmMachine& machine) {
@@ -213,9 +227,8 @@ void SmScene::FreeRetired() {
     mRetired.clear();
 }
 
-void SmScene::SendCommand(SmNetCommands, std::int32_t, std::int32_t, Var) {
-    // Commands go only to subscribed viewers, and none can subscribe before
-    // the debug server exists.
+void SmScene::SendCommand(SmNetCommands command, std::int32_t idMachine, std::int32_t idComponent, Var data) {
+    if (mObserver != nullptr) mObserver->OnCommand(command, idMachine, idComponent, data);
 }
 
 std::string SmScene::ToString() const {

@@ -4,6 +4,7 @@
 #include "nodus/containers/LnkList.h"
 #include "nodus/statemachine/SmNetScene.h"
 #include "nodus/statemachine/scene/ISmMachine.h"
+#include "nodus/statemachine/scene/ISmObserver.h"
 
 #include <cstdint>
 #include <memory>
@@ -47,12 +48,17 @@ public:
     void Update(bool work);
 
     bool Debug() const { return mDebug; }
-    void SetDebug(bool value) { mDebug = value; }
+    void SetDebug(bool value);
+    // Sees machines come and go, their packets and every update; none by
+    // default. An observer attached while debugging is on reads Debug() itself.
+    ISmObserver* Observer() const { return mObserver; }
+    void SetObserver(ISmObserver* observer) { mObserver = observer; }
 
     // The owner's release; acts once.
     void Dispose();
     std::int32_t Ref() const { return mRef; }
-    void SetRef(std::int32_t value) { mRef = value; }
+    // At 0 the debug mode ends.
+    void SetRef(std::int32_t value);
 
     // The id given to the last machine created.
     std::int32_t Id() const { return mId; }
@@ -101,6 +107,7 @@ private:
     std::vector<std::unique_ptr<SmMachine>> mRetired;
     std::int32_t mId = 0;
     std::int32_t mRef = 1;
+    ISmObserver* mObserver = nullptr;
 };
 
 } // namespace Nodus::StateMachine

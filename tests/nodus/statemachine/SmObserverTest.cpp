@@ -1,0 +1,90 @@
+#include "nodus/base/Object.h"
+#include "nodus/conversion/ConversionNumbers.h"
+#include "nodus/statemachine/model/SmMachine.h"
+#include "nodus/statemachine/scene/ISmMachine.h"
+#include "nodus/statemachine/scene/ISmObserver.h"
+#include "nodus/statemachine/scene/SmScene.h"
+#include "nodus/statemachine/storage/SmParameter.h"
+#include "nodus/statemachine/storage/SmStorage.h"
+#include "nodus/statemachine/storage/SmValueCells.h"
+#include "nodus/variant/Var.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace Nodus::StateMachine;
+using Nodus::Conversion::ToString;
+using testing::ElementsAre;
+
+const std::string kCounting = R"J({"Storage": [{"Name": "Steps", "StartingValue": 0}],
+    "Layers": [{"Name": "L", "States": {"Any": {"OnUpdate": {"Code": [{"Expression": "Steps++"}]}}}}]})J";
+
+struct Owner final : Nodus::Object {
+    std::string ToString() const override { return "Owner"; }
+};
+
+// Writes down what a machine viewer's link would be told.
+class Recorder : public ISmObserver {
+public:
+    std::vector<std::string> lines;
+
+    void OnDebug(bool on) override { lines.emplace_back(on ? "debug on" : "debug off"); }
+    void OnMachineCreated(const SmMachine& machine) override { lines.push_back("created " + machine.Name()); }
+    void OnMachineDestroyed(const SmMachine& machine) override {
+        lines.push_back("destroyed " + machine.Name());
+    }
+    void OnCommand(SmNetCommands command, std::int32_t idMachine, std::int32_t idComponent,
+                   const Nodus::Variant::Var& data) override {
+        std::string line = "command " + ToString(static_cast<std::int32_t>(command)) + " " +
+                           ToString(idMachine) + " " + ToString(idComponent) + " [";
+        for (std::int32_t i = 0; i < data.Count(); ++i)
+            line += (i > 0 ? "," : "") + ToString(data[i].ToInt());
+        lines.push_back(line + "]");
+    }
+    void OnUpdate(bool work) override { lines.emplace_back(work ? "update" : "update held"); }
+
+    std::vector<std::string> Take() { return std::exchange(lines, {}); }
+};
+
+// Machines coming and going, the packets of a watched machine and every update reach the observer; a
+// machine nobody watches sends no packet, and the last reference's going ends debugging.
+TEST(SmObserver, SeesMachinesTheirPacketsAndUpdates) {
+    auto scene = std::make_unique<SmScene>();
+    Recorder rec;
+    scene->SetObserver(&rec);
+    scene->SetDebug(true);
+    scene->SetDebug(true);
+    Owner owner;
+    std::unique_ptr<ISmMachine> handle = scene->CreateMachine(owner, "Counter", kCounting);
+    scene->Update(true);
+    scene->Update(false);
+    EXPECT_THAT(rec.Take(), ElementsAre("debug on", "created Counter", "update", "update held"));
+
+    SmMachine& machine = *scene->FindMachine("Counter");
+    const std::string steps = ToString(machine.Storage().GetSmParameter("Steps").Id());
+    // A viewer subscribes: every write of a working value is reported.
+    machine.IncRef();
+    scene->Update(true);
+    handle->GetInt("Steps", 7);
+    EXPECT_THAT(rec.Take(),
+                ElementsAre("command 17 1 " + steps + " [2]", "update", "command 17 1 " + steps + " [7]"));
+    machine.DecRef();
+    scene->Update(true);
+    EXPECT_THAT(rec.Take(), ElementsAre("update"));
+
+    handle->Dispose();
+    EXPECT_THAT(rec.Take(), ElementsAre("destroyed Counter"));
+    EXPECT_TRUE(scene->Debug());
+    scene->Dispose();
+    EXPECT_THAT(rec.Take(), ElementsAre("debug off"));
+    EXPECT_FALSE(scene->Debug());
+}
+
+} // namespace
