@@ -24,7 +24,7 @@ public:
     static constexpr std::string_view ClassName = "NoFreezeSystem";
     static constexpr const char* RootName = "NoFreezeSystem";
     static constexpr const char* ObjectsRootName = "objectsRoot";
-    // Seconds in front of the camera the objects stand, in units.
+    // How far in front of the warm-up camera the objects stand, in units.
     static constexpr float ObjectsDistance = 5.0f;
     // Range and rendering-layer mask (the value 26, not the bit of layer 26) of the warm-up lights.
     static constexpr float LightRange = 2.0f;
