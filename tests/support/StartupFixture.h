@@ -4,8 +4,8 @@
 #include "support/StorageFixture.h"
 
 #include "game/core/ApplicationController.h"
-#include "game/core/GameClasses.h"
 #include "game/core/CMDefines.h"
+#include "game/core/GameClasses.h"
 #include "game/core/GameState.h"
 #include "game/core/camera/CameraController.h"
 #include "game/core/definitions/DefaultTemplatesLinker.h"
@@ -90,15 +90,18 @@ protected:
         Host::SceneObject* cameraObject = Host::SceneObject::Create("CameraController");
         cameras = cameraObject->AddComponent<Core::CameraController>();
         cameras->PartsRoot = &Host::SceneObject::Create("Parts", &cameraObject->transform())->transform();
-        cameras->Camera = Host::SceneObject::Create("Camera", &cameraObject->transform())->AddComponent<Host::Camera>();
+        cameras->Camera =
+            Host::SceneObject::Create("Camera", &cameraObject->transform())->AddComponent<Host::Camera>();
         Host::SceneObject* interfaceObject = Host::SceneObject::Create("UIController");
         interface = interfaceObject->AddComponent<Core::UI::UIController>();
         interface->Storage =
             &Host::SceneObject::Create("Storage", &interfaceObject->transform())->transform();
         Host::SceneObject* musicObject = Host::SceneObject::Create("BackgroundSoundController");
         music = musicObject->AddComponent<Core::BackgroundSoundController>();
-        music->Source0 = Host::SceneObject::Create("Source0", &musicObject->transform())->AddComponent<Host::AudioSource>();
-        music->Source1 = Host::SceneObject::Create("Source1", &musicObject->transform())->AddComponent<Host::AudioSource>();
+        music->Source0 = Host::SceneObject::Create("Source0", &musicObject->transform())
+                             ->AddComponent<Host::AudioSource>();
+        music->Source1 = Host::SceneObject::Create("Source1", &musicObject->transform())
+                             ->AddComponent<Host::AudioSource>();
         application->SetCameraController(cameras);
         application->SetUIController(interface);
         application->SetBackgroundSoundController(music);

@@ -120,8 +120,9 @@ Quaternion Quaternion::SlerpUnclamped(const Quaternion& a, const Quaternion& b, 
         wa = std::sin((1.0 - t) * theta) / s;
         wb = std::sin(t * theta) / s;
     }
-    return Quaternion(static_cast<float>(wa * from.x + wb * to.x), static_cast<float>(wa * from.y + wb * to.y),
-                      static_cast<float>(wa * from.z + wb * to.z), static_cast<float>(wa * from.w + wb * to.w))
+    return Quaternion(
+               static_cast<float>(wa * from.x + wb * to.x), static_cast<float>(wa * from.y + wb * to.y),
+               static_cast<float>(wa * from.z + wb * to.z), static_cast<float>(wa * from.w + wb * to.w))
         .normalized();
 }
 

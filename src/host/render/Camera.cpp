@@ -86,8 +86,8 @@ void Camera::RenderAll() {
         if (a.get()->depth != b.get()->depth) return a.get()->depth < b.get()->depth;
         return a.get()->mEnableOrder < b.get()->mEnableOrder;
     });
-    // A camera switched off or destroyed by an earlier one's hook is skipped; one that fails is logged and the
-    // others still render.
+    // A camera switched off or destroyed by an earlier one's hook is skipped; one that fails is logged and
+    // the others still render.
     for (const Ref<Camera>& camera : registry.order) {
         Camera* live = camera.get();
         if (live == nullptr || !live->isActiveAndEnabled()) continue;

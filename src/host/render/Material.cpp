@@ -7,8 +7,7 @@
 namespace Host {
 namespace {
 
-template <class Map, class Value>
-Value Lookup(const Map& map, std::string_view name, Value fallback) {
+template <class Map, class Value> Value Lookup(const Map& map, std::string_view name, Value fallback) {
     const auto it = map.find(name);
     return it != map.end() ? it->second : fallback;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "host/content/Asset.h"
 #include "host/core/Color.h"
 #include "host/core/Fwd.h"
 #include "host/core/Vector4.h"
-#include "host/content/Asset.h"
 
 #include <map>
 #include <string>

@@ -10,14 +10,21 @@ namespace Host {
 class Camera;
 class Material;
 
-enum class RenderTextureFormat : std::int32_t { ARGB32 = 0, Depth = 1, ARGBHalf = 2, Default = 7, DefaultHDR = 9 };
+enum class RenderTextureFormat : std::int32_t {
+    ARGB32 = 0,
+    Depth = 1,
+    ARGBHalf = 2,
+    Default = 7,
+    DefaultHDR = 9
+};
 
 // A target cameras render into and full-screen copies write. Headless, it holds no pixels: it keeps its
 // description, whether it is created, and what was drawn into it.
 class RenderTexture : public Texture {
 public:
     // Throws invalid_argument unless both sides are positive and the depth is 0, 16, 24 or 32 bits.
-    RenderTexture(int width, int height, int depth, RenderTextureFormat format = RenderTextureFormat::Default);
+    RenderTexture(int width, int height, int depth,
+                  RenderTextureFormat format = RenderTextureFormat::Default);
 
     int depth() const { return mDepth; }
     RenderTextureFormat format() const { return mFormat; }

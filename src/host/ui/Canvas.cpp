@@ -6,7 +6,9 @@
 namespace Host {
 
 void Canvas::Declare(ClassTable& table) {
-    table.Class<Canvas>("Canvas").Field("renderMode", &Canvas::renderMode).Field("worldCamera", &Canvas::worldCamera);
+    table.Class<Canvas>("Canvas")
+        .Field("renderMode", &Canvas::renderMode)
+        .Field("worldCamera", &Canvas::worldCamera);
 }
 
 } // namespace Host

@@ -12,7 +12,13 @@ class Sprite;
 
 enum class ImageType : std::int32_t { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
 
-enum class FillMethod : std::int32_t { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
+enum class FillMethod : std::int32_t {
+    Horizontal = 0,
+    Vertical = 1,
+    Radial90 = 2,
+    Radial180 = 3,
+    Radial360 = 4
+};
 
 // A sprite shown by the interface; a Filled image shows only the fraction fillAmount of it. Headless, it
 // keeps what it was asked to show.

@@ -180,7 +180,8 @@ TEST_F(CogmireRunTest, PlaysALevelAskedForThroughTheTransitionAndTakesItDownOnQu
     const std::string heroLine = LineAfter(run.out, "hero at (");
     ASSERT_TRUE(std::regex_search(heroLine, hero, std::regex(R"(^(-?\d+\.\d+), (-?\d+\.\d+)\))"))) << run.out;
     char expected[64];
-    std::snprintf(expected, sizeof expected, "%.3f, %.3f, -8.000)", std::stof(hero[1]), std::stof(hero[2]) + 0.5f);
+    std::snprintf(expected, sizeof expected, "%.3f, %.3f, -8.000)", std::stof(hero[1]),
+                  std::stof(hero[2]) + 0.5f);
     EXPECT_EQ(LineAfter(run.out, "camera at ("), expected) << run.out;
     // The room's playlist sounds at its level times the player's music volume, and the warm-up showed the
     // room's shared brick once, its sprite, trail and smoke.

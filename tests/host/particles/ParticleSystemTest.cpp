@@ -14,7 +14,8 @@ class ParticleSystemTest : public HostTest {
 protected:
     // A stopped system: playOnAwake is off before it wakes.
     Host::ParticleSystem& Add(const char* name, Host::SceneObject* parent = nullptr) {
-        Host::SceneObject* object = Host::SceneObject::Create(name, parent != nullptr ? &parent->transform() : nullptr);
+        Host::SceneObject* object =
+            Host::SceneObject::Create(name, parent != nullptr ? &parent->transform() : nullptr);
         object->SetActive(false);
         auto* system = object->AddComponent<Host::ParticleSystem>();
         system->playOnAwake = false;

@@ -172,8 +172,8 @@ TEST_F(CameraRenderTest, TexturesRefuseASideOutOfRangeBeforeTheyAllocate) {
     struct Case {
         int width, height;
     };
-    for (const Case& c : {Case{8193, 1}, Case{1, 8193}, Case{9000, 9000}, Case{0, 4}, Case{4, -3},
-                          Case{1 << 30, 1 << 30}}) {
+    for (const Case& c :
+         {Case{8193, 1}, Case{1, 8193}, Case{9000, 9000}, Case{0, 4}, Case{4, -3}, Case{1 << 30, 1 << 30}}) {
         try {
             Host::Texture2D texture(c.width, c.height);
             ADD_FAILURE() << c.width << " x " << c.height << " was made";
@@ -221,7 +221,8 @@ TEST_F(CameraRenderTest, RenderersReadFromContentAndTheirCopiesKeepEveryField) {
     Write("meshes/Cube.asset", R"({"type": "Mesh", "fields": {"vertices": [[0, 0, 0], [1, 0, 0], [0, 1, 0]],
         "triangles": [0, 1, 2]}})");
     Write("materials/Stone.asset", R"({"type": "Material", "fields": {"shader": "Standard"}})");
-    Write("sprites/Leaf.asset", R"({"type": "Sprite", "fields": {"rect": [0, 0, 32, 16], "pixelsPerUnit": 32}})");
+    Write("sprites/Leaf.asset",
+          R"({"type": "Sprite", "fields": {"rect": [0, 0, 32, 16], "pixelsPerUnit": 32}})");
     Write("templates/Prop.json", R"({"components": [
         {"type": "MeshFilter", "fields": {"sharedMesh": {"asset": "meshes/Cube"}}},
         {"type": "MeshRenderer", "fields": {"sharedMaterials": [{"asset": "materials/Stone"}]}},

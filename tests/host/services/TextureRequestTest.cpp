@@ -14,7 +14,8 @@ protected:
 };
 
 TEST_F(TextureRequestTest, OfflineARequestIsDoneAFrameLaterWithoutAnImage) {
-    std::unique_ptr<Host::TextureRequest> request = Host::TextureRequest::Get("https://example.invalid/a.png");
+    std::unique_ptr<Host::TextureRequest> request =
+        Host::TextureRequest::Get("https://example.invalid/a.png");
     EXPECT_FALSE(request->isDone());
     EXPECT_EQ(Host::TextureRequest::openCount(), 1);
 

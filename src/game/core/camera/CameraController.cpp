@@ -100,7 +100,8 @@ void CameraController::GetScreenshot() {
     ApplicationController* application = ApplicationController::Instance();
     UI::UIController* interface = application != nullptr ? application->UIController() : nullptr;
     Host::Canvas* canvas = interface != nullptr ? interface->Canvas : nullptr;
-    const Host::RenderMode renderMode = canvas != nullptr ? canvas->renderMode : Host::RenderMode::ScreenSpaceOverlay;
+    const Host::RenderMode renderMode =
+        canvas != nullptr ? canvas->renderMode : Host::RenderMode::ScreenSpaceOverlay;
     if (canvas != nullptr) {
         canvas->renderMode = Host::RenderMode::ScreenSpaceCamera;
         canvas->worldCamera = &camera;

@@ -48,7 +48,9 @@ public:
     void GetScreenshot();
     Host::RenderTexture* Screenshot() const { return mScreenshot.get(); }
     Host::RenderTexture* BluredScreenshot() const { return mBluredScreenshot.get(); }
-    const Host::Material* ScreenBlurEffectMaterialInstance() const { return mScreenBlurEffectMaterialInstance.get(); }
+    const Host::Material* ScreenBlurEffectMaterialInstance() const {
+        return mScreenBlurEffectMaterialInstance.get();
+    }
 
     // Stores the mode and edits only the camera's layer bits the mode names.
     void ChangeCullingMask(CullingTypes mode);

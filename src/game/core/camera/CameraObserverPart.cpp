@@ -37,8 +37,8 @@ void CameraObserverPart::ManualEnable() {
             [this](const Host::Transform* target, LookAtTargetAxisMovementType axis, bool smooth) {
                 OnLookTargetChanged(target, axis, smooth);
             });
-        mLookFocusToken =
-            hero->OnLookFocusChanged.Add([this](bool active, Nodus::Vector2f offset, float depth, bool smooth) {
+        mLookFocusToken = hero->OnLookFocusChanged.Add(
+            [this](bool active, Nodus::Vector2f offset, float depth, bool smooth) {
                 OnLookFocusChanged(active, {offset.X, offset.Y}, depth, smooth);
             });
         SynchronizeWithHero();
@@ -84,7 +84,8 @@ void CameraObserverPart::OnLookTargetChanged(const Host::Transform* target, Look
     mMovingModel = target != nullptr ? MovingModel::Acceleration : MovingModel::Delta;
 }
 
-void CameraObserverPart::OnLookFocusChanged(bool active, const Host::Vector2& offset, float depth, bool smooth) {
+void CameraObserverPart::OnLookFocusChanged(bool active, const Host::Vector2& offset, float depth,
+                                            bool smooth) {
     if (active)
         OverrideFocus(offset, depth, smooth);
     else
@@ -226,7 +227,8 @@ void CameraObserverPart::MoveTo(const Host::Vector3& position, float dt) {
         // Within braking distance: slow down so as to stop on the point.
         mVelocity = std::max(0.0f, mVelocity - mVelocity * mVelocity / (2.0f * distance) * dt);
     } else {
-        mVelocity = mVelocity >= MaxVelocity ? MaxVelocity : std::min(MaxVelocity, mVelocity + mAcceleration * dt);
+        mVelocity =
+            mVelocity >= MaxVelocity ? MaxVelocity : std::min(MaxVelocity, mVelocity + mAcceleration * dt);
     }
     if (distance > mVelocity * dt)
         mPosition = mPosition + direction * (mVelocity * dt);
@@ -237,7 +239,8 @@ void CameraObserverPart::MoveTo(const Host::Vector3& position, float dt) {
 void CameraObserverPart::TurnToViewAxis(Host::Transform& controller, float dt) const {
     if (!(Host::Vector3::Angle(controller.forward(), mDerivedViewAxis) > 0.0f)) return;
     const Host::Quaternion goal = Host::Quaternion::LookRotation(mDerivedViewAxis);
-    controller.SetRotation(Host::Quaternion::RotateTowards(controller.rotation(), goal, TurnDegreesPerSecond * dt));
+    controller.SetRotation(
+        Host::Quaternion::RotateTowards(controller.rotation(), goal, TurnDegreesPerSecond * dt));
 }
 
 void CameraObserverPart::LateUpdate() {
@@ -267,9 +270,11 @@ void CameraObserverPart::FrameUpdate() {
 
     const Host::Vector3 position = NewPosition();
     const Host::Vector3 offset = NewOffset();
-    const float lookSpeed = mHero.get() != nullptr && LookTarget() == nullptr ? SitDownMovingSpeed : MovingSpeed;
-    const Host::Vector3 focusGoal =
-        mFocusOverride ? Host::Vector3(mFocusOverrideOffset.x, mFocusOverrideOffset.y, 0.0f) : Host::Vector3::zero();
+    const float lookSpeed =
+        mHero.get() != nullptr && LookTarget() == nullptr ? SitDownMovingSpeed : MovingSpeed;
+    const Host::Vector3 focusGoal = mFocusOverride
+                                        ? Host::Vector3(mFocusOverrideOffset.x, mFocusOverrideOffset.y, 0.0f)
+                                        : Host::Vector3::zero();
     const float depthGoal = mFocusOverride ? mFocusOverrideDepthOffset : DepthOffset;
 
     MoveTo(position, dt);
@@ -283,7 +288,8 @@ void CameraObserverPart::FrameUpdate() {
     rig.SetPosition(mPosition + mLookOffset + mFocusOffset + DefaultAxis * mDepthOffset);
     TurnToViewAxis(rig, dt);
     // After the rig, so that anchors hung under it end where they are put.
-    if (controller->AudioListenerAnchor != nullptr) controller->AudioListenerAnchor->SetPosition(mTargetPosition);
+    if (controller->AudioListenerAnchor != nullptr)
+        controller->AudioListenerAnchor->SetPosition(mTargetPosition);
     if (controller->TargetAnchor != nullptr) controller->TargetAnchor->SetPosition(mPosition);
 }
 

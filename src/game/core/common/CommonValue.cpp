@@ -30,8 +30,8 @@ bool IsHex(char c) {
 // The 32 digits of a plain or hyphenated form, in lower case; none for any other text.
 std::optional<std::string> GuidDigits(std::string_view text) {
     text = Trim(text);
-    if (text.size() == 38 && ((text.front() == '{' && text.back() == '}') ||
-                              (text.front() == '(' && text.back() == ')')))
+    if (text.size() == 38 &&
+        ((text.front() == '{' && text.back() == '}') || (text.front() == '(' && text.back() == ')')))
         text = text.substr(1, 36);
     std::string digits;
     if (text.size() == 32) {

@@ -45,7 +45,8 @@ Host::Routine ImageLoader::LoadingRoutine() {
         }
     } else {
         HasLoadingErrors = true;
-        LoadingErrorMessage = fmt::format("Loaded resource from url:'{0}' is supported or it's not image ", mURL);
+        LoadingErrorMessage =
+            fmt::format("Loaded resource from url:'{0}' is supported or it's not image ", mURL);
         Host::LogError(LoadingErrorMessage);
     }
     OnLoadingComplete.Raise(this);

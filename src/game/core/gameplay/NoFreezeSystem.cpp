@@ -172,7 +172,8 @@ void CollectAllParticleSystems(const Host::SceneObject& root, Pass& pass) {
         if (renderer == nullptr) continue;
         Host::Material* material = renderer->sharedMaterial();
         // Systems of one material differ only in their settings: the first one found is enough.
-        if (ContainsIf(pass.ParticleSystems, [&](const auto& entry) { return entry.second == material; })) continue;
+        if (ContainsIf(pass.ParticleSystems, [&](const auto& entry) { return entry.second == material; }))
+            continue;
         pass.ParticleSystems.emplace_back(system, material);
     }
     systems.clear();
@@ -218,7 +219,8 @@ std::vector<Host::Material*> MaterialList(Host::Material* material) {
 }
 
 // The camera under the root where its template put it, checked against the main camera.
-Host::SceneObject& CreateCamera(const Host::SceneObject* cameraTemplate, const Level& level, Host::SceneObject& root) {
+Host::SceneObject& CreateCamera(const Host::SceneObject* cameraTemplate, const Level& level,
+                                Host::SceneObject& root) {
     if (cameraTemplate == nullptr) throw Nodus::ArgumentNullException("CameraTemplate");
     Host::SceneObject* camera = Host::Instantiate(*cameraTemplate);
     camera->transform().SetParent(&root.transform(), true);
@@ -229,8 +231,8 @@ Host::SceneObject& CreateCamera(const Host::SceneObject* cameraTemplate, const L
     if (warmUp == nullptr || main == nullptr) throw Nodus::NullReferenceException();
     if (!(warmUp->depth < main->depth))
         throw Nodus::InvalidOperationException(
-            fmt::format("NoFreezeCamera priority '{}' must be less then main camera priority '{}'.", warmUp->depth,
-                        main->depth));
+            fmt::format("NoFreezeCamera priority '{}' must be less then main camera priority '{}'.",
+                        warmUp->depth, main->depth));
     return *camera;
 }
 
@@ -322,7 +324,8 @@ std::int32_t NoFreezeSystem::ForceLoadAllResources(Level& level, Host::Transform
     for (Host::Material* material : pass.Trails) {
         if (Contains(run.Trails, IdOf(material))) continue;
         run.Trails.push_back(IdOf(material));
-        Host::SceneObject& object = MakeHolder(fmt::format("{}_Sprite_{}", made++, material->ToString()), holder);
+        Host::SceneObject& object =
+            MakeHolder(fmt::format("{}_Sprite_{}", made++, material->ToString()), holder);
         object.AddComponent<Host::TrailRenderer>()->sharedMaterials = MaterialList(material);
         objects.push_back(&object);
     }
@@ -340,7 +343,8 @@ std::int32_t NoFreezeSystem::ForceLoadAllResources(Level& level, Host::Transform
         if (Contains(run.ParticleSystems, IdOf(material))) continue;
         run.ParticleSystems.push_back(IdOf(material));
         Host::SceneObject& object = MakeHolder(
-            fmt::format("{}_ParticleSystem_{}_{}", made++, system->sceneObject().name(), NameOf(material)), holder);
+            fmt::format("{}_ParticleSystem_{}_{}", made++, system->sceneObject().name(), NameOf(material)),
+            holder);
         Host::ParticleSystem* copy = Host::Instantiate(*system, &object.transform());
         copy->Play();
         copy->Simulate(copy->duration / 2.0f, true, true);
@@ -354,13 +358,15 @@ std::int32_t NoFreezeSystem::ForceLoadAllResources(Level& level, Host::Transform
 Host::Routine NoFreezeSystem::Execute(Level& level) const {
     const Host::Ref<Host::SceneObject> cameraTemplate(CameraTemplate);
     const Host::Ref<Host::SceneObject> root(Host::SceneObject::Create(RootName));
-    const Host::Ref<Host::SceneObject> objectsRoot(Host::SceneObject::Create(ObjectsRootName, &root->transform()));
+    const Host::Ref<Host::SceneObject> objectsRoot(
+        Host::SceneObject::Create(ObjectsRootName, &root->transform()));
     std::exception_ptr failure;
     try {
         Host::SceneObject& camera = CreateCamera(cameraTemplate.get(), level, *root);
         SetCameraToPositionSoThatViewAllLevel(level, camera);
         const Host::Transform& placed = camera.transform();
-        objectsRoot->transform().SetLocalPosition(placed.localPosition() + placed.forward() * ObjectsDistance);
+        objectsRoot->transform().SetLocalPosition(placed.localPosition() +
+                                                  placed.forward() * ObjectsDistance);
         ForceLoadAllResources(level, objectsRoot->transform());
     } catch (...) {
         failure = std::current_exception();
@@ -397,7 +403,8 @@ void NoFreezeSystem::ResetWarmed() {
 }
 
 void NoFreezeSystem::Declare(ClassTable& table) {
-    table.Class<NoFreezeSystem>(std::string(ClassName)).Field("CameraTemplate", &NoFreezeSystem::CameraTemplate);
+    table.Class<NoFreezeSystem>(std::string(ClassName))
+        .Field("CameraTemplate", &NoFreezeSystem::CameraTemplate);
 }
 
 } // namespace Assets::Scripts::Core::Gameplay

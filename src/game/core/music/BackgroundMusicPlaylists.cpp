@@ -14,7 +14,8 @@ const RecordFields<Playlist>& Playlist::Fields() {
     return fields;
 }
 
-std::vector<const Host::AudioClip*> BackgroundMusicPlaylists::GetList(BackgroundMusicPlaylistName name) const {
+std::vector<const Host::AudioClip*>
+BackgroundMusicPlaylists::GetList(BackgroundMusicPlaylistName name) const {
     for (const Playlist& list : Lists)
         if (list.Name == name) return list.Clips;
     return {};

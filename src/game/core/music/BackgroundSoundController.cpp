@@ -137,7 +137,8 @@ void BackgroundSoundController::ChangeVolume(float value, float time) {
     mVolumeLevel.mSpeed = speed;
 }
 
-void BackgroundSoundController::SetList(const void* initiator, const std::vector<Clip>& clips, bool instantChange) {
+void BackgroundSoundController::SetList(const void* initiator, const std::vector<Clip>& clips,
+                                        bool instantChange) {
     for (Clip clip : clips) {
         const auto it = std::find_if(mAvailableClips.begin(), mAvailableClips.end(),
                                      [clip](const auto& entry) { return entry.first == clip; });
@@ -149,7 +150,8 @@ void BackgroundSoundController::SetList(const void* initiator, const std::vector
     if (mPlaylist.empty()) FillAndShuffle();
     if (!instantChange) return;
     // A one-clip list already sounding is not started again.
-    if (mPlaylist.size() == 1 && mOperations.size() == 1 && mOperations.front()->GetClip() == mPlaylist.front())
+    if (mPlaylist.size() == 1 && mOperations.size() == 1 &&
+        mOperations.front()->GetClip() == mPlaylist.front())
         return;
     const Clip next = TakeNextClip();
     if (next == nullptr) return;
@@ -233,7 +235,8 @@ void BackgroundSoundController::Update() {
     }
     for (std::size_t i = mOperations.size(); i-- > 0;) mOperations[i]->Execute();
     for (std::size_t i = mOperations.size(); i-- > 0;)
-        if (mOperations[i]->Completed()) mOperations.erase(mOperations.begin() + static_cast<std::ptrdiff_t>(i));
+        if (mOperations[i]->Completed())
+            mOperations.erase(mOperations.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
 void BackgroundSoundController::Declare(ClassTable& table) {

@@ -6,10 +6,10 @@
 #include "game/core/ui/UIPanel.h"
 #include "game/core/ui/UIPart.h"
 #include "host/content/ClassTableFields.h"
-#include "host/ui/Canvas.h"
 #include "host/core/SceneObject.h"
 #include "host/core/Transform.h"
 #include "host/platform/Logger.h"
+#include "host/ui/Canvas.h"
 #include "host/ui/RectTransform.h"
 
 #include <algorithm>

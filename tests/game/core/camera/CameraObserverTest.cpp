@@ -27,7 +27,8 @@ using Host::Vector3;
 
 constexpr float Frame = 1.0f / 60.0f;
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance, const std::string& what = {}) {
+void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance,
+                const std::string& what = {}) {
     EXPECT_NEAR(actual.x, expected.x, tolerance) << what;
     EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
     EXPECT_NEAR(actual.z, expected.z, tolerance) << what;
@@ -37,7 +38,8 @@ bool Finite(const Vector3& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
-// Level01 awake with its hero at (3, 1.5, 0), its camera part on the persistent camera, which has its anchors.
+// Level01 awake with its hero at (3, 1.5, 0), its camera part on the persistent camera, which has its
+// anchors.
 class CameraObserverTest : public StartupTest {
 protected:
     CameraObserverTest() {
@@ -151,7 +153,8 @@ TEST_F(CameraObserverTest, AfterRidingAnAttachTargetTheDepthEasesBackFromItsDist
     EXPECT_EQ(observer->Position().z, 0.0f);
     RunFrames(1);
     EXPECT_NEAR(observer->CurrentDepthOffset(), 12.0f - 4.0f * Frame, 1e-5f);
-    const float turned = Host::Quaternion::Angle(cameras->transform().rotation(), Host::Quaternion::identity());
+    const float turned =
+        Host::Quaternion::Angle(cameras->transform().rotation(), Host::Quaternion::identity());
     EXPECT_NEAR(turned, 30.0f - 10.0f * Frame, 1e-2f) << "turning back at 10 degrees per second";
     RunFrames(60 * 12);
     EXPECT_NEAR(observer->CurrentDepthOffset(), 8.0f, 1e-3f);

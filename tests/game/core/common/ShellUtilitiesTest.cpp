@@ -84,7 +84,8 @@ TEST(CommonValue, ValuesAreHeldAsTextAndReadBackByType) {
 
     const CommonValue copy(guid.ToDesc());
     EXPECT_EQ(copy.ToDesc(), guid.ToDesc());
-    EXPECT_EQ((Core::CommonValueDesc{"Id", std::string("01234567-89ab-cdef-0011-223344556677")}), guid.ToDesc());
+    EXPECT_EQ((Core::CommonValueDesc{"Id", std::string("01234567-89ab-cdef-0011-223344556677")}),
+              guid.ToDesc());
 }
 
 TEST(CommonValue, TextsThatDoNotReadAsTheTypeReadAsItsZero) {
@@ -94,10 +95,10 @@ TEST(CommonValue, TextsThatDoNotReadAsTheTypeReadAsItsZero) {
         bool asBool;
     };
     const Case cases[] = {
-        {"", 0, false},           {" 17 ", 17, false},     {"-2147483648", INT32_MIN, false},
-        {"+5", 5, false},         {"2147483648", 0, false}, {"12abc", 0, false},
-        {"+-1", 0, false},        {"-", 0, false},          {"true", 0, true},
-        {" FALSE ", 0, false},    {"TrUe", 0, true},        {"yes", 0, false},
+        {"", 0, false},        {" 17 ", 17, false},      {"-2147483648", INT32_MIN, false},
+        {"+5", 5, false},      {"2147483648", 0, false}, {"12abc", 0, false},
+        {"+-1", 0, false},     {"-", 0, false},          {"true", 0, true},
+        {" FALSE ", 0, false}, {"TrUe", 0, true},        {"yes", 0, false},
     };
     for (const Case& c : cases) {
         const CommonValue value(Core::CommonValueDesc{"V", std::string(c.text)});

@@ -29,7 +29,8 @@ constexpr std::int32_t MainCameraMask = 1064993;
 constexpr int WarmUpLayer = 26;
 
 // Makes objects from the templates it names during play.
-class TestCreator : public Host::SceneComponent, public Assets::Scripts::LevelObjects::Models::Common::ICreator {
+class TestCreator : public Host::SceneComponent,
+                    public Assets::Scripts::LevelObjects::Models::Common::ICreator {
 public:
     bool HasList = true;
     std::vector<Host::SceneObject*> List;
@@ -43,7 +44,8 @@ public:
 
 std::vector<std::string> ChildNames(const Host::Transform& parent) {
     std::vector<std::string> names;
-    for (std::size_t i = 0; i < parent.childCount(); ++i) names.push_back(parent.GetChild(i)->sceneObject().name());
+    for (std::size_t i = 0; i < parent.childCount(); ++i)
+        names.push_back(parent.GetChild(i)->sceneObject().name());
     return names;
 }
 
@@ -88,11 +90,12 @@ TEST_F(WarmUpTest, EveryDistinctAssetOfTheLevelIsShownOnceToTheWarmUpCameraOnIts
     Host::Transform* objects = root->Find(NoFreezeSystem::ObjectsRootName);
     ASSERT_NE(objects, nullptr);
     // The two bricks share their mesh and material: one object for both.
-    EXPECT_EQ(ChildNames(*objects), (std::vector<std::string>{"0_Mesh_Brick_Brick", "1_Sprite_Sign_Sprite",
-                                                              "2_Sprite_Trail (Material)",
-                                                              "3_ParticleSystem_Smoke_Smoke"}));
+    EXPECT_EQ(ChildNames(*objects),
+              (std::vector<std::string>{"0_Mesh_Brick_Brick", "1_Sprite_Sign_Sprite",
+                                        "2_Sprite_Trail (Material)", "3_ParticleSystem_Smoke_Smoke"}));
     EXPECT_EQ(NoFreezeSystem::WarmedCount(), 4u);
-    for (std::size_t i = 0; i < objects->childCount(); ++i) ExpectLayer(objects->GetChild(i)->sceneObject(), WarmUpLayer);
+    for (std::size_t i = 0; i < objects->childCount(); ++i)
+        ExpectLayer(objects->GetChild(i)->sceneObject(), WarmUpLayer);
     const auto* smoke = objects->Find("3_ParticleSystem_Smoke_Smoke/Smoke(Clone)");
     ASSERT_NE(smoke, nullptr);
     const auto* system = smoke->sceneObject().GetComponent<Host::ParticleSystem>();
@@ -101,9 +104,11 @@ TEST_F(WarmUpTest, EveryDistinctAssetOfTheLevelIsShownOnceToTheWarmUpCameraOnIts
     EXPECT_EQ(smoke->localPosition(), Host::Vector3());
 
     RunFrames(1);
-    const Host::Camera* warmUp = root->Find("NoFreezeCamera(Clone)")->sceneObject().GetComponent<Host::Camera>();
+    const Host::Camera* warmUp =
+        root->Find("NoFreezeCamera(Clone)")->sceneObject().GetComponent<Host::Camera>();
     ASSERT_NE(warmUp, nullptr);
-    EXPECT_LT(warmUp->lastRenderOrder(), cameras->Camera->lastRenderOrder()) << "it draws before the main camera";
+    EXPECT_LT(warmUp->lastRenderOrder(), cameras->Camera->lastRenderOrder())
+        << "it draws before the main camera";
     for (const Host::Renderer* shown : objects->sceneObject().GetComponentsInChildren<Host::Renderer>()) {
         EXPECT_GE(shown->drawCount(), 1) << shown->name();
         EXPECT_EQ(shown->lastCamera(), warmUp) << shown->name() << " is out of the player's sight";
@@ -112,10 +117,10 @@ TEST_F(WarmUpTest, EveryDistinctAssetOfTheLevelIsShownOnceToTheWarmUpCameraOnIts
     EXPECT_EQ(brick->lastCamera(), cameras->Camera) << "the level itself is not on the warm-up layer";
 
     RunFrames(1);
-    EXPECT_EQ(ChildNames(*objects), (std::vector<std::string>{"0_Mesh_Brick_Brick", "1_Sprite_Sign_Sprite",
-                                                              "2_Sprite_Trail (Material)",
-                                                              "3_ParticleSystem_Smoke_Smoke", "light_0", "light_1",
-                                                              "light_spot_0", "light_spot_1"}));
+    EXPECT_EQ(ChildNames(*objects),
+              (std::vector<std::string>{"0_Mesh_Brick_Brick", "1_Sprite_Sign_Sprite",
+                                        "2_Sprite_Trail (Material)", "3_ParticleSystem_Smoke_Smoke",
+                                        "light_0", "light_1", "light_spot_0", "light_spot_1"}));
     for (const char* name : {"light_0", "light_spot_1"}) {
         const Host::Light* light = objects->Find(name)->sceneObject().GetComponent<Host::Light>();
         EXPECT_EQ(light->range, 2.0f);
@@ -123,9 +128,11 @@ TEST_F(WarmUpTest, EveryDistinctAssetOfTheLevelIsShownOnceToTheWarmUpCameraOnIts
         EXPECT_EQ(light->shadows, Host::LightShadows::None);
         EXPECT_EQ(light->renderingLayerMask, 26u) << "the value 26, not the bit of the layer";
     }
-    EXPECT_EQ(objects->Find("light_0")->sceneObject().GetComponent<Host::Light>()->type, Host::LightType::Point);
+    EXPECT_EQ(objects->Find("light_0")->sceneObject().GetComponent<Host::Light>()->type,
+              Host::LightType::Point);
     EXPECT_EQ(objects->Find("light_0")->localPosition(), Host::Vector3());
-    EXPECT_EQ(objects->Find("light_spot_1")->sceneObject().GetComponent<Host::Light>()->type, Host::LightType::Spot);
+    EXPECT_EQ(objects->Find("light_spot_1")->sceneObject().GetComponent<Host::Light>()->type,
+              Host::LightType::Spot);
     const Host::Vector3 spot = objects->Find("light_spot_1")->position();
     EXPECT_NEAR(spot.x, 0.0f, 1e-4f);
     EXPECT_NEAR(spot.y, 0.0f, 1e-4f);
@@ -222,7 +229,8 @@ TEST_F(WarmUpTest, AWarmUpCameraThatDoesNotDrawFirstAbandonsTheWarmUpAndTheLevel
 
     EXPECT_EQ(WarmUpRoot(), nullptr);
     EXPECT_EQ(Exceptions(),
-              std::vector<std::string>{"NoFreezeCamera priority '-10' must be less then main camera priority '-10'."});
+              std::vector<std::string>{
+                  "NoFreezeCamera priority '-10' must be less then main camera priority '-10'."});
     EXPECT_TRUE(level->IsAwake());
     EXPECT_EQ(NoFreezeSystem::WarmedCount(), 0u);
     RunFrames(3);

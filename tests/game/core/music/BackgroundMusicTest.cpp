@@ -101,7 +101,8 @@ TEST_F(BackgroundMusicTest, TheLevelChangesSmoothlyOrAtOnceAndTheMixerScalesIt) 
 
     music->ChangeVolume(0.3f, false);
     EXPECT_FLOAT_EQ(Source(0).volume(), 0.3f) << "without smoothing the sound changes at once";
-    Assets::Scripts::Effects::SoundVolumeManager::SetVolume(0.5f, Assets::Scripts::Effects::SoundGroup::Music);
+    Assets::Scripts::Effects::SoundVolumeManager::SetVolume(0.5f,
+                                                            Assets::Scripts::Effects::SoundGroup::Music);
     EXPECT_FLOAT_EQ(Source(0).volume(), 0.15f);
 
     music->ChangeVolume(0.9f, 2.0f);
@@ -148,7 +149,8 @@ TEST_F(BackgroundMusicTest, MusicGoesOnWhileTheGameIsPaused) {
     Play(60);
     EXPECT_TRUE(Source(0).isPlaying());
     EXPECT_NEAR(Source(0).time() - before, 1.0f, 1e-4f);
-    EXPECT_NEAR(Source(0).volume(), (0.5f + 0.5f * 1.0f / 1.5f) * Base, 1e-4f) << "the fade counts unscaled time";
+    EXPECT_NEAR(Source(0).volume(), (0.5f + 0.5f * 1.0f / 1.5f) * Base, 1e-4f)
+        << "the fade counts unscaled time";
 }
 
 TEST_F(BackgroundMusicTest, NoPassStartsWithTheClipThatEndedTheOneBefore) {
