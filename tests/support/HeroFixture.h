@@ -140,7 +140,8 @@ protected:
     Host::Camera& UseCamera(const Host::Vector3& position) {
         Host::SceneObject* object = Host::SceneObject::Create("GameCamera", &cameras->transform());
         object->transform().SetPosition(position);
-        return *object->AddComponent<Host::Camera>();
+        cameras->Camera = object->AddComponent<Host::Camera>();
+        return *cameras->Camera;
     }
 
     Core::Input::InputManager manager;

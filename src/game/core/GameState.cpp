@@ -7,6 +7,7 @@
 #include "game/core/ApplicationController.h"
 #include "game/core/CMDefinesProgress.h"
 #include "game/core/definitions/DefinitionTypes.h"
+#include "game/core/gameplay/NoFreezeSystem.h"
 #include "game/core/input/ScreenDevice.h"
 #include "game/core/localization/LocalizationManager.h"
 #include "game/core/localization/TextConstantsManager.h"
@@ -33,6 +34,7 @@ void ResetGameState() {
     CMDefines::Progress::ResetCachedLists();
     DefinitionTypes::ResetInstances();
     Input::ScreenDevice::ResetCurrent();
+    Gameplay::NoFreezeSystem::ResetWarmed();
     Localization::LocalizationManager::Reset();
     Localization::TextConstantsManager::Reset();
     Effects::SoundVolumeManager::Reset();

@@ -20,7 +20,7 @@ namespace Host {
 //  6. the tasks: worker results, timed delays and yielded tasks are continued;
 //  7. the routines;
 //  8. LateUpdate;
-//  9. the render callbacks (cameras);
+//  9. every enabled camera renders, lowest depth first; then the render callbacks;
 // 10. destruction requested during the frame;
 // 11. one step of every running scene operation (loads and unloads).
 class Loop {
