@@ -83,7 +83,7 @@ void SmMachine::Update() {
     const SmRunProgram& run = RunProgram();
     ++mUpdating;
     try {
-        run.Step(*this);
+        run.Step(*this, mBlock, mRef != 0);
     } catch (...) {
         EndUpdate();
         throw;
