@@ -36,7 +36,7 @@ public:
     LayerCompiler(std::vector<SmInstruction>& code, const SmBlock& block, SmLayer& layer, std::size_t index)
         : mCode(code), mBlock(block), mLayer(layer), mIndex(static_cast<std::uint16_t>(index)),
           mCurrent(layer.RecordSlot()), mBranch(static_cast<std::uint16_t>(mCurrent + 1)),
-          mEnter(static_cast<std::uint16_t>(mCurrent + 2)), mFirst(static_cast<std::uint16_t>(mCurrent + 3)) {}
+          mFirst(static_cast<std::uint16_t>(mCurrent + 3)) {}
 
     // Writes the layer's step at the end of the code; it ends at Return
     // instructions.
@@ -325,7 +325,6 @@ private:
     const std::uint16_t mIndex;
     const std::uint16_t mCurrent;
     const std::uint16_t mBranch;
-    const std::uint16_t mEnter;
     const std::uint16_t mFirst;
     std::vector<LabelEntry> mLabels;
     std::unordered_map<const SmPlot*, Label> mCalled;
