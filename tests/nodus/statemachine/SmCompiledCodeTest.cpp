@@ -270,6 +270,11 @@ TEST_F(SmCompiledCode, AgreesWithTheCalculatorsOnEveryValue) {
         "b = 7",
         "f = 0.25",
         "u ? g = 1.5 : g = (pzero)(f - 9.0)",
+        "r = c % 4",
+        "r = m % 8",
+        "r = M % 1073741824",
+        "r = a % 1",
+        "c %= 2",
     };
     for (const char* text : texts) {
         Cells cells = StandardCells();

@@ -428,6 +428,10 @@ private:
     // the instruction when a form for it exists.
     void Binary(SmOpcode op, std::uint16_t dst, Value& left, Value& right) {
         if (right.Known && !left.Known) {
+            if (op == SmOpcode::RemainderInt && OpcodeForms::IsPowerOfTwo(right.Bits)) {
+                mOut.Code.push_back({SmOpcode::RemainderIntPowerK, dst, left.Slot, 0, right.Bits});
+                return;
+            }
             if (const auto withK = OpcodeForms::WithConstant(op)) {
                 mOut.Code.push_back({*withK, dst, left.Slot, 0, right.Bits});
                 return;
@@ -578,13 +582,25 @@ SmCompiledProgram CompileProgram(const SmProgramTemplate& compiled, SmStorage& s
             compiler.List(compiled.TrueOp, out.TrueOperators);
             std::size_t skipFalse = 0;
             if (compiled.ProgramType == SmProgramType::IfElse) {
-                skipFalse = out.Code.size();
-                out.Code.push_back({SmOpcode::Jump});
+                // A call that ends the first branch jumps over the second itself.
+                if (out.Code.size() > jump + 1 && out.Code.back().Op == SmOpcode::Call) {
+                    skipFalse = out.Code.size() - 1;
+                } else {
+                    skipFalse = out.Code.size();
+                    out.Code.push_back({SmOpcode::Jump});
+                }
             }
             out.Code[jump].J = static_cast<std::int32_t>(out.Code.size() - jump - 1);
             if (compiled.ProgramType == SmProgramType::IfElse) {
                 compiler.List(compiled.FalseOp, out.FalseOperators);
                 out.Code[skipFalse].J = static_cast<std::int32_t>(out.Code.size() - skipFalse - 1);
+            }
+            // A constant written only when a bool holds is one instruction.
+            if (compiled.ProgramType == SmProgramType::If && out.Code[jump].Op == SmOpcode::JumpIfFalse &&
+                out.Code.size() == jump + 2 && out.Code.back().Op == SmOpcode::SetK) {
+                const SmInstruction write = out.Code.back();
+                out.Code.pop_back();
+                out.Code.back() = {SmOpcode::SetKIf, write.Dst, condition.Slot, 0, write.K};
             }
             if (condition.Kind != SmValueKind::Bool)
                 throw SmException("the return value of the condition can only be bool");

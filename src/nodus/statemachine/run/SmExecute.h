@@ -77,6 +77,13 @@ inline float ClampPZeroOne(float v) {
     return v > 1.0f ? 1.0f : (v <= 0.0f ? 0.0f : v);
 }
 
+// l % k for a power of two k, truncated as the division is: the remainder
+// takes the sign of l.
+inline std::int32_t RemainderByPower(std::int32_t l, std::uint32_t k) {
+    const std::uint32_t bits = static_cast<std::uint32_t>(l) & (k - 1u);
+    return static_cast<std::int32_t>(l < 0 && bits != 0u ? bits - k : bits);
+}
+
 // A float result clamped as its instruction says (SmClamp).
 inline float Clamped(float value, const SmInstruction& in) {
     switch (in.Post) {
@@ -111,11 +118,11 @@ void CurrentStateChanged(SmMachine& machine, std::size_t layer);
     X(LessOrEqualFloat) X(MoreFloat) X(MoreOrEqualFloat) X(And) X(Or) X(AndNot) X(OrNot) X(AddMultiplyFloat) \
     X(SubtractMultiplyFloat) X(AddMultiplyFloatK) X(SubtractMultiplyFloatK) X(AddIntK) \
     X(SubtractIntK) X(MultiplyIntK) X(DivideIntK) X(RemainderIntK) X(AddFloatK) X(SubtractFloatK) \
-    X(MultiplyFloatK) X(DivideFloatK) X(RemainderFloatK) X(EqualIntK) X(NotEqualIntK) X(LessIntK) \
+    X(MultiplyFloatK) X(DivideFloatK) X(RemainderFloatK) X(RemainderIntPowerK) X(EqualIntK) X(NotEqualIntK) X(LessIntK) \
     X(LessOrEqualIntK) X(MoreIntK) X(MoreOrEqualIntK) X(EqualFloatK) X(NotEqualFloatK) X(LessFloatK) \
     X(LessOrEqualFloatK) X(MoreFloatK) X(MoreOrEqualFloatK) X(Copy) X(Not) X(MinusInt) X(MinusFloat) \
     X(AbsInt) X(AbsFloat) X(IntOfFloat) X(FloatOfInt) X(ClampPOne) X(ClampPZero) X(ClampMOne) X(ClampMZero) \
-    X(ClampMPOne) X(ClampMOneZero) X(ClampPZeroOne) X(SetK) X(SetK2) X(TestCopy) X(TestNot) X(TestEqualBool) \
+    X(ClampMPOne) X(ClampMOneZero) X(ClampPZeroOne) X(SetK) X(SetK2) X(SetKIf) X(TestCopy) X(TestNot) X(TestEqualBool) \
     X(TestNotEqualBool) X(TestEqualInt) X(TestNotEqualInt) X(TestLessInt) X(TestLessOrEqualInt) \
     X(TestMoreInt) X(TestMoreOrEqualInt) X(TestEqualFloat) X(TestNotEqualFloat) X(TestLessFloat) \
     X(TestLessOrEqualFloat) X(TestMoreFloat) X(TestMoreOrEqualFloat) X(TestAnd) X(TestOr) X(TestAndNot) \
@@ -213,6 +220,7 @@ template <bool Report> void Run(const SmInstruction* ip, SmBlock& block, SmMachi
     COGMIRE_SM_VALUE(MultiplyIntK, A::MultiplyInt(I(s, in.A), IK(in)))
     COGMIRE_SM_VALUE(DivideIntK, A::DivideInt(I(s, in.A), IK(in)))
     COGMIRE_SM_VALUE(RemainderIntK, A::RemainderInt(I(s, in.A), IK(in)))
+    COGMIRE_SM_VALUE(RemainderIntPowerK, RemainderByPower(I(s, in.A), in.K))
     COGMIRE_SM_VALUE(AddFloatK, Clamped(A::AddFloat(F(s, in.A), FK(in)), in))
     COGMIRE_SM_VALUE(SubtractFloatK, Clamped(A::SubtractFloat(F(s, in.A), FK(in)), in))
     COGMIRE_SM_VALUE(MultiplyFloatK, Clamped(A::MultiplyFloat(F(s, in.A), FK(in)), in))
@@ -274,10 +282,18 @@ OpSetK2 : {
     COGMIRE_SM_WRITE(in.A, std::uint32_t{in.B})
     COGMIRE_SM_NEXT;
 }
+OpSetKIf : {
+    const SmInstruction& in = *ip;
+    if (B(s, in.A)) {
+        COGMIRE_SM_WRITE(in.Dst, in.K)
+    }
+    COGMIRE_SM_NEXT;
+}
 OpCall : {
     // A slot whose last program went away mid-step is left empty.
     if (SmMethod* method = block.Methods()[ip->A]) method->Call();
     s = block.Data();
+    ip += ip->J;
     COGMIRE_SM_NEXT;
 }
 OpJump:

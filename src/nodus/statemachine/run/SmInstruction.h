@@ -57,6 +57,8 @@ enum class SmOpcode : std::uint8_t {
     MultiplyFloatK,
     DivideFloatK,
     RemainderFloatK,
+    // A % K for a K that is a power of two, as RemainderIntK computes it.
+    RemainderIntPowerK,
     EqualIntK,
     NotEqualIntK,
     LessIntK,
@@ -89,6 +91,8 @@ enum class SmOpcode : std::uint8_t {
     SetK,
     // Dst = K and A = B.
     SetK2,
+    // Dst = K when slot A holds true.
+    SetKIf,
 
     // The tests: the bool operations above, each followed by a branch.
     TestCopy,
@@ -124,7 +128,7 @@ enum class SmOpcode : std::uint8_t {
     TestMoreFloatK,
     TestMoreOrEqualFloatK,
 
-    // Calls the method slot of index A.
+    // Calls the method slot of index A, then skips J instructions.
     Call,
     // Skips J instructions.
     Jump,

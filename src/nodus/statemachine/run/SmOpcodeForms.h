@@ -175,6 +175,11 @@ constexpr std::optional<SmOpcode> AsTest(SmOpcode op) {
     }
 }
 
+// Whether the bits are those of a positive int32 that is a power of two.
+constexpr bool IsPowerOfTwo(std::uint32_t bits) {
+    return bits != 0u && bits <= 0x40000000u && (bits & (bits - 1u)) == 0u;
+}
+
 // Whether the opcode compares its slot A with the constant K.
 constexpr bool IsComparisonK(SmOpcode op) {
     return op >= SmOpcode::EqualIntK && op <= SmOpcode::MoreOrEqualFloatK;

@@ -340,6 +340,7 @@ bool Jumps(SmOpcode op) {
     case O::JumpIfNotWas:
     case O::Dispatch:
     case O::Gosub:
+    case O::Call:
         return true;
     default:
         return OpcodeForms::IsTest(op);
