@@ -497,7 +497,7 @@ private:
 
     static bool IsNegation(const SmInstruction& in) { return in.Op == SmOpcode::Not; }
     static bool IsComparisonK(const SmInstruction& in) {
-        return OpcodeForms::IsComparisonK(in.Op) && in.Post == SmLogicNone;
+        return OpcodeForms::IsComparisonK(in.Op);
     }
 
     // When the value is a negation that can move to where it is read,
@@ -522,8 +522,9 @@ private:
         moved.Dst = dst;
         moved.B = negation ? mOut.Code[*negation].A : other.Slot;
         const bool negate = negation.has_value();
-        moved.Post = op == SmOpcode::And ? (negate ? SmLogicAndNot : SmLogicAnd)
-                                          : (negate ? SmLogicOrNot : SmLogicOr);
+        using C = OpcodeForms::Combination;
+        moved.Op = OpcodeForms::Combined(moved.Op, op == SmOpcode::And ? (negate ? C::AndNot : C::And)
+                                                                       : (negate ? C::OrNot : C::Or));
         const std::size_t first = negation ? std::max(*at, *negation) : *at;
         mOut.Code.erase(mOut.Code.begin() + static_cast<std::ptrdiff_t>(first));
         if (negation) {

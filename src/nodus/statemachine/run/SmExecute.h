@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <limits>
 
 // The interpreter of compiled code: a flat array of instructions, operands
 // read from and results written to the machine's block by slot index.
@@ -30,14 +31,6 @@ inline std::int32_t IK(const SmInstruction& in) {
 }
 inline float FK(const SmInstruction& in) {
     return std::bit_cast<float>(in.K);
-}
-// A comparison's result combined as its instruction says (SmLogic).
-inline bool Combine(bool result, const std::uint32_t* s, const SmInstruction& in) {
-    const unsigned logic = in.Post;
-    if (logic == SmLogicNone) return result;
-    const unsigned other = (s[in.B] != 0u ? 1u : 0u) ^ (logic & 1u);
-    const unsigned either = (logic >> 1) & 1u;
-    return ((((result ? 1u : 0u) ^ either) & other) ^ either) != 0u;
 }
 inline std::uint32_t Bits(std::uint32_t value) {
     return value;
@@ -77,6 +70,17 @@ inline float ClampPZeroOne(float v) {
     return v > 1.0f ? 1.0f : (v <= 0.0f ? 0.0f : v);
 }
 
+// Toward zero in the float domain, as the conversion of the calculators:
+// NaN gives 0 and values beyond int32 saturate. Every float from -2^31 up to
+// below 2^31 converts exactly; the next float below -2^31 lies below
+// -2^31 - 1 already.
+inline std::int32_t IntOfFloat(float v) {
+    if (std::isnan(v)) return 0;
+    if (v >= 2147483648.0f) return std::numeric_limits<std::int32_t>::max();
+    if (v < -2147483648.0f) return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(v);
+}
+
 // l % k for a power of two k, truncated as the division is: the remainder
 // takes the sign of l.
 inline std::int32_t RemainderByPower(std::int32_t l, std::uint32_t k) {
@@ -84,11 +88,9 @@ inline std::int32_t RemainderByPower(std::int32_t l, std::uint32_t k) {
     return static_cast<std::int32_t>(l < 0 && bits != 0u ? bits - k : bits);
 }
 
-// A float result clamped as its instruction says (SmClamp).
-inline float Clamped(float value, const SmInstruction& in) {
-    switch (in.Post) {
-    case SmClampNone:
-        return value;
+// A float result clamped by a clamp other than none.
+inline float ClampedBy(float value, unsigned clamp) {
+    switch (clamp) {
     case SmClampPOne:
         return ClampPOne(value);
     case SmClampPZero:
@@ -106,6 +108,13 @@ inline float Clamped(float value, const SmInstruction& in) {
     }
 }
 
+// A float result clamped as its instruction says (SmClamp); most clamp
+// nothing, and take one test for it.
+inline float Clamped(float value, const SmInstruction& in) {
+    if (__builtin_expect(in.Post == SmClampNone, 1)) return value;
+    return ClampedBy(value, in.Post);
+}
+
 // Tells the machine that the step changed the current state of a layer.
 void CurrentStateChanged(SmMachine& machine, std::size_t layer);
 
@@ -116,21 +125,43 @@ void CurrentStateChanged(SmMachine& machine, std::size_t layer);
     X(MultiplyFloat) X(DivideFloat) X(RemainderFloat) X(EqualBool) X(NotEqualBool) X(EqualInt) X(NotEqualInt) \
     X(LessInt) X(LessOrEqualInt) X(MoreInt) X(MoreOrEqualInt) X(EqualFloat) X(NotEqualFloat) X(LessFloat) \
     X(LessOrEqualFloat) X(MoreFloat) X(MoreOrEqualFloat) X(And) X(Or) X(AndNot) X(OrNot) X(AddMultiplyFloat) \
-    X(SubtractMultiplyFloat) X(AddMultiplyFloatK) X(SubtractMultiplyFloatK) X(AddIntK) \
-    X(SubtractIntK) X(MultiplyIntK) X(DivideIntK) X(RemainderIntK) X(AddFloatK) X(SubtractFloatK) \
-    X(MultiplyFloatK) X(DivideFloatK) X(RemainderFloatK) X(RemainderIntPowerK) X(EqualIntK) X(NotEqualIntK) X(LessIntK) \
+    X(SubtractMultiplyFloat) X(AddMultiplyFloatK) X(SubtractMultiplyFloatK) X(AddIntK) X(SubtractIntK) \
+    X(MultiplyIntK) X(DivideIntK) X(RemainderIntK) X(AddFloatK) X(SubtractFloatK) X(MultiplyFloatK) \
+    X(DivideFloatK) X(RemainderFloatK) X(RemainderIntPowerK) X(EqualIntK) X(NotEqualIntK) X(LessIntK) \
     X(LessOrEqualIntK) X(MoreIntK) X(MoreOrEqualIntK) X(EqualFloatK) X(NotEqualFloatK) X(LessFloatK) \
-    X(LessOrEqualFloatK) X(MoreFloatK) X(MoreOrEqualFloatK) X(Copy) X(Not) X(MinusInt) X(MinusFloat) \
-    X(AbsInt) X(AbsFloat) X(IntOfFloat) X(FloatOfInt) X(ClampPOne) X(ClampPZero) X(ClampMOne) X(ClampMZero) \
-    X(ClampMPOne) X(ClampMOneZero) X(ClampPZeroOne) X(SetK) X(SetK2) X(SetKIf) X(TestCopy) X(TestNot) X(TestEqualBool) \
-    X(TestNotEqualBool) X(TestEqualInt) X(TestNotEqualInt) X(TestLessInt) X(TestLessOrEqualInt) \
-    X(TestMoreInt) X(TestMoreOrEqualInt) X(TestEqualFloat) X(TestNotEqualFloat) X(TestLessFloat) \
-    X(TestLessOrEqualFloat) X(TestMoreFloat) X(TestMoreOrEqualFloat) X(TestAnd) X(TestOr) X(TestAndNot) \
-    X(TestOrNot) X(TestEqualIntK) X(TestNotEqualIntK) X(TestLessIntK) X(TestLessOrEqualIntK) X(TestMoreIntK) \
-    X(TestMoreOrEqualIntK) X(TestEqualFloatK) X(TestNotEqualFloatK) X(TestLessFloatK) \
-    X(TestLessOrEqualFloatK) X(TestMoreFloatK) X(TestMoreOrEqualFloatK) X(Call) X(Jump) X(JumpIfTrue) \
-    X(JumpIfFalse) X(JumpIfEqualK) X(Was) X(JumpIfWas) X(JumpIfNotWas) X(Switch) X(Dispatch) X(EnterState) \
-    X(EnterBranch) X(Gosub) X(Back) X(Return)
+    X(LessOrEqualFloatK) X(MoreFloatK) X(MoreOrEqualFloatK) X(EqualIntKAnd) X(NotEqualIntKAnd) X(LessIntKAnd) \
+    X(LessOrEqualIntKAnd) X(MoreIntKAnd) X(MoreOrEqualIntKAnd) X(EqualFloatKAnd) X(NotEqualFloatKAnd) \
+    X(LessFloatKAnd) X(LessOrEqualFloatKAnd) X(MoreFloatKAnd) X(MoreOrEqualFloatKAnd) X(EqualIntKAndNot) \
+    X(NotEqualIntKAndNot) X(LessIntKAndNot) X(LessOrEqualIntKAndNot) X(MoreIntKAndNot) \
+    X(MoreOrEqualIntKAndNot) X(EqualFloatKAndNot) X(NotEqualFloatKAndNot) X(LessFloatKAndNot) \
+    X(LessOrEqualFloatKAndNot) X(MoreFloatKAndNot) X(MoreOrEqualFloatKAndNot) X(EqualIntKOr) \
+    X(NotEqualIntKOr) X(LessIntKOr) X(LessOrEqualIntKOr) X(MoreIntKOr) X(MoreOrEqualIntKOr) X(EqualFloatKOr) \
+    X(NotEqualFloatKOr) X(LessFloatKOr) X(LessOrEqualFloatKOr) X(MoreFloatKOr) X(MoreOrEqualFloatKOr) \
+    X(EqualIntKOrNot) X(NotEqualIntKOrNot) X(LessIntKOrNot) X(LessOrEqualIntKOrNot) X(MoreIntKOrNot) \
+    X(MoreOrEqualIntKOrNot) X(EqualFloatKOrNot) X(NotEqualFloatKOrNot) X(LessFloatKOrNot) \
+    X(LessOrEqualFloatKOrNot) X(MoreFloatKOrNot) X(MoreOrEqualFloatKOrNot) X(Copy) X(Not) X(MinusInt) \
+    X(MinusFloat) X(AbsInt) X(AbsFloat) X(IntOfFloat) X(FloatOfInt) X(ClampPOne) X(ClampPZero) X(ClampMOne) \
+    X(ClampMZero) X(ClampMPOne) X(ClampMOneZero) X(ClampPZeroOne) X(SetK) X(SetK2) X(SetKIf) X(TestCopy) \
+    X(TestNot) X(TestEqualBool) X(TestNotEqualBool) X(TestEqualInt) X(TestNotEqualInt) X(TestLessInt) \
+    X(TestLessOrEqualInt) X(TestMoreInt) X(TestMoreOrEqualInt) X(TestEqualFloat) X(TestNotEqualFloat) \
+    X(TestLessFloat) X(TestLessOrEqualFloat) X(TestMoreFloat) X(TestMoreOrEqualFloat) X(TestAnd) X(TestOr) \
+    X(TestAndNot) X(TestOrNot) X(TestEqualIntK) X(TestNotEqualIntK) X(TestLessIntK) X(TestLessOrEqualIntK) \
+    X(TestMoreIntK) X(TestMoreOrEqualIntK) X(TestEqualFloatK) X(TestNotEqualFloatK) X(TestLessFloatK) \
+    X(TestLessOrEqualFloatK) X(TestMoreFloatK) X(TestMoreOrEqualFloatK) X(TestEqualIntKAnd) \
+    X(TestNotEqualIntKAnd) X(TestLessIntKAnd) X(TestLessOrEqualIntKAnd) X(TestMoreIntKAnd) \
+    X(TestMoreOrEqualIntKAnd) X(TestEqualFloatKAnd) X(TestNotEqualFloatKAnd) X(TestLessFloatKAnd) \
+    X(TestLessOrEqualFloatKAnd) X(TestMoreFloatKAnd) X(TestMoreOrEqualFloatKAnd) X(TestEqualIntKAndNot) \
+    X(TestNotEqualIntKAndNot) X(TestLessIntKAndNot) X(TestLessOrEqualIntKAndNot) X(TestMoreIntKAndNot) \
+    X(TestMoreOrEqualIntKAndNot) X(TestEqualFloatKAndNot) X(TestNotEqualFloatKAndNot) X(TestLessFloatKAndNot) \
+    X(TestLessOrEqualFloatKAndNot) X(TestMoreFloatKAndNot) X(TestMoreOrEqualFloatKAndNot) X(TestEqualIntKOr) \
+    X(TestNotEqualIntKOr) X(TestLessIntKOr) X(TestLessOrEqualIntKOr) X(TestMoreIntKOr) \
+    X(TestMoreOrEqualIntKOr) X(TestEqualFloatKOr) X(TestNotEqualFloatKOr) X(TestLessFloatKOr) \
+    X(TestLessOrEqualFloatKOr) X(TestMoreFloatKOr) X(TestMoreOrEqualFloatKOr) X(TestEqualIntKOrNot) \
+    X(TestNotEqualIntKOrNot) X(TestLessIntKOrNot) X(TestLessOrEqualIntKOrNot) X(TestMoreIntKOrNot) \
+    X(TestMoreOrEqualIntKOrNot) X(TestEqualFloatKOrNot) X(TestNotEqualFloatKOrNot) X(TestLessFloatKOrNot) \
+    X(TestLessOrEqualFloatKOrNot) X(TestMoreFloatKOrNot) X(TestMoreOrEqualFloatKOrNot) X(Call) X(Jump) \
+    X(JumpIfTrue) X(JumpIfFalse) X(JumpIfEqualK) X(Was) X(JumpIfWas) X(JumpIfNotWas) X(Switch) X(Dispatch) \
+    X(EnterState) X(EnterBranch) X(Gosub) X(Back) X(Return)
 
 namespace Detail {
 
@@ -199,6 +230,12 @@ template <bool Report> void Run(const SmInstruction* ip, SmBlock& block, SmMachi
 #define COGMIRE_SM_BOOL(name, expression)                                                                    \
     COGMIRE_SM_VALUE(name, expression)                                                                       \
     COGMIRE_SM_TEST(Test##name, expression)
+#define COGMIRE_SM_COMPARE_K(name, expression)                                                               \
+    COGMIRE_SM_BOOL(name, expression)                                                                        \
+    COGMIRE_SM_BOOL(name##And, (expression) && B(s, in.B))                                                   \
+    COGMIRE_SM_BOOL(name##AndNot, (expression) && !B(s, in.B))                                               \
+    COGMIRE_SM_BOOL(name##Or, (expression) || B(s, in.B))                                                    \
+    COGMIRE_SM_BOOL(name##OrNot, (expression) || !B(s, in.B))
     goto* handlers[static_cast<std::size_t>(ip->Op)];
 
     COGMIRE_SM_VALUE(AddInt, A::AddInt(I(s, in.A), I(s, in.B)))
@@ -245,18 +282,18 @@ template <bool Report> void Run(const SmInstruction* ip, SmBlock& block, SmMachi
     COGMIRE_SM_BOOL(Or, B(s, in.A) || B(s, in.B))
     COGMIRE_SM_BOOL(AndNot, B(s, in.A) && !B(s, in.B))
     COGMIRE_SM_BOOL(OrNot, B(s, in.A) || !B(s, in.B))
-    COGMIRE_SM_BOOL(EqualIntK, Combine(A::EqualInt(I(s, in.A), IK(in)), s, in))
-    COGMIRE_SM_BOOL(NotEqualIntK, Combine(A::NotEqualInt(I(s, in.A), IK(in)), s, in))
-    COGMIRE_SM_BOOL(LessIntK, Combine(A::LessInt(I(s, in.A), IK(in)), s, in))
-    COGMIRE_SM_BOOL(LessOrEqualIntK, Combine(A::LessOrEqualInt(I(s, in.A), IK(in)), s, in))
-    COGMIRE_SM_BOOL(MoreIntK, Combine(A::MoreInt(I(s, in.A), IK(in)), s, in))
-    COGMIRE_SM_BOOL(MoreOrEqualIntK, Combine(A::MoreOrEqualInt(I(s, in.A), IK(in)), s, in))
-    COGMIRE_SM_BOOL(EqualFloatK, Combine(A::EqualFloat(F(s, in.A), FK(in)), s, in))
-    COGMIRE_SM_BOOL(NotEqualFloatK, Combine(A::NotEqualFloat(F(s, in.A), FK(in)), s, in))
-    COGMIRE_SM_BOOL(LessFloatK, Combine(A::LessFloat(F(s, in.A), FK(in)), s, in))
-    COGMIRE_SM_BOOL(LessOrEqualFloatK, Combine(A::LessOrEqualFloat(F(s, in.A), FK(in)), s, in))
-    COGMIRE_SM_BOOL(MoreFloatK, Combine(A::MoreFloat(F(s, in.A), FK(in)), s, in))
-    COGMIRE_SM_BOOL(MoreOrEqualFloatK, Combine(A::MoreOrEqualFloat(F(s, in.A), FK(in)), s, in))
+    COGMIRE_SM_COMPARE_K(EqualIntK, A::EqualInt(I(s, in.A), IK(in)))
+    COGMIRE_SM_COMPARE_K(NotEqualIntK, A::NotEqualInt(I(s, in.A), IK(in)))
+    COGMIRE_SM_COMPARE_K(LessIntK, A::LessInt(I(s, in.A), IK(in)))
+    COGMIRE_SM_COMPARE_K(LessOrEqualIntK, A::LessOrEqualInt(I(s, in.A), IK(in)))
+    COGMIRE_SM_COMPARE_K(MoreIntK, A::MoreInt(I(s, in.A), IK(in)))
+    COGMIRE_SM_COMPARE_K(MoreOrEqualIntK, A::MoreOrEqualInt(I(s, in.A), IK(in)))
+    COGMIRE_SM_COMPARE_K(EqualFloatK, A::EqualFloat(F(s, in.A), FK(in)))
+    COGMIRE_SM_COMPARE_K(NotEqualFloatK, A::NotEqualFloat(F(s, in.A), FK(in)))
+    COGMIRE_SM_COMPARE_K(LessFloatK, A::LessFloat(F(s, in.A), FK(in)))
+    COGMIRE_SM_COMPARE_K(LessOrEqualFloatK, A::LessOrEqualFloat(F(s, in.A), FK(in)))
+    COGMIRE_SM_COMPARE_K(MoreFloatK, A::MoreFloat(F(s, in.A), FK(in)))
+    COGMIRE_SM_COMPARE_K(MoreOrEqualFloatK, A::MoreOrEqualFloat(F(s, in.A), FK(in)))
     COGMIRE_SM_BOOL(Not, A::Inversion(B(s, in.A)))
     COGMIRE_SM_TEST(TestCopy, B(s, in.A))
 
@@ -265,7 +302,7 @@ template <bool Report> void Run(const SmInstruction* ip, SmBlock& block, SmMachi
     COGMIRE_SM_VALUE(MinusFloat, A::MinusFloat(F(s, in.A)))
     COGMIRE_SM_VALUE(AbsInt, A::AbsInt(I(s, in.A)))
     COGMIRE_SM_VALUE(AbsFloat, A::AbsFloat(F(s, in.A)))
-    COGMIRE_SM_VALUE(IntOfFloat, A::CastToIntFloat(F(s, in.A)))
+    COGMIRE_SM_VALUE(IntOfFloat, IntOfFloat(F(s, in.A)))
     COGMIRE_SM_VALUE(FloatOfInt, A::CastToFloatInt(I(s, in.A)))
     COGMIRE_SM_VALUE(ClampPOne, ClampPOne(F(s, in.A)))
     COGMIRE_SM_VALUE(ClampPZero, ClampPZero(F(s, in.A)))
@@ -366,6 +403,7 @@ OpBack:
 OpReturn:
     return;
 
+#undef COGMIRE_SM_COMPARE_K
 #undef COGMIRE_SM_BOOL
 #undef COGMIRE_SM_TEST
 #undef COGMIRE_SM_VALUE

@@ -71,6 +71,56 @@ enum class SmOpcode : std::uint8_t {
     LessOrEqualFloatK,
     MoreFloatK,
     MoreOrEqualFloatK,
+    // Each comparison with a constant again, its result r then combined with
+    // the bool b in slot B: r && b, r && !b, r || b and r || !b.
+    EqualIntKAnd,
+    NotEqualIntKAnd,
+    LessIntKAnd,
+    LessOrEqualIntKAnd,
+    MoreIntKAnd,
+    MoreOrEqualIntKAnd,
+    EqualFloatKAnd,
+    NotEqualFloatKAnd,
+    LessFloatKAnd,
+    LessOrEqualFloatKAnd,
+    MoreFloatKAnd,
+    MoreOrEqualFloatKAnd,
+    EqualIntKAndNot,
+    NotEqualIntKAndNot,
+    LessIntKAndNot,
+    LessOrEqualIntKAndNot,
+    MoreIntKAndNot,
+    MoreOrEqualIntKAndNot,
+    EqualFloatKAndNot,
+    NotEqualFloatKAndNot,
+    LessFloatKAndNot,
+    LessOrEqualFloatKAndNot,
+    MoreFloatKAndNot,
+    MoreOrEqualFloatKAndNot,
+    EqualIntKOr,
+    NotEqualIntKOr,
+    LessIntKOr,
+    LessOrEqualIntKOr,
+    MoreIntKOr,
+    MoreOrEqualIntKOr,
+    EqualFloatKOr,
+    NotEqualFloatKOr,
+    LessFloatKOr,
+    LessOrEqualFloatKOr,
+    MoreFloatKOr,
+    MoreOrEqualFloatKOr,
+    EqualIntKOrNot,
+    NotEqualIntKOrNot,
+    LessIntKOrNot,
+    LessOrEqualIntKOrNot,
+    MoreIntKOrNot,
+    MoreOrEqualIntKOrNot,
+    EqualFloatKOrNot,
+    NotEqualFloatKOrNot,
+    LessFloatKOrNot,
+    LessOrEqualFloatKOrNot,
+    MoreFloatKOrNot,
+    MoreOrEqualFloatKOrNot,
 
     Copy,
     Not,
@@ -127,6 +177,54 @@ enum class SmOpcode : std::uint8_t {
     TestLessOrEqualFloatK,
     TestMoreFloatK,
     TestMoreOrEqualFloatK,
+    TestEqualIntKAnd,
+    TestNotEqualIntKAnd,
+    TestLessIntKAnd,
+    TestLessOrEqualIntKAnd,
+    TestMoreIntKAnd,
+    TestMoreOrEqualIntKAnd,
+    TestEqualFloatKAnd,
+    TestNotEqualFloatKAnd,
+    TestLessFloatKAnd,
+    TestLessOrEqualFloatKAnd,
+    TestMoreFloatKAnd,
+    TestMoreOrEqualFloatKAnd,
+    TestEqualIntKAndNot,
+    TestNotEqualIntKAndNot,
+    TestLessIntKAndNot,
+    TestLessOrEqualIntKAndNot,
+    TestMoreIntKAndNot,
+    TestMoreOrEqualIntKAndNot,
+    TestEqualFloatKAndNot,
+    TestNotEqualFloatKAndNot,
+    TestLessFloatKAndNot,
+    TestLessOrEqualFloatKAndNot,
+    TestMoreFloatKAndNot,
+    TestMoreOrEqualFloatKAndNot,
+    TestEqualIntKOr,
+    TestNotEqualIntKOr,
+    TestLessIntKOr,
+    TestLessOrEqualIntKOr,
+    TestMoreIntKOr,
+    TestMoreOrEqualIntKOr,
+    TestEqualFloatKOr,
+    TestNotEqualFloatKOr,
+    TestLessFloatKOr,
+    TestLessOrEqualFloatKOr,
+    TestMoreFloatKOr,
+    TestMoreOrEqualFloatKOr,
+    TestEqualIntKOrNot,
+    TestNotEqualIntKOrNot,
+    TestLessIntKOrNot,
+    TestLessOrEqualIntKOrNot,
+    TestMoreIntKOrNot,
+    TestMoreOrEqualIntKOrNot,
+    TestEqualFloatKOrNot,
+    TestNotEqualFloatKOrNot,
+    TestLessFloatKOrNot,
+    TestLessOrEqualFloatKOrNot,
+    TestMoreFloatKOrNot,
+    TestMoreOrEqualFloatKOrNot,
 
     // Calls the method slot of index A, then skips J instructions.
     Call,
@@ -162,18 +260,6 @@ enum class SmOpcode : std::uint8_t {
     Return,
 };
 
-// How a comparison with a constant combines its result r with the bool b in
-// slot B: not at all, r && b, r && !b, r || b or r || !b. With bit 2 set,
-// bit 1 says "or" and the result is ((r ^ or) & (b ^ bit 0)) ^ or, bit 0
-// being the "or" flipped when b is negated.
-enum SmLogic : std::uint8_t {
-    SmLogicNone = 0,
-    SmLogicAnd = 4,
-    SmLogicAndNot = 5,
-    SmLogicOr = 7,
-    SmLogicOrNot = 6,
-};
-
 // The clamp a float operation applies to its result, as the operations of
 // those names do.
 enum SmClamp : std::uint8_t {
@@ -196,10 +282,8 @@ struct SmInstruction {
     SmOpcode Op = SmOpcode::Return;
     // The result on which a test branches.
     std::uint8_t When : 1 = 0;
-    // What the operation does to its result before it writes it: a
-    // comparison with a constant combines it with the bool in slot B
-    // (SmLogic); a float sum, difference, product or quotient clamps it
-    // (SmClamp).
+    // The clamp a float sum, difference, product or quotient applies to its
+    // result before it writes it (SmClamp).
     std::uint8_t Post : 3 = 0;
     std::uint16_t Dst = 0;
     std::uint16_t A = 0;

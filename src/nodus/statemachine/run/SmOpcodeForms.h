@@ -105,6 +105,10 @@ constexpr std::optional<SmOpcode> Swapped(SmOpcode op, std::uint32_t leftBits) {
 // same slot and then branches on it.
 constexpr std::optional<SmOpcode> AsTest(SmOpcode op) {
     using O = SmOpcode;
+    const auto at = [](SmOpcode first, SmOpcode op, SmOpcode firstTest) {
+        return static_cast<SmOpcode>(static_cast<int>(firstTest) + static_cast<int>(op) - static_cast<int>(first));
+    };
+    if (op >= O::EqualIntK && op <= O::MoreOrEqualFloatKOrNot) return at(O::EqualIntK, op, O::TestEqualIntK);
     switch (op) {
     case O::Copy:
         return O::TestCopy;
@@ -146,34 +150,24 @@ constexpr std::optional<SmOpcode> AsTest(SmOpcode op) {
         return O::TestAndNot;
     case O::OrNot:
         return O::TestOrNot;
-    case O::EqualIntK:
-        return O::TestEqualIntK;
-    case O::NotEqualIntK:
-        return O::TestNotEqualIntK;
-    case O::LessIntK:
-        return O::TestLessIntK;
-    case O::LessOrEqualIntK:
-        return O::TestLessOrEqualIntK;
-    case O::MoreIntK:
-        return O::TestMoreIntK;
-    case O::MoreOrEqualIntK:
-        return O::TestMoreOrEqualIntK;
-    case O::EqualFloatK:
-        return O::TestEqualFloatK;
-    case O::NotEqualFloatK:
-        return O::TestNotEqualFloatK;
-    case O::LessFloatK:
-        return O::TestLessFloatK;
-    case O::LessOrEqualFloatK:
-        return O::TestLessOrEqualFloatK;
-    case O::MoreFloatK:
-        return O::TestMoreFloatK;
-    case O::MoreOrEqualFloatK:
-        return O::TestMoreOrEqualFloatK;
     default:
         return std::nullopt;
     }
 }
+
+// How a comparison with a constant goes on with the bool of slot B.
+enum class Combination { And, AndNot, Or, OrNot };
+
+// The comparison with a constant that combines its result so.
+constexpr SmOpcode Combined(SmOpcode comparison, Combination combination) {
+    constexpr int count = static_cast<int>(SmOpcode::MoreOrEqualFloatK) - static_cast<int>(SmOpcode::EqualIntK) + 1;
+    return static_cast<SmOpcode>(static_cast<int>(comparison) + count * (static_cast<int>(combination) + 1));
+}
+
+static_assert(Combined(SmOpcode::EqualIntK, Combination::And) == SmOpcode::EqualIntKAnd);
+static_assert(Combined(SmOpcode::MoreOrEqualFloatK, Combination::OrNot) == SmOpcode::MoreOrEqualFloatKOrNot);
+static_assert(*AsTest(SmOpcode::LessFloatKAndNot) == SmOpcode::TestLessFloatKAndNot);
+static_assert(*AsTest(SmOpcode::MoreOrEqualFloatKOrNot) == SmOpcode::TestMoreOrEqualFloatKOrNot);
 
 // Whether the bits are those of a positive int32 that is a power of two.
 constexpr bool IsPowerOfTwo(std::uint32_t bits) {
@@ -208,7 +202,7 @@ constexpr bool ClampsItsResult(SmOpcode op) {
 
 // Whether the opcode is one of the tests.
 constexpr bool IsTest(SmOpcode op) {
-    return op >= SmOpcode::TestCopy && op <= SmOpcode::TestMoreOrEqualFloatK;
+    return op >= SmOpcode::TestCopy && op <= SmOpcode::TestMoreOrEqualFloatKOrNot;
 }
 
 // Whether the instruction changes a slot other than its Dst or calls out,

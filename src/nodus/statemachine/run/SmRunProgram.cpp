@@ -9,6 +9,7 @@
 #include "nodus/statemachine/run/SmOpcodeForms.h"
 #include "nodus/statemachine/storage/SmStorage.h"
 
+#include <algorithm>
 #include <optional>
 #include <unordered_map>
 
@@ -36,7 +37,7 @@ public:
     LayerCompiler(std::vector<SmInstruction>& code, const SmBlock& block, SmLayer& layer, std::size_t index)
         : mCode(code), mBlock(block), mLayer(layer), mIndex(static_cast<std::uint16_t>(index)),
           mCurrent(layer.RecordSlot()), mBranch(static_cast<std::uint16_t>(mCurrent + 1)),
-          mFirst(static_cast<std::uint16_t>(mCurrent + 3)) {}
+          mEnter(static_cast<std::uint16_t>(mCurrent + 2)), mFirst(static_cast<std::uint16_t>(mCurrent + 3)) {}
 
     // Writes the layer's step at the end of the code; it ends at Return
     // instructions.
@@ -65,12 +66,19 @@ public:
             updates.push_back(key == 0 || states[key] == nullptr ? stop : NewLabel());
         const auto& outputs = any.OutputTransitions();
         const Label entry = NewLabel();
-        mLabels[entry].Uses.push_back(mCode.size());
-        SmInstruction dispatch{O::Dispatch, 0, mCurrent, static_cast<std::uint16_t>(states.size())};
-        dispatch.When = !outputs.empty();
-        if (!outputs.empty()) dispatch.K = static_cast<std::uint32_t>(outputs.front()->WhereTo().Key());
-        Emit(dispatch);
-        Table(updates, stop);
+        if (outputs.empty() && std::all_of(updates.begin(), updates.end(), [&](Label l) { return l == stop; })) {
+            // Nothing to update and nothing to interrupt: only a pending entry.
+            Jump(O::JumpIfFalse, stop, mEnter);
+            Emit({O::SetK, mEnter, 0, 0, 0u});
+            Jump(O::Jump, entry);
+        } else {
+            mLabels[entry].Uses.push_back(mCode.size());
+            SmInstruction dispatch{O::Dispatch, 0, mCurrent, static_cast<std::uint16_t>(states.size())};
+            dispatch.When = !outputs.empty();
+            if (!outputs.empty()) dispatch.K = static_cast<std::uint32_t>(outputs.front()->WhereTo().Key());
+            Emit(dispatch);
+            Table(updates, stop);
+        }
 
         const Label interrupts = NewLabel();
         const Label stateStep = NewLabel();
@@ -325,6 +333,7 @@ private:
     const std::uint16_t mIndex;
     const std::uint16_t mCurrent;
     const std::uint16_t mBranch;
+    const std::uint16_t mEnter;
     const std::uint16_t mFirst;
     std::vector<LabelEntry> mLabels;
     std::unordered_map<const SmPlot*, Label> mCalled;
