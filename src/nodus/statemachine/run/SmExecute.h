@@ -8,6 +8,7 @@
 #include "nodus/statemachine/run/SmInstruction.h"
 
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>

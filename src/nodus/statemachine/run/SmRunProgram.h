@@ -13,12 +13,11 @@ namespace Nodus::StateMachine {
 // The flat, immutable form of one machine's definition that the fixed step
 // runs: each layer's whole step as one range of code, the layers one after
 // the other, in which the layer step rules are branches and jumps by the
-// current state, and every action
-// and condition is its programs' code in line (or called, when it is long and
-// run from several places). It refers to the machine only by block slots,
-// method indices and state keys, so every machine made from one definition
-// shares one program; a machine whose model is edited compiles a program of
-// its own.
+// current state, and every action and condition is its programs' code in
+// line (or called, when it is long and runs from several places). It refers
+// to the machine only by block slots, method indices and state keys, so
+// every machine made from one definition shares one program; a machine whose
+// model is edited compiles a program of its own.
 class SmRunProgram {
 public:
     // Compiles the machine's model as it stands.
@@ -40,7 +39,6 @@ public:
     void StepLayer(SmMachine& machine, std::size_t layer) const;
 
     std::size_t CodeSize() const { return mCode.size(); }
-    const std::vector<SmInstruction>& Code() const { return mCode; }
 
 private:
     struct Layer {
