@@ -10,7 +10,6 @@
 #include "game/core/gameplay/BaseLevel.h"
 #include "game/core/gameplay/Level.h"
 #include "game/core/gameplay/LevelDigest.h"
-#include "game/core/input/IInputProvider.h"
 #include "game/core/input/InputManager.h"
 #include "game/core/logs/AppConsole.h"
 #include "game/core/shell/LogoApplicationControllerStarter.h"
@@ -141,15 +140,13 @@ std::string ActionsText(InputAction actions) {
 }
 
 // The runner's player: the scripted lines, played on the devices as the script's times come.
-class ScriptInput final : public Core::Input::IInputProvider {
+class ScriptInput final {
 public:
     ScriptInput(std::vector<InputScriptEntry> script, ScriptDevices& devices)
         : mScript(std::move(script)), mDevices(devices) {}
 
-    std::string ToString() const override { return "ScriptInput"; }
-
     // Hands over every entry due by the play time.
-    void Feed(Core::Input::InputManager&, float playTime) {
+    void Feed(float playTime) {
         while (mNext < mScript.size() && !(mScript[mNext].Time > playTime)) {
             mDevices.Hold(mScript[mNext].Actions, mScript[mNext].Presses);
             ++mNext;
@@ -388,10 +385,9 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     const Nodus::GuidEx levelId = idOf(level);
     out << "level record before play: " << RecordText(RecordOf(*controller, levelId)) << "\n";
 
-    ScriptDevices devices(controller->InputProvider(), out, !script.empty());
-    ScriptInput input(script, devices);
     Core::Input::InputManager& inputManager = *controller->InputManager();
-    inputManager.AddProvider(&input);
+    ScriptDevices devices(controller->InputProvider(), &inputManager, out, !script.empty());
+    ScriptInput input(script, devices);
     std::size_t inputChanges = 0;
     std::size_t startedActions = 0;
     const Nodus::EventToken changed =
@@ -411,16 +407,15 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     float lastFrameStart = 0.0f;
     for (int i = 0; i < playFrames; ++i) {
         lastFrameStart = static_cast<float>(engine.time().unscaledTimeAsDouble() - playStart);
-        input.Feed(inputManager, lastFrameStart);
+        input.Feed(lastFrameStart);
         engine.tasks().WaitForWorkerJobs(std::chrono::seconds(30));
         loop.RunFrame();
     }
     const auto playTime = static_cast<float>(engine.time().unscaledTimeAsDouble() - playStart);
-    // Held as the last frame left them, before the script's provider goes.
+    // Held as the last frame left them.
     const InputAction held = inputManager.Actions();
     inputManager.OnInputActionStarted.Remove(started);
     inputManager.OnInputActionChanged.Remove(changed);
-    inputManager.RemoveProvider(&input);
 
     // The level may have ended meanwhile (a script, the hero's death); only the same level is reported.
     const bool stillActive = controller->ActiveLevel() == level;

@@ -1,5 +1,6 @@
 #include "game/devtools/ScriptDevices.h"
 
+#include "game/core/input/InputManager.h"
 #include "game/core/input/InputProvider.h"
 #include "game/core/input/ScreenDevice.h"
 #include "host/core/Engine.h"
@@ -143,9 +144,15 @@ std::optional<ScriptPress> ParseScriptPress(std::string_view item, std::size_t l
     return std::nullopt;
 }
 
-ScriptDevices::ScriptDevices(Core::Input::InputProvider* provider, std::ostream& out, bool report)
+ScriptDevices::ScriptDevices(Core::Input::InputProvider* provider, Core::Input::InputManager* manager,
+                             std::ostream& out, bool report)
     : mProvider(provider), mOut(out), mStart(Host::Engine::Current().time().unscaledTimeAsDouble()) {
-    if (!report || provider == nullptr) return;
+    if (!report) return;
+    if (manager != nullptr) {
+        mManager = manager;
+        mStartedToken = manager->OnInputActionStarted.Add([this](InputAction started) { ReportStarted(started); });
+    }
+    if (provider == nullptr) return;
     mToken = provider->OnLastActiveSourceChanged.Add([this] { Report(); });
     Report();
 }
@@ -153,6 +160,15 @@ ScriptDevices::ScriptDevices(Core::Input::InputProvider* provider, std::ostream&
 ScriptDevices::~ScriptDevices() {
     if (InputProvider* provider = mProvider.get(); provider != nullptr && mToken != 0)
         provider->OnLastActiveSourceChanged.Remove(mToken);
+    if (mManager != nullptr) mManager->OnInputActionStarted.Remove(mStartedToken);
+}
+
+void ScriptDevices::ReportStarted(InputAction started) {
+    std::string names;
+    for (const BitName& entry : BitNames)
+        if ((started & entry.Bit) == entry.Bit) names += (names.empty() ? "" : "+") + std::string(entry.Name);
+    const double now = Host::Engine::Current().time().unscaledTimeAsDouble();
+    mOut << fmt::format("input: started {} at {:.3f} s\n", names, now - mStart);
 }
 
 void ScriptDevices::Report() {

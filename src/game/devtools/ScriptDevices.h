@@ -17,6 +17,7 @@ class InputControl;
 }
 
 namespace Assets::Scripts::Core::Input {
+class InputManager;
 class InputProvider;
 }
 
@@ -53,10 +54,13 @@ std::optional<ScriptPress> ParseScriptPress(std::string_view item, std::size_t l
 // Plays an input script on the devices: each line's controls are held from then on and the others let go,
 // as state events the input system applies at its next update, so the game hears them through the input
 // description as it hears a player. With a report, prints "input: last source <kind> at <t> s" (t in seconds
-// since the report began) for the source play starts with and at each change of the provider's last source.
+// since the report began) for the source play starts with and at each change of the provider's last source,
+// and "input: started <actions> at <t> s" for each set of actions the input manager starts. The manager must
+// outlive the devices.
 class ScriptDevices {
 public:
-    ScriptDevices(Core::Input::InputProvider* provider, std::ostream& out, bool report);
+    ScriptDevices(Core::Input::InputProvider* provider, Core::Input::InputManager* manager, std::ostream& out,
+                  bool report);
     ~ScriptDevices();
 
     ScriptDevices(const ScriptDevices&) = delete;
@@ -69,11 +73,14 @@ public:
 private:
     Host::InputControl* Resolve(const ScriptPress& press) const;
     void Report();
+    void ReportStarted(Core::Input::InputAction started);
 
     Host::Ref<Core::Input::InputProvider> mProvider;
     std::ostream& mOut;
     double mStart = 0.0;
     Nodus::EventToken mToken = 0;
+    Core::Input::InputManager* mManager = nullptr;
+    Nodus::EventToken mStartedToken = 0;
     std::vector<Host::InputControl*> mHeld;
 };
 

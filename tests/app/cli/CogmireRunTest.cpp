@@ -187,6 +187,13 @@ TEST_F(CogmireRunTest, AScriptPressesTheKeyboardTheGamepadAndTheScreen) {
     std::smatch started;
     ASSERT_TRUE(std::regex_search(run.out, started, std::regex(R"((\d+) started actions)"))) << run.out;
     EXPECT_EQ(started[1].str(), "3") << run.out;
+    // The pad's d-pad also moves the interface cursor.
+    std::vector<std::string> starts;
+    const std::regex start(R"(\ninput: started ([\w+]+) at (\d+\.\d{3}) s(?=\n))");
+    for (std::sregex_iterator it(run.out.begin(), run.out.end(), start), end; it != end; ++it)
+        starts.push_back((*it)[1].str() + " " + (*it)[2].str().substr(0, 3));
+    EXPECT_EQ(starts, (std::vector<std::string>{"Jump 0.0", "MoveRight+UIMoveRight 0.5", "MoveLeft 1.0"}))
+        << run.out;
     EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
 }
 
