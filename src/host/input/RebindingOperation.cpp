@@ -4,9 +4,11 @@
 #include "host/input/InputDevice.h"
 #include "host/input/InputSystem.h"
 #include "host/input/InputSystemAction.h"
+#include "host/platform/Logger.h"
 
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 namespace Host {
 
@@ -59,6 +61,12 @@ RebindingOperation& RebindingOperation::Start() {
         throw std::logic_error("The action '" + mAction->ToString() +
                                "' must be disabled while it is rebound.");
     if (mSystem == nullptr) throw std::logic_error("The input system of the rebinding operation is gone.");
+    // The override is applied when the operation completes, inside an input update: a target naming no
+    // binding is refused here, where the caller hears of it.
+    if (mTargetBinding >= 0 && static_cast<std::size_t>(mTargetBinding) >= mAction->bindings().size())
+        throw std::out_of_range("Binding index " + std::to_string(mTargetBinding) +
+                                " is out of range for action '" + mAction->ToString() + "' with " +
+                                std::to_string(mAction->bindings().size()) + " bindings.");
     mStarted = true;
     mCompleted = false;
     mCanceled = false;
@@ -135,7 +143,12 @@ void RebindingOperation::Complete() {
     }
     if (target >= 0) mAction->ApplyBindingOverride(target, mSelected->layoutPath());
     mCompleted = true;
-    if (mOnComplete) mOnComplete(*this);
+    if (!mOnComplete) return;
+    try {
+        mOnComplete(*this);
+    } catch (...) {
+        LogException(std::current_exception());
+    }
 }
 
 } // namespace Host

@@ -23,7 +23,8 @@ class InputSystemAction;
 // value) before the operation completes; without one it completes at the match. Completing overrides the
 // target binding (the action's first binding that is no composite when no target is set) with the
 // control's path by layout ("<Keyboard>/space") and calls the completion callback; cancelling calls the
-// cancel callback. The action must be disabled while the operation runs.
+// cancel callback. The action must be disabled while the operation runs. A completion callback that throws
+// is logged; the input update goes on.
 class RebindingOperation {
 public:
     using Callback = std::function<void(RebindingOperation&)>;
@@ -43,7 +44,8 @@ public:
     RebindingOperation& OnCancel(Callback callback);
     RebindingOperation& OnComplete(Callback callback);
 
-    // Throws logic_error without an action, for an enabled action, or once disposed.
+    // Throws logic_error without an action, for an enabled action, or once disposed, and out_of_range for a
+    // target that names no binding of the action.
     RebindingOperation& Start();
     // Ends a running operation without overriding anything.
     void Cancel();

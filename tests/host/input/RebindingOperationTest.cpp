@@ -155,12 +155,36 @@ TEST_F(RebindingOperationTest, ACancelledOperationStoresNothingAndADisposedOneCa
     EXPECT_THROW(operation.Start(), std::logic_error);
 }
 
-TEST_F(RebindingOperationTest, TheActionMustBeDisabledAndGiven) {
+TEST_F(RebindingOperationTest, TheActionMustBeDisabledAndGivenWithATargetItHas) {
     action.Enable();
     EXPECT_THROW(operation.Start(), std::logic_error);
     action.Disable();
     RebindingOperation without(input());
     EXPECT_THROW(without.Start(), std::logic_error);
+    operation.WithTargetBinding(3);
+    EXPECT_THROW(operation.Start(), std::out_of_range);
+    EXPECT_FALSE(operation.started());
+}
+
+// The completion runs inside the input update: what its callback throws is logged, and the events queued
+// after the one that completed it still reach their devices.
+TEST_F(RebindingOperationTest, ACompletionThatThrowsLeavesTheUpdateGoingOn) {
+    operation.OnComplete([](RebindingOperation&) { throw std::runtime_error("the panel is gone"); }).Start();
+    std::vector<std::uint8_t> keys(Key("a").device().state().begin(), Key("a").device().state().end());
+    Key("a").WriteValueInto(keys, 1.0f);
+    input().QueueStateEvent(Key("a").device(), keys);
+    std::vector<std::uint8_t> pad(Pad("buttonSouth").device().state().begin(),
+                                  Pad("buttonSouth").device().state().end());
+    Pad("buttonSouth").WriteValueInto(pad, 1.0f);
+    input().QueueStateEvent(Pad("buttonSouth").device(), pad);
+
+    ASSERT_NO_THROW(input().Update(1.0));
+    EXPECT_TRUE(operation.completed());
+    EXPECT_EQ(action.bindings()[0].effectivePath(), "<Keyboard>/a");
+    EXPECT_TRUE(Pad("buttonSouth").IsPressed());
+    const auto exceptions = Logs(Host::LogKind::Exception);
+    ASSERT_EQ(exceptions.size(), 1u);
+    EXPECT_NE(exceptions[0].message.find("the panel is gone"), std::string::npos) << exceptions[0].message;
 }
 
 } // namespace
