@@ -22,6 +22,7 @@
 #include "game/core/ui/UIController.h"
 #include "game/core/ui/UIErrorPanel.h"
 #include "game/devtools/DigestProbe.h"
+#include "game/devtools/LanguageReport.h"
 #include "game/devtools/TestWalkerModel.h"
 #include "game/levelobjects/models/heromisc/HeroModel.h"
 #include "host/core/Engine.h"
@@ -310,6 +311,7 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     if (!starter) throw Nodus::InvalidOperationException("The Logo scene holds no logo starter.");
 
     out << "start-up from the logo scene:\n";
+    LanguageReport languages(out, engine.time());
     Host::Loop& loop = engine.loop();
     const auto limitFrames = static_cast<int>(std::ceil(StartLimit / FrameLength));
     // Frames until the condition holds or the limit is reached.
@@ -384,6 +386,7 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
         DigestProbe::Attach(*playLevel, options.DigestEvery, out);
 
     const double playStart = engine.time().unscaledTimeAsDouble();
+    languages.StartPlay(playStart);
     const int stepsBefore =
         playLevel != nullptr && playLevel->Step() != nullptr ? playLevel->Step()->Frame() : 0;
     // The play time was checked against MaxPlaySeconds: the frame count fits.
