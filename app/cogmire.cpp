@@ -51,6 +51,8 @@ int main(int argc, char** argv) {
             "SECONDS"));
     runJob->add_option("--level", game.Level,
                        "catalogue scene to play instead, loaded once the level progress selects is up");
+    runJob->add_flag("--trace-signals", game.TraceSignals,
+                     "print a line per delivered high call of an out-port: 'step <n>: <label>.<port>'");
     std::string script;
     const std::string digestHelp =
         "print the level's state digest after every N steps, as lines 'digest at step <n>: <digest>'";
@@ -60,6 +62,18 @@ int main(int argc, char** argv) {
                      "input script: lines of '<seconds> <actions>', actions joined by '+' "
                      "(MoveRight+Jump) or None")
         ->check(CLI::ExistingFile);
+    runJob->add_option("--platform", game.Services.Platform,
+                       "host platform name; Android takes the game-services road (sign-in, achievements, cloud)");
+    runJob->add_option("--player", game.Services.Player, "the player the offline game services sign in");
+    runJob
+        ->add_option("--remote", game.Services.RemoteValues,
+                     "offline remote configuration value KEY=VALUE (Ads_TimeWithoutAds=60, LI_Level01=true)")
+        ->check(CLI::Validator(
+            [](std::string& value) { return Assets::Scripts::DevTools::RemoteValueError(value); }, "KEY=VALUE"));
+    runJob->add_flag("--cloud-save", game.Services.CloudSave,
+                     "after play, copy the level records and progress to the cloud saved game");
+    runJob->add_flag("--cloud-load", game.Services.CloudLoad,
+                     "once the first level is up, copy the level records and progress back from it");
 
     runJob->add_option("--full-disk-after", game.WriteFaultAfter,
                        "make every write to the data folder fail once this many bytes of it are written, as "

@@ -12,7 +12,15 @@
 #include "game/levelobjects/models/common/ports/InPort.h"
 #include "game/levelobjects/models/common/ports/OutPort.h"
 #include "game/utils/BoundsRect.h"
+#include "game/levelobjects/models/logic/gates/OrModel.h"
+#include "game/levelobjects/models/logic/timing/CounterModel.h"
+#include "game/levelobjects/models/logic/timing/DelayModel.h"
+#include "game/levelobjects/models/logic/timing/GeneratorModel.h"
+#include "game/levelobjects/models/logic/timing/NodeModel.h"
+#include "game/levelobjects/models/logic/timing/SynchronizerModel.h"
 #include "host/content/ClassTableFields.h"
+#include "host/content/Instantiate.h"
+#include "host/content/Resources.h"
 #include "host/core/Engine.h"
 #include "host/core/Lifecycle.h"
 #include "host/core/SceneObject.h"
@@ -27,11 +35,14 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The level's own work per working step: a few hundred objects on the per-step list, a share of them firing
 // an out-port every step into in-ports with bound high and low handlers, and, in the churn case, one object
-// made from a template and one destroyed every fourth step.
+// made from a template and one destroyed every fourth step. In the timers case, circuits of logic blocks
+// from the content's templates run beside them: a generator restarting a delay that counts into a node, a
+// synchronizer, and an Or passing the counts on to a second counter.
 namespace {
 
 namespace Common = Assets::Scripts::LevelObjects::Models::Common;
@@ -86,6 +97,8 @@ public:
         for (Common::ISecondary* secondary : Root->GetComponentsInChildren<Common::ISecondary>())
             secondary->OnManagedEnable();
         for (Common::IPrimary* primary : primaries) primary->Binding();
+        // An asleep level takes its fixed ticks without stepping.
+        SetAwake(true);
     }
 
     void TearDown() {
@@ -100,7 +113,7 @@ public:
 
 class World {
 public:
-    World(int objects, int senders) {
+    World(int objects, int senders, int circuits = 0) : mEngine(Options()) {
         Assets::Scripts::DeclareGameClasses(mEngine.classes());
         Assets::Scripts::ClassTable table(mEngine.classes());
         Ticker::Declare(table);
@@ -124,13 +137,17 @@ public:
                 in->Low.AddBinding(ticker, "OnLowTickPort");
             }
         }
+        for (int i = 0; i < circuits; ++i) AddCircuit("C" + std::to_string(i));
         mTemplate = std::make_unique<Host::SceneObject>("Bullet");
         auto* bullet = mTemplate->AddComponent<Ticker>();
         bullet->Rect = mTemplate->AddComponent<Assets::Scripts::Utils::BoundsRect>();
         mLevel->BringUp();
         mLevel->OnObjectCreate.Add([this](Common::IModel* model) { mMade.push_back(model); });
+        for (const auto& [port, argument] : mStarts) port->Execute(argument);
     }
     ~World() { mLevel->TearDown(); }
+
+    std::int32_t Frame() const { return mLevel->Step()->Frame(); }
 
     void Step(bool churn) {
         if (churn && mLevel->Step()->Frame() % 4 == 0) {
@@ -148,6 +165,50 @@ public:
     }
 
 private:
+    static Host::EngineOptions Options() {
+        Host::EngineOptions options;
+        options.contentFolder = std::string(COGMIRE_SOURCE_DIR) + "/content";
+        return options;
+    }
+
+    template <class T> T& AddBlock(const std::string& label) {
+        const Host::SceneObject* original =
+            mEngine.resources().LoadTemplate("logic/" + mEngine.classes().Of<T>()->name());
+        T* block = Host::Instantiate(*original, &mLevel->Root->transform())->template GetComponent<T>();
+        block->SetLabel(label);
+        return *block;
+    }
+
+    static Common::InPort& In(Common::Model& block, const std::string& port, const std::string& label) {
+        auto* in = block.transform().Find(port)->sceneObject().GetComponent<Common::InPort>();
+        in->SetLabel(label);
+        return *in;
+    }
+
+    void AddCircuit(const std::string& name) {
+        namespace Logic = Assets::Scripts::LevelObjects::Models::Logic;
+        auto& clock = AddBlock<Logic::GeneratorModel>(name + "Clock");
+        clock.SetInterval(1.0f / 16.0f);
+        mStarts.emplace_back(&In(clock, "Start", ""), Common::PortArgument{});
+        auto& delay = AddBlock<Logic::DelayModel>(name + "Delay");
+        delay.SetDelay(1.0f / 32.0f);
+        In(delay, "Restart", name + "Clock.Signal");
+        auto& count = AddBlock<Logic::CounterModel>(name + "Count");
+        count.SetQuantity(1 << 30);
+        In(count, "In", name + "Delay.Signal");
+        In(AddBlock<Logic::NodeModel>(name + "Node"), "In", name + "Count.Success");
+        auto& sync = AddBlock<Logic::SynchronizerModel>(name + "Sync");
+        sync.SetInterval(0.05f);
+        In(sync, "Start", name + "Clock.Signal");
+        auto& any = AddBlock<Logic::OrModel>(name + "Or");
+        In(any, "In0", name + "Sync.Signal");
+        In(any, "In1", name + "Node.Out");
+        auto& echo = AddBlock<Logic::CounterModel>(name + "Echo");
+        echo.SetQuantity(1 << 30);
+        In(echo, "In", name + "Or.Out");
+        In(echo, "Set", name + "Count.Success");
+    }
+
     Ticker& AddTicker(const std::string& label) {
         Host::SceneObject* object = Host::SceneObject::Create(label, &mLevel->Root->transform());
         auto* ticker = object->AddComponent<Ticker>();
@@ -160,11 +221,13 @@ private:
     BenchLevel* mLevel = nullptr;
     std::unique_ptr<Host::SceneObject> mTemplate;
     std::deque<Common::IModel*> mMade;
+    std::vector<std::pair<Common::InPort*, Common::PortArgument>> mStarts;
 };
 
-void Run(benchmark::State& state, bool churn) {
-    World world(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+void Run(benchmark::State& state, bool churn, int circuits = 0) {
+    World world(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), circuits);
     for (int i = 0; i < 256; ++i) world.Step(churn);
+    if (world.Frame() != 256) state.SkipWithError("the level does not step");
     Bench::AllocationScope allocations;
     for (auto _ : state) world.Step(churn);
     state.counters["allocs/step"] =
@@ -181,9 +244,15 @@ void LevelStepWithChurn(benchmark::State& state) {
     Run(state, true);
 }
 
+void LevelStepWithTimers(benchmark::State& state) {
+    Run(state, false, static_cast<int>(state.range(2)));
+    state.counters["circuits"] = static_cast<double>(state.range(2));
+}
+
 } // namespace
 
 BENCHMARK(LevelStep)->Args({300, 50})->Args({600, 150});
 BENCHMARK(LevelStepWithChurn)->Args({300, 50})->Args({600, 150});
+BENCHMARK(LevelStepWithTimers)->Args({300, 50, 20})->Args({300, 50, 80});
 
 BENCHMARK_MAIN();

@@ -59,9 +59,9 @@ class TestClip : public Host::Asset {};
 // Start-up's world around a level: the definitions loaded from the project's content, the player stores on a
 // data folder of the test's own, the progress manager on them, and the application controller with the
 // persistent camera, interface root and music player. The level comes from a content scene.
-class StartupTest : public Core::Storage::Tests::StorageTest {
+class LevelStartupTest : public Core::Storage::Tests::StorageTest {
 protected:
-    StartupTest() {
+    LevelStartupTest() {
         Core::ResetGameState();
         Assets::Scripts::DeclareDefinitionClasses(engine.classes());
         Assets::Scripts::DeclareGameClasses(engine.classes());
@@ -95,7 +95,7 @@ protected:
         application->SetUserSettingsInfo(mSettings.get());
         ClearLogs();
     }
-    ~StartupTest() override {
+    ~LevelStartupTest() override {
         if (level != nullptr && level->IsAwake()) {
             try {
                 level->ManualDestroy();

@@ -21,6 +21,9 @@ void DeclareGameClasses(Host::ClassTable& classes) {
     DeclareHeroMisc(table);
     DeclareCollected(table);
     DeclareMobs(table);
+    DeclareLogicGates(table);
+    DeclareLogicTiming(table);
+    DeclareLogicProgress(table);
     DeclareDevTools(table);
     DeclareViews(table);
 }

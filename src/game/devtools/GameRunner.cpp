@@ -22,7 +22,9 @@
 #include "game/core/ui/UIController.h"
 #include "game/core/ui/UIErrorPanel.h"
 #include "game/devtools/DigestProbe.h"
+#include "game/devtools/HeroProbe.h"
 #include "game/devtools/LanguageReport.h"
+#include "game/devtools/SignalTrace.h"
 #include "game/devtools/TestWalkerModel.h"
 #include "game/levelobjects/models/heromisc/HeroModel.h"
 #include "host/core/Engine.h"
@@ -49,6 +51,7 @@
 #include <cmath>
 #include <exception>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -292,7 +295,8 @@ std::string NoLevelReason(const ApplicationController* controller, const Host::S
     return reason;
 }
 
-Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Host::Engine& engine) {
+Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Host::Engine& engine,
+            ServicesReport& services) {
     Outcome outcome;
     std::size_t& printed = outcome.Printed;
     std::size_t problems = 0;
@@ -300,6 +304,9 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
 
     DeclareDefinitionClasses(engine.classes());
     DeclareGameClasses(engine.classes());
+
+    std::optional<SignalTrace> trace;
+    if (options.TraceSignals) trace.emplace(engine, out);
 
     Host::SceneManager& scenes = engine.scenes();
     Host::Scene* untitled = scenes.activeScene();
@@ -329,6 +336,8 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
         return startupOver && (controller == nullptr || !controller->InLoadingLevelState());
     });
     printed = PrintMessages(out, printed, problems);
+    services.StartUpOver(out);
+    const ServicesReport::RunUntil runFrames = [&](const std::function<bool()>& done) { runUntil(done); };
 
     ApplicationController* controller = ApplicationController::Instance();
     // The awake level, or none with the reason given.
@@ -349,6 +358,7 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     if (level == nullptr) return outcome;
     out << fmt::format("first level after the logo: {} ({}), up at {:.3f} s, frame {}\n", level->SceneName(),
                        idOf(level).ToString(), engine.time().unscaledTime(), engine.time().frameCount());
+    services.FirstLevelUp(out, err, runFrames);
 
     if (!options.Level.empty() && options.Level != level->SceneName()) {
         const Core::LevelsDefines* catalogue = Core::DefaultTemplatesLinker::Instance().LevelsDefines;
@@ -384,6 +394,7 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
 
     if (options.DigestEvery > 0 && playLevel != nullptr)
         DigestProbe::Attach(*playLevel, options.DigestEvery, out);
+    const Host::Ref<HeroProbe> heroProbe = playLevel != nullptr ? &HeroProbe::Attach(*playLevel) : nullptr;
 
     const double playStart = engine.time().unscaledTimeAsDouble();
     languages.StartPlay(playStart);
@@ -424,10 +435,7 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
                            input.Left() == 1 ? "line" : "lines", input.NextTime(), lastFrame);
     }
     if (stillActive && playLevel != nullptr) {
-        if (const auto* hero = playLevel->Hero())
-            out << fmt::format("hero at ({:.3f}, {:.3f})\n", hero->Position().X, hero->Position().Y);
-        else
-            out << "hero: none\n";
+        out << HeroProbe::Report(heroProbe.get(), *playLevel) << "\n";
         if (const auto* walker = playLevel->Root != nullptr
                                      ? playLevel->Root->GetComponentInChildren<TestWalkerModel>()
                                      : nullptr) {
@@ -442,9 +450,10 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
         // menu's way home records it.
         const float runTime = playLevel->Step() != nullptr ? playLevel->Step()->Time() : playTime;
         if (Core::Storage::UserLevelsInfo* levels = controller->UserLevelsInfo())
-            levels->SetLevelLeave(levelId, runTime, {});
+            levels->SetLevelLeave(levelId, runTime, HeroProbe::ExploredMask(*playLevel));
         out << "level record after play: " << RecordText(RecordOf(*controller, levelId)) << "\n";
     }
+    services.PlayOver(out, err, runFrames);
     outcome.Played = stillActive;
 
     controller->Quit();
@@ -540,6 +549,8 @@ int RunGame(const GameOptions& options, std::ostream& out, std::ostream& err) {
         engineOptions.dataFolder = options.DataFolder;
         engineOptions.version = "0.1";
         engineOptions.frameLength = FrameLength;
+        ServicesReport services(options.Services);
+        services.Configure(engineOptions);
         auto engine = std::make_unique<Host::Engine>(engineOptions);
         if (options.WriteFaultAfter)
             engine->dataFolder().SetWriteFault({.failAfterBytes = *options.WriteFaultAfter});
@@ -556,7 +567,7 @@ int RunGame(const GameOptions& options, std::ostream& out, std::ostream& err) {
                            options.Seconds, FrameLength);
         Outcome outcome;
         try {
-            outcome = Run(options, out, err, current);
+            outcome = Run(options, out, err, current, services);
         } catch (...) {
             Nodus::Timers::ResetClock();
             throw;
@@ -573,7 +584,7 @@ int RunGame(const GameOptions& options, std::ostream& out, std::ostream& err) {
             PrintMessages(out, outcome.Printed, problems);
         }
         const std::size_t notSaved = saves.Print(out, err, data);
-        return outcome.Loaded && outcome.Played && notSaved == 0 ? 0 : 1;
+        return outcome.Loaded && outcome.Played && notSaved == 0 && services.Succeeded() ? 0 : 1;
     } catch (const std::exception& e) {
         err << "failed: " << e.what() << "\n";
         return 1;

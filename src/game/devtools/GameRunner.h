@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/input/InputAction.h"
+#include "game/devtools/ServicesReport.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -30,6 +31,10 @@ struct GameOptions {
     std::int32_t DigestEvery = 0;
     // Set: every file write of the run fails once this many bytes of it are written, as on a full disk.
     std::optional<std::size_t> WriteFaultAfter;
+    // The platform, the offline services and the cloud operations asked for.
+    ServicesOptions Services;
+    // A line per delivered high call of an out-port of the active level (SignalTrace).
+    bool TraceSignals = false;
 };
 
 // Where the runners look for their content when none is given: the folder "content" in the current folder,
@@ -68,9 +73,10 @@ std::vector<InputScriptEntry> ParseInputScript(std::string_view text);
 // the run is recorded in the level records as the player leaving the level, and the application quits. What
 // happened goes to out: the start-up log with its times, the level loaded, the steps run with the level's own
 // time, the input, the hero, the level's state digest (LevelDigest) after the play, the level record before
-// and after, and the store files this run saved. Failures go to err: why nothing was played, and every file
-// whose last save failed, with the reason. 0 when the level was loaded and played and every save was
-// written; 1 otherwise.
+// and after, the services' report (ServicesReport) and the store files this run saved. Failures go to err:
+// why nothing was played, every file whose last save failed, with the reason, and every cloud operation asked
+// for that failed. 0 when the level was loaded and played, every save was written and every cloud operation
+// succeeded; 1 otherwise.
 int RunGame(const GameOptions& options, std::ostream& out, std::ostream& err);
 
 } // namespace Assets::Scripts::DevTools

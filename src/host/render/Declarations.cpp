@@ -1,5 +1,6 @@
 #include "host/content/HostClasses.h"
 
+#include "host/render/Camera.h"
 #include "host/render/Cubemap.h"
 #include "host/render/Light.h"
 
@@ -8,6 +9,7 @@ namespace Host {
 void DeclareRender(ClassTable& table) {
     Light::Declare(table);
     Cubemap::Declare(table);
+    Camera::Declare(table);
 }
 
 } // namespace Host

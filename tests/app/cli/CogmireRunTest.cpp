@@ -5,9 +5,13 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
+#include <vector>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -176,6 +180,59 @@ TEST_F(CogmireRunTest, PlaysALevelAskedForThroughTheTransitionAndTakesItDownOnQu
     EXPECT_GT(std::stof(walker[1]), 8.0f) << run.out;
     EXPECT_EQ(LineAfter(run.out, "level taken down on quitting: "), "yes") << run.out;
     EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
+    // Signals are traced only when asked for.
+    EXPECT_EQ(run.out.find("\nstep "), std::string::npos) << run.out;
+}
+
+// The lines "step <n>: <label>.<port>[ <argument>]" of a run, as (n, rest) in order.
+std::vector<std::pair<int, std::string>> TracedSignals(const std::string& out) {
+    std::vector<std::pair<int, std::string>> signals;
+    const std::regex line(R"(\nstep (\d+): ([^\n]+))");
+    for (auto it = std::sregex_iterator(out.begin(), out.end(), line); it != std::sregex_iterator(); ++it)
+        signals.emplace_back(std::stoi((*it)[1]), (*it)[2]);
+    return signals;
+}
+
+int StepOf(const std::vector<std::pair<int, std::string>>& signals, const std::string& signal) {
+    for (const auto& [step, text] : signals)
+        if (text == signal) return step;
+    return -1;
+}
+
+std::string Bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Level01's circuit: the start block starts a half-second delay that counts, and sets a saved progress
+// variable that a check watches. The first run on a data folder sets it; the next one finds it set.
+TEST_F(CogmireRunTest, TracesTheCircuitOfLevel01WhichRemembersTheFirstRun) {
+    const Result first = Run("run --level Level01 --seconds 1 --trace-signals");
+    ASSERT_EQ(first.code, 0) << first.out;
+    const auto signals = TracedSignals(first.out);
+    const int start = StepOf(signals, "Start.Signal");
+    EXPECT_EQ(start, 1) << first.out;
+    EXPECT_EQ(StepOf(signals, "Delay.Signal"), start + 32) << first.out;
+    EXPECT_EQ(StepOf(signals, "Count.Success 1"), start + 32) << first.out;
+    EXPECT_EQ(StepOf(signals, "Check.Failure"), 1) << first.out;
+    EXPECT_EQ(StepOf(signals, "Set.FirstInstallation"), 1) << first.out;
+    EXPECT_EQ(StepOf(signals, "Check.Success"), 1) << first.out;
+    // The watched blocks stand 5 cells apart, within the 6 of the distance check.
+    EXPECT_EQ(StepOf(signals, "Near.Success"), 1) << first.out;
+    EXPECT_NE(first.out.find("\n  UserProgressInfo.dat ("), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << first.out;
+    const std::string saved = Bytes(mRoot / "data" / "UserProgressInfo.dat");
+    EXPECT_FALSE(saved.empty());
+
+    const Result second = Run("run --level Level01 --seconds 1 --trace-signals");
+    ASSERT_EQ(second.code, 0) << second.out;
+    const auto again = TracedSignals(second.out);
+    EXPECT_EQ(StepOf(again, "Set.FirstInstallation"), -1) << second.out;
+    EXPECT_EQ(StepOf(again, "Check.Failure"), -1) << second.out;
+    EXPECT_EQ(StepOf(again, "Check.Success"), 1) << second.out;
+    EXPECT_EQ(StepOf(again, "Delay.Signal") - StepOf(again, "Start.Signal"), 32) << second.out;
+    // Nothing changed, so the progress file was not written again.
+    EXPECT_EQ(Bytes(mRoot / "data" / "UserProgressInfo.dat"), saved);
 }
 
 // A first start takes the device's language when there is a pack of it and saves it; later starts keep what
@@ -218,6 +275,53 @@ TEST_F(CogmireRunTest, ALevelOutsideTheCatalogueFailsTheRun) {
     EXPECT_EQ(run.out.find("\nplayed "), std::string::npos) << run.out;
 }
 
+// The Android road: the player signs in, the level records go to the cloud saved game and come back.
+TEST_F(CogmireRunTest, OnAndroidTheRecordsGoToTheCloudAndComeBack) {
+    const std::string android = "run --seconds 1 --platform Android --player Tester ";
+    const Result save = Run(android + "--cloud-save --remote LI_IntroComics=true --remote Ads_TimeWithoutAds=60");
+    ASSERT_EQ(save.code, 0) << save.out;
+    EXPECT_EQ(LineAfter(save.out, "online services: "), "Initialized") << save.out;
+    EXPECT_EQ(LineAfter(save.out, "remote: TimeWithoutAds "), "60") << save.out;
+    EXPECT_EQ(LineAfter(save.out, "game services: "), "signed in as Tester") << save.out;
+    EXPECT_EQ(LineAfter(save.out, "analytics: LevelsInformation "),
+              "Version=0.1 LevelName=IntroComics LevelStart=1 LevelStartedForFirstTime=1")
+        << save.out;
+    const std::string record = LineAfter(save.out, "level record after play: ");
+    ASSERT_NE(record, "") << save.out;
+    const std::string saved = LineAfter(save.out, "cloud save: ok, ");
+    EXPECT_TRUE(std::regex_match(saved, std::regex(R"([1-9]\d* bytes)"))) << save.out;
+    EXPECT_EQ(fs::file_size(mRoot / "data" / "cloud" / "Cogmire.dat"), std::stoul(saved)) << save.out;
+    EXPECT_NE(save.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << save.out;
+
+    fs::remove(mRoot / "data" / "UserLevelsInfo.dat");
+    const Result load = Run(android + "--cloud-load");
+    ASSERT_EQ(load.code, 0) << load.out;
+    EXPECT_EQ(LineAfter(load.out, "cloud load: ok, "), "1 level records, 0 progress variables") << load.out;
+    EXPECT_EQ(LineAfter(load.out, "level record before play: "), record) << load.out;
+    EXPECT_EQ(LineAfter(load.out, "analytics: "), "") << "the level's switch is off this time\n" << load.out;
+
+    // A saved game of another version changes nothing and fails the run.
+    std::vector<char> content(fs::file_size(mRoot / "data" / "cloud" / "Cogmire.dat"));
+    std::fstream file(mRoot / "data" / "cloud" / "Cogmire.dat", std::ios::in | std::ios::out | std::ios::binary);
+    file.read(content.data(), static_cast<std::streamsize>(content.size()));
+    ASSERT_EQ(content[16], 1);
+    file.seekp(16);
+    file.put(2);
+    file.close();
+    const Result refused = Run(android + "--cloud-load");
+    EXPECT_EQ(refused.code, 1) << refused.out;
+    EXPECT_NE(refused.err.find("cloud load failed: This save version is not supported.\n"), std::string::npos)
+        << refused.err;
+    EXPECT_EQ(LineAfter(refused.out, "level record before play: "), LineAfter(load.out, "level record after play: "))
+        << refused.out;
+
+    // Elsewhere there are no game services to save with.
+    const Result headless = Run("run --seconds 1 --cloud-save");
+    EXPECT_EQ(headless.code, 1) << headless.out;
+    EXPECT_EQ(LineAfter(headless.out, "game services: "), "none on platform Headless") << headless.out;
+    EXPECT_NE(headless.err.find("cloud save failed: "), std::string::npos) << headless.err;
+}
+
 // The logo and transition scenes are in the catalogue, but hold no level to play.
 TEST_F(CogmireRunTest, AShellSceneAskedForIsNotPlayedAndTheRunSaysWhy) {
     for (const std::string scene : {"Logo", "Transition"}) {
@@ -253,6 +357,8 @@ TEST_F(CogmireRunTest, BadArgumentsFailBeforeAnythingRuns) {
         {"run --seconds soon", "'soon' is no number of seconds"},
         {"run --input /nonexistent/script.txt", "/nonexistent/script.txt"},
         {"fly", "fly"},
+        {"run --remote Ads_TimeWithoutAds", "a remote value is KEY=VALUE"},
+        {"run --remote =5", "a remote value is KEY=VALUE"},
     };
     for (const auto& [job, message] : cases) {
         const Result run = Run(job);
