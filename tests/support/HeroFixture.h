@@ -58,7 +58,7 @@ public:
 };
 
 // The hero room of the project's content, with an input manager of the test's own handed to the level.
-class HeroTest : public StartupTests::StartupTest {
+class HeroTest : public StartupTests::LevelStartupTest {
 protected:
     HeroTest() {
         Assets::Scripts::ClassTable table(engine.classes());
@@ -140,7 +140,8 @@ protected:
     Host::Camera& UseCamera(const Host::Vector3& position) {
         Host::SceneObject* object = Host::SceneObject::Create("GameCamera", &cameras->transform());
         object->transform().SetPosition(position);
-        return *object->AddComponent<Host::Camera>();
+        cameras->Camera = object->AddComponent<Host::Camera>();
+        return *cameras->Camera;
     }
 
     Core::Input::InputManager manager;

@@ -335,7 +335,7 @@ Task<void> ApplicationController::InnerStartAsync() {
 
     mInputProvider->ManagedAwake(*mInputManager);
     co_await Task<>::Yield();
-    // The persistent camera has nothing to wake yet; the frame stays, so the steps keep their timing.
+    mCameraController->ManualAwake();
     co_await Task<>::Yield();
     mUIController->ManualAwake();
     Host::Log(Colored(LogColors::Timing, "Time awake: " + Seconds(phaseTimer) + "."));

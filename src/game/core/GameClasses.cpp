@@ -9,12 +9,14 @@ void DeclareGameClasses(Host::ClassTable& classes) {
     DeclareUtils(table);
     DeclareShared(table);
     DeclareCore(table);
+    DeclareCoreCommon(table);
     DeclareShell(table);
     DeclareCamera(table);
     DeclareMusic(table);
     DeclareInput(table);
     DeclareUi(table);
     DeclareUiGame(table);
+    DeclareUiLevelSelect(table);
     DeclareModelsCommon(table);
     DeclarePorts(table);
     DeclareGameplay(table);

@@ -7,6 +7,7 @@
 #include "game/core/ApplicationController.h"
 #include "game/core/CMDefinesProgress.h"
 #include "game/core/definitions/DefinitionTypes.h"
+#include "game/core/gameplay/NoFreezeSystem.h"
 #include "game/core/localization/LocalizationManager.h"
 #include "game/core/localization/TextConstantsManager.h"
 #include "game/core/logs/AppConsole.h"
@@ -31,6 +32,7 @@ void ResetGameState() {
     ProgressManager::Reset();
     CMDefines::Progress::ResetCachedLists();
     DefinitionTypes::ResetInstances();
+    Gameplay::NoFreezeSystem::ResetWarmed();
     Localization::LocalizationManager::Reset();
     Localization::TextConstantsManager::Reset();
     Effects::SoundVolumeManager::Reset();

@@ -25,6 +25,7 @@
 #include "game/devtools/HeroProbe.h"
 #include "game/devtools/LanguageReport.h"
 #include "game/devtools/SignalTrace.h"
+#include "game/devtools/PresentationReport.h"
 #include "game/devtools/TestWalkerModel.h"
 #include "game/levelobjects/models/heromisc/HeroModel.h"
 #include "host/core/Engine.h"
@@ -444,6 +445,7 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
                                walker->Position().X, walker->Position().Y, events.Jumps, events.Landings,
                                events.Falls, events.Turns);
         }
+        PresentationReport::Print(*controller, out);
         out << "state digest: " << Core::Gameplay::DigestText(Core::Gameplay::LevelDigest(*playLevel))
             << "\n";
         // The player leaves the level: the run, in level time, goes into the level records as the pause

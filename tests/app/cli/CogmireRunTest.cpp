@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -178,6 +179,20 @@ TEST_F(CogmireRunTest, PlaysALevelAskedForThroughTheTransitionAndTakesItDownOnQu
     const std::string line = LineAfter(run.out, "walker at (");
     ASSERT_TRUE(std::regex_search(line, walker, std::regex(R"(^(\d+\.\d+), (\d+\.\d+)\))"))) << run.out;
     EXPECT_GT(std::stof(walker[1]), 8.0f) << run.out;
+    // The camera has caught up with the standing hero: above it by the look offset, 8 in front of it.
+    std::smatch hero;
+    const std::string heroLine = LineAfter(run.out, "hero at (");
+    ASSERT_TRUE(std::regex_search(heroLine, hero, std::regex(R"(^(-?\d+\.\d+), (-?\d+\.\d+)\))"))) << run.out;
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "%.3f, %.3f, -8.000)", std::stof(hero[1]),
+                  std::stof(hero[2]) + 0.5f);
+    EXPECT_EQ(LineAfter(run.out, "camera at ("), expected) << run.out;
+    // The room's playlist sounds at its level times the player's music volume, and the warm-up showed the
+    // room's shared brick once, its sprite, trail and smoke.
+    EXPECT_TRUE(std::regex_match(LineAfter(run.out, "music: playing "),
+                                 std::regex(R"((Gearwork|Sprocket), volume 0\.0[56]\d)")))
+        << run.out;
+    EXPECT_EQ(LineAfter(run.out, "warm-up: "), "4 asset pairs") << run.out;
     EXPECT_EQ(LineAfter(run.out, "level taken down on quitting: "), "yes") << run.out;
     EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
     // Signals are traced only when asked for.

@@ -66,6 +66,10 @@ std::vector<std::pair<std::string, std::function<bool(const ApplicationControlle
         {"interface events", [](const ApplicationController& a) { return a.InterfaceEvents() != nullptr; }},
         {"music player",
          [](const ApplicationController& a) { return a.BackgroundSoundController() != nullptr; }},
+        {"camera awake",
+         [](const ApplicationController& a) {
+             return a.CameraController() != nullptr && a.CameraController()->Screenshot() != nullptr;
+         }},
         {"interface awake",
          [](const ApplicationController& a) {
              return a.UIController() != nullptr && a.UIController()->IsAwake();
@@ -131,7 +135,8 @@ TEST_F(StartupTest, MakesItsPartsOneFrameApartInOrderAndThenLoadsTheFirstLevel) 
           Gap{"analytics marks", "settings", 1}, Gap{"settings", "joystick", 1},
           Gap{"joystick", "keyboard", 1}, Gap{"keyboard", "touch", 1}, Gap{"input provider", "camera", 1},
           Gap{"camera", "interface root", 1}, Gap{"interface root", "interface events", 1},
-          Gap{"interface events", "music player", 1}, Gap{"music player", "interface awake", 3}})
+          Gap{"interface events", "music player", 1}, Gap{"music player", "camera awake", 2},
+          Gap{"camera awake", "interface awake", 1}, Gap{"music player", "interface awake", 3}})
         EXPECT_EQ(seen.at(gap.to) - seen.at(gap.from), gap.frames) << gap.from << " -> " << gap.to;
     EXPECT_GT(seen.at("input provider"), seen.at("touch"));
     // The logo (2 s) outlasts the start-up, so the first level is asked for once the logo is over.

@@ -16,7 +16,7 @@ const Host::Camera* HeroView::GameCamera() const {
     if (Model == nullptr || Model->Level() == nullptr) return nullptr;
     const Core::CameraLevelPart* part = Model->Level()->CameraPart();
     if (part == nullptr || part->Controller == nullptr) return nullptr;
-    return part->Controller->sceneObject().GetComponentInChildren<Host::Camera>();
+    return part->Controller->Camera;
 }
 
 std::optional<Nodus::Bounds2f> HeroView::CalculateAreaOfVisibility() const {

@@ -139,7 +139,16 @@ TEST_F(LevelStartupTest, StartUpWiresTheLevelIntoCameraInterfaceMusicAndProgress
     ASSERT_NE(warmUp, nullptr);
     ASSERT_NE(warmUp->Find("WarmUpCamera(Clone)"), nullptr);
     ASSERT_NE(warmUp->Find("objectsRoot"), nullptr);
-    EXPECT_EQ(warmUp->Find("objectsRoot")->localPosition(), Host::Vector3(20.0f, 10.0f, -25.0f));
+    // The camera views the catalogue bounds (0, 0, 40, 20) less the border of 2 at 60 degrees; the objects
+    // stand 5 in front of it.
+    const Host::Vector3 view = warmUp->Find("WarmUpCamera(Clone)")->position();
+    EXPECT_FLOAT_EQ(view.x, 20.0f);
+    EXPECT_FLOAT_EQ(view.y, 10.0f);
+    EXPECT_NEAR(view.z, -31.1769f, 1e-3f);
+    const Host::Vector3 objects = warmUp->Find("objectsRoot")->localPosition();
+    EXPECT_FLOAT_EQ(objects.x, 20.0f);
+    EXPECT_FLOAT_EQ(objects.y, 10.0f);
+    EXPECT_NEAR(objects.z, view.z + 5.0f, 1e-4f);
 
     EXPECT_FALSE(Core::ProgressManager::IsFirstStart());
     EXPECT_EQ(Core::ProgressManager::GetNextLevel(), Nodus::GuidEx::Empty);

@@ -37,10 +37,14 @@ TEST_F(HeroTest, TheViewShowsTheCamerasAreaAtTheHerosDepthAndNoneWhenInverted) {
          true,
          Bounds2f(12.0f - 5.0f * 16.0f / 9.0f, 1.0f, 12.0f + 5.0f * 16.0f / 9.0f, 11.0f)},
     };
+    Host::Camera* const original = cameras->Camera;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Up();
-        if (c.camera) UseCamera(c.position).orthographic = c.orthographic;
+        if (c.camera)
+            UseCamera(c.position).orthographic = c.orthographic;
+        else
+            cameras->Camera = nullptr;
         const std::optional<Bounds2f> area = hero->View->CalculateAreaOfVisibility();
         ASSERT_EQ(area.has_value(), c.area.has_value());
         if (area) {
@@ -51,7 +55,8 @@ TEST_F(HeroTest, TheViewShowsTheCamerasAreaAtTheHerosDepthAndNoneWhenInverted) {
         }
         TearDownLevel();
         for (Host::Camera* camera : cameras->sceneObject().GetComponentsInChildren<Host::Camera>())
-            Host::Destroy(&camera->sceneObject());
+            if (camera != original) Host::Destroy(&camera->sceneObject());
+        cameras->Camera = original;
         RunFrames(1);
     }
 }

@@ -6,14 +6,19 @@
 
 namespace Assets::Scripts::LevelObjects::Models::Common {
 
-// An object that makes objects from templates during play; the level's render warm-up makes each of them
-// once at the start, so the first making in play costs nothing extra.
+// A level object or view that makes objects from templates during play. The render warm-up at a level's
+// start shows what those templates can display before any of them appears.
 class ICreator {
 public:
     virtual ~ICreator() = default;
 
-    // A new list of the templates, unset ones included.
-    virtual std::vector<Host::SceneObject*> Templates() = 0;
+    // The templates it may instantiate; none when it keeps no list. Entries may be empty.
+    virtual const std::vector<Host::SceneObject*>* Templates() const = 0;
+
+protected:
+    ICreator() = default;
+    ICreator(const ICreator&) = default;
+    ICreator& operator=(const ICreator&) = default;
 };
 
 } // namespace Assets::Scripts::LevelObjects::Models::Common

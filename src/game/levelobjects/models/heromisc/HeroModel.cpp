@@ -151,9 +151,10 @@ bool HeroModel::GetActive() const {
     return sceneObject().activeSelf();
 }
 
-std::vector<Host::SceneObject*> HeroModel::Templates() {
+const std::vector<Host::SceneObject*>* HeroModel::Templates() const {
     if (View == nullptr) throw Nodus::NullReferenceException();
-    return {View->LandingDustTemplate, View->LandingSparksTemplate};
+    mTemplates.assign({View->LandingDustTemplate, View->LandingSparksTemplate});
+    return &mTemplates;
 }
 
 void HeroModel::SetDepthMovingState(bool value) {

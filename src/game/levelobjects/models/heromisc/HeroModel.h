@@ -171,7 +171,8 @@ public:
     bool GetActive() const override;
     Common::InPort* GetWeinIn() override { return WentInPort; }
     // The view's landing-dust and landing-sparks templates.
-    std::vector<Host::SceneObject*> Templates() override;
+    // The view's landing effects, unset ones included.
+    const std::vector<Host::SceneObject*>* Templates() const override;
 
     void SetDepthMovingState(bool value);
     void SecretFoundStateChanged(const Nodus::GuidEx& id, bool found);
@@ -225,6 +226,7 @@ private:
     void StartMapVisibility() { mCollectMapVisibilityInfo = true; }
     void Unsubscribe();
 
+    mutable std::vector<Host::SceneObject*> mTemplates;
     std::vector<std::unique_ptr<InventoryItem>> mInventory;
     std::vector<std::unique_ptr<WeaponSlot>> mWeaponSlots;
     std::unique_ptr<AddsSlot> mActiveAddsSlot;

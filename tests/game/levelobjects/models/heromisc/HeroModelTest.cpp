@@ -107,7 +107,7 @@ TEST_F(HeroTest, AnEnabledHeroHoldsItsMachineSlotsGridAndPortsUntilItIsDisabled)
     EXPECT_EQ(hero->GetInPorts(), (std::vector<Common::InPort*>{hero->InputOnPort, hero->InputOffPort}));
     EXPECT_EQ(hero->GetWeinIn(), hero->WentInPort);
     EXPECT_EQ(hero->WentInPort->HighLabel.Count(), 1u);
-    EXPECT_EQ(hero->Templates(), (std::vector<Host::SceneObject*>{nullptr, nullptr}));
+    EXPECT_EQ(*hero->Templates(), (std::vector<Host::SceneObject*>{nullptr, nullptr}));
     EXPECT_TRUE(hero->Idle());
     SetBool("InInteractionState", true);
     EXPECT_FALSE(hero->Idle()) << "standing still while using something";

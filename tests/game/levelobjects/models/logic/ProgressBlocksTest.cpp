@@ -236,7 +236,10 @@ TEST_F(ProgressBlocksTest, AnalyticsReportsTheSignallingObjectOncePerRun) {
     ASSERT_TRUE(Pump(start));
     Assets::Scripts::Core::Gameplay::LevelServices levelServices;
     levelServices.OnlineServices = &services;
-    levelServices.Version = [] { return Nodus::Version("1.0.1.2"); };
+    levelServices.Version = []() -> const Nodus::Version& {
+        static const Nodus::Version version("1.0.1.2");
+        return version;
+    };
     level->SetServices(levelServices);
 
     auto& reached = Block<Logic::AutoStartModel>("Reached");
