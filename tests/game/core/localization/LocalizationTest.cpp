@@ -315,6 +315,10 @@ TEST_F(Localization, PlaceholdersAreReplacedByTheirConstants) {
         EXPECT_EQ(TextConstantsManager::ProcessText(text), processed) << text;
     EXPECT_TRUE(TextConstantsManager::HasConstants("%%"));
     EXPECT_FALSE(TextConstantsManager::HasConstants("100%"));
+
+    // "%%" names the constant of the empty name, once there is one.
+    TextConstantsManager::SetConstant("", "%");
+    EXPECT_EQ(TextConstantsManager::ProcessText("100%% of %Loot%"), "100% of 12");
 }
 
 TEST_F(Localization, FunctionConstantsAreComputedAtEveryUse) {
