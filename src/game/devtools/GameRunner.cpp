@@ -23,6 +23,7 @@
 #include "game/core/ui/UIErrorPanel.h"
 #include "game/devtools/DigestProbe.h"
 #include "game/devtools/HeroProbe.h"
+#include "game/devtools/LanguageReport.h"
 #include "game/devtools/SignalTrace.h"
 #include "game/devtools/PresentationReport.h"
 #include "game/devtools/TestWalkerModel.h"
@@ -318,6 +319,7 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     if (!starter) throw Nodus::InvalidOperationException("The Logo scene holds no logo starter.");
 
     out << "start-up from the logo scene:\n";
+    LanguageReport languages(out, engine.time());
     Host::Loop& loop = engine.loop();
     const auto limitFrames = static_cast<int>(std::ceil(StartLimit / FrameLength));
     // Frames until the condition holds or the limit is reached.
@@ -396,6 +398,7 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     const Host::Ref<HeroProbe> heroProbe = playLevel != nullptr ? &HeroProbe::Attach(*playLevel) : nullptr;
 
     const double playStart = engine.time().unscaledTimeAsDouble();
+    languages.StartPlay(playStart);
     const int stepsBefore =
         playLevel != nullptr && playLevel->Step() != nullptr ? playLevel->Step()->Frame() : 0;
     // The play time was checked against MaxPlaySeconds: the frame count fits.
