@@ -22,6 +22,7 @@
 #include "game/core/ui/UIErrorPanel.h"
 #include "game/devtools/DigestProbe.h"
 #include "game/devtools/HeroProbe.h"
+#include "game/devtools/LanguageReport.h"
 #include "game/devtools/ScriptDevices.h"
 #include "game/devtools/SignalTrace.h"
 #include "game/devtools/PresentationReport.h"
@@ -322,6 +323,7 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     if (!starter) throw Nodus::InvalidOperationException("The Logo scene holds no logo starter.");
 
     out << "start-up from the logo scene:\n";
+    LanguageReport languages(out, engine.time());
     Host::Loop& loop = engine.loop();
     const auto limitFrames = static_cast<int>(std::ceil(StartLimit / FrameLength));
     // Frames until the condition holds or the limit is reached.
@@ -400,6 +402,7 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     const Host::Ref<HeroProbe> heroProbe = playLevel != nullptr ? &HeroProbe::Attach(*playLevel) : nullptr;
 
     const double playStart = engine.time().unscaledTimeAsDouble();
+    languages.StartPlay(playStart);
     const int stepsBefore =
         playLevel != nullptr && playLevel->Step() != nullptr ? playLevel->Step()->Frame() : 0;
     // The play time was checked against MaxPlaySeconds: the frame count fits.

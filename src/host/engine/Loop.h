@@ -22,7 +22,8 @@ namespace Host {
 //  8. LateUpdate;
 //  9. every enabled camera renders, lowest depth first; then the render callbacks;
 // 10. destruction requested during the frame;
-// 11. one step of every running scene operation (loads and unloads).
+// 11. one step of every running scene operation (loads and unloads);
+// 12. the asset loads asked for (Resources::LoadAssetAsync).
 class Loop {
 public:
     explicit Loop(Engine& engine, float frameLength);
