@@ -8,6 +8,7 @@
 #include "game/core/ui/UIPanel.h"
 #include "game/core/ui/UIPart.h"
 #include "game/core/ui/UIProgressBar.h"
+#include "game/core/ui/UIWaitingPanel.h"
 
 namespace Assets::Scripts {
 
@@ -20,6 +21,7 @@ void DeclareUi(ClassTable& table) {
     UIProgressBar::Declare(table);
     UILoadingLevelPanel::Declare(table);
     UIErrorPanel::Declare(table);
+    UIWaitingPanel::Declare(table);
     UICommonPart::Declare(table);
 }
 
