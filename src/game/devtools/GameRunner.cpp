@@ -455,7 +455,6 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     // Play goes on in the level loaded after a route, until it is up.
     if (routes.Pending()) {
         runUntil([&] { return routes.Poll(); });
-        printed = PrintMessages(out, printed, problems);
         level = controller->ActiveLevel();
         if (routes.Pending() || level == nullptr || !level->IsAwake()) {
             err << "no level was loaded after the route: "
