@@ -381,8 +381,10 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     const Nodus::EventToken started =
         inputManager.OnInputActionStarted.Add([&](InputAction) { ++startedActions; });
 
+    // The digests end with the play: the fade of a route is no play.
+    std::vector<Host::Ref<DigestProbe>> digests;
     if (options.DigestEvery > 0 && playLevel != nullptr)
-        DigestProbe::Attach(*playLevel, options.DigestEvery, out);
+        digests.emplace_back(&DigestProbe::Attach(*playLevel, options.DigestEvery, out));
     const Host::Ref<HeroProbe> heroProbe = playLevel != nullptr ? &HeroProbe::Attach(*playLevel) : nullptr;
 
     const double playStart = engine.time().unscaledTimeAsDouble();
@@ -402,7 +404,8 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
         if (routes.Poll())
             if (auto* next = dynamic_cast<Core::Gameplay::Level*>(controller->ActiveLevel())) {
                 laterProbe = &HeroProbe::Attach(*next);
-                if (options.DigestEvery > 0) DigestProbe::Attach(*next, options.DigestEvery, out);
+                if (options.DigestEvery > 0)
+                    digests.emplace_back(&DigestProbe::Attach(*next, options.DigestEvery, out));
             }
     }
     if (controller->ActiveLevel() != level && !routes.Pending()) {
@@ -449,6 +452,8 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
         PresentationReport::Print(*controller, out);
         out << "state digest: " << Core::Gameplay::DigestText(Core::Gameplay::LevelDigest(*playLevel))
             << "\n";
+        for (const Host::Ref<DigestProbe>& digest : digests)
+            if (digest) digest->SetEnabled(false);
         // The level ends by the route asked for; the route records the run in level time.
         if (!RouteReport::Take(*playLevel, options.End, err)) return outcome;
     }
