@@ -23,6 +23,7 @@
 #include "game/core/ui/UIErrorPanel.h"
 #include "game/devtools/DigestProbe.h"
 #include "game/devtools/HeroProbe.h"
+#include "game/devtools/LanguageReport.h"
 #include "game/devtools/SignalTrace.h"
 #include "game/devtools/PresentationReport.h"
 #include "game/devtools/RouteReport.h"
@@ -202,7 +203,6 @@ std::size_t PrintMessages(std::ostream& out, std::size_t from, std::size_t& prob
     return messages.size();
 }
 
-
 // The run's saves, file by file: the last save's size, or why it failed. Other files of the data folder are
 // none of the run's doing and are not listed.
 class SaveRecord final : public Core::Storage::IStorageObserver {
@@ -308,6 +308,7 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     if (!starter) throw Nodus::InvalidOperationException("The Logo scene holds no logo starter.");
 
     out << "start-up from the logo scene:\n";
+    LanguageReport languages(out, engine.time());
     Host::Loop& loop = engine.loop();
     const auto limitFrames = static_cast<int>(std::ceil(StartLimit / FrameLength));
     // Frames until the condition holds or the limit is reached.
@@ -388,6 +389,7 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     const Host::Ref<HeroProbe> heroProbe = playLevel != nullptr ? &HeroProbe::Attach(*playLevel) : nullptr;
 
     const double playStart = engine.time().unscaledTimeAsDouble();
+    languages.StartPlay(playStart);
     const int stepsBefore =
         playLevel != nullptr && playLevel->Step() != nullptr ? playLevel->Step()->Frame() : 0;
     // The play time was checked against MaxPlaySeconds: the frame count fits.

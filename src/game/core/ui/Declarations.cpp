@@ -8,6 +8,7 @@
 #include "game/core/ui/UIPanel.h"
 #include "game/core/ui/UIPart.h"
 #include "game/core/ui/UIProgressBar.h"
+#include "game/core/ui/UIStaticTextLocalizator.h"
 #include "game/core/ui/UIWaitingPanel.h"
 
 namespace Assets::Scripts {
@@ -23,6 +24,7 @@ void DeclareUi(ClassTable& table) {
     UIErrorPanel::Declare(table);
     UIWaitingPanel::Declare(table);
     UICommonPart::Declare(table);
+    UIStaticTextLocalizator::Declare(table);
 }
 
 } // namespace Assets::Scripts
