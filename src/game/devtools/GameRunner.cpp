@@ -16,8 +16,6 @@
 #include "game/core/shell/LogoApplicationControllerStarter.h"
 #include "game/core/storage/BaseStorage.h"
 #include "game/core/storage/IStorageObserver.h"
-#include "game/core/storage/UserLevelInfo.h"
-#include "game/core/storage/UserLevelsInfo.h"
 #include "game/core/ui/UICommonPart.h"
 #include "game/core/ui/UIController.h"
 #include "game/core/ui/UIErrorPanel.h"
