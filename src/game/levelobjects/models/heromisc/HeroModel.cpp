@@ -191,6 +191,14 @@ void HeroModel::ResetLookFocus(bool smooth) {
     OnLookFocusChanged.Raise(false, Vector2f::Zero, 0.0f, smooth);
 }
 
+void HeroModel::BeginCustomInteraction(const void*) {
+    if (InteractionPart != nullptr) InteractionPart->BeginCustom();
+}
+
+void HeroModel::EndCustomInteraction(const void*) {
+    if (InteractionPart != nullptr) InteractionPart->EndCustom();
+}
+
 void HeroModel::InputPart_OnLockInputStateChanged(bool previous) {
     CheckAndUpdateViewType();
     OnLockInputStateChanged.Raise(previous);

@@ -187,6 +187,9 @@ public:
     void CheckAndUpdateViewType();
     void ChangeLookFocus(const Nodus::Vector2f& offset, float depth, bool smooth = true);
     void ResetLookFocus(bool smooth = true);
+    // A use driven by a level circuit, through the interaction part; the sender is not kept.
+    void BeginCustomInteraction(const void* sender);
+    void EndCustomInteraction(const void* sender);
 
     // Machine callbacks.
     void MoveLeftOnEnter();

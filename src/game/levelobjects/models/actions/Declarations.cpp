@@ -1,0 +1,16 @@
+#include "game/core/GameClasses.h"
+
+#include "game/levelobjects/models/actions/ViewModels.h"
+
+namespace Assets::Scripts {
+
+void DeclareActions(ClassTable& table) {
+    using namespace LevelObjects::Models::Actions;
+    TextModel::Declare(table);
+    DarknessEffectModel::Declare(table);
+    FocusModel::Declare(table);
+    LookModel::Declare(table);
+    InputModel::Declare(table);
+}
+
+} // namespace Assets::Scripts
