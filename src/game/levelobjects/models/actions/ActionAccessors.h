@@ -3,8 +3,14 @@
 #include "game/levelobjects/models/heromisc/LookAtTargetAxisMovementType.h"
 #include "nodus/base/GuidEx.h"
 #include "nodus/base/Vector2f.h"
+#include "host/core/Vector3.h"
 
 #include <cstdint>
+#include <string>
+
+namespace Host {
+class SceneObject;
+}
 
 // The small interfaces through which editing tools read and change the settings of the scripted-action
 // blocks; the running level only reads the fields.
@@ -42,6 +48,28 @@ public:
     virtual void SetDepthOffset(float value) = 0;
     virtual Look_Anchor GetAnchor() const = 0;
     virtual void SetAnchor(Look_Anchor value) = 0;
+};
+
+class IActivator {
+public:
+    virtual ~IActivator() = default;
+    virtual Host::SceneObject* GetTarget() const = 0;
+    virtual void SetTarget(Host::SceneObject* target) = 0;
+};
+
+class IOffset3 {
+public:
+    virtual ~IOffset3() = default;
+    virtual Host::Vector3 GetOffset() const = 0;
+    virtual void SetOffset(Host::Vector3 offset) = 0;
+};
+
+// The label of the object a block watches or acts on.
+class IExternalLabel {
+public:
+    virtual ~IExternalLabel() = default;
+    virtual std::string GetExternalLabel() const = 0;
+    virtual void SetExternalLabel(const std::string& label) = 0;
 };
 
 } // namespace Assets::Scripts::LevelObjects::Models::Actions

@@ -1,5 +1,6 @@
 #include "game/core/GameClasses.h"
 
+#include "game/levelobjects/models/actions/SceneModels.h"
 #include "game/levelobjects/models/actions/ViewModels.h"
 
 namespace Assets::Scripts {
@@ -11,6 +12,10 @@ void DeclareActions(ClassTable& table) {
     FocusModel::Declare(table);
     LookModel::Declare(table);
     InputModel::Declare(table);
+    ActivatorModel::Declare(table);
+    EffectModel::Declare(table);
+    CreateDestroyModel::Declare(table);
+    DestroyModel::Declare(table);
 }
 
 } // namespace Assets::Scripts
