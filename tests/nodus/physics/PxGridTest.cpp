@@ -83,7 +83,9 @@ TEST(PxGrid, ACrowdedCellKeepsItsOrder) {
 TEST(PxGrid, ACellEmptiedAndFilledAgainListsWhatIsInIt) {
     PxWorld w;
     const Bounds2f cell(0.0f, 0.0f, 1.0f, 1.0f);
-    const auto walls = [&] { return Ids(w.scene.AreaCast(cell, PxFilter::LayersFilter().Set(PxLayer::Walls))); };
+    const auto walls = [&] {
+        return Ids(w.scene.AreaCast(cell, PxFilter::LayersFilter().Set(PxLayer::Walls)));
+    };
     const auto at = [&](int slot) {
         const float x = 0.05f + 0.1f * static_cast<float>(slot);
         return w.Solid(Bounds2f(x, 0.1f, x + 0.05f, 0.9f), PxLayer::Hero);
