@@ -16,8 +16,8 @@
 #include "host/content/Resources.h"
 #include "host/content/TextAsset.h"
 #include "host/core/Engine.h"
-#include "host/engine/Loop.h"
 #include "host/core/SceneObject.h"
+#include "host/engine/Loop.h"
 #include "host/platform/Logger.h"
 #include "nodus/physics/PxScene.h"
 #include "nodus/statemachine/scene/SmScene.h"
@@ -27,9 +27,9 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <stdexcept>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -140,22 +140,22 @@ public:
     // listening to one of them.
     void AddTickers(int objects, int senders) {
         for (int i = 0; i < objects; ++i) {
-            Ticker& ticker = AddTicker("T" + std::to_string(i), PxLayer::None, 0.0f, 0.0f, 1.0f, 1.0f);
+            Ticker& ticker = AddTicker(Name("T", i), PxLayer::None, 0.0f, 0.0f, 1.0f, 1.0f);
             if (i < senders)
                 AddOut(ticker);
             else if (i < 2 * senders)
-                AddIn(ticker, "T" + std::to_string(i - senders));
+                AddIn(ticker, Name("T", i - senders));
         }
     }
 
-    // Rooms of five objects side by side: a floor whose ends the walker turns at, and under it two walls and a
-    // crate out of its way; signalling rooms fire from their left wall into their right one.
+    // Rooms of five objects side by side: a floor whose ends the walker turns at, and under it two walls and
+    // a crate out of its way; signalling rooms fire from their left wall into their right one.
     void AddRooms(int rooms, int signalling) {
         auto* walkerMachine = mEngine.resources().Load<Host::TextAsset>("machines/walker.json");
         if (walkerMachine == nullptr) throw std::runtime_error("machines/walker.json not found");
         for (int room = 0; room < rooms; ++room) {
             const float x = static_cast<float>(room) * 20.0f;
-            const std::string name = "R" + std::to_string(room);
+            const std::string name = Name("R", room);
             AddTicker(name + "Floor", PxLayer::Walls, x, -1.0f, 12.0f, 1.0f);
             Ticker& left = AddTicker(name + "Left", PxLayer::Walls, x, -6.0f, 1.0f, 4.0f);
             Ticker& right = AddTicker(name + "Right", PxLayer::Walls, x + 11.0f, -6.0f, 1.0f, 4.0f);
@@ -166,7 +166,8 @@ public:
             }
             Host::SceneObject* object =
                 Host::SceneObject::Create(name + "Walker", &mLevel->Root->transform());
-            object->transform().SetLocalPosition({x + 2.0f + 0.1f * static_cast<float>(room % 7), 0.0f, 0.0f});
+            object->transform().SetLocalPosition(
+                {x + 2.0f + 0.1f * static_cast<float>(room % 7), 0.0f, 0.0f});
             auto* walker = object->AddComponent<TestWalkerModel>();
             walker->StateMachine = walkerMachine;
             walker->TurnAround = true;
@@ -210,6 +211,10 @@ public:
     }
 
 private:
+    static std::string Name(const char* prefix, int number) {
+        return std::string(prefix).append(std::to_string(number));
+    }
+
     static Assets::Scripts::Utils::BoundsRect* Box(Host::SceneObject& object, float minX, float minY,
                                                    float maxX, float maxY) {
         auto* rect = object.AddComponent<Assets::Scripts::Utils::BoundsRect>();
@@ -280,7 +285,8 @@ bool CheckSteps(benchmark::State& state, const World& world, std::int32_t stepsB
         state.SkipWithError("a per-step callback was not called");
         return false;
     }
-    if (now.Highs - before.Highs != signalsPerStep * steps || now.Lows - before.Lows != signalsPerStep * steps) {
+    if (now.Highs - before.Highs != signalsPerStep * steps ||
+        now.Lows - before.Lows != signalsPerStep * steps) {
         state.SkipWithError("a signal was not delivered");
         return false;
     }
@@ -442,10 +448,14 @@ void PrintSummary() {
         std::printf("%-28s %12.0f %12.1f %12.3f\n", name.c_str(), figures.Ns, figures.Ns / objects->second,
                     allocations->second);
     }
-    const auto with = results.find("LevelRooms/500/100");
-    const auto without = results.find("LevelRooms/500/0");
-    if (with != results.end() && without != results.end())
-        std::printf("signal in the rooms: %.1f ns each\n", (with->second.Ns - without->second.Ns) / 100.0);
+    // A signal's cost: the step of 500 objects with 100 signals less the same step without, over the signals.
+    for (const char* group : {"LevelStep", "LevelRooms"}) {
+        const auto with = results.find(std::string(group) + "/500/100");
+        const auto without = results.find(std::string(group) + "/500/0");
+        if (with != results.end() && without != results.end())
+            std::printf("signal in %s/500: %.1f ns each\n", group,
+                        (with->second.Ns - without->second.Ns) / 100.0);
+    }
     const auto pair = results.find("CreateDestroyPair");
     if (pair != results.end() && pair->second.Counters.contains("allocs/pair"))
         std::printf("create and destroy pair: %.0f ns, %.2f allocations\n", pair->second.Ns,
@@ -454,7 +464,7 @@ void PrintSummary() {
 
 } // namespace
 
-BENCHMARK(LevelStep)->Args({300, 50})->Args({600, 150})->Repetitions(3);
+BENCHMARK(LevelStep)->Args({300, 50})->Args({600, 150})->Args({500, 0})->Args({500, 100})->Repetitions(5);
 BENCHMARK(LevelStepWithChurn)->Args({300, 50})->Args({600, 150})->Repetitions(3);
 BENCHMARK(LevelRooms)->Args({500, 0})->Args({500, 100})->Repetitions(5);
 BENCHMARK(CreateDestroyPair)->Repetitions(3);
