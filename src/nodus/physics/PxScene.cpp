@@ -57,11 +57,14 @@ private:
 } // namespace
 
 PxScene::PxScene()
-    : mAllocatorBodies([this] { return std::unique_ptr<PxBody>(new (mBodyMemory) PxBody(this)); },
-                       [this](PxBody& body) {
-                           if (IPxObserver* watcher = Watcher()) watcher->OnBodyDestroyed(body);
-                           body.Destroy();
-                       }),
+    : mAllocatorBodies(
+          [this] {
+              return std::unique_ptr<PxBody>(new (mMakingWall ? mWallMemory : mBodyMemory) PxBody(this));
+          },
+          [this](PxBody& body) {
+              if (IPxObserver* watcher = Watcher()) watcher->OnBodyDestroyed(body);
+              body.Destroy();
+          }),
       mAllocatorLinks(LinkList::CreateNodeAllocator()),
       mAllocatorRayCastInfo([] { return std::make_unique<PxRayCastInfo>(); },
                             [](PxRayCastInfo& info) { info.Body = nullptr; }),
@@ -157,6 +160,7 @@ PxBody* PxScene::CreateBodyChecked(const Bounds2f& bounds, const Vector2f& posit
         throw OverflowException("the physics scene ran out of body ids");
     // An orientation outside its enumeration fails here, before anything changes.
     Conversion::ToBounds2f(bounds, position, orientation);
+    mMakingWall = HasAny(settings.Layer, PxLayer::Walls);
     PxBody* body = mAllocatorBodies.Create();
     const std::int32_t id = mIdBodies++;
     body->Create(id, bounds, position, orientation, settings, std::move(onTrigger), filter, obj);

@@ -20,9 +20,9 @@
 #include "nodus/physics/PxNode.h"
 #include "nodus/physics/PxRayCastInfo.h"
 #include "nodus/physics/PxSettings.h"
+#include "nodus/physics/PxUpdateList.h"
 #include "nodus/physics/PxViewerCommand.h"
 #include "nodus/step/Step.h"
-#include "nodus/physics/PxUpdateList.h"
 
 #include <algorithm>
 #include <array>
@@ -265,6 +265,9 @@ private:
     std::int32_t mIdBodies = 1;
     // Before the pools and the grid, so that it goes after the bodies and cells in it.
     PxBlockMemory mBodyMemory{sizeof(PxBody), alignof(PxBody)};
+    // Walls rarely move, so new ones are placed apart: the bodies a step walks then lie close together.
+    PxBlockMemory mWallMemory{sizeof(PxBody), alignof(PxBody)};
+    bool mMakingWall = false;
     PxBlockMemory mChunkMemory{sizeof(CellChunk), alignof(CellChunk)};
     Allocator<PxBody> mAllocatorBodies;
     Allocator<LinkNode> mAllocatorLinks;
