@@ -3,28 +3,56 @@
 
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
 #include <iostream>
 #include <string>
+#include <system_error>
+
+namespace {
+
+std::filesystem::path ProgramFolder(const char* argv0) {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) return self.parent_path();
+    return std::filesystem::absolute(argv0, error).parent_path();
+}
+
+} // namespace
 
 // The game runner on the headless host, on a simulated clock, from its content.
 int main(int argc, char** argv) {
     CLI::App app{"cogmire: runs the game headless on a simulated clock from its content"};
-    std::string content = "content";
-    app.add_option("--content", content, "content folder (scenes, templates, machines, catalogues)")
-        ->capture_default_str();
+    // Empty: looked for, in the current folder and then next to the program.
+    std::string content;
+    // A folder given twice takes the last, so a wrapper's defaults give way to what its caller asks for.
+    app.add_option("--content", content,
+                   "content folder (scenes, templates, machines, catalogues); default: ./content, else the "
+                   "content folder next to the program or to a folder above it")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     // Save files stay with the build, away from the player's own folder.
     std::string data = COGMIRE_DEFAULT_DATA_DIR;
-    app.add_option("--data", data, "per-user data folder, where the save files go")->capture_default_str();
+    app.add_option("--data", data, "per-user data folder, where the save files go")
+        ->capture_default_str()
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
 
     Assets::Scripts::DevTools::GameOptions game;
     CLI::App* runJob = app.add_subcommand(
         "run",
         "start from the logo scene, load the first level progress selects, play it, save (the default)");
-    runJob->add_option("--seconds", game.Seconds, "seconds of play once the first level is up")
+    runJob->add_option("--seconds", game.Seconds, "seconds of play once the first level is up, 0 to 86400")
         ->capture_default_str()
-        ->check(CLI::NonNegativeNumber);
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                float seconds = 0.0f;
+                if (!CLI::detail::lexical_cast(text, seconds))
+                    return "'" + text + "' is no number of seconds";
+                return Assets::Scripts::DevTools::PlayTimeProblem(seconds);
+            },
+            "SECONDS"));
     runJob->add_option("--level", game.Level,
                        "catalogue scene to play instead, loaded once the level progress selects is up");
+    runJob->add_flag("--trace-signals", game.TraceSignals,
+                     "print a line per delivered high call of an out-port: 'step <n>: <label>.<port>'");
     std::string script;
     const std::string digestHelp =
         "print the level's state digest after every N steps, as lines 'digest at step <n>: <digest>'";
@@ -34,6 +62,22 @@ int main(int argc, char** argv) {
                      "input script: lines of '<seconds> <actions>', actions joined by '+' "
                      "(MoveRight+Jump) or None")
         ->check(CLI::ExistingFile);
+    runJob->add_option("--platform", game.Services.Platform,
+                       "host platform name; Android takes the game-services road (sign-in, achievements, cloud)");
+    runJob->add_option("--player", game.Services.Player, "the player the offline game services sign in");
+    runJob
+        ->add_option("--remote", game.Services.RemoteValues,
+                     "offline remote configuration value KEY=VALUE (Ads_TimeWithoutAds=60, LI_Level01=true)")
+        ->check(CLI::Validator(
+            [](std::string& value) { return Assets::Scripts::DevTools::RemoteValueError(value); }, "KEY=VALUE"));
+    runJob->add_flag("--cloud-save", game.Services.CloudSave,
+                     "after play, copy the level records and progress to the cloud saved game");
+    runJob->add_flag("--cloud-load", game.Services.CloudLoad,
+                     "once the first level is up, copy the level records and progress back from it");
+
+    runJob->add_option("--full-disk-after", game.WriteFaultAfter,
+                       "make every write to the data folder fail once this many bytes of it are written, as "
+                       "on a full disk, to see how the game takes it");
 
     Assets::Scripts::DevTools::SimOptions sim;
     CLI::App* simJob =
@@ -52,12 +96,26 @@ int main(int argc, char** argv) {
     simJob->fallthrough();
 
     CLI11_PARSE(app, argc, argv);
+    if (content.empty()) {
+        std::error_code error;
+        const std::filesystem::path current = std::filesystem::current_path(error);
+        const Assets::Scripts::DevTools::ContentSearch search =
+            Assets::Scripts::DevTools::FindContentFolder(current, ProgramFolder(argv[0]));
+        if (!search.Found) {
+            std::cerr << "no content folder found; looked for one in:\n";
+            for (const std::filesystem::path& folder : search.Looked)
+                std::cerr << "  " << folder.string() << "\n";
+            std::cerr << "give one with --content DIR\n";
+            return 1;
+        }
+        content = search.Found->string();
+    }
     if (simJob->parsed()) {
         sim.DataFolder = data;
-        return Assets::Scripts::DevTools::RunSim(content, sim, std::cout);
+        return Assets::Scripts::DevTools::RunSim(content, sim, std::cout, std::cerr);
     }
     game.ContentFolder = content;
     game.DataFolder = data;
     game.InputScript = script;
-    return Assets::Scripts::DevTools::RunGame(game, std::cout);
+    return Assets::Scripts::DevTools::RunGame(game, std::cout, std::cerr);
 }

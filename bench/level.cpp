@@ -11,8 +11,15 @@
 #include "game/levelobjects/models/common/ports/IPort.h"
 #include "game/levelobjects/models/common/ports/InPort.h"
 #include "game/levelobjects/models/common/ports/OutPort.h"
+#include "game/levelobjects/models/logic/gates/OrModel.h"
+#include "game/levelobjects/models/logic/timing/CounterModel.h"
+#include "game/levelobjects/models/logic/timing/DelayModel.h"
+#include "game/levelobjects/models/logic/timing/GeneratorModel.h"
+#include "game/levelobjects/models/logic/timing/NodeModel.h"
+#include "game/levelobjects/models/logic/timing/SynchronizerModel.h"
 #include "game/utils/BoundsRect.h"
 #include "host/content/ClassTableFields.h"
+#include "host/content/Instantiate.h"
 #include "host/content/Resources.h"
 #include "host/content/TextAsset.h"
 #include "host/core/Engine.h"
@@ -31,6 +38,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The level's own work per working step, on a level brought up as the game brings one up (the dev SimLevel:
@@ -39,6 +47,9 @@
 // - LevelStep: objects on the per-step list, a share of them firing an out-port every step into in-ports
 //   with bound high and low handlers;
 // - LevelStepWithChurn: the same, with one object made from a template and one destroyed every fourth step;
+// - LevelStepWithTimers: the same, with circuits of logic blocks from the content's templates beside them: a
+//   generator restarting a delay that counts into a node, a synchronizer, and an Or passing the counts on to
+//   a second counter, whose successes a listener counts;
 // - LevelRooms: rooms as the content has them, five objects each, every one with a body and a per-step
 //   callback: a floor, a walker under its walking machine that turns at the floor's ends, and two walls and
 //   a crate; one wall fires an out-port every step into an in-port of the other;
@@ -58,6 +69,8 @@ struct Work {
     std::int64_t Callbacks = 0;
     std::int64_t Highs = 0;
     std::int64_t Lows = 0;
+    // Signals of the circuits' last counters.
+    std::int64_t Echoes = 0;
 };
 
 Work& Done() {
@@ -91,6 +104,7 @@ public:
     }
     void OnHighTickPort() { ++Done().Highs; }
     void OnLowTickPort() { ++Done().Lows; }
+    void OnHighEchoPort() { ++Done().Echoes; }
 
     static void Declare(Assets::Scripts::ClassTable& table) {
         table.Class<Ticker, Common::PhysicalModel>("Ticker")
@@ -98,7 +112,8 @@ public:
             .Field("Out", &Ticker::Out)
             .Field("mLayer", &Ticker::mLayer)
             .Port("OnHighTickPort", &Ticker::OnHighTickPort)
-            .Port("OnLowTickPort", &Ticker::OnLowTickPort);
+            .Port("OnLowTickPort", &Ticker::OnLowTickPort)
+            .Port("OnHighEchoPort", &Ticker::OnHighEchoPort);
     }
 
 protected:
@@ -176,7 +191,16 @@ public:
         }
     }
 
-    void BringUp() { mLevel->BringUp(); }
+    // Circuits of logic blocks, each with a listener to its last counter; their generators start once the
+    // level is up.
+    void AddCircuits(int circuits) {
+        for (int i = 0; i < circuits; ++i) AddCircuit(Name("C", i));
+    }
+
+    void BringUp() {
+        mLevel->BringUp();
+        for (Common::InPort* start : mStarts) start->Execute();
+    }
 
     // One host frame of one fixed tick: one level step, then the host's per-frame work, which removes the
     // destroyed objects at its end.
@@ -213,6 +237,51 @@ public:
 private:
     static std::string Name(const char* prefix, int number) {
         return std::string(prefix).append(std::to_string(number));
+    }
+
+    template <class T> T& AddBlock(const std::string& label) {
+        const Host::SceneObject* original =
+            mEngine.resources().LoadTemplate("logic/" + mEngine.classes().Of<T>()->name());
+        if (original == nullptr) throw std::runtime_error("no template of " + label);
+        T* block = Host::Instantiate(*original, &mLevel->Root->transform())->template GetComponent<T>();
+        block->SetLabel(label);
+        return *block;
+    }
+
+    static Common::InPort& In(Common::Model& block, const std::string& port, const std::string& label) {
+        auto* in = block.transform().Find(port)->sceneObject().GetComponent<Common::InPort>();
+        in->SetLabel(label);
+        return *in;
+    }
+
+    void AddCircuit(const std::string& name) {
+        namespace Logic = Assets::Scripts::LevelObjects::Models::Logic;
+        auto& clock = AddBlock<Logic::GeneratorModel>(name + "Clock");
+        clock.SetInterval(1.0f / 16.0f);
+        mStarts.push_back(&In(clock, "Start", ""));
+        auto& delay = AddBlock<Logic::DelayModel>(name + "Delay");
+        delay.SetDelay(1.0f / 32.0f);
+        In(delay, "Restart", name + "Clock.Signal");
+        auto& count = AddBlock<Logic::CounterModel>(name + "Count");
+        count.SetQuantity(1 << 30);
+        In(count, "In", name + "Delay.Signal");
+        In(AddBlock<Logic::NodeModel>(name + "Node"), "In", name + "Count.Success");
+        auto& sync = AddBlock<Logic::SynchronizerModel>(name + "Sync");
+        sync.SetInterval(0.05f);
+        In(sync, "Start", name + "Clock.Signal");
+        auto& any = AddBlock<Logic::OrModel>(name + "Or");
+        In(any, "In0", name + "Sync.Signal");
+        In(any, "In1", name + "Node.Out");
+        auto& echo = AddBlock<Logic::CounterModel>(name + "Echo");
+        echo.SetQuantity(1 << 30);
+        In(echo, "In", name + "Or.Out");
+        In(echo, "Set", name + "Count.Success");
+        Ticker& listener = AddTicker(name + "Listener", PxLayer::None, 0.0f, 0.0f, 1.0f, 1.0f);
+        auto* heard =
+            Host::SceneObject::Create("Echo", &listener.transform())->AddComponent<Common::InPort>();
+        heard->Parent = &listener;
+        heard->SetLabel(name + "Echo.Success");
+        heard->High.AddBinding(listener, "OnHighEchoPort");
     }
 
     static Assets::Scripts::Utils::BoundsRect* Box(Host::SceneObject& object, float minX, float minY,
@@ -256,6 +325,7 @@ private:
     // Oldest first; a few at a time.
     std::vector<Common::IModel*> mMade;
     std::vector<TestWalkerModel*> mWalkers;
+    std::vector<Common::InPort*> mStarts;
     std::int64_t mCreated = 0;
     std::int64_t mDestroyed = 0;
 };
@@ -314,6 +384,31 @@ void LevelStep(benchmark::State& state) {
     const std::uint64_t made = allocations.Count();
     if (!CheckSteps(state, world, steps, before, objects, senders)) return;
     Report(state, made, objects, senders);
+}
+
+// The tickers as in LevelStep, each circuit's listener a per-step object too.
+void LevelStepWithTimers(benchmark::State& state) {
+    const int objects = static_cast<int>(state.range(0));
+    const int senders = static_cast<int>(state.range(1));
+    const int circuits = static_cast<int>(state.range(2));
+    World world;
+    world.AddTickers(objects, senders);
+    world.AddCircuits(circuits);
+    world.BringUp();
+    for (int i = 0; i < 256; ++i) world.Tick();
+    const std::int32_t steps = world.Steps();
+    const Work before = Done();
+    const Bench::AllocationScope allocations;
+    for (auto _ : state) world.Tick();
+    const std::uint64_t made = allocations.Count();
+    if (!CheckSteps(state, world, steps, before, objects + circuits, senders)) return;
+    // A circuit's last counter signals a few times a second of level time.
+    if (state.iterations() >= 64 && Done().Echoes - before.Echoes < circuits) {
+        state.SkipWithError("a circuit did not signal");
+        return;
+    }
+    Report(state, made, objects + 8 * circuits, senders);
+    state.counters["circuits"] = static_cast<double>(circuits);
 }
 
 void LevelStepWithChurn(benchmark::State& state) {
@@ -465,6 +560,7 @@ void PrintSummary() {
 } // namespace
 
 BENCHMARK(LevelStep)->Args({300, 50})->Args({600, 150})->Args({500, 0})->Args({500, 100})->Repetitions(5);
+BENCHMARK(LevelStepWithTimers)->Args({300, 50, 20})->Args({300, 50, 80})->Repetitions(3);
 BENCHMARK(LevelStepWithChurn)->Args({300, 50})->Args({600, 150})->Repetitions(3);
 BENCHMARK(LevelRooms)->Args({500, 0})->Args({500, 100})->Repetitions(5);
 BENCHMARK(CreateDestroyPair)->Repetitions(3);

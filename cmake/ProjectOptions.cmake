@@ -3,6 +3,13 @@
 add_library(cogmire_options INTERFACE)
 target_compile_options(cogmire_options INTERFACE
   -Wall -Wextra -Wpedantic -ffp-contract=off -fno-fast-math)
+# Debug information compressed: the test programs each link the whole game.
+include(CheckCXXCompilerFlag)
+check_cxx_compiler_flag(-gz COGMIRE_HAVE_GZ)
+if(COGMIRE_HAVE_GZ)
+  target_compile_options(cogmire_options INTERFACE $<$<CONFIG:Debug,RelWithDebInfo>:-gz>)
+  target_link_options(cogmire_options INTERFACE $<$<CONFIG:Debug,RelWithDebInfo>:-gz>)
+endif()
 if(COGMIRE_WERROR)
   target_compile_options(cogmire_options INTERFACE -Werror)
 endif()

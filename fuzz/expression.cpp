@@ -4,7 +4,11 @@
 #include "nodus/base/Object.h"
 #include "nodus/base/Param.h"
 #include "nodus/statemachine/SmException.h"
+#include "nodus/statemachine/model/SmCondition.h"
+#include "nodus/statemachine/model/SmLayer.h"
 #include "nodus/statemachine/model/SmMachine.h"
+#include "nodus/statemachine/model/SmPlot.h"
+#include "nodus/statemachine/model/SmUnion.h"
 #include "nodus/statemachine/parser/Parser.h"
 #include "nodus/statemachine/parser/SmIParam.h"
 #include "nodus/statemachine/parser/operations/binary/BinaryOp.h"
@@ -22,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -153,45 +158,95 @@ std::string Shown(Nodus::Param value) {
     return value.ToString();
 }
 
-// The same text compiled against a machine whose parameters have the kinds
-// the cells were made with: it binds, fails and computes exactly alike.
-void CompareCompiled(const std::string& text, const std::vector<std::string>& names,
-                     ExpressionHarness::Cells& cells, const std::string& bindFailure) {
+std::string Definition(const std::vector<std::string>& names) {
     std::string storage;
     for (const std::string& name : names) {
-        if (name == "DeltaTime") return;
         static constexpr const char* starts[] = {"false", "0", "0.0"};
         if (!storage.empty()) storage += ", ";
         storage += "{\"Name\": \"" + name + "\", \"StartingValue\": " + starts[name.size() % 3] + "}";
     }
-    SmScene scene;
-    Owner owner;
-    std::unique_ptr<ISmMachine> handle =
-        scene.CreateMachine(owner, "Fuzz", "{\"Storage\": [" + storage + "]}");
-    SmStorage& values = scene.Machines().front()->Storage();
-    std::unique_ptr<SmProgram> program;
-    std::string failure;
-    try {
-        program = SmProgram::Create(text, values);
-    } catch (const Nodus::Exception& e) {
-        failure = e.what();
+    return "{\"Storage\": [" + storage + "]}";
+}
+
+void CompareValues(const std::string& text, const std::vector<std::string>& names, SmStorage& values,
+                   ExpressionHarness::Cells& cells, const char* where) {
+    for (const std::string& name : names) {
+        const Nodus::Param expected =
+            name.size() % 3 == 0   ? Nodus::Param(cells.Get<ExpressionHarness::BoolCell>(name).Get())
+            : name.size() % 3 == 1 ? Nodus::Param(cells.Get<ExpressionHarness::IntCell>(name).Get())
+                                   : Nodus::Param(cells.Get<ExpressionHarness::FloatCell>(name).Get());
+        if (Shown(values[name]) != Shown(expected))
+            Fault(where, text + ": " + name);
     }
-    if (failure != bindFailure)
-        Fault("compiled code binds otherwise", text + ": " + failure + " / " + bindFailure);
-    if (program) {
-        program->Calculate();
-        program->Calculate();
-        for (const std::string& name : names) {
-            const Nodus::Param expected =
-                name.size() % 3 == 0   ? Nodus::Param(cells.Get<ExpressionHarness::BoolCell>(name).Get())
-                : name.size() % 3 == 1 ? Nodus::Param(cells.Get<ExpressionHarness::IntCell>(name).Get())
-                                       : Nodus::Param(cells.Get<ExpressionHarness::FloatCell>(name).Get());
-            if (Shown(values[name]) != Shown(expected))
-                Fault("compiled code computes otherwise", text + ": " + name);
+}
+
+// A machine's step runs its actions and conditions as one range of code with
+// instructions of its own: the text as an action of "Any", watched by a
+// viewer so that the reporting run is taken; and a bool text as a union's
+// condition and as the pause, whose results must be the text's.
+void CompareSteps(const std::string& text, const std::vector<std::string>& names,
+                  ExpressionHarness::Cells& cells, const Nodus::IBoolGet* result) {
+    enum class Place { Action, Union, Pause };
+    for (const Place place : {Place::Action, Place::Union, Place::Pause}) {
+        if (place != Place::Action && result == nullptr) continue;
+        SmScene scene;
+        Owner owner;
+        std::unique_ptr<ISmMachine> handle = scene.CreateMachine(owner, "Fuzz", Definition(names));
+        SmMachine& machine = *scene.Machines().front();
+        SmLayer& layer = machine.SysCreateLayer("L");
+        SmCondition* condition = nullptr;
+        if (place == Place::Action) {
+            layer.AnyState().OnUpdate().SysCreateExpression(text);
+            machine.IncRef();
+        } else {
+            condition = place == Place::Union ? &layer.SysCreateUnion("U").Condition() : &layer.AnyState().Pause();
+            condition->SysCreateExpression(text);
         }
-        program->Dispose();
+        machine.Update();
+        machine.Update();
+        CompareValues(text, names, machine.Storage(), cells, "a machine's step computes otherwise");
+        if (condition != nullptr && condition->Result() != result->Get())
+            Fault("a machine's condition yields otherwise", text);
+        if (place == Place::Action) machine.DecRef();
+        handle->Dispose();
     }
-    handle->Dispose();
+}
+
+// The same text compiled against a machine whose parameters have the kinds
+// the cells were made with: it binds, fails and computes exactly alike, run
+// alone and run by a machine's step.
+void CompareCompiled(const std::string& text, const std::vector<std::string>& names,
+                     ExpressionHarness::Cells& cells, const std::string& bindFailure,
+                     const Nodus::IBoolGet* result) {
+    for (const std::string& name : names) {
+        if (name == "DeltaTime") return;
+    }
+    {
+        SmScene scene;
+        Owner owner;
+        std::unique_ptr<ISmMachine> handle = scene.CreateMachine(owner, "Fuzz", Definition(names));
+        SmStorage& values = scene.Machines().front()->Storage();
+        std::unique_ptr<SmProgram> program;
+        std::string failure;
+        try {
+            program = SmProgram::Create(text, values);
+        } catch (const Nodus::Exception& e) {
+            failure = e.what();
+        }
+        if (failure != bindFailure)
+            Fault("compiled code binds otherwise", text + ": " + failure + " / " + bindFailure);
+        if (program) {
+            program->Calculate();
+            program->Calculate();
+            CompareValues(text, names, values, cells, "compiled code computes otherwise");
+            const auto* value = dynamic_cast<const Nodus::IBoolGet*>(program.get());
+            if (result != nullptr && (value == nullptr || value->Get() != result->Get()))
+                Fault("compiled code yields otherwise", text);
+            program->Dispose();
+        }
+        handle->Dispose();
+    }
+    if (bindFailure.empty()) CompareSteps(text, names, cells, result);
     SmProgram::ResetTemplates();
     SmScene::ResetCache();
 }
@@ -216,18 +271,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Names(compiled.FalseOp, names);
     ExpressionHarness::Cells cells(true);
     std::string bindFailure;
+    std::unique_ptr<ExpressionHarness::BoundProgram> program;
     try {
-        ExpressionHarness::BoundProgram program(std::move(compiled), cells);
-        program.Run();
-        program.Run();
+        program = std::make_unique<ExpressionHarness::BoundProgram>(std::move(compiled), cells);
+        program->Run();
+        program->Run();
     } catch (const Nodus::Exception& e) {
         bindFailure = e.what();
         if (!StartsWith(bindFailure, "not found operator: ") &&
             bindFailure != "the return value of the condition can only be bool") {
             Fault("unexpected binding failure", bindFailure);
         }
+        program.reset();
     }
     for (const std::string& name : names) cells.Param(name);
-    CompareCompiled(text, names, cells, bindFailure);
+    // A plain bool text can also be a condition.
+    const Nodus::IBoolGet* result = nullptr;
+    if (program && program->Template().ProgramType == SmProgramType::Expression)
+        result = dynamic_cast<const Nodus::IBoolGet*>(program->True().Result());
+    CompareCompiled(text, names, cells, bindFailure, result);
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "support/StorageFixture.h"
 
 #include "game/core/ApplicationController.h"
+#include "game/core/CMDefines.h"
 #include "game/core/GameClasses.h"
 #include "game/core/GameState.h"
 #include "game/core/camera/CameraController.h"
@@ -18,7 +19,10 @@
 #include "game/core/progress/ProgressManager.h"
 #include "game/core/storage/UserSettingsInfo.h"
 #include "game/core/ui/UIController.h"
+#include "host/audio/AudioClip.h"
+#include "host/audio/AudioSource.h"
 #include "host/core/Scene.h"
+#include "host/render/Camera.h"
 #include "host/render/RenderSettings.h"
 #include "host/scenes/SceneManager.h"
 
@@ -53,15 +57,18 @@ private:
     }
 };
 
-// A music clip; the host has no audio of its own.
-class TestClip : public Host::Asset {};
+// A music clip of a test.
+class TestClip : public Host::AudioClip {
+public:
+    explicit TestClip(float seconds = 60.0f) { length = seconds; }
+};
 
 // Start-up's world around a level: the definitions loaded from the project's content, the player stores on a
 // data folder of the test's own, the progress manager on them, and the application controller with the
 // persistent camera, interface root and music player. The level comes from a content scene.
-class StartupTest : public Core::Storage::Tests::StorageTest {
+class LevelStartupTest : public Core::Storage::Tests::StorageTest {
 protected:
-    StartupTest() {
+    LevelStartupTest() {
         Core::ResetGameState();
         Assets::Scripts::DeclareDefinitionClasses(engine.classes());
         Assets::Scripts::DeclareGameClasses(engine.classes());
@@ -83,19 +90,25 @@ protected:
         Host::SceneObject* cameraObject = Host::SceneObject::Create("CameraController");
         cameras = cameraObject->AddComponent<Core::CameraController>();
         cameras->PartsRoot = &Host::SceneObject::Create("Parts", &cameraObject->transform())->transform();
+        cameras->Camera =
+            Host::SceneObject::Create("Camera", &cameraObject->transform())->AddComponent<Host::Camera>();
         Host::SceneObject* interfaceObject = Host::SceneObject::Create("UIController");
         interface = interfaceObject->AddComponent<Core::UI::UIController>();
         interface->Storage =
             &Host::SceneObject::Create("Storage", &interfaceObject->transform())->transform();
-        music = Host::SceneObject::Create("BackgroundSoundController")
-                    ->AddComponent<Core::BackgroundSoundController>();
+        Host::SceneObject* musicObject = Host::SceneObject::Create("BackgroundSoundController");
+        music = musicObject->AddComponent<Core::BackgroundSoundController>();
+        music->Source0 = Host::SceneObject::Create("Source0", &musicObject->transform())
+                             ->AddComponent<Host::AudioSource>();
+        music->Source1 = Host::SceneObject::Create("Source1", &musicObject->transform())
+                             ->AddComponent<Host::AudioSource>();
         application->SetCameraController(cameras);
         application->SetUIController(interface);
         application->SetBackgroundSoundController(music);
         application->SetUserSettingsInfo(mSettings.get());
         ClearLogs();
     }
-    ~StartupTest() override {
+    ~LevelStartupTest() override {
         if (level != nullptr && level->IsAwake()) {
             try {
                 level->ManualDestroy();
@@ -154,9 +167,13 @@ protected:
         Definitions().BackgroundMusicPlaylists = mPlaylists.get();
     }
 
+    // A warm-up camera drawing before the main one (depth 0).
     void UseWarmUp() {
         mWarmUpCamera = std::make_unique<Host::SceneObject>("WarmUpCamera");
         mWarmUpCamera->transform().SetLocalPosition({20.0f, 10.0f, -30.0f});
+        auto* camera = mWarmUpCamera->AddComponent<Host::Camera>();
+        camera->depth = -1.0f;
+        camera->cullingMask = 1 << Core::CMDefines::ScenesForNoFreeze;
         mWarmUp = std::make_unique<Core::Gameplay::NoFreezeSystem>();
         mWarmUp->CameraTemplate = mWarmUpCamera.get();
         Definitions().NoFreezeSystem = mWarmUp.get();

@@ -17,10 +17,12 @@
 #include "game/core/logs/LogCollector.h"
 #include "game/core/logs/LogColors.h"
 #include "game/core/progress/ProgressManager.h"
+#include "game/core/services/AppleProvider.h"
 #include "game/core/services/GooglePlayProvider.h"
 #include "game/core/services/InterstitialAdsWrapper.h"
 #include "game/core/services/OnlineServicesWrapper.h"
 #include "game/core/storage/BaseStorage.h"
+#include "game/core/storage/CloudSaveContent.h"
 #include "game/core/storage/UserAnalyticsInfo.h"
 #include "game/core/storage/UserJoystickInfo.h"
 #include "game/core/storage/UserKeyboardInfo.h"
@@ -44,6 +46,8 @@
 #include "host/render/RenderSettings.h"
 #include "host/scenes/SceneManager.h"
 #include "host/scenes/SceneOperation.h"
+#include "host/services/IStorePages.h"
+#include "host/services/OnlineServices.h"
 #include "host/tasks/WhenAll.h"
 #include "host/time/Time.h"
 #include "nodus/base/Exceptions.h"
@@ -331,7 +335,7 @@ Task<void> ApplicationController::InnerStartAsync() {
 
     mInputProvider->ManagedAwake(*mInputManager);
     co_await Task<>::Yield();
-    // The persistent camera has nothing to wake yet; the frame stays, so the steps keep their timing.
+    mCameraController->ManualAwake();
     co_await Task<>::Yield();
     mUIController->ManualAwake();
     Host::Log(Colored(LogColors::Timing, "Time awake: " + Seconds(phaseTimer) + "."));
@@ -666,11 +670,15 @@ Gameplay::LevelServices ApplicationController::LevelServices() {
     services.Interface = mUIController;
     services.Music = mBackgroundSoundController;
     services.Settings = mUserSettingsInfo;
+    services.InputManager = mInputManager.get();
     services.SetPauseState = [controller = Host::Ref<ApplicationController>(this)](bool pauseState) {
         if (controller == nullptr)
             throw Nodus::InvalidOperationException("There is no application controller.");
         controller->SetPauseState(pauseState);
     };
+    services.OnlineServices = mOnlineServicesWrapper.get();
+    services.AnalyticsMarks = mUserAnalyticsInfo.get();
+    services.Version = [] () -> const Nodus::Version& { return Version(); };
     return services;
 }
 
@@ -727,6 +735,7 @@ void ApplicationController::Update() {
     } catch (...) {
         Host::LogException(std::current_exception(), this);
     }
+    if (Services::AppleProvider* apple = mApple.get()) apple->ManagedUpdate();
     Gameplay::BaseLevel* level = mActiveLevel.get();
     // A level whose wake-up failed is never driven.
     if (level != nullptr && level->IsAwake()) level->ManagedUpdate();
@@ -757,8 +766,85 @@ bool ApplicationController::IsAuthenticated() const {
            mGooglePlay->IsAuthenticated();
 }
 
+void ApplicationController::RateGameInStore() {
+    Host::OnlineServices::StorePages().OpenStorePage(std::string(RateLinkPrefix) +
+                                                     Host::Engine::Current().application().identifier());
+}
+
+void ApplicationController::UpdateGameInStore() {
+    const std::string& identifier = Host::Engine::Current().application().identifier();
+    switch (GetPlatform()) {
+    case Storage::Provider::Apple:
+        Host::OnlineServices::StorePages().OpenStorePage(std::string(AppleStorePagePrefix) + identifier);
+        break;
+    case Storage::Provider::GooglePlay:
+        Host::OnlineServices::StorePages().OpenStorePage(std::string(AndroidStorePagePrefix) + identifier);
+        break;
+    default:
+        break;
+    }
+}
+
+namespace {
+
+Services::GooglePlayProvider& RequireGameServices(Services::GooglePlayProvider* provider) {
+    if (provider == nullptr)
+        throw Nodus::NotSupportedException("The cloud save needs the game services, which this platform lacks.");
+    return *provider;
+}
+
+} // namespace
+
+Task<void> ApplicationController::SaveProgressToCloud() {
+    RequireGameServices(mGooglePlay.get());
+    const Storage::UserLevelsInfo& levels = Required(UserLevelsInfo(), "level records");
+    const Storage::UserProgressInfo& progress = Required(UserProgressInfo(), "progress store");
+    Task<void> save = SaveToCloud(Storage::CloudSaveContent::Make(levels, progress),
+                                  Storage::CloudSaveContent::PlayedTime(levels));
+    co_await save;
+}
+
+Task<void> ApplicationController::SaveToCloud(Nodus::Variant::Var data,
+                                              std::optional<std::chrono::milliseconds> playedTime) {
+    Services::GooglePlayProvider& provider = RequireGameServices(mGooglePlay.get());
+    Task<void> save = provider.Save(std::move(data), playedTime);
+    co_await save;
+    Host::Log("User data saved successfully in the cloud.");
+}
+
+Task<Nodus::Variant::Var> ApplicationController::LoadFromCloud() {
+    Services::GooglePlayProvider& provider = RequireGameServices(mGooglePlay.get());
+    Task<Nodus::Variant::Var> load = provider.Load();
+    co_return co_await load;
+}
+
+Task<void> ApplicationController::LoadProgressFromCloud() {
+    RequireGameServices(mGooglePlay.get());
+    Storage::UserLevelsInfo& levels = Required(UserLevelsInfo(), "level records");
+    Storage::UserProgressInfo& progress = Required(UserProgressInfo(), "progress store");
+    Task<Nodus::Variant::Var> load = LoadFromCloud();
+    const Nodus::Variant::Var data = co_await load;
+    Storage::CloudSaveContent::Check(data, DefaultTemplatesLinker::Instance());
+    levels.LoadFromVarAndSaveToFile(data.GetValue(Storage::CloudSaveContent::LevelsItem));
+    progress.LoadFromVarAndSaveToFile(data.GetValue(Storage::CloudSaveContent::ProgressItem));
+    ProgressManager::CompleteQuest(Progress::Achievements::UsedSaves);
+}
+
+void ApplicationController::ClearSavedGameData() {
+    Required(UserProgressInfo(), "progress store").Clear();
+    Required(UserLevelsInfo(), "level records").Clear();
+}
+
 void ApplicationController::OnDestroy() {
     if (Input::InputProvider* provider = mInputProvider.get()) provider->ManagedDestroy();
+    // A store file that failed to load and that no save replaced goes aside, so the next start does not
+    // meet it again.
+    const std::array<Storage::UserStorageBase*, 7> stores{
+        mUserProgressInfo.get(),      mUserLevelsInfo.get(),   mUserAnalyticsInfo.get(),
+        mOwnedUserSettingsInfo.get(), mUserJoystickInfo.get(), mUserKeyboardInfo.get(),
+        mUserTouchInfo.get()};
+    for (Storage::UserStorageBase* store : stores)
+        if (store != nullptr) store->SetAsideUnreplacedFile();
     if (mOwnedUserSettingsInfo != nullptr) {
         mOwnedUserSettingsInfo->OnResolutionScaleChanged.Remove(mResolutionScaleToken);
         mOwnedUserSettingsInfo->OnFpsChanged.Remove(mFpsToken);

@@ -17,11 +17,15 @@
 #include "nodus/base/Event.h"
 #include "nodus/base/GuidEx.h"
 #include "nodus/base/Version.h"
+#include "nodus/variant/Var.h"
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include "game/common/classes/ClassTableFwd.h"
 
 namespace Assets::Scripts::Core {
@@ -89,6 +93,29 @@ public:
     // Only on Android, with a signed-in player.
     bool IsAuthenticated() const;
 
+    // The store links: the rating page is the prefix followed by the application's identifier, and so is
+    // each platform's store page.
+    static constexpr std::string_view RateLinkPrefix = "market://details?id=";
+    static constexpr std::string_view AndroidStorePagePrefix = "https://play.google.com/store/apps/details?id=";
+    static constexpr std::string_view AppleStorePagePrefix = "itms-apps://itunes.apple.com/app/";
+    // Opens the store application at the game's rating page.
+    static void RateGameInStore();
+    // Opens the game's page in the store of the running platform; nothing on a platform without one.
+    static void UpdateGameInStore();
+
+    // The cloud saved game, moved by the game-services provider: on any platform but Android each of these
+    // fails and changes nothing.
+    // The level records and the saved progress variables, committed with the records' played time.
+    Host::Task<void> SaveProgressToCloud();
+    Host::Task<void> SaveToCloud(Nodus::Variant::Var data,
+                                 std::optional<std::chrono::milliseconds> playedTime = std::nullopt);
+    Host::Task<Nodus::Variant::Var> LoadFromCloud();
+    // Checks the whole saved game first (Storage::CloudSaveContent::Check); only then are both stores
+    // replaced and written, and the quest of used saves completed. A fault fails the task, changing nothing.
+    Host::Task<void> LoadProgressFromCloud();
+    // Empties the progress store, then the level records; both write their emptied files.
+    void ClearSavedGameData();
+
     // None until made, and once destroyed.
     Core::CameraController* CameraController() const { return mCameraController.get(); }
     UI::UIController* UIController() const { return mUIController.get(); }
@@ -100,6 +127,8 @@ public:
     Input::InputManager* InputManager() const { return mInputManager.get(); }
     Services::OnlineServicesWrapper* OnlineServicesWrapper() const { return mOnlineServicesWrapper.get(); }
     Services::GooglePlayProvider* GooglePlay() const { return mGooglePlay.get(); }
+    // Never made on the platforms this build runs on; the frame drive updates it while there is one.
+    Services::AppleProvider* Apple() const { return mApple.get(); }
     Services::InterstitialAdsWrapper* InterstitialWrapper() const { return mInterstitialWrapper.get(); }
     Storage::BaseStorage* BaseStorage() const { return mBaseStorage.get(); }
     Storage::UserLevelsInfo* UserLevelsInfo() const { return mUserLevelsInfo.get(); }
@@ -181,6 +210,7 @@ private:
     std::unique_ptr<Storage::UserKeyboardInfo> mUserKeyboardInfo;
     std::unique_ptr<Storage::UserTouchInfo> mUserTouchInfo;
     std::unique_ptr<Services::GooglePlayProvider> mGooglePlay;
+    std::unique_ptr<Services::AppleProvider> mApple;
     std::unique_ptr<Services::InterstitialAdsWrapper> mInterstitialWrapper;
 
     bool mOwnsClassWideState = false;

@@ -9,18 +9,23 @@ void DeclareGameClasses(Host::ClassTable& classes) {
     DeclareUtils(table);
     DeclareShared(table);
     DeclareCore(table);
+    DeclareCoreCommon(table);
     DeclareShell(table);
     DeclareCamera(table);
     DeclareMusic(table);
     DeclareInput(table);
     DeclareUi(table);
     DeclareUiGame(table);
+    DeclareUiLevelSelect(table);
     DeclareModelsCommon(table);
     DeclarePorts(table);
     DeclareGameplay(table);
     DeclareHeroMisc(table);
     DeclareCollected(table);
     DeclareMobs(table);
+    DeclareLogicGates(table);
+    DeclareLogicTiming(table);
+    DeclareLogicProgress(table);
     DeclareDevTools(table);
     DeclareViews(table);
 }
@@ -28,6 +33,7 @@ void DeclareGameClasses(Host::ClassTable& classes) {
 void DeclareDefinitionClasses(Host::ClassTable& classes) {
     ClassTable table(classes);
     DeclareDefinitions(table);
+    DeclareLocalization(table);
 }
 
 } // namespace Assets::Scripts

@@ -12,27 +12,33 @@ class ClassTable;
 // apart; the start-up calls it once per engine. Folders are listed so that every base is declared before the
 // classes derived from it.
 void DeclareGameClasses(Host::ClassTable& classes);
-// The definitions assets, under their class names.
+// The definitions assets, under their class names (the language list among them).
 void DeclareDefinitionClasses(Host::ClassTable& classes);
 
 // One list per source folder of classes, next to them in its Declarations.cpp.
 void DeclareUtils(ClassTable& table);
 void DeclareShared(ClassTable& table);
 void DeclareCore(ClassTable& table);
+void DeclareCoreCommon(ClassTable& table);
 void DeclareShell(ClassTable& table);
 void DeclareCamera(ClassTable& table);
 void DeclareMusic(ClassTable& table);
 void DeclareInput(ClassTable& table);
 void DeclareUi(ClassTable& table);
 void DeclareUiGame(ClassTable& table);
+void DeclareUiLevelSelect(ClassTable& table);
 void DeclareModelsCommon(ClassTable& table);
 void DeclarePorts(ClassTable& table);
 void DeclareGameplay(ClassTable& table);
 void DeclareHeroMisc(ClassTable& table);
 void DeclareCollected(ClassTable& table);
 void DeclareMobs(ClassTable& table);
+void DeclareLogicGates(ClassTable& table);
+void DeclareLogicTiming(ClassTable& table);
+void DeclareLogicProgress(ClassTable& table);
 void DeclareDevTools(ClassTable& table);
 void DeclareViews(ClassTable& table);
 void DeclareDefinitions(ClassTable& table);
+void DeclareLocalization(ClassTable& table);
 
 } // namespace Assets::Scripts

@@ -7,10 +7,12 @@
 #include "game/core/ApplicationController.h"
 #include "game/core/CMDefinesProgress.h"
 #include "game/core/definitions/DefinitionTypes.h"
+#include "game/core/gameplay/NoFreezeSystem.h"
 #include "game/core/localization/LocalizationManager.h"
 #include "game/core/localization/TextConstantsManager.h"
 #include "game/core/logs/AppConsole.h"
 #include "game/core/progress/ProgressManager.h"
+#include "game/core/storage/BaseStorage.h"
 #include "game/effects/SoundVolumeManager.h"
 #include "game/levelobjects/models/common/Model.h"
 #include "game/levelobjects/models/strategies/StandardFilter.h"
@@ -30,10 +32,12 @@ void ResetGameState() {
     ProgressManager::Reset();
     CMDefines::Progress::ResetCachedLists();
     DefinitionTypes::ResetInstances();
+    Gameplay::NoFreezeSystem::ResetWarmed();
     Localization::LocalizationManager::Reset();
     Localization::TextConstantsManager::Reset();
     Effects::SoundVolumeManager::Reset();
     AppConsole::Reset();
+    Storage::BaseStorage::SetObserver(nullptr);
     Common::Shared::ApplicationWorkingModeDetector::Reset();
     Common::Shared::Factory::ResetCache();
     Common::Shared::PropertyPathExtension::ResetCache();

@@ -4,6 +4,7 @@
 #include "game/core/GameClasses.h"
 #include "game/core/GameState.h"
 #include "game/core/definitions/DefaultTemplatesLinker.h"
+#include "game/devtools/EngineClock.h"
 #include "game/core/definitions/DefinitionTypes.h"
 #include "game/core/definitions/LevelsDefines.h"
 #include "game/core/gameplay/BaseLevel.h"
@@ -13,12 +14,18 @@
 #include "game/core/input/InputManager.h"
 #include "game/core/logs/AppConsole.h"
 #include "game/core/shell/LogoApplicationControllerStarter.h"
+#include "game/core/storage/BaseStorage.h"
+#include "game/core/storage/IStorageObserver.h"
 #include "game/core/storage/UserLevelInfo.h"
 #include "game/core/storage/UserLevelsInfo.h"
 #include "game/core/ui/UICommonPart.h"
 #include "game/core/ui/UIController.h"
 #include "game/core/ui/UIErrorPanel.h"
 #include "game/devtools/DigestProbe.h"
+#include "game/devtools/HeroProbe.h"
+#include "game/devtools/LanguageReport.h"
+#include "game/devtools/SignalTrace.h"
+#include "game/devtools/PresentationReport.h"
 #include "game/devtools/TestWalkerModel.h"
 #include "game/levelobjects/models/heromisc/HeroModel.h"
 #include "host/core/Engine.h"
@@ -28,7 +35,6 @@
 #include "host/platform/Application.h"
 #include "host/platform/DataFolder.h"
 #include "host/platform/Logger.h"
-#include "host/core/Scene.h"
 #include "host/render/RenderSettings.h"
 #include "host/scenes/SceneManager.h"
 #include "host/tasks/TaskScheduler.h"
@@ -46,8 +52,11 @@
 #include <cmath>
 #include <exception>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -134,34 +143,23 @@ public:
 
     std::string ToString() const override { return "ScriptInput"; }
 
-    // Hands over every entry due by the play time; the number handed over.
-    std::size_t Feed(Core::Input::InputManager& manager, float playTime) {
-        std::size_t fed = 0;
+    // Hands over every entry due by the play time.
+    void Feed(Core::Input::InputManager& manager, float playTime) {
         while (mNext < mScript.size() && !(mScript[mNext].Time > playTime)) {
             manager.SetAction(this, mScript[mNext].Actions);
             ++mNext;
-            ++fed;
         }
-        return fed;
     }
+
+    // The entries never handed over: those at or after the start of a frame that was not played.
+    std::size_t Left() const { return mScript.size() - mNext; }
+    float NextTime() const { return mNext < mScript.size() ? mScript[mNext].Time : 0.0f; }
 
 private:
     std::vector<InputScriptEntry> mScript;
     std::size_t mNext = 0;
 };
 
-// The timers of the game measure the engine's simulated clock, so the times they log follow the frames.
-class EngineClock final : public Nodus::Timers::IClock {
-public:
-    explicit EngineClock(const Host::Time& time) : mTime(time) {}
-    std::int64_t GetTimestamp() const override {
-        return std::llround(static_cast<double>(mTime.realtimeSinceStartup()) * 1'000'000.0);
-    }
-    std::int64_t GetFrequency() const override { return 1'000'000; }
-
-private:
-    const Host::Time& mTime;
-};
 
 // Colour tags are for the console views.
 std::string Plain(std::string text) {
@@ -216,17 +214,49 @@ const Core::Storage::UserLevelInfo* RecordOf(const ApplicationController& contro
     return levels != nullptr ? levels->FindLevelInfo(id) : nullptr;
 }
 
-void PrintDataFolder(std::ostream& out, const std::filesystem::path& folder) {
-    std::vector<std::pair<std::string, std::uintmax_t>> files;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-        if (entry.is_regular_file(error))
-            files.emplace_back(entry.path().filename().string(), entry.file_size(error));
-    std::sort(files.begin(), files.end());
-    out << "saved files in " << folder.string() << ":\n";
-    if (files.empty()) out << "  none\n";
-    for (const auto& [name, size] : files) out << fmt::format("  {} ({} bytes)\n", name, size);
-}
+// The run's saves, file by file: the last save's size, or why it failed. Other files of the data folder are
+// none of the run's doing and are not listed.
+class SaveRecord final : public Core::Storage::IStorageObserver {
+public:
+    SaveRecord() { Core::Storage::BaseStorage::SetObserver(this); }
+    SaveRecord(const SaveRecord&) = delete;
+    SaveRecord& operator=(const SaveRecord&) = delete;
+    ~SaveRecord() override { Core::Storage::BaseStorage::SetObserver(nullptr); }
+
+    void OnFileSaved(const std::filesystem::path& path, std::size_t bytes) override {
+        const std::lock_guard lock(mMutex);
+        mFiles[path.filename().string()] = {bytes, std::nullopt};
+    }
+    void OnFileNotSaved(const std::filesystem::path& path, const std::string& reason) override {
+        const std::lock_guard lock(mMutex);
+        mFiles[path.filename().string()] = {0, reason};
+    }
+
+    // The saved files to out, the others with their reasons to err; the number of files not saved.
+    std::size_t Print(std::ostream& out, std::ostream& err, const std::filesystem::path& folder) const {
+        const std::lock_guard lock(mMutex);
+        std::size_t failed = 0;
+        out << "saved files in " << folder.string() << ":\n";
+        for (const auto& [name, file] : mFiles) {
+            if (file.Failure) {
+                ++failed;
+                err << fmt::format("not saved: {} in {}: {}\n", name, folder.string(), *file.Failure);
+            } else {
+                out << fmt::format("  {} ({} bytes)\n", name, file.Bytes);
+            }
+        }
+        if (failed == mFiles.size()) out << "  none\n";
+        return failed;
+    }
+
+private:
+    struct File {
+        std::size_t Bytes = 0;
+        std::optional<std::string> Failure;
+    };
+    mutable std::mutex mMutex;
+    std::map<std::string, File> mFiles;
+};
 
 std::vector<InputScriptEntry> ReadInputScript(const std::filesystem::path& path) {
     if (path.empty()) return {};
@@ -239,16 +269,45 @@ std::vector<InputScriptEntry> ReadInputScript(const std::filesystem::path& path)
 struct Outcome {
     bool Loaded = false;
     bool Played = false;
+    // Console messages printed so far.
+    std::size_t Printed = 0;
 };
 
-Outcome Run(const GameOptions& options, std::ostream& out, Host::Engine& engine) {
+// Why the active level is not the awake level of the scene asked for: what the shell showed, or what the
+// scene holds.
+std::string NoLevelReason(const ApplicationController* controller, const Host::SceneManager& scenes,
+                          const std::string& sceneAsked, bool startupOver) {
+    if (controller == nullptr) return "the logo scene made no application controller";
+    const Core::UI::UIController* interface = controller->UIController();
+    const Core::UI::UIErrorPanel* panel = interface != nullptr && interface->CommonPart != nullptr
+                                              ? interface->CommonPart->ErrorPanel
+                                              : nullptr;
+    if (panel != nullptr && !panel->Message().empty()) return "the error panel reads: " + panel->Message();
+    if (!startupOver) return fmt::format("start-up had not ended after {:.0f} s", StartLimit);
+    if (sceneAsked.empty()) return "the level progress selects did not come up";
+    const Host::Scene* scene = scenes.GetSceneByName(sceneAsked);
+    std::string reason = scene == nullptr || !scene->isLoaded()
+                             ? "the scene " + sceneAsked + " is not loaded"
+                             : "the scene " + sceneAsked + " holds no level";
+    const Core::LevelsDefines* catalogue = Core::DefaultTemplatesLinker::Instance().LevelsDefines;
+    const Core::LevelDefineDesc* entry = catalogue != nullptr ? catalogue->TryGet(sceneAsked) : nullptr;
+    if (entry != nullptr && !entry->IsExistFlagOfType(Core::TypeOfLevels::Game))
+        reason += " (the level catalogue does not mark it as a level of the game)";
+    return reason;
+}
+
+Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Host::Engine& engine,
+            ServicesReport& services) {
     Outcome outcome;
-    std::size_t printed = 0;
+    std::size_t& printed = outcome.Printed;
     std::size_t problems = 0;
     const std::vector<InputScriptEntry> script = ReadInputScript(options.InputScript);
 
     DeclareDefinitionClasses(engine.classes());
     DeclareGameClasses(engine.classes());
+
+    std::optional<SignalTrace> trace;
+    if (options.TraceSignals) trace.emplace(engine, out);
 
     Host::SceneManager& scenes = engine.scenes();
     Host::Scene* untitled = scenes.activeScene();
@@ -260,6 +319,7 @@ Outcome Run(const GameOptions& options, std::ostream& out, Host::Engine& engine)
     if (!starter) throw Nodus::InvalidOperationException("The Logo scene holds no logo starter.");
 
     out << "start-up from the logo scene:\n";
+    LanguageReport languages(out, engine.time());
     Host::Loop& loop = engine.loop();
     const auto limitFrames = static_cast<int>(std::ceil(StartLimit / FrameLength));
     // Frames until the condition holds or the limit is reached.
@@ -277,45 +337,42 @@ Outcome Run(const GameOptions& options, std::ostream& out, Host::Engine& engine)
         return startupOver && (controller == nullptr || !controller->InLoadingLevelState());
     });
     printed = PrintMessages(out, printed, problems);
+    services.StartUpOver(out);
+    const ServicesReport::RunUntil runFrames = [&](const std::function<bool()>& done) { runUntil(done); };
 
     ApplicationController* controller = ApplicationController::Instance();
-    // The awake level, or none with the reason printed.
-    const auto awakeLevel = [&]() -> Core::Gameplay::BaseLevel* {
+    // The awake level, or none with the reason given.
+    const auto awakeLevel = [&](const std::string& sceneAsked) -> Core::Gameplay::BaseLevel* {
         Core::Gameplay::BaseLevel* level = controller != nullptr ? controller->ActiveLevel() : nullptr;
-        if (level != nullptr && level->IsAwake()) return level;
-        const Core::UI::UIController* interface =
-            controller != nullptr ? controller->UIController() : nullptr;
-        const Core::UI::UIErrorPanel* panel = interface != nullptr && interface->CommonPart != nullptr
-                                                  ? interface->CommonPart->ErrorPanel
-                                                  : nullptr;
-        out << fmt::format("no level was started after {:.3f} s ({} frames)", engine.time().unscaledTime(),
-                           engine.time().frameCount());
-        if (panel != nullptr && !panel->Message().empty())
-            out << "; the error panel reads: " << panel->Message();
-        out << "\n";
+        if (level != nullptr && level->IsAwake() && (sceneAsked.empty() || level->SceneName() == sceneAsked))
+            return level;
+        err << fmt::format("no level was started after {:.3f} s ({} frames); {}\n",
+                           engine.time().unscaledTime(), engine.time().frameCount(),
+                           NoLevelReason(controller, scenes, sceneAsked, startupOver));
         return nullptr;
     };
     const auto idOf = [](const Core::Gameplay::BaseLevel* level) {
         const auto* playLevel = dynamic_cast<const Core::Gameplay::Level*>(level);
         return playLevel != nullptr ? playLevel->Id() : Nodus::GuidEx::Empty;
     };
-    Core::Gameplay::BaseLevel* level = awakeLevel();
+    Core::Gameplay::BaseLevel* level = awakeLevel("");
     if (level == nullptr) return outcome;
     out << fmt::format("first level after the logo: {} ({}), up at {:.3f} s, frame {}\n", level->SceneName(),
                        idOf(level).ToString(), engine.time().unscaledTime(), engine.time().frameCount());
+    services.FirstLevelUp(out, err, runFrames);
 
     if (!options.Level.empty() && options.Level != level->SceneName()) {
         const Core::LevelsDefines* catalogue = Core::DefaultTemplatesLinker::Instance().LevelsDefines;
         const Core::LevelDefineDesc* asked =
             catalogue != nullptr ? catalogue->TryGet(options.Level) : nullptr;
         if (asked == nullptr) {
-            out << "no level named " << options.Level << " in the level catalogue\n";
+            err << "no level named " << options.Level << " in the level catalogue\n";
             return outcome;
         }
         Host::Task<void> load = controller->LoadLevel(asked->Id);
         runUntil([&] { return load.IsCompleted(); });
         printed = PrintMessages(out, printed, problems);
-        level = awakeLevel();
+        level = awakeLevel(asked->Name);
         if (level == nullptr) return outcome;
         out << fmt::format("level asked for: {} ({}), up at {:.3f} s, frame {}\n", level->SceneName(),
                            idOf(level).ToString(), engine.time().unscaledTime(), engine.time().frameCount());
@@ -331,39 +388,55 @@ Outcome Run(const GameOptions& options, std::ostream& out, Host::Engine& engine)
     inputManager.AddProvider(&input);
     std::size_t inputChanges = 0;
     std::size_t startedActions = 0;
+    const Nodus::EventToken changed =
+        inputManager.OnInputActionChanged.Add([&](InputAction, InputAction) { ++inputChanges; });
     const Nodus::EventToken started =
         inputManager.OnInputActionStarted.Add([&](InputAction) { ++startedActions; });
 
     if (options.DigestEvery > 0 && playLevel != nullptr)
         DigestProbe::Attach(*playLevel, options.DigestEvery, out);
+    const Host::Ref<HeroProbe> heroProbe = playLevel != nullptr ? &HeroProbe::Attach(*playLevel) : nullptr;
 
     const double playStart = engine.time().unscaledTimeAsDouble();
+    languages.StartPlay(playStart);
     const int stepsBefore =
         playLevel != nullptr && playLevel->Step() != nullptr ? playLevel->Step()->Frame() : 0;
-    const auto playFrames = static_cast<int>(std::ceil(std::max(0.0f, options.Seconds) / FrameLength));
+    // The play time was checked against MaxPlaySeconds: the frame count fits.
+    const auto playFrames = static_cast<int>(std::ceil(options.Seconds / FrameLength));
+    float lastFrameStart = 0.0f;
     for (int i = 0; i < playFrames; ++i) {
-        inputChanges +=
-            input.Feed(inputManager, static_cast<float>(engine.time().unscaledTimeAsDouble() - playStart));
+        lastFrameStart = static_cast<float>(engine.time().unscaledTimeAsDouble() - playStart);
+        input.Feed(inputManager, lastFrameStart);
         engine.tasks().WaitForWorkerJobs(std::chrono::seconds(30));
         loop.RunFrame();
     }
     const auto playTime = static_cast<float>(engine.time().unscaledTimeAsDouble() - playStart);
+    // Held as the last frame left them, before the script's provider goes.
+    const InputAction held = inputManager.Actions();
     inputManager.OnInputActionStarted.Remove(started);
+    inputManager.OnInputActionChanged.Remove(changed);
     inputManager.RemoveProvider(&input);
 
     // The level may have ended meanwhile (a script, the hero's death); only the same level is reported.
     const bool stillActive = controller->ActiveLevel() == level;
-    const int steps = stillActive && playLevel != nullptr && playLevel->Step() != nullptr
-                          ? playLevel->Step()->Frame() - stepsBefore
-                          : 0;
+    const bool stepped = stillActive && playLevel != nullptr && playLevel->Step() != nullptr;
+    const int steps = stepped ? playLevel->Step()->Frame() - stepsBefore : 0;
+    // The level's own time counts its steps from its start, before the play too; the record takes it.
+    const std::string levelTime =
+        stepped ? fmt::format("level time {:.3f} s", playLevel->Step()->Time()) : std::string("level gone");
     out << fmt::format(
-        "played {:.3f} s: {} fixed steps of the level, {} input changes, {} started actions ({})\n", playTime,
-        steps, inputChanges, startedActions, ActionsText(inputManager.Actions()));
+        "played {:.3f} s: {} fixed steps of the level, {}, {} input changes, {} started actions "
+        "({})\n",
+        playTime, steps, levelTime, inputChanges, startedActions, ActionsText(held));
+    if (input.Left() > 0) {
+        const std::string lastFrame =
+            playFrames > 0 ? fmt::format("the last frame of play started at {:.3f} s", lastFrameStart)
+                           : std::string("no frame was played");
+        out << fmt::format("input script: {} {} from {:.3f} s on not played ({})\n", input.Left(),
+                           input.Left() == 1 ? "line" : "lines", input.NextTime(), lastFrame);
+    }
     if (stillActive && playLevel != nullptr) {
-        if (const auto* hero = playLevel->Hero())
-            out << fmt::format("hero at ({:.3f}, {:.3f})\n", hero->Position().X, hero->Position().Y);
-        else
-            out << "hero: none\n";
+        out << HeroProbe::Report(heroProbe.get(), *playLevel) << "\n";
         if (const auto* walker = playLevel->Root != nullptr
                                      ? playLevel->Root->GetComponentInChildren<TestWalkerModel>()
                                      : nullptr) {
@@ -372,15 +445,17 @@ Outcome Run(const GameOptions& options, std::ostream& out, Host::Engine& engine)
                                walker->Position().X, walker->Position().Y, events.Jumps, events.Landings,
                                events.Falls, events.Turns);
         }
+        PresentationReport::Print(*controller, out);
         out << "state digest: " << Core::Gameplay::DigestText(Core::Gameplay::LevelDigest(*playLevel))
             << "\n";
         // The player leaves the level: the run, in level time, goes into the level records as the pause
         // menu's way home records it.
         const float runTime = playLevel->Step() != nullptr ? playLevel->Step()->Time() : playTime;
         if (Core::Storage::UserLevelsInfo* levels = controller->UserLevelsInfo())
-            levels->SetLevelLeave(levelId, runTime, {});
+            levels->SetLevelLeave(levelId, runTime, HeroProbe::ExploredMask(*playLevel));
         out << "level record after play: " << RecordText(RecordOf(*controller, levelId)) << "\n";
     }
+    services.PlayOver(out, err, runFrames);
     outcome.Played = stillActive;
 
     controller->Quit();
@@ -393,6 +468,40 @@ Outcome Run(const GameOptions& options, std::ostream& out, Host::Engine& engine)
 }
 
 } // namespace
+
+ContentSearch FindContentFolder(const std::filesystem::path& current,
+                                const std::filesystem::path& programFolder) {
+    ContentSearch search;
+    const auto look = [&](const std::filesystem::path& folder) {
+        const std::filesystem::path content = folder / "content";
+        if (std::find(search.Looked.begin(), search.Looked.end(), content) != search.Looked.end())
+            return false;
+        search.Looked.push_back(content);
+        std::error_code error;
+        if (std::filesystem::is_directory(content / "scenes", error)) search.Found = content;
+        return search.Found.has_value();
+    };
+    if (look(current)) return search;
+    std::error_code error;
+    std::filesystem::path folder = std::filesystem::weakly_canonical(programFolder, error);
+    if (error) folder = programFolder;
+    for (;;) {
+        if (look(folder)) return search;
+        if (!folder.has_relative_path()) return search;
+        folder = folder.parent_path();
+    }
+}
+
+std::string PlayTimeProblem(float seconds) {
+    std::string why;
+    if (std::isnan(seconds))
+        why = "it is not a number";
+    else if (seconds < 0.0f)
+        why = "it is negative";
+    else if (!(seconds <= MaxPlaySeconds))
+        why = fmt::format("the longest play is {} s (a day)", MaxPlaySeconds);
+    return why.empty() ? why : fmt::format("a play time of {} s cannot be played: {}", seconds, why);
+}
 
 std::vector<InputScriptEntry> ParseInputScript(std::string_view text) {
     std::vector<InputScriptEntry> entries;
@@ -426,16 +535,27 @@ std::vector<InputScriptEntry> ParseInputScript(std::string_view text) {
     return entries;
 }
 
-int RunGame(const GameOptions& options, std::ostream& out) {
+int RunGame(const GameOptions& options, std::ostream& out, std::ostream& err) {
     // Everything process-wide a run leaves behind is cleared before and after, as in a process of its own.
     Core::GameStateScope gameState;
     try {
+        if (const std::string problem = PlayTimeProblem(options.Seconds); !problem.empty())
+            throw Nodus::ArgumentOutOfRangeException(problem);
+        std::error_code error;
+        if (!std::filesystem::is_directory(options.ContentFolder, error))
+            throw Nodus::IOException("The content folder " + options.ContentFolder.string() +
+                                     " does not exist.");
+        const SaveRecord saves;
         Host::EngineOptions engineOptions;
         engineOptions.contentFolder = options.ContentFolder;
         engineOptions.dataFolder = options.DataFolder;
         engineOptions.version = "0.1";
         engineOptions.frameLength = FrameLength;
+        ServicesReport services(options.Services);
+        services.Configure(engineOptions);
         auto engine = std::make_unique<Host::Engine>(engineOptions);
+        if (options.WriteFaultAfter)
+            engine->dataFolder().SetWriteFault({.failAfterBytes = *options.WriteFaultAfter});
         EngineClock clock(engine->time());
         Nodus::Timers::SetClock(clock);
         // Until start-up hooks the log collector in, the console gathers the host log itself.
@@ -449,19 +569,26 @@ int RunGame(const GameOptions& options, std::ostream& out) {
                            options.Seconds, FrameLength);
         Outcome outcome;
         try {
-            outcome = Run(options, out, current);
+            outcome = Run(options, out, err, current, services);
         } catch (...) {
             Nodus::Timers::ResetClock();
             throw;
         }
-        // The engine goes first, so the files listed are those its teardown leaves.
+        // The engine goes first, so the saves of its teardown are listed too.
         const std::filesystem::path data = current.dataFolder().path();
         Nodus::Timers::ResetClock();
         engine.reset();
-        PrintDataFolder(out, data);
-        return outcome.Loaded && outcome.Played ? 0 : 1;
+        std::vector<Core::AppConsole::MessageInfo> teardown;
+        Core::AppConsole::ReadLastMessages(teardown);
+        if (teardown.size() > outcome.Printed) {
+            out << "log of the teardown:\n";
+            std::size_t problems = 0;
+            PrintMessages(out, outcome.Printed, problems);
+        }
+        const std::size_t notSaved = saves.Print(out, err, data);
+        return outcome.Loaded && outcome.Played && notSaved == 0 && services.Succeeded() ? 0 : 1;
     } catch (const std::exception& e) {
-        out << "failed: " << e.what() << "\n";
+        err << "failed: " << e.what() << "\n";
         return 1;
     }
 }

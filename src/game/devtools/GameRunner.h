@@ -1,10 +1,13 @@
 #pragma once
 
 #include "game/core/input/InputAction.h"
+#include "game/devtools/ServicesReport.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,13 +23,37 @@ struct GameOptions {
     // A catalogue scene to play instead: loaded through the transition scene once the level progress selects
     // is up. Empty: that level is played.
     std::string Level;
-    // Seconds of play once the level is up.
+    // Seconds of play once the level is up, from 0 to MaxPlaySeconds.
     float Seconds = 5.0f;
     // A text of timed input (see ParseInputScript); empty: no input.
     std::filesystem::path InputScript;
     // Above 0: a line "digest at step <n>: <digest>" after every that many steps of the level played.
     std::int32_t DigestEvery = 0;
+    // Set: every file write of the run fails once this many bytes of it are written, as on a full disk.
+    std::optional<std::size_t> WriteFaultAfter;
+    // The platform, the offline services and the cloud operations asked for.
+    ServicesOptions Services;
+    // A line per delivered high call of an out-port of the active level (SignalTrace).
+    bool TraceSignals = false;
 };
+
+// Where the runners look for their content when none is given: the folder "content" in the current folder,
+// then next to the program's folder and next to each folder above it. A content folder holds the folder
+// "scenes".
+struct ContentSearch {
+    std::optional<std::filesystem::path> Found;
+    // Every folder looked at, in order, up to the one found.
+    std::vector<std::filesystem::path> Looked;
+};
+ContentSearch FindContentFolder(const std::filesystem::path& current,
+                                const std::filesystem::path& programFolder);
+
+// The longest play a run takes: a day, well within the range where the level's float clock still counts
+// every fixed step exactly.
+inline constexpr float MaxPlaySeconds = 86400.0f;
+
+// Why a play time cannot be played (not a number, negative, beyond MaxPlaySeconds); empty when it can.
+std::string PlayTimeProblem(float seconds);
 
 // One change of the scripted input: from Time seconds of play on, the player holds exactly Actions.
 struct InputScriptEntry {
@@ -44,9 +71,12 @@ std::vector<InputScriptEntry> ParseInputScript(std::string_view text);
 // The whole job on a fresh engine: the logo scene starts the application, the first level that progress
 // selects is loaded (then the one asked for, if any) and played for the given time with the scripted input,
 // the run is recorded in the level records as the player leaving the level, and the application quits. What
-// happened goes to out: the start-up log with its times, the level loaded, the steps run, the hero, the
-// level's state digest (LevelDigest) after the play, the level record before and after, and the files in the
-// data folder. 0 when the level was loaded and played; 1 otherwise.
-int RunGame(const GameOptions& options, std::ostream& out);
+// happened goes to out: the start-up log with its times, the level loaded, the steps run with the level's own
+// time, the input, the hero, the level's state digest (LevelDigest) after the play, the level record before
+// and after, the services' report (ServicesReport) and the store files this run saved. Failures go to err:
+// why nothing was played, every file whose last save failed, with the reason, and every cloud operation asked
+// for that failed. 0 when the level was loaded and played, every save was written and every cloud operation
+// succeeded; 1 otherwise.
+int RunGame(const GameOptions& options, std::ostream& out, std::ostream& err);
 
 } // namespace Assets::Scripts::DevTools

@@ -74,8 +74,10 @@ std::string WalkerLine(const TestWalkerModel& walker, TestWalkerModel::Counts& s
     std::string line =
         fmt::format("pos ({:.3f}, {:.3f}) speed ({:.3f}, {:.3f})", position.X, position.Y, speed.X, speed.Y);
     Nodus::StateMachine::ISmMachine& machine = walker.Machine();
-    for (const char* name : {"Fly", "Landed", "Obstacle", "Pushing", "Emptiness", "TopHit"})
-        line += " " + Flag(machine, name);
+    for (const char* name : {"Fly", "Landed", "Obstacle", "Pushing", "Emptiness", "TopHit"}) {
+        line += ' ';
+        line += Flag(machine, name);
+    }
     line += fmt::format(" | jumps +{} landings +{} falls +{} turns +{}", now.Jumps - seen.Jumps,
                         now.Landings - seen.Landings, now.Falls - seen.Falls, now.Turns - seen.Turns);
     seen = now;
@@ -84,7 +86,8 @@ std::string WalkerLine(const TestWalkerModel& walker, TestWalkerModel::Counts& s
 
 } // namespace
 
-int RunSim(const std::filesystem::path& content, const SimOptions& options, std::ostream& out) {
+int RunSim(const std::filesystem::path& content, const SimOptions& options, std::ostream& out,
+           std::ostream& err) {
     // A run starts and leaves the process as a process of its own would.
     Core::GameStateScope gameState;
     try {
@@ -131,7 +134,7 @@ int RunSim(const std::filesystem::path& content, const SimOptions& options, std:
         out << "state digest: " << Core::Gameplay::DigestText(Core::Gameplay::LevelDigest(level)) << "\n";
         return 0;
     } catch (const std::exception& error) {
-        out << "sim failed: " << error.what() << "\n";
+        err << "sim failed: " << error.what() << "\n";
         return 1;
     }
 }

@@ -52,7 +52,8 @@ private:
 
 // The whole job on a fresh engine over the content folder, written to out: what was loaded, a line with the
 // walker's position, flags and events of every `Every` steps, a summary and the level's state digest
-// (LevelDigest). 0 on success; 1 with the failure written to out otherwise.
-int RunSim(const std::filesystem::path& content, const SimOptions& options, std::ostream& out);
+// (LevelDigest). 0 on success; 1 with the failure written to err otherwise.
+int RunSim(const std::filesystem::path& content, const SimOptions& options, std::ostream& out,
+           std::ostream& err);
 
 } // namespace Assets::Scripts::DevTools

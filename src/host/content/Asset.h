@@ -3,6 +3,7 @@
 #include "host/core/Object.h"
 
 #include <string>
+#include <utility>
 
 namespace Host {
 
@@ -11,6 +12,8 @@ class Asset : public Object {
 public:
     // The file name without folder and extension.
     const std::string& name() const { return mName; }
+    // Assets made by code name themselves; loading names the others after their file.
+    void SetName(std::string name) { mName = std::move(name); }
     // The name it was loaded by, relative to the content folder.
     const std::string& path() const { return mPath; }
     const std::string* contentPath() const override { return &mPath; }

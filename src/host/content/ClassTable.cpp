@@ -207,7 +207,9 @@ void ClassTable::SetField(Object& object, std::string_view field, const nlohmann
 
 void DeclareHostClasses(ClassTable& table) {
     DeclareAnimation(table);
+    DeclareAudio(table);
     DeclareRender(table);
+    DeclareParticles(table);
     DeclareUi(table);
 }
 

@@ -8,6 +8,8 @@ class ClassTable;
 void DeclareHostClasses(ClassTable& table);
 
 void DeclareAnimation(ClassTable& table);
+void DeclareAudio(ClassTable& table);
+void DeclareParticles(ClassTable& table);
 void DeclareRender(ClassTable& table);
 void DeclareUi(ClassTable& table);
 

@@ -30,6 +30,7 @@ class References;
 class Resources;
 class Asset;
 class TextAsset;
+class ResourceRequest;
 
 class Time;
 class Loop;
@@ -53,6 +54,26 @@ class Animation;
 class AnimationClip;
 class Cubemap;
 class Light;
+class Camera;
+class Texture;
+class Texture2D;
+class RenderTexture;
+class Material;
+class Mesh;
+class MeshFilter;
+class Renderer;
+class MeshRenderer;
+class SkinnedMeshRenderer;
+class Sprite;
+class SpriteRenderer;
+class TrailRenderer;
+class ParticleSystem;
+class ParticleSystemRenderer;
+class AudioClip;
+class AudioSource;
+class AudioListener;
+class Canvas;
+class Image;
 class Text;
 class OverlayTexture;
 
@@ -60,5 +81,6 @@ class IAdsManager;
 struct AdMetadata;
 class IRemoteConfigService;
 class IServicePlatform;
+class TextureRequest;
 
 } // namespace Host

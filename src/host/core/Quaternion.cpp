@@ -48,6 +48,91 @@ float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
     return static_cast<float>(2.0 * std::acos(static_cast<double>(d)) * RadToDeg);
 }
 
+Quaternion Quaternion::LookRotation(const Vector3& forward, const Vector3& upwards) {
+    const Vector3 f = forward.normalized();
+    if (f.sqrMagnitude() == 0.0f) return identity();
+    Vector3 r = Vector3::Cross(upwards, f);
+    if (r.sqrMagnitude() < 1e-12f) {
+        // No plane to take the up from: the shortest turn from +Z.
+        const float d = Vector3::Dot(Vector3::forward(), f);
+        if (d < -0.999999f) return {0.0f, 1.0f, 0.0f, 0.0f};
+        const Vector3 axis = Vector3::Cross(Vector3::forward(), f);
+        return Quaternion(axis.x, axis.y, axis.z, 1.0f + d).normalized();
+    }
+    r = r.normalized();
+    const Vector3 u = Vector3::Cross(f, r);
+    // The rotation matrix has the columns r, u and f.
+    const double m00 = r.x, m01 = u.x, m02 = f.x;
+    const double m10 = r.y, m11 = u.y, m12 = f.y;
+    const double m20 = r.z, m21 = u.z, m22 = f.z;
+    const double trace = m00 + m11 + m22;
+    double qx, qy, qz, qw;
+    if (trace > 0.0) {
+        const double s = std::sqrt(trace + 1.0) * 2.0;
+        qw = s / 4.0;
+        qx = (m21 - m12) / s;
+        qy = (m02 - m20) / s;
+        qz = (m10 - m01) / s;
+    } else if (m00 > m11 && m00 > m22) {
+        const double s = std::sqrt(1.0 + m00 - m11 - m22) * 2.0;
+        qw = (m21 - m12) / s;
+        qx = s / 4.0;
+        qy = (m01 + m10) / s;
+        qz = (m02 + m20) / s;
+    } else if (m11 > m22) {
+        const double s = std::sqrt(1.0 + m11 - m00 - m22) * 2.0;
+        qw = (m02 - m20) / s;
+        qx = (m01 + m10) / s;
+        qy = s / 4.0;
+        qz = (m12 + m21) / s;
+    } else {
+        const double s = std::sqrt(1.0 + m22 - m00 - m11) * 2.0;
+        qw = (m10 - m01) / s;
+        qx = (m02 + m20) / s;
+        qy = (m12 + m21) / s;
+        qz = s / 4.0;
+    }
+    return Quaternion(static_cast<float>(qx), static_cast<float>(qy), static_cast<float>(qz),
+                      static_cast<float>(qw))
+        .normalized();
+}
+
+Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t) {
+    return SlerpUnclamped(a, b, std::clamp(t, 0.0f, 1.0f));
+}
+
+Quaternion Quaternion::SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t) {
+    const Quaternion from = a.normalized();
+    Quaternion to = b.normalized();
+    double d = Dot(from, to);
+    if (d < 0.0) {
+        to = {-to.x, -to.y, -to.z, -to.w};
+        d = -d;
+    }
+    double wa, wb;
+    if (d > 0.9995) {
+        // Too close for the sine to be trusted: a straight line, normalized below.
+        wa = 1.0 - t;
+        wb = t;
+    } else {
+        const double theta = std::acos(std::min(d, 1.0));
+        const double s = std::sin(theta);
+        wa = std::sin((1.0 - t) * theta) / s;
+        wb = std::sin(t * theta) / s;
+    }
+    return Quaternion(
+               static_cast<float>(wa * from.x + wb * to.x), static_cast<float>(wa * from.y + wb * to.y),
+               static_cast<float>(wa * from.z + wb * to.z), static_cast<float>(wa * from.w + wb * to.w))
+        .normalized();
+}
+
+Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegreesDelta) {
+    if (std::fabs(Dot(from.normalized(), to.normalized())) > 0.999999f) return to;
+    const float angle = Angle(from, to);
+    if (angle == 0.0f || maxDegreesDelta >= angle) return to;
+    return SlerpUnclamped(from, to, maxDegreesDelta / angle);
+}
+
 Quaternion Quaternion::normalized() const {
     const float n = std::sqrt(Dot(*this, *this));
     if (!(n > 0.0f) || !std::isfinite(n)) return identity();

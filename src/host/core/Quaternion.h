@@ -24,6 +24,15 @@ struct Quaternion {
     static float Dot(const Quaternion& a, const Quaternion& b);
     // The angle in degrees of the rotation that takes a to b.
     static float Angle(const Quaternion& a, const Quaternion& b);
+    // The rotation whose forward is along forward and whose up lies in the plane of forward and upwards.
+    // A zero forward gives the identity; an upwards along forward, the shortest turn from +Z to forward.
+    static Quaternion LookRotation(const Vector3& forward, const Vector3& upwards = Vector3::up());
+    // From a (t = 0) to b (t = 1) along the shorter arc; t is clamped to [0, 1].
+    static Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
+    static Quaternion SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t);
+    // from turned toward to by at most maxDegreesDelta; to itself once it is that close, or when the two
+    // differ by no more than rounding (|dot| above 0.999999).
+    static Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegreesDelta);
 
     Vector3 eulerAngles() const;
     Quaternion normalized() const;

@@ -35,6 +35,15 @@ struct Vector3 {
     static constexpr Vector3 Scale(const Vector3& a, const Vector3& b) {
         return {a.x * b.x, a.y * b.y, a.z * b.z};
     }
+    // The angle between the two in degrees; 0 when either is (nearly) zero.
+    static float Angle(const Vector3& from, const Vector3& to) {
+        const double denominator =
+            std::sqrt(static_cast<double>(from.sqrMagnitude()) * static_cast<double>(to.sqrMagnitude()));
+        if (denominator < 1e-15) return 0.0f;
+        double cosine = static_cast<double>(Dot(from, to)) / denominator;
+        cosine = cosine < -1.0 ? -1.0 : (cosine > 1.0 ? 1.0 : cosine);
+        return static_cast<float>(std::acos(cosine) * 57.29577951308232);
+    }
     static float Distance(const Vector3& a, const Vector3& b) {
         return Vector3(a.x - b.x, a.y - b.y, a.z - b.z).magnitude();
     }

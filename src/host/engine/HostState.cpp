@@ -3,8 +3,13 @@
 #include "host/debug/DebugLines.h"
 #include "host/debug/Overlay.h"
 #include "host/debug/SceneOverlay.h"
+#include "host/render/Camera.h"
+#include "host/render/Graphics.h"
+#include "host/render/QualitySettings.h"
 #include "host/render/RenderSettings.h"
+#include "host/render/Renderer.h"
 #include "host/services/OnlineServices.h"
+#include "host/services/TextureRequest.h"
 
 namespace Host {
 
@@ -13,6 +18,11 @@ namespace Host {
 // sets and clears itself.
 void ResetHostState() {
     RenderSettings::Reset();
+    QualitySettings::Reset();
+    Graphics::Reset();
+    Camera::ResetEnabled();
+    Renderer::ResetEnabled();
+    TextureRequest::Reset();
     DebugLines::Reset();
     SceneOverlay::Reset();
     Overlay::Reset();

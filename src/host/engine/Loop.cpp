@@ -1,9 +1,11 @@
 #include "host/engine/Loop.h"
 
+#include "host/content/Resources.h"
 #include "host/core/Engine.h"
 #include "host/core/Lifecycle.h"
 #include "host/platform/Application.h"
 #include "host/platform/Logger.h"
+#include "host/render/Camera.h"
 #include "host/routines/RoutineScheduler.h"
 #include "host/scenes/SceneManager.h"
 #include "host/tasks/TaskScheduler.h"
@@ -40,6 +42,7 @@ void Loop::RunFrame(float unscaledSeconds) {
     mEngine.tasks().Pump();
     mEngine.routines().Step();
     lifecycle.Call(Lifecycle::Phase::LateUpdate);
+    Camera::RenderAll();
     // A callback may add or remove callbacks; those take effect next frame.
     const auto callbacks = mRenderCallbacks;
     for (const auto& [token, callback] : callbacks) {
@@ -51,6 +54,7 @@ void Loop::RunFrame(float unscaledSeconds) {
     }
     lifecycle.FlushDestroyed();
     mEngine.scenes().StepOperations();
+    mEngine.resources().StepRequests();
 }
 
 void Loop::RunFrames(int count) {

@@ -18,9 +18,10 @@ namespace Host {
 //  5. the tasks: worker results, timed delays and yielded tasks are continued;
 //  6. the routines;
 //  7. LateUpdate;
-//  8. the render callbacks (cameras);
+//  8. every enabled camera renders, lowest depth first; then the render callbacks;
 //  9. destruction requested during the frame;
-// 10. one step of every running scene operation (loads and unloads).
+// 10. one step of every running scene operation (loads and unloads);
+// 11. the asset loads asked for (Resources::LoadAssetAsync).
 class Loop {
 public:
     explicit Loop(Engine& engine, float frameLength);

@@ -2,17 +2,43 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <fstream>
 #include <iterator>
 #include <system_error>
 
 namespace Host {
 namespace {
+
+// A whole-file write's temporary file: hidden, next to its target, named after it, its process and a count.
+std::string TemporaryPrefix(const std::filesystem::path& target) {
+    return "." + target.filename().string() + ".tmp-";
+}
+
+std::string TemporaryName(const std::filesystem::path& target, pid_t process, std::uint64_t count) {
+    return fmt::format("{}{}-{}", TemporaryPrefix(target), process, count);
+}
+
+// The process of a temporary file of the target, or 0 when the name is not one.
+pid_t TemporaryOwner(const std::filesystem::path& target, std::string_view name) {
+    const std::string prefix = TemporaryPrefix(target);
+    if (!name.starts_with(prefix)) return 0;
+    const std::string_view rest = name.substr(prefix.size());
+    const auto dash = rest.find('-');
+    if (dash == std::string_view::npos || dash + 1 == rest.size() ||
+        !std::all_of(rest.begin() + static_cast<std::ptrdiff_t>(dash) + 1, rest.end(),
+                     [](char c) { return c >= '0' && c <= '9'; }))
+        return 0;
+    pid_t process = 0;
+    const auto [end, error] = std::from_chars(rest.data(), rest.data() + dash, process);
+    return error == std::errc() && end == rest.data() + dash && process > 0 ? process : 0;
+}
 
 [[noreturn]] void Fail(const std::string& what, const std::filesystem::path& path, int error) {
     throw std::filesystem::filesystem_error(what, path, std::error_code(error, std::generic_category()));
@@ -101,8 +127,7 @@ void DataFolder::WriteAllBytes(std::string_view name, std::span<const std::uint8
     std::filesystem::path temp;
     int fd = -1;
     for (int attempt = 0; fd < 0; ++attempt) {
-        temp = folder / fmt::format(".{}.tmp-{}-{}", target.filename().string(), ::getpid(),
-                                    mTempCounter.fetch_add(1));
+        temp = folder / TemporaryName(target, ::getpid(), mTempCounter.fetch_add(1));
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && (errno != EEXIST || attempt == 16)) Fail("Cannot create the file", temp, errno);
     }
@@ -126,6 +151,22 @@ void DataFolder::WriteAllBytes(std::string_view name, std::span<const std::uint8
         throw;
     }
     SyncFolder(folder);
+}
+
+std::vector<std::filesystem::path> DataFolder::RemoveStaleTemporaries(std::string_view name) {
+    const std::filesystem::path target = PathOf(name);
+    std::vector<std::filesystem::path> removed;
+    std::error_code error;
+    std::filesystem::directory_iterator entry(target.parent_path(), error);
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        const std::filesystem::path found = entry->path();
+        const pid_t owner = TemporaryOwner(target, found.filename().string());
+        if (owner == 0 || (owner != ::getpid() && !(::kill(owner, 0) != 0 && errno == ESRCH))) continue;
+        std::error_code status;
+        if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(found, status))) continue;
+        if (std::filesystem::remove(found, status)) removed.push_back(found);
+    }
+    return removed;
 }
 
 void DataFolder::WriteAllText(std::string_view name, std::string_view text) {

@@ -79,6 +79,10 @@ public:
     std::unique_ptr<FileWriter> OpenWriter(std::string_view name);
     // True when a file was removed.
     bool Delete(std::string_view name);
+    // Removes the temporary files that whole-file writes of the file left behind (a crash between the write
+    // and the rename) in this process or in one that has ended; those of a process that still runs may be
+    // under way and stay. The paths removed.
+    std::vector<std::filesystem::path> RemoveStaleTemporaries(std::string_view name);
 
     // The one fault hook of the folder: every following write, whole or piece by piece, meets this fault
     // until another one (or WriteFault{}) is set.

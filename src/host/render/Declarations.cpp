@@ -1,13 +1,33 @@
 #include "host/content/HostClasses.h"
 
+#include "host/render/Camera.h"
 #include "host/render/Cubemap.h"
 #include "host/render/Light.h"
+#include "host/render/Material.h"
+#include "host/render/Mesh.h"
+#include "host/render/MeshFilter.h"
+#include "host/render/MeshRenderer.h"
+#include "host/render/Renderer.h"
+#include "host/render/SkinnedMeshRenderer.h"
+#include "host/render/Sprite.h"
+#include "host/render/SpriteRenderer.h"
+#include "host/render/TrailRenderer.h"
 
 namespace Host {
 
 void DeclareRender(ClassTable& table) {
     Light::Declare(table);
     Cubemap::Declare(table);
+    Camera::Declare(table);
+    Material::Declare(table);
+    Mesh::Declare(table);
+    MeshFilter::Declare(table);
+    Sprite::Declare(table);
+    Renderer::Declare(table);
+    MeshRenderer::Declare(table);
+    SpriteRenderer::Declare(table);
+    TrailRenderer::Declare(table);
+    SkinnedMeshRenderer::Declare(table);
 }
 
 } // namespace Host

@@ -3,6 +3,7 @@
 #include "host/services/ConfigValue.h"
 #include "host/tasks/Task.h"
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,12 @@ namespace Host {
 
 enum class LastFetchStatus { Success, Failure, Pending };
 enum class FetchFailureReason { Invalid, Throttled, Error };
+
+// What a fetch fails with when it was cancelled rather than failed.
+class FetchCanceledError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // What the service knows of its latest fetch.
 struct ConfigInfo {
@@ -26,7 +33,7 @@ class IRemoteConfigService {
 public:
     virtual ~IRemoteConfigService() = default;
 
-    // Fails when the fetch failed; Info tells why.
+    // Fails when the fetch failed, Info telling why, or with FetchCanceledError when it was cancelled.
     virtual Task<void> FetchAsync() = 0;
     virtual ConfigInfo Info() const = 0;
     // True when fetched values replaced the active ones.

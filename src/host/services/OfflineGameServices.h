@@ -2,18 +2,44 @@
 
 #include "host/services/IGameServices.h"
 
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <set>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Host {
 
-// Game services without a platform: nobody is signed in unless a test signs a player in, and reported
-// achievements are kept in memory. Callbacks run before the call returns.
+// Game services without a platform. Nobody is signed in unless a test or the runner names a player. Saved
+// games are files of the current engine's data folder under "cloud/": the content under the game's name, its
+// metadata beside it ("<name>.meta", lines of "Key=value"), its cover image as "<name>.cover". Achievement
+// reports, scores and the screens asked for are kept in memory. Callbacks run before the call returns.
 class OfflineGameServices final : public IGameServices {
 public:
+    static constexpr std::string_view Folder = "cloud";
+    // The platform's limits for one saved game.
+    static constexpr std::size_t MaxDataBytes = 3 * 1024 * 1024;
+    static constexpr std::size_t MaxCoverImageBytes = 800 * 1024;
+    static constexpr std::size_t MaxMetadataBytes = 64 * 1024;
+    static constexpr std::size_t MaxFilenameLength = 100;
+
     struct Report {
         std::string AchievementId;
         double Progress = 0.0;
+    };
+    struct Score {
+        std::string LeaderboardId;
+        std::int64_t Value = 0;
+    };
+    struct OpenRequest {
+        std::string Filename;
+        DataSource Source = DataSource::ReadCacheOrNetwork;
+        ConflictResolutionStrategy Strategy = ConflictResolutionStrategy::UseLongestPlaytime;
     };
 
     void SetDebugLogging(bool enabled) override { mDebugLogging = enabled; }
@@ -23,16 +49,53 @@ public:
     void ReportProgress(std::string_view achievementId, double progress,
                         std::function<void(bool success)> callback) override;
 
+    void OpenWithAutomaticConflictResolution(
+        std::string_view filename, DataSource source, ConflictResolutionStrategy strategy,
+        std::function<void(SavedGameRequestStatus, const SavedGameMetadata&)> callback) override;
+    void ReadBinaryData(const SavedGameMetadata& game,
+                        std::function<void(SavedGameRequestStatus, std::vector<std::uint8_t>)> callback) override;
+    void CommitUpdate(const SavedGameMetadata& game, const SavedGameMetadataUpdate& update,
+                      std::vector<std::uint8_t> data,
+                      std::function<void(SavedGameRequestStatus, const SavedGameMetadata&)> callback) override;
+
+    void ReportScore(std::int64_t score, std::string_view leaderboardId,
+                     std::function<void(bool success)> callback) override;
+    void ShowAchievementsUI(std::function<void(UIStatus)> callback) override;
+    void ShowLeaderboardUI(std::function<void(UIStatus)> callback) override;
+
     // The next sign-in succeeds with this player; an empty name makes it fail.
     void SetPlayer(std::string userName) { mUserName = std::move(userName); }
+    // Another device's copy of a saved game: the next open of that name meets it as a conflict.
+    void AddConflictingCopy(std::string_view filename, std::span<const std::uint8_t> data,
+                            std::chrono::milliseconds playedTime);
+
+    // Names of the data folder: the content and the metadata of a saved game.
+    static std::string DataFileOf(std::string_view filename);
+    static std::string MetadataFileOf(std::string_view filename);
+    // 1 to 100 letters, digits and "-._~", not starting with a point, not ending as a file beside a game does.
+    static bool IsValidFilename(std::string_view filename);
+    // The metadata file's text, and back; a text that is not one gives none.
+    static std::string WriteMetadata(const SavedGameMetadata& metadata);
+    static std::optional<SavedGameMetadata> ParseMetadata(std::string_view text);
+
     bool DebugLogging() const { return mDebugLogging; }
     const std::vector<Report>& Reports() const { return mReports; }
+    const std::vector<Score>& Scores() const { return mScores; }
+    const std::vector<OpenRequest>& Opens() const { return mOpens; }
+    // "achievements" or "leaderboards", one per screen shown.
+    const std::vector<std::string>& Screens() const { return mScreens; }
 
 private:
+    SavedGameMetadata OpenFiles(const std::string& filename, ConflictResolutionStrategy strategy);
+
     bool mDebugLogging = false;
     bool mAuthenticated = false;
     std::string mUserName;
+    std::set<std::string, std::less<>> mOpenGames;
     std::vector<Report> mReports;
+    std::vector<Score> mScores;
+    std::vector<OpenRequest> mOpens;
+    std::vector<std::string> mScreens;
 };
 
 } // namespace Host

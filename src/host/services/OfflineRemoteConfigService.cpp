@@ -17,6 +17,7 @@ std::string Now() {
 } // namespace
 
 Task<void> OfflineRemoteConfigService::FetchAsync() {
+    if (mCanceled) throw FetchCanceledError("The fetch of the remote values was cancelled.");
     if (mFailure) {
         mInfo.LastFetchStatus = LastFetchStatus::Failure;
         mInfo.LastFetchFailureReason = *mFailure;

@@ -23,6 +23,8 @@ public:
     void SetValue(const std::string& key, std::string text) { mStored[key] = std::move(text); }
     // From now on fetches fail for that reason; none puts successful fetches back.
     void SetFetchFailure(std::optional<FetchFailureReason> reason) { mFailure = reason; }
+    // From now on fetches are cancelled, which leaves the fetch status as it was.
+    void SetFetchCanceled(bool canceled) { mCanceled = canceled; }
 
 private:
     using Values = std::map<std::string, std::string, std::less<>>;
@@ -32,6 +34,7 @@ private:
     Values mActive;
     bool mHasFetched = false;
     std::optional<FetchFailureReason> mFailure;
+    bool mCanceled = false;
     ConfigInfo mInfo;
 };
 

@@ -3,6 +3,7 @@
 #include "host/services/OfflineAdsMediation.h"
 #include "host/services/OfflineGameServices.h"
 #include "host/services/OfflineServicePlatform.h"
+#include "host/services/OfflineStorePages.h"
 
 #include <memory>
 
@@ -13,9 +14,11 @@ struct State {
     std::unique_ptr<OfflineServicePlatform> offlinePlatform = std::make_unique<OfflineServicePlatform>();
     std::unique_ptr<OfflineGameServices> offlineGames = std::make_unique<OfflineGameServices>();
     std::unique_ptr<OfflineAdsMediation> offlineAds = std::make_unique<OfflineAdsMediation>();
+    std::unique_ptr<OfflineStorePages> offlineStore = std::make_unique<OfflineStorePages>();
     IServicePlatform* platform = nullptr;
     IGameServices* gameServices = nullptr;
     IAdsMediation* adsMediation = nullptr;
+    IStorePages* storePages = nullptr;
 };
 
 State& Static() {
@@ -40,6 +43,11 @@ IAdsMediation& OnlineServices::AdsMediation() {
     return state.adsMediation ? *state.adsMediation : *state.offlineAds;
 }
 
+IStorePages& OnlineServices::StorePages() {
+    State& state = Static();
+    return state.storePages ? *state.storePages : *state.offlineStore;
+}
+
 void OnlineServices::SetPlatform(IServicePlatform* platform) {
     Static().platform = platform;
 }
@@ -52,6 +60,10 @@ void OnlineServices::SetAdsMediation(IAdsMediation* adsMediation) {
     Static().adsMediation = adsMediation;
 }
 
+void OnlineServices::SetStorePages(IStorePages* storePages) {
+    Static().storePages = storePages;
+}
+
 OfflineServicePlatform& OnlineServices::OfflinePlatform() {
     return *Static().offlinePlatform;
 }
@@ -62,6 +74,10 @@ OfflineGameServices& OnlineServices::OfflineGames() {
 
 OfflineAdsMediation& OnlineServices::OfflineAds() {
     return *Static().offlineAds;
+}
+
+OfflineStorePages& OnlineServices::OfflineStore() {
+    return *Static().offlineStore;
 }
 
 void OnlineServices::Reset() {

@@ -736,17 +736,6 @@ std::uint32_t HexToValue(char value) {
 
 // Float to integer: NaN gives 0 and values beyond the range saturate, so the
 // result is defined for every input (a plain cast would be undefined there).
-std::int32_t ToInt(float value) {
-    return ToInt(static_cast<double>(value));
-}
-
-std::int32_t ToInt(double value) {
-    if (std::isnan(value)) return 0;
-    if (value >= 2147483648.0) return std::numeric_limits<std::int32_t>::max();
-    if (value <= -2147483649.0) return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(value);
-}
-
 std::int64_t ToInt64(double value) {
     if (std::isnan(value)) return 0;
     if (value >= 9223372036854775808.0) return std::numeric_limits<std::int64_t>::max();

@@ -2,7 +2,9 @@
 
 #include "nodus/conversion/Decimal.h"
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -187,8 +189,17 @@ float ToFloat(double value); // beyond the float range: infinity or the largest 
 inline float ToFloat(std::int32_t value) {
     return static_cast<float>(value);
 }
-std::int32_t ToInt(float value);
-std::int32_t ToInt(double value);
+// Toward zero; NaN gives 0 and values beyond the range saturate. Inline, as
+// compiled machine code converts on its per-step path.
+inline std::int32_t ToInt(double value) {
+    if (std::isnan(value)) return 0;
+    if (value >= 2147483648.0) return std::numeric_limits<std::int32_t>::max();
+    if (value <= -2147483649.0) return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(value);
+}
+inline std::int32_t ToInt(float value) {
+    return ToInt(static_cast<double>(value));
+}
 std::int64_t ToInt64(double value);
 std::uint32_t ToUInt32(double value);
 std::uint64_t ToUInt64(double value);

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -30,39 +31,6 @@ float FiniteFloat(const Node& node) {
         throw NotSupportedException("a float that is not finite has no json form: " +
                                     Conversion::ToString(value));
     return value;
-}
-
-nlohmann::ordered_json ToJson(const Node& node, std::int32_t depth) {
-    switch (node.mType) {
-    case VarType::Null:
-        return nullptr;
-    case VarType::Bool:
-        return VarAccess::BoolOf(node.mData);
-    case VarType::Int:
-        return VarAccess::IntOf(node.mData);
-    case VarType::Float:
-        return static_cast<double>(FiniteFloat(node));
-    case VarType::String:
-        return VarAccess::TextOf(node.mData, VarType::String);
-    case VarType::List: {
-        VarAccess::CheckDepth(depth);
-        nlohmann::ordered_json array = nlohmann::ordered_json::array();
-        for (const Var& child : node.mListVars) array.push_back(ToJson(*VarAccess::NodeOf(child), depth + 1));
-        return array;
-    }
-    case VarType::Tree: {
-        VarAccess::CheckDepth(depth);
-        nlohmann::ordered_json object = nlohmann::ordered_json::object();
-        // Keys are unique already: append without the map's search per member.
-        auto& members = object.get_ref<nlohmann::ordered_json::object_t&>();
-        members.reserve(node.mTreeVars.size());
-        for (const Var::TreeEntry& entry : node.mTreeVars)
-            members.emplace_back(entry.mKey, ToJson(*VarAccess::NodeOf(entry.mValue), depth + 1));
-        return object;
-    }
-    default:
-        ThrowNoJsonForm(node.mType);
-    }
 }
 
 void AppendUtf8(std::string& out, char32_t cp) {
@@ -97,12 +65,40 @@ bool IsLowSurrogate(char16_t unit) {
     return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
-// The text as a JSON string. A lone surrogate has no UTF-8 form and is
-// written as its escape.
+// A lone surrogate has no form JSON readers take (ours refuses its escape as
+// well as its three bytes), so it is written as U+FFFD, as UTF-8 encoders do.
+constexpr char32_t kReplacement = 0xFFFD;
+
+// The code point at `i` and moves `i` past it; a pair of surrogates is one.
+char32_t NextJsonCodePoint(std::u16string_view units, std::size_t& i) {
+    const char16_t unit = units[i++];
+    if (IsHighSurrogate(unit) && i < units.size() && IsLowSurrogate(units[i]))
+        return 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (units[i++] - 0xDC00);
+    if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) return kReplacement;
+    return unit;
+}
+
+// A text of the program as the document model takes it: well-formed UTF-8.
+std::string JsonText(std::string text) {
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return text;
+    const std::u16string units = Conversion::ToUtf16(text);
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < units.size();) AppendUtf8(out, NextJsonCodePoint(units, i));
+    return out;
+}
+
+// The text as a JSON string.
 void AppendString(std::string& out, std::u16string_view units) {
     out += '"';
-    for (std::size_t i = 0; i < units.size(); ++i) {
+    for (std::size_t i = 0; i < units.size();) {
         const char16_t unit = units[i];
+        if (unit >= 0x20 && unit != u'"' && unit != u'\\') {
+            AppendUtf8(out, NextJsonCodePoint(units, i));
+            continue;
+        }
+        ++i;
         switch (unit) {
         case u'"':
             out += "\\\"";
@@ -126,20 +122,44 @@ void AppendString(std::string& out, std::u16string_view units) {
             out += "\\t";
             continue;
         default:
-            break;
-        }
-        if (unit < 0x20) {
             AppendEscapedUnit(out, unit);
-        } else if (IsHighSurrogate(unit) && i + 1 < units.size() && IsLowSurrogate(units[i + 1])) {
-            const char16_t low = units[++i];
-            AppendUtf8(out, 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (low - 0xDC00));
-        } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
-            AppendEscapedUnit(out, unit);
-        } else {
-            AppendUtf8(out, unit);
+            continue;
         }
     }
     out += '"';
+}
+
+nlohmann::ordered_json ToJson(const Node& node, std::int32_t depth) {
+    switch (node.mType) {
+    case VarType::Null:
+        return nullptr;
+    case VarType::Bool:
+        return VarAccess::BoolOf(node.mData);
+    case VarType::Int:
+        return VarAccess::IntOf(node.mData);
+    case VarType::Float:
+        return static_cast<double>(FiniteFloat(node));
+    case VarType::String:
+        return JsonText(VarAccess::TextOf(node.mData, VarType::String));
+    case VarType::List: {
+        VarAccess::CheckDepth(depth);
+        nlohmann::ordered_json array = nlohmann::ordered_json::array();
+        for (const Var& child : node.mListVars) array.push_back(ToJson(*VarAccess::NodeOf(child), depth + 1));
+        return array;
+    }
+    case VarType::Tree: {
+        VarAccess::CheckDepth(depth);
+        nlohmann::ordered_json object = nlohmann::ordered_json::object();
+        // Keys are unique already: append without the map's search per member.
+        auto& members = object.get_ref<nlohmann::ordered_json::object_t&>();
+        members.reserve(node.mTreeVars.size());
+        for (const Var::TreeEntry& entry : node.mTreeVars)
+            members.emplace_back(JsonText(entry.mKey), ToJson(*VarAccess::NodeOf(entry.mValue), depth + 1));
+        return object;
+    }
+    default:
+        ThrowNoJsonForm(node.mType);
+    }
 }
 
 // The shortest text that reads back as the same float, with a point or an

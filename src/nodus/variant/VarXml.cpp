@@ -3,14 +3,17 @@
 #include "nodus/base/Exceptions.h"
 #include "nodus/conversion/ConversionBytes.h"
 #include "nodus/conversion/ConversionNumbers.h"
+#include "nodus/conversion/Utf16.h"
 #include "nodus/variant/ConversionVariant.h"
 #include "nodus/variant/VarAccess.h"
 
+#include <fmt/format.h>
 #include <pugixml.hpp>
 
 #include <cmath>
 #include <exception>
 #include <sstream>
+#include <string_view>
 
 namespace Nodus::Variant {
 
@@ -27,6 +30,23 @@ bool IsContainer(VarType type) {
     return type == VarType::List || type == VarType::Tree || type == VarType::Object;
 }
 
+// XML 1.0 holds tab, newline, carriage return and the code points from U+0020 on, but neither the other
+// controls (not even as character references), nor surrogates, U+FFFE and U+FFFF, nor bytes that are not
+// UTF-8.
+void RequireXmlText(std::string_view text, const char* what) {
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t from = at;
+        const char32_t cp = Conversion::NextCodePoint(text, at);
+        if (cp == 0xFFFD && text.substr(from, at - from) != "\xEF\xBF\xBD")
+            throw NotSupportedException(std::string("a ") + what + " that is not UTF-8 has no xml form");
+        const bool allowed = cp == 0x9 || cp == 0xA || cp == 0xD || (cp >= 0x20 && cp <= 0xD7FF) ||
+                             (cp >= 0xE000 && cp <= 0xFFFD) || cp >= 0x10000;
+        if (!allowed)
+            throw NotSupportedException(
+                fmt::format("a {} holding U+{:04X} has no xml form", what, static_cast<std::uint32_t>(cp)));
+    }
+}
+
 std::string ValueText(const Node& node) {
     if (node.mType == VarType::Float && !std::isfinite(VarAccess::FloatOf(node.mData)))
         throw NotSupportedException("a float that is not finite has no xml form: " +
@@ -34,8 +54,7 @@ std::string ValueText(const Node& node) {
     std::string text = VarAccess::TextForm(node);
     if (node.mType == VarType::Type && !Conversion::IsVarType(text))
         throw NotSupportedException("a type value without a name has no xml form: " + text);
-    if (text.find('\0') != std::string::npos)
-        throw NotSupportedException("a text holding U+0000 has no xml form");
+    RequireXmlText(text, "text");
     return text;
 }
 
@@ -45,7 +64,9 @@ pugi::xml_node AppendElement(pugi::xml_node parent, const Node& node) {
 
 void SetType(pugi::xml_node element, const Node& node) {
     if (node.mType != VarType::Object) return;
-    element.append_attribute("Type").set_value(VarAccess::TextOf(node.mData, VarType::Object).c_str());
+    const std::string typeName = VarAccess::TextOf(node.mData, VarType::Object);
+    RequireXmlText(typeName, "type name");
+    element.append_attribute("Type").set_value(typeName.c_str());
 }
 
 void WriteContent(pugi::xml_node element, const Node& node, std::int32_t depth) {
@@ -60,8 +81,7 @@ void WriteContent(pugi::xml_node element, const Node& node, std::int32_t depth) 
         for (const Var::TreeEntry& entry : node.mTreeVars) {
             const Node& childNode = *VarAccess::NodeOf(entry.mValue);
             pugi::xml_node childElement = AppendElement(element, childNode);
-            if (entry.mKey.find('\0') != std::string::npos)
-                throw NotSupportedException("a key holding U+0000 has no xml form");
+            RequireXmlText(entry.mKey, "key");
             childElement.append_attribute("Name").set_value(entry.mKey.c_str());
             SetType(childElement, childNode);
             WriteContent(childElement, childNode, depth + 1);

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <array>
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <sys/wait.h>
 
@@ -10,25 +15,40 @@ namespace AppTests {
 
 struct Result {
     int code = -1;
+    // Standard output: the report.
     std::string out;
+    // Standard error: the failures.
+    std::string err;
 };
 
-// Runs the game's program with the arguments (already quoted) and gathers what it prints.
-inline Result Cogmire(const std::string& arguments) {
+inline std::string Quoted(const std::filesystem::path& path) {
+    return "'" + path.string() + "'";
+}
+
+// Runs a shell command and gathers what it prints on each stream.
+inline Result RunCommand(const std::string& command) {
+    static std::atomic<int> serial{0};
+    const std::filesystem::path errFile =
+        std::filesystem::temp_directory_path() /
+        ("cogmire-stderr-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
     Result result;
-    const std::string command = std::string("'") + COGMIRE_APP + "' " + arguments + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
+    FILE* pipe = ::popen(("(" + command + ") 2>" + Quoted(errFile)).c_str(), "r");
     if (pipe == nullptr) return result;
     std::array<char, 4096> chunk{};
     for (std::size_t n; (n = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0;)
         result.out.append(chunk.data(), n);
     const int status = ::pclose(pipe);
     result.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream err(errFile, std::ios::binary);
+    result.err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
+    std::error_code error;
+    std::filesystem::remove(errFile, error);
     return result;
 }
 
-inline std::string Quoted(const std::filesystem::path& path) {
-    return "'" + path.string() + "'";
+// Runs the game's program with the arguments (already quoted).
+inline Result Cogmire(const std::string& arguments) {
+    return RunCommand(Quoted(COGMIRE_APP) + " " + arguments);
 }
 
 } // namespace AppTests

@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
+#include <vector>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -23,29 +29,52 @@ std::string LineAfter(const std::string& out, const std::string& start) {
     return out.substr(from, out.find('\n', from) - from);
 }
 
+// The seconds a level record holds, from its report line "played <s> s, deaths ...".
+double RecordSeconds(const std::string& record) {
+    std::smatch seconds;
+    if (!std::regex_search(record, seconds, std::regex(R"(^played (\d+\.\d{3}) s, )"))) return -1.0;
+    return std::stod(seconds[1]);
+}
+
+fs::path Content() {
+    return fs::path(COGMIRE_SOURCE_DIR) / "content";
+}
+
 class CogmireRunTest : public ::testing::Test {
 protected:
     CogmireRunTest() : mRoot(fs::temp_directory_path() / ("cogmire-run-" + std::to_string(::getpid()))) {
         fs::remove_all(mRoot);
         fs::create_directories(mRoot);
     }
-    ~CogmireRunTest() override { fs::remove_all(mRoot); }
+    ~CogmireRunTest() override {
+        std::error_code error;
+        fs::permissions(mRoot / "data", fs::perms::owner_all, fs::perm_options::add, error);
+        fs::remove_all(mRoot);
+    }
 
-    Result Run(const std::string& job) {
-        return Cogmire("--content " + Quoted(fs::path(COGMIRE_SOURCE_DIR) / "content") + " --data " +
-                       Quoted(mRoot / "data") + " " + job);
+    Result Run(const std::string& job, const std::string& prefix = "") {
+        return AppTests::RunCommand(prefix + Quoted(COGMIRE_APP) + " --content " + Quoted(Content()) +
+                                    " --data " + Quoted(mRoot / "data") + " " + job);
+    }
+
+    fs::path Script(const std::string& text) {
+        const fs::path path = mRoot / "input.txt";
+        std::ofstream(path) << text;
+        return path;
     }
 
     fs::path mRoot;
 };
 
 TEST_F(CogmireRunTest, PlaysTheStartOfTheGameAndReadsItsProgressBackNextTime) {
-    {
-        std::ofstream script(mRoot / "input.txt");
-        script << "# walk, then jump while walking\n0 MoveRight\n1 MoveRight+Jump\n1.5 None\n";
-    }
-    const Result first = Run("run --seconds 2 --input " + Quoted(mRoot / "input.txt"));
-    ASSERT_EQ(first.code, 0) << first.out;
+    // A file of the folder that is none of the game's.
+    fs::create_directories(mRoot / "data");
+    std::ofstream(mRoot / "data" / "notes.txt") << "mine";
+    const fs::path script =
+        Script("# walk, then jump while walking\n0 MoveRight\n1 MoveRight+Jump\n1.5 None\n");
+    const Result first = Run("run --seconds 2 --input " + Quoted(script));
+    ASSERT_EQ(first.code, 0) << first.out << first.err;
+    EXPECT_EQ(first.err, "");
     const std::string& out = first.out;
 
     // Start-up: every load of its groups ends (in whatever order the loads take) before all loading is
@@ -71,33 +100,76 @@ TEST_F(CogmireRunTest, PlaysTheStartOfTheGameAndReadsItsProgressBackNextTime) {
         std::string::npos)
         << out;
     EXPECT_EQ(LineAfter(out, "level record before play: "), "none") << out;
-    // Two seconds of 1/64 s steps, and the script's three changes with their two new actions.
-    EXPECT_EQ(LineAfter(out, "played "), "2.000 s: 128 fixed steps of the level, 3 input changes, 2 started "
-                                         "actions (None)")
+    // Two seconds of 1/64 s steps, the level's own time since it started, and the script's three changes
+    // with their two new actions, none held at the end.
+    std::smatch played;
+    const std::string playedLine = LineAfter(out, "played ");
+    ASSERT_TRUE(
+        std::regex_match(playedLine, played,
+                         std::regex(R"(2\.000 s: 128 fixed steps of the level, level time (\d+\.\d{3}) s, )"
+                                    R"(3 input changes, 2 started actions \(None\))")))
         << out;
+    // The record takes the level's time, as the report says.
     const std::string record = LineAfter(out, "level record after play: ");
-    EXPECT_TRUE(std::regex_match(record, std::regex(R"(played \d+\.\d{3} s, deaths 0, loot 0)"))) << out;
+    EXPECT_EQ(record, "played " + played[1].str() + " s, deaths 0, loot 0") << out;
+    EXPECT_GT(std::stod(played[1]), 2.0) << out;
     EXPECT_NE(out.find("\n0 warnings and errors in the log\n"), std::string::npos) << out;
 
-    // The stores it wrote are in its data folder, and it says so.
+    // The files it saved are in its data folder, and it says so; the other files of the folder are not its.
     for (const char* file : {"UserLevelsInfo.dat", "UserSettingsInfo.dat", "UserStorageInfo.dat"}) {
-        EXPECT_GT(fs::file_size(mRoot / "data" / file), 0u) << file;
-        EXPECT_NE(out.find(std::string("\n  ") + file + " ("), std::string::npos) << out;
+        const std::uintmax_t size = fs::file_size(mRoot / "data" / file);
+        EXPECT_GT(size, 0u) << file;
+        EXPECT_NE(out.find(std::string("\n  ") + file + " (" + std::to_string(size) + " bytes)\n"),
+                  std::string::npos)
+            << out;
     }
+    EXPECT_EQ(out.find("notes.txt"), std::string::npos) << out;
 
-    // The next start reads the record back: progress still selects the intro, which was played once.
+    // The next start reads the record back: progress still selects the intro, which was played once; the
+    // key is read, not written again.
     const Result second = Run("run --seconds 1");
-    ASSERT_EQ(second.code, 0) << second.out;
+    ASSERT_EQ(second.code, 0) << second.out << second.err;
     EXPECT_NE(second.out.find("\nfirst level after the logo: IntroComics "), std::string::npos) << second.out;
     EXPECT_EQ(LineAfter(second.out, "level record before play: "), record) << second.out;
-    EXPECT_EQ(LineAfter(second.out, "played "), "1.000 s: 64 fixed steps of the level, 0 input changes, 0 "
-                                                "started actions (None)")
+    const std::string playedAgain = LineAfter(second.out, "played ");
+    ASSERT_TRUE(
+        std::regex_match(playedAgain, played,
+                         std::regex(R"(1\.000 s: 64 fixed steps of the level, level time (\d+\.\d{3}) s, )"
+                                    R"(0 input changes, 0 started actions \(None\))")))
         << second.out;
+    EXPECT_NEAR(RecordSeconds(LineAfter(second.out, "level record after play: ")),
+                RecordSeconds(record) + std::stod(played[1]), 0.0015)
+        << second.out;
+    EXPECT_NE(second.out.find("\n  UserLevelsInfo.dat ("), std::string::npos) << second.out;
+    EXPECT_EQ(second.out.find("UserStorageInfo.dat"), std::string::npos) << second.out;
+}
+
+// Changes are changes of the set held, as the game sees them; the set held at the end is the script's last
+// one played; lines the play never reached are named.
+TEST_F(CogmireRunTest, ReportsTheScriptedInputAsTheGameTookIt) {
+    const fs::path script =
+        Script("0 MoveRight\n0.5 MoveRight\n1 MoveRight+Jump\n1.9 MoveRight\n2 None\n5 Jump\n");
+    const Result run = Run("run --seconds 2 --input " + Quoted(script));
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    EXPECT_TRUE(
+        std::regex_match(LineAfter(run.out, "played "),
+                         std::regex(R"(2\.000 s: 128 fixed steps of the level, level time \d+\.\d{3} s, )"
+                                    R"(3 input changes, 2 started actions \(MoveRight\))")))
+        << run.out;
+    EXPECT_EQ(LineAfter(run.out, "input script: "),
+              "2 lines from 2.000 s on not played (the last frame of play started at 1.983 s)")
+        << run.out;
+
+    const Result none = Run("run --seconds 0 --input " + Quoted(script));
+    ASSERT_EQ(none.code, 0) << none.out << none.err;
+    EXPECT_EQ(LineAfter(none.out, "input script: "),
+              "6 lines from 0.000 s on not played (no frame was played)")
+        << none.out;
 }
 
 TEST_F(CogmireRunTest, PlaysALevelAskedForThroughTheTransitionAndTakesItDownOnQuitting) {
     const Result run = Run("run --level Level01 --seconds 3");
-    ASSERT_EQ(run.code, 0) << run.out;
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("\nfirst level after the logo: IntroComics "), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\nlevel asked for: Level01 (e4aeb95557a4e6b199375e0b47b62c07), up at "),
               std::string::npos)
@@ -107,31 +179,332 @@ TEST_F(CogmireRunTest, PlaysALevelAskedForThroughTheTransitionAndTakesItDownOnQu
     const std::string line = LineAfter(run.out, "walker at (");
     ASSERT_TRUE(std::regex_search(line, walker, std::regex(R"(^(\d+\.\d+), (\d+\.\d+)\))"))) << run.out;
     EXPECT_GT(std::stof(walker[1]), 8.0f) << run.out;
+    // The camera has caught up with the standing hero: above it by the look offset, 8 in front of it.
+    std::smatch hero;
+    const std::string heroLine = LineAfter(run.out, "hero at (");
+    ASSERT_TRUE(std::regex_search(heroLine, hero, std::regex(R"(^(-?\d+\.\d+), (-?\d+\.\d+)\))"))) << run.out;
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "%.3f, %.3f, -8.000)", std::stof(hero[1]),
+                  std::stof(hero[2]) + 0.5f);
+    EXPECT_EQ(LineAfter(run.out, "camera at ("), expected) << run.out;
+    // The room's playlist sounds at its level times the player's music volume, and the warm-up showed the
+    // room's shared brick once, its sprite, trail and smoke.
+    EXPECT_TRUE(std::regex_match(LineAfter(run.out, "music: playing "),
+                                 std::regex(R"((Gearwork|Sprocket), volume 0\.0[56]\d)")))
+        << run.out;
+    EXPECT_EQ(LineAfter(run.out, "warm-up: "), "4 asset pairs") << run.out;
     EXPECT_EQ(LineAfter(run.out, "level taken down on quitting: "), "yes") << run.out;
     EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
+    // Signals are traced only when asked for.
+    EXPECT_EQ(run.out.find("\nstep "), std::string::npos) << run.out;
+}
+
+// The lines "step <n>: <label>.<port>[ <argument>]" of a run, as (n, rest) in order.
+std::vector<std::pair<int, std::string>> TracedSignals(const std::string& out) {
+    std::vector<std::pair<int, std::string>> signals;
+    const std::regex line(R"(\nstep (\d+): ([^\n]+))");
+    for (auto it = std::sregex_iterator(out.begin(), out.end(), line); it != std::sregex_iterator(); ++it)
+        signals.emplace_back(std::stoi((*it)[1]), (*it)[2]);
+    return signals;
+}
+
+int StepOf(const std::vector<std::pair<int, std::string>>& signals, const std::string& signal) {
+    for (const auto& [step, text] : signals)
+        if (text == signal) return step;
+    return -1;
+}
+
+std::string Bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Level01's circuit: the start block starts a half-second delay that counts, and sets a saved progress
+// variable that a check watches. The first run on a data folder sets it; the next one finds it set.
+TEST_F(CogmireRunTest, TracesTheCircuitOfLevel01WhichRemembersTheFirstRun) {
+    const Result first = Run("run --level Level01 --seconds 1 --trace-signals");
+    ASSERT_EQ(first.code, 0) << first.out;
+    const auto signals = TracedSignals(first.out);
+    const int start = StepOf(signals, "Start.Signal");
+    EXPECT_EQ(start, 1) << first.out;
+    EXPECT_EQ(StepOf(signals, "Delay.Signal"), start + 32) << first.out;
+    EXPECT_EQ(StepOf(signals, "Count.Success 1"), start + 32) << first.out;
+    EXPECT_EQ(StepOf(signals, "Check.Failure"), 1) << first.out;
+    EXPECT_EQ(StepOf(signals, "Set.FirstInstallation"), 1) << first.out;
+    EXPECT_EQ(StepOf(signals, "Check.Success"), 1) << first.out;
+    // The watched blocks stand 5 cells apart, within the 6 of the distance check.
+    EXPECT_EQ(StepOf(signals, "Near.Success"), 1) << first.out;
+    EXPECT_NE(first.out.find("\n  UserProgressInfo.dat ("), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << first.out;
+    const std::string saved = Bytes(mRoot / "data" / "UserProgressInfo.dat");
+    EXPECT_FALSE(saved.empty());
+
+    const Result second = Run("run --level Level01 --seconds 1 --trace-signals");
+    ASSERT_EQ(second.code, 0) << second.out;
+    const auto again = TracedSignals(second.out);
+    EXPECT_EQ(StepOf(again, "Set.FirstInstallation"), -1) << second.out;
+    EXPECT_EQ(StepOf(again, "Check.Failure"), -1) << second.out;
+    EXPECT_EQ(StepOf(again, "Check.Success"), 1) << second.out;
+    EXPECT_EQ(StepOf(again, "Delay.Signal") - StepOf(again, "Start.Signal"), 32) << second.out;
+    // Nothing changed, so the progress file was not written again.
+    EXPECT_EQ(Bytes(mRoot / "data" / "UserProgressInfo.dat"), saved);
+}
+
+// A first start takes the device's language when there is a pack of it and saves it; later starts keep what
+// was saved, whatever the device says.
+TEST_F(CogmireRunTest, AFirstStartSpeaksTheDevicesLanguageAndLaterStartsKeepIt) {
+    const auto runWith = [&](const std::string& lang) {
+        return Run("run --seconds 0", "env -u LC_ALL -u LC_MESSAGES LANG=" + lang + " ");
+    };
+    const std::string german = "language at start-up: Deutsch (15), 2 packs";
+    const std::string english = "language at start-up: English (10), 2 packs";
+    const struct {
+        const char* what;
+        const char* lang;
+        bool fresh;
+        std::string line;
+    } cases[] = {
+        {"a German device", "de_DE.UTF-8", true, german},
+        {"the same data on a device without a language", "C", false, german},
+        {"a device without a language", "C", true, english},
+        {"an English device", "en_US.UTF-8", true, english},
+    };
+    for (const auto& c : cases) {
+        if (c.fresh) fs::remove_all(mRoot / "data");
+        const Result run = runWith(c.lang);
+        ASSERT_EQ(run.code, 0) << c.what << "\n" << run.out << run.err;
+        EXPECT_NE(run.out.find("\n" + c.line + "\n"), std::string::npos) << c.what << "\n" << run.out;
+        EXPECT_EQ(run.out.find("\nlanguage at ", run.out.find("\nlanguage at ") + 1), std::string::npos)
+            << c.what << ": one choice, no change\n"
+            << run.out;
+        const std::string saved = LineAfter(run.out, "  UserSettingsInfo.dat (");
+        EXPECT_EQ(saved.empty(), !c.fresh) << c.what << ": the settings are saved when the choice is new\n"
+                                           << run.out;
+    }
 }
 
 TEST_F(CogmireRunTest, ALevelOutsideTheCatalogueFailsTheRun) {
     const Result run = Run("run --level Nowhere --seconds 1");
     EXPECT_EQ(run.code, 1) << run.out;
-    EXPECT_NE(run.out.find("\nno level named Nowhere in the level catalogue\n"), std::string::npos)
-        << run.out;
+    EXPECT_EQ(run.err, "no level named Nowhere in the level catalogue\n") << run.out;
     EXPECT_EQ(run.out.find("\nplayed "), std::string::npos) << run.out;
+}
+
+// The Android road: the player signs in, the level records go to the cloud saved game and come back.
+TEST_F(CogmireRunTest, OnAndroidTheRecordsGoToTheCloudAndComeBack) {
+    const std::string android = "run --seconds 1 --platform Android --player Tester ";
+    const Result save = Run(android + "--cloud-save --remote LI_IntroComics=true --remote Ads_TimeWithoutAds=60");
+    ASSERT_EQ(save.code, 0) << save.out;
+    EXPECT_EQ(LineAfter(save.out, "online services: "), "Initialized") << save.out;
+    EXPECT_EQ(LineAfter(save.out, "remote: TimeWithoutAds "), "60") << save.out;
+    EXPECT_EQ(LineAfter(save.out, "game services: "), "signed in as Tester") << save.out;
+    EXPECT_EQ(LineAfter(save.out, "analytics: LevelsInformation "),
+              "Version=0.1 LevelName=IntroComics LevelStart=1 LevelStartedForFirstTime=1")
+        << save.out;
+    const std::string record = LineAfter(save.out, "level record after play: ");
+    ASSERT_NE(record, "") << save.out;
+    const std::string saved = LineAfter(save.out, "cloud save: ok, ");
+    EXPECT_TRUE(std::regex_match(saved, std::regex(R"([1-9]\d* bytes)"))) << save.out;
+    EXPECT_EQ(fs::file_size(mRoot / "data" / "cloud" / "Cogmire.dat"), std::stoul(saved)) << save.out;
+    EXPECT_NE(save.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << save.out;
+
+    fs::remove(mRoot / "data" / "UserLevelsInfo.dat");
+    const Result load = Run(android + "--cloud-load");
+    ASSERT_EQ(load.code, 0) << load.out;
+    EXPECT_EQ(LineAfter(load.out, "cloud load: ok, "), "1 level records, 0 progress variables") << load.out;
+    EXPECT_EQ(LineAfter(load.out, "level record before play: "), record) << load.out;
+    EXPECT_EQ(LineAfter(load.out, "analytics: "), "") << "the level's switch is off this time\n" << load.out;
+
+    // A saved game of another version changes nothing and fails the run.
+    std::vector<char> content(fs::file_size(mRoot / "data" / "cloud" / "Cogmire.dat"));
+    std::fstream file(mRoot / "data" / "cloud" / "Cogmire.dat", std::ios::in | std::ios::out | std::ios::binary);
+    file.read(content.data(), static_cast<std::streamsize>(content.size()));
+    ASSERT_EQ(content[16], 1);
+    file.seekp(16);
+    file.put(2);
+    file.close();
+    const Result refused = Run(android + "--cloud-load");
+    EXPECT_EQ(refused.code, 1) << refused.out;
+    EXPECT_NE(refused.err.find("cloud load failed: This save version is not supported.\n"), std::string::npos)
+        << refused.err;
+    EXPECT_EQ(LineAfter(refused.out, "level record before play: "), LineAfter(load.out, "level record after play: "))
+        << refused.out;
+
+    // Elsewhere there are no game services to save with.
+    const Result headless = Run("run --seconds 1 --cloud-save");
+    EXPECT_EQ(headless.code, 1) << headless.out;
+    EXPECT_EQ(LineAfter(headless.out, "game services: "), "none on platform Headless") << headless.out;
+    EXPECT_NE(headless.err.find("cloud save failed: "), std::string::npos) << headless.err;
+}
+
+// The logo and transition scenes are in the catalogue, but hold no level to play.
+TEST_F(CogmireRunTest, AShellSceneAskedForIsNotPlayedAndTheRunSaysWhy) {
+    for (const std::string scene : {"Logo", "Transition"}) {
+        const Result run = Run("run --level " + scene + " --seconds 1");
+        EXPECT_EQ(run.code, 1) << scene << "\n" << run.out;
+        EXPECT_TRUE(
+            std::regex_match(run.err, std::regex(R"(no level was started after \d+\.\d{3} s \(\d+ frames\); )"
+                                                 "the scene " +
+                                                 scene +
+                                                 R"( holds no level \(the level catalogue does not mark )"
+                                                 R"(it as a level of the game\)\n)")))
+            << scene << "\n"
+            << run.err;
+        EXPECT_EQ(run.out.find("\nplayed "), std::string::npos) << run.out;
+    }
 }
 
 TEST_F(CogmireRunTest, RunIsTheDefaultJob) {
     const Result run = Run("");
-    EXPECT_EQ(run.code, 0) << run.out;
+    EXPECT_EQ(run.code, 0) << run.out << run.err;
     EXPECT_EQ(run.out.rfind("cogmire run: content ", 0), 0u) << run.out;
     EXPECT_NE(run.out.find(", 5.000 s of play, "), std::string::npos) << run.out;
 }
 
 TEST_F(CogmireRunTest, BadArgumentsFailBeforeAnythingRuns) {
-    for (const char* job : {"run --seconds -1", "run --input /nonexistent/script.txt", "fly"}) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"run --seconds -1", "a play time of -1 s cannot be played: it is negative"},
+        {"run --seconds nan", "a play time of nan s cannot be played: it is not a number"},
+        {"run --seconds inf", "a play time of inf s cannot be played: the longest play is 86400 s (a day)"},
+        // From about 3.6e7 s the frame count no longer fits an int.
+        {"run --seconds 3.6e7", "cannot be played: the longest play is 86400 s (a day)"},
+        {"run --seconds 1e9", "a play time of 1000000000 s cannot be played"},
+        {"run --seconds soon", "'soon' is no number of seconds"},
+        {"run --input /nonexistent/script.txt", "/nonexistent/script.txt"},
+        {"fly", "fly"},
+        {"run --remote Ads_TimeWithoutAds", "a remote value is KEY=VALUE"},
+        {"run --remote =5", "a remote value is KEY=VALUE"},
+    };
+    for (const auto& [job, message] : cases) {
         const Result run = Run(job);
         EXPECT_NE(run.code, 0) << job << "\n" << run.out;
+        EXPECT_NE(run.err.find(message), std::string::npos) << job << "\n" << run.err;
         EXPECT_EQ(run.out.find("start-up from the logo scene"), std::string::npos) << job;
         EXPECT_FALSE(fs::exists(mRoot / "data")) << job;
+    }
+}
+
+// Without --content the program takes ./content, else the content folder next to it or to a folder above
+// it (the source tree's, for the program in the build tree); when there is none it names where it looked.
+// A folder given twice takes the last, so tools/run's defaults give way to its caller's options.
+TEST_F(CogmireRunTest, FindsItsContentOrSaysWhereItLooked) {
+    const fs::path elsewhere = mRoot / "elsewhere";
+    fs::create_directories(elsewhere);
+    const std::string data = " --data " + Quoted(mRoot / "data");
+    const Result found = AppTests::RunCommand("cd " + Quoted(elsewhere) + " && " + Quoted(COGMIRE_APP) +
+                                              " run --seconds 0" + data);
+    EXPECT_EQ(found.code, 0) << found.out << found.err;
+    EXPECT_EQ(found.out.rfind("cogmire run: content " + fs::canonical(Content()).string() + ", ", 0), 0u)
+        << found.out;
+
+    const fs::path program = mRoot / "bin" / "cogmire";
+    fs::create_directories(program.parent_path());
+    std::error_code error;
+    fs::create_hard_link(COGMIRE_APP, program, error);
+    if (error) fs::copy_file(COGMIRE_APP, program);
+    fs::remove_all(mRoot / "data");
+    const Result lost =
+        AppTests::RunCommand("cd " + Quoted(elsewhere) + " && " + Quoted(program) + " run" + data);
+    EXPECT_EQ(lost.code, 1) << lost.out << lost.err;
+    EXPECT_EQ(lost.err.rfind("no content folder found; looked for one in:\n  " +
+                                 (elsewhere / "content").string() + "\n  " +
+                                 (program.parent_path() / "content").string() + "\n",
+                             0),
+              0u)
+        << lost.err;
+    EXPECT_TRUE(lost.err.ends_with("give one with --content DIR\n")) << lost.err;
+    EXPECT_EQ(lost.out, "");
+    EXPECT_FALSE(fs::exists(mRoot / "data"));
+
+    const Result missing = Cogmire("--content " + Quoted(mRoot / "missing") + data + " run");
+    EXPECT_EQ(missing.code, 1) << missing.out;
+    EXPECT_EQ(missing.err,
+              "failed: The content folder " + (mRoot / "missing").string() + " does not exist.\n");
+
+    const Result last = Cogmire("--content " + Quoted(mRoot / "missing") + " run --seconds 0 --content " +
+                                Quoted(Content()) + data + " --data " + Quoted(mRoot / "data2"));
+    EXPECT_EQ(last.code, 0) << last.out << last.err;
+    EXPECT_EQ(last.out.rfind("cogmire run: content " + Content().string() + ", data " +
+                                 (mRoot / "data2").string() + ", ",
+                             0),
+              0u)
+        << last.out;
+}
+
+// A damaged store file the run never replaces is set aside at its end, once, so the next start runs clean;
+// temporary files of saves that never ended are removed at start-up.
+TEST_F(CogmireRunTest, TheGameTidiesItsDataFolder) {
+    const fs::path data = mRoot / "data";
+    fs::create_directories(data);
+    std::ifstream limit("/proc/sys/kernel/pid_max");
+    long pidMax = 0;
+    ASSERT_TRUE(limit >> pidMax);
+    const std::string temporary = ".UserLevelsInfo.dat.tmp-" + std::to_string(pidMax + 1) + "-0";
+    std::ofstream(data / temporary) << "half a save";
+    std::ofstream(data / "UserTouchInfo.dat") << std::string(40, 'x');
+
+    const Result first = Run("run --seconds 1");
+    ASSERT_EQ(first.code, 0) << first.out << first.err;
+    EXPECT_NE(
+        first.out.find("exception: Error while reading the file: " + (data / "UserTouchInfo.dat").string()),
+        std::string::npos)
+        << first.out;
+    EXPECT_NE(first.out.find("\nlog of the teardown:\n"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("UserTouchInfo.dat.bad as nothing replaced it in this run.\n"), std::string::npos)
+        << first.out;
+    EXPECT_FALSE(fs::exists(data / temporary));
+    EXPECT_FALSE(fs::exists(data / "UserTouchInfo.dat"));
+    EXPECT_EQ(fs::file_size(data / "UserTouchInfo.dat.bad"), 40u);
+
+    const Result second = Run("run --seconds 1");
+    ASSERT_EQ(second.code, 0) << second.out << second.err;
+    EXPECT_NE(second.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << second.out;
+    EXPECT_EQ(fs::file_size(data / "UserTouchInfo.dat.bad"), 40u);
+}
+
+// A run whose saves failed fails, and names on standard error each file it could not save and why: a folder
+// that cannot be written (the program runs without the right to override permissions when run as root), and
+// a full disk (the data folder's fault hook).
+TEST_F(CogmireRunTest, SavesThatFailFailTheRunAndAreNamed) {
+    struct Case {
+        const char* name;
+        std::string job;
+        bool readOnly;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"full", "run --seconds 1 --full-disk-after 16", false, "No space left on device"},
+        {"read-only", "run --seconds 1", true, "Permission denied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path data = mRoot / "data";
+        fs::remove_all(data);
+        fs::create_directories(data);
+        std::string prefix;
+        if (c.readOnly) {
+            fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec);
+            if (::geteuid() == 0) prefix = "setpriv --bounding-set -dac_override,-dac_read_search -- ";
+            const Result probe = AppTests::RunCommand(prefix + "touch " + Quoted(data / "probe"));
+            if (probe.code == 0) {
+                fs::permissions(data, fs::perms::owner_all);
+                GTEST_SKIP() << "the folder's permissions do not bite here: " << prefix;
+            }
+        }
+        const Result run = Run(c.job, prefix);
+        fs::permissions(data, fs::perms::owner_all);
+        EXPECT_EQ(run.code, 1) << run.out << run.err;
+        // The game played on.
+        EXPECT_NE(run.out.find("\nplayed 1.000 s: 64 fixed steps of the level"), std::string::npos)
+            << run.out;
+        EXPECT_NE(run.out.find("\nsaved files in " + data.string() + ":\n  none\n"), std::string::npos)
+            << run.out;
+        for (const char* file : {"UserLevelsInfo.dat", "UserSettingsInfo.dat", "UserStorageInfo.dat"}) {
+            const std::string line =
+                LineAfter("\n" + run.err, std::string("not saved: ") + file + " in " + data.string() + ": ");
+            EXPECT_NE(line.find(c.reason), std::string::npos) << file << "\n" << run.err;
+            EXPECT_FALSE(fs::exists(data / file)) << file;
+        }
     }
 }
 

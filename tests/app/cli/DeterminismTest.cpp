@@ -79,13 +79,14 @@ protected:
 
     std::string InProcess(const Job& job) {
         std::ostringstream out;
+        std::ostringstream err;
         int code = 1;
         if (job.sim) {
             SimOptions options;
             options.Steps = job.steps;
             options.DigestEvery = DigestEvery;
             options.DataFolder = FreshData();
-            code = RunSim(Content(), options, out);
+            code = RunSim(Content(), options, out, err);
         } else {
             GameOptions options;
             options.ContentFolder = Content();
@@ -94,9 +95,9 @@ protected:
             options.Seconds = job.seconds;
             options.InputScript = WalkAndJump();
             options.DigestEvery = DigestEvery;
-            code = RunGame(options, out);
+            code = RunGame(options, out, err);
         }
-        EXPECT_EQ(code, 0) << out.str();
+        EXPECT_EQ(code, 0) << out.str() << err.str();
         return out.str();
     }
 
@@ -112,7 +113,7 @@ protected:
             if (!job.level.empty()) arguments += " --level " + job.level;
         }
         const AppTests::Result result = AppTests::Cogmire(arguments);
-        EXPECT_EQ(result.code, 0) << result.out;
+        EXPECT_EQ(result.code, 0) << result.out << result.err;
         return result.out;
     }
 
@@ -153,7 +154,7 @@ TEST(DigestEveryTest, LeavesTheFinalDigestAsItIs) {
         const AppTests::Result result =
             AppTests::Cogmire("sim --content " + AppTests::Quoted(Content()) + " --data " +
                               AppTests::Quoted(data) + " --steps 200" + option);
-        ASSERT_EQ(result.code, 0) << result.out;
+        ASSERT_EQ(result.code, 0) << result.out << result.err;
         const std::vector<std::string> lines = DigestLines(result.out);
         ASSERT_EQ(lines.size(), count) << result.out;
         finals.push_back(lines.back());

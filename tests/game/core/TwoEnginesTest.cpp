@@ -5,6 +5,7 @@
 #include "game/core/definitions/LevelsDefines.h"
 #include "game/core/gameplay/Level.h"
 #include "game/core/gameplay/LevelDigest.h"
+#include "game/devtools/EngineClock.h"
 #include "nodus/timers/Clock.h"
 
 #include <fmt/format.h>
@@ -15,18 +16,6 @@
 namespace ShellTests {
 namespace {
 
-// The game's timers on the engine's simulated clock, so the times they log follow the frames.
-class EngineClock final : public Nodus::Timers::IClock {
-public:
-    explicit EngineClock(const Host::Time& time) : mTime(time) {}
-    std::int64_t GetTimestamp() const override {
-        return std::llround(static_cast<double>(mTime.realtimeSinceStartup()) * 1'000'000.0);
-    }
-    std::int64_t GetFrequency() const override { return 1'000'000; }
-
-private:
-    const Host::Time& mTime;
-};
 
 // What one engine's run left to compare.
 struct Play {
@@ -40,7 +29,7 @@ protected:
     // The full start-up, then Level01 loaded through the transition scene and played for two seconds.
     Play PlayLevel01() {
         Host::Engine& current = MakeEngine();
-        EngineClock clock(current.time());
+        Assets::Scripts::DevTools::EngineClock clock(current.time());
         Nodus::Timers::SetClock(clock);
         Play play;
         ApplicationController& application = StartApplication();

@@ -70,9 +70,10 @@ TEST(GameRunnerTest, ContentWithoutTheLogoSceneFailsTheRun) {
     options.ContentFolder = root / "content";
     options.DataFolder = root / "data";
     std::ostringstream out;
-    EXPECT_EQ(RunGame(options, out), 1);
-    EXPECT_NE(out.str().find("\nfailed: "), std::string::npos) << out.str();
-    EXPECT_NE(out.str().find("Logo"), std::string::npos) << out.str();
+    std::ostringstream err;
+    EXPECT_EQ(RunGame(options, out, err), 1);
+    EXPECT_EQ(err.str().rfind("failed: ", 0), 0u) << err.str();
+    EXPECT_NE(err.str().find("Logo"), std::string::npos) << err.str();
     std::filesystem::remove_all(root);
 }
 
@@ -83,10 +84,11 @@ TEST(GameRunnerTest, AMissingInputScriptFailsTheRun) {
         std::filesystem::temp_directory_path() / ("cogmire-no-script-" + std::to_string(::getpid()));
     options.InputScript = options.DataFolder / "absent.txt";
     std::ostringstream out;
-    EXPECT_EQ(RunGame(options, out), 1);
-    EXPECT_NE(out.str().find("failed: The input script " + options.InputScript.string() + " cannot be read."),
+    std::ostringstream err;
+    EXPECT_EQ(RunGame(options, out, err), 1);
+    EXPECT_NE(err.str().find("failed: The input script " + options.InputScript.string() + " cannot be read."),
               std::string::npos)
-        << out.str();
+        << err.str();
     std::filesystem::remove_all(options.DataFolder);
 }
 

@@ -86,7 +86,9 @@ TEST(SimRunner, TheJobReportsItsRun) {
     options.Every = 64;
     options.DataFolder = DataFolder();
     std::ostringstream out;
-    ASSERT_EQ(RunSim(Content(), options, out), 0) << out.str();
+    std::ostringstream err;
+    ASSERT_EQ(RunSim(Content(), options, out, err), 0) << out.str() << err.str();
+    EXPECT_EQ(err.str(), "");
     const std::vector<std::string> lines = Lines(out.str());
     ASSERT_EQ(lines.size(), 7u) << out.str();
     EXPECT_EQ(lines[0].rfind("sim: scene SimRoom", 0), 0u);
@@ -98,10 +100,12 @@ TEST(SimRunner, TheJobReportsItsRun) {
     EXPECT_EQ(lines[5].rfind("done: 128 steps; walker at (", 0), 0u);
     EXPECT_TRUE(std::regex_match(lines[6], std::regex("state digest: [0-9a-f]{16}"))) << lines[6];
 
+    std::ostringstream report;
     std::ostringstream failed;
     options.Scene = "NoSuchRoom";
-    EXPECT_EQ(RunSim(Content(), options, failed), 1);
+    EXPECT_EQ(RunSim(Content(), options, report, failed), 1);
     EXPECT_EQ(failed.str().rfind("sim failed: ", 0), 0u) << failed.str();
+    EXPECT_EQ(report.str(), "");
     std::error_code error;
     std::filesystem::remove_all(options.DataFolder, error);
 }

@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -107,6 +108,43 @@ TEST_F(DataFolderTest, InterruptedWriteLeavesTheOldFileWhole) {
         data().WriteAllText("save.dat", newContent);
         EXPECT_EQ(ReadRaw("save.dat"), newContent);
     }
+}
+
+// What crashed writes of a file left behind goes, once their process is gone or is this one; a temporary file
+// of a process that still runs, another file's, or a name of another shape stays.
+TEST_F(DataFolderTest, StaleTemporariesOfAFileAreRemoved) {
+    data().SetWriteFault({std::nullopt, true, true});
+    EXPECT_THROW(data().WriteAllText("save.dat", "crashed"), fs::filesystem_error);
+    data().SetWriteFault({});
+    std::vector<std::string> crashed = Entries();
+    ASSERT_EQ(crashed.size(), 1u);
+
+    std::ifstream limit("/proc/sys/kernel/pid_max");
+    long pidMax = 0;
+    ASSERT_TRUE(limit >> pidMax);
+    const std::string ended = std::to_string(pidMax + 1);
+    const std::vector<std::string> stale = {crashed[0], ".save.dat.tmp-" + ended + "-7"};
+    // Process 1 runs as long as the system does.
+    const std::vector<std::string> kept = {".save.dat.tmp-1-0",
+                                           ".other.dat.tmp-" + ended + "-0",
+                                           "save.dat.tmp-" + ended + "-0",
+                                           ".save.dat.tmp-" + ended,
+                                           ".save.dat.tmp-" + ended + "-",
+                                           ".save.dat.tmp-x-0",
+                                           "save.dat"};
+    for (const std::vector<std::string>* names : {&stale, &kept})
+        for (const std::string& name : *names) WriteRaw(name, "x");
+    fs::create_directories(File(".save.dat.tmp-" + ended + "-8"));
+
+    std::vector<fs::path> removed = data().RemoveStaleTemporaries("save.dat");
+    std::sort(removed.begin(), removed.end());
+    std::vector<fs::path> expected;
+    for (const std::string& name : stale) expected.push_back(File(name));
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(removed, expected);
+    for (const std::string& name : kept) EXPECT_TRUE(fs::exists(File(name))) << name;
+    EXPECT_TRUE(fs::is_directory(File(".save.dat.tmp-" + ended + "-8")));
+    EXPECT_TRUE(data().RemoveStaleTemporaries("save.dat").empty());
 }
 
 TEST_F(DataFolderTest, InterruptedFirstWriteCreatesNoTarget) {

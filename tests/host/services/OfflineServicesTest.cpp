@@ -67,6 +67,11 @@ TEST_F(OfflineServices, RemoteValuesAreReadableOnlyOnceFetchedAndActivated) {
     EXPECT_EQ(remote.Info().LastFetchStatus, Host::LastFetchStatus::Failure);
     EXPECT_EQ(remote.Info().LastFetchFailureReason, Host::FetchFailureReason::Throttled);
     EXPECT_EQ(remote.GetValue("Ads_TimeWithoutAds").LongValue(), 120) << "the active values stay";
+
+    remote.SetFetchCanceled(true);
+    Host::Task<void> canceled = remote.FetchAsync();
+    ASSERT_TRUE(canceled.IsFaulted());
+    EXPECT_THROW(canceled.Result(), Host::FetchCanceledError);
 }
 
 TEST_F(OfflineServices, AdvertsAreNeverReadyUntilATestLoadsOne) {

@@ -2,10 +2,13 @@
 
 #include "nodus/base/Object.h"
 #include "nodus/base/Param.h"
+#include "nodus/statemachine/model/SmCondition.h"
 #include "nodus/statemachine/model/SmExpression.h"
 #include "nodus/statemachine/model/SmLayer.h"
 #include "nodus/statemachine/model/SmMachine.h"
 #include "nodus/statemachine/model/SmPlot.h"
+#include "nodus/statemachine/model/SmState.h"
+#include "nodus/statemachine/model/SmUnion.h"
 #include "nodus/statemachine/programs/SmProgram.h"
 #include "nodus/statemachine/scene/SmScene.h"
 #include "support/SmTestMethods.h"
@@ -78,6 +81,37 @@ std::string Bits(Param value) {
     }
     const float f = static_cast<float>(value);
     return std::isnan(f) ? "NaN" : std::to_string(std::bit_cast<std::uint32_t>(f));
+}
+
+// Reference cells holding the edge values the standard machine starts with.
+Cells StandardCells() {
+    Cells cells;
+    for (const Start& start : kStart) {
+        switch (start.value.Type()) {
+        case ParamType::Bool:
+            cells.Bool(start.name, static_cast<bool>(start.value));
+            break;
+        case ParamType::Int:
+            cells.Int(start.name, static_cast<std::int32_t>(start.value));
+            break;
+        case ParamType::Float:
+            cells.Float(start.name, std::string_view(start.name) == "n" ? kNaN : static_cast<float>(start.value));
+            break;
+        }
+    }
+    return cells;
+}
+
+Param CellValue(Cells& cells, const Start& start) {
+    switch (start.value.Type()) {
+    case ParamType::Bool:
+        return Param(cells.Get<BoolCell>(start.name).Get());
+    case ParamType::Int:
+        return Param(cells.Get<IntCell>(start.name).Get());
+    case ParamType::Float:
+        break;
+    }
+    return Param(cells.Get<FloatCell>(start.name).Get());
 }
 
 class SmCompiledCode : public testing::Test {
@@ -208,23 +242,43 @@ TEST_F(SmCompiledCode, AgreesWithTheCalculatorsOnEveryValue) {
         "1.5",
         "a + b",
         "f * 2.0 > 4.0",
+        "g = f + h * z",
+        "g = f - f * 2.0",
+        "g = n - f * f",
+        "f -= g * f",
+        "f += f * 0.5",
+        "g = (pzero)(f - 3.0)",
+        "g = (pzero)(z * 1.0)",
+        "g = (mpone)(f * h)",
+        "g = (pzeroone)(f / 4.0)",
+        "g = (monezero)(f - h)",
+        "g = (mone)(f * -2.0)",
+        "g = (pone)(f + n)",
+        "t = f > 1.0 && u",
+        "t = a < 5 && !t",
+        "t = a >= 3 || u",
+        "t = g <= 0.0 || !u",
+        "t = n < 0.0 || !u",
+        "t = u && 2 < a",
+        "t = 1.0 > f",
+        "t = !t && f > 1.0",
+        "t = !u || b == 2",
+        "t = a > 1 && (a = 0) == 0",
+        "t = (b > 1) && (u = (b = 0) == 0)",
+        "t = !u && (u = false) == false",
+        "a -= 3",
+        "a *= -2",
+        "b = 7",
+        "f = 0.25",
+        "u ? g = 1.5 : g = (pzero)(f - 9.0)",
+        "r = c % 4",
+        "r = m % 8",
+        "r = M % 1073741824",
+        "r = a % 1",
+        "c %= 2",
     };
     for (const char* text : texts) {
-        Cells cells;
-        for (const Start& start : kStart) {
-            switch (start.value.Type()) {
-            case ParamType::Bool:
-                cells.Bool(start.name, static_cast<bool>(start.value));
-                break;
-            case ParamType::Int:
-                cells.Int(start.name, static_cast<std::int32_t>(start.value));
-                break;
-            case ParamType::Float:
-                cells.Float(start.name,
-                            std::string_view(start.name) == "n" ? kNaN : static_cast<float>(start.value));
-                break;
-            }
-        }
+        Cells cells = StandardCells();
         BoundProgram reference(text, cells);
         SmMachine& machine = MakeStandard();
         const std::unique_ptr<SmProgram> compiled = SmProgram::Create(text, machine.Storage());
@@ -232,19 +286,7 @@ TEST_F(SmCompiledCode, AgreesWithTheCalculatorsOnEveryValue) {
             reference.Run();
             compiled->Calculate();
             for (const Start& start : kStart) {
-                Param expected = start.value;
-                switch (start.value.Type()) {
-                case ParamType::Bool:
-                    expected = Param(cells.Get<BoolCell>(start.name).Get());
-                    break;
-                case ParamType::Int:
-                    expected = Param(cells.Get<IntCell>(start.name).Get());
-                    break;
-                case ParamType::Float:
-                    expected = Param(cells.Get<FloatCell>(start.name).Get());
-                    break;
-                }
-                ASSERT_EQ(Bits(machine.Storage()[start.name]), Bits(expected))
+                ASSERT_EQ(Bits(machine.Storage()[start.name]), Bits(CellValue(cells, start)))
                     << text << ": " << start.name << " after run " << run + 1;
             }
         }
@@ -357,6 +399,81 @@ TEST_F(SmCompiledCode, TheStepRaisesTheChangesOfTheCurrentState) {
     EXPECT_EQ(seen, (std::vector<std::string>{"CurrentState A fired 0", "CurrentState B fired 1"}));
     EXPECT_TRUE(layer.PropertyChanged.Remove(token));
     EXPECT_FALSE(SmPropertyChangedEvent::AnyAttached());
+}
+
+// Every clamp on the values where its bounds and NaN decide, written alone
+// and folded into the product that feeds it, leaves the bits the calculators
+// leave.
+TEST_F(SmCompiledCode, ClampsAgreeWithTheCalculatorsAtTheirBounds) {
+    const char* clamps[] = {"(pone)", "(pzero)", "(mone)", "(mzero)", "(mpone)", "(monezero)", "(pzeroone)"};
+    const float values[] = {-0.0f, 0.0f, 1.0f, -1.0f, 0.5f, -0.5f, 2.0f, -2.0f, kNaN,
+                            std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
+    SmMachine& machine = MakeStandard();
+    for (const char* clamp : clamps) {
+        for (const std::string& text : {std::string("g = ") + clamp + "f", std::string("g = ") + clamp + "(f * 1.0)"}) {
+            const std::unique_ptr<SmProgram> compiled = SmProgram::Create(text, machine.Storage());
+            for (const float value : values) {
+                Cells cells;
+                cells.Float("f", value);
+                cells.Float("g", 0.0f);
+                BoundProgram reference(text, cells);
+                reference.Run();
+                machine.Storage().GetFloat("f", value);
+                compiled->Calculate();
+                EXPECT_EQ(Bits(machine.Storage()["g"]), Bits(Param(cells.Get<FloatCell>("g").Get())))
+                    << text << " of " << value;
+            }
+            compiled->Dispose();
+        }
+    }
+}
+
+// A machine's step evaluates a condition as branches of its own code: as a
+// union's condition and as the pause, each text yields what the calculators
+// yield and leaves every parameter as they do.
+TEST_F(SmCompiledCode, TheStepsConditionsAgreeWithTheCalculators) {
+    const char* texts[] = {
+        "u",
+        "!u",
+        "t",
+        "f > 2.0 && u",
+        "f > 2.0 && !u",
+        "a < 5 || t",
+        "a < 5 || !u",
+        "n < 0.0 || !u",
+        "n >= 0.0 && u",
+        "z == 0.0",
+        "c != -7 || u",
+        "b >= 2 && a > 9",
+        "(abs)c > 6 && u",
+        "a % 4 == 2",
+        "true",
+        "false",
+        "1 < 2",
+        "t = a > 1",
+        "(t = !t) && u",
+        "!u && (u = false) == false",
+    };
+    for (const char* text : texts) {
+        for (const bool union_ : {true, false}) {
+            Cells cells = StandardCells();
+            BoundProgram reference(text, cells);
+            reference.Run();
+            const auto* expected = dynamic_cast<const Nodus::IBoolGet*>(reference.True().Result());
+            ASSERT_NE(expected, nullptr) << text;
+
+            SmMachine& machine = MakeStandard();
+            SmLayer& layer = machine.SysCreateLayer("L");
+            SmCondition& condition = union_ ? layer.SysCreateUnion("U").Condition() : layer.AnyState().Pause();
+            condition.SysCreateExpression(text);
+            machine.Update();
+            EXPECT_EQ(condition.Result(), expected->Get()) << text << (union_ ? " as a union" : " as the pause");
+            for (const Start& start : kStart) {
+                EXPECT_EQ(Bits(machine.Storage()[start.name]), Bits(CellValue(cells, start)))
+                    << text << ": " << start.name;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -30,12 +30,15 @@ class Owner final : public Nodus::Object {};
 // Runs a one-layer definition in which every action of every state,
 // transition and union records when it ran: each gets its own int parameter,
 // set from a shared counter. A step yields the actions run in that step, in
-// order, as "A.OnEnter" or "A->B.OnExecute".
+// order, as "A.OnEnter" or "A->B.OnExecute". Padding lengthens every action
+// by that many programs; alone steps the layer by itself, not the scene.
 class LayerTrace {
 public:
-    explicit LayerTrace(json definition) {
+    explicit LayerTrace(json definition, std::size_t padding = 0, bool alone = false)
+        : mPadding(padding), mAlone(alone) {
         json& storage = definition["Storage"];
         storage.push_back({{"Name", "Seq"}, {"StartingValue", 0}});
+        storage.push_back({{"Name", "Pad"}, {"StartingValue", 0}});
         json& layer = definition["Layers"][0];
         json& states = layer["States"];
         if (!states.contains("Any")) states["Any"] = json::object();
@@ -67,7 +70,11 @@ public:
     }
 
     std::vector<std::string> Step() {
-        mScene.Update(true);
+        if (mAlone) {
+            Layer().Update();
+        } else {
+            mScene.Update(true);
+        }
         std::vector<std::pair<std::int32_t, std::string>> ran;
         for (const auto& [parameter, label] : mLabels) {
             const auto at = static_cast<std::int32_t>(Storage()[parameter]);
@@ -96,10 +103,13 @@ private:
         const std::string parameter = prefix + "_" + slot;
         action["Code"].push_back({{"Expression", "Seq++"}});
         action["Code"].push_back({{"Expression", parameter + " = Seq"}});
+        for (std::size_t i = 0; i < mPadding; ++i) action["Code"].push_back({{"Expression", "Pad++"}});
         storage.push_back({{"Name", parameter}, {"StartingValue", 0}});
         mLabels.emplace(parameter, label + "." + slot);
     }
 
+    std::size_t mPadding;
+    bool mAlone;
     SmScene mScene;
     Owner mOwner;
     std::unique_ptr<ISmMachine> mHandle;
@@ -153,6 +163,21 @@ TEST_P(SmStepRules, RunTheActionsInOrder) {
     for (std::size_t i = 0; i < c.steps.size(); ++i) {
         for (const auto& [name, value] : c.steps[i].set) trace.Set(name, value);
         EXPECT_EQ(trace.Step(), c.steps[i].ran) << "step " << i + 1;
+    }
+}
+
+// The same order when the actions are long enough to be called from where
+// they run rather than copied there, and when the layer steps by itself.
+TEST_P(SmStepRules, HoldForLongActionsAndForALayerSteppedAlone) {
+    const RuleCase& c = GetParam();
+    const std::pair<std::size_t, bool> modes[] = {{8, false}, {0, true}, {8, true}};
+    for (const auto& [padding, alone] : modes) {
+        LayerTrace trace(c.definition, padding, alone);
+        for (std::size_t i = 0; i < c.steps.size(); ++i) {
+            for (const auto& [name, value] : c.steps[i].set) trace.Set(name, value);
+            EXPECT_EQ(trace.Step(), c.steps[i].ran)
+                << "step " << i + 1 << (padding != 0 ? ", long actions" : "") << (alone ? ", alone" : "");
+        }
     }
 }
 

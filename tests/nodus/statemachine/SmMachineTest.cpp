@@ -1,4 +1,5 @@
 #include "nodus/statemachine/model/SmMachine.h"
+#include "nodus/statemachine/model/SmLayer.h"
 #include "nodus/base/Exceptions.h"
 #include "nodus/base/Object.h"
 #include "nodus/statemachine/SmException.h"
@@ -168,6 +169,36 @@ TEST(SmMachineLayers, UpdateInListOrder) {
     scene.Update(true);
     EXPECT_EQ(seenOne.Get(), 2);
     EXPECT_EQ(seenTwo.Get(), 1);
+}
+
+// A layer stepped on its own runs only its own step, to its end, whichever
+// way that step ends.
+TEST(SmMachineLayers, ALayerStepsAlone) {
+    SmScene scene;
+    Silent owner;
+    std::unique_ptr<ISmMachine> handle = scene.CreateMachine(owner, "M", R"({"Storage": [
+        {"Name": "One", "StartingValue": 0}, {"Name": "Two", "StartingValue": 0}],
+      "Layers": [
+        {"Name": "First", "States": {"Any": {"OnUpdate": {"Code": [{"Expression": "One++"}]}}}},
+        {"Name": "Second", "States": {"Any": {"OnUpdate": {"Code": [{"Expression": "Two++"}]}}, "A": {},
+            "B": {"OnUpdate": {"Code": [{"Expression": "Two += 10"}]}}},
+         "Transitions": [{"WhereFrom": "Any", "WhereTo": "A", "Condition": {"Code": [{"Expression": "true"}]}},
+            {"WhereFrom": "A", "WhereTo": "B", "Condition": {"Code": [{"Expression": "Two > 1"}]}}]},
+        {"Name": "Third", "States": {"Any": {"OnUpdate": {"Code": [{"Expression": "One += 100"}]}}}}]})");
+    SmMachine& machine = *scene.Machines().front();
+    SmLayer& second = *machine.Layers()[1];
+    SmInt& one = handle->GetInt("One");
+    SmInt& two = handle->GetInt("Two");
+    const std::int32_t twos[] = {1, 2, 13, 24, 35};
+    for (const std::int32_t expected : twos) {
+        second.Update();
+        EXPECT_EQ(two.Get(), expected);
+        EXPECT_EQ(one.Get(), 0);
+    }
+    EXPECT_EQ(second.CurrentState()->Name(), "B");
+    machine.Layers()[2]->Update();
+    EXPECT_EQ(one.Get(), 100);
+    EXPECT_EQ(two.Get(), 35);
 }
 
 TEST(SmMachineLifetime, DisposingTwiceDoesNothingTheSecondTime) {

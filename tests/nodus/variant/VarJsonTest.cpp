@@ -1,6 +1,7 @@
 #include "VarTestSupport.h"
 
 #include "nodus/base/Exceptions.h"
+#include "nodus/conversion/Utf16.h"
 #include "nodus/variant/Var.h"
 #include "nodus/variant/VariantExceptions.h"
 
@@ -204,8 +205,41 @@ TEST(VarJson, TextsRoundTripWithTheirEscapes) {
         const Var back = Var::LoadFromStringJson(Var::SaveToStringJson(tree));
         EXPECT_TRUE(SameTree(tree, back)) << text;
     }
-    const std::string lone = Var::SaveToStringJson(Var::CreateTree("s", Var(std::u16string(1, u'\xd800'))));
-    EXPECT_NE(lone.find("\"\\ud800\""), std::string::npos) << lone;
+}
+
+// JSON readers refuse a lone surrogate, escaped or not: both writers put U+FFFD in its place, in values and
+// in keys, and leave pairs whole.
+TEST(VarJson, LoneSurrogatesAreWrittenAsTheReplacementCharacter) {
+    struct Case {
+        std::u16string text;
+        std::u16string written;
+    };
+    const Case cases[] = {
+        {u"\xd800", u"\xfffd"},
+        {u"a\xdc00"
+         u"b",
+         u"a\xfffd"
+         u"b"},
+        {u"x\xd83d", u"x\xfffd"},
+        {u"\xdc00\xd800", u"\xfffd\xfffd"},
+        {u"\xd83d\xde00\xd83d", u"\xd83d\xde00\xfffd"},
+        {u"\xd83d\xde00", u"\xd83d\xde00"},
+    };
+    for (const Case& c : cases) {
+        const std::string hex = Nodus::Conversion::ByteArrayToHexString(Var(c.text).Data());
+        Var tree = Var::CreateTree();
+        tree.Add("v", Var(c.text));
+        tree.Add(Nodus::Conversion::ToUtf8(c.text), Var(1));
+        Var expected = Var::CreateTree();
+        expected.Add("v", Var(c.written));
+        expected.Add(Nodus::Conversion::ToUtf8(c.written), Var(1));
+
+        const std::string text = Var::SaveToStringJson(tree);
+        EXPECT_TRUE(SameTree(expected, Var::LoadFromStringJson(text))) << hex << "\n" << text;
+        const nlohmann::ordered_json model = Var::SaveToJson(tree);
+        EXPECT_TRUE(SameTree(expected, Var::LoadFromStringJson(model.dump()))) << hex;
+        EXPECT_TRUE(SameTree(expected, Var::LoadFromJson(model, nullptr))) << hex;
+    }
 }
 
 TEST(VarJson, DocumentModelBothWays) {

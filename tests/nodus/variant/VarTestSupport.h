@@ -92,7 +92,7 @@ struct TreeShape {
     bool mOnlyJsonKinds = false;
     // Floats written with 7 digits read back exactly.
     bool mShortFloats = false;
-    // No U+0000 anywhere, and Type nodes hold named types only.
+    // Only the controls XML holds (tab, newline), and Type nodes hold named types only.
     bool mTextual = false;
     int mMaxDepth = 5;
 };
@@ -128,7 +128,9 @@ private:
         for (int i = 0; i < length; ++i) {
             const std::string& piece =
                 pieces[static_cast<std::size_t>(Pick(static_cast<int>(pieces.size())))];
-            if (mShape.mTextual && piece.size() == 1 && piece[0] == '\0') continue;
+            if (mShape.mTextual && piece.size() == 1 && static_cast<unsigned char>(piece[0]) < 0x20 &&
+                piece[0] != '\n' && piece[0] != '\t')
+                continue;
             text += piece;
         }
         return text;

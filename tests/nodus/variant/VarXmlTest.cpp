@@ -1,6 +1,7 @@
 #include "VarTestSupport.h"
 
 #include "nodus/base/Exceptions.h"
+#include "nodus/conversion/Utf16.h"
 #include "nodus/variant/ConversionVariant.h"
 #include "nodus/variant/Var.h"
 
@@ -9,6 +10,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -78,6 +80,47 @@ TEST(VarXml, WriterRefusesWhatCannotBeReadBack) {
     Var badKey = Var::CreateTree();
     badKey.Add(std::string("k\0", 2), Var());
     EXPECT_TRUE(FailureOf([&] { Var::SaveToStringXml(badKey); }).Is<Nodus::NotSupportedException>());
+}
+
+// XML 1.0 holds no control but tab, newline and carriage return (not even as a character reference), no
+// surrogate, no U+FFFE or U+FFFF and no byte outside UTF-8: each fails the writer, in a text, a key or a
+// type name, as U+0000 does. The characters next to them are written.
+TEST(VarXml, WriterRefusesCharactersXmlCannotHold) {
+    struct Case {
+        std::string text;
+        const char* message;
+        // Values and type names are UTF-16 already: their malformed bytes became U+FFFD.
+        bool onlyKey = false;
+    };
+    const Case cases[] = {
+        {"a\x01", "U+0001"},
+        {"\x08", "U+0008"},
+        {"\x0b", "U+000B"},
+        {"\x1f z", "U+001F"},
+        {Nodus::Conversion::ToUtf8(u"\xd800"), "U+D800"},
+        {Nodus::Conversion::ToUtf8(u"k\xdfff"), "U+DFFF"},
+        {"\xef\xbf\xbe", "U+FFFE"},
+        {"\xef\xbf\xbf", "U+FFFF"},
+        {"\xff", "not UTF-8", true},
+        {"k\xc3", "not UTF-8", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Nodus::Conversion::ByteArrayToHexString(Bytes(c.text.begin(), c.text.end())));
+        Var key = Var::CreateTree();
+        key.Add(c.text, Var(1));
+        const Var holders[] = {key, Var::CreateList({Var(c.text)}),
+                               Var::CreateList({Var::CreateObject("T" + c.text)})};
+        for (const Var& holder : std::span(holders, c.onlyKey ? 1 : 3)) {
+            const Failure failure = FailureOf([&] { Var::SaveToStringXml(holder); });
+            EXPECT_TRUE(failure.Is<Nodus::NotSupportedException>()) << failure.mMessage;
+            EXPECT_NE(failure.mMessage.find(c.message), std::string::npos) << failure.mMessage;
+        }
+    }
+    const std::string edges = "\xed\x9f\xbf\xee\x80\x80\xef\xbf\xbd\xf0\x90\x80\x80";
+    Var tree = Var::CreateTree();
+    tree.Add(edges, Var("\t\n\r " + edges));
+    tree.Add("o", Var::CreateObject(edges));
+    EXPECT_TRUE(SameTree(tree, Var::LoadFromStringXml(Var::SaveToStringXml(tree))));
 }
 
 TEST(VarXml, ReadFailuresNameTheirNodesOutermostFirst) {

@@ -22,6 +22,9 @@ public:
     float mValue;
     float mSpeed;
 
+    float Value() const { return mValue; }
+    // The target only; the value moves there at the speed.
+    void Change(float value) { mDesiredValue = value; }
     // Value and target at once.
     void ForceSet(float value);
     // One frame's move toward the target, never past it; false when already within the tolerance.

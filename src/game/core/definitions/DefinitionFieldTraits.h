@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/common/FrameworkFieldTraits.h"
 #include "game/common/SpriteReference.h"
 #include "game/common/TemplateReference.h"
 #include "host/content/FieldTraits.h"
@@ -11,22 +12,12 @@
 #include <stdexcept>
 #include <string>
 
-// The content forms of the values the catalogues hold:
-// - an id is its 32 lower-case hexadecimal digits;
+// The content forms of the values the catalogues hold (ids as FrameworkFieldTraits.h gives them):
 // - an integer rectangle is [x, y, width, height];
 // - a sprite reference is the sprite's path in the content folder, or null; the headless host has no
 //   sprites, so only the path is kept;
 // - a template reference is a template descriptor ({"template": "Name"}) or null; the template must exist.
 namespace Host {
-
-template <> struct FieldTraits<Nodus::GuidEx> {
-    static std::string TypeName() { return "GuidEx"; }
-    static nlohmann::json ToJson(const Nodus::GuidEx& v, References&) { return v.ToString(); }
-    static Nodus::GuidEx FromJson(const nlohmann::json& j, References&) {
-        if (!j.is_string()) throw std::invalid_argument("expected an id of 32 hexadecimal digits");
-        return Nodus::GuidEx(j.get<std::string>());
-    }
-};
 
 template <> struct FieldTraits<RectInt> {
     static std::string TypeName() { return "RectInt"; }

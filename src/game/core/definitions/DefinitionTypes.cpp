@@ -4,6 +4,7 @@
 #include "game/core/definitions/LevelDefaultRuntimeTemplatesLinker.h"
 #include "game/core/definitions/QuestItemsDefines.h"
 #include "game/core/definitions/StoriesItemsDefines.h"
+#include "game/core/ui/levelselect/LevelPreviewGenerator.h"
 
 namespace Assets::Scripts::Core::DefinitionTypes {
 
@@ -12,6 +13,7 @@ void ResetInstances() {
     QuestItemsDefines::Reset();
     StoriesItemsDefines::Reset();
     LevelDefaultRuntimeTemplatesLinker::Reset();
+    UI::LevelPreviewGenerator::Reset();
 }
 
 } // namespace Assets::Scripts::Core::DefinitionTypes

@@ -1,6 +1,7 @@
 #include "game/core/GameClasses.h"
 
 #include "game/core/gameplay/BaseLevel.h"
+#include "game/core/gameplay/IgnoreByNoFreezeSystem.h"
 #include "game/core/gameplay/Level.h"
 #include "game/core/gameplay/LevelBackgroundSounds.h"
 #include "game/core/gameplay/LevelGI.h"
@@ -16,6 +17,7 @@ void DeclareGameplay(ClassTable& table) {
     LevelGI::Declare(table);
     MiscColorsSettings::Declare(table);
     NoFreezeSystem::Declare(table);
+    IgnoreByNoFreezeSystem::Declare(table);
     LevelBackgroundSounds::Declare(table);
 }
 

@@ -11,11 +11,14 @@
 #include "game/core/music/BackgroundMusicPlaylists.h"
 #include "game/core/music/BackgroundSoundController.h"
 #include "game/core/progress/ProgressManager.h"
+#include "game/core/services/OnlineServicesWrapper.h"
+#include "game/core/storage/UserAnalyticsInfo.h"
 #include "game/core/storage/UserSettingsInfo.h"
 #include "game/core/ui/UIController.h"
 #include "game/core/ui/game/UIGamePanel.h"
 #include "game/core/ui/game/UILevelPart.h"
 #include "game/levelobjects/models/common/InitializationData.h"
+#include "game/levelobjects/models/heromisc/HeroInputController.h"
 #include "game/levelobjects/models/heromisc/HeroModel.h"
 #include "game/levelobjects/views/GroundAround.h"
 #include "host/content/ClassTableFields.h"
@@ -210,7 +213,7 @@ void Level::ManualDestroy() {
 }
 
 void Level::HookHero(HeroModel& hero) {
-    hero.InputPart().OverrideEnableState(true, this);
+    if (hero.InputPart != nullptr) hero.InputPart->OverrideEnableState(true, this);
     mHookedHero = &hero;
     mHeroStartDestructionToken =
         hero.OnStartDestruction.Add([this](const auto*) { OnHeroStartDestruction(); });
@@ -231,13 +234,13 @@ void Level::OnHeroStartDestruction() {
     HeroModel* hero = mHookedHero.get();
     if (hero == nullptr) return;
     hero->LookAt(nullptr, LevelObjects::Models::HeroMisc::LookAtTargetAxisMovementType::LockAll);
-    hero->InputPart().OverrideEnableState(false, this);
+    if (hero->InputPart != nullptr) hero->InputPart->OverrideEnableState(false, this);
     if (UI::UILevelPart* part = mUIPart.get())
         if (part->GamePanel != nullptr) part->GamePanel->LockInput(true);
 }
 
 void Level::OnHeroDestroyed(HeroModel* hero) {
-    if (hero != nullptr) hero->InputPart().StopOverrideEnableState(this);
+    if (hero != nullptr && hero->InputPart != nullptr) hero->InputPart->StopOverrideEnableState(this);
     UnhookHero();
     const LevelServices& services = Services();
     if (!services.SetPauseState)
@@ -246,6 +249,14 @@ void Level::OnHeroDestroyed(HeroModel* hero) {
 }
 
 void Level::StartedLevel() {
+    const LevelServices& services = Services();
+    if (Core::Services::OnlineServicesWrapper* online = services.OnlineServices;
+        online != nullptr && online->RemoteConfig().CollectLevelInformation(SceneName())) {
+        if (services.AnalyticsMarks == nullptr || !services.Version)
+            throw Nodus::InvalidOperationException("The application has no analytics marks.");
+        online->Analytics().LevelStart(services.Version(), SceneName(),
+                                       services.AnalyticsMarks->IsLevelStartedForFirstTime(Id()));
+    }
     ProgressManager::SetNextLevel(Nodus::GuidEx::Empty);
     ProgressManager::SetNextDoor(Nodus::GuidEx::Empty);
 }

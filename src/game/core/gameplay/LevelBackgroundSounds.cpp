@@ -3,6 +3,7 @@
 #include "game/common/classes/ClassTable.h"
 #include "game/core/gameplay/BaseLevel.h"
 #include "game/core/music/BackgroundSoundController.h"
+#include "host/audio/AudioClip.h"
 #include "host/content/ClassTableFields.h"
 #include "host/core/SceneObject.h"
 #include "host/core/Scene.h"

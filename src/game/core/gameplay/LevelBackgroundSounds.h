@@ -16,7 +16,7 @@ namespace Assets::Scripts::Core::Gameplay {
 // level of its scene when it starts.
 class LevelBackgroundSounds : public LevelObjects::Models::Common::PositionedModel {
 public:
-    std::vector<const Host::Asset*> Sounds;
+    std::vector<const Host::AudioClip*> Sounds;
     // Whether the player switches to one of them at once, or lets them join its later passes.
     bool InstantChange = false;
 

@@ -14,4 +14,14 @@ const DefaultTemplatesLinker& LevelServices::RequireDefinitions() const {
     return *Definitions;
 }
 
+Services::OnlineServicesWrapper& LevelServices::RequireOnlineServices() const {
+    if (OnlineServices == nullptr) throw Nodus::InvalidOperationException("There are no online services.");
+    return *OnlineServices;
+}
+
+Nodus::Version LevelServices::RequireVersion() const {
+    if (!Version) throw Nodus::InvalidOperationException("The application's version is unknown.");
+    return Version();
+}
+
 } // namespace Assets::Scripts::Core::Gameplay

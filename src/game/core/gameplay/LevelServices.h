@@ -1,14 +1,26 @@
 #pragma once
 
 #include "host/core/Ref.h"
+#include "nodus/base/Version.h"
 
 #include <functional>
+
+namespace Nodus {
+class Version;
+}
 
 namespace Assets::Scripts::Core {
 class BackgroundSoundController;
 class CameraController;
 class DefaultTemplatesLinker;
+namespace Input {
+class InputManager;
+}
+namespace Services {
+class OnlineServicesWrapper;
+}
 namespace Storage {
+class UserAnalyticsInfo;
 class UserSettingsInfo;
 }
 namespace UI {
@@ -31,11 +43,23 @@ struct LevelServices {
     Host::Ref<BackgroundSoundController> Music;
     // The player's settings store.
     const Storage::UserSettingsInfo* Settings = nullptr;
+    // The application's input manager, which lives as long as the application; none: no input reaches the
+    // level's objects.
+    Input::InputManager* InputManager = nullptr;
     // Stops or restarts scaled time.
     std::function<void(bool)> SetPauseState;
+    // Analytics of the level's runs: the online services (none: the level reports nothing), the marks of
+    // first starts and passes, and the application's version that every event carries.
+    Services::OnlineServicesWrapper* OnlineServices = nullptr;
+    Storage::UserAnalyticsInfo* AnalyticsMarks = nullptr;
+    std::function<const Nodus::Version&()> Version;
 
     // The definitions; fails as a definitions asset that was never loaded does when they are missing.
     const DefaultTemplatesLinker& RequireDefinitions() const;
+    // The online services; InvalidOperationException when the application has none.
+    Services::OnlineServicesWrapper& RequireOnlineServices() const;
+    // The application's version; InvalidOperationException when no one said how to read it.
+    Nodus::Version RequireVersion() const;
 };
 
 } // namespace Assets::Scripts::Core::Gameplay

@@ -3,12 +3,14 @@
 #include "game/common/classes/ClassTableMethods.h"
 #include "host/core/Engine.h"
 
+#include "game/core/gameplay/ISignalObserver.h"
 #include "game/core/gameplay/Level.h"
 #include "game/levelobjects/models/common/ILabel.h"
 #include "game/levelobjects/models/common/IPrimary.h"
 #include "game/levelobjects/models/common/ISecondary.h"
 #include "game/levelobjects/models/common/InitializationData.h"
 #include "game/levelobjects/models/common/ports/IPort.h"
+#include "game/levelobjects/models/common/ports/Port.h"
 #include "game/levelobjects/models/heromisc/HeroModel.h"
 #include "host/content/Instantiate.h"
 #include "host/core/Lifecycle.h"
@@ -19,6 +21,8 @@
 #include "nodus/physics/PxScene.h"
 #include "nodus/statemachine/scene/SmScene.h"
 #include "nodus/step/Step.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <exception>
@@ -230,11 +234,25 @@ void LevelWorld::DeliverSignals() {
     // reached in this pass. The argument is moved out first: the call may grow the list.
     mCallFromPort = true;
     index = 0;
+    std::size_t calls = 0;
+    IPort* last = nullptr;
     try {
         for (; index < mLow.size(); ++index) {
             if (!mLow[index].Active) continue;
+            if (calls == MaxHighCallsPerPass) {
+                // Signals that keep raising each other: this pass would never end.
+                const std::size_t dropped = mLow.size() - index;
+                mLow.erase(mLow.begin() + static_cast<std::ptrdiff_t>(index), mLow.end());
+                Host::LogError(fmt::format("Port delivery cut after {} high calls in one step, the last to {}; "
+                                           "{} signals dropped.",
+                                           calls, LevelObjects::Models::Common::Port::PathOf(*last), dropped));
+                break;
+            }
             IPort* port = mLow[index].Port;
             const PortArgument argument = std::move(mLow[index].Argument);
+            ++calls;
+            last = port;
+            if (mSignalObserver != nullptr) mSignalObserver->OnHighCall(*port, argument);
             port->CallHigh(argument);
         }
     } catch (...) {

@@ -30,6 +30,7 @@ class SmScene;
 
 namespace Assets::Scripts::Core::Gameplay {
 
+class ISignalObserver;
 class Level;
 
 // The per-step machinery of one level: its step driver, physics and machine scenes, the per-step and
@@ -120,6 +121,11 @@ public:
     void AddHighPort(IPort* port, PortArgument argument = {});
     // Cancels every queued signal, high or low, of the object's ports.
     void RemovePorts(IModel* model);
+    // High calls one delivery makes at most. A pass whose high calls keep raising each other is cut there:
+    // the rest of its signals are dropped, one error names the last port called, and the next step runs.
+    static constexpr std::size_t MaxHighCallsPerPass = 65536;
+    // None by default; the observer must outlive the level or be taken off first.
+    void SetSignalObserver(ISignalObserver* observer) { mSignalObserver = observer; }
     std::size_t PendingHighCount() const { return mHigh.size(); }
     std::size_t PendingLowCount() const { return mLow.size(); }
     std::size_t PendingCreationCount() const { return mCreateObjects.Count(); }
@@ -223,6 +229,7 @@ private:
     std::vector<SignalRecord> mHigh;
     std::vector<SignalRecord> mLow;
     bool mCallFromPort = false;
+    ISignalObserver* mSignalObserver = nullptr;
 
     std::vector<IModel*> mAllModels;
     FifoQueue<IModel*> mDestroyObjects;

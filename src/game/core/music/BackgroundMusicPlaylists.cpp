@@ -1,6 +1,7 @@
 #include "game/core/music/BackgroundMusicPlaylists.h"
 
 #include "game/common/classes/ClassTable.h"
+#include "host/audio/AudioClip.h"
 #include "host/content/ClassTableFields.h"
 
 #include <string>
@@ -13,7 +14,8 @@ const RecordFields<Playlist>& Playlist::Fields() {
     return fields;
 }
 
-std::vector<const Host::Asset*> BackgroundMusicPlaylists::GetList(BackgroundMusicPlaylistName name) const {
+std::vector<const Host::AudioClip*>
+BackgroundMusicPlaylists::GetList(BackgroundMusicPlaylistName name) const {
     for (const Playlist& list : Lists)
         if (list.Name == name) return list.Clips;
     return {};

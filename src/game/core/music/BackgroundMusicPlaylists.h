@@ -11,10 +11,10 @@
 
 namespace Assets::Scripts::Core {
 
-// A named list of music clips. The host has no audio clips of its own yet, so a clip is any content asset.
+// A named list of music clips.
 struct Playlist {
     BackgroundMusicPlaylistName Name = BackgroundMusicPlaylistName::None;
-    std::vector<const Host::Asset*> Clips;
+    std::vector<const Host::AudioClip*> Clips;
 
     static const RecordFields<Playlist>& Fields();
 };
@@ -26,8 +26,8 @@ public:
 
     std::vector<Playlist> Lists;
 
-    // The clips of the first playlist with the name, or none.
-    std::vector<const Host::Asset*> GetList(BackgroundMusicPlaylistName name) const;
+    // The clips of the first playlist with the name, or a new empty list.
+    std::vector<const Host::AudioClip*> GetList(BackgroundMusicPlaylistName name) const;
 
     static void Declare(ClassTable& table);
 };

@@ -128,6 +128,10 @@ GuidEx ProgressManager::GetGuidVariable(GuidEx key) {
     return Store().GetGuidExVariable(key);
 }
 
+void ProgressManager::RemoveVariable(GuidEx key) {
+    Store().RemoveVariable(key);
+}
+
 void ProgressManager::CompleteQuest(GuidEx key) {
     SetBoolVariable(key, true, ProgressEventType::Normal);
 }

@@ -76,6 +76,9 @@ public:
     static bool GetBoolVariable(Nodus::GuidEx key);
     static std::int32_t GetIntVariable(Nodus::GuidEx key);
     static Nodus::GuidEx GetGuidVariable(Nodus::GuidEx key);
+    // Takes the variable out of the saved set (writing the file when it was there) and the in-memory set,
+    // without a change event.
+    static void RemoveVariable(Nodus::GuidEx key);
 
     // Saved writes with the Normal event type; the changed flag is dropped.
     static void CompleteQuest(Nodus::GuidEx key);

@@ -1,13 +1,22 @@
 #include "game/core/services/GooglePlayProvider.h"
 
+#include "game/common/shared/DeveloperBuild.h"
 #include "game/core/CMDefinesProgress.h"
 #include "host/platform/Logger.h"
 #include "host/services/IGameServices.h"
 #include "host/services/OnlineServices.h"
+#include "nodus/base/Exceptions.h"
 #include "nodus/conversion/ConversionNumbers.h"
+#include "nodus/memory/MemoryPacking.h"
+#include "nodus/memory/MemoryUnpacking.h"
 #include "nodus/timers/SmallTimer.h"
 
+#include <fmt/core.h>
+
 #include <array>
+#include <exception>
+#include <limits>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -55,16 +64,40 @@ constexpr std::array<std::pair<Nodus::GuidEx, std::string_view>, 35> kAchievemen
     {Achievements::Absolute, "achievement_absolute"},
 }};
 
+// What a request that waits for the platform keeps: the callback fills it, the task polls it.
+struct WaitState {
+    bool waiting = true;
+    std::exception_ptr exception;
+    std::vector<std::uint8_t> bytes;
+};
+
+void Fail(WaitState& state, const std::string& message) {
+    state.exception = std::make_exception_ptr(Nodus::Exception(message));
+}
+
+Host::Task<void> WaitFor(const std::shared_ptr<WaitState>& state) {
+    while (state->waiting) co_await Host::Task<>::Yield();
+    if (state->exception) std::rethrow_exception(state->exception);
+}
+
+Host::IGameServices& Platform() {
+    return Host::OnlineServices::GameServices();
+}
+
+constexpr std::string_view NotAuthenticated = "The user is not authenticated.";
+
 } // namespace
 
 void GooglePlayProvider::Initialize() {
     Nodus::Timers::SmallTimer timer;
-    Host::IGameServices& services = Host::OnlineServices::GameServices();
-    services.SetDebugLogging(true);
-    services.Authenticate([](Host::SignInStatus status) {
+    Host::IGameServices& services = Platform();
+    const bool developer = Common::Shared::IsDeveloperBuild();
+    // The platform's debug output and the player's name stay out of a player's log.
+    if (developer) services.SetDebugLogging(true);
+    services.Authenticate([developer](Host::SignInStatus status) {
         if (status == Host::SignInStatus::Success)
-            Host::Log("Signed in to the game services as " + Host::OnlineServices::GameServices().UserName() +
-                      ".");
+            Host::Log(developer ? "Signed in to the game services as " + Platform().UserName() + "."
+                                : std::string("Signed in to the game services."));
         else
             Host::Log("Sign-in to the game services failed: " + std::string(Host::SignInStatusName(status)) +
                       ".");
@@ -74,7 +107,131 @@ void GooglePlayProvider::Initialize() {
 }
 
 bool GooglePlayProvider::IsAuthenticated() const {
-    return Host::OnlineServices::GameServices().IsAuthenticated();
+    return Platform().IsAuthenticated();
+}
+
+std::vector<std::uint8_t> GooglePlayProvider::WriteContent(const Nodus::Variant::Var& data) {
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(Nodus::Variant::Var::GetBinarySize(data)));
+    Nodus::MemoryPacking packing{std::span<std::uint8_t>(bytes)};
+    Nodus::Variant::Var::SaveToMemoryBinary(packing, data);
+    return bytes;
+}
+
+Nodus::Variant::Var GooglePlayProvider::ReadContent(std::span<const std::uint8_t> bytes) {
+    if (bytes.empty()) throw Nodus::Exception("No data available.");
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+        throw Nodus::ArgumentOutOfRangeException("The saved game is too large to read.");
+    Nodus::MemoryUnpacking unpacking(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    return Nodus::Variant::Var::LoadFromMemoryBinary(unpacking);
+}
+
+Host::Task<void> GooglePlayProvider::Save(Nodus::Variant::Var data,
+                                          std::optional<std::chrono::milliseconds> playedTime) {
+    auto state = std::make_shared<WaitState>();
+    state->bytes = WriteContent(data);
+    if (!IsAuthenticated()) throw Nodus::Exception(std::string(NotAuthenticated));
+
+    Host::SavedGameMetadataUpdate update;
+    update.PlayedTime = playedTime;
+    Platform().OpenWithAutomaticConflictResolution(
+        FileName, Host::DataSource::ReadCacheOrNetwork, Host::ConflictResolutionStrategy::UseLongestPlaytime,
+        [state, update](Host::SavedGameRequestStatus status, const Host::SavedGameMetadata& game) {
+            if (status != Host::SavedGameRequestStatus::Success) {
+                Fail(*state, fmt::format("File opening error: {}.", Host::SavedGameRequestStatusName(status)));
+                state->waiting = false;
+                return;
+            }
+            Platform().CommitUpdate(
+                game, update, std::move(state->bytes),
+                [state](Host::SavedGameRequestStatus commit, const Host::SavedGameMetadata&) {
+                    if (commit != Host::SavedGameRequestStatus::Success)
+                        Fail(*state, fmt::format("File saving error: {}.", Host::SavedGameRequestStatusName(commit)));
+                    state->waiting = false;
+                });
+        });
+    Host::Task<void> wait = WaitFor(state);
+    co_await wait;
+}
+
+Host::Task<Nodus::Variant::Var> GooglePlayProvider::Load() {
+    if (!IsAuthenticated()) throw Nodus::Exception(std::string(NotAuthenticated));
+    auto state = std::make_shared<WaitState>();
+    Platform().OpenWithAutomaticConflictResolution(
+        FileName, Host::DataSource::ReadCacheOrNetwork, Host::ConflictResolutionStrategy::UseLongestPlaytime,
+        [state](Host::SavedGameRequestStatus status, const Host::SavedGameMetadata& game) {
+            if (status != Host::SavedGameRequestStatus::Success) {
+                Fail(*state, fmt::format("File opening error: {}.", Host::SavedGameRequestStatusName(status)));
+                state->waiting = false;
+                return;
+            }
+            Platform().ReadBinaryData(
+                game, [state](Host::SavedGameRequestStatus read, std::vector<std::uint8_t> bytes) {
+                    if (read != Host::SavedGameRequestStatus::Success)
+                        Fail(*state, fmt::format("File reading error: {}.", Host::SavedGameRequestStatusName(read)));
+                    else
+                        state->bytes = std::move(bytes);
+                    state->waiting = false;
+                });
+        });
+    Host::Task<void> wait = WaitFor(state);
+    co_await wait;
+    co_return ReadContent(state->bytes);
+}
+
+Host::Task<void> GooglePlayProvider::ShowAchievements() {
+    auto state = std::make_shared<WaitState>();
+    Platform().ShowAchievementsUI([state](Host::UIStatus status) {
+        if (status == Host::UIStatus::Valid)
+            Host::Log("Show Achievements.");
+        else
+            Host::LogError(fmt::format("Error showing achievements: {}", Host::UIStatusName(status)));
+        state->waiting = false;
+    });
+    Host::Task<void> wait = WaitFor(state);
+    co_await wait;
+}
+
+Host::Task<void> GooglePlayProvider::ShowLeaderBoards() {
+    auto state = std::make_shared<WaitState>();
+    Platform().ShowLeaderboardUI([state](Host::UIStatus status) {
+        if (status == Host::UIStatus::Valid)
+            Host::Log("Show LeaderBoard.");
+        else
+            Host::LogError(fmt::format("Error showing leaderboard: {}", Host::UIStatusName(status)));
+        state->waiting = false;
+    });
+    Host::Task<void> wait = WaitFor(state);
+    co_await wait;
+}
+
+Host::Task<void> GooglePlayProvider::SetCoreForLeaderBoard(std::string leaderBoard, std::int32_t value) {
+    auto state = std::make_shared<WaitState>();
+    Platform().ReportScore(static_cast<std::int64_t>(value), leaderBoard, [state, value](bool success) {
+        if (success)
+            Host::Log(fmt::format("Score: {} was success set for the leaderboard.", value));
+        else
+            Host::LogError("Score is not set for the leaderboard.");
+        state->waiting = false;
+    });
+    Host::Task<void> wait = WaitFor(state);
+    co_await wait;
+}
+
+Host::Task<void> GooglePlayProvider::ShowLeaderBoardV25(std::optional<std::int32_t> anyTime,
+                                                        std::optional<std::int32_t> allTime, std::int32_t deaths,
+                                                        std::int32_t loot, std::int32_t stories) {
+    std::vector<std::pair<std::string_view, std::int32_t>> scores;
+    if (anyTime) scores.emplace_back(LeaderboardBestAnyTime, *anyTime);
+    if (allTime) scores.emplace_back(LeaderboardBestAllTime, *allTime);
+    scores.emplace_back(LeaderboardDeaths, deaths);
+    scores.emplace_back(LeaderboardLoot, loot);
+    scores.emplace_back(LeaderboardStoryCards, stories);
+    for (const auto& [leaderBoard, value] : scores) {
+        Host::Task<void> report = SetCoreForLeaderBoard(std::string(leaderBoard), value);
+        co_await report;
+    }
+    Host::Task<void> screen = ShowLeaderBoards();
+    co_await screen;
 }
 
 std::string_view GooglePlayProvider::AchievementIdOf(const Nodus::GuidEx& id) {
@@ -89,13 +246,12 @@ void GooglePlayProvider::ActivationAchievement(const Nodus::GuidEx& id) {
 }
 
 void GooglePlayProvider::ShowAchievement(std::string_view achievementId) {
-    Host::OnlineServices::GameServices().ReportProgress(
-        achievementId, 100.0, [id = std::string(achievementId)](bool success) {
-            if (success)
-                Host::Log("Show Achievement.");
-            else
-                Host::LogError("Error showing achievements: " + id);
-        });
+    Platform().ReportProgress(achievementId, 100.0, [id = std::string(achievementId)](bool success) {
+        if (success)
+            Host::Log("Show Achievement.");
+        else
+            Host::LogError("Error showing achievements: " + id);
+    });
 }
 
 } // namespace Assets::Scripts::Core::Services

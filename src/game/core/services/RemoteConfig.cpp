@@ -36,17 +36,19 @@ Host::Task<void> RemoteConfig::InitializeAsync() {
     co_await mDefaultTemplatesLinker.WaitLoadedAsync();
 
     Host::IRemoteConfigService& service = Host::OnlineServices::Platform().RemoteConfig();
-    bool fetchFailed = false;
+    FetchOutcome outcome = FetchOutcome::Completed;
     {
         // A failed fetch is reported by its completion, not thrown.
         Host::Task<void> fetch = service.FetchAsync();
         try {
             co_await fetch;
+        } catch (const Host::FetchCanceledError&) {
+            outcome = FetchOutcome::Canceled;
         } catch (...) {
-            fetchFailed = true;
+            outcome = FetchOutcome::Failed;
         }
     }
-    co_await FetchComplete(service, fetchFailed);
+    co_await FetchComplete(service, outcome);
 }
 
 bool RemoteConfig::CollectLevelInformation(std::string_view levelName) const {
@@ -68,8 +70,10 @@ std::string RemoteConfig::ChangeNameLevelName(std::string name) {
     return renamed;
 }
 
-Host::Task<void> RemoteConfig::FetchComplete(Host::IRemoteConfigService& service, bool fetchFailed) {
-    Host::Log(fetchFailed ? "Fetch encountered an error." : "Fetch completed successfully.");
+Host::Task<void> RemoteConfig::FetchComplete(Host::IRemoteConfigService& service, FetchOutcome outcome) {
+    Host::Log(outcome == FetchOutcome::Canceled ? "Fetch canceled."
+              : outcome == FetchOutcome::Failed ? "Fetch encountered an error."
+                                                : "Fetch completed successfully.");
 
     const Host::ConfigInfo info = service.Info();
     switch (info.LastFetchStatus) {
@@ -123,8 +127,15 @@ void RemoteConfig::ActivateComplete(const Host::IRemoteConfigService& service) {
 
     try {
         for (const std::string& key : service.GetKeysByPrefix(AdsPrefix)) {
-            if (std::string_view(key).substr(AdsPrefix.size()) == "TimeWithoutAds")
-                mTimeWithoutAds = static_cast<std::int32_t>(service.GetValue(key).LongValue());
+            if (std::string_view(key).substr(AdsPrefix.size()) != "TimeWithoutAds") continue;
+            const std::int64_t seconds = service.GetValue(key).LongValue();
+            // A spacing outside a day would be a mistake of the configuration: adverts at once, or never.
+            if (seconds < 0 || seconds > MaxTimeWithoutAds) {
+                Host::LogWarning(fmt::format("Remote {} of {} s is outside 0..{} s; {} s kept.", key, seconds,
+                                             MaxTimeWithoutAds, mTimeWithoutAds));
+                continue;
+            }
+            mTimeWithoutAds = static_cast<std::int32_t>(seconds);
         }
     } catch (...) {
         Host::LogException(std::current_exception());

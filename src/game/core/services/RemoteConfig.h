@@ -20,6 +20,8 @@ class RemoteConfig {
 public:
     static constexpr std::string_view DefaultVersion = "1.0.0.0";
     static constexpr std::int32_t DefaultTimeWithoutAds = 300;
+    // Remote spacings outside 0 to this many seconds are refused.
+    static constexpr std::int32_t MaxTimeWithoutAds = 86400;
 
     static constexpr std::string_view LevelsPrefix = "LI_";
     static constexpr std::string_view MinVersionPrefix = "MinVersion_";
@@ -39,13 +41,15 @@ public:
     bool CollectLevelInformation(std::string_view levelName) const;
     const Nodus::Version& MinVersion() const { return mMinVersionAndroid; }
     const Nodus::Version& NewVersion() const { return mNewVersionAndroid; }
-    // Seconds of play between two interstitial adverts.
+    // Seconds of play between two interstitial adverts, 0 to MaxTimeWithoutAds.
     std::int32_t TimeWithoutAds() const { return mTimeWithoutAds; }
 
 private:
     static std::string ChangeNameLevelName(std::string name);
 
-    Host::Task<void> FetchComplete(Host::IRemoteConfigService& service, bool fetchFailed);
+    enum class FetchOutcome { Completed, Failed, Canceled };
+
+    Host::Task<void> FetchComplete(Host::IRemoteConfigService& service, FetchOutcome outcome);
     void ActivateComplete(const Host::IRemoteConfigService& service);
     static void ApplyVersions(const Host::IRemoteConfigService& service, std::string_view prefix,
                               Nodus::Version& android, Nodus::Version& ios, Nodus::Version& standalone);

@@ -1,5 +1,7 @@
 #include "game/core/storage/BaseStorage.h"
 
+#include "game/core/storage/IStorageObserver.h"
+
 #include "host/core/Engine.h"
 #include "host/platform/DataFolder.h"
 #include "host/platform/Logger.h"
@@ -11,7 +13,7 @@
 #include "nodus/timers/SmallTimer.h"
 
 #include <algorithm>
-#include <limits>
+#include <atomic>
 #include <system_error>
 #include <type_traits>
 
@@ -32,14 +34,14 @@ bool IsPresent(const std::filesystem::path& path) {
 // would block the reader or never end, and a file larger than anything the reader accepts is refused before
 // it is read into memory.
 std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path, std::uintmax_t limit,
-                                        const char* tooLarge) {
+                                        std::string_view tooLarge) {
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(path, error);
     if (!error && status.type() != std::filesystem::file_type::regular)
         throw Nodus::IOException("'" + path.string() + "' is not a regular file.");
     if (!error) {
         const std::uintmax_t size = std::filesystem::file_size(path, error);
-        if (!error && size > limit) throw Nodus::Exception(tooLarge);
+        if (!error && size > limit) throw Nodus::Exception(std::string(tooLarge));
     }
     return Nodus::Conversion::FileToByteArray(path);
 }
@@ -70,6 +72,11 @@ void AppendCauses(std::string& text, const std::exception& error) {
 // build free or static coroutines under -fsanitize=function with coverage, as the fuzz tree compiles them.
 // Named awaiters: g++ 12 destroys some temporaries of a co_await expression twice.
 template <class Fn> using WorkerJob = Host::detail::WorkerAwaiter<std::invoke_result_t<Fn&>, Fn>;
+
+std::atomic<IStorageObserver*>& Observer() {
+    static std::atomic<IStorageObserver*> observer{nullptr};
+    return observer;
+}
 
 } // namespace
 
@@ -109,9 +116,11 @@ Host::Task<void> BaseStorage::LoadFromFile() {
     const KeyState state = co_await job;
     mPass.assign(state.mKey.begin(), state.mKey.end());
     mKeyStored = state.mStored;
+    mKeyMadeAnew = state.mMadeAnew;
 }
 
 BaseStorage::KeyState BaseStorage::LoadKey(Host::DataFolder& folder, const std::filesystem::path& keyPath) {
+    RemoveStaleTemporaries(folder, keyPath);
     if (IsPresent(keyPath)) {
         std::exception_ptr failure;
         try {
@@ -140,14 +149,16 @@ StoreFile::Key BaseStorage::PasswordReading(const std::filesystem::path& keyPath
 BaseStorage::KeyState BaseStorage::PasswordCreation(Host::DataFolder& folder,
                                                     const std::filesystem::path& keyPath) {
     KeyState state;
+    state.mMadeAnew = true;
     const std::vector<std::uint8_t> guid = Nodus::GuidEx::NewGuid().ToByteArray();
     std::copy_n(guid.begin(), state.mKey.size(), state.mKey.begin());
     try {
         StoreKey(folder, keyPath, state.mKey);
         state.mStored = true;
     } catch (...) {
-        Host::LogError("The key file " + keyPath.string() + " could not be written (" +
-                       DescribeFailure(std::current_exception()) +
+        const std::string reason = DescribeFailure(std::current_exception());
+        ReportNotSaved(keyPath, reason);
+        Host::LogError("The key file " + keyPath.string() + " could not be written (" + reason +
                        "); the key is kept in memory and no store is saved until it is written.");
     }
     return state;
@@ -162,7 +173,9 @@ void BaseStorage::StoreKey(Host::DataFolder& folder, const std::filesystem::path
         } catch (const std::exception&) {}
         SetAside(keyPath);
     }
-    WriteWholeFile(folder, keyPath, StoreFile::PackKey(key));
+    const std::vector<std::uint8_t> bytes = StoreFile::PackKey(key);
+    WriteWholeFile(folder, keyPath, bytes);
+    ReportSaved(keyPath, bytes.size());
 }
 
 void BaseStorage::RequireKey() const {
@@ -178,6 +191,7 @@ void BaseStorage::RequireStoredKey() {
     try {
         StoreKey(mDataFolder, keyPath, key);
     } catch (...) {
+        ReportNotSaved(keyPath, DescribeFailure(std::current_exception()));
         std::throw_with_nested(Nodus::IOException("The key file " + keyPath.string() +
                                                   " could not be written, so no store file is saved."));
     }
@@ -186,29 +200,48 @@ void BaseStorage::RequireStoredKey() {
 
 Var BaseStorage::Load(const std::filesystem::path& path) const {
     RequireKey();
-    return LoadWithKey(path, mPass);
+    return LoadWithKey(path, mPass, mKeyMadeAnew);
 }
 
 Host::Task<Var> BaseStorage::LoadAsync(std::filesystem::path path) const {
     RequireKey();
-    auto load = [path = std::move(path), key = mPass] { return LoadWithKey(path, key); };
+    auto load = [folder = &mDataFolder, path = std::move(path), key = mPass, madeAnew = mKeyMadeAnew] {
+        RemoveStaleTemporaries(*folder, path);
+        return LoadWithKey(path, key, madeAnew);
+    };
     WorkerJob<decltype(load)> job(std::move(load));
     co_return co_await job;
 }
 
-Var BaseStorage::LoadWithKey(const std::filesystem::path& path, std::span<const std::uint8_t> key) {
+Var BaseStorage::LoadWithKey(const std::filesystem::path& path, std::span<const std::uint8_t> key,
+                             bool keyMadeAnew) {
     if (!IsPresent(path)) return nullptr;
     try {
-        return Unpacking(ReadWholeFile(path, std::numeric_limits<std::int32_t>::max(), "Data corrupted."),
-                         key);
+        std::vector<std::uint8_t> bytes =
+            ReadWholeFile(path, StoreFile::MaxFileSize, StoreFile::DigestFailure);
+        try {
+            return Unpacking(std::move(bytes), key);
+        } catch (const Nodus::Exception& failure) {
+            // With a key made in this run every file there predates it: its checks fail for that reason.
+            if (!keyMadeAnew || !StoreFile::IsKeyCheckFailure(failure)) throw;
+            std::throw_with_nested(Nodus::Exception(
+                "The file was written with another key: the key file was made anew in this run."));
+        }
     } catch (...) {
         std::throw_with_nested(Nodus::Exception("Error while reading the file: " + path.string() + "."));
     }
 }
 
 void BaseStorage::Save(const std::filesystem::path& path, const Var& tree) {
-    RequireStoredKey();
-    WriteWholeFile(mDataFolder, path, Packing(tree));
+    try {
+        RequireStoredKey();
+        const std::vector<std::uint8_t> bytes = Packing(tree);
+        WriteWholeFile(mDataFolder, path, bytes);
+        ReportSaved(path, bytes.size());
+    } catch (...) {
+        ReportNotSaved(path, DescribeFailure(std::current_exception()));
+        throw;
+    }
 }
 
 std::vector<std::uint8_t> BaseStorage::Packing(const Var& tree) {
@@ -219,19 +252,66 @@ Var BaseStorage::Unpacking(std::vector<std::uint8_t> bytes, std::span<const std:
     return StoreFile::Unpack(std::move(bytes), key);
 }
 
-std::filesystem::path BaseStorage::SetAsidePath(const std::filesystem::path& path) {
+std::filesystem::path BaseStorage::SetAsidePath(const std::filesystem::path& path, int copy) {
     std::filesystem::path aside = path;
     aside += SetAsideSuffix;
+    if (copy > 0) aside += "." + std::to_string(copy);
     return aside;
 }
 
 bool BaseStorage::SetAside(const std::filesystem::path& path) {
+    if (!IsPresent(path)) return false;
+    // A folder at a copy's place is none of the game's: nothing is moved or deleted past it.
+    const auto requireMovable = [](const std::filesystem::path& copy) {
+        std::error_code error;
+        if (std::filesystem::symlink_status(copy, error).type() == std::filesystem::file_type::directory)
+            throw std::filesystem::filesystem_error("A folder is in the place of a set-aside copy", copy,
+                                                    std::make_error_code(std::errc::is_a_directory));
+    };
+    const std::filesystem::path oldest = SetAsidePath(path, SetAsideCopies - 1);
+    if (IsPresent(oldest)) {
+        requireMovable(oldest);
+        std::error_code error;
+        std::filesystem::remove(oldest, error);
+        if (error)
+            throw std::filesystem::filesystem_error("Cannot delete the oldest set-aside copy", oldest, error);
+        Host::LogWarning("The oldest copy set aside, " + oldest.string() + ", is deleted to make room.");
+    }
+    for (int copy = SetAsideCopies - 2; copy >= 0; --copy) {
+        const std::filesystem::path from = SetAsidePath(path, copy);
+        if (!IsPresent(from)) continue;
+        requireMovable(from);
+        const std::filesystem::path to = SetAsidePath(path, copy + 1);
+        std::error_code error;
+        std::filesystem::rename(from, to, error);
+        if (error) throw std::filesystem::filesystem_error("Cannot move a set-aside copy", from, to, error);
+        Host::Log("The copy set aside as " + from.string() + " is now " + to.string() + ".");
+    }
     const std::filesystem::path aside = SetAsidePath(path);
     std::error_code error;
     std::filesystem::rename(path, aside, error);
     if (!error) return true;
     if (error == std::errc::no_such_file_or_directory && !IsPresent(path)) return false;
     throw std::filesystem::filesystem_error("Cannot set the file aside", path, aside, error);
+}
+
+std::size_t BaseStorage::RemoveStaleTemporaries(Host::DataFolder& folder, const std::filesystem::path& path) {
+    const std::vector<std::filesystem::path> removed = folder.RemoveStaleTemporaries(path.string());
+    for (const std::filesystem::path& file : removed)
+        Host::Log("The temporary file " + file.string() + " of a save that never ended is removed.");
+    return removed.size();
+}
+
+void BaseStorage::SetObserver(IStorageObserver* observer) {
+    Observer().store(observer);
+}
+
+void BaseStorage::ReportSaved(const std::filesystem::path& path, std::size_t bytes) {
+    if (IStorageObserver* observer = Observer().load()) observer->OnFileSaved(path, bytes);
+}
+
+void BaseStorage::ReportNotSaved(const std::filesystem::path& path, const std::string& reason) {
+    if (IStorageObserver* observer = Observer().load()) observer->OnFileNotSaved(path, reason);
 }
 
 std::string BaseStorage::DescribeFailure(const std::exception_ptr& error) {

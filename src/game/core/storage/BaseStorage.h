@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/storage/StorageFwd.h"
 #include "game/core/storage/StoreFile.h"
 #include "host/core/Fwd.h"
 #include "host/tasks/Task.h"
@@ -21,13 +22,18 @@ namespace Assets::Scripts::Core::Storage {
 // data folder, which writes every file whole.
 //
 // A key file that exists but cannot be read is set aside as "UserStorageInfo.dat.bad" before a new key is
-// made, so the store files it opened can still be recovered. A key that could not be written stays in
-// memory; saves then try to write it first and fail while they cannot, so no store file is ever written with
-// a key that is not on disk.
+// made, so the store files it opened can still be recovered; a store file that then fails its key checks says
+// that it was written with another key. A key that could not be written stays in memory; saves then try to
+// write it first and fail while they cannot, so no store file is ever written with a key that is not on disk.
+//
+// Set-aside copies of a file are kept newest first as "<file>.bad", "<file>.bad.1" ... "<file>.bad.4"; the
+// oldest goes when a sixth comes. Temporary files that interrupted saves of a file left behind are removed
+// when the file is first read.
 class BaseStorage {
 public:
     static constexpr std::string_view KeyFileName = "UserStorageInfo.dat";
     static constexpr std::string_view SetAsideSuffix = ".bad";
+    static constexpr int SetAsideCopies = 5;
 
     // Takes the host's data folder; reads nothing.
     BaseStorage();
@@ -50,14 +56,26 @@ public:
     // The tree of the store file, or none when no file exists there. Any failure is raised again as "Error
     // while reading the file: <path>." carrying it.
     Nodus::Variant::Var Load(const std::filesystem::path& path) const;
-    // Load on a worker thread.
+    // Load on a worker thread, once the stale temporary files of the path are removed.
     Host::Task<Nodus::Variant::Var> LoadAsync(std::filesystem::path path) const;
     // Replaces the whole file, atomically; failures go to the caller.
     void Save(const std::filesystem::path& path, const Nodus::Variant::Var& tree);
 
-    // Renames the file to its name followed by ".bad", replacing an older one. False when there is no file.
+    // Renames the file to its name followed by ".bad", after moving each older copy one place down and
+    // deleting the oldest; each move is logged. False when there is no file. Fails, leaving the file where it
+    // is, when a folder takes the place of a copy.
     static bool SetAside(const std::filesystem::path& path);
-    static std::filesystem::path SetAsidePath(const std::filesystem::path& path);
+    // The place of a set-aside copy: 0 the newest (".bad"), then ".bad.1" to ".bad.4".
+    static std::filesystem::path SetAsidePath(const std::filesystem::path& path, int copy = 0);
+    // Removes, and logs, the temporary files of saves of the path that never ended (DataFolder's
+    // RemoveStaleTemporaries). The count removed.
+    static std::size_t RemoveStaleTemporaries(Host::DataFolder& folder, const std::filesystem::path& path);
+    // The one observer of the container's writes, or none (the default); the caller keeps it alive while it
+    // is attached. Any thread.
+    static void SetObserver(IStorageObserver* observer);
+    static void ReportSaved(const std::filesystem::path& path, std::size_t bytes);
+    static void ReportNotSaved(const std::filesystem::path& path, const std::string& reason);
+
     // The failure's message, then each nested cause's, outermost first.
     static std::string DescribeFailure(const std::exception_ptr& error);
     // The failure and its causes as one exception entry of the host log.
@@ -67,6 +85,7 @@ private:
     struct KeyState {
         StoreFile::Key mKey{};
         bool mStored = false;
+        bool mMadeAnew = false;
     };
 
     Host::Task<void> LoadFromFile();
@@ -81,7 +100,7 @@ private:
     std::vector<std::uint8_t> Packing(const Nodus::Variant::Var& tree);
     static Nodus::Variant::Var Unpacking(std::vector<std::uint8_t> bytes, std::span<const std::uint8_t> key);
     static Nodus::Variant::Var LoadWithKey(const std::filesystem::path& path,
-                                           std::span<const std::uint8_t> key);
+                                           std::span<const std::uint8_t> key, bool keyMadeAnew);
 
     Host::DataFolder& mDataFolder;
     Nodus::StoragePool<Nodus::MemoryPacking> mMemoryPacking;
@@ -89,6 +108,7 @@ private:
     Host::Task<void> mInitializeTask;
     std::string mConfigurationsDirectory;
     bool mKeyStored = false;
+    bool mKeyMadeAnew = false;
 };
 
 } // namespace Assets::Scripts::Core::Storage

@@ -6,6 +6,7 @@
 namespace Assets::Scripts::Core::Storage {
 
 class BaseStorage;
+class IStorageObserver;
 class UserAnalyticsInfo;
 class UserJoystickInfo;
 class UserKeyboardInfo;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <limits>
 #include <random>
+#include <string>
 
 namespace Assets::Scripts::Core::Storage {
 
@@ -99,13 +100,13 @@ Var StoreFile::Unpack(std::vector<std::uint8_t> bytes, std::span<const std::uint
     if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
         throw Nodus::Exception("Data corrupted.");
     Scramble(bytes, key, -1);
-    if (ReadInt32(bytes, kVersionOffset) != Version) throw Nodus::Exception("Version not supported.");
+    if (ReadInt32(bytes, kVersionOffset) != Version) throw Nodus::Exception(std::string(VersionFailure));
 
     const std::size_t end = bytes.size() - kDigestSize;
     const std::span<const std::uint8_t> payload(bytes.data() + kPayloadOffset, end - kPayloadOffset);
     const std::vector<std::uint8_t> digest = Nodus::Conversion::ByteArrayToMd5(payload);
     if (!std::equal(digest.begin(), digest.end(), bytes.begin() + static_cast<std::ptrdiff_t>(end)))
-        throw Nodus::Exception("Data corrupted.");
+        throw Nodus::Exception(std::string(DigestFailure));
 
     // The reader sees the payload only, never the digest after it.
     Nodus::MemoryUnpacking reader(std::span<std::uint8_t>(bytes.data(), end),
@@ -118,6 +119,11 @@ Var StoreFile::Unpack(std::vector<std::uint8_t> bytes, std::span<const std::uint
 std::uint8_t StoreFile::NewSalt() {
     thread_local std::mt19937 engine{std::random_device{}()};
     return static_cast<std::uint8_t>(engine() % 256u);
+}
+
+bool StoreFile::IsKeyCheckFailure(const std::exception& failure) {
+    const std::string_view message = failure.what();
+    return message == VersionFailure || message == DigestFailure;
 }
 
 void StoreFile::RequireKey(std::span<const std::uint8_t> key) {

@@ -6,7 +6,9 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace Assets::Scripts::Core::Storage {
@@ -25,6 +27,10 @@ public:
     static constexpr std::int32_t Version = 1;
     // Salt, version and digest around the payload.
     static constexpr std::int32_t FrameSize = 1 + 4 + 16;
+    // Store files stay under a few kilobytes: a larger one is refused unread as damaged.
+    static constexpr std::uintmax_t MaxFileSize = std::uintmax_t{16} * 1024 * 1024;
+    static constexpr std::string_view VersionFailure = "Version not supported.";
+    static constexpr std::string_view DigestFailure = "Data corrupted.";
 
     StoreFile() = delete;
 
@@ -42,6 +48,8 @@ public:
 
     // A new salt for each save; any thread.
     static std::uint8_t NewSalt();
+    // A failure of Unpack that a file written with another key meets: its version or its digest.
+    static bool IsKeyCheckFailure(const std::exception& failure);
 
 private:
     static void RequireKey(std::span<const std::uint8_t> key);

@@ -129,19 +129,23 @@ Var UserLevelsInfo::SaveToVar() const {
     return list;
 }
 
-void UserLevelsInfo::LoadData(const Var& tree) {
+UserLevelsInfo::Records UserLevelsInfo::ReadRecords(const Var& tree, const IStoreDefinitions& definitions) {
     if (!tree.IsList()) throw Nodus::InvalidCastException("The level records payload is not a list.");
     Records records;
     for (std::int32_t i = 0; i < tree.Count(); ++i) {
         UserLevelInfo info = UserLevelInfo::Unpacking(tree.GetValue(i));
-        const std::optional<StoredLevelDefine> level = mDefinitions.TryGetLevel(info.Id);
+        const std::optional<StoredLevelDefine> level = definitions.TryGetLevel(info.Id);
         if (!level || level->Version != info.Version || !level->IsIncludedAndPlayable()) continue;
         info.SetActualBounds(level->GetBounds());
         const std::int32_t availableLoot = level->AvailableLoot;
         if (info.CollectedLoot > availableLoot) info.CollectedLoot = availableLoot;
         records.insert_or_assign(info.Id, std::move(info));
     }
-    mInfo = std::move(records);
+    return records;
+}
+
+void UserLevelsInfo::LoadData(const Var& tree) {
+    mInfo = ReadRecords(tree, mDefinitions);
     CalculateLoot();
 }
 

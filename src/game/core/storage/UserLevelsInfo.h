@@ -46,6 +46,9 @@ public:
     // Replaces every record from a cloud save and writes that payload itself. A payload of another shape is
     // logged and changes nothing.
     void LoadFromVarAndSaveToFile(const Nodus::Variant::Var& tree);
+    // The records a payload gives, checked and refitted to the catalogue as a load takes them, changing
+    // nothing; throws when the payload is not of the store's shape.
+    static Records ReadRecords(const Nodus::Variant::Var& tree, const IStoreDefinitions& definitions);
 
     std::int32_t CollectedLoot() const { return mCollectedLoot; }
     std::int32_t NumberOfDeaths() const { return mNumberOfDeaths; }

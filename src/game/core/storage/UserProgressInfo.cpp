@@ -97,7 +97,7 @@ Var UserProgressInfo::SaveToVar() const {
     return list;
 }
 
-void UserProgressInfo::LoadData(const Var& tree) {
+UserProgressInfo::Variables UserProgressInfo::ReadVariables(const Var& tree) {
     if (!tree.IsList()) throw Nodus::InvalidCastException("The progress payload is not a list.");
     Variables variables;
     for (std::int32_t i = 0; i < tree.Count(); ++i) {
@@ -106,7 +106,11 @@ void UserProgressInfo::LoadData(const Var& tree) {
             throw Nodus::InvalidCastException("A progress entry is not a list of a key and a value.");
         variables.insert_or_assign(ToStoredGuidEx(entry.GetValue(0)), entry.GetValue(1));
     }
-    mVariablesInStorage = std::move(variables);
+    return variables;
+}
+
+void UserProgressInfo::LoadData(const Var& tree) {
+    mVariablesInStorage = ReadVariables(tree);
 }
 
 void UserProgressInfo::LoadFromVarAndSaveToFile(const Var& tree) {

@@ -17,6 +17,8 @@ namespace Assets::Scripts::Core::Storage {
 // File payload: a List of [key as 16-byte ByteArray, value] entries.
 class UserProgressInfo : public UserStorageBase {
 public:
+    using Variables = std::map<Nodus::GuidEx, Nodus::Variant::Var>;
+
     UserProgressInfo(BaseStorage& storage, IStoreDefinitions& definitions);
 
     Host::Task<void> InitializeAsync();
@@ -38,13 +40,13 @@ public:
     // Replaces the saved set by a payload (a cloud save) and writes that payload itself. A payload of another
     // shape is logged and changes nothing.
     void LoadFromVarAndSaveToFile(const Nodus::Variant::Var& tree);
+    // The variables a payload gives, changing nothing; throws when the payload is not of the store's shape.
+    static Variables ReadVariables(const Nodus::Variant::Var& tree);
 
 protected:
     void LoadData(const Nodus::Variant::Var& tree) override;
 
 private:
-    using Variables = std::map<Nodus::GuidEx, Nodus::Variant::Var>;
-
     const Nodus::Variant::Var* Find(const Nodus::GuidEx& key) const;
     Variables& SetOf(SaveType saveType);
     bool Store(const Nodus::GuidEx& key, Nodus::Variant::Var value, SaveType saveType);

@@ -52,7 +52,11 @@ Host::Task<void> UserStorageBase::LoadFromFile() {
 }
 
 bool UserStorageBase::SaveToFile(const Var& tree) {
-    if (mFileFailed && !SetAsideFailedFile()) return false;
+    if (std::string reason; mFileFailed && !SetAsideFailedFile("before it is replaced", reason)) {
+        BaseStorage::ReportNotSaved(mPath, "the file could not be loaded nor set aside (" + reason +
+                                               "), so it is not replaced");
+        return false;
+    }
     try {
         mStorage.Save(mPath, tree);
         return true;
@@ -62,16 +66,22 @@ bool UserStorageBase::SaveToFile(const Var& tree) {
     }
 }
 
-bool UserStorageBase::SetAsideFailedFile() {
+void UserStorageBase::SetAsideUnreplacedFile() {
+    std::string reason;
+    if (mFileFailed) SetAsideFailedFile("as nothing replaced it in this run", reason);
+}
+
+bool UserStorageBase::SetAsideFailedFile(std::string_view when, std::string& reason) {
     try {
         if (BaseStorage::SetAside(mPath))
             Host::LogWarning("The file " + mPath.string() + " could not be loaded; it is kept as " +
-                             BaseStorage::SetAsidePath(mPath).string() + " before it is replaced.");
+                             BaseStorage::SetAsidePath(mPath).string() + " " + std::string(when) + ".");
         mFileFailed = false;
         return true;
     } catch (...) {
-        Host::LogError("The file " + mPath.string() + " could not be loaded nor set aside (" +
-                       BaseStorage::DescribeFailure(std::current_exception()) + "); it is not replaced.");
+        reason = BaseStorage::DescribeFailure(std::current_exception());
+        Host::LogError("The file " + mPath.string() + " could not be loaded nor set aside (" + reason +
+                       "); it is not replaced.");
         return false;
     }
 }

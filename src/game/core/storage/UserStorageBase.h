@@ -16,8 +16,10 @@ class IStoreDefinitions;
 // The load and save protocol every player store shares: one file named after the store's class in the
 // container's folder, read once at start-up and rewritten whole on every change.
 //
-// A file that fails to load is kept: the first save sets it aside as "<file>.bad" before replacing it, and
-// if that cannot be done the save is refused, so no damaged, foreign or newer file is ever overwritten.
+// A file that fails to load is kept: the first save sets it aside (BaseStorage::SetAside) before replacing
+// it, and if that cannot be done the save is refused, so no damaged, foreign or newer file is ever
+// overwritten. A store that saves nothing in the run sets the file aside at its end, so that the next start
+// does not meet it again.
 class UserStorageBase {
 public:
     UserStorageBase(const UserStorageBase&) = delete;
@@ -28,6 +30,8 @@ public:
     const std::string& ClassName() const { return mClassName; }
     // The store's whole tree, as its file holds it.
     virtual Nodus::Variant::Var SaveToVar() const = 0;
+    // At the end of the run: sets aside the file that failed to load and was not replaced; logged.
+    void SetAsideUnreplacedFile();
 
     // A packed GuidEx: a ByteArray of exactly 16 bytes; anything else fails as a conversion would.
     static Nodus::GuidEx ToStoredGuidEx(const Nodus::Variant::Var& value);
@@ -48,7 +52,8 @@ protected:
 
 private:
     Host::Task<void> LoadFromFile();
-    bool SetAsideFailedFile();
+    // False, logged, when the file could not be set aside; reason then tells why.
+    bool SetAsideFailedFile(std::string_view when, std::string& reason);
 
     std::string mClassName;
     std::filesystem::path mPath;

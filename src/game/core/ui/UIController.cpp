@@ -9,6 +9,7 @@
 #include "host/core/SceneObject.h"
 #include "host/core/Transform.h"
 #include "host/platform/Logger.h"
+#include "host/ui/Canvas.h"
 #include "host/ui/RectTransform.h"
 
 #include <algorithm>
@@ -114,6 +115,7 @@ void UIController::Prune() {
 void UIController::Declare(ClassTable& table) {
     table.Class<UIController>("UIController")
         .Field("Storage", &UIController::Storage)
+        .Field("Canvas", &UIController::Canvas)
         .Field("DarknessEffect", &UIController::DarknessEffect)
         .Field("CommonPart", &UIController::CommonPart);
 }

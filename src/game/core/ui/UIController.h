@@ -21,6 +21,8 @@ class UIController : public Host::SceneComponent {
 public:
     // Template-set: where registered parts are kept; this object without one.
     Host::Transform* Storage = nullptr;
+    // Template-set: the interface canvas, whose render mode and camera the screenshot borrows.
+    Host::Canvas* Canvas = nullptr;
     // Template-set: the full-screen fade and the panels every scene shares.
     UIDarknessEffect* DarknessEffect = nullptr;
     UICommonPart* CommonPart = nullptr;

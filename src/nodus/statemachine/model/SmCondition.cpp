@@ -11,9 +11,9 @@ namespace Nodus::StateMachine {
 
 using Variant::Var;
 
-SmCondition::SmCondition(SmMachine& machine, std::string name)
-    : SmAction(machine, std::move(name)), mCode(machine.Storage()), mBlock(&machine.Storage().Block()),
-      mSlot(mBlock->Allocate()) {}
+SmCondition::SmCondition(SmMachine& machine, std::string name, bool evaluated)
+    : SmAction(machine, std::move(name)), mCode(machine.Storage()),
+      mBlock(evaluated ? &machine.Storage().Block() : nullptr), mSlot(evaluated ? mBlock->Allocate() : 0) {}
 
 void SmCondition::Dispose() {
     if (mBlock != nullptr) {

@@ -12,10 +12,11 @@ namespace Nodus::StateMachine {
 
 // An action that decides: the OR of its programs. Result keeps the value of
 // the last evaluation, false until the first, in a slot of the machine's
-// block that the machine's flat program writes too.
+// block that the machine's flat program writes too; a condition that the
+// step never evaluates keeps it outside the block.
 class SmCondition final : public SmAction {
 public:
-    SmCondition(SmMachine& machine, std::string name);
+    SmCondition(SmMachine& machine, std::string name, bool evaluated = true);
 
     SmBaseCode& Code() override { return mCode; }
     const SmCodeCondition& CodeBlock() const { return mCode; }

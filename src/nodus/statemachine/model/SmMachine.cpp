@@ -80,10 +80,10 @@ void SmMachine::SendCommand(SmNetCommands command, std::int32_t componentId,
 
 void SmMachine::Update() {
     if (mDispose) return;
-    const SmRunProgram& run = RunProgram();
+    const SmRunProgram& run = mRunStale || !mRun ? RunProgram() : *mRun;
     ++mUpdating;
     try {
-        run.Step(*this);
+        run.Step(*this, mBlock, mRef != 0);
     } catch (...) {
         EndUpdate();
         throw;
@@ -107,7 +107,8 @@ void SmMachine::UpdateLayer(const SmLayer& layer) {
     EndUpdate();
 }
 
-const SmRunProgram& SmMachine::RunProgram() {
+// Out of line: the step takes the program it holds without this call.
+[[gnu::noinline]] const SmRunProgram& SmMachine::RunProgram() {
     // Inside an update the program that runs stays; an edit made meanwhile
     // takes effect from the next update.
     if ((mRunStale || !mRun) && mUpdating == 0) {

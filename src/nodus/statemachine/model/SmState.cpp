@@ -14,7 +14,7 @@ using Variant::Var;
 SmState::SmState(SmMachine& machine, SmLayer& layer, std::string name, std::int32_t x, std::int32_t y,
                  std::int32_t width, std::int32_t height)
     : SmVisualComponent(machine, layer, SmVisualComponentType::State, x, y, width, height),
-      mPause(machine, "Pause"), mOnEnter(machine, "OnEnter"), mOnUpdate(machine, "OnUpdate"),
+      mPause(machine, "Pause", name == Any), mOnEnter(machine, "OnEnter"), mOnUpdate(machine, "OnUpdate"),
       mOnExit(machine, "OnExit"), mOnAbort(machine, "OnAbort"), mOnFinally(machine, "OnFinally") {
     mName = std::move(name);
     if (IsAny()) {

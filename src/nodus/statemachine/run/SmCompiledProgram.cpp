@@ -15,11 +15,14 @@
 #include "nodus/statemachine/parser/operations/unary/UnaryValueCalculators.h"
 #include "nodus/statemachine/run/SmBlock.h"
 #include "nodus/statemachine/run/SmExecute.h"
+#include "nodus/statemachine/run/SmOpcodeForms.h"
 #include "nodus/statemachine/storage/SmIReference.h"
 #include "nodus/statemachine/storage/SmParameter.h"
 #include "nodus/statemachine/storage/SmStorage.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 #include <typeindex>
 #include <unordered_map>
@@ -95,7 +98,7 @@ IData* StandIn(SmValueKind kind) {
     return nullptr;
 }
 
-enum class Family : std::uint8_t { Value, Assign, Write, Pass, Call };
+enum class Family : std::uint8_t { Value, Assign, Write, Step, Pass, Call };
 
 struct Emit {
     Family Shape;
@@ -108,7 +111,8 @@ std::pair<std::type_index, Emit> Row(Family shape, SmOpcode op, SmValueKind resu
     return {std::type_index(typeid(Calculator)), Emit{shape, op, result}};
 }
 
-// What each calculator class of the overload table becomes.
+// What each calculator class of the overload table becomes. A compound
+// assignment is its operation written back to the target; a step adds 1 or -1.
 const std::unordered_map<std::type_index, Emit>& Emits() {
     using F = Family;
     using O = SmOpcode;
@@ -160,21 +164,21 @@ const std::unordered_map<std::type_index, Emit>& Emits() {
         Row<CastToMPOneFloat>(F::Value, O::ClampMPOne, R),
         Row<CastToMOneZeroFloat>(F::Value, O::ClampMOneZero, R),
         Row<CastToPZeroOneFloat>(F::Value, O::ClampPZeroOne, R),
-        Row<AssignmentBool>(F::Assign, O::Assign, B),
-        Row<AssignmentInt>(F::Assign, O::Assign, I),
-        Row<AssignmentFloat>(F::Assign, O::Assign, R),
-        Row<AdditionAssignmentInt>(F::Write, O::AddAssignInt, I),
-        Row<SubtractionAssignmentInt>(F::Write, O::SubtractAssignInt, I),
-        Row<MultiplyAssignmentInt>(F::Write, O::MultiplyAssignInt, I),
-        Row<DivideAssignmentInt>(F::Write, O::DivideAssignInt, I),
-        Row<RemainderAssignmentInt>(F::Write, O::RemainderAssignInt, I),
-        Row<AdditionAssignmentFloat>(F::Write, O::AddAssignFloat, R),
-        Row<SubtractionAssignmentFloat>(F::Write, O::SubtractAssignFloat, R),
-        Row<MultiplyAssignmentFloat>(F::Write, O::MultiplyAssignFloat, R),
-        Row<DivideAssignmentFloat>(F::Write, O::DivideAssignFloat, R),
-        Row<RemainderAssignmentFloat>(F::Write, O::RemainderAssignFloat, R),
-        Row<IncrementInt>(F::Write, O::Increment, I),
-        Row<DecrementInt>(F::Write, O::Decrement, I),
+        Row<AssignmentBool>(F::Assign, O::Copy, B),
+        Row<AssignmentInt>(F::Assign, O::Copy, I),
+        Row<AssignmentFloat>(F::Assign, O::Copy, R),
+        Row<AdditionAssignmentInt>(F::Write, O::AddInt, I),
+        Row<SubtractionAssignmentInt>(F::Write, O::SubtractInt, I),
+        Row<MultiplyAssignmentInt>(F::Write, O::MultiplyInt, I),
+        Row<DivideAssignmentInt>(F::Write, O::DivideInt, I),
+        Row<RemainderAssignmentInt>(F::Write, O::RemainderInt, I),
+        Row<AdditionAssignmentFloat>(F::Write, O::AddFloat, R),
+        Row<SubtractionAssignmentFloat>(F::Write, O::SubtractFloat, R),
+        Row<MultiplyAssignmentFloat>(F::Write, O::MultiplyFloat, R),
+        Row<DivideAssignmentFloat>(F::Write, O::DivideFloat, R),
+        Row<RemainderAssignmentFloat>(F::Write, O::RemainderFloat, R),
+        Row<IncrementInt>(F::Step, O::AddIntK, I),
+        Row<DecrementInt>(F::Step, O::SubtractIntK, I),
         Row<TerminateBool>(F::Pass, O::Copy, B),
         Row<TerminateInt>(F::Pass, O::Copy, I),
         Row<TerminateFloat>(F::Pass, O::Copy, R),
@@ -212,11 +216,36 @@ SmValueKind VarKind(ParamType type) {
 struct Value {
     SmValueKind Kind = SmValueKind::Empty;
     std::uint16_t Slot = 0;
-    // A literal, or an operation over literals only.
+    // A literal, or an operation over literals only, of these bits; it has
+    // a slot only once an instruction needed it in one.
     bool Known = false;
-    // A result slot of the operator just emitted, owned by this program.
+    bool InSlot = true;
+    std::uint32_t Bits = 0;
+    // A result slot owned by this program, written by one instruction and
+    // read by one later operator (each result has one reader).
     bool Temporary = false;
 };
+
+Value KnownValue(SmValueKind kind, std::uint32_t bits) {
+    Value value;
+    value.Kind = kind;
+    value.Known = true;
+    value.InSlot = false;
+    value.Bits = bits;
+    return value;
+}
+
+// Computes an operation over constants once, by the interpreter itself.
+std::uint32_t Fold(SmOpcode opcode, std::uint32_t a, std::uint32_t b) {
+    static const std::int32_t unwatched = 0;
+    SmBlock scratch(unwatched);
+    scratch.AllocateRange(3);
+    scratch.Data()[1] = a;
+    scratch.Data()[2] = b;
+    const SmInstruction code[] = {{opcode, 0, 1, 2}, {SmOpcode::Return}};
+    Execute::Run<false>(code, scratch);
+    return scratch.Data()[0];
+}
 
 class Compiler {
 public:
@@ -231,46 +260,54 @@ public:
         return results.empty() ? Value{} : results.back();
     }
 
+    // Gives a constant the slot that an instruction reads it from.
+    void Materialize(Value& value) {
+        if (!value.Known || value.InSlot) return;
+        value.Slot = Own(mBlock.Allocate());
+        mBlock.Data()[value.Slot] = value.Bits;
+        value.InSlot = true;
+    }
+
+    // Whether the last instruction is the one that wrote this temporary.
+    bool WrittenLast(const Value& value) const {
+        return value.Temporary && !mOut.Code.empty() && mOut.Code.back().Dst == value.Slot;
+    }
+
+private:
     std::uint16_t Own(SmBlock::Slot slot) {
         mOut.Slots.push_back(slot);
         return slot;
     }
 
-private:
     Value Operand(const SmIParam* value, const std::vector<Value>& results) {
         if (value == nullptr) return Value{};
         if (const auto* name = dynamic_cast<const SmNameParam*>(value)) {
             if (!mStorage.ContainsName(name->Get())) throw SmException("undefined name: " + name->Get());
             SmParameter& parameter = mStorage.GetSmParameter(name->Get());
             mOut.References.push_back(&parameter.Reference());
-            return Value{VarKind(parameter.Type()), parameter.Slot(), false, false};
+            Value result;
+            result.Kind = VarKind(parameter.Type());
+            result.Slot = parameter.Slot();
+            return result;
         }
-        if (const auto* b = dynamic_cast<const SmBoolParam*>(value)) {
-            const std::uint16_t slot = Own(mBlock.Allocate());
-            mBlock.SetBool(slot, b->Get());
-            return Value{SmValueKind::Bool, slot, true, false};
-        }
-        if (const auto* n = dynamic_cast<const SmIntParam*>(value)) {
-            const std::uint16_t slot = Own(mBlock.Allocate());
-            mBlock.SetInt(slot, n->Get());
-            return Value{SmValueKind::Int, slot, true, false};
-        }
-        if (const auto* f = dynamic_cast<const SmFloatParam*>(value)) {
-            const std::uint16_t slot = Own(mBlock.Allocate());
-            mBlock.SetFloat(slot, f->Get());
-            return Value{SmValueKind::Float, slot, true, false};
-        }
+        if (const auto* b = dynamic_cast<const SmBoolParam*>(value))
+            return KnownValue(SmValueKind::Bool, Execute::Bits(b->Get()));
+        if (const auto* n = dynamic_cast<const SmIntParam*>(value))
+            return KnownValue(SmValueKind::Int, Execute::Bits(n->Get()));
+        if (const auto* f = dynamic_cast<const SmFloatParam*>(value))
+            return KnownValue(SmValueKind::Float, Execute::Bits(f->Get()));
         if (const auto* offset = dynamic_cast<const SmOffsetParam*>(value)) {
             const std::int32_t at = offset->Get();
             if (at < 0 || static_cast<std::size_t>(at) >= results.size()) throw SmException("critical error");
-            Value result = results[static_cast<std::size_t>(at)];
-            result.Temporary = result.Temporary && static_cast<std::size_t>(at) + 1 == results.size();
-            return result;
+            return results[static_cast<std::size_t>(at)];
         }
         if (const auto* method = dynamic_cast<const SmNameMethod*>(value)) {
             SmMethod& slot = mStorage.GetSmMethod(method->Get());
             mOut.References.push_back(&slot);
-            return Value{SmValueKind::Call, slot.Index(), false, false};
+            Value result;
+            result.Kind = SmValueKind::Call;
+            result.Slot = slot.Index();
+            return result;
         }
         return Value{};
     }
@@ -293,54 +330,211 @@ private:
         const BaseOp::Factory factory = BaseOp::Find(*overloads, args);
         if (factory == nullptr) throw Exception("not found operator: " + BaseOp::ToString(operation, args));
         const Emit& emit = EmitOf(factory);
-        const Value& left = operands[0];
-        const Value& right = operands[1];
+        Value& left = operands[0];
+        Value& right = operands[1];
 
         switch (emit.Shape) {
         case Family::Value: {
             const bool known = left.Known && (count == 1 || right.Known);
-            if (known) {
-                const std::uint16_t folded =
-                    Fold(emit.Op, left.Slot, count == 2 ? right.Slot : std::uint16_t{0});
-                Disown(left.Slot);
-                if (count == 2) Disown(right.Slot);
-                return Value{emit.Result, folded, true, false};
-            }
+            if (known) return KnownValue(emit.Result, Fold(emit.Op, left.Bits, count == 2 ? right.Bits : 0u));
             ++operators;
             const std::uint16_t dst = Own(mBlock.Allocate());
-            mOut.Code.push_back({emit.Op, dst, left.Slot, count == 2 ? right.Slot : std::uint16_t{0}});
-            return Value{emit.Result, dst, false, true};
+            Value result;
+            result.Kind = emit.Result;
+            result.Slot = dst;
+            result.Temporary = true;
+            if (count == 1) {
+                Unary(emit.Op, dst, left);
+            } else {
+                Binary(emit.Op, dst, left, right);
+            }
+            return result;
         }
         case Family::Assign:
             ++operators;
-            if (right.Temporary && !mOut.Code.empty() && mOut.Code.back().Dst == right.Slot) {
+            if (right.Known) {
+                mOut.Code.push_back({SmOpcode::SetK, left.Slot, 0, 0, right.Bits});
+            } else if (WrittenLast(right)) {
                 // The operation that computed the value writes the parameter itself.
                 mOut.Code.back().Dst = left.Slot;
                 Disown(right.Slot);
             } else {
-                mOut.Code.push_back({SmOpcode::Assign, left.Slot, right.Slot, 0});
+                mOut.Code.push_back({SmOpcode::Copy, left.Slot, right.Slot});
             }
-            return Value{emit.Result, left.Slot, false, false};
+            return Target(emit.Result, left);
         case Family::Write:
+            // The target is read before the right operand, within one instruction.
             ++operators;
-            mOut.Code.push_back({emit.Op, left.Slot, count == 2 ? right.Slot : std::uint16_t{0}, 0});
-            return Value{emit.Result, left.Slot, false, false};
+            Binary(emit.Op, left.Slot, left, right);
+            return Target(emit.Result, left);
+        case Family::Step:
+            ++operators;
+            mOut.Code.push_back({emit.Op, left.Slot, left.Slot, 0, 1u});
+            return Target(emit.Result, left);
         case Family::Pass:
-            return Value{emit.Result, left.Slot, left.Known, false};
+            left.Kind = emit.Result;
+            return left;
         case Family::Call:
             ++operators;
-            mOut.Code.push_back({SmOpcode::Call, 0, left.Slot, 0});
-            return Value{SmValueKind::Void, 0, false, false};
+            mOut.Code.push_back({SmOpcode::Call, 0, left.Slot});
+            return Value{SmValueKind::Void};
         }
         return Value{};
     }
 
-    // Computes an operation over literals once, by the interpreter itself.
-    std::uint16_t Fold(SmOpcode opcode, std::uint16_t a, std::uint16_t b) {
-        const std::uint16_t slot = Own(mBlock.Allocate());
-        const SmInstruction code[] = {{opcode, slot, a, b}, {SmOpcode::Return, 0, 0, 0}};
-        Execute::Run<false>(code, mBlock);
-        return slot;
+    static Value Target(SmValueKind kind, const Value& target) {
+        Value result;
+        result.Kind = kind;
+        result.Slot = target.Slot;
+        return result;
+    }
+
+    // Emits a one-operand operation into dst; a clamp of a float result
+    // computed just before becomes part of the operation that computes it.
+    void Unary(SmOpcode op, std::uint16_t dst, const Value& operand) {
+        const std::optional<SmClamp> clamp = ClampOf(op);
+        if (clamp && WrittenLast(operand) && OpcodeForms::ClampsItsResult(mOut.Code.back().Op) &&
+            mOut.Code.back().Post == SmClampNone) {
+            mOut.Code.back().Post = *clamp;
+            mOut.Code.back().Dst = dst;
+            Disown(operand.Slot);
+            return;
+        }
+        mOut.Code.push_back({op, dst, operand.Slot});
+    }
+
+    static std::optional<SmClamp> ClampOf(SmOpcode op) {
+        switch (op) {
+        case SmOpcode::ClampPOne:
+            return SmClampPOne;
+        case SmOpcode::ClampPZero:
+            return SmClampPZero;
+        case SmOpcode::ClampMOne:
+            return SmClampMOne;
+        case SmOpcode::ClampMZero:
+            return SmClampMZero;
+        case SmOpcode::ClampMPOne:
+            return SmClampMPOne;
+        case SmOpcode::ClampMOneZero:
+            return SmClampMOneZero;
+        case SmOpcode::ClampPZeroOne:
+            return SmClampPZeroOne;
+        default:
+            return std::nullopt;
+        }
+    }
+
+    // Emits a two-operand operation into dst, taking a constant operand into
+    // the instruction when a form for it exists.
+    void Binary(SmOpcode op, std::uint16_t dst, Value& left, Value& right) {
+        if (right.Known && !left.Known) {
+            if (op == SmOpcode::RemainderInt && OpcodeForms::IsPowerOfTwo(right.Bits)) {
+                mOut.Code.push_back({SmOpcode::RemainderIntPowerK, dst, left.Slot, 0, right.Bits});
+                return;
+            }
+            if (const auto withK = OpcodeForms::WithConstant(op)) {
+                mOut.Code.push_back({*withK, dst, left.Slot, 0, right.Bits});
+                return;
+            }
+        }
+        if (left.Known && !right.Known) {
+            if (const auto swapped = OpcodeForms::Swapped(op, left.Bits)) {
+                if (const auto withK = OpcodeForms::WithConstant(*swapped)) {
+                    mOut.Code.push_back({*withK, dst, right.Slot, 0, left.Bits});
+                    return;
+                }
+            }
+        }
+        Materialize(left);
+        Materialize(right);
+        if ((op == SmOpcode::AddFloat || op == SmOpcode::SubtractFloat) && WrittenLast(right)) {
+            const SmInstruction product = mOut.Code.back();
+            if ((product.Op == SmOpcode::MultiplyFloat || product.Op == SmOpcode::MultiplyFloatK) &&
+                product.Post == SmClampNone) {
+                // The product is computed where the sum reads it, with nothing in between.
+                const bool constant = product.Op == SmOpcode::MultiplyFloatK;
+                SmOpcode fused = constant ? SmOpcode::AddMultiplyFloatK : SmOpcode::AddMultiplyFloat;
+                if (op == SmOpcode::SubtractFloat)
+                    fused = constant ? SmOpcode::SubtractMultiplyFloatK : SmOpcode::SubtractMultiplyFloat;
+                mOut.Code.pop_back();
+                Disown(right.Slot);
+                mOut.Code.push_back({fused, dst, left.Slot, product.A, constant ? product.K : product.B});
+                return;
+            }
+        }
+        if (op == SmOpcode::And || op == SmOpcode::Or) {
+            if (Combine(op, dst, right, left) || Combine(op, dst, left, right)) return;
+            const SmOpcode negated = op == SmOpcode::And ? SmOpcode::AndNot : SmOpcode::OrNot;
+            if (const auto source = TakeNegation(right)) {
+                mOut.Code.push_back({negated, dst, left.Slot, *source});
+                return;
+            }
+            if (const auto source = TakeNegation(left)) {
+                mOut.Code.push_back({negated, dst, right.Slot, *source});
+                return;
+            }
+        }
+        mOut.Code.push_back({op, dst, left.Slot, right.Slot});
+    }
+
+    // The instruction that computed the value, when it reads only its slot A
+    // and can move to where the value is read: nothing after it may write
+    // that slot or call out.
+    std::optional<std::size_t> Movable(const Value& value, bool (*kind)(const SmInstruction&)) const {
+        if (!value.Temporary) return std::nullopt;
+        for (std::size_t i = mOut.Code.size(); i-- > 0;) {
+            const SmInstruction& in = mOut.Code[i];
+            if (in.Dst != value.Slot) continue;
+            if (!kind(in)) return std::nullopt;
+            for (std::size_t j = i + 1; j < mOut.Code.size(); ++j) {
+                const SmInstruction& later = mOut.Code[j];
+                if (later.Dst == in.A || OpcodeForms::WritesOutside(later.Op)) return std::nullopt;
+            }
+            return i;
+        }
+        return std::nullopt;
+    }
+
+    static bool IsNegation(const SmInstruction& in) { return in.Op == SmOpcode::Not; }
+    static bool IsComparisonK(const SmInstruction& in) {
+        return OpcodeForms::IsComparisonK(in.Op);
+    }
+
+    // When the value is a negation that can move to where it is read,
+    // removes it and tells the slot it negates.
+    std::optional<std::uint16_t> TakeNegation(const Value& value) {
+        const auto at = Movable(value, &IsNegation);
+        if (!at) return std::nullopt;
+        const std::uint16_t source = mOut.Code[*at].A;
+        mOut.Code.erase(mOut.Code.begin() + static_cast<std::ptrdiff_t>(*at));
+        Disown(value.Slot);
+        return source;
+    }
+
+    // When the value is a comparison with a constant that can move to where
+    // the "and" or "or" reads it, it moves there and combines with the other
+    // operand itself, a negation of a slot joining as that slot negated.
+    bool Combine(SmOpcode op, std::uint16_t dst, const Value& compared, const Value& other) {
+        const auto at = Movable(compared, &IsComparisonK);
+        if (!at) return false;
+        const auto negation = Movable(other, &IsNegation);
+        SmInstruction moved = mOut.Code[*at];
+        moved.Dst = dst;
+        moved.B = negation ? mOut.Code[*negation].A : other.Slot;
+        const bool negate = negation.has_value();
+        using C = OpcodeForms::Combination;
+        moved.Op = OpcodeForms::Combined(moved.Op, op == SmOpcode::And ? (negate ? C::AndNot : C::And)
+                                                                       : (negate ? C::OrNot : C::Or));
+        const std::size_t first = negation ? std::max(*at, *negation) : *at;
+        mOut.Code.erase(mOut.Code.begin() + static_cast<std::ptrdiff_t>(first));
+        if (negation) {
+            const std::size_t second = std::min(*at, *negation);
+            mOut.Code.erase(mOut.Code.begin() + static_cast<std::ptrdiff_t>(second));
+            Disown(other.Slot);
+        }
+        Disown(compared.Slot);
+        mOut.Code.push_back(moved);
+        return true;
     }
 
     void Disown(std::uint16_t slot) {
@@ -367,31 +561,54 @@ SmCompiledProgram CompileProgram(const SmProgramTemplate& compiled, SmStorage& s
     try {
         Compiler compiler(storage, out);
         if (compiled.ProgramType == SmProgramType::Expression) {
-            const Value result = compiler.List(compiled.TrueOp, out.TrueOperators);
+            Value result = compiler.List(compiled.TrueOp, out.TrueOperators);
             if (result.Kind == SmValueKind::Empty) throw SmException("empty expression");
+            out.ResultConstant = result.Known;
+            compiler.Materialize(result);
             out.ResultKind = result.Kind;
             out.Result = result.Slot;
+            out.ResultTemporary = compiler.WrittenLast(result);
         } else {
-            const Value condition = compiler.List(compiled.ConditionOp, out.ConditionOperators);
-            const std::size_t jump = out.Code.size();
-            out.Code.push_back({SmOpcode::JumpIfFalse, 0, condition.Slot, 0});
+            Value condition = compiler.List(compiled.ConditionOp, out.ConditionOperators);
+            compiler.Materialize(condition);
+            // The operation that computes the condition branches on it too.
+            const auto test = compiler.WrittenLast(condition) ? OpcodeForms::AsTest(out.Code.back().Op)
+                                                              : std::nullopt;
+            if (test) {
+                out.Code.back().Op = *test;
+            } else {
+                out.Code.push_back({SmOpcode::JumpIfFalse, 0, condition.Slot});
+            }
+            const std::size_t jump = out.Code.size() - 1;
             compiler.List(compiled.TrueOp, out.TrueOperators);
             std::size_t skipFalse = 0;
             if (compiled.ProgramType == SmProgramType::IfElse) {
-                skipFalse = out.Code.size();
-                out.Code.push_back({SmOpcode::Jump, 0, 0, 0});
+                // A call that ends the first branch jumps over the second itself.
+                if (out.Code.size() > jump + 1 && out.Code.back().Op == SmOpcode::Call) {
+                    skipFalse = out.Code.size() - 1;
+                } else {
+                    skipFalse = out.Code.size();
+                    out.Code.push_back({SmOpcode::Jump});
+                }
             }
-            out.Code[jump].B = static_cast<std::uint16_t>(out.Code.size() - jump - 1);
+            out.Code[jump].J = static_cast<std::int32_t>(out.Code.size() - jump - 1);
             if (compiled.ProgramType == SmProgramType::IfElse) {
                 compiler.List(compiled.FalseOp, out.FalseOperators);
-                out.Code[skipFalse].B = static_cast<std::uint16_t>(out.Code.size() - skipFalse - 1);
+                out.Code[skipFalse].J = static_cast<std::int32_t>(out.Code.size() - skipFalse - 1);
+            }
+            // A constant written only when a bool holds is one instruction.
+            if (compiled.ProgramType == SmProgramType::If && out.Code[jump].Op == SmOpcode::JumpIfFalse &&
+                out.Code.size() == jump + 2 && out.Code.back().Op == SmOpcode::SetK) {
+                const SmInstruction write = out.Code.back();
+                out.Code.pop_back();
+                out.Code.back() = {SmOpcode::SetKIf, write.Dst, condition.Slot, 0, write.K};
             }
             if (condition.Kind != SmValueKind::Bool)
                 throw SmException("the return value of the condition can only be bool");
             out.Condition = condition.Slot;
             out.ResultKind = SmValueKind::Void;
         }
-        out.Code.push_back({SmOpcode::Return, 0, 0, 0});
+        out.Code.push_back({SmOpcode::Return});
     } catch (...) {
         ReleaseSlots(out, block);
         throw;

@@ -27,15 +27,24 @@ enum class SmValueKind : std::uint8_t {
 
 // One program text bound to one machine's block: its lists as one run of
 // instructions that ends with Return, the slot of its result, and what it
-// holds. Literals live in slots of their own; an operation over literals only
-// is computed here once; an assignment takes the operation that computes its
-// value directly into the parameter.
+// holds. A literal rides in the instruction that reads it where a form with
+// a constant operand exists, else it takes a slot of its own; an operation
+// over literals only is computed here once; an assignment takes the operation
+// that computes its value directly into the parameter, a compound assignment
+// is that operation with the parameter on both sides, and a negation feeds
+// the "and" or "or" that reads it.
 struct SmCompiledProgram {
     std::vector<SmInstruction> Code;
     SmProgramType Type = SmProgramType::Expression;
     // The kind and slot of the plain form's result; the kind is Void for a call.
     SmValueKind ResultKind = SmValueKind::Void;
     std::uint16_t Result = 0;
+    // The result lives in a slot of this program that the last instruction
+    // writes and nothing else reads, so a machine's step may fold the
+    // instruction into the branch that reads the result.
+    bool ResultTemporary = false;
+    // The result is a constant: the text computes nothing when it runs.
+    bool ResultConstant = false;
     // The slot of the condition of the two conditional forms.
     std::uint16_t Condition = 0;
     // Operators of each list that compute when the list runs; passes and

@@ -1,14 +1,20 @@
 #pragma once
 
+#include "nodus/statemachine/SmFwd.h"
 #include "nodus/statemachine/SmMethod.h"
+#include "nodus/statemachine/SmObject.h"
 #include "nodus/statemachine/parser/operations/Arithmetic.h"
 #include "nodus/statemachine/run/SmBlock.h"
 #include "nodus/statemachine/run/SmInstruction.h"
 
 #include <bit>
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <limits>
 
-// The interpreter of compiled code: one switch over a flat array, operands
+// The interpreter of compiled code: a flat array of instructions, operands
 // read from and results written to the machine's block by slot index.
 namespace Nodus::StateMachine::Execute {
 
@@ -20,6 +26,12 @@ inline float F(const std::uint32_t* s, std::uint16_t slot) {
 }
 inline bool B(const std::uint32_t* s, std::uint16_t slot) {
     return s[slot] != 0u;
+}
+inline std::int32_t IK(const SmInstruction& in) {
+    return static_cast<std::int32_t>(in.K);
+}
+inline float FK(const SmInstruction& in) {
+    return std::bit_cast<float>(in.K);
 }
 inline std::uint32_t Bits(std::uint32_t value) {
     return value;
@@ -34,111 +46,385 @@ inline std::uint32_t Bits(bool value) {
     return value ? 1u : 0u;
 }
 
-// Runs from ip to the first Return or ReturnValue, or to a ReturnIfTrue whose
-// slot holds true, and tells the value it ended with. With Report, every write to a parameter's
-// slot is reported to the machine's viewers as it happens. A called method
-// may grow the block, so the block is read again after every call.
-template <bool Report> bool Run(const SmInstruction* ip, SmBlock& block) {
-    namespace A = Arithmetic;
-    std::uint32_t* s = block.Data();
-    for (;; ++ip) {
-        const SmInstruction& in = *ip;
-        switch (in.Op) {
-#define COGMIRE_SM_VALUE(opcode, expression)                                                                 \
-    case SmOpcode::opcode:                                                                                   \
-        s[in.Dst] = Bits(expression);                                                                        \
-        if constexpr (Report) {                                                                              \
-            block.Report(in.Dst);                                                                            \
-            s = block.Data();                                                                                \
-        }                                                                                                    \
-        break;
-            COGMIRE_SM_VALUE(AddInt, A::AddInt(I(s, in.A), I(s, in.B)))
-            COGMIRE_SM_VALUE(SubtractInt, A::SubtractInt(I(s, in.A), I(s, in.B)))
-            COGMIRE_SM_VALUE(MultiplyInt, A::MultiplyInt(I(s, in.A), I(s, in.B)))
-            COGMIRE_SM_VALUE(DivideInt, A::DivideInt(I(s, in.A), I(s, in.B)))
-            COGMIRE_SM_VALUE(RemainderInt, A::RemainderInt(I(s, in.A), I(s, in.B)))
-            COGMIRE_SM_VALUE(AddFloat, A::AddFloat(F(s, in.A), F(s, in.B)))
-            COGMIRE_SM_VALUE(SubtractFloat, A::SubtractFloat(F(s, in.A), F(s, in.B)))
-            COGMIRE_SM_VALUE(MultiplyFloat, A::MultiplyFloat(F(s, in.A), F(s, in.B)))
-            COGMIRE_SM_VALUE(DivideFloat, A::DivideFloat(F(s, in.A), F(s, in.B)))
-            COGMIRE_SM_VALUE(RemainderFloat, A::RemainderFloat(F(s, in.A), F(s, in.B)))
-            COGMIRE_SM_VALUE(EqualBool, A::EqualBool(B(s, in.A), B(s, in.B)))
-            COGMIRE_SM_VALUE(NotEqualBool, A::NotEqualBool(B(s, in.A), B(s, in.B)))
-            COGMIRE_SM_VALUE(EqualInt, A::EqualInt(I(s, in.A), I(s, in.B)))
-            COGMIRE_SM_VALUE(NotEqualInt, A::NotEqualInt(I(s, in.A), I(s, in.B)))
-            COGMIRE_SM_VALUE(LessInt, A::LessInt(I(s, in.A), I(s, in.B)))
-            COGMIRE_SM_VALUE(LessOrEqualInt, A::LessOrEqualInt(I(s, in.A), I(s, in.B)))
-            COGMIRE_SM_VALUE(MoreInt, A::MoreInt(I(s, in.A), I(s, in.B)))
-            COGMIRE_SM_VALUE(MoreOrEqualInt, A::MoreOrEqualInt(I(s, in.A), I(s, in.B)))
-            COGMIRE_SM_VALUE(EqualFloat, A::EqualFloat(F(s, in.A), F(s, in.B)))
-            COGMIRE_SM_VALUE(NotEqualFloat, A::NotEqualFloat(F(s, in.A), F(s, in.B)))
-            COGMIRE_SM_VALUE(LessFloat, A::LessFloat(F(s, in.A), F(s, in.B)))
-            COGMIRE_SM_VALUE(LessOrEqualFloat, A::LessOrEqualFloat(F(s, in.A), F(s, in.B)))
-            COGMIRE_SM_VALUE(MoreFloat, A::MoreFloat(F(s, in.A), F(s, in.B)))
-            COGMIRE_SM_VALUE(MoreOrEqualFloat, A::MoreOrEqualFloat(F(s, in.A), F(s, in.B)))
-            COGMIRE_SM_VALUE(And, B(s, in.A) && B(s, in.B))
-            COGMIRE_SM_VALUE(Or, B(s, in.A) || B(s, in.B))
+// The clamps as plain comparisons with their constant bounds: the same
+// results as the minimum and maximum of the calculators, NaN passing through
+// and -0 ordered below +0, with fewer tests.
+inline float ClampPOne(float v) {
+    return v > 1.0f ? 1.0f : v;
+}
+inline float ClampPZero(float v) {
+    return v <= 0.0f ? 0.0f : v;
+}
+inline float ClampMOne(float v) {
+    return v < -1.0f ? -1.0f : v;
+}
+inline float ClampMZero(float v) {
+    return v > 0.0f ? 0.0f : v;
+}
+inline float ClampMPOne(float v) {
+    return v > 1.0f ? 1.0f : (v < -1.0f ? -1.0f : v);
+}
+inline float ClampMOneZero(float v) {
+    return v > 0.0f ? 0.0f : (v < -1.0f ? -1.0f : v);
+}
+inline float ClampPZeroOne(float v) {
+    return v > 1.0f ? 1.0f : (v <= 0.0f ? 0.0f : v);
+}
 
-            COGMIRE_SM_VALUE(Copy, s[in.A])
-            COGMIRE_SM_VALUE(Not, A::Inversion(B(s, in.A)))
-            COGMIRE_SM_VALUE(MinusInt, A::MinusInt(I(s, in.A)))
-            COGMIRE_SM_VALUE(MinusFloat, A::MinusFloat(F(s, in.A)))
-            COGMIRE_SM_VALUE(AbsInt, A::AbsInt(I(s, in.A)))
-            COGMIRE_SM_VALUE(AbsFloat, A::AbsFloat(F(s, in.A)))
-            COGMIRE_SM_VALUE(IntOfFloat, A::CastToIntFloat(F(s, in.A)))
-            COGMIRE_SM_VALUE(FloatOfInt, A::CastToFloatInt(I(s, in.A)))
-            COGMIRE_SM_VALUE(ClampPOne, A::ClampPOne(F(s, in.A)))
-            COGMIRE_SM_VALUE(ClampPZero, A::ClampPZero(F(s, in.A)))
-            COGMIRE_SM_VALUE(ClampMOne, A::ClampMOne(F(s, in.A)))
-            COGMIRE_SM_VALUE(ClampMZero, A::ClampMZero(F(s, in.A)))
-            COGMIRE_SM_VALUE(ClampMPOne, A::ClampMPOne(F(s, in.A)))
-            COGMIRE_SM_VALUE(ClampMOneZero, A::ClampMOneZero(F(s, in.A)))
-            COGMIRE_SM_VALUE(ClampPZeroOne, A::ClampPZeroOne(F(s, in.A)))
+// Toward zero in the float domain, as the conversion of the calculators:
+// NaN gives 0 and values beyond int32 saturate. Every float from -2^31 up to
+// below 2^31 converts exactly; the next float below -2^31 lies below
+// -2^31 - 1 already.
+inline std::int32_t IntOfFloat(float v) {
+    if (std::isnan(v)) return 0;
+    if (v >= 2147483648.0f) return std::numeric_limits<std::int32_t>::max();
+    if (v < -2147483648.0f) return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(v);
+}
 
-            // The target is read before the right operand, as one write.
-            COGMIRE_SM_VALUE(Assign, s[in.A])
-            COGMIRE_SM_VALUE(AddAssignInt, A::AddInt(I(s, in.Dst), I(s, in.A)))
-            COGMIRE_SM_VALUE(SubtractAssignInt, A::SubtractInt(I(s, in.Dst), I(s, in.A)))
-            COGMIRE_SM_VALUE(MultiplyAssignInt, A::MultiplyInt(I(s, in.Dst), I(s, in.A)))
-            COGMIRE_SM_VALUE(DivideAssignInt, A::DivideInt(I(s, in.Dst), I(s, in.A)))
-            COGMIRE_SM_VALUE(RemainderAssignInt, A::RemainderInt(I(s, in.Dst), I(s, in.A)))
-            COGMIRE_SM_VALUE(AddAssignFloat, A::AddFloat(F(s, in.Dst), F(s, in.A)))
-            COGMIRE_SM_VALUE(SubtractAssignFloat, A::SubtractFloat(F(s, in.Dst), F(s, in.A)))
-            COGMIRE_SM_VALUE(MultiplyAssignFloat, A::MultiplyFloat(F(s, in.Dst), F(s, in.A)))
-            COGMIRE_SM_VALUE(DivideAssignFloat, A::DivideFloat(F(s, in.Dst), F(s, in.A)))
-            COGMIRE_SM_VALUE(RemainderAssignFloat, A::RemainderFloat(F(s, in.Dst), F(s, in.A)))
-            COGMIRE_SM_VALUE(Increment, A::AddInt(I(s, in.Dst), 1))
-            COGMIRE_SM_VALUE(Decrement, A::AddInt(I(s, in.Dst), -1))
-#undef COGMIRE_SM_VALUE
+// l % k for a power of two k, truncated as the division is: the remainder
+// takes the sign of l.
+inline std::int32_t RemainderByPower(std::int32_t l, std::uint32_t k) {
+    const std::uint32_t bits = static_cast<std::uint32_t>(l) & (k - 1u);
+    return static_cast<std::int32_t>(l < 0 && bits != 0u ? bits - k : bits);
+}
 
-        case SmOpcode::Call:
-            // A slot whose last program went away mid-step is left empty.
-            if (SmMethod* method = block.Methods()[in.A]) method->Call();
-            s = block.Data();
-            break;
-        case SmOpcode::JumpIfFalse:
-            if (!B(s, in.A)) ip += in.B;
-            break;
-        case SmOpcode::Jump:
-            ip += in.B;
-            break;
-        case SmOpcode::ReturnIfTrue:
-            if (B(s, in.A)) return true;
-            break;
-        case SmOpcode::ReturnValue:
-            return B(s, in.A);
-        case SmOpcode::Return:
-            return false;
-        default:
-            // Code is made only by the compiler, from the opcodes above.
-            __builtin_unreachable();
-        }
+// A float result clamped by a clamp other than none.
+inline float ClampedBy(float value, unsigned clamp) {
+    switch (clamp) {
+    case SmClampPOne:
+        return ClampPOne(value);
+    case SmClampPZero:
+        return ClampPZero(value);
+    case SmClampMOne:
+        return ClampMOne(value);
+    case SmClampMZero:
+        return ClampMZero(value);
+    case SmClampMPOne:
+        return ClampMPOne(value);
+    case SmClampMOneZero:
+        return ClampMOneZero(value);
+    default:
+        return ClampPZeroOne(value);
     }
 }
 
+// A float result clamped as its instruction says (SmClamp); most clamp
+// nothing, and take one test for it.
+inline float Clamped(float value, const SmInstruction& in) {
+    if (__builtin_expect(in.Post == SmClampNone, 1)) return value;
+    return ClampedBy(value, in.Post);
+}
+
+// Tells the machine that the step changed the current state of a layer.
+void CurrentStateChanged(SmMachine& machine, std::size_t layer);
+
+// Every opcode in the order of SmOpcode: the interpreter's table of handlers
+// is made from this list, and its order is checked against the enumeration.
+#define COGMIRE_SM_OPCODES(X) \
+    X(AddInt) X(SubtractInt) X(MultiplyInt) X(DivideInt) X(RemainderInt) X(AddFloat) X(SubtractFloat) \
+    X(MultiplyFloat) X(DivideFloat) X(RemainderFloat) X(EqualBool) X(NotEqualBool) X(EqualInt) X(NotEqualInt) \
+    X(LessInt) X(LessOrEqualInt) X(MoreInt) X(MoreOrEqualInt) X(EqualFloat) X(NotEqualFloat) X(LessFloat) \
+    X(LessOrEqualFloat) X(MoreFloat) X(MoreOrEqualFloat) X(And) X(Or) X(AndNot) X(OrNot) X(AddMultiplyFloat) \
+    X(SubtractMultiplyFloat) X(AddMultiplyFloatK) X(SubtractMultiplyFloatK) X(AddIntK) X(SubtractIntK) \
+    X(MultiplyIntK) X(DivideIntK) X(RemainderIntK) X(AddFloatK) X(SubtractFloatK) X(MultiplyFloatK) \
+    X(DivideFloatK) X(RemainderFloatK) X(RemainderIntPowerK) X(EqualIntK) X(NotEqualIntK) X(LessIntK) \
+    X(LessOrEqualIntK) X(MoreIntK) X(MoreOrEqualIntK) X(EqualFloatK) X(NotEqualFloatK) X(LessFloatK) \
+    X(LessOrEqualFloatK) X(MoreFloatK) X(MoreOrEqualFloatK) X(EqualIntKAnd) X(NotEqualIntKAnd) X(LessIntKAnd) \
+    X(LessOrEqualIntKAnd) X(MoreIntKAnd) X(MoreOrEqualIntKAnd) X(EqualFloatKAnd) X(NotEqualFloatKAnd) \
+    X(LessFloatKAnd) X(LessOrEqualFloatKAnd) X(MoreFloatKAnd) X(MoreOrEqualFloatKAnd) X(EqualIntKAndNot) \
+    X(NotEqualIntKAndNot) X(LessIntKAndNot) X(LessOrEqualIntKAndNot) X(MoreIntKAndNot) \
+    X(MoreOrEqualIntKAndNot) X(EqualFloatKAndNot) X(NotEqualFloatKAndNot) X(LessFloatKAndNot) \
+    X(LessOrEqualFloatKAndNot) X(MoreFloatKAndNot) X(MoreOrEqualFloatKAndNot) X(EqualIntKOr) \
+    X(NotEqualIntKOr) X(LessIntKOr) X(LessOrEqualIntKOr) X(MoreIntKOr) X(MoreOrEqualIntKOr) X(EqualFloatKOr) \
+    X(NotEqualFloatKOr) X(LessFloatKOr) X(LessOrEqualFloatKOr) X(MoreFloatKOr) X(MoreOrEqualFloatKOr) \
+    X(EqualIntKOrNot) X(NotEqualIntKOrNot) X(LessIntKOrNot) X(LessOrEqualIntKOrNot) X(MoreIntKOrNot) \
+    X(MoreOrEqualIntKOrNot) X(EqualFloatKOrNot) X(NotEqualFloatKOrNot) X(LessFloatKOrNot) \
+    X(LessOrEqualFloatKOrNot) X(MoreFloatKOrNot) X(MoreOrEqualFloatKOrNot) X(Copy) X(Not) X(MinusInt) \
+    X(MinusFloat) X(AbsInt) X(AbsFloat) X(IntOfFloat) X(FloatOfInt) X(ClampPOne) X(ClampPZero) X(ClampMOne) \
+    X(ClampMZero) X(ClampMPOne) X(ClampMOneZero) X(ClampPZeroOne) X(SetK) X(SetK2) X(SetKIf) X(TestCopy) \
+    X(TestNot) X(TestEqualBool) X(TestNotEqualBool) X(TestEqualInt) X(TestNotEqualInt) X(TestLessInt) \
+    X(TestLessOrEqualInt) X(TestMoreInt) X(TestMoreOrEqualInt) X(TestEqualFloat) X(TestNotEqualFloat) \
+    X(TestLessFloat) X(TestLessOrEqualFloat) X(TestMoreFloat) X(TestMoreOrEqualFloat) X(TestAnd) X(TestOr) \
+    X(TestAndNot) X(TestOrNot) X(TestEqualIntK) X(TestNotEqualIntK) X(TestLessIntK) X(TestLessOrEqualIntK) \
+    X(TestMoreIntK) X(TestMoreOrEqualIntK) X(TestEqualFloatK) X(TestNotEqualFloatK) X(TestLessFloatK) \
+    X(TestLessOrEqualFloatK) X(TestMoreFloatK) X(TestMoreOrEqualFloatK) X(TestEqualIntKAnd) \
+    X(TestNotEqualIntKAnd) X(TestLessIntKAnd) X(TestLessOrEqualIntKAnd) X(TestMoreIntKAnd) \
+    X(TestMoreOrEqualIntKAnd) X(TestEqualFloatKAnd) X(TestNotEqualFloatKAnd) X(TestLessFloatKAnd) \
+    X(TestLessOrEqualFloatKAnd) X(TestMoreFloatKAnd) X(TestMoreOrEqualFloatKAnd) X(TestEqualIntKAndNot) \
+    X(TestNotEqualIntKAndNot) X(TestLessIntKAndNot) X(TestLessOrEqualIntKAndNot) X(TestMoreIntKAndNot) \
+    X(TestMoreOrEqualIntKAndNot) X(TestEqualFloatKAndNot) X(TestNotEqualFloatKAndNot) X(TestLessFloatKAndNot) \
+    X(TestLessOrEqualFloatKAndNot) X(TestMoreFloatKAndNot) X(TestMoreOrEqualFloatKAndNot) X(TestEqualIntKOr) \
+    X(TestNotEqualIntKOr) X(TestLessIntKOr) X(TestLessOrEqualIntKOr) X(TestMoreIntKOr) \
+    X(TestMoreOrEqualIntKOr) X(TestEqualFloatKOr) X(TestNotEqualFloatKOr) X(TestLessFloatKOr) \
+    X(TestLessOrEqualFloatKOr) X(TestMoreFloatKOr) X(TestMoreOrEqualFloatKOr) X(TestEqualIntKOrNot) \
+    X(TestNotEqualIntKOrNot) X(TestLessIntKOrNot) X(TestLessOrEqualIntKOrNot) X(TestMoreIntKOrNot) \
+    X(TestMoreOrEqualIntKOrNot) X(TestEqualFloatKOrNot) X(TestNotEqualFloatKOrNot) X(TestLessFloatKOrNot) \
+    X(TestLessOrEqualFloatKOrNot) X(TestMoreFloatKOrNot) X(TestMoreOrEqualFloatKOrNot) X(Call) X(Jump) \
+    X(JumpIfTrue) X(JumpIfFalse) X(JumpIfEqualK) X(Was) X(JumpIfWas) X(JumpIfNotWas) X(Switch) X(Dispatch) \
+    X(EnterState) X(EnterBranch) X(Gosub) X(Back) X(Return)
+
+namespace Detail {
+
+#define COGMIRE_SM_ORDER(name) SmOpcode::name,
+inline constexpr SmOpcode kOpcodeOrder[] = {COGMIRE_SM_OPCODES(COGMIRE_SM_ORDER)};
+#undef COGMIRE_SM_ORDER
+
+constexpr bool InOrder() {
+    for (std::size_t i = 0; i < std::size(kOpcodeOrder); ++i) {
+        if (static_cast<std::size_t>(kOpcodeOrder[i]) != i) return false;
+    }
+    return static_cast<std::size_t>(SmOpcode::Return) + 1 == std::size(kOpcodeOrder);
+}
+static_assert(InOrder(), "the list of opcodes must follow SmOpcode");
+
+} // namespace Detail
+
+// Runs from ip to the first Return. With Report, every write to a
+// parameter's slot is reported to the machine's viewers as it happens. A
+// called method or a listener may grow the block, so the block is read again
+// after each. The layer operations need the machine; a program runs without.
+// Each handler jumps straight to the next one (a GNU extension that GCC and
+// Clang share), which lets the processor predict each handler's successor.
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpedantic"
+#endif
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wgnu-label-as-value"
+#endif
+template <bool Report> void Run(const SmInstruction* ip, SmBlock& block, SmMachine* machine = nullptr) {
+    namespace A = Arithmetic;
+#define COGMIRE_SM_LABEL(name) &&Op##name,
+    static const void* const handlers[] = {COGMIRE_SM_OPCODES(COGMIRE_SM_LABEL)};
+#undef COGMIRE_SM_LABEL
+    std::uint32_t* s = block.Data();
+    const SmInstruction* back = nullptr;
+    bool was = false;
+
+#define COGMIRE_SM_NEXT                                                                                      \
+    do {                                                                                                     \
+        ++ip;                                                                                                \
+        goto* handlers[static_cast<std::size_t>(ip->Op)];                                                    \
+    } while (false)
+#define COGMIRE_SM_WRITE(slot, value)                                                                        \
+    s[slot] = Bits(value);                                                                                   \
+    if constexpr (Report) {                                                                                  \
+        block.Report(slot);                                                                                  \
+        s = block.Data();                                                                                    \
+    }
+#define COGMIRE_SM_VALUE(opcode, expression)                                                                 \
+    Op##opcode : {                                                                                           \
+        const SmInstruction& in = *ip;                                                                       \
+        COGMIRE_SM_WRITE(in.Dst, expression)                                                                 \
+        COGMIRE_SM_NEXT;                                                                                     \
+    }
+#define COGMIRE_SM_TEST(opcode, expression)                                                                  \
+    Op##opcode : {                                                                                           \
+        const SmInstruction& in = *ip;                                                                       \
+        const bool value = (expression);                                                                     \
+        COGMIRE_SM_WRITE(in.Dst, value)                                                                      \
+        if (value == in.When) ip += in.J;                                                                    \
+        COGMIRE_SM_NEXT;                                                                                     \
+    }
+#define COGMIRE_SM_BOOL(name, expression)                                                                    \
+    COGMIRE_SM_VALUE(name, expression)                                                                       \
+    COGMIRE_SM_TEST(Test##name, expression)
+#define COGMIRE_SM_COMPARE_K(name, expression)                                                               \
+    COGMIRE_SM_BOOL(name, expression)                                                                        \
+    COGMIRE_SM_BOOL(name##And, (expression) && B(s, in.B))                                                   \
+    COGMIRE_SM_BOOL(name##AndNot, (expression) && !B(s, in.B))                                               \
+    COGMIRE_SM_BOOL(name##Or, (expression) || B(s, in.B))                                                    \
+    COGMIRE_SM_BOOL(name##OrNot, (expression) || !B(s, in.B))
+    goto* handlers[static_cast<std::size_t>(ip->Op)];
+
+    COGMIRE_SM_VALUE(AddInt, A::AddInt(I(s, in.A), I(s, in.B)))
+    COGMIRE_SM_VALUE(SubtractInt, A::SubtractInt(I(s, in.A), I(s, in.B)))
+    COGMIRE_SM_VALUE(MultiplyInt, A::MultiplyInt(I(s, in.A), I(s, in.B)))
+    COGMIRE_SM_VALUE(DivideInt, A::DivideInt(I(s, in.A), I(s, in.B)))
+    COGMIRE_SM_VALUE(RemainderInt, A::RemainderInt(I(s, in.A), I(s, in.B)))
+    COGMIRE_SM_VALUE(AddFloat, Clamped(A::AddFloat(F(s, in.A), F(s, in.B)), in))
+    COGMIRE_SM_VALUE(SubtractFloat, Clamped(A::SubtractFloat(F(s, in.A), F(s, in.B)), in))
+    COGMIRE_SM_VALUE(MultiplyFloat, Clamped(A::MultiplyFloat(F(s, in.A), F(s, in.B)), in))
+    COGMIRE_SM_VALUE(DivideFloat, Clamped(A::DivideFloat(F(s, in.A), F(s, in.B)), in))
+    COGMIRE_SM_VALUE(RemainderFloat, A::RemainderFloat(F(s, in.A), F(s, in.B)))
+    COGMIRE_SM_VALUE(AddMultiplyFloat, Clamped(A::AddFloat(F(s, in.A), A::MultiplyFloat(F(s, in.B), F(s, static_cast<std::uint16_t>(in.K)))), in))
+    COGMIRE_SM_VALUE(SubtractMultiplyFloat, Clamped(A::SubtractFloat(F(s, in.A), A::MultiplyFloat(F(s, in.B), F(s, static_cast<std::uint16_t>(in.K)))), in))
+    COGMIRE_SM_VALUE(AddMultiplyFloatK, Clamped(A::AddFloat(F(s, in.A), A::MultiplyFloat(F(s, in.B), FK(in))), in))
+    COGMIRE_SM_VALUE(SubtractMultiplyFloatK, Clamped(A::SubtractFloat(F(s, in.A), A::MultiplyFloat(F(s, in.B), FK(in))), in))
+    COGMIRE_SM_VALUE(AddIntK, A::AddInt(I(s, in.A), IK(in)))
+    COGMIRE_SM_VALUE(SubtractIntK, A::SubtractInt(I(s, in.A), IK(in)))
+    COGMIRE_SM_VALUE(MultiplyIntK, A::MultiplyInt(I(s, in.A), IK(in)))
+    COGMIRE_SM_VALUE(DivideIntK, A::DivideInt(I(s, in.A), IK(in)))
+    COGMIRE_SM_VALUE(RemainderIntK, A::RemainderInt(I(s, in.A), IK(in)))
+    COGMIRE_SM_VALUE(RemainderIntPowerK, RemainderByPower(I(s, in.A), in.K))
+    COGMIRE_SM_VALUE(AddFloatK, Clamped(A::AddFloat(F(s, in.A), FK(in)), in))
+    COGMIRE_SM_VALUE(SubtractFloatK, Clamped(A::SubtractFloat(F(s, in.A), FK(in)), in))
+    COGMIRE_SM_VALUE(MultiplyFloatK, Clamped(A::MultiplyFloat(F(s, in.A), FK(in)), in))
+    COGMIRE_SM_VALUE(DivideFloatK, Clamped(A::DivideFloat(F(s, in.A), FK(in)), in))
+    COGMIRE_SM_VALUE(RemainderFloatK, A::RemainderFloat(F(s, in.A), FK(in)))
+
+    COGMIRE_SM_BOOL(EqualBool, A::EqualBool(B(s, in.A), B(s, in.B)))
+    COGMIRE_SM_BOOL(NotEqualBool, A::NotEqualBool(B(s, in.A), B(s, in.B)))
+    COGMIRE_SM_BOOL(EqualInt, A::EqualInt(I(s, in.A), I(s, in.B)))
+    COGMIRE_SM_BOOL(NotEqualInt, A::NotEqualInt(I(s, in.A), I(s, in.B)))
+    COGMIRE_SM_BOOL(LessInt, A::LessInt(I(s, in.A), I(s, in.B)))
+    COGMIRE_SM_BOOL(LessOrEqualInt, A::LessOrEqualInt(I(s, in.A), I(s, in.B)))
+    COGMIRE_SM_BOOL(MoreInt, A::MoreInt(I(s, in.A), I(s, in.B)))
+    COGMIRE_SM_BOOL(MoreOrEqualInt, A::MoreOrEqualInt(I(s, in.A), I(s, in.B)))
+    COGMIRE_SM_BOOL(EqualFloat, A::EqualFloat(F(s, in.A), F(s, in.B)))
+    COGMIRE_SM_BOOL(NotEqualFloat, A::NotEqualFloat(F(s, in.A), F(s, in.B)))
+    COGMIRE_SM_BOOL(LessFloat, A::LessFloat(F(s, in.A), F(s, in.B)))
+    COGMIRE_SM_BOOL(LessOrEqualFloat, A::LessOrEqualFloat(F(s, in.A), F(s, in.B)))
+    COGMIRE_SM_BOOL(MoreFloat, A::MoreFloat(F(s, in.A), F(s, in.B)))
+    COGMIRE_SM_BOOL(MoreOrEqualFloat, A::MoreOrEqualFloat(F(s, in.A), F(s, in.B)))
+    COGMIRE_SM_BOOL(And, B(s, in.A) && B(s, in.B))
+    COGMIRE_SM_BOOL(Or, B(s, in.A) || B(s, in.B))
+    COGMIRE_SM_BOOL(AndNot, B(s, in.A) && !B(s, in.B))
+    COGMIRE_SM_BOOL(OrNot, B(s, in.A) || !B(s, in.B))
+    COGMIRE_SM_COMPARE_K(EqualIntK, A::EqualInt(I(s, in.A), IK(in)))
+    COGMIRE_SM_COMPARE_K(NotEqualIntK, A::NotEqualInt(I(s, in.A), IK(in)))
+    COGMIRE_SM_COMPARE_K(LessIntK, A::LessInt(I(s, in.A), IK(in)))
+    COGMIRE_SM_COMPARE_K(LessOrEqualIntK, A::LessOrEqualInt(I(s, in.A), IK(in)))
+    COGMIRE_SM_COMPARE_K(MoreIntK, A::MoreInt(I(s, in.A), IK(in)))
+    COGMIRE_SM_COMPARE_K(MoreOrEqualIntK, A::MoreOrEqualInt(I(s, in.A), IK(in)))
+    COGMIRE_SM_COMPARE_K(EqualFloatK, A::EqualFloat(F(s, in.A), FK(in)))
+    COGMIRE_SM_COMPARE_K(NotEqualFloatK, A::NotEqualFloat(F(s, in.A), FK(in)))
+    COGMIRE_SM_COMPARE_K(LessFloatK, A::LessFloat(F(s, in.A), FK(in)))
+    COGMIRE_SM_COMPARE_K(LessOrEqualFloatK, A::LessOrEqualFloat(F(s, in.A), FK(in)))
+    COGMIRE_SM_COMPARE_K(MoreFloatK, A::MoreFloat(F(s, in.A), FK(in)))
+    COGMIRE_SM_COMPARE_K(MoreOrEqualFloatK, A::MoreOrEqualFloat(F(s, in.A), FK(in)))
+    COGMIRE_SM_BOOL(Not, A::Inversion(B(s, in.A)))
+    COGMIRE_SM_TEST(TestCopy, B(s, in.A))
+
+    COGMIRE_SM_VALUE(Copy, s[in.A])
+    COGMIRE_SM_VALUE(MinusInt, A::MinusInt(I(s, in.A)))
+    COGMIRE_SM_VALUE(MinusFloat, A::MinusFloat(F(s, in.A)))
+    COGMIRE_SM_VALUE(AbsInt, A::AbsInt(I(s, in.A)))
+    COGMIRE_SM_VALUE(AbsFloat, A::AbsFloat(F(s, in.A)))
+    COGMIRE_SM_VALUE(IntOfFloat, IntOfFloat(F(s, in.A)))
+    COGMIRE_SM_VALUE(FloatOfInt, A::CastToFloatInt(I(s, in.A)))
+    COGMIRE_SM_VALUE(ClampPOne, ClampPOne(F(s, in.A)))
+    COGMIRE_SM_VALUE(ClampPZero, ClampPZero(F(s, in.A)))
+    COGMIRE_SM_VALUE(ClampMOne, ClampMOne(F(s, in.A)))
+    COGMIRE_SM_VALUE(ClampMZero, ClampMZero(F(s, in.A)))
+    COGMIRE_SM_VALUE(ClampMPOne, ClampMPOne(F(s, in.A)))
+    COGMIRE_SM_VALUE(ClampMOneZero, ClampMOneZero(F(s, in.A)))
+    COGMIRE_SM_VALUE(ClampPZeroOne, ClampPZeroOne(F(s, in.A)))
+    COGMIRE_SM_VALUE(SetK, in.K)
+
+OpSetK2 : {
+    const SmInstruction& in = *ip;
+    COGMIRE_SM_WRITE(in.Dst, in.K)
+    COGMIRE_SM_WRITE(in.A, std::uint32_t{in.B})
+    COGMIRE_SM_NEXT;
+}
+OpSetKIf : {
+    const SmInstruction& in = *ip;
+    if (B(s, in.A)) {
+        COGMIRE_SM_WRITE(in.Dst, in.K)
+    }
+    COGMIRE_SM_NEXT;
+}
+OpCall : {
+    // A slot whose last program went away mid-step is left empty.
+    if (SmMethod* method = block.Methods()[ip->A]) method->Call();
+    s = block.Data();
+    ip += ip->J;
+    COGMIRE_SM_NEXT;
+}
+OpJump:
+    ip += ip->J;
+    COGMIRE_SM_NEXT;
+OpJumpIfTrue:
+    if (B(s, ip->A)) ip += ip->J;
+    COGMIRE_SM_NEXT;
+OpJumpIfFalse:
+    if (!B(s, ip->A)) ip += ip->J;
+    COGMIRE_SM_NEXT;
+OpJumpIfEqualK:
+    if (s[ip->A] == ip->K) ip += ip->J;
+    COGMIRE_SM_NEXT;
+OpWas:
+    was = B(s, ip->A);
+    COGMIRE_SM_NEXT;
+OpJumpIfWas:
+    if (was) ip += ip->J;
+    COGMIRE_SM_NEXT;
+OpJumpIfNotWas:
+    if (!was) ip += ip->J;
+    COGMIRE_SM_NEXT;
+OpSwitch : {
+    std::uint32_t key = s[ip->A];
+    if (key >= ip->B) key = ip->B;
+    ip += 1 + key;
+    ip += ip->J;
+    COGMIRE_SM_NEXT;
+}
+OpDispatch : {
+    const SmInstruction& in = *ip;
+    if (s[in.A + 2] != 0u) {
+        s[in.A + 2] = 0u;
+        ip += in.J;
+        COGMIRE_SM_NEXT;
+    }
+    if (in.When && s[in.A + 1] != in.K) {
+        ip += in.B + 1;
+        COGMIRE_SM_NEXT;
+    }
+    std::uint32_t key = s[in.A];
+    if (key >= in.B) key = in.B;
+    ip += 1 + key;
+    ip += ip->J;
+    COGMIRE_SM_NEXT;
+}
+OpEnterState:
+OpEnterBranch : {
+    const SmInstruction& in = *ip;
+    s[in.Dst] = in.K;
+    if (machine != nullptr && (Report || SmPropertyChangedEvent::AnyAttached())) {
+        CurrentStateChanged(*machine, in.A);
+        s = block.Data();
+    }
+    if (in.Op == SmOpcode::EnterState) {
+        s[in.Dst + 2] = 1u;
+    } else {
+        s[in.Dst + 1] = in.K;
+    }
+    COGMIRE_SM_NEXT;
+}
+OpGosub:
+    back = ip;
+    ip += ip->J;
+    COGMIRE_SM_NEXT;
+OpBack:
+    ip = back;
+    COGMIRE_SM_NEXT;
+OpReturn:
+    return;
+
+#undef COGMIRE_SM_COMPARE_K
+#undef COGMIRE_SM_BOOL
+#undef COGMIRE_SM_TEST
+#undef COGMIRE_SM_VALUE
+#undef COGMIRE_SM_WRITE
+#undef COGMIRE_SM_NEXT
+}
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+
 // Chooses the reporting run while a viewer watches.
-inline bool Run(const SmInstruction* ip, SmBlock& block) {
-    return block.Watched() ? Run<true>(ip, block) : Run<false>(ip, block);
+inline void Run(const SmInstruction* ip, SmBlock& block) {
+    if (block.Watched()) {
+        Run<true>(ip, block);
+    } else {
+        Run<false>(ip, block);
+    }
 }
 
 } // namespace Nodus::StateMachine::Execute

@@ -32,9 +32,8 @@ std::unordered_map<std::string, Definition>& Cache() {
 } // namespace
 
 SmScene::SmScene()
-    : AllocatorMachinesNodes(Containers::LnkList<SmMachine*>::CreateNodeAllocator()),
-      AllocatorManualControlNodes(Containers::LnkList<SmManualControl*>::CreateNodeAllocator()),
-      mConstUpdate(&AllocatorMachinesNodes), mManualControl(&AllocatorManualControlNodes) {}
+    : AllocatorManualControlNodes(Containers::LnkList<SmManualControl*>::CreateNodeAllocator()),
+      mManualControl(&AllocatorManualControlNodes) {}
 
 SmScene::~SmScene() {
     for (const auto& machine : mMachines) {
@@ -86,7 +85,7 @@ std::unique_ptr<ISmMachine> SmScene::Create(Object& target, const std::string& n
         manualControl->SetMachine(&machine);
         machine.SetManualControl(manualControl);
     } else {
-        mConstUpdateNodes.emplace(&machine, mConstUpdate.AddLast(&machine));
+        mConstUpdate.push_back(&machine);
     }
     if (mObserver != nullptr) mObserver->OnMachineCreated(machine);
     return handle;
@@ -127,17 +126,15 @@ void SmScene::Update(bool work) {
                 scene.FlushRemovals();
             }
         } endUpdate{*this};
-        // Each machine's memory is asked for while the one before it runs.
-        for (MachineNode* node = mConstUpdate.GetHead(); node != nullptr;) {
-            MachineNode* next = node->Next;
-            SmMachine* following = next != nullptr ? next->Value : nullptr;
-            if (following != nullptr) following->PrefetchFields();
-            if (node->Value != nullptr) node->Value->Update();
-            if (next != nullptr) {
-                if (following != nullptr) following->PrefetchBlock();
-                if (next->Next != nullptr) __builtin_prefetch(next->Next);
-            }
-            node = next;
+        // Machines are neither made nor added during the update, so the
+        // count holds. The memory of the machines ahead is asked for while
+        // this one runs: the fields three ahead, which tell where the block
+        // two ahead lies.
+        const std::size_t count = mConstUpdate.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i + 3 < count && mConstUpdate[i + 3] != nullptr) mConstUpdate[i + 3]->PrefetchFields();
+            if (i + 2 < count && mConstUpdate[i + 2] != nullptr) mConstUpdate[i + 2]->PrefetchBlock();
+            if (SmMachine* machine = mConstUpdate[i]) machine->Update();
         }
         for (ManualNode* node = mManualControl.GetHead(); node != nullptr;) {
             ManualNode* next = node->Next;
@@ -180,15 +177,13 @@ void SmScene::DestroyMachine(SmMachine& machine) {
 }
 
 void SmScene::RemoveConstUpdate(SmMachine& machine) {
-    const auto it = mConstUpdateNodes.find(&machine);
-    if (it == mConstUpdateNodes.end()) return;
-    MachineNode* node = it->second;
-    mConstUpdateNodes.erase(it);
+    const auto it = std::find(mConstUpdate.begin(), mConstUpdate.end(), &machine);
+    if (it == mConstUpdate.end()) return;
     if (mInsideUpdate) {
-        node->Value = nullptr;
-        mRemovedMachineNodes.push_back(node);
+        *it = nullptr;
+        mConstUpdateHoles = true;
     } else {
-        mConstUpdate.Remove(node);
+        mConstUpdate.erase(it);
     }
 }
 
@@ -217,8 +212,10 @@ void SmScene::RemoveInQueue(SmManualControl& machine) {
 }
 
 void SmScene::FlushRemovals() {
-    for (MachineNode* node : mRemovedMachineNodes) mConstUpdate.Remove(node);
-    mRemovedMachineNodes.clear();
+    if (mConstUpdateHoles) {
+        std::erase(mConstUpdate, nullptr);
+        mConstUpdateHoles = false;
+    }
     for (ManualNode* node : mRemovedManualNodes) mManualControl.Remove(node);
     mRemovedManualNodes.clear();
 }

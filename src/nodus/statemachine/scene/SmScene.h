@@ -84,7 +84,6 @@ public:
     static void ResetCache();
 
 private:
-    using MachineNode = Containers::LnkListNode<SmMachine*>;
     using ManualNode = Containers::LnkListNode<SmManualControl*>;
 
     std::unique_ptr<ISmMachine> Create(Object& target, const std::string& name, const std::string& data,
@@ -96,12 +95,13 @@ private:
     bool mDispose = false;
     bool mDebug = false;
     std::vector<std::unique_ptr<SmMachine>> mMachines;
-    Allocator<MachineNode> AllocatorMachinesNodes;
     Allocator<ManualNode> AllocatorManualControlNodes;
-    Containers::LnkList<SmMachine*> mConstUpdate;
+    // The machines updated every step, in creation order, side by side so
+    // that the update walks them in order and asks for the memory of the
+    // ones ahead. One removed during the update leaves an empty entry.
+    std::vector<SmMachine*> mConstUpdate;
+    bool mConstUpdateHoles = false;
     Containers::LnkList<SmManualControl*> mManualControl;
-    std::unordered_map<const SmMachine*, MachineNode*> mConstUpdateNodes;
-    std::vector<MachineNode*> mRemovedMachineNodes;
     std::vector<ManualNode*> mRemovedManualNodes;
     // Machines that disposed themselves, freed at the next safe point.
     std::vector<std::unique_ptr<SmMachine>> mRetired;

@@ -31,7 +31,7 @@ const EnvironmentGroup kCold{
 const EnvironmentGroup kWarm{
     EnvironmentColorGroup::Warm, {0.4f, 0.3f, 0.2f, 1.0f}, {1.0f, 0.8f, 0.5f, 1.0f}, 0.7f};
 
-class LevelLighting : public StartupTest {
+class LevelLighting : public LevelStartupTest {
 protected:
     LevelLighting() : mColours(&UseColours()) {
         // A second Warm entry that must never be taken.

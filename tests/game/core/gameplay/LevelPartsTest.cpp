@@ -10,7 +10,7 @@
 namespace StartupTests {
 namespace {
 
-TEST_F(StartupTest, SecretAreasUncoverAndCoverTheirGroundAndMoveTheirBricks) {
+TEST_F(LevelStartupTest, SecretAreasUncoverAndCoverTheirGroundAndMoveTheirBricks) {
     LoadLevel();
     level->ManualAwake();
     Host::Transform& block1 = Find("SecretsBricks/Area1/Block1").transform();
@@ -31,7 +31,7 @@ TEST_F(StartupTest, SecretAreasUncoverAndCoverTheirGroundAndMoveTheirBricks) {
 }
 
 // Two parts with a panel each, the way levels and shared screens register them.
-class InterfaceStack : public StartupTest {
+class InterfaceStack : public LevelStartupTest {
 protected:
     struct Part {
         Core::UI::UIPart* part;
@@ -108,7 +108,7 @@ TEST_F(InterfaceStack, APanelShownAgainDropsThePanelsAboveIt) {
     }
 }
 
-TEST_F(StartupTest, TheMusicPoolKeepsAClipWhileAnyOwnershipIsLeft) {
+TEST_F(LevelStartupTest, TheMusicPoolKeepsAClipWhileAnyOwnershipIsLeft) {
     const int level = 0;
     const int script = 0;
     music->SetList(&level, {&mClips[0], &mClips[1]}, true);
@@ -128,7 +128,7 @@ TEST_F(StartupTest, TheMusicPoolKeepsAClipWhileAnyOwnershipIsLeft) {
     EXPECT_TRUE(music->AvailableClips().empty());
 }
 
-TEST_F(StartupTest, BackgroundSoundsHandTheirClipsOverWhileTheyLive) {
+TEST_F(LevelStartupTest, BackgroundSoundsHandTheirClipsOverWhileTheyLive) {
     // The clips go to the music controller handed to the level of their scene.
     LoadLevel();
     auto* sounds = Host::SceneObject::Create("Sounds")->AddComponent<Core::Gameplay::LevelBackgroundSounds>();
@@ -148,7 +148,7 @@ TEST_F(StartupTest, BackgroundSoundsHandTheirClipsOverWhileTheyLive) {
 
 // The clips go only to a music controller handed to the level of the scene, and back to the one they went
 // to even when the level is gone first.
-TEST_F(StartupTest, BackgroundSoundsGiveTheirClipsBackToTheMusicTheyWentTo) {
+TEST_F(LevelStartupTest, BackgroundSoundsGiveTheirClipsBackToTheMusicTheyWentTo) {
     auto* alone = Host::SceneObject::Create("Alone")->AddComponent<Core::Gameplay::LevelBackgroundSounds>();
     alone->Sounds = {&mClips[0]};
     RunFrames(1);

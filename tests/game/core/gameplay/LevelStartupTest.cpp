@@ -5,6 +5,7 @@
 #include "game/core/camera/CameraObserverPart.h"
 #include "game/core/ui/game/UIGamePanel.h"
 #include "game/core/ui/game/UILevelPart.h"
+#include "game/levelobjects/models/heromisc/HeroInputController.h"
 #include "game/levelobjects/models/heromisc/HeroModel.h"
 #include "game/levelobjects/views/GroundAround.h"
 #include "host/content/Resources.h"
@@ -29,7 +30,7 @@ bool Holds(const std::vector<Level::IModel*>& models, const Level::IModel* model
     return std::find(models.begin(), models.end(), model) != models.end();
 }
 
-TEST_F(StartupTest, ObjectsComeUpInThreePassesAndAFailingEnableIsLoggedWhileTheRestGoOn) {
+TEST_F(LevelStartupTest, ObjectsComeUpInThreePassesAndAFailingEnableIsLoggedWhileTheRestGoOn) {
     LoadLevel();
     AddTrace("First");
     TraceModel& failing = AddTrace("Failing");
@@ -54,7 +55,7 @@ TEST_F(StartupTest, ObjectsComeUpInThreePassesAndAFailingEnableIsLoggedWhileTheR
     EXPECT_TRUE(level->IsAwake());
 }
 
-TEST_F(StartupTest, InactiveObjectsAreNeitherBroughtUpNorFound) {
+TEST_F(LevelStartupTest, InactiveObjectsAreNeitherBroughtUpNorFound) {
     LoadLevel();
     TraceModel& hidden = AddTrace("Hidden");
     hidden.sceneObject().SetActive(false);
@@ -79,7 +80,7 @@ TEST_F(StartupTest, InactiveObjectsAreNeitherBroughtUpNorFound) {
     EXPECT_EQ(traces, std::vector<TraceModel*>{&shown});
 }
 
-TEST_F(StartupTest, StartUpWiresTheLevelIntoCameraInterfaceMusicAndProgress) {
+TEST_F(LevelStartupTest, StartUpWiresTheLevelIntoCameraInterfaceMusicAndProgress) {
     LoadLevel();
     UsePlaylists();
     UseWarmUp();
@@ -119,7 +120,7 @@ TEST_F(StartupTest, StartUpWiresTheLevelIntoCameraInterfaceMusicAndProgress) {
     HeroModel* hero = level->Hero();
     ASSERT_NE(hero, nullptr);
     EXPECT_EQ(&hero->sceneObject(), &Find("Root/Hero"));
-    EXPECT_TRUE(hero->InputPart().Enable());
+    EXPECT_TRUE(hero->InputPart->Enable());
 
     EXPECT_FALSE(level->Ground->IsSecretShown(0));
     EXPECT_FALSE(level->Ground->IsSecretShown(1));
@@ -138,14 +139,23 @@ TEST_F(StartupTest, StartUpWiresTheLevelIntoCameraInterfaceMusicAndProgress) {
     ASSERT_NE(warmUp, nullptr);
     ASSERT_NE(warmUp->Find("WarmUpCamera(Clone)"), nullptr);
     ASSERT_NE(warmUp->Find("objectsRoot"), nullptr);
-    EXPECT_EQ(warmUp->Find("objectsRoot")->localPosition(), Host::Vector3(20.0f, 10.0f, -25.0f));
+    // The camera views the catalogue bounds (0, 0, 40, 20) less the border of 2 at 60 degrees; the objects
+    // stand 5 in front of it.
+    const Host::Vector3 view = warmUp->Find("WarmUpCamera(Clone)")->position();
+    EXPECT_FLOAT_EQ(view.x, 20.0f);
+    EXPECT_FLOAT_EQ(view.y, 10.0f);
+    EXPECT_NEAR(view.z, -31.1769f, 1e-3f);
+    const Host::Vector3 objects = warmUp->Find("objectsRoot")->localPosition();
+    EXPECT_FLOAT_EQ(objects.x, 20.0f);
+    EXPECT_FLOAT_EQ(objects.y, 10.0f);
+    EXPECT_NEAR(objects.z, view.z + 5.0f, 1e-4f);
 
     EXPECT_FALSE(Core::ProgressManager::IsFirstStart());
     EXPECT_EQ(Core::ProgressManager::GetNextLevel(), Nodus::GuidEx::Empty);
     EXPECT_EQ(Core::ProgressManager::GetNextDoor(), Nodus::GuidEx::Empty);
 }
 
-TEST_F(StartupTest, TheAwakeLevelStepsItsObjectsAndWiresAndItsWarmUpLastsThreeFrames) {
+TEST_F(LevelStartupTest, TheAwakeLevelStepsItsObjectsAndWiresAndItsWarmUpLastsThreeFrames) {
     LoadLevel();
     UseWarmUp();
     TraceModel& lever = AddTrace("Lever");
@@ -192,7 +202,7 @@ struct InterfaceCase {
     friend void PrintTo(const InterfaceCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class InterfaceChoice : public StartupTest, public ::testing::WithParamInterface<InterfaceCase> {};
+class InterfaceChoice : public LevelStartupTest, public ::testing::WithParamInterface<InterfaceCase> {};
 
 TEST_P(InterfaceChoice, TheInterfacePartFollowsTheCustomTemplateElseTheHubState) {
     const InterfaceCase& c = GetParam();
@@ -216,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     "LevelInterfaceWithoutHub(Clone)"}),
     [](const ::testing::TestParamInfo<InterfaceCase>& info) { return std::string(info.param.name); });
 
-TEST_F(StartupTest, ASceneWithoutAHeroStartsAndEndsNormally) {
+TEST_F(LevelStartupTest, ASceneWithoutAHeroStartsAndEndsNormally) {
     LoadLevel();
     Find("Root/Hero").SetActive(false);
     UsePlaylists();
@@ -230,12 +240,12 @@ TEST_F(StartupTest, ASceneWithoutAHeroStartsAndEndsNormally) {
     EXPECT_TRUE(Exceptions().empty());
 }
 
-TEST_F(StartupTest, TheHerosEndLocksItsInputAndPausesTheGame) {
+TEST_F(LevelStartupTest, TheHerosEndLocksItsInputAndPausesTheGame) {
     LoadLevel();
     HeroModel& hero = *Find("Root/Hero").GetComponent<HeroModel>();
     // A script that forced the input on before the level started.
     int script = 0;
-    hero.InputPart().OverrideEnableState(true, &script);
+    hero.InputPart->OverrideEnableState(true, &script);
     level->ManualAwake();
     hero.LookAt(&Find("Root/Exit").transform(), LookAtTargetAxisMovementType::FreeX);
     std::vector<std::pair<const Host::Transform*, LookAtTargetAxisMovementType>> looks;
@@ -247,22 +257,22 @@ TEST_F(StartupTest, TheHerosEndLocksItsInputAndPausesTheGame) {
     EXPECT_EQ(looks, (std::vector<std::pair<const Host::Transform*, LookAtTargetAxisMovementType>>{
                          {nullptr, LookAtTargetAxisMovementType::LockAll}}));
     EXPECT_EQ(hero.LookTarget(), nullptr);
-    EXPECT_FALSE(hero.InputPart().Enable()) << "the level's entry, the last one, says off";
+    EXPECT_FALSE(hero.InputPart->Enable()) << "the level's entry, the last one, says off";
     EXPECT_TRUE(level->UIPart()->GamePanel->IsInputLocked());
     EXPECT_EQ(engine.time().timeScale(), 1.0f);
 
     hero.OnDestroyed.Raise(&hero);
 
-    EXPECT_TRUE(hero.InputPart().Enable()) << "with the level's entry gone, the script's counts";
+    EXPECT_TRUE(hero.InputPart->Enable()) << "with the level's entry gone, the script's counts";
     EXPECT_EQ(engine.time().timeScale(), 0.0f);
     engine.time().SetTimeScale(1.0f);
     hero.OnDestroyed.Raise(&hero);
     hero.OnStartDestruction.Raise(nullptr);
     EXPECT_EQ(engine.time().timeScale(), 1.0f) << "both handlers are gone";
-    EXPECT_TRUE(hero.InputPart().Enable());
+    EXPECT_TRUE(hero.InputPart->Enable());
 }
 
-TEST_F(StartupTest, AHeroWhoseObjectIsGoneIsNoLongerTheLevelsHero) {
+TEST_F(LevelStartupTest, AHeroWhoseObjectIsGoneIsNoLongerTheLevelsHero) {
     LoadLevel();
     // Outside Root the hero is found but is no object of the level's queue.
     Host::SceneObject& heroObject = Find("Root/Hero");
@@ -277,7 +287,8 @@ TEST_F(StartupTest, AHeroWhoseObjectIsGoneIsNoLongerTheLevelsHero) {
 }
 
 // The level, a script and a panel hold the hero's input; the newest holder decides, a holder that speaks
-// again keeps its place, and every call reports the state before it.
+// again keeps its place, and every call reports the state before it. Withdrawing a holder that holds
+// nothing fails and changes nothing, not even the report.
 TEST(HeroInputHolders, TheLastEntryDecidesAndEveryCallReportsThePreviousState) {
     Assets::Scripts::LevelObjects::Models::HeroMisc::HeroInputController input;
     std::vector<bool> reported;
@@ -288,13 +299,20 @@ TEST(HeroInputHolders, TheLastEntryDecidesAndEveryCallReportsThePreviousState) {
         const int* holder;
         int state; // -1 withdraws the holder
         bool enabled;
+        bool fails = false;
     };
-    const Call calls[] = {{&level, 1, true},   {&script, 0, false}, {&script, -1, true}, {&script, -1, true},
-                          {&script, 0, false}, {&level, 0, false},  {&level, 1, false},  {&script, 1, true},
-                          {&level, -1, true},  {&script, -1, false}};
+    const Call calls[] = {{&level, 1, true},         {&script, 0, false},      {&script, -1, true},
+                          {&script, -1, true, true}, {&script, 0, false},      {&level, 0, false},
+                          {&level, 1, false},        {&script, 1, true},       {&level, -1, true},
+                          {&script, -1, false},      {&level, -1, false, true}};
     std::vector<bool> expectedReports;
     bool previous = false;
     for (const Call& call : calls) {
+        if (call.fails) {
+            EXPECT_THROW(input.StopOverrideEnableState(call.holder), Nodus::ArgumentOutOfRangeException);
+            EXPECT_EQ(input.Enable(), call.enabled);
+            continue;
+        }
         if (call.state < 0)
             input.StopOverrideEnableState(call.holder);
         else

@@ -19,7 +19,7 @@ namespace {
 
 using Assets::Scripts::LevelObjects::Models::HeroMisc::HeroModel;
 
-TEST_F(StartupTest, TeardownRaisesOnObjectDestroyOnlyForQueuedObjectsAndUndoesTheStartUp) {
+TEST_F(LevelStartupTest, TeardownRaisesOnObjectDestroyOnlyForQueuedObjectsAndUndoesTheStartUp) {
     LoadLevel();
     UsePlaylists();
     AddTrace("Kept");
@@ -57,7 +57,7 @@ TEST_F(StartupTest, TeardownRaisesOnObjectDestroyOnlyForQueuedObjectsAndUndoesTh
     EXPECT_EQ(cameraPart.get(), nullptr);
 }
 
-TEST_F(StartupTest, TeardownPassesOverObjectsTheHostDestroyedBehindTheLevelsBack) {
+TEST_F(LevelStartupTest, TeardownPassesOverObjectsTheHostDestroyedBehindTheLevelsBack) {
     LoadLevel();
     AddTrace("Kept");
     TraceModel& parent = AddTrace("Parent");
@@ -105,7 +105,7 @@ struct FailedStart {
     friend void PrintTo(const FailedStart& c, std::ostream* out) { *out << c.name; }
 };
 
-class FailedStartUp : public StartupTest, public ::testing::WithParamInterface<FailedStart> {};
+class FailedStartUp : public LevelStartupTest, public ::testing::WithParamInterface<FailedStart> {};
 
 TEST_P(FailedStartUp, LeavesTheLevelUndrivenAndItsTeardownQuiet) {
     const FailedStart& c = GetParam();
@@ -191,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"Told:Disable", "Ticker:Disable"}}),
     [](const ::testing::TestParamInfo<FailedStart>& info) { return std::string(info.param.name); });
 
-TEST_F(StartupTest, TheDebugSwitchesFollowThePlayersSettingUntilTheTeardown) {
+TEST_F(LevelStartupTest, TheDebugSwitchesFollowThePlayersSettingUntilTheTeardown) {
     Settings().SetDebug(true);
     LoadLevel();
 
@@ -206,7 +206,7 @@ TEST_F(StartupTest, TheDebugSwitchesFollowThePlayersSettingUntilTheTeardown) {
     EXPECT_FALSE(level->SmScene()->Debug());
 }
 
-TEST_F(StartupTest, AMissingSettingsStoreIsLoggedAndTheLevelStillComesUp) {
+TEST_F(LevelStartupTest, AMissingSettingsStoreIsLoggedAndTheLevelStillComesUp) {
     LoadLevel();
     Core::Gameplay::LevelServices services = application->LevelServices();
     services.Settings = nullptr;

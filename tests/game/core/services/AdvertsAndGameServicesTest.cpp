@@ -1,5 +1,6 @@
 #include "support/ServicesFixture.h"
 
+#include "game/common/shared/DeveloperBuild.h"
 #include "game/core/CMDefinesProgress.h"
 #include "game/core/services/GooglePlayProvider.h"
 #include "game/core/services/InterstitialAdsWrapper.h"
@@ -124,12 +125,14 @@ TEST_F(GameServices, OnlyKeysWithAPlatformAchievementAreReported) {
     EXPECT_EQ(std::count(logs.begin(), logs.end(), "Show Achievement."), 2);
 }
 
+// The platform's debug output and the player's name reach the log only in a developer build.
 TEST_F(GameServices, SignInOutcomeIsOnlyLogged) {
+    const bool developer = Assets::Scripts::Common::Shared::IsDeveloperBuild();
     GooglePlayProvider provider;
     provider.Initialize();
     EXPECT_FALSE(provider.IsAuthenticated());
     EXPECT_TRUE(Logged(LogKind::Log, "Sign-in to the game services failed: Canceled."));
-    EXPECT_TRUE(Host::OnlineServices::OfflineGames().DebugLogging());
+    EXPECT_EQ(Host::OnlineServices::OfflineGames().DebugLogging(), developer);
 
     // Reports while signed out are refused by the platform, which is only logged.
     GooglePlayProvider::ActivationAchievement(Achievements::Crest);
@@ -139,7 +142,9 @@ TEST_F(GameServices, SignInOutcomeIsOnlyLogged) {
     Host::OnlineServices::OfflineGames().SetPlayer("Tester");
     provider.Initialize();
     EXPECT_TRUE(provider.IsAuthenticated());
-    EXPECT_TRUE(Logged(LogKind::Log, "Signed in to the game services as Tester."));
+    EXPECT_EQ(Logged(LogKind::Log, "Signed in to the game services as Tester."), developer);
+    EXPECT_EQ(Logged(LogKind::Log, "Tester"), developer);
+    EXPECT_EQ(Logged(LogKind::Log, "Signed in to the game services."), !developer);
 }
 
 } // namespace

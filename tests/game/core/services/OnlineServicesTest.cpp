@@ -6,6 +6,7 @@
 #include "nodus/base/Version.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -73,16 +74,37 @@ TEST_F(OnlineServices, MissingDependenciesEndInErrorWithDefaultsAndSilentAnalyti
 }
 
 TEST_F(OnlineServices, FailedFetchKeepsInitializedWithDefaults) {
-    Platform().RemoteConfig().SetValue("Ads_TimeWithoutAds", "60");
-    Platform().RemoteConfig().SetFetchFailure(Host::FetchFailureReason::Error);
+    struct Case {
+        std::optional<Host::FetchFailureReason> failure;
+        bool canceled;
+        std::vector<std::string> logged;
+    };
+    const std::vector<Case> cases{
+        {Host::FetchFailureReason::Error, false, {"Fetch encountered an error.", "Fetch failed for unknown reason."}},
+        {Host::FetchFailureReason::Throttled, false, {"Fetch encountered an error.", "Fetch throttled until "}},
+        {Host::FetchFailureReason::Invalid, false, {"Fetch encountered an error."}},
+        // A cancelled fetch leaves the service's status pending.
+        {std::nullopt, true, {"Fetch canceled.", "Latest Fetch call still pending."}},
+    };
+    DefaultTemplatesLinker& definitions = LoadDefinitions();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        Host::OnlineServices::Reset();
+        {
+            std::lock_guard lock(mLogMutex);
+            mLogs.clear();
+        }
+        Platform().RemoteConfig().SetValue("Ads_TimeWithoutAds", "60");
+        Platform().RemoteConfig().SetFetchFailure(cases[i].failure);
+        Platform().RemoteConfig().SetFetchCanceled(cases[i].canceled);
 
-    auto services = StartServices(LoadDefinitions());
+        auto services = StartServices(definitions);
 
-    EXPECT_EQ(services->Status(), OnlineServicesStatus::Initialized);
-    EXPECT_EQ(services->RemoteConfig().TimeWithoutAds(), 300);
-    EXPECT_TRUE(Logged(LogKind::Log, "Fetch encountered an error."));
-    EXPECT_TRUE(Logged(LogKind::Log, "Fetch failed for unknown reason."));
-    EXPECT_TRUE(Logs(LogKind::Exception).empty());
+        EXPECT_EQ(services->Status(), OnlineServicesStatus::Initialized) << "case " << i;
+        EXPECT_EQ(services->RemoteConfig().TimeWithoutAds(), 300) << "case " << i;
+        for (const std::string& line : cases[i].logged) EXPECT_TRUE(Logged(LogKind::Log, line)) << line;
+        EXPECT_FALSE(Logged(LogKind::Log, "Remote data loaded and ready")) << "case " << i;
+        EXPECT_TRUE(Logs(LogKind::Exception).empty()) << "case " << i;
+    }
 }
 
 TEST_F(OnlineServices, RemoteKeysSwitchCatalogueLevelsOnly) {
@@ -110,6 +132,7 @@ TEST_F(OnlineServices, RemoteVersionsAndAdvertSpacingApplyPerGroup) {
         Nodus::Version newVersion;
         std::int32_t timeWithoutAds;
         bool failureLogged;
+        bool spacingRefused = false;
     };
     const Nodus::Version defaults("1.0.0.0");
     const std::vector<Case> cases{
@@ -124,9 +147,13 @@ TEST_F(OnlineServices, RemoteVersionsAndAdvertSpacingApplyPerGroup) {
          defaults,
          300,
          false},
-        // Only the low 32 bits of the integer are kept.
-        {{{"Ads_TimeWithoutAds", "4294967306"}}, defaults, defaults, 10, false},
-        {{{"Ads_TimeWithoutAds", "-4294967297"}}, defaults, defaults, -1, false},
+        // A spacing outside a day, negative or beyond 32 bits, is refused and the earlier one kept.
+        {{{"Ads_TimeWithoutAds", "86400"}}, defaults, defaults, 86400, false},
+        {{{"Ads_TimeWithoutAds", "86401"}}, defaults, defaults, 300, false, true},
+        {{{"Ads_TimeWithoutAds", "-5"}}, defaults, defaults, 300, false, true},
+        {{{"Ads_TimeWithoutAds", "8589934592"}}, defaults, defaults, 300, false, true},
+        {{{"Ads_TimeWithoutAds", "4294967306"}}, defaults, defaults, 300, false, true},
+        {{{"Ads_TimeWithoutAds", "-4294967297"}}, defaults, defaults, 300, false, true},
         // A bad version ends its own group only: the newest version and the spacing still apply.
         {{{"MinVersion_Android", "1.2.3"}, {"NewVersion_Android", "1.0.3.0"}, {"Ads_TimeWithoutAds", "45"}},
          defaults,
@@ -156,6 +183,8 @@ TEST_F(OnlineServices, RemoteVersionsAndAdvertSpacingApplyPerGroup) {
         EXPECT_EQ(config.NewVersion(), cases[i].newVersion) << "case " << i;
         EXPECT_EQ(config.TimeWithoutAds(), cases[i].timeWithoutAds) << "case " << i;
         EXPECT_EQ(!Logs(LogKind::Exception).empty(), cases[i].failureLogged) << "case " << i;
+        EXPECT_EQ(Logged(LogKind::Warning, "Remote Ads_TimeWithoutAds of "), cases[i].spacingRefused)
+            << "case " << i;
         EXPECT_EQ(services->Status(), OnlineServicesStatus::Initialized) << "case " << i;
     }
 }

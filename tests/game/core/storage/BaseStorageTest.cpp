@@ -7,7 +7,12 @@
 
 #include <sys/stat.h>
 
+#include <fstream>
 #include <functional>
+#include <string>
+#include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace Assets::Scripts::Core::Storage::Tests {
 namespace {
@@ -196,6 +201,95 @@ TEST_F(BaseStorageTest, KeyFileChecks) {
         EXPECT_EQ(Bytes(fresh.begin() + 16, fresh.end()), Md5(Bytes(fresh.begin(), fresh.begin() + 16)));
         EXPECT_NE(Bytes(fresh.begin(), fresh.begin() + 16), KeyBytes());
         EXPECT_GE(LoadFailure(storage, File("Store.dat")).size(), 2u);
+    }
+}
+
+// After the key was made anew every store file there predates it: a file failing the checks a wrong key fails
+// says so; a file too short to tell, or failing them under the key it was written with, does not.
+TEST_F(BaseStorageTest, AStoreFailingUnderANewKeySaysItWasWrittenWithAnotherKey) {
+    struct Case {
+        const char* name;
+        bool keyKept;
+        Bytes file;
+        std::vector<std::string> causes;
+    };
+    const std::string anotherKey =
+        "The file was written with another key: the key file was made anew in this run.";
+    const Case cases[] = {
+        {"new key", false, StoreFileBytes(kPayload, kSalt), {anotherKey, "Version not supported."}},
+        {"new key, a version 2 file",
+         false,
+         StoreFileBytes(kPayload, kSalt, 2),
+         {anotherKey, "Version not supported."}},
+        {"new key, too short to tell", false, Bytes(21, 0x55), {"No data."}},
+        {"same key, a version 2 file", true, StoreFileBytes(kPayload, kSalt, 2), {"Version not supported."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(File("UserStorageInfo.dat.bad"));
+        WriteFile("UserStorageInfo.dat", c.keyKept ? KeyFile() : Bytes(31, 0x01));
+        WriteFile("Store.dat", c.file);
+        BaseStorage storage;
+        StartStorage(storage);
+        std::vector<std::string> expected{"Error while reading the file: " + File("Store.dat").string() +
+                                          "."};
+        expected.insert(expected.end(), c.causes.begin(), c.causes.end());
+        EXPECT_EQ(LoadFailure(storage, File("Store.dat")), expected);
+    }
+}
+
+// Store files stay under a few kilobytes: beyond 16 MiB a file is refused unread (a sparse file of 4 GiB
+// would take seconds and its size in memory to read), exactly 16 MiB is still read.
+TEST_F(BaseStorageTest, OversizedStoreFilesAreRefusedUnread) {
+    WriteFile("UserStorageInfo.dat", KeyFile());
+    BaseStorage storage;
+    StartStorage(storage);
+    const std::pair<std::uintmax_t, const char*> cases[] = {
+        {std::uintmax_t{16} << 20, "Version not supported."},
+        {(std::uintmax_t{16} << 20) + 1, "Data corrupted."},
+        {(std::uintmax_t{4} << 30) + 1, "Data corrupted."},
+    };
+    for (const auto& [size, cause] : cases) {
+        SCOPED_TRACE(size);
+        WriteFile("Store.dat", {});
+        std::filesystem::resize_file(File("Store.dat"), size);
+        const std::vector<std::string> messages = LoadFailure(storage, File("Store.dat"));
+        ASSERT_EQ(messages.size(), 2u);
+        EXPECT_EQ(messages[1], cause);
+    }
+}
+
+// The temporary files of saves that never ended (which of them are stale is the data folder's test) go, with
+// a word in the log, when the key or a store file is first read: the key at the start, a store at its load.
+// They are never read in the file's place.
+TEST_F(BaseStorageTest, StaleTemporariesOfAFileAreRemovedWhenItIsFirstRead) {
+    // No process has a number above the system's limit.
+    std::ifstream limit("/proc/sys/kernel/pid_max");
+    long pidMax = 0;
+    ASSERT_TRUE(limit >> pidMax);
+    const std::string ended = std::to_string(pidMax + 1);
+    WriteFile("UserStorageInfo.dat", KeyFile());
+    const Bytes tiny = StoreFileBytes(kPayload, kSalt);
+    const std::pair<std::string, bool> files[] = {
+        {".Tiny.dat.tmp-" + ended + "-0", true},
+        {".UserStorageInfo.dat.tmp-" + ended + "-3", true},
+        // The first process runs as long as the system does.
+        {".Tiny.dat.tmp-1-0", false},
+    };
+    for (const auto& [name, stale] : files) WriteFile(name, tiny);
+
+    BaseStorage storage;
+    StartStorage(storage);
+    EXPECT_FALSE(Exists(".UserStorageInfo.dat.tmp-" + ended + "-3"));
+    EXPECT_TRUE(Exists(".Tiny.dat.tmp-" + ended + "-0"));
+    Host::Task<Var> load = storage.LoadAsync(File("Tiny.dat"));
+    ASSERT_TRUE(Pump(load));
+    EXPECT_FALSE(load.Result());
+    for (const auto& [name, stale] : files) {
+        EXPECT_EQ(Exists(name), !stale) << name;
+        EXPECT_EQ(Logged(Host::LogKind::Log, File(name).string() + " of a save that never ended is removed."),
+                  stale)
+            << name;
     }
 }
 

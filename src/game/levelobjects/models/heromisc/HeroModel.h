@@ -1,41 +1,254 @@
 #pragma once
 
+#include "game/common/SpriteReference.h"
 #include "game/levelobjects/models/common/DamageSourceInfo.h"
 #include "game/levelobjects/models/common/Primary.h"
 #include "game/levelobjects/models/common/StrategyFlipModel.h"
-#include "game/levelobjects/models/heromisc/HeroInputController.h"
+#include "game/levelobjects/models/common/ports/PortArgument.h"
+#include "game/levelobjects/models/heromisc/IHero.h"
+#include "game/levelobjects/models/heromisc/InventoryItem.h"
 #include "game/levelobjects/models/heromisc/LookAtTargetAxisMovementType.h"
+#include "host/core/Color.h"
 #include "host/core/Fwd.h"
+#include "nodus/base/Bounds2f.h"
+#include "nodus/base/Bounds2i.h"
 #include "nodus/base/Event.h"
+#include "nodus/base/GuidEx.h"
+#include "nodus/base/Vector2f.h"
+#include "nodus/statemachine/SmFwd.h"
 
+#include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
+#include <vector>
+
+namespace Assets::Scripts::LevelObjects::Views {
+class HeroView;
+}
+
+namespace Assets::Scripts::LevelObjects::Models::Mobs {
+class IExternalContact;
+}
 
 namespace Assets::Scripts::LevelObjects::Models::HeroMisc {
 
-// The player's character, one per level. What the level and the camera rely on: the two events of its end,
-// the last hit it took, its input part and its look target.
-class HeroModel : public Common::Primary<Common::StrategyFlipModel> {
+class FreeSpaceAboveHeadFilter;
+class HeroDebug;
+class HeroInputController;
+class HeroInteraction;
+class HeroProgress;
+
+// How the hero is shown: as the player's character, or as an actor of a cut-scene.
+enum class HeroViewType : std::int32_t {
+    Normal = 0,
+    CutScene = 1,
+};
+
+// The player's character, one per play level, found by the label "Hero": a box body on the Hero layer,
+// walked and jumped by the flip strategy under the hero machine, fed by the input, interaction and
+// progress parts beside it. The machine decides; the hero offers it callbacks named after its states, and
+// reports what happens to its view, the camera, the HUD and the level through its events.
+class HeroModel : public Common::Primary<Common::StrategyFlipModel>, public virtual IHero {
 public:
+    static const std::string Label;
+    static constexpr Host::Color DialogBorderColor{0.45f, 0.8f, 0.45f, 1.0f};
+    // The height of the crouching body.
+    static constexpr float SquatHeight = 0.5f;
+
+    HeroModel();
+    ~HeroModel() override;
+
+    Nodus::Event<Nodus::GuidEx, bool> OnSecretFoundStateChanged;
+    Nodus::Event<> OnMove;
+    Nodus::Event<std::int32_t> OnStartAttack;
+    Nodus::Event<std::int32_t> OnShot;
+    Nodus::Event<> OnJump;
+    // The hero and the models under it; the list is the hero's and is refilled at the next landing.
+    Nodus::Event<Common::IModel*, const std::vector<Common::IModel*>&> OnLanded;
+    Nodus::Event<> OnSitDownStateChanged;
+    Nodus::Event<Common::IModel*> OnHeadPunch;
+    // The look target (none to clear), how its axes are followed, and whether the view eases there.
+    Nodus::Event<const Host::Transform*, LookAtTargetAxisMovementType, bool> OnLookTargetChanged;
+    // On, the offset, the depth, smooth.
+    Nodus::Event<bool, Nodus::Vector2f, float, bool> OnLookFocusChanged;
+    // Relayed from the input part, with the input state before the change.
+    Nodus::Event<bool> OnLockInputStateChanged;
+    Nodus::Event<HeroViewType> OnViewTypeChanged;
+    Nodus::Event<> OnChillingStart;
+    Nodus::Event<> OnChillingUpdate;
+    Nodus::Event<> OnChillingEnd;
     // Raised when the hero starts to die, with the last hit taken, if any.
     Nodus::Event<const Common::DamageSourceInfo*> OnStartDestruction;
     // Raised when its object is destroyed.
     Nodus::Event<HeroModel*> OnDestroyed;
-    // The look target (none to clear), how its axes are followed, and whether the view eases there.
-    Nodus::Event<const Host::Transform*, LookAtTargetAxisMovementType, bool> OnLookTargetChanged;
 
+    // The last hit received.
     std::optional<Common::DamageSourceInfo> mLastTakenDamage;
 
-    HeroInputController& InputPart() { return mInputPart; }
+    // Editor-set.
+    Host::TextAsset* StateMachine = nullptr;
+    HeroInputController* InputPart = nullptr;
+    HeroInteraction* InteractionPart = nullptr;
+    Views::HeroView* View = nullptr;
+    HeroProgress* ProgressPart = nullptr;
+    HeroDebug* Debug = nullptr;
+    Common::InPort* InputOnPort = nullptr;
+    Common::InPort* InputOffPort = nullptr;
+    Common::InPort* WentInPort = nullptr;
+    Scripts::Common::SpriteReference Sprite;
+    // Not read by the hero; its speech anchor is the view's.
+    Host::Transform* SpeechAnchor = nullptr;
 
-    // With no target and LockAll the hero stops turning towards anything.
+    // The standing height, from the local box at enable.
+    float Height = 0.0f;
+
+    // Handles on the machine's variables, taken at enable.
+    Nodus::StateMachine::SmBool* Enable = nullptr;
+    Nodus::StateMachine::SmFloat* PhysicalDamage = nullptr;
+    Nodus::StateMachine::SmFloat* ElectricalDamage = nullptr;
+    Nodus::StateMachine::SmFloat* AcidDamage = nullptr;
+    Nodus::StateMachine::SmFloat* OpticalDamage = nullptr;
+    Nodus::StateMachine::SmFloat* RadiationSubstanceDamage = nullptr;
+    Nodus::StateMachine::SmFloat* PlasmaDamage = nullptr;
+    Nodus::StateMachine::SmFloat* FrameFireDamage = nullptr;
+    Nodus::StateMachine::SmFloat* FireDamage = nullptr;
+    Nodus::StateMachine::SmFloat* AccFireDamage = nullptr;
+    Nodus::StateMachine::SmFloat* FireDamageDeathThreshold = nullptr;
+    Nodus::StateMachine::SmFloat* FrameTakePressureDamage = nullptr;
+    Nodus::StateMachine::SmFloat* Health = nullptr;
+    Nodus::StateMachine::SmBool* Crouch = nullptr;
+    Nodus::StateMachine::SmBool* FreefallPrm = nullptr;
+    Nodus::StateMachine::SmBool* MovingPrm = nullptr;
+    Nodus::StateMachine::SmBool* DepthMovingPrm = nullptr;
+    Nodus::StateMachine::SmBool* ObstaclePrm = nullptr;
+    Nodus::StateMachine::SmBool* TopHit = nullptr;
+    Nodus::StateMachine::SmBool* PushingPrm = nullptr;
+    Nodus::StateMachine::SmFloat* MoveSpeed = nullptr;
+    Nodus::StateMachine::SmBool* FreeSpaceAboveHead = nullptr;
+
+    // The machine's "Fly".
+    bool Freefall() const;
+    // Walking against nothing, or walking through a door.
+    bool Moving() const;
+    bool DepthMoving() const;
+    bool Pushing() const;
+    // The machine's "Crouch".
+    bool Sitting() const;
+    // Not moving, pushing, crouching, falling or using anything.
+    bool Idle() const;
+    HeroViewType ViewType() const { return mViewType; }
+
+    // The hero's machine; InvalidOperationException while it has none.
+    Nodus::StateMachine::ISmMachine& Machine() const;
+
+    const std::vector<std::unique_ptr<InventoryItem>>& Inventory() const { return mInventory; }
+    // None before the hero is enabled.
+    WeaponSlot* RightHandWeaponSlot() const {
+        return mWeaponSlots.size() > 0 ? mWeaponSlots[0].get() : nullptr;
+    }
+    WeaponSlot* HeadWeaponSlot() const { return mWeaponSlots.size() > 1 ? mWeaponSlots[1].get() : nullptr; }
+    AddsSlot* ActiveAddsSlot() const { return mActiveAddsSlot.get(); }
+
+    // The strategy's speed of the last step; zero without a strategy.
+    Nodus::Vector2f Speed() const override;
+    void AddSpeedOneFrame(const Nodus::Vector2f& speed) override;
+    void AddSpeed(const Nodus::Vector2f& speed) override;
+
+    // Keeps the strongest hit of each kind in the machine's damage variables; the machine decides death.
+    void TakeDamage(const Common::DamageSourceInfo& info) override;
+
+    std::vector<Common::InPort*> GetInPorts() override { return {InputOnPort, InputOffPort}; }
+    std::string GetLabel() const override { return Label; }
+    void SetLabel(const std::string&) override {}
+    Host::Transform* GetTransform() override;
+    const Scripts::Common::SpriteReference& GetSprite() const override { return Sprite; }
+    Host::Color GetColor() const { return DialogBorderColor; }
+    // The hero's speaker name in dialogs.
+    static Nodus::GuidEx GetNameId();
+    // Sets the machine's "Enable" and (de)activates the hero's object.
+    void SetActive(bool value) override;
+    bool GetActive() const override;
+    Common::InPort* GetWeinIn() override { return WentInPort; }
+    // The view's landing-dust and landing-sparks templates.
+    // The view's landing effects, unset ones included.
+    const std::vector<Host::SceneObject*>* Templates() const override;
+
+    void SetDepthMovingState(bool value);
+    void SecretFoundStateChanged(const Nodus::GuidEx& id, bool found);
+
+    // Stores the target, updates the view type, then raises OnLookTargetChanged; none ends the look.
     void LookAt(const Host::Transform* target, LookAtTargetAxisMovementType axisMovement, bool smooth = true);
-    const Host::Transform* LookTarget() const { return mLookTarget; }
+    const Host::Transform* LookTarget() const { return mLookAtTarget; }
+    // CutScene while a look target is set and input is off, else Normal; raised every time.
+    void CheckAndUpdateViewType();
+    void ChangeLookFocus(const Nodus::Vector2f& offset, float depth, bool smooth = true);
+    void ResetLookFocus(bool smooth = true);
+
+    // Machine callbacks.
+    void MoveLeftOnEnter();
+    void MoveRightOnEnter();
+    void SitDownOnEnter();
+    void SitDownOnExit();
+    void CheckFreeSpaceAboveHead();
+    void Chilling_OnEnter() { OnChillingStart.Raise(); }
+    void Chilling_OnUpdate() { OnChillingUpdate.Raise(); }
+    void Chilling_OnExit() { OnChillingEnd.Raise(); }
+    void NpcContactCheck();
+    void UseMainWeaponOnEnter() { OnStartAttack.Raise(0); }
+    void PushingOnUpdate();
+
+    // The exploration grid: one flag per cell of LevelArea, columns one after another, bottom to top; the
+    // level records take it as the run's explored cells.
+    std::vector<bool> Visibility;
+    // The level's cells, from its catalogue entry.
+    Nodus::Bounds2i LevelArea;
+    bool CollectMapVisibilityInfo() const { return mCollectMapVisibilityInfo; }
+    // Marks the cells of the area's cell box, less three at each corner; nothing for no area or for the box
+    // applied last.
+    void SetAreaOfVisibility(const std::optional<Nodus::Bounds2f>& area);
+
+    void OnManagedEnable() override;
+    void OnManagedDisable() override;
+    void ManagedFixedUpdate() override;
+    void ManagedUpdate() override;
 
     static void Declare(ClassTable& table);
 
+protected:
+    Nodus::Physics::PxLayer Layer() const override { return Nodus::Physics::PxLayer::Hero; }
+
 private:
-    HeroInputController mInputPart;
-    const Host::Transform* mLookTarget = nullptr;
+    void OnStrategyLanded();
+    void OnStrategyTopCollision();
+    void InputPart_OnLockInputStateChanged(bool previous);
+    void OnHighWentInPort(const Common::PortArgument& argument);
+    void StartMapVisibility() { mCollectMapVisibilityInfo = true; }
+    void Unsubscribe();
+
+    mutable std::vector<Host::SceneObject*> mTemplates;
+    std::vector<std::unique_ptr<InventoryItem>> mInventory;
+    std::vector<std::unique_ptr<WeaponSlot>> mWeaponSlots;
+    std::unique_ptr<AddsSlot> mActiveAddsSlot;
+    std::unique_ptr<Nodus::StateMachine::ISmMachine> mMachine;
+    std::vector<Mobs::IExternalContact*> mExternalContact;
+    std::unique_ptr<FreeSpaceAboveHeadFilter> mFreeSpaceAboveHeadFilter;
+    std::optional<Nodus::Bounds2i> mAreaOfVisibility;
+    bool mCollectMapVisibilityInfo = false;
+    std::vector<Common::IModel*> mNoAllocLandingResult;
+    const Host::Transform* mLookAtTarget = nullptr;
+    HeroViewType mViewType = HeroViewType::Normal;
+
+    // What OnManagedEnable subscribed to, so that the disable undoes just that.
+    HeroInteraction* mSubscribedInteraction = nullptr;
+    HeroInputController* mSubscribedInput = nullptr;
+    Common::InPort* mSubscribedWentIn = nullptr;
+    Nodus::EventToken mJumpToken = 0;
+    Nodus::EventToken mTopCollisionToken = 0;
+    Nodus::EventToken mLandedToken = 0;
+    Nodus::EventToken mWentOutToken = 0;
+    Nodus::EventToken mLockInputToken = 0;
+    Nodus::EventToken mWentInToken = 0;
 };
 
 } // namespace Assets::Scripts::LevelObjects::Models::HeroMisc

@@ -4,7 +4,9 @@
 #include "game/levelobjects/models/common/ILabel.h"
 #include "game/levelobjects/models/common/PhysicalModel.h"
 #include "game/levelobjects/models/common/Primary.h"
+#include "game/levelobjects/models/mobs/IPushing.h"
 #include "game/levelobjects/models/strategies/ICustomVelocityAffector.h"
+#include "game/levelobjects/models/strategies/ISpeedControl.h"
 #include "game/levelobjects/models/strategies/StrategiesFwd.h"
 #include "nodus/base/Event.h"
 
@@ -21,7 +23,9 @@ class GarbageBriquetteModel : public Common::Primary<Common::PhysicalModel>,
                               public virtual Common::ILabel,
                               public Strategies::ICustomVelocityAffector,
                               public virtual Common::IPressureDamageSource,
-                              public virtual Common::IPressureDamageTaker {
+                              public virtual Common::IPressureDamageTaker,
+                              public virtual IPushing,
+                              public virtual Strategies::ISpeedControl {
 public:
     // The value of a hit the briquette survived.
     Nodus::Event<float> OnTakeDamage;
@@ -49,10 +53,13 @@ public:
     std::string GetLabel() const override { return mLabel; }
     void SetLabel(const std::string& label) override { mLabel = label; }
 
-    void AddSpeedOneFrame(const Nodus::Vector2f& speed);
-    void AddSpeed(const Nodus::Vector2f& speed);
+    bool GetPushing() const override { return mPushing; }
+    void SetPushing(bool value) override { mPushing = value; }
+
+    void AddSpeedOneFrame(const Nodus::Vector2f& speed) override;
+    void AddSpeed(const Nodus::Vector2f& speed) override;
     // The world speed requested in the last step.
-    Nodus::Vector2f Speed() const;
+    Nodus::Vector2f Speed() const override;
     // Made at run time (the conveyor's end): it starts airborne.
     void OnCreationComplete();
 

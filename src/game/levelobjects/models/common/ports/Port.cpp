@@ -2,6 +2,8 @@
 
 #include "game/common/classes/ClassTable.h"
 #include "game/core/gameplay/LevelWorld.h"
+#include "game/levelobjects/models/common/ILabel.h"
+#include "game/levelobjects/models/common/ports/IPort.h"
 #include "game/levelobjects/models/common/Model.h"
 #include "host/content/ClassTableFields.h"
 #include "nodus/base/Exceptions.h"
@@ -15,6 +17,18 @@ void Port::QueueSignal(IPort& port, PortArgument argument) {
     if (world == nullptr)
         throw Nodus::InvalidOperationException("The port '" + name() + "' has no level to signal in.");
     world->AddHighPort(&port, std::move(argument));
+}
+
+std::string Port::PathOf(IPort& port) {
+    const Model* owner = port.GetModel();
+    std::string path = "?";
+    if (owner != nullptr) {
+        const auto* labelled = dynamic_cast<const ILabel*>(owner);
+        path = labelled != nullptr ? labelled->GetLabel() : std::string();
+        if (path.empty()) path = owner->GetObjectName();
+    }
+    const auto* component = dynamic_cast<const Port*>(&port);
+    return path + "." + (component != nullptr ? component->GetName() : std::string("listener"));
 }
 
 void Port::Declare(ClassTable& table) {

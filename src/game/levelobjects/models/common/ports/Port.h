@@ -22,6 +22,10 @@ public:
 
     static void Declare(ClassTable& table);
 
+    // "<owner's label>.<port name>" for reports and logs: the owner's object name where it has no label, "?"
+    // for a port without owner, and "listener" for a port that is no port component.
+    static std::string PathOf(IPort& port);
+
 protected:
     // Queues a signal of the port in its owner's level; InvalidOperationException without one.
     void QueueSignal(IPort& port, PortArgument argument);

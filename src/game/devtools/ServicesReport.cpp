@@ -1,0 +1,154 @@
+#include "game/devtools/ServicesReport.h"
+
+#include "game/core/ApplicationController.h"
+#include "game/core/services/OnlineServicesStatus.h"
+#include "game/core/services/OnlineServicesWrapper.h"
+#include "game/core/services/RemoteConfig.h"
+#include "game/core/storage/BaseStorage.h"
+#include "game/core/storage/CloudSaveContent.h"
+#include "game/core/storage/UserLevelsInfo.h"
+#include "game/core/storage/UserProgressInfo.h"
+#include "host/core/Engine.h"
+#include "host/platform/Application.h"
+#include "host/services/OfflineAnalyticsService.h"
+#include "host/services/OfflineGameServices.h"
+#include "host/services/OfflineRemoteConfigService.h"
+#include "host/services/OfflineServicePlatform.h"
+#include "host/services/OnlineServices.h"
+#include "host/tasks/Task.h"
+#include "nodus/variant/Var.h"
+
+#include <fmt/format.h>
+
+#include <ostream>
+#include <type_traits>
+#include <variant>
+
+namespace Assets::Scripts::DevTools {
+
+namespace {
+
+using Core::ApplicationController;
+
+std::string_view StatusName(Core::Services::OnlineServicesStatus status) {
+    switch (status) {
+    case Core::Services::OnlineServicesStatus::NotInitialized:
+        return "NotInitialized";
+    case Core::Services::OnlineServicesStatus::Initialized:
+        return "Initialized";
+    case Core::Services::OnlineServicesStatus::Error:
+        return "Error";
+    }
+    return "Unknown";
+}
+
+std::string ValueText(const Host::AnalyticsParameter& parameter) {
+    return std::visit(
+        [](const auto& value) -> std::string {
+            if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>)
+                return value;
+            else
+                return fmt::format("{}", value);
+        },
+        parameter.Value);
+}
+
+// Runs frames until the task ends; true when it succeeded, else "<what> failed: <why>" goes to err.
+template <class T>
+bool EndedWell(Host::Task<T>& task, const ServicesReport::RunUntil& runUntil, std::string_view what,
+               std::ostream& err) {
+    runUntil([&] { return task.IsCompleted(); });
+    if (task.IsCompletedSuccessfully()) return true;
+    err << what << " failed: "
+        << (task.IsFaulted() ? Core::Storage::BaseStorage::DescribeFailure(task.exception())
+                             : std::string("it did not end"))
+        << "\n";
+    return false;
+}
+
+} // namespace
+
+std::string RemoteValueError(std::string_view text) {
+    const std::size_t equals = text.find('=');
+    if (equals == std::string_view::npos || equals == 0) return "a remote value is KEY=VALUE";
+    return {};
+}
+
+void ServicesReport::Configure(Host::EngineOptions& engineOptions) const {
+    if (!mOptions.Platform.empty()) engineOptions.platformName = mOptions.Platform;
+    Host::OnlineServices::OfflineGames().SetPlayer(mOptions.Player);
+    for (const std::string& value : mOptions.RemoteValues) {
+        const std::size_t equals = value.find('=');
+        if (equals == std::string::npos) continue;
+        Host::OnlineServices::OfflinePlatform().RemoteConfig().SetValue(value.substr(0, equals),
+                                                                        value.substr(equals + 1));
+    }
+}
+
+void ServicesReport::StartUpOver(std::ostream& out) {
+    const ApplicationController* controller = ApplicationController::Instance();
+    const Core::Services::OnlineServicesWrapper* online =
+        controller != nullptr ? controller->OnlineServicesWrapper() : nullptr;
+    if (online == nullptr) {
+        out << "online services: none\n";
+    } else {
+        out << "online services: " << StatusName(online->Status()) << "\n";
+        out << "remote: TimeWithoutAds " << online->RemoteConfig().TimeWithoutAds() << "\n";
+    }
+    if (controller == nullptr || controller->GooglePlay() == nullptr)
+        out << "game services: none on platform " << Host::Engine::Current().application().platformName()
+            << "\n";
+    else if (controller->IsAuthenticated())
+        out << "game services: signed in as " << Host::OnlineServices::GameServices().UserName() << "\n";
+    else
+        out << "game services: not signed in\n";
+    PrintEvents(out);
+}
+
+void ServicesReport::FirstLevelUp(std::ostream& out, std::ostream& err, const RunUntil& runUntil) {
+    PrintEvents(out);
+    ApplicationController* controller = ApplicationController::Instance();
+    if (!mOptions.CloudLoad || controller == nullptr) return;
+    Host::Task<void> load = controller->LoadProgressFromCloud();
+    // What the saved game held is read once more: the stores now also hold what the load itself added.
+    Host::Task<Nodus::Variant::Var> content;
+    if (!EndedWell(load, runUntil, "cloud load", err) ||
+        !EndedWell(content = controller->LoadFromCloud(), runUntil, "cloud load", err)) {
+        mFailed = true;
+        return;
+    }
+    const Nodus::Variant::Var& data = content.Result();
+    out << fmt::format("cloud load: ok, {} level records, {} progress variables\n",
+                       data.GetValue(Core::Storage::CloudSaveContent::LevelsItem).Count(),
+                       data.GetValue(Core::Storage::CloudSaveContent::ProgressItem).Count());
+    PrintEvents(out);
+}
+
+void ServicesReport::PlayOver(std::ostream& out, std::ostream& err, const RunUntil& runUntil) {
+    PrintEvents(out);
+    ApplicationController* controller = ApplicationController::Instance();
+    if (!mOptions.CloudSave || controller == nullptr) return;
+    std::size_t bytes = 0;
+    if (controller->UserLevelsInfo() != nullptr && controller->UserProgressInfo() != nullptr)
+        bytes = static_cast<std::size_t>(Nodus::Variant::Var::GetBinarySize(Core::Storage::CloudSaveContent::Make(
+            *controller->UserLevelsInfo(), *controller->UserProgressInfo())));
+    Host::Task<void> save = controller->SaveProgressToCloud();
+    if (!EndedWell(save, runUntil, "cloud save", err)) {
+        mFailed = true;
+        return;
+    }
+    out << fmt::format("cloud save: ok, {} bytes\n", bytes);
+}
+
+void ServicesReport::PrintEvents(std::ostream& out) {
+    const auto& events = Host::OnlineServices::OfflinePlatform().Analytics().Events();
+    for (; mEventsPrinted < events.size(); ++mEventsPrinted) {
+        const Host::OfflineAnalyticsService::Event& event = events[mEventsPrinted];
+        out << "analytics: " << event.Name;
+        for (const Host::AnalyticsParameter& parameter : event.Parameters)
+            out << " " << parameter.Name << "=" << ValueText(parameter);
+        out << "\n";
+    }
+}
+
+} // namespace Assets::Scripts::DevTools

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "host/core/Fwd.h"
+
+#include <cstddef>
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace Host {
+struct EngineOptions;
+}
+
+namespace Assets::Scripts::DevTools {
+
+// The online services of a `cogmire run`: the offline stand-ins set up from the command line, and what the
+// run asks of them.
+struct ServicesOptions {
+    // The host's platform name; "Android" takes the game-services road. Empty: the engine's own.
+    std::string Platform;
+    // The player the offline game services sign in; empty: the sign-in fails.
+    std::string Player;
+    // Offline remote configuration values, as "KEY=VALUE".
+    std::vector<std::string> RemoteValues;
+    // Copy the level records and progress to the cloud saved game after play.
+    bool CloudSave = false;
+    // Copy them back from it once the first level is up.
+    bool CloudLoad = false;
+};
+
+// Why a text is no "KEY=VALUE"; empty when it is one.
+std::string RemoteValueError(std::string_view text);
+
+// Reports the services of a run: their status, the remote spacing of adverts, every analytics event sent
+// ("analytics: <event> <name>=<value> ..."), and the cloud save and load asked for, with their outcome.
+class ServicesReport {
+public:
+    using RunUntil = std::function<void(const std::function<bool()>&)>;
+
+    explicit ServicesReport(ServicesOptions options) : mOptions(std::move(options)) {}
+
+    // Before the engine is made (the game state fresh): the platform, the player and the remote values.
+    void Configure(Host::EngineOptions& engineOptions) const;
+    // Once start-up is over.
+    void StartUpOver(std::ostream& out);
+    // Once the first level is up: the cloud load, when asked. A failure goes to err.
+    void FirstLevelUp(std::ostream& out, std::ostream& err, const RunUntil& runUntil);
+    // After play: the cloud save, when asked. A failure goes to err.
+    void PlayOver(std::ostream& out, std::ostream& err, const RunUntil& runUntil);
+    // False once a cloud operation asked for has failed.
+    bool Succeeded() const { return !mFailed; }
+
+private:
+    void PrintEvents(std::ostream& out);
+
+    ServicesOptions mOptions;
+    std::size_t mEventsPrinted = 0;
+    bool mFailed = false;
+};
+
+} // namespace Assets::Scripts::DevTools

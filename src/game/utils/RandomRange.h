@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Assets::Scripts::Utils {
+
+// An integer drawn uniformly from [minInclusive, maxExclusive) of the framework's shared generator; with no
+// integer in the range, minInclusive.
+std::int32_t RandomRange(std::int32_t minInclusive, std::int32_t maxExclusive);
+
+} // namespace Assets::Scripts::Utils

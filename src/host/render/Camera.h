@@ -1,0 +1,88 @@
+#pragma once
+
+#include "host/core/Fwd.h"
+#include "host/core/Ref.h"
+#include "host/core/SceneComponent.h"
+#include "host/core/Vector3.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Host {
+
+class RenderTexture;
+
+// The post-render hook: a component beside a camera that is handed the camera's image after each render.
+class IRenderImage {
+public:
+    virtual ~IRenderImage() = default;
+    // source holds what the camera drew; the hook brings it to destination (none: the screen).
+    virtual void OnRenderImage(RenderTexture& source, RenderTexture* destination) = 0;
+};
+
+// Draws the layers of its culling mask into its target texture, or onto the screen without one. The loop
+// renders every enabled camera once per frame, lowest depth first; Render draws at once. Headless, a render
+// is a record: the camera counts its renders, the target its frames, each renderer drawn its draws.
+class Camera : public SceneComponent {
+public:
+    Camera();
+    ~Camera() override;
+
+    // Cameras of lower depth draw first.
+    float depth = 0.0f;
+    // The vertical field of view in degrees, for a perspective camera.
+    float fieldOfView = 60.0f;
+    // Width over height of the view.
+    float aspect = 16.0f / 9.0f;
+    bool orthographic = false;
+    // Half the view's height in units, for an orthographic camera.
+    float orthographicSize = 5.0f;
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000.0f;
+    // One bit per layer of the objects it draws.
+    std::int32_t cullingMask = -1;
+    RenderTexture* targetTexture = nullptr;
+
+    // The world point at the viewport point (x, y: 0 at the lower left, 1 at the upper right) and the
+    // distance z ahead of the camera. A perspective view mirrors for a negative distance.
+    Vector3 ViewportToWorldPoint(const Vector3& viewport) const;
+
+    // Whether objects on the layer (0..31) are drawn; none outside that range.
+    bool DrawsLayer(int layer) const;
+
+    void Render();
+    int renderCount() const { return mRenderCount; }
+    // Of the last render: the target (none: the screen), how many renderers it drew, and its place among the
+    // renders of all cameras (1 for the first render of the run).
+    const RenderTexture* lastTarget() const { return mLastTarget; }
+    int lastDrawCount() const { return mLastDrawCount; }
+    std::uint64_t lastRenderOrder() const { return mLastRenderOrder; }
+
+    // The active and enabled cameras, in the order they became so.
+    static const std::vector<Camera*>& Enabled();
+    // Renders each of them once, by depth (equal depths in enable order).
+    static void RenderAll();
+    // Forgets the cameras and the count of renders; for the host's reset between runs.
+    static void ResetEnabled();
+
+    static void Declare(ClassTable& table);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    IRenderImage* PostRenderHook() const;
+    RenderTexture& Image(int width, int height);
+
+    int mRenderCount = 0;
+    const RenderTexture* mLastTarget = nullptr;
+    int mLastDrawCount = 0;
+    std::uint64_t mLastRenderOrder = 0;
+    std::uint64_t mEnableOrder = 0;
+    // What a post-render hook is handed; made when first needed, again when the size changes.
+    std::unique_ptr<RenderTexture> mImage;
+};
+
+} // namespace Host

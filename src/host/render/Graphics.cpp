@@ -1,0 +1,41 @@
+#include "host/render/Graphics.h"
+
+#include "host/render/RenderTexture.h"
+
+namespace Host {
+namespace {
+
+struct ScreenRecord {
+    int blits = 0;
+    const Material* lastMaterial = nullptr;
+};
+
+ScreenRecord& ScreenCopies() {
+    static ScreenRecord record;
+    return record;
+}
+
+} // namespace
+
+void Graphics::Blit(const Texture* source, RenderTexture* destination, const Material* material) {
+    if (destination != nullptr) {
+        destination->RecordBlit(source, material);
+        return;
+    }
+    ++ScreenCopies().blits;
+    ScreenCopies().lastMaterial = material;
+}
+
+int Graphics::screenBlitCount() {
+    return ScreenCopies().blits;
+}
+
+const Material* Graphics::lastScreenBlitMaterial() {
+    return ScreenCopies().lastMaterial;
+}
+
+void Graphics::Reset() {
+    ScreenCopies() = ScreenRecord();
+}
+
+} // namespace Host

@@ -1,0 +1,45 @@
+#include "host/render/RenderTexture.h"
+
+#include <stdexcept>
+
+namespace Host {
+
+RenderTexture::RenderTexture(int width, int height, int depth, RenderTextureFormat format)
+    : mDepth(depth), mFormat(format) {
+    if (depth != 0 && depth != 16 && depth != 24 && depth != 32)
+        throw std::invalid_argument("A render texture's depth buffer has 0, 16, 24 or 32 bits.");
+    SetSize(width, height);
+}
+
+void RenderTexture::SetSize(int width, int height) {
+    if (mCreated) throw std::logic_error("The size of a created render texture cannot change.");
+    if (width <= 0 || height <= 0) throw std::invalid_argument("A render texture's size must be positive.");
+    mWidth = width;
+    mHeight = height;
+}
+
+void RenderTexture::Create() {
+    if (mCreated) return;
+    mCreated = true;
+    ++mCreateCount;
+}
+
+void RenderTexture::Release() {
+    mCreated = false;
+}
+
+void RenderTexture::RecordRender(const Camera& camera) {
+    // Drawing into a texture not yet created creates it, as renderers do.
+    Create();
+    ++mRenderCount;
+    mLastCamera = &camera;
+}
+
+void RenderTexture::RecordBlit(const Texture* source, const Material* material) {
+    Create();
+    ++mBlitCount;
+    mLastBlitSource = source;
+    mLastBlitMaterial = material;
+}
+
+} // namespace Host

@@ -1,0 +1,45 @@
+#include "host/render/Renderer.h"
+
+#include "host/content/ClassTableFields.h"
+#include "host/render/Material.h"
+
+#include <algorithm>
+
+namespace Host {
+namespace {
+
+std::vector<Renderer*>& Registry() {
+    static std::vector<Renderer*> enabled;
+    return enabled;
+}
+
+} // namespace
+
+const std::vector<Renderer*>& Renderer::Enabled() {
+    return Registry();
+}
+
+void Renderer::ResetEnabled() {
+    Registry().clear();
+}
+
+void Renderer::OnEnable() {
+    Registry().push_back(this);
+}
+
+void Renderer::OnDisable() {
+    std::vector<Renderer*>& enabled = Registry();
+    const auto it = std::find(enabled.begin(), enabled.end(), this);
+    if (it != enabled.end()) enabled.erase(it);
+}
+
+void Renderer::RecordDraw(const Camera& camera) {
+    ++mDrawCount;
+    mLastCamera = &camera;
+}
+
+void Renderer::Declare(ClassTable& table) {
+    table.Class<Renderer>("Renderer").Field("sharedMaterials", &Renderer::sharedMaterials);
+}
+
+} // namespace Host
