@@ -10,22 +10,21 @@
 #include "game/core/gameplay/BaseLevel.h"
 #include "game/core/gameplay/Level.h"
 #include "game/core/gameplay/LevelDigest.h"
-#include "game/core/input/IInputProvider.h"
 #include "game/core/input/InputManager.h"
 #include "game/core/logs/AppConsole.h"
 #include "game/core/shell/LogoApplicationControllerStarter.h"
 #include "game/core/storage/BaseStorage.h"
 #include "game/core/storage/IStorageObserver.h"
-#include "game/core/storage/UserLevelInfo.h"
-#include "game/core/storage/UserLevelsInfo.h"
 #include "game/core/ui/UICommonPart.h"
 #include "game/core/ui/UIController.h"
 #include "game/core/ui/UIErrorPanel.h"
 #include "game/devtools/DigestProbe.h"
 #include "game/devtools/HeroProbe.h"
 #include "game/devtools/LanguageReport.h"
+#include "game/devtools/ScriptDevices.h"
 #include "game/devtools/SignalTrace.h"
 #include "game/devtools/PresentationReport.h"
+#include "game/devtools/RouteReport.h"
 #include "game/devtools/TestWalkerModel.h"
 #include "game/levelobjects/models/heromisc/HeroModel.h"
 #include "host/core/Engine.h"
@@ -102,7 +101,7 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-InputAction ParseActions(std::string_view text, std::size_t line) {
+InputAction ParseActions(std::string_view text, std::size_t line, std::vector<ScriptPress>& presses) {
     std::int32_t bits = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), bits);
     if (error == std::errc() && end == text.data() + text.size()) {
@@ -117,12 +116,16 @@ InputAction ParseActions(std::string_view text, std::size_t line) {
         const auto plus = text.find('+');
         more = plus != std::string_view::npos;
         const std::string_view name = Trim(text.substr(0, plus));
+        if (more) text = text.substr(plus + 1);
+        if (std::optional<ScriptPress> press = ParseScriptPress(name, line)) {
+            presses.push_back(std::move(*press));
+            continue;
+        }
         const auto found = std::find_if(ActionNames.begin(), ActionNames.end(),
                                         [&](const ActionName& entry) { return entry.Name == name; });
         if (found == ActionNames.end())
             throw Nodus::FormatException(fmt::format("line {}: unknown action '{}'", line, name));
         actions |= found->Action;
-        if (more) text = text.substr(plus + 1);
     }
     return actions;
 }
@@ -136,17 +139,16 @@ std::string ActionsText(InputAction actions) {
     return text;
 }
 
-// The runner's player: the scripted action sets, handed to the input manager as the script's times come.
-class ScriptInput final : public Core::Input::IInputProvider {
+// The runner's player: the scripted lines, played on the devices as the script's times come.
+class ScriptInput final {
 public:
-    explicit ScriptInput(std::vector<InputScriptEntry> script) : mScript(std::move(script)) {}
-
-    std::string ToString() const override { return "ScriptInput"; }
+    ScriptInput(std::vector<InputScriptEntry> script, ScriptDevices& devices)
+        : mScript(std::move(script)), mDevices(devices) {}
 
     // Hands over every entry due by the play time.
-    void Feed(Core::Input::InputManager& manager, float playTime) {
+    void Feed(float playTime) {
         while (mNext < mScript.size() && !(mScript[mNext].Time > playTime)) {
-            manager.SetAction(this, mScript[mNext].Actions);
+            mDevices.Hold(mScript[mNext].Actions, mScript[mNext].Presses);
             ++mNext;
         }
     }
@@ -157,6 +159,7 @@ public:
 
 private:
     std::vector<InputScriptEntry> mScript;
+    ScriptDevices& mDevices;
     std::size_t mNext = 0;
 };
 
@@ -200,18 +203,6 @@ std::size_t PrintMessages(std::ostream& out, std::size_t from, std::size_t& prob
                            Plain(message.Message));
     }
     return messages.size();
-}
-
-std::string RecordText(const Core::Storage::UserLevelInfo* record) {
-    if (record == nullptr) return "none";
-    return fmt::format("played {:.3f} s, deaths {}, loot {}", record->ElapsedTime, record->NumberOfDeaths,
-                       record->CollectedLoot);
-}
-
-const Core::Storage::UserLevelInfo* RecordOf(const ApplicationController& controller,
-                                             const Nodus::GuidEx& id) {
-    const Core::Storage::UserLevelsInfo* levels = controller.UserLevelsInfo();
-    return levels != nullptr ? levels->FindLevelInfo(id) : nullptr;
 }
 
 // The run's saves, file by file: the last save's size, or why it failed. Other files of the data folder are
@@ -381,11 +372,11 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
 
     auto* playLevel = dynamic_cast<Core::Gameplay::Level*>(level);
     const Nodus::GuidEx levelId = idOf(level);
-    out << "level record before play: " << RecordText(RecordOf(*controller, levelId)) << "\n";
+    out << "level record before play: " << RouteReport::RecordText(*controller, levelId) << "\n";
 
-    ScriptInput input(script);
     Core::Input::InputManager& inputManager = *controller->InputManager();
-    inputManager.AddProvider(&input);
+    ScriptDevices devices(controller->InputProvider(), &inputManager, out, !script.empty());
+    ScriptInput input(script, devices);
     std::size_t inputChanges = 0;
     std::size_t startedActions = 0;
     const Nodus::EventToken changed =
@@ -393,8 +384,10 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     const Nodus::EventToken started =
         inputManager.OnInputActionStarted.Add([&](InputAction) { ++startedActions; });
 
+    // The digests end with the play: the fade of a route is no play.
+    std::vector<Host::Ref<DigestProbe>> digests;
     if (options.DigestEvery > 0 && playLevel != nullptr)
-        DigestProbe::Attach(*playLevel, options.DigestEvery, out);
+        digests.emplace_back(&DigestProbe::Attach(*playLevel, options.DigestEvery, out));
     const Host::Ref<HeroProbe> heroProbe = playLevel != nullptr ? &HeroProbe::Attach(*playLevel) : nullptr;
 
     const double playStart = engine.time().unscaledTimeAsDouble();
@@ -404,23 +397,37 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     // The play time was checked against MaxPlaySeconds: the frame count fits.
     const auto playFrames = static_cast<int>(std::ceil(options.Seconds / FrameLength));
     float lastFrameStart = 0.0f;
+    // Routes reached in play hand over to the next level, where play goes on.
+    RouteReport routes(*controller, out);
+    Host::Ref<HeroProbe> laterProbe;
     for (int i = 0; i < playFrames; ++i) {
         lastFrameStart = static_cast<float>(engine.time().unscaledTimeAsDouble() - playStart);
-        input.Feed(inputManager, lastFrameStart);
+        input.Feed(lastFrameStart);
         engine.tasks().WaitForWorkerJobs(std::chrono::seconds(30));
         loop.RunFrame();
+        if (routes.Poll())
+            if (auto* next = dynamic_cast<Core::Gameplay::Level*>(controller->ActiveLevel())) {
+                laterProbe = &HeroProbe::Attach(*next);
+                if (options.DigestEvery > 0)
+                    digests.emplace_back(&DigestProbe::Attach(*next, options.DigestEvery, out));
+            }
+    }
+    if (controller->ActiveLevel() != level && !routes.Pending()) {
+        level = controller->ActiveLevel();
+        playLevel = dynamic_cast<Core::Gameplay::Level*>(level);
     }
     const auto playTime = static_cast<float>(engine.time().unscaledTimeAsDouble() - playStart);
-    // Held as the last frame left them, before the script's provider goes.
+    // Held as the last frame left them.
     const InputAction held = inputManager.Actions();
     inputManager.OnInputActionStarted.Remove(started);
     inputManager.OnInputActionChanged.Remove(changed);
-    inputManager.RemoveProvider(&input);
 
-    // The level may have ended meanwhile (a script, the hero's death); only the same level is reported.
-    const bool stillActive = controller->ActiveLevel() == level;
+    // The level may have ended meanwhile (a script, the hero's death); the level play went on in after a
+    // route counts its steps from its start.
+    const bool stillActive = controller->ActiveLevel() == level && level != nullptr && level->IsAwake();
     const bool stepped = stillActive && playLevel != nullptr && playLevel->Step() != nullptr;
-    const int steps = stepped ? playLevel->Step()->Frame() - stepsBefore : 0;
+    const int steps =
+        stepped ? playLevel->Step()->Frame() - (routes.RouteTaken() ? 0 : stepsBefore) : 0;
     // The level's own time counts its steps from its start, before the play too; the record takes it.
     const std::string levelTime =
         stepped ? fmt::format("level time {:.3f} s", playLevel->Step()->Time()) : std::string("level gone");
@@ -436,7 +443,7 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
                            input.Left() == 1 ? "line" : "lines", input.NextTime(), lastFrame);
     }
     if (stillActive && playLevel != nullptr) {
-        out << HeroProbe::Report(heroProbe.get(), *playLevel) << "\n";
+        out << HeroProbe::Report(routes.RouteTaken() ? laterProbe.get() : heroProbe.get(), *playLevel) << "\n";
         if (const auto* walker = playLevel->Root != nullptr
                                      ? playLevel->Root->GetComponentInChildren<TestWalkerModel>()
                                      : nullptr) {
@@ -448,18 +455,27 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
         PresentationReport::Print(*controller, out);
         out << "state digest: " << Core::Gameplay::DigestText(Core::Gameplay::LevelDigest(*playLevel))
             << "\n";
-        // The player leaves the level: the run, in level time, goes into the level records as the pause
-        // menu's way home records it.
-        const float runTime = playLevel->Step() != nullptr ? playLevel->Step()->Time() : playTime;
-        if (Core::Storage::UserLevelsInfo* levels = controller->UserLevelsInfo())
-            levels->SetLevelLeave(levelId, runTime, HeroProbe::ExploredMask(*playLevel));
-        out << "level record after play: " << RecordText(RecordOf(*controller, levelId)) << "\n";
+        for (const Host::Ref<DigestProbe>& digest : digests)
+            if (digest) digest->SetEnabled(false);
+        // The level ends by the route asked for; the route records the run in level time.
+        if (!RouteReport::Take(*playLevel, options.End, err)) return outcome;
+    }
+    // Play goes on in the level loaded after a route, until it is up.
+    if (routes.Pending()) {
+        runUntil([&] { return routes.Poll(); });
+        level = controller->ActiveLevel();
+        if (routes.Pending() || level == nullptr || !level->IsAwake()) {
+            err << "no level was loaded after the route: "
+                << NoLevelReason(controller, scenes, "", startupOver) << "\n";
+            return outcome;
+        }
     }
     services.PlayOver(out, err, runFrames);
-    outcome.Played = stillActive;
+    outcome.Played = stillActive || routes.RouteTaken();
 
+    const bool endedAwake = level != nullptr && level == controller->ActiveLevel() && level->IsAwake();
     controller->Quit();
-    if (stillActive)
+    if (endedAwake)
         out << fmt::format("level taken down on quitting: {}\n", level->IsAwake() ? "no" : "yes");
     out << "log of the play:\n";
     printed = PrintMessages(out, printed, problems);
@@ -530,7 +546,9 @@ std::vector<InputScriptEntry> ParseInputScript(std::string_view text) {
                 fmt::format("line {}: '{}' is no time in seconds", lineNumber, timeText));
         if (!entries.empty() && time < entries.back().Time)
             throw Nodus::FormatException(fmt::format("line {}: the time goes back", lineNumber));
-        entries.push_back({time, ParseActions(Trim(line.substr(gap)), lineNumber)});
+        InputScriptEntry& entry = entries.emplace_back();
+        entry.Time = time;
+        entry.Actions = ParseActions(Trim(line.substr(gap)), lineNumber, entry.Presses);
     }
     return entries;
 }

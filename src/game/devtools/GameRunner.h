@@ -1,6 +1,8 @@
 #pragma once
 
 #include "game/core/input/InputAction.h"
+#include "game/devtools/RouteReport.h"
+#include "game/devtools/ScriptDevices.h"
 #include "game/devtools/ServicesReport.h"
 
 #include <cstddef>
@@ -35,6 +37,8 @@ struct GameOptions {
     ServicesOptions Services;
     // A line per delivered high call of an out-port of the active level (SignalTrace).
     bool TraceSignals = false;
+    // The route by which a play level's play ends when its time is up (RouteReport).
+    EndRoute End = EndRoute::Home;
 };
 
 // Where the runners look for their content when none is given: the folder "content" in the current folder,
@@ -55,22 +59,27 @@ inline constexpr float MaxPlaySeconds = 86400.0f;
 // Why a play time cannot be played (not a number, negative, beyond MaxPlaySeconds); empty when it can.
 std::string PlayTimeProblem(float seconds);
 
-// One change of the scripted input: from Time seconds of play on, the player holds exactly Actions.
+// One change of the scripted input: from Time seconds of play on, the player holds exactly the keyboard keys
+// of Actions and the Presses.
 struct InputScriptEntry {
     float Time = 0.0f;
     Core::Input::InputAction Actions = Core::Input::InputAction::None;
+    std::vector<ScriptPress> Presses{};
 
     friend bool operator==(const InputScriptEntry&, const InputScriptEntry&) = default;
 };
 
 // One entry per line: the time in seconds, then the actions held from then on, as action names joined by
-// '+' ("MoveRight+Jump"), "None", or the bits as a decimal number. Blank lines and '#' comments are skipped.
+// '+' ("MoveRight+Jump"), "None", or the bits as a decimal number, each action pressed on its first keyboard
+// binding; names may also be device presses (ParseScriptPress: "pad:Jump", "touch:MoveLeft", "key:space").
+// Blank lines and '#' comments are skipped.
 // Times must not decrease. A malformed line fails with FormatException naming its number.
 std::vector<InputScriptEntry> ParseInputScript(std::string_view text);
 
 // The whole job on a fresh engine: the logo scene starts the application, the first level that progress
 // selects is loaded (then the one asked for, if any) and played for the given time with the scripted input,
-// the run is recorded in the level records as the player leaving the level, and the application quits. What
+// the play level ends by the route asked for, which records the run and loads the level after it, and the
+// application quits; routes reached in play go on in the level after them. What
 // happened goes to out: the start-up log with its times, the level loaded, the steps run with the level's own
 // time, the input, the hero, the level's state digest (LevelDigest) after the play, the level record before
 // and after, the services' report (ServicesReport) and the store files this run saved. Failures go to err:

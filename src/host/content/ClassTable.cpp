@@ -211,6 +211,7 @@ void DeclareHostClasses(ClassTable& table) {
     DeclareRender(table);
     DeclareParticles(table);
     DeclareUi(table);
+    DeclareInput(table);
 }
 
 } // namespace Host

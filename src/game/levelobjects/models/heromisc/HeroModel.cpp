@@ -7,11 +7,15 @@
 #include "game/core/definitions/LevelsDefines.h"
 #include "game/core/gameplay/Level.h"
 #include "game/levelobjects/models/common/ports/InPort.h"
+#include "game/levelobjects/models/heromisc/CodeChipInventoryItem.h"
+#include "game/levelobjects/models/heromisc/EquipmentInventoryItem.h"
 #include "game/levelobjects/models/heromisc/FreeSpaceAboveHeadFilter.h"
 #include "game/levelobjects/models/heromisc/HeroDebug.h"
 #include "game/levelobjects/models/heromisc/HeroInputController.h"
 #include "game/levelobjects/models/heromisc/HeroInteraction.h"
 #include "game/levelobjects/models/heromisc/HeroProgress.h"
+#include "game/levelobjects/models/heromisc/QuestItemInventoryItem.h"
+#include "game/levelobjects/models/heromisc/StoryChipInventoryItem.h"
 #include "game/levelobjects/models/mobs/IExternalContact.h"
 #include "game/levelobjects/models/mobs/IPushing.h"
 #include "game/levelobjects/models/mobs/ObjectMachine.h"
@@ -261,6 +265,23 @@ void HeroModel::OnStrategyTopCollision() {
 
 void HeroModel::OnHighWentInPort(const Common::PortArgument&) {
     // Only a stand-alone door pulls the hero in, and the level has none yet: every argument is ignored.
+}
+
+void HeroModel::AddToInventory(std::unique_ptr<InventoryItem> item) {
+    if (item == nullptr) return;
+    if (dynamic_cast<const EquipmentInventoryItem*>(item.get()) != nullptr) {
+        for (const std::unique_ptr<InventoryItem>& held : mInventory)
+            if (dynamic_cast<const EquipmentInventoryItem*>(held.get()) != nullptr) {
+                held->IncreaseCount(item->AvailableCount());
+                return;
+            }
+        mInventory.push_back(std::move(item));
+        return;
+    }
+    if (dynamic_cast<const QuestItemInventoryItem*>(item.get()) != nullptr ||
+        dynamic_cast<const StoryChipInventoryItem*>(item.get()) != nullptr ||
+        dynamic_cast<const CodeChipInventoryItem*>(item.get()) != nullptr)
+        mInventory.push_back(std::move(item));
 }
 
 void HeroModel::SetAreaOfVisibility(const std::optional<Bounds2f>& area) {

@@ -143,6 +143,9 @@ public:
     Nodus::StateMachine::ISmMachine& Machine() const;
 
     const std::vector<std::unique_ptr<InventoryItem>>& Inventory() const { return mInventory; }
+    // Cards and quest items are appended; loot joins the stack the hero already carries, if any. Other kinds
+    // are not kept.
+    void AddToInventory(std::unique_ptr<InventoryItem> item);
     // None before the hero is enabled.
     WeaponSlot* RightHandWeaponSlot() const {
         return mWeaponSlots.size() > 0 ? mWeaponSlots[0].get() : nullptr;
