@@ -23,6 +23,7 @@
 #include "game/core/ui/UIErrorPanel.h"
 #include "game/devtools/DigestProbe.h"
 #include "game/devtools/HeroProbe.h"
+#include "game/devtools/HurtReport.h"
 #include "game/devtools/SignalTrace.h"
 #include "game/devtools/PresentationReport.h"
 #include "game/devtools/TestWalkerModel.h"
@@ -394,6 +395,8 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     if (options.DigestEvery > 0 && playLevel != nullptr)
         DigestProbe::Attach(*playLevel, options.DigestEvery, out);
     const Host::Ref<HeroProbe> heroProbe = playLevel != nullptr ? &HeroProbe::Attach(*playLevel) : nullptr;
+    std::optional<HurtReport> hurt;
+    if (playLevel != nullptr) hurt.emplace(*playLevel, engine.classes());
 
     const double playStart = engine.time().unscaledTimeAsDouble();
     const int stepsBefore =
@@ -432,6 +435,10 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
         out << fmt::format("input script: {} {} from {:.3f} s on not played ({})\n", input.Left(),
                            input.Left() == 1 ? "line" : "lines", input.NextTime(), lastFrame);
     }
+    if (hurt) {
+        if (const auto death = hurt->DeathLine()) out << *death << "\n";
+        out << hurt->CreatedLine() << "\n" << hurt->DestroyedLine() << "\n";
+    }
     if (stillActive && playLevel != nullptr) {
         out << HeroProbe::Report(heroProbe.get(), *playLevel) << "\n";
         if (const auto* walker = playLevel->Root != nullptr
@@ -453,7 +460,8 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
         out << "level record after play: " << RecordText(RecordOf(*controller, levelId)) << "\n";
     }
     services.PlayOver(out, err, runFrames);
-    outcome.Played = stillActive;
+    // A level the hero's death ended was played to its end.
+    outcome.Played = stillActive || (hurt && hurt->HeroDied());
 
     controller->Quit();
     if (stillActive)
