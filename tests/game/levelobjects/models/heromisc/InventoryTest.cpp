@@ -1,6 +1,9 @@
 #include "support/HeroFixture.h"
 
+#include "game/devtools/TestBlockModel.h"
 #include "game/levelobjects/models/heromisc/inventory/InventoryItems.h"
+#include "game/levelobjects/models/static/IFerma.h"
+#include "game/utils/BoundsRect.h"
 
 #include <limits>
 #include <memory>
@@ -242,6 +245,54 @@ TEST_F(HeroTest, TheCrestPunchesWhatTakesCrestDamage) {
     HeroMisc::HairInventoryItem hair;
     hair.ContactWith(*hero, &target);
     EXPECT_EQ(target.Hits.size(), 1u);
+}
+
+// A girder block that takes the crest's punch.
+class Girder : public Common::Primary<Common::PhysicalModel>,
+               public virtual Common::ICrestDamageTaker,
+               public virtual Assets::Scripts::LevelObjects::Models::Static::IFerma {
+public:
+    std::vector<Common::DamageSourceInfo> Hits;
+    void TakeDamage(const Common::DamageSourceInfo& info) override { Hits.push_back(info); }
+
+protected:
+    Nodus::Physics::PxLayer Layer() const override { return Nodus::Physics::PxLayer::Walls; }
+};
+
+// Jumping against a plain block and a girder block side by side above the head, the hero punches the girder
+// block, and the crest it wears hurts it.
+TEST_F(HeroTest, TheHeadPunchPrefersAGirderBlockAndTheCrestHurtsIt) {
+    Load();
+    const auto addAbove = [&](const char* name, float x) -> Host::SceneObject& {
+        Host::SceneObject* object = Host::SceneObject::Create(name, &level->Root->transform());
+        object->transform().SetPosition({x, 2.75f, 0.0f});
+        auto* rect = object->AddComponent<Assets::Scripts::Utils::BoundsRect>();
+        rect->SetMinX(-0.5f);
+        rect->SetMaxX(0.5f);
+        rect->SetMinY(-0.25f);
+        rect->SetMaxY(0.25f);
+        return *object;
+    };
+    Host::SceneObject& plain = addAbove("Plain", 5.5f);
+    plain.AddComponent<Assets::Scripts::DevTools::TestBlockModel>()->Rect =
+        plain.GetComponent<Assets::Scripts::Utils::BoundsRect>();
+    Host::SceneObject& girderObject = addAbove("Girder", 6.5f);
+    Girder* girder = girderObject.AddComponent<Girder>();
+    girder->Rect = girderObject.GetComponent<Assets::Scripts::Utils::BoundsRect>();
+    level->ManualAwake();
+    auto* crest = static_cast<HeroMisc::WeaponInventoryItem*>(
+        hero->AddToInventory(std::make_unique<HeroMisc::CrestInventoryItem>()));
+    hero->EquipWeapon(HeroMisc::WeaponItemPlacement::OnHead, crest);
+    std::vector<Common::IModel*> punched;
+    hero->OnHeadPunch.Add([&](Common::IModel* touched) { punched.push_back(touched); });
+
+    hero->AddSpeed(Nodus::Vector2f(0.0f, 6.0f));
+    for (int i = 0; i < 100 && punched.empty(); ++i) Tick();
+    ASSERT_EQ(punched.size(), 1u);
+    EXPECT_EQ(punched[0], static_cast<Common::IModel*>(girder));
+    ASSERT_EQ(girder->Hits.size(), 1u);
+    EXPECT_EQ(girder->Hits[0].DamageType, Common::DamageType::Physical);
+    EXPECT_FLOAT_EQ(girder->Hits[0].Value, 1.0f);
 }
 
 } // namespace
