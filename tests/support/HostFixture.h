@@ -74,6 +74,8 @@ private:
         Host::EngineOptions options;
         options.contentFolder = std::move(content);
         options.dataFolder = data;
+        // A device without a language, whatever the machine's locale.
+        options.locale = "C";
         return options;
     }
 };

@@ -104,6 +104,8 @@ protected:
         options.contentFolder = mContent;
         options.dataFolder = mData;
         options.version = "1.0.2.7";
+        // A device without a language, whatever the machine's locale.
+        options.locale = "C";
         if (configure) configure(options);
         engine.emplace(options);
         Assets::Scripts::DeclareDefinitionClasses(engine->classes());

@@ -36,6 +36,7 @@ void DeclareGameClasses(Host::ClassTable& classes) {
 void DeclareDefinitionClasses(Host::ClassTable& classes) {
     ClassTable table(classes);
     DeclareDefinitions(table);
+    DeclareLocalization(table);
 }
 
 } // namespace Assets::Scripts

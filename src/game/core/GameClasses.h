@@ -12,7 +12,7 @@ class ClassTable;
 // apart; the start-up calls it once per engine. Folders are listed so that every base is declared before the
 // classes derived from it.
 void DeclareGameClasses(Host::ClassTable& classes);
-// The definitions assets, under their class names.
+// The definitions assets, under their class names (the language list among them).
 void DeclareDefinitionClasses(Host::ClassTable& classes);
 
 // One list per source folder of classes, next to them in its Declarations.cpp.
@@ -42,5 +42,6 @@ void DeclareStaticHazards(ClassTable& table);
 void DeclareStaticProps(ClassTable& table);
 void DeclareEffects(ClassTable& table);
 void DeclareDefinitions(ClassTable& table);
+void DeclareLocalization(ClassTable& table);
 
 } // namespace Assets::Scripts

@@ -24,6 +24,7 @@
 #include "game/devtools/DigestProbe.h"
 #include "game/devtools/HeroProbe.h"
 #include "game/devtools/HurtReport.h"
+#include "game/devtools/LanguageReport.h"
 #include "game/devtools/SignalTrace.h"
 #include "game/devtools/PresentationReport.h"
 #include "game/devtools/TestWalkerModel.h"
@@ -319,6 +320,7 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     if (!starter) throw Nodus::InvalidOperationException("The Logo scene holds no logo starter.");
 
     out << "start-up from the logo scene:\n";
+    LanguageReport languages(out, engine.time());
     Host::Loop& loop = engine.loop();
     const auto limitFrames = static_cast<int>(std::ceil(StartLimit / FrameLength));
     // Frames until the condition holds or the limit is reached.
@@ -399,6 +401,7 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     if (playLevel != nullptr) hurt.emplace(*playLevel, engine.classes());
 
     const double playStart = engine.time().unscaledTimeAsDouble();
+    languages.StartPlay(playStart);
     const int stepsBefore =
         playLevel != nullptr && playLevel->Step() != nullptr ? playLevel->Step()->Frame() : 0;
     // The play time was checked against MaxPlaySeconds: the frame count fits.

@@ -74,8 +74,10 @@ std::string WalkerLine(const TestWalkerModel& walker, TestWalkerModel::Counts& s
     std::string line =
         fmt::format("pos ({:.3f}, {:.3f}) speed ({:.3f}, {:.3f})", position.X, position.Y, speed.X, speed.Y);
     Nodus::StateMachine::ISmMachine& machine = walker.Machine();
-    for (const char* name : {"Fly", "Landed", "Obstacle", "Pushing", "Emptiness", "TopHit"})
-        line += " " + Flag(machine, name);
+    for (const char* name : {"Fly", "Landed", "Obstacle", "Pushing", "Emptiness", "TopHit"}) {
+        line += ' ';
+        line += Flag(machine, name);
+    }
     line += fmt::format(" | jumps +{} landings +{} falls +{} turns +{}", now.Jumps - seen.Jumps,
                         now.Landings - seen.Landings, now.Falls - seen.Falls, now.Turns - seen.Turns);
     seen = now;

@@ -4,6 +4,7 @@
 #include "host/content/ClassTable.h"
 #include "host/content/ContentBuilder.h"
 #include "host/content/PathReferences.h"
+#include "host/content/ResourceRequest.h"
 #include "host/content/TextAsset.h"
 #include "host/core/Engine.h"
 #include "host/core/SceneObject.h"
@@ -138,7 +139,42 @@ Object* Resources::LoadAsset(std::string_view name) {
     return raw;
 }
 
+ResourceRequest& Resources::LoadAssetAsync(std::string_view name) {
+    mRequests.push_back(std::make_unique<ResourceRequest>(name));
+    ResourceRequest& request = *mRequests.back();
+    const std::filesystem::path path = Locate(name);
+    const auto loaded = path.empty()
+                            ? mAssets.end()
+                            : mAssets.find(std::filesystem::relative(path, mContentFolder).generic_string());
+    if (loaded != mAssets.end()) {
+        request.mAsset = loaded->second.get();
+        request.mDone = true;
+    } else {
+        ++mOpenRequests;
+    }
+    return request;
+}
+
+void Resources::StepRequests() {
+    if (mOpenRequests == 0) return;
+    // A load may ask for more; those wait for the next frame.
+    const std::size_t count = mRequests.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        ResourceRequest& request = *mRequests[i];
+        if (request.mDone) continue;
+        try {
+            request.mAsset = LoadAsset(request.mName);
+        } catch (...) {
+            request.mFailure = std::current_exception();
+        }
+        request.mDone = true;
+        --mOpenRequests;
+    }
+}
+
 void Resources::Clear() {
+    mRequests.clear();
+    mOpenRequests = 0;
     mTemplates.clear();
     mAssets.clear();
     mFailed.clear();

@@ -34,10 +34,14 @@ public:
     const std::string* TemplateName(const SceneObject* root) const;
 
     Object* LoadAsset(std::string_view name);
+    // The same load, finished by StepRequests; a name already loaded is done at once.
+    ResourceRequest& LoadAssetAsync(std::string_view name);
+    // Finishes every request still open; the loop calls it at the end of each frame.
+    void StepRequests();
     // Null as well when the asset is not a T.
     template <class T> T* Load(std::string_view name) { return dynamic_cast<T*>(LoadAsset(name)); }
 
-    // Drops every template and asset; pointers to them dangle afterwards.
+    // Drops every template, asset and request; pointers to them dangle afterwards.
     void Clear();
 
 private:
@@ -50,6 +54,8 @@ private:
     std::map<std::string, std::unique_ptr<Object>, std::less<>> mAssets;
     // Templates and assets whose fields failed: kept alive, as others may already point at them.
     std::vector<std::unique_ptr<Object>> mFailed;
+    std::vector<std::unique_ptr<ResourceRequest>> mRequests;
+    std::size_t mOpenRequests = 0;
 };
 
 } // namespace Host

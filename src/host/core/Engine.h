@@ -5,6 +5,7 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,9 @@ struct EngineOptions {
     std::string platformName = "Headless";
     std::string identifier = "com.cogmire.game";
     std::string version = "0.1.0";
+    // The device's locale, whose language is the application's system language ("de_DE.UTF-8": German).
+    // Unset: the process's own (ProcessMessagesLocale), so the tests that care set it.
+    std::optional<std::string> locale;
     int screenWidth = 1920;
     int screenHeight = 1080;
     bool fullScreen = true;

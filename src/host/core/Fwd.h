@@ -30,6 +30,7 @@ class References;
 class Resources;
 class Asset;
 class TextAsset;
+class ResourceRequest;
 
 class Time;
 class Loop;

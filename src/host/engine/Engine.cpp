@@ -9,6 +9,7 @@
 #include "host/platform/DataFolder.h"
 #include "host/platform/Logger.h"
 #include "host/platform/Screen.h"
+#include "host/platform/SystemLanguage.h"
 #include "host/routines/RoutineScheduler.h"
 #include "host/scenes/SceneManager.h"
 #include "host/tasks/TaskScheduler.h"
@@ -38,8 +39,10 @@ Engine::Engine(EngineOptions options) : mOptions(std::move(options)) {
             mOptions.dataFolder = std::filesystem::temp_directory_path() / mOptions.identifier;
         mLog = std::make_unique<Logger>();
         mDataFolder = std::make_unique<DataFolder>(mOptions.dataFolder);
+        if (!mOptions.locale) mOptions.locale = ProcessMessagesLocale();
         mApplication = std::make_unique<Application>(mOptions.platformName, mOptions.identifier,
-                                                     mOptions.version, mDataFolder->path().string());
+                                                     mOptions.version, mDataFolder->path().string(),
+                                                     SystemLanguageOfLocale(*mOptions.locale));
         mScreen = std::make_unique<Screen>(mOptions.screenWidth, mOptions.screenHeight, mOptions.fullScreen);
         mTime = std::make_unique<Time>();
         mClasses = std::make_unique<ClassTable>();

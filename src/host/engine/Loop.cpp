@@ -1,5 +1,6 @@
 #include "host/engine/Loop.h"
 
+#include "host/content/Resources.h"
 #include "host/core/Engine.h"
 #include "host/core/Lifecycle.h"
 #include "host/platform/Application.h"
@@ -53,6 +54,7 @@ void Loop::RunFrame(float unscaledSeconds) {
     }
     lifecycle.FlushDestroyed();
     mEngine.scenes().StepOperations();
+    mEngine.resources().StepRequests();
 }
 
 void Loop::RunFrames(int count) {

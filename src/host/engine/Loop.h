@@ -20,7 +20,8 @@ namespace Host {
 //  7. LateUpdate;
 //  8. every enabled camera renders, lowest depth first; then the render callbacks;
 //  9. destruction requested during the frame;
-// 10. one step of every running scene operation (loads and unloads).
+// 10. one step of every running scene operation (loads and unloads);
+// 11. the asset loads asked for (Resources::LoadAssetAsync).
 class Loop {
 public:
     explicit Loop(Engine& engine, float frameLength);

@@ -5,9 +5,9 @@
 namespace Host {
 
 Application::Application(std::string platformName, std::string identifier, std::string version,
-                         std::string dataPath)
+                         std::string dataPath, SystemLanguage systemLanguage)
     : mPlatformName(std::move(platformName)), mIdentifier(std::move(identifier)),
-      mVersion(std::move(version)), mDataPath(std::move(dataPath)) {}
+      mVersion(std::move(version)), mDataPath(std::move(dataPath)), mSystemLanguage(systemLanguage) {}
 
 void Application::Quit() {
     if (mQuitting) return;

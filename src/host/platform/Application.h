@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/platform/SystemLanguage.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -11,7 +13,8 @@ namespace Host {
 // Facts about the running application and the request to quit.
 class Application {
 public:
-    Application(std::string platformName, std::string identifier, std::string version, std::string dataPath);
+    Application(std::string platformName, std::string identifier, std::string version, std::string dataPath,
+                SystemLanguage systemLanguage = SystemLanguage::Unknown);
 
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -21,6 +24,8 @@ public:
     const std::string& version() const { return mVersion; }
     // The per-user data folder.
     const std::string& persistentDataPath() const { return mDataPath; }
+    // The language of the device; Unknown when it names none.
+    SystemLanguage systemLanguage() const { return mSystemLanguage; }
     // Frames per second the application asks for; -1 for the platform's default.
     int targetFrameRate() const { return mTargetFrameRate; }
     void SetTargetFrameRate(int framesPerSecond) { mTargetFrameRate = framesPerSecond; }
@@ -37,6 +42,7 @@ private:
     std::string mIdentifier;
     std::string mVersion;
     std::string mDataPath;
+    SystemLanguage mSystemLanguage;
     int mTargetFrameRate = -1;
     bool mQuitting = false;
     std::vector<std::pair<std::uint64_t, std::function<void()>>> mQuittingHandlers;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace Host {
 
@@ -58,5 +60,14 @@ constexpr bool IsSystemLanguage(std::int32_t code) {
     return code >= static_cast<std::int32_t>(SystemLanguage::Afrikaans) &&
            code <= static_cast<std::int32_t>(SystemLanguage::Unknown);
 }
+
+// The language of a POSIX locale name, language[_territory][.codeset][@modifier] ("de_DE.UTF-8" is German):
+// the two-letter language code decides, the territory only for Chinese (TW, HK and MO are traditional).
+// "C", "POSIX", an empty name and codes of no language here give Unknown.
+SystemLanguage SystemLanguageOfLocale(std::string_view locale);
+
+// The locale the process runs in for its messages: the first non-empty one of LC_ALL, LC_MESSAGES and LANG,
+// or "" when none is set.
+std::string ProcessMessagesLocale();
 
 } // namespace Host

@@ -30,6 +30,24 @@ bool IsLowSurrogate(char32_t unit) {
     return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
+// A lone surrogate is written as loneSurrogate, or as itself when that is 0.
+std::string Utf8Of(std::u16string_view text, char32_t loneSurrogate) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char32_t unit = text[i];
+        if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+            const char32_t low = text[++i];
+            AppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
+        } else if (loneSurrogate != 0 && (IsHighSurrogate(unit) || IsLowSurrogate(unit))) {
+            AppendUtf8(out, loneSurrogate);
+        } else {
+            AppendUtf8(out, unit);
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 std::u16string ToUtf16(std::string_view text) {
@@ -40,18 +58,11 @@ std::u16string ToUtf16(std::string_view text) {
 }
 
 std::string ToUtf8(std::u16string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char32_t unit = text[i];
-        if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
-            const char32_t low = text[++i];
-            AppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
-        } else {
-            AppendUtf8(out, unit);
-        }
-    }
-    return out;
+    return Utf8Of(text, 0);
+}
+
+std::string ToWellFormedUtf8(std::u16string_view text) {
+    return Utf8Of(text, 0xFFFD);
 }
 
 std::size_t Utf16Length(std::string_view text) {

@@ -14,6 +14,9 @@ std::u16string ToUtf16(std::string_view text);
 // A lone surrogate is written in the three-byte form, so that any UTF-16 text
 // survives the trip through UTF-8 and back.
 std::string ToUtf8(std::u16string_view text);
+// Well-formed UTF-8 for whatever shows or stores the text outside the program: a lone surrogate becomes
+// U+FFFD.
+std::string ToWellFormedUtf8(std::u16string_view text);
 // The number of code units ToUtf16 makes of the text, without allocating.
 std::size_t Utf16Length(std::string_view text);
 

@@ -250,6 +250,39 @@ TEST_F(CogmireRunTest, TracesTheCircuitOfLevel01WhichRemembersTheFirstRun) {
     EXPECT_EQ(Bytes(mRoot / "data" / "UserProgressInfo.dat"), saved);
 }
 
+// A first start takes the device's language when there is a pack of it and saves it; later starts keep what
+// was saved, whatever the device says.
+TEST_F(CogmireRunTest, AFirstStartSpeaksTheDevicesLanguageAndLaterStartsKeepIt) {
+    const auto runWith = [&](const std::string& lang) {
+        return Run("run --seconds 0", "env -u LC_ALL -u LC_MESSAGES LANG=" + lang + " ");
+    };
+    const std::string german = "language at start-up: Deutsch (15), 2 packs";
+    const std::string english = "language at start-up: English (10), 2 packs";
+    const struct {
+        const char* what;
+        const char* lang;
+        bool fresh;
+        std::string line;
+    } cases[] = {
+        {"a German device", "de_DE.UTF-8", true, german},
+        {"the same data on a device without a language", "C", false, german},
+        {"a device without a language", "C", true, english},
+        {"an English device", "en_US.UTF-8", true, english},
+    };
+    for (const auto& c : cases) {
+        if (c.fresh) fs::remove_all(mRoot / "data");
+        const Result run = runWith(c.lang);
+        ASSERT_EQ(run.code, 0) << c.what << "\n" << run.out << run.err;
+        EXPECT_NE(run.out.find("\n" + c.line + "\n"), std::string::npos) << c.what << "\n" << run.out;
+        EXPECT_EQ(run.out.find("\nlanguage at ", run.out.find("\nlanguage at ") + 1), std::string::npos)
+            << c.what << ": one choice, no change\n"
+            << run.out;
+        const std::string saved = LineAfter(run.out, "  UserSettingsInfo.dat (");
+        EXPECT_EQ(saved.empty(), !c.fresh) << c.what << ": the settings are saved when the choice is new\n"
+                                           << run.out;
+    }
+}
+
 TEST_F(CogmireRunTest, ALevelOutsideTheCatalogueFailsTheRun) {
     const Result run = Run("run --level Nowhere --seconds 1");
     EXPECT_EQ(run.code, 1) << run.out;

@@ -9,6 +9,7 @@
 #include "game/core/localization/TextConstantsManager.h"
 #include "game/core/shell/LogoApplicationControllerStarter.h"
 #include "game/core/storage/BaseStorage.h"
+#include "game/core/storage/UserLevelsInfo.h"
 #include "game/core/storage/UserSettingsInfo.h"
 #include "game/core/ui/UIController.h"
 #include "game/effects/SoundVolumeManager.h"
@@ -394,6 +395,33 @@ TEST_F(StartupTest, RegistersTheTextConstants) {
     // Nothing paid yet: the whole cost is still required.
     EXPECT_EQ(TextConstantsManager::ProcessText("%RequiredCostToFixReducer%/%RequiredCostToFixPump%"),
               reducerCost + "/" + pumpCost);
+}
+
+// The constants read the level records at each use: no record of C03 gives 0 deaths; loot is what the records
+// hold, less what repairs took.
+TEST_F(StartupTest, TheRegisteredConstantsFollowTheLevelRecords) {
+    nlohmann::json levels = ReadJson("definitions/LevelsDefines.asset");
+    levels["fields"]["Levels"].push_back({{"Name", "C03"},
+                                          {"Id", Progress::Part1::Gas::C03LevelId.ToString()},
+                                          {"Version", 1},
+                                          {"AvailableLoot", 20},
+                                          {"Bounds", {0, 0, 4, 4}},
+                                          {"Type", 33}});
+    WriteJson("definitions/LevelsDefines.asset", levels);
+    ApplicationController& application = StartApplication();
+    using Core::Localization::TextConstantsManager;
+    const std::vector<std::pair<std::string, std::string>> none{
+        {"%DeathC3%", "0"}, {"%Loot%", "0"}, {"You have %Loot% coins.", "You have 0 coins."}};
+    for (const auto& [text, shown] : none) EXPECT_EQ(TextConstantsManager::ProcessText(text), shown) << text;
+
+    Storage::UserLevelsInfo& records = *application.UserLevelsInfo();
+    records.SetLevelDeath(Progress::Part1::Gas::C03LevelId, 3.0f, {}, {1, 1});
+    records.SetLevelDeath(Progress::Part1::Gas::C03LevelId, 2.0f, {}, {1, 2});
+    records.SetLevelPassed(Progress::Part1::Gas::C03LevelId, 9.0f, 12, {});
+    const std::vector<std::pair<std::string, std::string>> played{
+        {"%DeathC3% deaths", "2 deaths"}, {"You have %Loot% coins.", "You have 12 coins."}};
+    for (const auto& [text, shown] : played)
+        EXPECT_EQ(TextConstantsManager::ProcessText(text), shown) << text;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "host/content/Instantiate.h"
 #include "host/content/PathReferences.h"
+#include "host/content/ResourceRequest.h"
 #include "host/content/Resources.h"
 #include "host/content/TextAsset.h"
 #include "host/core/Lifecycle.h"
@@ -193,6 +194,42 @@ TEST_F(ResourcesTest, AssetsLoadByNameOnceAndByType) {
     EXPECT_EQ(resources.Load<Host::TextAsset>("defines/levels"), nullptr);
     EXPECT_EQ(resources.LoadAsset("machines/missing"), nullptr);
     EXPECT_EQ(resources.LoadTemplate("Missing"), nullptr);
+}
+
+// Asked in one frame, the loads are done at its end: found, missing and malformed alike, the last with the
+// host's text; a name loaded already needs no frame.
+TEST_F(ResourcesTest, AsynchronousLoadsAreDoneAtTheEndOfTheFrameTheyWereAskedIn) {
+    SampleDefines::Declare(engine.classes());
+    Write("machines/hero.txt", "state Idle\n");
+    Write("defines/broken.asset", R"({"type": "SampleDefines", "fields": {"mNames": 3}})");
+    Host::Resources& resources = engine.resources();
+
+    Host::ResourceRequest& hero = resources.LoadAssetAsync("machines/hero");
+    Host::ResourceRequest& missing = resources.LoadAssetAsync("machines/missing");
+    Host::ResourceRequest& broken = resources.LoadAssetAsync("defines/broken");
+    for (const Host::ResourceRequest* request : {&hero, &missing, &broken}) {
+        EXPECT_FALSE(request->isDone()) << request->name();
+        EXPECT_EQ(request->asset(), nullptr) << request->name();
+    }
+    RunFrames(1);
+    for (const Host::ResourceRequest* request : {&hero, &missing, &broken})
+        EXPECT_TRUE(request->isDone()) << request->name();
+    ASSERT_NE(hero.asset(), nullptr);
+    EXPECT_EQ(hero.asset(), resources.LoadAsset("machines/hero"));
+    EXPECT_FALSE(hero.failure());
+    EXPECT_EQ(missing.asset(), nullptr);
+    EXPECT_FALSE(missing.failure());
+    EXPECT_EQ(broken.asset(), nullptr);
+    ASSERT_TRUE(broken.failure());
+    try {
+        std::rethrow_exception(broken.failure());
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("broken.asset"), std::string::npos) << e.what();
+    }
+
+    const Host::ResourceRequest& again = resources.LoadAssetAsync("machines/hero.txt");
+    EXPECT_TRUE(again.isDone());
+    EXPECT_EQ(again.asset(), hero.asset());
 }
 
 TEST_F(ResourcesTest, MalformedContentFailsNamingTheFileAndTheObject) {

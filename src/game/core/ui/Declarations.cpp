@@ -8,6 +8,7 @@
 #include "game/core/ui/UIPanel.h"
 #include "game/core/ui/UIPart.h"
 #include "game/core/ui/UIProgressBar.h"
+#include "game/core/ui/UIStaticTextLocalizator.h"
 
 namespace Assets::Scripts {
 
@@ -21,6 +22,7 @@ void DeclareUi(ClassTable& table) {
     UILoadingLevelPanel::Declare(table);
     UIErrorPanel::Declare(table);
     UICommonPart::Declare(table);
+    UIStaticTextLocalizator::Declare(table);
 }
 
 } // namespace Assets::Scripts
