@@ -50,7 +50,9 @@ template <> struct FieldTraits<Nodus::Param> {
 
 template <> struct FieldTraits<Nodus::Vector2f> {
     static std::string TypeName() { return "Vector2f"; }
-    static nlohmann::json ToJson(const Nodus::Vector2f& v, References&) { return nlohmann::json::array({v.X, v.Y}); }
+    static nlohmann::json ToJson(const Nodus::Vector2f& v, References&) {
+        return nlohmann::json::array({v.X, v.Y});
+    }
     static Nodus::Vector2f FromJson(const nlohmann::json& j, References& r) {
         const Vector2 v = FieldTraits<Vector2>::FromJson(j, r);
         return {v.x, v.y};

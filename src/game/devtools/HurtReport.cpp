@@ -18,14 +18,15 @@ namespace {
 using LevelObjects::Models::Common::DamageType;
 
 constexpr std::array<std::string_view, 13> KindNames{
-    "Physical", "Acid",     "Virus", "Electrical", "Fire",           "Radiation", "RadiationSubstance",
+    "Physical", "Acid",    "Virus",  "Electrical",     "Fire", "Radiation", "RadiationSubstance",
     "Pressure", "Optical", "Plasma", "RadiationSteam", "Rust", "FermaGun",
 };
 
 std::string CountsText(const std::map<std::string, std::int32_t>& counts) {
     if (counts.empty()) return "none";
     std::string text;
-    for (const auto& [type, count] : counts) text += fmt::format("{}{} x{}", text.empty() ? "" : ", ", type, count);
+    for (const auto& [type, count] : counts)
+        text += fmt::format("{}{} x{}", text.empty() ? "" : ", ", type, count);
     return text;
 }
 

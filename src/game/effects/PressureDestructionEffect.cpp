@@ -6,7 +6,8 @@
 
 namespace Assets::Scripts::Effects {
 
-void PressureDestructionEffect::Activate(Nodus::Axis2 axis, LevelObjects::Models::Common::PhysicalModel& model) {
+void PressureDestructionEffect::Activate(Nodus::Axis2 axis,
+                                         LevelObjects::Models::Common::PhysicalModel& model) {
     if (mModel != nullptr || model.Body() == nullptr) return;
     mModel = &model;
     mAxis = axis;

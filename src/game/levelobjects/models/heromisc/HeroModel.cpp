@@ -264,7 +264,8 @@ void HeroModel::OnStrategyLanded() {
 
 void HeroModel::OnStrategyTopCollision() {
     // A girder block above is preferred to whatever else is there.
-    Common::IModel* touched = dynamic_cast<Common::IModel*>(Strategy()->NearestTop<Static::IFerma>(TouchDepth));
+    Common::IModel* touched =
+        dynamic_cast<Common::IModel*>(Strategy()->NearestTop<Static::IFerma>(TouchDepth));
     if (touched == nullptr) touched = Strategy()->NearestTop<Common::Model>(TouchDepth);
     if (touched == nullptr) return;
     OnHeadPunch.Raise(touched);
@@ -283,11 +284,14 @@ void HeroModel::StartDeathOnEnter() {
         ManualDestroyBody();
         break;
     case Common::DamageType::Pressure: {
-        if (PressureDestructionEffect == nullptr || Strategy() == nullptr) throw Nodus::NullReferenceException();
+        if (PressureDestructionEffect == nullptr || Strategy() == nullptr)
+            throw Nodus::NullReferenceException();
         // Without a direction the squeeze counts as one from above.
         Nodus::Axis2 axis = Nodus::Axis2::Y;
-        if (const auto* source = dynamic_cast<const Common::IPressureDamageSource*>(mLastTakenDamage->Source)) {
-            const Direction2 local = Nodus::Conversion::ToDirection(source->PressureDirection(), Orientation().Inverse());
+        if (const auto* source =
+                dynamic_cast<const Common::IPressureDamageSource*>(mLastTakenDamage->Source)) {
+            const Direction2 local =
+                Nodus::Conversion::ToDirection(source->PressureDirection(), Orientation().Inverse());
             if (local == Direction2::Right || local == Direction2::Left) {
                 Strategy()->SetGravityScale(0.0f);
                 axis = Nodus::Axis2::X;

@@ -202,7 +202,9 @@ public:
     // Empties the first weapon slot that holds the item, then takes it out of the list; the adds slot keeps
     // what it holds, so the item itself lives on with the hero.
     void RemoveFromInventory(InventoryItem* item);
-    void ForceInventoryItemUpdate(InventoryItem* item) { OnInventoryChanged.Raise(item, InventoryChangingAction::Update); }
+    void ForceInventoryItemUpdate(InventoryItem* item) {
+        OnInventoryChanged.Raise(item, InventoryChangingAction::Update);
+    }
     void EquipWeapon(WeaponItemPlacement placement, WeaponInventoryItem* item);
     void SelectActiveAdds(InventoryItem* item);
     // Reuses the ability the item granted before.

@@ -9,7 +9,8 @@
 // The hero's inventory: its items, slots and passive abilities.
 namespace Assets::Scripts::LevelObjects::Models::HeroMisc {
 
-HeroModel::PassiveAbility::PassiveAbility(InventoryItem& reason, AbilityType type) : Type(type), mReason(&reason) {
+HeroModel::PassiveAbility::PassiveAbility(InventoryItem& reason, AbilityType type)
+    : Type(type), mReason(&reason) {
     mDestroyedToken = reason.OnInstanceDestroyed.Add([this](InventoryItem*) { OnEnd.Raise(this); });
 }
 
@@ -50,7 +51,8 @@ InventoryItem* HeroModel::AddToInventory(std::unique_ptr<InventoryItem> item) {
     };
     if (dynamic_cast<FermaGunInventoryItem*>(passed) != nullptr ||
         dynamic_cast<CrestInventoryItem*>(passed) != nullptr ||
-        dynamic_cast<HairInventoryItem*>(passed) != nullptr || dynamic_cast<KeyInventoryItem*>(passed) != nullptr ||
+        dynamic_cast<HairInventoryItem*>(passed) != nullptr ||
+        dynamic_cast<KeyInventoryItem*>(passed) != nullptr ||
         dynamic_cast<QuestItemInventoryItem*>(passed) != nullptr ||
         dynamic_cast<StoryChipInventoryItem*>(passed) != nullptr ||
         dynamic_cast<CodeChipInventoryItem*>(passed) != nullptr) {
@@ -59,8 +61,9 @@ InventoryItem* HeroModel::AddToInventory(std::unique_ptr<InventoryItem> item) {
     } else if (dynamic_cast<HelmInventoryItem*>(passed) != nullptr) {
         InventoryItem* helm = FirstOf<HelmInventoryItem>(mInventory);
         if (helm == nullptr)
-            mIsOverTokens.emplace_back(
-                passed, passed->OnIsOver.Add([this](InventoryItem* sender) { InventoryItem_OnIsOver(sender); }));
+            mIsOverTokens.emplace_back(passed, passed->OnIsOver.Add([this](InventoryItem* sender) {
+                InventoryItem_OnIsOver(sender);
+            }));
         stack(helm);
     } else if (dynamic_cast<EquipmentInventoryItem*>(passed) != nullptr) {
         stack(FirstOf<EquipmentInventoryItem>(mInventory));

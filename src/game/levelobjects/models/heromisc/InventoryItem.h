@@ -37,7 +37,8 @@ public:
 
     // Marks a unit in use, then raises OnUse.
     virtual void Use(HeroModel& owner);
-    virtual void ContactWith([[maybe_unused]] HeroModel& owner, [[maybe_unused]] Common::IModel* contactedObj) {}
+    virtual void ContactWith([[maybe_unused]] HeroModel& owner,
+                             [[maybe_unused]] Common::IModel* contactedObj) {}
     // Starts the destruction; the value is not used.
     virtual void TakeDamage(float damage);
 

@@ -18,7 +18,8 @@ using Common::DamageType;
 using Nodus::Direction2;
 
 // Something that squeezes towards a side.
-class Squeezer : public Common::Primary<Common::PositionedModel>, public virtual Common::IPressureDamageSource {
+class Squeezer : public Common::Primary<Common::PositionedModel>,
+                 public virtual Common::IPressureDamageSource {
 public:
     Direction2 Towards = Direction2::Bottom;
     Direction2 PressureDirection() const override { return Towards; }
@@ -47,8 +48,8 @@ TEST_F(HeroTest, TheLastHitsKindChoosesHowTheBodyGoes) {
         bool bodyKept;
     };
     const Case cases[] = {
-        {DamageType::Acid, true, false},     {DamageType::Rust, true, false},
-        {DamageType::Fire, true, false},     {DamageType::RadiationSubstance, true, false},
+        {DamageType::Acid, true, false},      {DamageType::Rust, true, false},
+        {DamageType::Fire, true, false},      {DamageType::RadiationSubstance, true, false},
         {DamageType::Physical, false, false}, {DamageType::Electrical, false, false},
         {DamageType::Pressure, false, true},
     };
@@ -75,9 +76,9 @@ TEST_F(HeroTest, TheLastHitsKindChoosesHowTheBodyGoes) {
     }
 }
 
-// From above the squeeze keeps gravity and flattens the body from the top; from a side, whichever way the hero
-// faces, it turns gravity off and narrows the body towards its middle. Each step takes 1/32 of the size and
-// the 32nd destroys the body.
+// From above the squeeze keeps gravity and flattens the body from the top; from a side, whichever way the
+// hero faces, it turns gravity off and narrows the body towards its middle. Each step takes 1/32 of the size
+// and the 32nd destroys the body.
 TEST_F(HeroTest, APressureDeathSquashesAlongTheAxisOfTheSqueeze) {
     struct Case {
         const char* name;
@@ -159,7 +160,8 @@ TEST_F(HeroTest, TheMachineLeadsFromTheDeadlyHitToTheRemovalAtTheNextStep) {
             EXPECT_EQ(hero->Body(), nullptr);
         }
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"input on", "start of death", "input off", "death", "input off"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"input on", "start of death", "input off", "death", "input off"}));
     // The machine's half a second between the two, give or take the steps of its entries.
     EXPECT_GE(steps, 32);
     EXPECT_LE(steps, 35);

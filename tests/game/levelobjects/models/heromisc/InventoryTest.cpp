@@ -71,7 +71,10 @@ TEST_F(HeroTest, AddingStacksCurrencyChargesAndHelmsAndStoresOtherKindsApart) {
         {"two helms", {helm, helm}, {2}, {"Add 1", "Add 1"}},
         {"keys stay apart", {key, key}, {1, 1}, {"Add 1", "Add 1"}},
         {"an unknown kind", {trinket}, {}, {"Add 1"}},
-        {"the charge stack at the limit", {charges(Max - 1), charges(Max)}, {Max}, {"Add 2147483646", "Add 2147483647"}},
+        {"the charge stack at the limit",
+         {charges(Max - 1), charges(Max)},
+         {Max},
+         {"Add 2147483646", "Add 2147483647"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -227,7 +230,8 @@ TEST_F(HeroTest, TheAddsUseWaitsWhileAnInteractionIsPossible) {
 }
 
 // A crest on the head hurts what the hero punches from below, when it takes crest damage.
-class CrestTarget : public Common::Primary<Common::PositionedModel>, public virtual Common::ICrestDamageTaker {
+class CrestTarget : public Common::Primary<Common::PositionedModel>,
+                    public virtual Common::ICrestDamageTaker {
 public:
     std::vector<Common::DamageSourceInfo> Hits;
     void TakeDamage(const Common::DamageSourceInfo& info) override { Hits.push_back(info); }

@@ -42,7 +42,8 @@ protected:
 
 class HazardTest : public GameplayTests::LevelTest {
 public:
-    template <class T> T& AddAt(const std::string& name, const Nodus::Vector2f& at, const Nodus::Bounds2f& box) {
+    template <class T>
+    T& AddAt(const std::string& name, const Nodus::Vector2f& at, const Nodus::Bounds2f& box) {
         T& model = Add<T>(name);
         model.Rect->SetMinX(box.MinX);
         model.Rect->SetMaxX(box.MaxX);

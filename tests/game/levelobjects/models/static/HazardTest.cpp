@@ -15,8 +15,8 @@
 #include "game/utils/BoundsRect.h"
 
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace HazardTests {
@@ -41,8 +41,10 @@ struct Placed {
 };
 
 template <class T>
-Placed Place(HazardTest& test, float x, std::function<void(T&)> setUp = {}, std::function<void(T&)> start = {}) {
-    T& model = test.AddAt<T>("Hazard" + std::to_string(static_cast<int>(x)), {x, 0.0f}, {-1.0f, -1.0f, 1.0f, 1.0f});
+Placed Place(HazardTest& test, float x, std::function<void(T&)> setUp = {},
+             std::function<void(T&)> start = {}) {
+    T& model =
+        test.AddAt<T>("Hazard" + std::to_string(static_cast<int>(x)), {x, 0.0f}, {-1.0f, -1.0f, 1.0f, 1.0f});
     if (setUp) setUp(model);
     Placed placed;
     placed.Model = &model;
@@ -76,11 +78,22 @@ TEST_F(HazardTest, EachHazardHurtsTheTakersOfItsKindOncePerStep) {
         bool deals;
     };
     const Row rows[] = {
-        {"acid", [](HazardTest& t, float x) { return Place<Static::AcidModel>(t, x); },
-         Bounds2f(-1.0f, -1.0f, 1.0f, -0.5f), VictimAt<Common::IAcidDamageTaker>, {0.0f, -0.75f},
-         DamageType::Acid, 1.0f / 128.0f, true},
-        {"armature", [](HazardTest& t, float x) { return Place<Static::ArmatureModel>(t, x); }, unit,
-         VictimAt<Common::IPhysicalDamageTaker>, {0.5f, 0.5f}, DamageType::Physical, 1.0f / 64.0f, true},
+        {"acid",
+         [](HazardTest& t, float x) { return Place<Static::AcidModel>(t, x); },
+         Bounds2f(-1.0f, -1.0f, 1.0f, -0.5f),
+         VictimAt<Common::IAcidDamageTaker>,
+         {0.0f, -0.75f},
+         DamageType::Acid,
+         1.0f / 128.0f,
+         true},
+        {"armature",
+         [](HazardTest& t, float x) { return Place<Static::ArmatureModel>(t, x); },
+         unit,
+         VictimAt<Common::IPhysicalDamageTaker>,
+         {0.5f, 0.5f},
+         DamageType::Physical,
+         1.0f / 64.0f,
+         true},
         {"burner at work, Damage 3",
          [](HazardTest& t, float x) {
              return Place<Burner>(t, x, [](Burner& b) {
@@ -88,15 +101,38 @@ TEST_F(HazardTest, EachHazardHurtsTheTakersOfItsKindOncePerStep) {
                  b.IsWork = true;
              });
          },
-         unit, VictimAt<Common::IFireDamageTaker>, {0.0f, 0.0f}, DamageType::Fire, 3.0f / 64.0f, true},
-        {"burner off", [](HazardTest& t, float x) { return Place<Burner>(t, x); }, unit,
-         VictimAt<Common::IFireDamageTaker>, {0.0f, 0.0f}, DamageType::Fire, 0.0f, false},
+         unit,
+         VictimAt<Common::IFireDamageTaker>,
+         {0.0f, 0.0f},
+         DamageType::Fire,
+         3.0f / 64.0f,
+         true},
+        {"burner off",
+         [](HazardTest& t, float x) { return Place<Burner>(t, x); },
+         unit,
+         VictimAt<Common::IFireDamageTaker>,
+         {0.0f, 0.0f},
+         DamageType::Fire,
+         0.0f,
+         false},
         {"chopper started",
-         [](HazardTest& t, float x) { return Place<Chopper>(t, x, {}, [](Chopper& c) { c.OnHighStartPort(); }); },
-         Bounds2f(-1.0f, -chopperEdge, 1.0f, chopperEdge), VictimAt<Common::IPhysicalDamageTaker>,
-         {0.0f, 0.975f}, DamageType::Physical, 1.0f / 64.0f, true},
-        {"chopper never started", [](HazardTest& t, float x) { return Place<Chopper>(t, x); }, std::nullopt,
-         VictimAt<Common::IPhysicalDamageTaker>, {0.0f, 0.975f}, DamageType::Physical, 0.0f, false},
+         [](HazardTest& t, float x) {
+             return Place<Chopper>(t, x, {}, [](Chopper& c) { c.OnHighStartPort(); });
+         },
+         Bounds2f(-1.0f, -chopperEdge, 1.0f, chopperEdge),
+         VictimAt<Common::IPhysicalDamageTaker>,
+         {0.0f, 0.975f},
+         DamageType::Physical,
+         1.0f / 64.0f,
+         true},
+        {"chopper never started",
+         [](HazardTest& t, float x) { return Place<Chopper>(t, x); },
+         std::nullopt,
+         VictimAt<Common::IPhysicalDamageTaker>,
+         {0.0f, 0.975f},
+         DamageType::Physical,
+         0.0f,
+         false},
         {"live wires, Damage 5",
          [](HazardTest& t, float x) {
              return Place<Wires>(t, x, [](Wires& w) {
@@ -104,15 +140,36 @@ TEST_F(HazardTest, EachHazardHurtsTheTakersOfItsKindOncePerStep) {
                  w.IsWork = true;
              });
          },
-         unit, VictimAt<Common::IElectricalDamageTaker>, {0.0f, 0.0f}, DamageType::Electrical, 1.0f / 64.0f, true},
-        {"dead wires", [](HazardTest& t, float x) { return Place<Wires>(t, x); }, unit,
-         VictimAt<Common::IElectricalDamageTaker>, {0.0f, 0.0f}, DamageType::Electrical, 0.0f, false},
-        {"steam", [](HazardTest& t, float x) { return Place<Static::RadiationSteamModel>(t, x); }, unit,
-         VictimAt<Common::IRadiationSteamDamageTaker>, {0.0f, 0.0f}, DamageType::RadiationSubstance,
-         1.0f / 256.0f, true},
-        {"radioactive pool", [](HazardTest& t, float x) { return Place<Static::RadiationSubstanceModel>(t, x); },
-         unit, VictimAt<Common::IRadiationSubstanceDamageTaker>, {0.0f, 0.0f}, DamageType::RadiationSubstance,
-         1.0f / 128.0f, true},
+         unit,
+         VictimAt<Common::IElectricalDamageTaker>,
+         {0.0f, 0.0f},
+         DamageType::Electrical,
+         1.0f / 64.0f,
+         true},
+        {"dead wires",
+         [](HazardTest& t, float x) { return Place<Wires>(t, x); },
+         unit,
+         VictimAt<Common::IElectricalDamageTaker>,
+         {0.0f, 0.0f},
+         DamageType::Electrical,
+         0.0f,
+         false},
+        {"steam",
+         [](HazardTest& t, float x) { return Place<Static::RadiationSteamModel>(t, x); },
+         unit,
+         VictimAt<Common::IRadiationSteamDamageTaker>,
+         {0.0f, 0.0f},
+         DamageType::RadiationSubstance,
+         1.0f / 256.0f,
+         true},
+        {"radioactive pool",
+         [](HazardTest& t, float x) { return Place<Static::RadiationSubstanceModel>(t, x); },
+         unit,
+         VictimAt<Common::IRadiationSubstanceDamageTaker>,
+         {0.0f, 0.0f},
+         DamageType::RadiationSubstance,
+         1.0f / 128.0f,
+         true},
     };
     struct Laid {
         Placed hazard;
@@ -176,7 +233,8 @@ TEST_F(HazardTest, AcidHitsOncePerStepInTheOrderOfEntry) {
     Tick(2);
     EXPECT_EQ(first.Hits.size(), 66u);
     EXPECT_EQ(second.Hits.size(), 3u);
-    EXPECT_EQ(pool.DamageTakers().Takers()->GetHead()->Value, static_cast<Common::IAcidDamageTaker*>(&second));
+    EXPECT_EQ(pool.DamageTakers().Takers()->GetHead()->Value,
+              static_cast<Common::IAcidDamageTaker*>(&second));
     EXPECT_EQ(pool.DamageTakers().Takers()->Count(), 2);
 }
 
@@ -203,8 +261,8 @@ TEST_F(HazardTest, BurnerAndWiresTellOfTheirPortsDifferently) {
         bool wiresWork;
     };
     const Signal signals[] = {
-        {"On", 1, true, 1, true},     {"On", 1, true, 2, true},     {"Off", 2, false, 3, false},
-        {"Off", 2, false, 4, false},  {"Change", 3, true, 5, true}, {"Change", 4, false, 6, false},
+        {"On", 1, true, 1, true},    {"On", 1, true, 2, true},     {"Off", 2, false, 3, false},
+        {"Off", 2, false, 4, false}, {"Change", 3, true, 5, true}, {"Change", 4, false, 6, false},
     };
     for (const Signal& signal : signals) {
         const std::string port = signal.port;
@@ -237,7 +295,8 @@ TEST_F(HazardTest, TheChopperAttacksOnlyBetweenStartAndStop) {
     auto& chopper = AddAt<Static::ChopperModel>("Chopper", {0.0f, 0.0f}, {-1.0f, -1.0f, 1.0f, 1.0f});
     auto& victim = AddVictim<Common::IPhysicalDamageTaker>("Victim", {0.0f, 0.975f});
     std::vector<std::string> told;
-    chopper.OnAttackStateChanged.Add([&] { told.push_back(chopper.AttackSomethingState() ? "attack" : "rest"); });
+    chopper.OnAttackStateChanged.Add(
+        [&] { told.push_back(chopper.AttackSomethingState() ? "attack" : "rest"); });
     chopper.OnWorkingModeChanged.Add([&] { told.push_back("mode"); });
     BringUp();
     ASSERT_NE(chopper.Blade(), nullptr);
@@ -292,9 +351,21 @@ TEST_F(HazardTest, ThePoolsBubbleLeavesAQuarterTurnFurther) {
     using Nodus::Orientation2;
     using Nodus::Rotation2;
     const Case cases[] = {
-        {Orientation2(Rotation2::Angle0, Flip2::No), 1.5f, Orientation2(Rotation2::Angle90, Flip2::No), {5.5f, 0.0f}, 1.5f},
-        {Orientation2(Rotation2::Angle90, Flip2::No), 2.0f, Orientation2(Rotation2::Angle180, Flip2::No), {5.0f, 0.5f}, 2.0f},
-        {Orientation2(Rotation2::Angle270, Flip2::Yes), -1.0f, Orientation2(Rotation2::Angle0, Flip2::Yes), {5.0f, 0.5f}, 0.0f},
+        {Orientation2(Rotation2::Angle0, Flip2::No),
+         1.5f,
+         Orientation2(Rotation2::Angle90, Flip2::No),
+         {5.5f, 0.0f},
+         1.5f},
+        {Orientation2(Rotation2::Angle90, Flip2::No),
+         2.0f,
+         Orientation2(Rotation2::Angle180, Flip2::No),
+         {5.0f, 0.5f},
+         2.0f},
+        {Orientation2(Rotation2::Angle270, Flip2::Yes),
+         -1.0f,
+         Orientation2(Rotation2::Angle0, Flip2::Yes),
+         {5.0f, 0.5f},
+         0.0f},
     };
     Assets::Scripts::ClassTable(engine.classes()).Class<BubbleProbe, Common::PositionedModel>("BubbleProbe");
     auto bubbleTemplate = std::make_unique<Host::SceneObject>("Bubble");
@@ -302,7 +373,8 @@ TEST_F(HazardTest, ThePoolsBubbleLeavesAQuarterTurnFurther) {
         bubbleTemplate->AddComponent<Assets::Scripts::Utils::BoundsRect>();
     std::vector<Static::AcidModel*> pools;
     for (std::size_t i = 0; i < std::size(cases); ++i) {
-        auto& pool = AddAt<Static::AcidModel>("Pool" + std::to_string(i), {5.0f, 0.0f}, {-1.0f, -1.0f, 1.0f, 1.0f});
+        auto& pool =
+            AddAt<Static::AcidModel>("Pool" + std::to_string(i), {5.0f, 0.0f}, {-1.0f, -1.0f, 1.0f, 1.0f});
         pool.SetOrientation(cases[i].pool);
         pool.mBulletStart = {0.5f, 0.0f};
         pool.mMoveSpeed = cases[i].speed;
@@ -312,7 +384,8 @@ TEST_F(HazardTest, ThePoolsBubbleLeavesAQuarterTurnFurther) {
         pools.push_back(&pool);
     }
     std::vector<BubbleProbe*> made;
-    level->OnObjectCreate.Add([&](Common::IModel* model) { made.push_back(dynamic_cast<BubbleProbe*>(model)); });
+    level->OnObjectCreate.Add(
+        [&](Common::IModel* model) { made.push_back(dynamic_cast<BubbleProbe*>(model)); });
     BringUp();
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(i);
@@ -348,8 +421,7 @@ TEST(AcidBubbleData, ANegativeSpeedKeepsTheOneBefore) {
 // The props carry flags for their views: every change redraws them; the drain keeps its flow within 1..8.
 TEST_F(HazardTest, LiquidPropsKeepTheirFlagsAndTheLedgeItsBodyNearDepthZero) {
     auto& drain = AddAt<Static::DrainModel>("Drain", {0.0f, 5.0f}, {-0.5f, -0.5f, 0.5f, 0.5f});
-    GameplayTests::TraceSecondary* view =
-        drain.sceneObject().AddComponent<GameplayTests::TraceSecondary>();
+    GameplayTests::TraceSecondary* view = drain.sceneObject().AddComponent<GameplayTests::TraceSecondary>();
     view->Label = "DrainView";
     auto& near = AddAt<Static::ThroughLedgeAcidModel>("Near", {10.0f, 5.0f}, {-0.5f, -0.125f, 0.5f, 0.125f});
     near.transform().SetPosition({10.0f, 5.0f, 0.05f});

@@ -1,9 +1,9 @@
 #include "game/levelobjects/models/static/hazards/AcidModel.h"
 
+#include "game/common/FrameworkFieldTraits.h"
 #include "game/common/classes/ClassTable.h"
 #include "game/core/CMDefines.h"
 #include "game/levelobjects/models/bullets/AcidBubbleData.h"
-#include "game/common/FrameworkFieldTraits.h"
 #include "game/levelobjects/models/common/ports/InPort.h"
 #include "host/content/ClassTableFields.h"
 #include "nodus/base/ConversionOrientation.h"
@@ -25,7 +25,8 @@ void AcidModel::Shot() {
     data->SetLevel(Level());
     data->SetPosition(Position() + Nodus::Conversion::ToVector2f(mBulletStart, orientation));
     data->SetOrientation(Nodus::Orientation2(
-        static_cast<Nodus::Rotation2>((static_cast<std::int32_t>(orientation.Rotation) + 1) % 4), orientation.Flip));
+        static_cast<Nodus::Rotation2>((static_cast<std::int32_t>(orientation.Rotation) + 1) % 4),
+        orientation.Flip));
     data->SetMoveSpeed(mMoveSpeed);
     data->SetShotDamage(mShotDamage);
     data->SetLifetime(mLifetime);
@@ -39,8 +40,8 @@ Nodus::Bounds2f AcidModel::TriggerBox() const {
 }
 
 void AcidModel::Hit() {
-    mDamageTakers.Deal(Common::DamageType::Acid, Core::CMDefines::MobsSettings::Acid::Damage * Nodus::Step::DeltaTime,
-                       this);
+    mDamageTakers.Deal(Common::DamageType::Acid,
+                       Core::CMDefines::MobsSettings::Acid::Damage * Nodus::Step::DeltaTime, this);
 }
 
 void AcidModel::Declare(ClassTable& table) {

@@ -11,8 +11,9 @@ void ChopperModel::OnManagedEnable() {
     HazardModel::OnManagedEnable();
     if (mChopper != nullptr) return;
     const Nodus::Bounds2f box = LocalBounds();
-    mChopper = World()->PxScene()->CreateBody({box.MinX, box.MinY + Inset, box.MaxX, box.MaxY - Inset},
-                                              Position(), Orientation(), Nodus::Physics::PxLayer::Walls, this);
+    mChopper =
+        World()->PxScene()->CreateBody({box.MinX, box.MinY + Inset, box.MaxX, box.MaxY - Inset}, Position(),
+                                       Orientation(), Nodus::Physics::PxLayer::Walls, this);
 }
 
 void ChopperModel::OnManagedDisable() {
@@ -35,7 +36,8 @@ void ChopperModel::OnHighStopPort() {
 
 Nodus::Bounds2f ChopperModel::TriggerBox() const {
     const Nodus::Bounds2f box = LocalBounds();
-    return {box.MinX, box.MinY + Inset - Nodus::Step::DeltaTime, box.MaxX, box.MaxY - Inset + Nodus::Step::DeltaTime};
+    return {box.MinX, box.MinY + Inset - Nodus::Step::DeltaTime, box.MaxX,
+            box.MaxY - Inset + Nodus::Step::DeltaTime};
 }
 
 void ChopperModel::Hit() {

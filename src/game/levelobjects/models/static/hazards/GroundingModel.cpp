@@ -11,8 +11,8 @@ void GroundingModel::OnManagedEnable() {
     Primary::OnManagedEnable();
     if (mTrigger != nullptr) return;
     if (World() == nullptr || World()->PxScene() == nullptr) throw Nodus::NullReferenceException();
-    mTrigger = World()->PxScene()->CreateTrigger(LocalBounds(), Position(), Orientation(),
-                                                 [](auto*, auto*, auto) {}, this);
+    mTrigger = World()->PxScene()->CreateTrigger(
+        LocalBounds(), Position(), Orientation(), [](auto*, auto*, auto) {}, this);
 }
 
 void GroundingModel::OnManagedDisable() {

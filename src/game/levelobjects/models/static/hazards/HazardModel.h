@@ -44,9 +44,8 @@ protected:
         if (World() == nullptr || World()->PxScene() == nullptr) throw Nodus::NullReferenceException();
         mTrigger = World()->PxScene()->CreateTrigger(
             TriggerBox(), Position(), Orientation(),
-            [this](Nodus::Physics::PxBody*, Nodus::Physics::PxBody* other, Nodus::Physics::PxContact contact) {
-                OnContact(other, contact);
-            },
+            [this](Nodus::Physics::PxBody*, Nodus::Physics::PxBody* other,
+                   Nodus::Physics::PxContact contact) { OnContact(other, contact); },
             this);
     }
     void DestroyTrigger() {

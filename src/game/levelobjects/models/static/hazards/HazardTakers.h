@@ -42,7 +42,8 @@ public:
     // A contact of the trigger: a taker of the kind joins on Begin and leaves on End. first runs before the
     // first taker is added, last after the last one left; anything else is ignored.
     template <class First, class Last>
-    void Contact(Nodus::Physics::PxBody* other, Nodus::Physics::PxContact contact, First&& first, Last&& last) {
+    void Contact(Nodus::Physics::PxBody* other, Nodus::Physics::PxContact contact, First&& first,
+                 Last&& last) {
         if (mList == nullptr || other == nullptr) return;
         if (contact != Nodus::Physics::PxContact::Begin && contact != Nodus::Physics::PxContact::End) return;
         auto* taker = dynamic_cast<Taker*>(other->Object);

@@ -19,7 +19,8 @@ void RadiationSubstanceModel::SetTransparency(bool value) {
 
 void RadiationSubstanceModel::Hit() {
     mDamageTakers.Deal(Common::DamageType::RadiationSubstance,
-                       Core::CMDefines::MobsSettings::RadiationSubstance::Damage * Nodus::Step::DeltaTime, this);
+                       Core::CMDefines::MobsSettings::RadiationSubstance::Damage * Nodus::Step::DeltaTime,
+                       this);
 }
 
 void RadiationSubstanceModel::Declare(ClassTable& table) {

@@ -39,7 +39,8 @@ void ThroughLedgeModel::CreateBody() {
         box.MinX += Nodus::Step::DeltaTime;
         box.MaxX -= Nodus::Step::DeltaTime;
     }
-    mBody = World()->PxScene()->CreateBody(box, Position(), Orientation(), Nodus::Physics::PxLayer::Walls, this);
+    mBody =
+        World()->PxScene()->CreateBody(box, Position(), Orientation(), Nodus::Physics::PxLayer::Walls, this);
 }
 
 void ThroughLedgeModel::DestroyBody() {
