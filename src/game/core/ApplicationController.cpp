@@ -333,7 +333,7 @@ Task<void> ApplicationController::InnerStartAsync() {
     phaseTimer.Start();
     co_await Task<>::Yield();
 
-    mInputProvider->ManagedAwake(*mInputManager);
+    mInputProvider->ManagedAwake(*mInputManager, mUserKeyboardInfo.get(), mUserJoystickInfo.get());
     co_await Task<>::Yield();
     mCameraController->ManualAwake();
     co_await Task<>::Yield();

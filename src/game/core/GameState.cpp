@@ -8,6 +8,7 @@
 #include "game/core/CMDefinesProgress.h"
 #include "game/core/definitions/DefinitionTypes.h"
 #include "game/core/gameplay/NoFreezeSystem.h"
+#include "game/core/input/ScreenDevice.h"
 #include "game/core/localization/LocalizationManager.h"
 #include "game/core/localization/TextConstantsManager.h"
 #include "game/core/logs/AppConsole.h"
@@ -32,6 +33,7 @@ void ResetGameState() {
     ProgressManager::Reset();
     CMDefines::Progress::ResetCachedLists();
     DefinitionTypes::ResetInstances();
+    Input::ScreenDevice::ResetCurrent();
     Gameplay::NoFreezeSystem::ResetWarmed();
     Localization::LocalizationManager::Reset();
     Localization::TextConstantsManager::Reset();

@@ -10,7 +10,6 @@
 #include "game/core/gameplay/BaseLevel.h"
 #include "game/core/gameplay/Level.h"
 #include "game/core/gameplay/LevelDigest.h"
-#include "game/core/input/IInputProvider.h"
 #include "game/core/input/InputManager.h"
 #include "game/core/logs/AppConsole.h"
 #include "game/core/shell/LogoApplicationControllerStarter.h"
@@ -25,6 +24,7 @@
 #include "game/devtools/HeroProbe.h"
 #include "game/devtools/HurtReport.h"
 #include "game/devtools/LanguageReport.h"
+#include "game/devtools/ScriptDevices.h"
 #include "game/devtools/SignalTrace.h"
 #include "game/devtools/PresentationReport.h"
 #include "game/devtools/TestWalkerModel.h"
@@ -103,7 +103,7 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-InputAction ParseActions(std::string_view text, std::size_t line) {
+InputAction ParseActions(std::string_view text, std::size_t line, std::vector<ScriptPress>& presses) {
     std::int32_t bits = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), bits);
     if (error == std::errc() && end == text.data() + text.size()) {
@@ -118,12 +118,16 @@ InputAction ParseActions(std::string_view text, std::size_t line) {
         const auto plus = text.find('+');
         more = plus != std::string_view::npos;
         const std::string_view name = Trim(text.substr(0, plus));
+        if (more) text = text.substr(plus + 1);
+        if (std::optional<ScriptPress> press = ParseScriptPress(name, line)) {
+            presses.push_back(std::move(*press));
+            continue;
+        }
         const auto found = std::find_if(ActionNames.begin(), ActionNames.end(),
                                         [&](const ActionName& entry) { return entry.Name == name; });
         if (found == ActionNames.end())
             throw Nodus::FormatException(fmt::format("line {}: unknown action '{}'", line, name));
         actions |= found->Action;
-        if (more) text = text.substr(plus + 1);
     }
     return actions;
 }
@@ -137,17 +141,16 @@ std::string ActionsText(InputAction actions) {
     return text;
 }
 
-// The runner's player: the scripted action sets, handed to the input manager as the script's times come.
-class ScriptInput final : public Core::Input::IInputProvider {
+// The runner's player: the scripted lines, played on the devices as the script's times come.
+class ScriptInput final {
 public:
-    explicit ScriptInput(std::vector<InputScriptEntry> script) : mScript(std::move(script)) {}
-
-    std::string ToString() const override { return "ScriptInput"; }
+    ScriptInput(std::vector<InputScriptEntry> script, ScriptDevices& devices)
+        : mScript(std::move(script)), mDevices(devices) {}
 
     // Hands over every entry due by the play time.
-    void Feed(Core::Input::InputManager& manager, float playTime) {
+    void Feed(float playTime) {
         while (mNext < mScript.size() && !(mScript[mNext].Time > playTime)) {
-            manager.SetAction(this, mScript[mNext].Actions);
+            mDevices.Hold(mScript[mNext].Actions, mScript[mNext].Presses);
             ++mNext;
         }
     }
@@ -158,6 +161,7 @@ public:
 
 private:
     std::vector<InputScriptEntry> mScript;
+    ScriptDevices& mDevices;
     std::size_t mNext = 0;
 };
 
@@ -384,9 +388,9 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     const Nodus::GuidEx levelId = idOf(level);
     out << "level record before play: " << RecordText(RecordOf(*controller, levelId)) << "\n";
 
-    ScriptInput input(script);
     Core::Input::InputManager& inputManager = *controller->InputManager();
-    inputManager.AddProvider(&input);
+    ScriptDevices devices(controller->InputProvider(), &inputManager, out, !script.empty());
+    ScriptInput input(script, devices);
     std::size_t inputChanges = 0;
     std::size_t startedActions = 0;
     const Nodus::EventToken changed =
@@ -409,16 +413,15 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     float lastFrameStart = 0.0f;
     for (int i = 0; i < playFrames; ++i) {
         lastFrameStart = static_cast<float>(engine.time().unscaledTimeAsDouble() - playStart);
-        input.Feed(inputManager, lastFrameStart);
+        input.Feed(lastFrameStart);
         engine.tasks().WaitForWorkerJobs(std::chrono::seconds(30));
         loop.RunFrame();
     }
     const auto playTime = static_cast<float>(engine.time().unscaledTimeAsDouble() - playStart);
-    // Held as the last frame left them, before the script's provider goes.
+    // Held as the last frame left them.
     const InputAction held = inputManager.Actions();
     inputManager.OnInputActionStarted.Remove(started);
     inputManager.OnInputActionChanged.Remove(changed);
-    inputManager.RemoveProvider(&input);
 
     // The level may have ended meanwhile (a script, the hero's death); only the same level is reported.
     const bool stillActive = controller->ActiveLevel() == level;
@@ -538,7 +541,9 @@ std::vector<InputScriptEntry> ParseInputScript(std::string_view text) {
                 fmt::format("line {}: '{}' is no time in seconds", lineNumber, timeText));
         if (!entries.empty() && time < entries.back().Time)
             throw Nodus::FormatException(fmt::format("line {}: the time goes back", lineNumber));
-        entries.push_back({time, ParseActions(Trim(line.substr(gap)), lineNumber)});
+        InputScriptEntry& entry = entries.emplace_back();
+        entry.Time = time;
+        entry.Actions = ParseActions(Trim(line.substr(gap)), lineNumber, entry.Presses);
     }
     return entries;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/input/InputAction.h"
+#include "game/devtools/ScriptDevices.h"
 #include "game/devtools/ServicesReport.h"
 
 #include <cstddef>
@@ -55,16 +56,20 @@ inline constexpr float MaxPlaySeconds = 86400.0f;
 // Why a play time cannot be played (not a number, negative, beyond MaxPlaySeconds); empty when it can.
 std::string PlayTimeProblem(float seconds);
 
-// One change of the scripted input: from Time seconds of play on, the player holds exactly Actions.
+// One change of the scripted input: from Time seconds of play on, the player holds exactly the keyboard keys
+// of Actions and the Presses.
 struct InputScriptEntry {
     float Time = 0.0f;
     Core::Input::InputAction Actions = Core::Input::InputAction::None;
+    std::vector<ScriptPress> Presses{};
 
     friend bool operator==(const InputScriptEntry&, const InputScriptEntry&) = default;
 };
 
 // One entry per line: the time in seconds, then the actions held from then on, as action names joined by
-// '+' ("MoveRight+Jump"), "None", or the bits as a decimal number. Blank lines and '#' comments are skipped.
+// '+' ("MoveRight+Jump"), "None", or the bits as a decimal number, each action pressed on its first keyboard
+// binding; names may also be device presses (ParseScriptPress: "pad:Jump", "touch:MoveLeft", "key:space").
+// Blank lines and '#' comments are skipped.
 // Times must not decrease. A malformed line fails with FormatException naming its number.
 std::vector<InputScriptEntry> ParseInputScript(std::string_view text);
 

@@ -207,6 +207,7 @@ void DeclareHostClasses(ClassTable& table) {
     DeclareRender(table);
     DeclareParticles(table);
     DeclareUi(table);
+    DeclareInput(table);
 }
 
 } // namespace Host

@@ -12,5 +12,6 @@ void DeclareAudio(ClassTable& table);
 void DeclareParticles(ClassTable& table);
 void DeclareRender(ClassTable& table);
 void DeclareUi(ClassTable& table);
+void DeclareInput(ClassTable& table);
 
 } // namespace Host

@@ -28,10 +28,12 @@ struct EngineOptions {
     // Length of one simulated frame in seconds.
     float frameLength = 1.0f / 60.0f;
     int workerThreads = 2;
+    // The devices a desktop or phone has: a keyboard, a mouse, a gamepad and a touch screen, in that order.
+    bool standardInputDevices = true;
 };
 
-// The host's whole run-time state: log, platform facts, time, loop, type registry, resources, scenes,
-// component lifecycle, routines and tasks. One engine exists at a time and is reached through Current(),
+// The host's whole run-time state: log, platform facts, time, input, loop, type registry, resources,
+// scenes, component lifecycle, routines and tasks. One engine exists at a time and is reached through Current(),
 // so host calls made by components (Destroy, Instantiate, the clock) need no engine argument; tests make
 // one per fixture, which gives every test fresh state. All of it belongs to the main thread except the
 // log, which worker threads may use.
@@ -55,6 +57,7 @@ public:
     Screen& screen() { return *mScreen; }
     DataFolder& dataFolder() { return *mDataFolder; }
     Time& time() { return *mTime; }
+    InputSystem& input() { return *mInput; }
     Loop& loop() { return *mLoop; }
     ClassTable& classes() { return *mClasses; }
     Resources& resources() { return *mResources; }
@@ -81,6 +84,7 @@ private:
     std::unique_ptr<Screen> mScreen;
     std::unique_ptr<DataFolder> mDataFolder;
     std::unique_ptr<Time> mTime;
+    std::unique_ptr<InputSystem> mInput;
     std::unique_ptr<ClassTable> mClasses;
     std::unique_ptr<RoutineScheduler> mRoutines;
     std::unique_ptr<Lifecycle> mLifecycle;

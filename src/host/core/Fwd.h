@@ -77,6 +77,14 @@ class Image;
 class Text;
 class OverlayTexture;
 
+class InputSystem;
+class InputDevice;
+class InputControl;
+class InputActionAsset;
+class InputActionMap;
+class InputSystemAction;
+class RebindingOperation;
+
 class IAdsManager;
 struct AdMetadata;
 class IRemoteConfigService;

@@ -5,6 +5,11 @@
 #include "host/core/Lifecycle.h"
 #include "host/core/Routine.h"
 #include "host/engine/Loop.h"
+#include "host/input/Gamepad.h"
+#include "host/input/InputSystem.h"
+#include "host/input/Keyboard.h"
+#include "host/input/Mouse.h"
+#include "host/input/Touchscreen.h"
 #include "host/platform/Application.h"
 #include "host/platform/DataFolder.h"
 #include "host/platform/Logger.h"
@@ -45,6 +50,13 @@ Engine::Engine(EngineOptions options) : mOptions(std::move(options)) {
                                                      SystemLanguageOfLocale(*mOptions.locale));
         mScreen = std::make_unique<Screen>(mOptions.screenWidth, mOptions.screenHeight, mOptions.fullScreen);
         mTime = std::make_unique<Time>();
+        mInput = std::make_unique<InputSystem>();
+        if (mOptions.standardInputDevices) {
+            mInput->AddDevice<Keyboard>();
+            mInput->AddDevice<Mouse>();
+            mInput->AddDevice<Gamepad>();
+            mInput->AddDevice<Touchscreen>();
+        }
         mClasses = std::make_unique<ClassTable>();
         mRoutines = std::make_unique<RoutineScheduler>(*mLog);
         mLifecycle = std::make_unique<Lifecycle>(*this);
@@ -70,6 +82,8 @@ Engine::~Engine() {
     mLoop.reset();
     mScenes.reset();
     mResources.reset();
+    // After the content, whose input descriptions leave it as they go.
+    mInput.reset();
     mTasks.reset();
     mLifecycle.reset();
     mRoutines.reset();

@@ -3,6 +3,7 @@
 #include "host/content/Resources.h"
 #include "host/core/Engine.h"
 #include "host/core/Lifecycle.h"
+#include "host/input/InputSystem.h"
 #include "host/platform/Application.h"
 #include "host/platform/Logger.h"
 #include "host/render/Camera.h"
@@ -31,6 +32,7 @@ void Loop::RunFrame(float unscaledSeconds) {
     Lifecycle& lifecycle = mEngine.lifecycle();
     lifecycle.Compact();
     time.BeginFrame(unscaledSeconds);
+    mEngine.input().Update(time.unscaledTimeAsDouble());
     lifecycle.RunStarts();
     while (time.BeginFixedTick()) {
         lifecycle.RunStarts();

@@ -11,17 +11,19 @@ namespace Host {
 
 // Runs frames. One frame, in this order:
 //  1. the clock advances (by the simulated frame length unless a length is given);
-//  2. pending Start calls;
-//  3. the fixed ticks gathered by the scaled time, each FixedUpdate on every component (Start first for
+//  2. the input update at the frame's unscaled time: the queued state events reach the devices and the
+//     actions' callbacks run;
+//  3. pending Start calls;
+//  4. the fixed ticks gathered by the scaled time, each FixedUpdate on every component (Start first for
 //     components enabled meanwhile);
-//  4. Update;
-//  5. the tasks: worker results, timed delays and yielded tasks are continued;
-//  6. the routines;
-//  7. LateUpdate;
-//  8. every enabled camera renders, lowest depth first; then the render callbacks;
-//  9. destruction requested during the frame;
-// 10. one step of every running scene operation (loads and unloads);
-// 11. the asset loads asked for (Resources::LoadAssetAsync).
+//  5. Update;
+//  6. the tasks: worker results, timed delays and yielded tasks are continued;
+//  7. the routines;
+//  8. LateUpdate;
+//  9. every enabled camera renders, lowest depth first; then the render callbacks;
+// 10. destruction requested during the frame;
+// 11. one step of every running scene operation (loads and unloads);
+// 12. the asset loads asked for (Resources::LoadAssetAsync).
 class Loop {
 public:
     explicit Loop(Engine& engine, float frameLength);

@@ -167,6 +167,36 @@ TEST_F(CogmireRunTest, ReportsTheScriptedInputAsTheGameTookIt) {
         << none.out;
 }
 
+TEST_F(CogmireRunTest, AScriptPressesTheKeyboardTheGamepadAndTheScreen) {
+    {
+        std::ofstream script(mRoot / "devices.txt");
+        script << "0 Jump\n0.5 pad:MoveRight\n1 touch:MoveLeft\n1.5 touch:TapOnScreen\n";
+    }
+    const Result run = Run("run --seconds 2 --input " + Quoted(mRoot / "devices.txt"));
+    ASSERT_EQ(run.code, 0) << run.out;
+
+    // The source play starts with, then one line per change, each in the frame after its script line.
+    std::vector<std::string> sources;
+    const std::regex line(R"(\ninput: last source (\w+) at (\d+\.\d{3}) s(?=\n))");
+    for (std::sregex_iterator it(run.out.begin(), run.out.end(), line), end; it != end; ++it)
+        sources.push_back((*it)[1].str() + " " + (*it)[2].str().substr(0, 3));
+    EXPECT_EQ(sources, (std::vector<std::string>{"Keyboard 0.0", "GamepadJoystick 0.5", "II 1.0"}))
+        << run.out;
+    // Each line's action started in the input manager: Jump by its key, MoveRight by the pad, MoveLeft by
+    // the on-screen button; the tap carries no action.
+    std::smatch started;
+    ASSERT_TRUE(std::regex_search(run.out, started, std::regex(R"((\d+) started actions)"))) << run.out;
+    EXPECT_EQ(started[1].str(), "3") << run.out;
+    // The pad's d-pad also moves the interface cursor.
+    std::vector<std::string> starts;
+    const std::regex start(R"(\ninput: started ([\w+]+) at (\d+\.\d{3}) s(?=\n))");
+    for (std::sregex_iterator it(run.out.begin(), run.out.end(), start), end; it != end; ++it)
+        starts.push_back((*it)[1].str() + " " + (*it)[2].str().substr(0, 3));
+    EXPECT_EQ(starts, (std::vector<std::string>{"Jump 0.0", "MoveRight+UIMoveRight 0.5", "MoveLeft 1.0"}))
+        << run.out;
+    EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
+}
+
 TEST_F(CogmireRunTest, PlaysALevelAskedForThroughTheTransitionAndTakesItDownOnQuitting) {
     const Result run = Run("run --level Level01 --seconds 3");
     ASSERT_EQ(run.code, 0) << run.out << run.err;

@@ -17,6 +17,8 @@ using Assets::Scripts::DevTools::GameOptions;
 using Assets::Scripts::DevTools::InputScriptEntry;
 using Assets::Scripts::DevTools::ParseInputScript;
 using Assets::Scripts::DevTools::RunGame;
+using Assets::Scripts::DevTools::ScriptPress;
+using Kind = Assets::Scripts::DevTools::ScriptPress::Kind;
 
 TEST(InputScriptTest, ReadsTimesAndActionSets) {
     const std::vector<InputScriptEntry> script = ParseInputScript("# warm-up\n"
@@ -36,6 +38,22 @@ TEST(InputScriptTest, ReadsTimesAndActionSets) {
     EXPECT_TRUE(ParseInputScript("\n  # nothing\n").empty());
 }
 
+TEST(InputScriptTest, ReadsDevicePressesBesideTheActionBits) {
+    const std::vector<InputScriptEntry> script =
+        ParseInputScript("0 pad:Jump + touch:Crouch\n"
+                         "1 MoveLeft+key:SPACE+SitDown\n"
+                         "2 touch:TapOnScreen+pad:CursorMoveUp+Esc\n");
+    const std::vector<InputScriptEntry> expected{
+        {0.0f, InputAction::None, {{Kind::Pad, "Jump"}, {Kind::Touch, "SitDown"}}},
+        {1.0f, InputAction::MoveLeft, {{Kind::Key, "space"}, {Kind::Keyboard, "SitDown"}}},
+        {2.0f, InputAction::Esc, {{Kind::Touch, "TapOnScreen"}, {Kind::Pad, "CursorMoveUp"}}},
+    };
+    EXPECT_EQ(script, expected);
+    EXPECT_EQ(script[1].Presses[0].Text(), "key:space");
+    EXPECT_EQ(script[0].Presses[1].Text(), "touch:SitDown");
+    EXPECT_EQ(script[1].Presses[1].Text(), "SitDown");
+}
+
 TEST(InputScriptTest, AMalformedLineFailsNamingIt) {
     struct Case {
         const char* text;
@@ -51,6 +69,11 @@ TEST(InputScriptTest, AMalformedLineFailsNamingIt) {
         {"0 Jump+", "line 1: unknown action ''"},
         {"0 4096", "line 1: 4096 holds no action's bits"},
         {"0 -2", "line 1: -2 holds no action's bits"},
+        {"0 pad:Fly", "line 1: unknown action 'Fly'"},
+        {"0 touch:", "line 1: unknown action ''"},
+        {"0 key:Jump", "line 1: unknown key 'Jump'"},
+        {"0 mouse:press", "line 1: unknown action 'mouse:press'"},
+        {"0 pad:None", "line 1: unknown action 'None'"},
     };
     for (const Case& c : cases) {
         try {

@@ -1,0 +1,252 @@
+#include "game/devtools/ScriptDevices.h"
+
+#include "game/core/input/InputManager.h"
+#include "game/core/input/InputProvider.h"
+#include "game/core/input/ScreenDevice.h"
+#include "host/core/Engine.h"
+#include "host/input/InputActionAsset.h"
+#include "host/input/InputDevice.h"
+#include "host/input/InputSystem.h"
+#include "host/input/InputSystemAction.h"
+#include "host/input/Key.h"
+#include "host/input/Keyboard.h"
+#include "host/platform/Logger.h"
+#include "host/time/Time.h"
+#include "nodus/base/Exceptions.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+#include <ostream>
+#include <stdexcept>
+
+namespace Assets::Scripts::DevTools {
+namespace {
+
+using Core::Input::InputAction;
+using Core::Input::InputProvider;
+using Core::Input::ProviderType;
+
+struct BitName {
+    std::string_view Name;
+    InputAction Bit;
+};
+
+// The action bits by their names, as script lines name them.
+constexpr std::array<BitName, 12> BitNames{{
+    {"MoveLeft", InputAction::MoveLeft},
+    {"MoveRight", InputAction::MoveRight},
+    {"Jump", InputAction::Jump},
+    {"Crouch", InputAction::Crouch},
+    {"Shot", InputAction::Shot},
+    {"Use", InputAction::Use},
+    {"Esc", InputAction::Esc},
+    {"UIEnter", InputAction::UIEnter},
+    {"UIMoveLeft", InputAction::UIMoveLeft},
+    {"UIMoveRight", InputAction::UIMoveRight},
+    {"UIMoveUp", InputAction::UIMoveUp},
+    {"UIMoveDown", InputAction::UIMoveDown},
+}};
+
+std::optional<std::string_view> DescriptionName(InputAction bit) {
+    for (const InputProvider::AssociatedAction& row : InputProvider::AssociatedActions)
+        if (row.Bit == bit) return row.Action;
+    return std::nullopt;
+}
+
+bool IsBitName(std::string_view name) {
+    return std::any_of(BitNames.begin(), BitNames.end(),
+                       [&](const BitName& entry) { return entry.Name == name; });
+}
+
+// The input description's name of an action named either way; nothing for an unknown name.
+std::optional<std::string_view> ActionName(std::string_view name) {
+    for (const BitName& entry : BitNames)
+        if (entry.Name == name) return DescriptionName(entry.Bit);
+    for (const InputProvider::AssociatedAction& row : InputProvider::AssociatedActions)
+        if (row.Action == name) return row.Action;
+    if (name == InputProvider::TapOnScreenAction) return InputProvider::TapOnScreenAction;
+    return std::nullopt;
+}
+
+ProviderType TypeOf(ScriptPress::Kind kind) {
+    switch (kind) {
+    case ScriptPress::Kind::Pad:
+        return ProviderType::GamepadJoystick;
+    case ScriptPress::Kind::Touch:
+        return ProviderType::II;
+    case ScriptPress::Kind::Keyboard:
+    case ScriptPress::Kind::Key:
+        break;
+    }
+    return ProviderType::Keyboard;
+}
+
+void Warn(const ScriptPress& press, std::string_view why) {
+    Host::LogWarning(fmt::format("The input script's {} presses nothing: {}.", press.Text(), why));
+}
+
+// On-screen buttons send their own state every update, so they are pressed as the interface presses them.
+void Set(Host::InputControl& control, bool pressed, std::vector<Host::InputDevice*>& touched) {
+    Host::InputDevice& device = control.device();
+    if (auto* screen = dynamic_cast<Core::Input::ScreenDevice*>(&device)) {
+        const auto button =
+            static_cast<Core::Input::ScreenInputDeviceButtons>(control.byteOffset() * 8 + control.bit());
+        if (pressed)
+            screen->PressDown(button);
+        else
+            screen->PressUp(button);
+        return;
+    }
+    if (std::find(touched.begin(), touched.end(), &device) == touched.end()) touched.push_back(&device);
+}
+
+} // namespace
+
+std::string ScriptPress::Text() const {
+    switch (Device) {
+    case Kind::Keyboard:
+        return Name;
+    case Kind::Pad:
+        return "pad:" + Name;
+    case Kind::Touch:
+        return "touch:" + Name;
+    case Kind::Key:
+        return "key:" + Name;
+    }
+    return Name;
+}
+
+std::optional<ScriptPress> ParseScriptPress(std::string_view item, std::size_t line) {
+    struct Prefix {
+        std::string_view Text;
+        ScriptPress::Kind Kind;
+    };
+    static constexpr std::array<Prefix, 3> Prefixes{{{"pad:", ScriptPress::Kind::Pad},
+                                                     {"touch:", ScriptPress::Kind::Touch},
+                                                     {"key:", ScriptPress::Kind::Key}}};
+    for (const Prefix& prefix : Prefixes) {
+        if (!item.starts_with(prefix.Text)) continue;
+        const std::string_view name = item.substr(prefix.Text.size());
+        if (prefix.Kind == ScriptPress::Kind::Key) {
+            const std::optional<Host::Key> key = Host::KeyFromName(name);
+            if (!key) throw Nodus::FormatException(fmt::format("line {}: unknown key '{}'", line, name));
+            return ScriptPress{prefix.Kind, std::string(Host::KeyName(*key))};
+        }
+        const std::optional<std::string_view> action = ActionName(name);
+        if (!action) throw Nodus::FormatException(fmt::format("line {}: unknown action '{}'", line, name));
+        return ScriptPress{prefix.Kind, std::string(*action)};
+    }
+    if (IsBitName(item)) return std::nullopt;
+    if (const std::optional<std::string_view> action = ActionName(item))
+        return ScriptPress{ScriptPress::Kind::Keyboard, std::string(*action)};
+    return std::nullopt;
+}
+
+ScriptDevices::ScriptDevices(Core::Input::InputProvider* provider, Core::Input::InputManager* manager,
+                             std::ostream& out, bool report)
+    : mProvider(provider), mOut(out), mStart(Host::Engine::Current().time().unscaledTimeAsDouble()) {
+    if (!report) return;
+    if (manager != nullptr) {
+        mManager = manager;
+        mStartedToken = manager->OnInputActionStarted.Add([this](InputAction started) { ReportStarted(started); });
+    }
+    if (provider == nullptr) return;
+    mToken = provider->OnLastActiveSourceChanged.Add([this] { Report(); });
+    Report();
+}
+
+ScriptDevices::~ScriptDevices() {
+    if (InputProvider* provider = mProvider.get(); provider != nullptr && mToken != 0)
+        provider->OnLastActiveSourceChanged.Remove(mToken);
+    if (mManager != nullptr) mManager->OnInputActionStarted.Remove(mStartedToken);
+}
+
+void ScriptDevices::ReportStarted(InputAction started) {
+    std::string names;
+    for (const BitName& entry : BitNames)
+        if ((started & entry.Bit) == entry.Bit) names += (names.empty() ? "" : "+") + std::string(entry.Name);
+    const double now = Host::Engine::Current().time().unscaledTimeAsDouble();
+    mOut << fmt::format("input: started {} at {:.3f} s\n", names, now - mStart);
+}
+
+void ScriptDevices::Report() {
+    const InputProvider* provider = mProvider.get();
+    if (provider == nullptr) return;
+    const double now = Host::Engine::Current().time().unscaledTimeAsDouble();
+    mOut << fmt::format("input: last source {} at {:.3f} s\n",
+                        InputProvider::GetStringValue(provider->LastSourceProviderType()), now - mStart);
+}
+
+Host::InputControl* ScriptDevices::Resolve(const ScriptPress& press) const {
+    Host::InputSystem& system = Host::InputSystem::Active();
+    if (press.Device == ScriptPress::Kind::Key) {
+        Host::Keyboard* keyboard = system.Current<Host::Keyboard>();
+        if (keyboard == nullptr) {
+            Warn(press, "there is no keyboard");
+            return nullptr;
+        }
+        return &keyboard->key(*Host::KeyFromName(press.Name));
+    }
+    const InputProvider* provider = mProvider.get();
+    Host::InputSystemAction* action = provider != nullptr && provider->InputAsset != nullptr
+                                          ? provider->InputAsset->FindAction(press.Name)
+                                          : nullptr;
+    if (action == nullptr) {
+        Warn(press, "the input provider has no such action");
+        return nullptr;
+    }
+    const ProviderType type = TypeOf(press.Device);
+    const std::vector<Host::InputBinding> bindings = InputProvider::GetBindings(*action, type);
+    if (bindings.empty()) {
+        Warn(press,
+             fmt::format("{} has no {} binding", action->ToString(), InputProvider::GetStringValue(type)));
+        return nullptr;
+    }
+    std::vector<Host::InputControl*> controls;
+    try {
+        controls = system.FindControls(bindings.front().effectivePath());
+    } catch (const std::invalid_argument& error) {
+        Warn(press, error.what());
+        return nullptr;
+    }
+    if (controls.empty()) {
+        Warn(press, fmt::format("no device has a control at '{}'", bindings.front().effectivePath()));
+        return nullptr;
+    }
+    return controls.front();
+}
+
+void ScriptDevices::Hold(InputAction keyboardActions, std::span<const ScriptPress> presses) {
+    std::vector<ScriptPress> wanted;
+    for (const BitName& entry : BitNames)
+        if ((keyboardActions & entry.Bit) == entry.Bit)
+            wanted.push_back({ScriptPress::Kind::Keyboard, std::string(*DescriptionName(entry.Bit))});
+    wanted.insert(wanted.end(), presses.begin(), presses.end());
+
+    std::vector<Host::InputControl*> held;
+    for (const ScriptPress& press : wanted)
+        if (Host::InputControl* control = Resolve(press);
+            control != nullptr && std::find(held.begin(), held.end(), control) == held.end())
+            held.push_back(control);
+
+    // Each device changed gets one event with all its changes.
+    std::vector<Host::InputDevice*> touched;
+    for (Host::InputControl* control : mHeld)
+        if (std::find(held.begin(), held.end(), control) == held.end() && control->device().added())
+            Set(*control, false, touched);
+    for (Host::InputControl* control : held)
+        if (std::find(mHeld.begin(), mHeld.end(), control) == mHeld.end()) Set(*control, true, touched);
+    for (Host::InputDevice* device : touched) {
+        std::vector<std::uint8_t> state(device->state().begin(), device->state().end());
+        for (Host::InputControl* control : mHeld)
+            if (&control->device() == device && control->CanWrite()) control->WriteValueInto(state, 0.0f);
+        for (Host::InputControl* control : held)
+            if (&control->device() == device && control->CanWrite()) control->WriteValueInto(state, 1.0f);
+        if (Host::InputSystem* system = device->system()) system->QueueStateEvent(*device, state);
+    }
+    mHeld = std::move(held);
+}
+
+} // namespace Assets::Scripts::DevTools

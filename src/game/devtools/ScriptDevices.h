@@ -1,0 +1,87 @@
+#pragma once
+
+#include "game/core/input/InputAction.h"
+#include "host/core/Ref.h"
+#include "nodus/base/Event.h"
+
+#include <cstddef>
+#include <iosfwd>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Host {
+class InputControl;
+}
+
+namespace Assets::Scripts::Core::Input {
+class InputManager;
+class InputProvider;
+}
+
+namespace Assets::Scripts::DevTools {
+
+// A control an input script line holds, named by what the player would press.
+struct ScriptPress {
+    enum class Kind {
+        // The action's first "Keyboard" binding.
+        Keyboard,
+        // Its first "GamepadJoystick" binding.
+        Pad,
+        // Its first "II" binding: an on-screen button, or the touch screen for a tap.
+        Touch,
+        // A key of the keyboard by its control name.
+        Key,
+    };
+    Kind Device = Kind::Keyboard;
+    // The input description's action ("SitDown", "TapOnScreen"), or the key's name ("space").
+    std::string Name;
+
+    // As a script writes it: "pad:SitDown", "key:space", "TapOnScreen".
+    std::string Text() const;
+    friend bool operator==(const ScriptPress&, const ScriptPress&) = default;
+};
+
+// An item of a script line that presses a device: "pad:<action>", "touch:<action>", "key:<key>", or a name of
+// the input description's own ("SitDown", "TapOnScreen") where it is not the name of an action bit. The
+// action after a prefix is either; the names of the bits stand for their actions ("Crouch" for "SitDown").
+// Nothing for any other item; an unknown action or key after a prefix fails with FormatException naming the
+// line.
+std::optional<ScriptPress> ParseScriptPress(std::string_view item, std::size_t line);
+
+// Plays an input script on the devices: each line's controls are held from then on and the others let go,
+// as state events the input system applies at its next update, so the game hears them through the input
+// description as it hears a player. With a report, prints "input: last source <kind> at <t> s" (t in seconds
+// since the report began) for the source play starts with and at each change of the provider's last source,
+// and "input: started <actions> at <t> s" for each set of actions the input manager starts. The manager must
+// outlive the devices.
+class ScriptDevices {
+public:
+    ScriptDevices(Core::Input::InputProvider* provider, Core::Input::InputManager* manager, std::ostream& out,
+                  bool report);
+    ~ScriptDevices();
+
+    ScriptDevices(const ScriptDevices&) = delete;
+    ScriptDevices& operator=(const ScriptDevices&) = delete;
+
+    // The keyboard bindings of the action bits and the presses; a press that finds no control is logged as a
+    // warning and left out.
+    void Hold(Core::Input::InputAction keyboardActions, std::span<const ScriptPress> presses);
+
+private:
+    Host::InputControl* Resolve(const ScriptPress& press) const;
+    void Report();
+    void ReportStarted(Core::Input::InputAction started);
+
+    Host::Ref<Core::Input::InputProvider> mProvider;
+    std::ostream& mOut;
+    double mStart = 0.0;
+    Nodus::EventToken mToken = 0;
+    Core::Input::InputManager* mManager = nullptr;
+    Nodus::EventToken mStartedToken = 0;
+    std::vector<Host::InputControl*> mHeld;
+};
+
+} // namespace Assets::Scripts::DevTools

@@ -1,0 +1,38 @@
+#include "host/input/Pointer.h"
+
+#include "host/input/InputSystem.h"
+
+namespace Host {
+
+Pointer::Pointer() : Pointer("Pointer", Format) {}
+
+Pointer::Pointer(std::string layout, std::uint32_t format)
+    : InputDevice(std::move(layout), format, StateSize) {
+    InputControl::Setup position;
+    position.name = "position";
+    position.displayName = "Position";
+    position.layout = "Vector2";
+    position.kind = InputStateKind::Children;
+    InputControl& group = AddControl(std::move(position));
+    for (const auto& [name, offset] : {std::pair{"x", 0u}, std::pair{"y", 4u}}) {
+        InputControl::Setup axis;
+        axis.name = name;
+        axis.displayName = std::string("Position ") + (offset == 0 ? "X" : "Y");
+        axis.layout = "Axis";
+        axis.kind = InputStateKind::Float;
+        axis.byteOffset = offset;
+        AddControl(std::move(axis), &group);
+    }
+    InputControl::Setup press;
+    press.name = "press";
+    press.displayName = "Press";
+    press.byteOffset = ButtonsOffset;
+    mPress = &AddControl(std::move(press));
+}
+
+Pointer* Pointer::current() {
+    InputSystem* system = InputSystem::TryActive();
+    return system != nullptr ? system->Current<Pointer>() : nullptr;
+}
+
+} // namespace Host
