@@ -10,7 +10,6 @@ void DeclareGameClasses(Host::ClassTable& classes) {
     DeclareShared(table);
     DeclareCore(table);
     DeclareCoreCommon(table);
-    DeclareShell(table);
     DeclareCamera(table);
     DeclareMusic(table);
     DeclareInput(table);
@@ -20,8 +19,12 @@ void DeclareGameClasses(Host::ClassTable& classes) {
     DeclareModelsCommon(table);
     DeclarePorts(table);
     DeclareGameplay(table);
+    DeclareShell(table);
     DeclareHeroMisc(table);
     DeclareCollected(table);
+    DeclareStatic(table);
+    DeclareStaticInteractive(table);
+    DeclarePortals(table);
     DeclareMobs(table);
     DeclareLogicGates(table);
     DeclareLogicTiming(table);

@@ -8,7 +8,6 @@ namespace Assets::Scripts::LevelObjects::Models::HeroMisc {
 
 const Nodus::GuidEx AbilityInventoryItem::DefaultId = Core::FixedGuid("10a4f8fa2d3a413e86e8160a0849049f");
 const Nodus::GuidEx ChargeInventoryItem::DefaultId = Core::FixedGuid("c1b0e439a1084cd3a92e783c343b6814");
-const Nodus::GuidEx EquipmentInventoryItem::DefaultId = Core::FixedGuid("e5554ad629cf44e1aa54f1b49ca382ee");
 const Nodus::GuidEx KeyInventoryItem::DefaultId = Core::FixedGuid("e7bebb5754ac477c8daf0794c905f216");
 const Nodus::GuidEx WeaponInventoryItem::DefaultId = Core::FixedGuid("afce4e0230d2458c8c205d4d78fd5cc4");
 

@@ -1,14 +1,18 @@
 #pragma once
 
 #include "game/core/gameplay/ColorGroup.h"
+#include "game/levelobjects/models/heromisc/CodeChipInventoryItem.h"
+#include "game/levelobjects/models/heromisc/EquipmentInventoryItem.h"
 #include "game/levelobjects/models/heromisc/InventoryItem.h"
+#include "game/levelobjects/models/heromisc/QuestItemInventoryItem.h"
+#include "game/levelobjects/models/heromisc/StoryChipInventoryItem.h"
 #include "game/levelobjects/models/heromisc/inventory/IFermaGunAmmo.h"
 #include "nodus/base/GuidEx.h"
 
 #include <cstdint>
 
-// The kinds of inventory entries. Each is a small variation of InventoryItem: its default key, its count
-// when made and what a use or a contact does.
+// The kinds of inventory entries that have a use, a contact or a stacking rule of their own, each a small
+// variation of InventoryItem; the loot and the cards have headers of their own.
 namespace Assets::Scripts::LevelObjects::Models::HeroMisc {
 
 // Base of the items that grant a passive ability.
@@ -41,16 +45,6 @@ public:
     ChargeInventoryItem* GetCharges() override { return this; }
 };
 
-// The currency (loot) carried.
-class EquipmentInventoryItem : public InventoryItem {
-public:
-    static const Nodus::GuidEx DefaultId;
-
-    explicit EquipmentInventoryItem(std::int32_t count) : InventoryItem(DefaultId, count) {}
-
-    void Spend(std::int32_t count) { DecreaseCount(count); }
-};
-
 class KeyInventoryItem : public InventoryItem {
 public:
     static const Nodus::GuidEx DefaultId;
@@ -60,21 +54,6 @@ public:
     explicit KeyInventoryItem(const Nodus::GuidEx& questKey) : InventoryItem(questKey) {}
 
     Core::Gameplay::ColorGroup ColorGroup = Core::Gameplay::ColorGroup::Red;
-};
-
-class StoryChipInventoryItem : public InventoryItem {
-public:
-    explicit StoryChipInventoryItem(const Nodus::GuidEx& storyCard) : InventoryItem(storyCard) {}
-};
-
-class CodeChipInventoryItem : public InventoryItem {
-public:
-    explicit CodeChipInventoryItem(const Nodus::GuidEx& codeCard) : InventoryItem(codeCard) {}
-};
-
-class QuestItemInventoryItem : public InventoryItem {
-public:
-    explicit QuestItemInventoryItem(const Nodus::GuidEx& quest) : InventoryItem(quest) {}
 };
 
 enum class HeroWeaponType : std::int32_t {
