@@ -12,8 +12,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // The hazard room: walking right the hero drops into the acid pool ahead and cannot climb out; at 0.5 a
-// second its health is gone in two seconds, half a second later it dies, and the level pauses for the death
-// route. A run that ends so is no failure.
+// second its health is gone in two seconds, half a second later it dies, and the level takes its death
+// route, which records the death and loads the room again. A run that ends so is no failure.
 TEST(HazardRoomRunTest, WalkingRightTheHeroDiesInTheAcid) {
     const fs::path root = fs::temp_directory_path() / ("cogmire-hazard-room-" + std::to_string(::getpid()));
     fs::remove_all(root);
@@ -31,9 +31,13 @@ TEST(HazardRoomRunTest, WalkingRightTheHeroDiesInTheAcid) {
     const float diedAt = std::stof(death[1]);
     EXPECT_GT(diedAt, 4.0f) << run.out;
     EXPECT_LT(diedAt, 7.0f) << run.out;
-    EXPECT_NE(run.out.find("\ncreated during play: none\n"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("\ndestroyed during play: "), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find(", input off, "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\nroute ReloadingLevelWhenHeroDies: next level HazardRoom, "), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("\nlevel record after play: played 5."), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(", deaths 1, "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\ncreated during play: none\ndestroyed during play: HeroModel x1\n"),
+              std::string::npos)
+        << run.out;
     fs::remove_all(root);
 }
 

@@ -137,8 +137,9 @@ TEST_F(HeroTest, APressureDeathSquashesAlongTheAxisOfTheSqueeze) {
 }
 
 // The hero's machine kills it when its health is gone: the start of death, after which the level holds the
-// input off; half a second later the death, after which the level withdraws its hold and pauses the game;
-// the hero is removed at the next step. The test listens before the level does.
+// input off; half a second later the death, after which the level withdraws its hold, pauses the game and
+// takes its death route, which asks for this level again; the hero is removed at the next step. The test
+// listens before the level does.
 TEST_F(HeroTest, TheMachineLeadsFromTheDeadlyHitToTheRemovalAtTheNextStep) {
     Load();
     std::vector<std::string> order;
@@ -166,6 +167,7 @@ TEST_F(HeroTest, TheMachineLeadsFromTheDeadlyHitToTheRemovalAtTheNextStep) {
     EXPECT_GE(steps, 32);
     EXPECT_LE(steps, 35);
     EXPECT_EQ(engine.time().timeScale(), 0.0f);
+    EXPECT_EQ(loads, std::vector<Nodus::GuidEx>{level->Id()});
     EXPECT_EQ(level->Hero(), hero);
     Tick();
     EXPECT_EQ(order.back(), "removed");
