@@ -31,6 +31,9 @@ void DeclareGameClasses(Host::ClassTable& classes) {
     DeclareLogicProgress(table);
     DeclareDevTools(table);
     DeclareViews(table);
+    DeclareStaticHazards(table);
+    DeclareStaticProps(table);
+    DeclareEffects(table);
 }
 
 void DeclareDefinitionClasses(Host::ClassTable& classes) {
