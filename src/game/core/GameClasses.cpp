@@ -32,6 +32,9 @@ void DeclareGameClasses(Host::ClassTable& classes) {
     DeclareActions(table);
     DeclareDevTools(table);
     DeclareViews(table);
+    DeclareStaticHazards(table);
+    DeclareStaticProps(table);
+    DeclareEffects(table);
 }
 
 void DeclareDefinitionClasses(Host::ClassTable& classes) {

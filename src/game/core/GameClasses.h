@@ -42,6 +42,9 @@ void DeclareActions(ClassTable& table);
 void DeclareLogicProgress(ClassTable& table);
 void DeclareDevTools(ClassTable& table);
 void DeclareViews(ClassTable& table);
+void DeclareStaticHazards(ClassTable& table);
+void DeclareStaticProps(ClassTable& table);
+void DeclareEffects(ClassTable& table);
 void DeclareDefinitions(ClassTable& table);
 void DeclareLocalization(ClassTable& table);
 

@@ -20,6 +20,7 @@
 #include "game/core/ui/UIErrorPanel.h"
 #include "game/devtools/DigestProbe.h"
 #include "game/devtools/HeroProbe.h"
+#include "game/devtools/HurtReport.h"
 #include "game/devtools/LanguageReport.h"
 #include "game/devtools/ScriptDevices.h"
 #include "game/devtools/SignalTrace.h"
@@ -389,6 +390,8 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     if (options.DigestEvery > 0 && playLevel != nullptr)
         digests.emplace_back(&DigestProbe::Attach(*playLevel, options.DigestEvery, out));
     const Host::Ref<HeroProbe> heroProbe = playLevel != nullptr ? &HeroProbe::Attach(*playLevel) : nullptr;
+    std::optional<HurtReport> hurt;
+    if (playLevel != nullptr) hurt.emplace(*playLevel, engine.classes());
 
     const double playStart = engine.time().unscaledTimeAsDouble();
     languages.StartPlay(playStart);
@@ -442,6 +445,10 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
         out << fmt::format("input script: {} {} from {:.3f} s on not played ({})\n", input.Left(),
                            input.Left() == 1 ? "line" : "lines", input.NextTime(), lastFrame);
     }
+    if (hurt) {
+        if (const auto death = hurt->DeathLine()) out << *death << "\n";
+        out << hurt->CreatedLine() << "\n" << hurt->DestroyedLine() << "\n";
+    }
     if (stillActive && playLevel != nullptr) {
         out << HeroProbe::Report(routes.RouteTaken() ? laterProbe.get() : heroProbe.get(), *playLevel) << "\n";
         if (const auto* walker = playLevel->Root != nullptr
@@ -471,7 +478,8 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
         }
     }
     services.PlayOver(out, err, runFrames);
-    outcome.Played = stillActive || routes.RouteTaken();
+    // A level the hero's death ended was played to its end, its route taken or not yet.
+    outcome.Played = stillActive || routes.RouteTaken() || (hurt && hurt->HeroDied());
 
     const bool endedAwake = level != nullptr && level == controller->ActiveLevel() && level->IsAwake();
     controller->Quit();

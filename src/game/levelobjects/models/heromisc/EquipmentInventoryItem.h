@@ -13,6 +13,8 @@ public:
     static constexpr Nodus::GuidEx DefaultId = Core::FixedGuid("e5554ad629cf44e1aa54f1b49ca382ee");
 
     explicit EquipmentInventoryItem(std::int32_t count) : InventoryItem(DefaultId, count) {}
+
+    void Spend(std::int32_t count) { DecreaseCount(count); }
 };
 
 } // namespace Assets::Scripts::LevelObjects::Models::HeroMisc
