@@ -16,6 +16,7 @@ void DeclareActions(ClassTable& table) {
     EffectModel::Declare(table);
     CreateDestroyModel::Declare(table);
     DestroyModel::Declare(table);
+    ReversalModel::Declare(table);
 }
 
 } // namespace Assets::Scripts

@@ -127,4 +127,56 @@ void DestroyModel::Declare(ClassTable& table) {
         .Port("OnHighExecutePort", &DestroyModel::OnHighExecutePort);
 }
 
+void ReversalModel::OnManagedEnable() {
+    PositionedModel::OnManagedEnable();
+    Core::Gameplay::LevelWorld* world = World();
+    if (world == nullptr) throw Nodus::NullReferenceException();
+    Unsubscribe();
+    mDestroyToken = world->OnObjectDestroy.Add([this](Common::IModel* model) {
+        if (Watched(model)) mObject = nullptr;
+    });
+    mCreateToken = world->OnObjectCreate.Add([this](Common::IModel* model) {
+        if (!Watched(model)) return;
+        if (auto* actor = dynamic_cast<Common::IReversal*>(model)) mObject = actor;
+    });
+}
+
+void ReversalModel::Binding() {
+    PositionedModel::Binding();
+    if (!mExternalLabel.empty()) mObject = World()->FindObject<Common::IReversal>(mExternalLabel);
+}
+
+void ReversalModel::OnManagedDisable() {
+    Unsubscribe();
+    StopAllRoutines();
+    mObject = nullptr;
+    PositionedModel::OnManagedDisable();
+}
+
+void ReversalModel::OnHighExecutePort() {
+    if (mObject != nullptr) StartRoutine(mObject->SetReversal(mFlip));
+}
+
+bool ReversalModel::Watched(const Common::IModel* model) const {
+    if (mExternalLabel.empty()) return false;
+    const auto* labelled = dynamic_cast<const Common::ILabel*>(model);
+    return labelled != nullptr && labelled->GetLabel() == mExternalLabel;
+}
+
+void ReversalModel::Unsubscribe() {
+    if (Core::Gameplay::LevelWorld* world = World()) {
+        if (mCreateToken != 0) world->OnObjectCreate.Remove(mCreateToken);
+        if (mDestroyToken != 0) world->OnObjectDestroy.Remove(mDestroyToken);
+    }
+    mCreateToken = mDestroyToken = 0;
+}
+
+void ReversalModel::Declare(ClassTable& table) {
+    table.Class<ReversalModel, Common::PositionedModel>("ReversalModel")
+        .Field("Execute", &ReversalModel::Execute)
+        .Field("mFlip", &ReversalModel::mFlip)
+        .Field("mExternalLabel", &ReversalModel::mExternalLabel)
+        .Port("OnHighExecutePort", &ReversalModel::OnHighExecutePort);
+}
+
 } // namespace Assets::Scripts::LevelObjects::Models::Actions

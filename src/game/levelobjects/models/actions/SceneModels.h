@@ -5,6 +5,8 @@
 #include "game/levelobjects/models/common/IActive.h"
 #include "game/levelobjects/models/common/IExternalLabels.h"
 #include "game/levelobjects/models/common/ILabel.h"
+#include "game/levelobjects/models/common/IReversal.h"
+#include "game/levelobjects/models/common/InitializationData.h"
 #include "game/levelobjects/models/common/PositionedModel.h"
 #include "game/levelobjects/models/common/Primary.h"
 #include "game/levelobjects/models/common/ports/IPort.h"
@@ -119,6 +121,40 @@ public:
 
 private:
     std::vector<Common::ILabel*> mFound;
+};
+
+// Turns the reversible actor of its label to its facing. The actor is followed by label across the level:
+// taken up when one is made, dropped when it is destroyed; the turning routine belongs to the block.
+class ReversalModel : public Common::Primary<Common::PositionedModel>,
+                      public virtual Common::IInPorts,
+                      public virtual Common::IFlip,
+                      public virtual IExternalLabel {
+public:
+    Common::InPort* Execute = nullptr;
+    Nodus::Flip2 mFlip = Nodus::Flip2::No;
+    std::string mExternalLabel;
+
+    void OnManagedEnable() override;
+    void Binding() override;
+    void OnManagedDisable() override;
+    std::vector<Common::InPort*> GetInPorts() override { return {Execute}; }
+    Nodus::Flip2 GetFlip() const override { return mFlip; }
+    void SetFlip(Nodus::Flip2 flip) override { mFlip = flip; }
+    std::string GetExternalLabel() const override { return mExternalLabel; }
+    void SetExternalLabel(const std::string& label) override { mExternalLabel = label; }
+    Common::IReversal* Actor() const { return mObject; }
+
+    void OnHighExecutePort();
+
+    static void Declare(ClassTable& table);
+
+private:
+    bool Watched(const Common::IModel* model) const;
+    void Unsubscribe();
+
+    Common::IReversal* mObject = nullptr;
+    Nodus::EventToken mCreateToken = 0;
+    Nodus::EventToken mDestroyToken = 0;
 };
 
 } // namespace Assets::Scripts::LevelObjects::Models::Actions

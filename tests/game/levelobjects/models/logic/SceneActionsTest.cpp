@@ -25,7 +25,32 @@ protected:
     }
 };
 
-using SceneActionsTest = LogicTest;
+// A reversible actor whose turn takes two frames, noting where it is.
+class TurningActor : public Common::Primary<Common::PositionedModel>, public virtual Common::IReversal {
+public:
+    std::string mLabel;
+    Strings* Notes = nullptr;
+
+    std::string GetLabel() const override { return mLabel; }
+    void SetLabel(const std::string& label) override { mLabel = label; }
+    Host::Routine SetReversal(Nodus::Flip2 flip) override {
+        Notes->push_back("turn " + std::to_string(static_cast<int>(flip)));
+        co_await Host::NextFrame{};
+        Notes->push_back("turned");
+    }
+
+    static void Declare(Assets::Scripts::ClassTable& table) {
+        table.Class<TurningActor, Common::PositionedModel>("TurningActor").Field("mLabel", &TurningActor::mLabel);
+    }
+};
+
+class SceneActionsTest : public LogicTest {
+protected:
+    SceneActionsTest() {
+        Assets::Scripts::ClassTable table(engine.classes());
+        TurningActor::Declare(table);
+    }
+};
 
 TEST_F(SceneActionsTest, CreateDestroyModelFollowsTheWatchedLabelThroughDestructionAndCreation) {
     Block<Actions::CreateDestroyModel>("Watch").SetExternalLabel("Crate1");
@@ -134,6 +159,48 @@ TEST_F(SceneActionsTest, EffectModelRestartsItsEffectOnEveryOnAndMovesItsRootAtE
     Tick();
     EXPECT_FALSE(effect.GetActive());
     witness->Notes = nullptr;
+}
+
+} // namespace
+} // namespace LogicTests
+
+namespace LogicTests {
+namespace {
+
+TEST_F(SceneActionsTest, ReversalModelTurnsTheActorOfItsLabelOnceItIsMadeAndStopsWithTheBlock) {
+    Strings notes;
+    auto& reversal = Block<Actions::ReversalModel>("Reversal");
+    reversal.SetExternalLabel("Actor");
+    reversal.SetFlip(Nodus::Flip2::Yes);
+    BringUp();
+    SendNow({"Reversal", "Execute"});
+    Tick();
+    EXPECT_EQ(notes, Strings{}) << "no actor yet";
+
+    Host::SceneObject* actorTemplate = Host::SceneObject::Create("ActorTemplate");
+    auto* shape = actorTemplate->AddComponent<TurningActor>();
+    shape->mLabel = "Actor";
+    auto data = std::make_unique<Common::InitializationData>();
+    data->SetLevel(level);
+    level->CreateObject(actorTemplate, std::move(data));
+    Tick();
+    ASSERT_NE(reversal.Actor(), nullptr);
+    dynamic_cast<TurningActor*>(reversal.Actor())->Notes = &notes;
+
+    SendNow({"Reversal", "Execute"});
+    Tick();
+    EXPECT_EQ(notes, Strings{"turn 1"});
+    RunFrames(1);
+    EXPECT_EQ(notes, (Strings{"turn 1", "turned"}));
+
+    // Destroyed mid-turn, the block's routine goes with it.
+    notes.clear();
+    SendNow({"Reversal", "Execute"});
+    Tick();
+    level->DestroyObject(&reversal);
+    Tick();
+    RunFrames(2);
+    EXPECT_EQ(notes, Strings{"turn 1"});
 }
 
 } // namespace
