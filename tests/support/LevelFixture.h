@@ -238,6 +238,7 @@ public:
     }
 
     using Level::CarryOutDestructions;
+    using Level::SetUIPart;
     using Level::SetHero;
 };
 

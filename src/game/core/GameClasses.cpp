@@ -29,6 +29,7 @@ void DeclareGameClasses(Host::ClassTable& classes) {
     DeclareLogicGates(table);
     DeclareLogicTiming(table);
     DeclareLogicProgress(table);
+    DeclareActions(table);
     DeclareDevTools(table);
     DeclareViews(table);
     DeclareStaticHazards(table);

@@ -38,6 +38,7 @@ void DeclarePortals(ClassTable& table);
 void DeclareMobs(ClassTable& table);
 void DeclareLogicGates(ClassTable& table);
 void DeclareLogicTiming(ClassTable& table);
+void DeclareActions(ClassTable& table);
 void DeclareLogicProgress(ClassTable& table);
 void DeclareDevTools(ClassTable& table);
 void DeclareViews(ClassTable& table);

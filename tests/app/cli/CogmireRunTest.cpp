@@ -268,6 +268,11 @@ TEST_F(CogmireRunTest, TracesTheCircuitOfLevel01WhichRemembersTheFirstRun) {
     EXPECT_EQ(StepOf(signals, "Check.Success"), 1) << first.out;
     // The watched blocks stand 5 cells apart, within the 6 of the distance check.
     EXPECT_EQ(StepOf(signals, "Near.Success"), 1) << first.out;
+    // The labelled box is watched from the start and removed by a second half-second delay; it goes at the
+    // start of the step after the one that queued it.
+    EXPECT_EQ(StepOf(signals, "Watch.Create"), 1) << first.out;
+    EXPECT_EQ(StepOf(signals, "BoxDelay.Signal"), start + 32) << first.out;
+    EXPECT_EQ(StepOf(signals, "Watch.Destroy"), start + 33) << first.out;
     EXPECT_NE(first.out.find("\n  UserProgressInfo.dat ("), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << first.out;
     const std::string saved = Bytes(mRoot / "data" / "UserProgressInfo.dat");

@@ -477,4 +477,8 @@ void Level::Declare(ClassTable& table) {
         .Field("SecretsBricks", &Level::SecretsBricks);
 }
 
+void Level::SetUIPart(UI::UILevelPart* part) {
+    mUIPart = part;
+}
+
 } // namespace Assets::Scripts::Core::Gameplay

@@ -195,6 +195,8 @@ protected:
     void SetPxScene(std::unique_ptr<Nodus::Physics::PxScene> scene);
     void SetSmScene(std::unique_ptr<Nodus::StateMachine::SmScene> scene);
     void SetHero(HeroModel* hero) { mWorld.SetHero(hero); }
+    // An interface part that no interface root registered, for a level brought up without ManualAwake.
+    void SetUIPart(UI::UILevelPart* part);
     std::vector<IModel*>& MutableAllModels() { return mWorld.MutableAllModels(); }
     void MakeScenes() { mWorld.MakeScenes(); }
     void EnableObjects() { mWorld.EnableObjects(); }

@@ -6,6 +6,8 @@
 
 namespace Assets::Scripts::Core::UI {
 
+class UIDarknessEffect;
+
 // How the play screen is framed: the play view, or the letter-boxed view of dialogs.
 enum class UIGamePanel_ViewMode : std::int32_t {
     Normal = 0,
@@ -15,6 +17,9 @@ enum class UIGamePanel_ViewMode : std::int32_t {
 // The play screen of a level.
 class UIGamePanel : public UIPanel {
 public:
+    // Template-set: the play screen's own fade, which hides cuts of the view.
+    UIDarknessEffect* DarknessEffect = nullptr;
+
     void ChangeViewMode(UIGamePanel_ViewMode mode) { mViewMode = mode; }
     UIGamePanel_ViewMode ViewMode() const { return mViewMode; }
 

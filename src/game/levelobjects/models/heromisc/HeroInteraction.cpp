@@ -40,6 +40,16 @@ void HeroInteraction::OnManagedDisable() {
     mMachine.reset();
 }
 
+void HeroInteraction::BeginCustom() {
+    if (BeginInteraction != nullptr) BeginInteraction->Set(true);
+    OnInteractionStateChanged.Raise(nullptr, HeroInteractionType::Custom);
+}
+
+void HeroInteraction::EndCustom() {
+    OnInteractionStateChanged.Raise(nullptr, HeroInteractionType::None);
+    if (EndInteraction != nullptr) EndInteraction->Set(true);
+}
+
 void HeroInteraction::Declare(ClassTable& table) {
     table.Class<HeroInteraction>("HeroInteraction")
         .Field("Model", &HeroInteraction::Model)

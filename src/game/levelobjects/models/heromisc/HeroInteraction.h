@@ -51,6 +51,11 @@ public:
     bool CanInteractNow() const;
     float GetCalculatedEnterTheDoorInteractionTime() const { return mCalculatedEnterTheDoorInteractionTime; }
 
+    // A use driven from outside the hero (a level circuit): begin sets the machine's "BeginInteraction" and
+    // announces (none, Custom); end announces (none, None) and then sets "EndInteraction".
+    void BeginCustom();
+    void EndCustom();
+
     // Opens a handle on the hero's machine and takes "CanInteract", "InInteractionState",
     // "BeginInteraction" and "EndInteraction".
     void OnManagedEnable() override;

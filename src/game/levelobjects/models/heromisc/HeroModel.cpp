@@ -195,6 +195,19 @@ void HeroModel::ResetLookFocus(bool smooth) {
     OnLookFocusChanged.Raise(false, Vector2f::Zero, 0.0f, smooth);
 }
 
+Host::Routine HeroModel::SetReversal(Nodus::Flip2 flip) {
+    SetOrientation(Nodus::Orientation2(Orientation().Rotation, flip));
+    co_return;
+}
+
+void HeroModel::BeginCustomInteraction(const void*) {
+    if (InteractionPart != nullptr) InteractionPart->BeginCustom();
+}
+
+void HeroModel::EndCustomInteraction(const void*) {
+    if (InteractionPart != nullptr) InteractionPart->EndCustom();
+}
+
 void HeroModel::InputPart_OnLockInputStateChanged(bool previous) {
     CheckAndUpdateViewType();
     OnLockInputStateChanged.Raise(previous);

@@ -7,6 +7,7 @@
 #include "game/levelobjects/models/common/ports/PortArgument.h"
 #include "game/levelobjects/models/heromisc/IHero.h"
 #include "game/levelobjects/models/heromisc/InventoryItem.h"
+#include "game/levelobjects/models/common/IReversal.h"
 #include "game/levelobjects/models/heromisc/LookAtTargetAxisMovementType.h"
 #include "host/core/Color.h"
 #include "host/core/Fwd.h"
@@ -60,7 +61,9 @@ enum class HeroViewType : std::int32_t {
 // walked and jumped by the flip strategy under the hero machine, fed by the input, interaction and
 // progress parts beside it. The machine decides; the hero offers it callbacks named after its states, and
 // reports what happens to its view, the camera, the HUD and the level through its events.
-class HeroModel : public Common::Primary<Common::StrategyFlipModel>, public virtual IHero {
+class HeroModel : public Common::Primary<Common::StrategyFlipModel>,
+                  public virtual IHero,
+                  public virtual Common::IReversal {
 public:
     static const std::string Label;
     static constexpr Host::Color DialogBorderColor{0.45f, 0.8f, 0.45f, 1.0f};
@@ -244,6 +247,11 @@ public:
     void CheckAndUpdateViewType();
     void ChangeLookFocus(const Nodus::Vector2f& offset, float depth, bool smooth = true);
     void ResetLookFocus(bool smooth = true);
+    // Turns the hero to the facing at once; the routine ends in the frame it is started.
+    Host::Routine SetReversal(Nodus::Flip2 flip) override;
+    // A use driven by a level circuit, through the interaction part; the sender is not kept.
+    void BeginCustomInteraction(const void* sender);
+    void EndCustomInteraction(const void* sender);
 
     // Machine callbacks.
     void MoveLeftOnEnter();
