@@ -13,8 +13,13 @@ enum class UIGamePanel_ViewMode : std::int32_t {
 };
 
 // The play screen of a level.
+class UIGameInputPart;
+
 class UIGamePanel : public UIPanel {
 public:
+    // Template-set: the on-screen buttons' input part.
+    UIGameInputPart* InputPart = nullptr;
+
     void ChangeViewMode(UIGamePanel_ViewMode mode) { mViewMode = mode; }
     UIGamePanel_ViewMode ViewMode() const { return mViewMode; }
 
