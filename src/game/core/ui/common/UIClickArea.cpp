@@ -98,20 +98,26 @@ void UIClickArea::OnBeginDrag(Host::PointerEventData& data) {
         OnPressedStateChanged();
     }
     CollectUpwards(sceneObject(), sBeginDragHandlers);
-    if (sBeginDragHandlers.size() >= 2) sBeginDragHandlers[1]->OnBeginDrag(data);
+    Host::IBeginDragHandler* next = sBeginDragHandlers.size() >= 2 ? sBeginDragHandlers[1] : nullptr;
+    sBeginDragHandlers.clear();
+    if (next != nullptr) next->OnBeginDrag(data);
 }
 
 void UIClickArea::OnDrag(Host::PointerEventData& data) {
     mDragged = true;
     mDragPoint = data.position;
     CollectUpwards(sceneObject(), sDragHandlers);
-    if (sDragHandlers.size() >= 2) sDragHandlers[1]->OnDrag(data);
+    Host::IDragHandler* next = sDragHandlers.size() >= 2 ? sDragHandlers[1] : nullptr;
+    sDragHandlers.clear();
+    if (next != nullptr) next->OnDrag(data);
 }
 
 void UIClickArea::OnEndDrag(Host::PointerEventData& data) {
     mDragged = false;
     CollectUpwards(sceneObject(), sEndDragHandlers);
-    if (sEndDragHandlers.size() >= 2) sEndDragHandlers[1]->OnEndDrag(data);
+    Host::IEndDragHandler* next = sEndDragHandlers.size() >= 2 ? sEndDragHandlers[1] : nullptr;
+    sEndDragHandlers.clear();
+    if (next != nullptr) next->OnEndDrag(data);
 }
 
 void UIClickArea::ResetState() {
