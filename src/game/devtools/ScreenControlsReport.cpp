@@ -61,7 +61,9 @@ ScreenControlsReport::ScreenControlsReport(const Core::ApplicationController& co
         mEvents = root->sceneObject().GetComponent<Host::EventSystem>();
     const auto* level = dynamic_cast<const Core::Gameplay::Level*>(controller.ActiveLevel());
     const Core::UI::UILevelPart* part = level != nullptr ? level->UIPart() : nullptr;
-    const Core::UI::UIGamePanel* panel = part != nullptr ? part->GamePanel : nullptr;
+    Core::UI::UIGamePanel* panel = part != nullptr ? part->GamePanel : nullptr;
+    // The runner plays as on a phone, whatever platform it stands for.
+    if (panel != nullptr) panel->ShowScreenControls(true);
     if (panel != nullptr)
         for (UIScreenInputButton* button : panel->sceneObject().GetComponentsInChildren<UIScreenInputButton>(true)) {
             const Nodus::EventToken token = button->OnPressStateChanged.Add([this](UIScreenInputButton* b) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/input/ScreenInputState.h"
+#include "host/core/Fwd.h"
 #include "host/core/Ref.h"
 #include "host/core/Vector2.h"
 #include "nodus/base/Event.h"
@@ -10,11 +11,6 @@
 #include <optional>
 #include <string_view>
 #include <vector>
-
-namespace Host {
-class EventSystem;
-class Touchscreen;
-}
 
 namespace Assets::Scripts::Core {
 class ApplicationController;
@@ -26,7 +22,7 @@ class UIScreenInputButton;
 
 namespace Assets::Scripts::DevTools {
 
-// The runner's fingers on the game screen: a held on-screen button is a touch of its own at the button's
+// The runner's fingers on the game screen, whose on-screen controls it shows as a phone would: a held on-screen button is a touch of its own at the button's
 // centre, which the game panel's input part hit-tests as it would a player's; a click is a pointer press and
 // release sent through the interface's event system. Reports:
 //   on-screen buttons: <n>

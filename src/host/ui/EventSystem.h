@@ -11,10 +11,6 @@
 
 namespace Host {
 
-class Camera;
-class Canvas;
-class Graphic;
-
 // What a pointer event tells its handlers. One record per pointer lives as long as the event system.
 struct PointerEventData {
     // -1 the mouse's left button, 0 the finger on the touch screen; others are the caller's.

@@ -6,8 +6,6 @@
 
 namespace Host {
 
-class RectTransform;
-
 // Something the interface draws over its rectangle: a colour and whether pointers hit it.
 class Graphic : public SceneComponent {
 public:

@@ -10,8 +10,6 @@
 
 namespace Host {
 
-class Camera;
-
 // Placement of an interface element inside its parent's rectangle: the anchors as fractions of the
 // parent's size, the pivot as a fraction of the element's own size, and the pivot's offset from the
 // anchors and the size beyond them, in canvas units. An element whose parent has no rectangle lies in the

@@ -6,8 +6,6 @@
 
 namespace Host {
 
-class RectTransform;
-
 // A scroll view: dragging it moves its content inside the viewport. Only the vertical position is kept;
 // the content's top edge at the viewport's top is position 1, its bottom edge at the viewport's bottom 0.
 class ScrollRect : public SceneComponent, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {

@@ -2,15 +2,12 @@
 
 #include "game/core/ui/common/UIClickArea.h"
 #include "host/core/Color.h"
+#include "host/core/Fwd.h"
 
 #include <cstdint>
 #include <unordered_map>
 #include <utility>
 #include <vector>
-
-namespace Host {
-class Graphic;
-}
 
 namespace Assets::Scripts::Core::UI {
 

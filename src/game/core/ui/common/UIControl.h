@@ -5,10 +5,6 @@
 #include "host/core/SceneComponent.h"
 #include "nodus/base/Event.h"
 
-namespace Host {
-class RectTransform;
-}
-
 namespace Assets::Scripts::Core::UI {
 
 class UIController;

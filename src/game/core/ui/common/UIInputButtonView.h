@@ -2,17 +2,13 @@
 
 #include "game/common/classes/ClassTableFwd.h"
 #include "host/core/Color.h"
+#include "host/core/Fwd.h"
 #include "host/core/Ref.h"
 #include "host/core/SceneComponent.h"
 #include "nodus/base/Event.h"
 
 #include <utility>
 #include <vector>
-
-namespace Host {
-class Graphic;
-class RectTransform;
-}
 
 namespace Assets::Scripts::Core::UI {
 

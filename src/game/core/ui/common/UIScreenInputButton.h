@@ -2,17 +2,12 @@
 
 #include "game/common/classes/ClassTableFwd.h"
 #include "game/core/input/ScreenInputState.h"
+#include "host/core/Fwd.h"
 #include "host/core/SceneComponent.h"
 #include <cstdint>
 #include "nodus/base/Event.h"
 
 #include <vector>
-
-namespace Host {
-class Image;
-class InputSystem;
-class RectTransform;
-}
 
 namespace Assets::Scripts::Core::Input {
 class ScreenDevice;

@@ -2,12 +2,9 @@
 
 #include "game/core/input/InputAction.h"
 #include "game/core/ui/common/UIControl.h"
+#include "host/core/Fwd.h"
 #include "host/core/Ref.h"
 #include "host/ui/EventSystem.h"
-
-namespace Host {
-class Slider;
-}
 
 namespace Assets::Scripts::Core {
 class ApplicationController;

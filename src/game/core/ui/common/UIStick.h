@@ -2,17 +2,13 @@
 
 #include "game/common/classes/ClassTableFwd.h"
 #include "game/core/input/InputAction.h"
+#include "host/core/Fwd.h"
 #include "host/core/SceneComponent.h"
 #include "host/core/Vector2.h"
 #include "host/core/Vector3.h"
 #include "host/ui/EventSystem.h"
 
 #include <cstdint>
-
-namespace Host {
-class Image;
-class RectTransform;
-}
 
 namespace Assets::Scripts::Core::UI {
 

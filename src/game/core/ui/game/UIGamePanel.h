@@ -17,8 +17,14 @@ class UIGameInputPart;
 
 class UIGamePanel : public UIPanel {
 public:
-    // Template-set: the on-screen buttons' input part.
+    // Template-set: the on-screen buttons' input part, and the object holding the buttons and the part.
     UIGameInputPart* InputPart = nullptr;
+    Host::SceneObject* ScreenControls = nullptr;
+
+    // Shows the on-screen controls on a phone, or where the player's settings force them.
+    void Show(Host::Object* sender) override;
+    void ShowScreenControls(bool show);
+    bool ScreenControlsShown() const;
 
     void ChangeViewMode(UIGamePanel_ViewMode mode) { mViewMode = mode; }
     UIGamePanel_ViewMode ViewMode() const { return mViewMode; }
