@@ -77,6 +77,7 @@ void UIPanel::UpdateSelectionCursor() {
     Host::Transform* parent = target->transform().parent();
     if (!mCursor) mCursor = Host::Instantiate(*SelectionCursorTemplate, parent);
     Host::SceneObject& cursor = *mCursor;
+    cursor.SetActive(true);
     if (cursor.transform().parent() != parent) cursor.transform().SetParent(parent, false);
     cursor.transform().SetSiblingIndex(parent != nullptr ? parent->childCount() - 1 : 0);
     auto* rect = cursor.GetComponent<Host::RectTransform>();

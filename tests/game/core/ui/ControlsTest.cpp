@@ -568,3 +568,42 @@ TEST_F(ControlsTest, TheSimpleStickMovesSidewaysAndDownAndAsksForActionsPastTheD
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ControlsTest, ThePanelsCursorCoversTheSelectedControlTenUnitsLarger) {
+    auto* panel = Host::SceneObject::Create("Panel", &root->transform())->AddComponent<UIPanel>();
+    Host::SceneObject* cursorTemplate = Host::SceneObject::Create("Cursor");
+    cursorTemplate->SetActive(false);
+    panel->SelectionCursorTemplate = cursorTemplate;
+    Host::SceneObject* list = Host::SceneObject::Create("List", &panel->transform());
+    auto* first = Make<UIButton>("First", &list->transform());
+    auto* second = Make<UIButton>("Second", &list->transform());
+    Host::RectTransform* rect = second->RectTransform();
+    rect->pivot = {0, 1};
+    rect->anchoredPosition = {30, -40};
+    std::vector<UIControl*> told;
+    panel->OnSelectionChanged.Add([&](UIControl* c) { told.push_back(c); });
+
+    panel->ManualSelect(first);
+    EXPECT_EQ(panel->SelectionCursor(), nullptr) << "no cursor while it is not shown";
+    panel->SetSelectionCursorActive(true);
+    panel->ManualSelect(second);
+    Host::SceneObject* cursor = panel->SelectionCursor();
+    ASSERT_NE(cursor, nullptr);
+    EXPECT_TRUE(cursor->activeSelf());
+    EXPECT_EQ(cursor->transform().parent(), &list->transform());
+    EXPECT_EQ(cursor->transform().GetSiblingIndex(), list->transform().childCount() - 1);
+    const auto* placed = cursor->GetComponent<Host::RectTransform>();
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->pivot, Vector2(0, 1));
+    EXPECT_EQ(placed->anchoredPosition, Vector2(25, -35));
+    EXPECT_EQ(placed->width(), 110);
+    EXPECT_EQ(placed->height(), 60);
+    EXPECT_EQ(told, (std::vector<UIControl*>{first, second}));
+
+    panel->ManualSelect(nullptr);
+    EXPECT_EQ(panel->SelectionCursor(), nullptr);
+}
+
+} // namespace
