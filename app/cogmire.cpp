@@ -51,6 +51,14 @@ int main(int argc, char** argv) {
             "SECONDS"));
     runJob->add_option("--level", game.Level,
                        "catalogue scene to play instead, loaded once the level progress selects is up");
+    std::string end = "home";
+    runJob
+        ->add_option("--end", end,
+                     "route that ends the play level's play when its time is up: home, restart, death (the hero's "
+                     "object is destroyed), hub or repeat")
+        ->capture_default_str()
+        ->check(CLI::Validator(
+            [](std::string& text) { return Assets::Scripts::DevTools::EndRouteError(text); }, "ROUTE"));
     runJob->add_flag("--trace-signals", game.TraceSignals,
                      "print a line per delivered high call of an out-port: 'step <n>: <label>.<port>'");
     std::string script;
@@ -117,5 +125,6 @@ int main(int argc, char** argv) {
     game.ContentFolder = content;
     game.DataFolder = data;
     game.InputScript = script;
+    game.End = *Assets::Scripts::DevTools::ParseEndRoute(end);
     return Assets::Scripts::DevTools::RunGame(game, std::cout, std::cerr);
 }

@@ -78,7 +78,7 @@ protected:
     // Loads the room; a definition text replaces the hero's machine.
     HeroModel& Load(const std::string& definition = {}) {
         LoadLevel("HeroRoom");
-        Core::Gameplay::LevelServices services = application->LevelServices();
+        Core::Gameplay::LevelServices services = Services();
         services.InputManager = &manager;
         level->SetServices(services);
         hero = Find("Root/Hero").GetComponent<HeroModel>();

@@ -83,7 +83,7 @@ protected:
         Host::Task<void> settings = mSettings->InitializeAsync();
         EXPECT_TRUE(Pump(settings));
         settings.Result();
-        Core::ProgressManager::Initialize(mStores->progress);
+        Core::ProgressManager::Initialize(mStores->progress, mStores->levels, Definitions());
 
         application =
             Host::SceneObject::Create("ApplicationController")->AddComponent<Core::ApplicationController>();
@@ -128,7 +128,7 @@ protected:
         engine.scenes().SetActiveScene(scene);
         level = scene->FindComponent<Level>();
         EXPECT_NE(level, nullptr);
-        if (level != nullptr) level->SetServices(application->LevelServices());
+        if (level != nullptr) level->SetServices(Services());
         return *level;
     }
 
@@ -191,6 +191,16 @@ protected:
         return out;
     }
 
+    // The application's services, with the test's level records, no advert ever shown and the loads asked
+    // for noted in loads.
+    Core::Gameplay::LevelServices Services() {
+        Core::Gameplay::LevelServices services = application->LevelServices();
+        services.LevelRecords = &mStores->levels;
+        services.ShowAds = [](float) { return false; };
+        services.LoadLevel = [this](const Nodus::GuidEx& id) { loads.push_back(id); };
+        return services;
+    }
+
     std::vector<std::string> Exceptions() { return LogTexts(Host::LogKind::Exception); }
     Core::Storage::UserSettingsInfo& Settings() { return *mSettings; }
 
@@ -200,6 +210,7 @@ protected:
     Core::BackgroundSoundController* music = nullptr;
     Host::Scene* scene = nullptr;
     Level* level = nullptr;
+    std::vector<Nodus::GuidEx> loads;
     TestClip mClips[3];
 
 private:

@@ -3,6 +3,7 @@
 #include "host/content/FieldTraits.h"
 #include "nodus/base/GuidEx.h"
 #include "nodus/base/Param.h"
+#include "nodus/base/Vector2f.h"
 
 #include <nlohmann/json.hpp>
 
@@ -13,7 +14,8 @@
 // The content forms of the framework's values that level objects and catalogues hold as fields:
 // - an id is its 32 lower-case hexadecimal digits;
 // - a Param is its JSON value: true or false for a Bool, an integer for an Int, any other number for a
-//   Float (so 1.0 is a Float and 1 an Int).
+//   Float (so 1.0 is a Float and 1 an Int);
+// - a 2D vector is [x, y].
 namespace Host {
 
 template <> struct FieldTraits<Nodus::GuidEx> {
@@ -43,6 +45,17 @@ template <> struct FieldTraits<Nodus::Param> {
         if (j.is_number_integer()) return Nodus::Param(FieldTraits<std::int32_t>::FromJson(j, r));
         if (j.is_number()) return Nodus::Param(FieldTraits<float>::FromJson(j, r));
         throw std::invalid_argument("expected true, false, an integer or a number");
+    }
+};
+
+template <> struct FieldTraits<Nodus::Vector2f> {
+    static std::string TypeName() { return "Vector2f"; }
+    static nlohmann::json ToJson(const Nodus::Vector2f& v, References&) {
+        return nlohmann::json::array({v.X, v.Y});
+    }
+    static Nodus::Vector2f FromJson(const nlohmann::json& j, References& r) {
+        const Vector2 v = FieldTraits<Vector2>::FromJson(j, r);
+        return {v.x, v.y};
     }
 };
 

@@ -679,6 +679,17 @@ Gameplay::LevelServices ApplicationController::LevelServices() {
     services.OnlineServices = mOnlineServicesWrapper.get();
     services.AnalyticsMarks = mUserAnalyticsInfo.get();
     services.Version = [] () -> const Nodus::Version& { return Version(); };
+    services.LevelRecords = mUserLevelsInfo.get();
+    services.ShowAds = [controller = Host::Ref<ApplicationController>(this)](float elapsedTime) {
+        if (controller == nullptr)
+            throw Nodus::InvalidOperationException("There is no application controller.");
+        return controller->ShowAds(elapsedTime);
+    };
+    services.LoadLevel = [controller = Host::Ref<ApplicationController>(this)](const Nodus::GuidEx& levelId) {
+        if (controller == nullptr)
+            throw Nodus::InvalidOperationException("There is no application controller.");
+        Task<void> follow = controller->LoadLevel(levelId);
+    };
     return services;
 }
 
@@ -744,6 +755,78 @@ void ApplicationController::Update() {
 void ApplicationController::FixedUpdate() {
     Gameplay::BaseLevel* level = mActiveLevel.get();
     if (level != nullptr && level->IsAwake()) level->ManagedFixedUpdate();
+}
+
+namespace {
+
+std::string AdsLine(const std::string& text) {
+    return Colored(LogColors::AdvertPacing, text);
+}
+
+std::string ProviderName(Storage::Provider provider) {
+    switch (provider) {
+    case Storage::Provider::None:
+        return "None";
+    case Storage::Provider::Google:
+        return "Google";
+    case Storage::Provider::GooglePlay:
+        return "GooglePlay";
+    case Storage::Provider::Facebook:
+        return "Facebook";
+    case Storage::Provider::Apple:
+        return "Apple";
+    case Storage::Provider::Nintendo:
+        return "Nintendo";
+    }
+    return Nodus::Conversion::ToString(static_cast<std::int32_t>(provider));
+}
+
+} // namespace
+
+bool ApplicationController::ShowAds(float elapsedTime) {
+    if (const Storage::Provider platform = GetPlatform(); platform != Storage::Provider::GooglePlay) {
+        Host::Log(AdsLine("Interstitial ads disabled for " + ProviderName(platform) +
+                          " platform."));
+        return false;
+    }
+    if (!ProgressManager::IsQuestCompleted(Progress::Part1::Glue::Intro)) {
+        Host::Log(AdsLine("Interstitial ads disabled in educational levels."));
+        return false;
+    }
+    mInterstitial += elapsedTime;
+    const auto spacing = static_cast<float>(
+        Required(OnlineServicesWrapper(), "online services").RemoteConfig().TimeWithoutAds());
+    if (mInterstitial > spacing) mInterstitial = spacing;
+    if (mInterstitial < spacing) {
+        Host::Log(AdsLine("Spacing without interstitials ads: " + Nodus::Conversion::ToString(spacing, 2) +
+                          "s."));
+        Host::Log(AdsLine("Interstitial ads will be shown through: " +
+                          Nodus::Conversion::ToString(spacing - mInterstitial) + "s."));
+        return false;
+    }
+    const Services::InterstitialAdsWrapper* adverts = InterstitialWrapper();
+    if (adverts == nullptr || !adverts->IsReadyToShow()) {
+        Host::Log(AdsLine("Interstitial advertising is not ready yet."));
+        return false;
+    }
+    // Refused loads leave the count at the spacing, so the next end of a level tries again.
+    if (mInLoadingLevelState) {
+        Host::Log(AdsLine("Interstitial advert not shown: a level is being loaded."));
+        return false;
+    }
+    const LevelsDefines* catalogue = DefaultTemplatesLinker::Instance().LevelsDefines;
+    if (catalogue == nullptr || catalogue->TryGet(CMDefines::AdsLevelId) == nullptr) {
+        Host::Log(AdsLine("Interstitial advert not shown: the advert level '" +
+                          CMDefines::AdsLevelId.ToString() + "' is not in the level catalogue."));
+        return false;
+    }
+    Task<void> follow = LoadLevel(CMDefines::AdsLevelId);
+    return true;
+}
+
+void ApplicationController::ResetAdsInterstitial() {
+    Host::Log(AdsLine("Reset interstitial counter."));
+    mInterstitial = 0.0f;
 }
 
 void ApplicationController::SetPauseState(bool pauseState) {

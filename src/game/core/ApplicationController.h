@@ -85,6 +85,15 @@ public:
     // interface root and music controller, the settings store, and its pause.
     Gameplay::LevelServices LevelServices();
 
+    // Advert pacing, asked by every end of a level with the seconds played in it: on Android, once the hub
+    // has been reached, the play since the last advert counts up to the remotely configured spacing; at the
+    // spacing, with an advert ready, the advert level's load is started and true returned (the advert level
+    // goes on to the stored next level itself). False otherwise, and whenever that load is refused.
+    bool ShowAds(float elapsedTime);
+    // The play counted since the last advert goes back to 0.
+    void ResetAdsInterstitial();
+    float Interstitial() const { return mInterstitial; }
+
     // Stops scaled time while paused.
     void SetPauseState(bool pauseState);
     // Darkens at once, marks the application as quitting, takes the active level down and asks the host to
@@ -191,6 +200,8 @@ private:
     Host::Ref<Host::SceneObject> mInterfaceEvents;
     bool mInLoadingLevelState = false;
     Host::Ref<Gameplay::BaseLevel> mActiveLevel;
+    // Seconds of play since the last advert, never above the spacing.
+    float mInterstitial = 0.0f;
 
     // Watched: at the end of the run they go in no fixed order.
     Host::Ref<Core::CameraController> mCameraController;

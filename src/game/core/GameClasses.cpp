@@ -10,7 +10,6 @@ void DeclareGameClasses(Host::ClassTable& classes) {
     DeclareShared(table);
     DeclareCore(table);
     DeclareCoreCommon(table);
-    DeclareShell(table);
     DeclareCamera(table);
     DeclareMusic(table);
     DeclareInput(table);
@@ -21,14 +20,21 @@ void DeclareGameClasses(Host::ClassTable& classes) {
     DeclareModelsCommon(table);
     DeclarePorts(table);
     DeclareGameplay(table);
+    DeclareShell(table);
     DeclareHeroMisc(table);
     DeclareCollected(table);
+    DeclareStatic(table);
+    DeclareStaticInteractive(table);
+    DeclarePortals(table);
     DeclareMobs(table);
     DeclareLogicGates(table);
     DeclareLogicTiming(table);
     DeclareLogicProgress(table);
     DeclareDevTools(table);
     DeclareViews(table);
+    DeclareStaticHazards(table);
+    DeclareStaticProps(table);
+    DeclareEffects(table);
 }
 
 void DeclareDefinitionClasses(Host::ClassTable& classes) {

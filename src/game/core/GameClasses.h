@@ -33,12 +33,18 @@ void DeclarePorts(ClassTable& table);
 void DeclareGameplay(ClassTable& table);
 void DeclareHeroMisc(ClassTable& table);
 void DeclareCollected(ClassTable& table);
+void DeclareStatic(ClassTable& table);
+void DeclareStaticInteractive(ClassTable& table);
+void DeclarePortals(ClassTable& table);
 void DeclareMobs(ClassTable& table);
 void DeclareLogicGates(ClassTable& table);
 void DeclareLogicTiming(ClassTable& table);
 void DeclareLogicProgress(ClassTable& table);
 void DeclareDevTools(ClassTable& table);
 void DeclareViews(ClassTable& table);
+void DeclareStaticHazards(ClassTable& table);
+void DeclareStaticProps(ClassTable& table);
+void DeclareEffects(ClassTable& table);
 void DeclareDefinitions(ClassTable& table);
 void DeclareLocalization(ClassTable& table);
 

@@ -15,18 +15,18 @@
 #include "game/core/shell/LogoApplicationControllerStarter.h"
 #include "game/core/storage/BaseStorage.h"
 #include "game/core/storage/IStorageObserver.h"
-#include "game/core/storage/UserLevelInfo.h"
-#include "game/core/storage/UserLevelsInfo.h"
 #include "game/core/ui/UICommonPart.h"
 #include "game/core/ui/UIController.h"
 #include "game/core/ui/UIErrorPanel.h"
 #include "game/devtools/DigestProbe.h"
 #include "game/devtools/HeroProbe.h"
+#include "game/devtools/HurtReport.h"
 #include "game/devtools/LanguageReport.h"
 #include "game/devtools/ScreenControlsReport.h"
 #include "game/devtools/ScriptDevices.h"
 #include "game/devtools/SignalTrace.h"
 #include "game/devtools/PresentationReport.h"
+#include "game/devtools/RouteReport.h"
 #include "game/devtools/TestWalkerModel.h"
 #include "game/levelobjects/models/heromisc/HeroModel.h"
 #include "host/core/Engine.h"
@@ -207,18 +207,6 @@ std::size_t PrintMessages(std::ostream& out, std::size_t from, std::size_t& prob
     return messages.size();
 }
 
-std::string RecordText(const Core::Storage::UserLevelInfo* record) {
-    if (record == nullptr) return "none";
-    return fmt::format("played {:.3f} s, deaths {}, loot {}", record->ElapsedTime, record->NumberOfDeaths,
-                       record->CollectedLoot);
-}
-
-const Core::Storage::UserLevelInfo* RecordOf(const ApplicationController& controller,
-                                             const Nodus::GuidEx& id) {
-    const Core::Storage::UserLevelsInfo* levels = controller.UserLevelsInfo();
-    return levels != nullptr ? levels->FindLevelInfo(id) : nullptr;
-}
-
 // The run's saves, file by file: the last save's size, or why it failed. Other files of the data folder are
 // none of the run's doing and are not listed.
 class SaveRecord final : public Core::Storage::IStorageObserver {
@@ -386,7 +374,7 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
 
     auto* playLevel = dynamic_cast<Core::Gameplay::Level*>(level);
     const Nodus::GuidEx levelId = idOf(level);
-    out << "level record before play: " << RecordText(RecordOf(*controller, levelId)) << "\n";
+    out << "level record before play: " << RouteReport::RecordText(*controller, levelId) << "\n";
 
     Core::Input::InputManager& inputManager = *controller->InputManager();
     ScriptDevices devices(controller->InputProvider(), &inputManager, out, !script.empty());
@@ -400,9 +388,13 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     const Nodus::EventToken started =
         inputManager.OnInputActionStarted.Add([&](InputAction) { ++startedActions; });
 
+    // The digests end with the play: the fade of a route is no play.
+    std::vector<Host::Ref<DigestProbe>> digests;
     if (options.DigestEvery > 0 && playLevel != nullptr)
-        DigestProbe::Attach(*playLevel, options.DigestEvery, out);
+        digests.emplace_back(&DigestProbe::Attach(*playLevel, options.DigestEvery, out));
     const Host::Ref<HeroProbe> heroProbe = playLevel != nullptr ? &HeroProbe::Attach(*playLevel) : nullptr;
+    std::optional<HurtReport> hurt;
+    if (playLevel != nullptr) hurt.emplace(*playLevel, engine.classes());
 
     const double playStart = engine.time().unscaledTimeAsDouble();
     languages.StartPlay(playStart);
@@ -411,11 +403,24 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     // The play time was checked against MaxPlaySeconds: the frame count fits.
     const auto playFrames = static_cast<int>(std::ceil(options.Seconds / FrameLength));
     float lastFrameStart = 0.0f;
+    // Routes reached in play hand over to the next level, where play goes on.
+    RouteReport routes(*controller, out);
+    Host::Ref<HeroProbe> laterProbe;
     for (int i = 0; i < playFrames; ++i) {
         lastFrameStart = static_cast<float>(engine.time().unscaledTimeAsDouble() - playStart);
         input.Feed(lastFrameStart);
         engine.tasks().WaitForWorkerJobs(std::chrono::seconds(30));
         loop.RunFrame();
+        if (routes.Poll())
+            if (auto* next = dynamic_cast<Core::Gameplay::Level*>(controller->ActiveLevel())) {
+                laterProbe = &HeroProbe::Attach(*next);
+                if (options.DigestEvery > 0)
+                    digests.emplace_back(&DigestProbe::Attach(*next, options.DigestEvery, out));
+            }
+    }
+    if (controller->ActiveLevel() != level && !routes.Pending()) {
+        level = controller->ActiveLevel();
+        playLevel = dynamic_cast<Core::Gameplay::Level*>(level);
     }
     const auto playTime = static_cast<float>(engine.time().unscaledTimeAsDouble() - playStart);
     // Held as the last frame left them.
@@ -423,10 +428,12 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     inputManager.OnInputActionStarted.Remove(started);
     inputManager.OnInputActionChanged.Remove(changed);
 
-    // The level may have ended meanwhile (a script, the hero's death); only the same level is reported.
-    const bool stillActive = controller->ActiveLevel() == level;
+    // The level may have ended meanwhile (a script, the hero's death); the level play went on in after a
+    // route counts its steps from its start.
+    const bool stillActive = controller->ActiveLevel() == level && level != nullptr && level->IsAwake();
     const bool stepped = stillActive && playLevel != nullptr && playLevel->Step() != nullptr;
-    const int steps = stepped ? playLevel->Step()->Frame() - stepsBefore : 0;
+    const int steps =
+        stepped ? playLevel->Step()->Frame() - (routes.RouteTaken() ? 0 : stepsBefore) : 0;
     // The level's own time counts its steps from its start, before the play too; the record takes it.
     const std::string levelTime =
         stepped ? fmt::format("level time {:.3f} s", playLevel->Step()->Time()) : std::string("level gone");
@@ -441,8 +448,12 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
         out << fmt::format("input script: {} {} from {:.3f} s on not played ({})\n", input.Left(),
                            input.Left() == 1 ? "line" : "lines", input.NextTime(), lastFrame);
     }
+    if (hurt) {
+        if (const auto death = hurt->DeathLine()) out << *death << "\n";
+        out << hurt->CreatedLine() << "\n" << hurt->DestroyedLine() << "\n";
+    }
     if (stillActive && playLevel != nullptr) {
-        out << HeroProbe::Report(heroProbe.get(), *playLevel) << "\n";
+        out << HeroProbe::Report(routes.RouteTaken() ? laterProbe.get() : heroProbe.get(), *playLevel) << "\n";
         if (const auto* walker = playLevel->Root != nullptr
                                      ? playLevel->Root->GetComponentInChildren<TestWalkerModel>()
                                      : nullptr) {
@@ -454,18 +465,28 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
         PresentationReport::Print(*controller, out);
         out << "state digest: " << Core::Gameplay::DigestText(Core::Gameplay::LevelDigest(*playLevel))
             << "\n";
-        // The player leaves the level: the run, in level time, goes into the level records as the pause
-        // menu's way home records it.
-        const float runTime = playLevel->Step() != nullptr ? playLevel->Step()->Time() : playTime;
-        if (Core::Storage::UserLevelsInfo* levels = controller->UserLevelsInfo())
-            levels->SetLevelLeave(levelId, runTime, HeroProbe::ExploredMask(*playLevel));
-        out << "level record after play: " << RecordText(RecordOf(*controller, levelId)) << "\n";
+        for (const Host::Ref<DigestProbe>& digest : digests)
+            if (digest) digest->SetEnabled(false);
+        // The level ends by the route asked for; the route records the run in level time.
+        if (!RouteReport::Take(*playLevel, options.End, err)) return outcome;
+    }
+    // Play goes on in the level loaded after a route, until it is up.
+    if (routes.Pending()) {
+        runUntil([&] { return routes.Poll(); });
+        level = controller->ActiveLevel();
+        if (routes.Pending() || level == nullptr || !level->IsAwake()) {
+            err << "no level was loaded after the route: "
+                << NoLevelReason(controller, scenes, "", startupOver) << "\n";
+            return outcome;
+        }
     }
     services.PlayOver(out, err, runFrames);
-    outcome.Played = stillActive;
+    // A level the hero's death ended was played to its end, its route taken or not yet.
+    outcome.Played = stillActive || routes.RouteTaken() || (hurt && hurt->HeroDied());
 
+    const bool endedAwake = level != nullptr && level == controller->ActiveLevel() && level->IsAwake();
     controller->Quit();
-    if (stillActive)
+    if (endedAwake)
         out << fmt::format("level taken down on quitting: {}\n", level->IsAwake() ? "no" : "yes");
     out << "log of the play:\n";
     printed = PrintMessages(out, printed, problems);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/input/InputAction.h"
+#include "game/devtools/RouteReport.h"
 #include "game/devtools/ScriptDevices.h"
 #include "game/devtools/ServicesReport.h"
 
@@ -36,6 +37,8 @@ struct GameOptions {
     ServicesOptions Services;
     // A line per delivered high call of an out-port of the active level (SignalTrace).
     bool TraceSignals = false;
+    // The route by which a play level's play ends when its time is up (RouteReport).
+    EndRoute End = EndRoute::Home;
 };
 
 // Where the runners look for their content when none is given: the folder "content" in the current folder,
@@ -75,7 +78,8 @@ std::vector<InputScriptEntry> ParseInputScript(std::string_view text);
 
 // The whole job on a fresh engine: the logo scene starts the application, the first level that progress
 // selects is loaded (then the one asked for, if any) and played for the given time with the scripted input,
-// the run is recorded in the level records as the player leaving the level, and the application quits. What
+// the play level ends by the route asked for, which records the run and loads the level after it, and the
+// application quits; routes reached in play go on in the level after them. What
 // happened goes to out: the start-up log with its times, the level loaded, the steps run with the level's own
 // time, the input, the hero, the level's state digest (LevelDigest) after the play, the level record before
 // and after, the services' report (ServicesReport) and the store files this run saved. Failures go to err:

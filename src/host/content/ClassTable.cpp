@@ -68,13 +68,17 @@ const FieldInfo* ClassInfo::FindField(std::string_view name) const {
     return static_cast<const FieldInfo*>(FindNamed(typeid(FieldInfo), name));
 }
 
-std::vector<const FieldInfo*> ClassInfo::AllFields() const {
-    std::vector<const ClassInfo*> chain;
-    for (const ClassInfo* c = this; c; c = c->mBase) chain.push_back(c);
-    std::vector<const FieldInfo*> out;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        for (const FieldInfo& f : (*it)->mFields) out.push_back(&f);
-    return out;
+const std::vector<const FieldInfo*>& ClassInfo::AllFields() const {
+    // Generations count from 1: the table declares its own classes first.
+    if (mAllFieldsGeneration != mTable->mGeneration) {
+        std::vector<const ClassInfo*> chain;
+        for (const ClassInfo* c = this; c; c = c->mBase) chain.push_back(c);
+        mAllFields.clear();
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+            for (const FieldInfo& f : (*it)->mFields) mAllFields.push_back(&f);
+        mAllFieldsGeneration = mTable->mGeneration;
+    }
+    return mAllFields;
 }
 
 bool ClassInfo::HasMark(std::string_view mark) const {

@@ -34,6 +34,9 @@ struct FieldInfo {
     std::string type;
     std::function<nlohmann::json(const Object&, References&)> get;
     std::function<void(Object&, const nlohmann::json&, References&)> set;
+    // Sets the field of the second object, of the same class, to what set(get()) would, without JSON;
+    // references go through References::Map. Empty for a value type without a direct copy.
+    std::function<void(const Object& from, Object& to, References&)> copy;
 };
 
 // A named member of a kind that a layer above adds to the table (the game's machine methods and port
@@ -64,8 +67,8 @@ public:
     const std::vector<FieldInfo>& fields() const { return mFields; }
     // This class's field, else the nearest base's.
     const FieldInfo* FindField(std::string_view name) const;
-    // Every field, the root's first.
-    std::vector<const FieldInfo*> AllFields() const;
+    // Every field, the root's first; kept until the table changes.
+    const std::vector<const FieldInfo*>& AllFields() const;
 
     // This class's member of kind M of that name, else the nearest base's; null when none declares one.
     template <class M> const M* Find(std::string_view name) const {
@@ -108,6 +111,8 @@ private:
     // Every field and member of the chain by kind and name, the most derived first; built on the first
     // lookup and again after the table changed.
     mutable std::unique_ptr<Index> mIndex;
+    mutable std::vector<const FieldInfo*> mAllFields;
+    mutable std::uint64_t mAllFieldsGeneration = 0;
 };
 
 // What a class's table declares; each class keeps one such table next to it, in a static Declare function

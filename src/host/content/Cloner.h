@@ -3,6 +3,7 @@
 #include "host/core/Fwd.h"
 
 #include <memory>
+#include <string>
 
 namespace Host {
 
@@ -24,7 +25,12 @@ public:
 
 private:
     struct CopyState;
-    static std::unique_ptr<SceneObject> CopyTree(const SceneObject& original, CopyState& state);
+    class StateLease;
+    // The copy with its root named name.
+    static std::unique_ptr<SceneObject> Copy(const SceneObject& original, std::string name,
+                                             const ClassTable& classes);
+    static std::unique_ptr<SceneObject> CopyTree(const SceneObject& original, std::string name,
+                                                 CopyState& state);
 };
 
 } // namespace Host

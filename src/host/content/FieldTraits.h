@@ -26,7 +26,16 @@ namespace Host {
 // How a field's C++ type maps to its JSON value: TypeName() for the registry, ToJson and FromJson (which
 // throws invalid_argument or out_of_range for a value of the wrong kind or range). Specialize it for a
 // type of your own (for a record of several values, an object or array of their JSON forms).
+//
+// A specialization may also offer Copy(value, references): the value FromJson(ToJson(value)) would give,
+// made without JSON, with references mapped by References::Map. Copies of objects (templates instanced)
+// then copy the field directly; without it they go through JSON.
 template <class V> struct FieldTraits;
+
+template <class V>
+concept DirectlyCopied = requires(const V& value, References& references) {
+    FieldTraits<V>::Copy(value, references);
+};
 
 namespace detail {
 
@@ -56,6 +65,7 @@ template <> struct FieldTraits<bool> {
         if (!j.is_boolean()) throw std::invalid_argument("expected true or false");
         return j.get<bool>();
     }
+    static bool Copy(bool v, References&) { return v; }
 };
 
 template <class I>
@@ -77,12 +87,14 @@ requires(std::is_integral_v<I> && !std::is_same_v<I, bool>) struct FieldTraits<I
         }
         throw std::invalid_argument("expected an integer");
     }
+    static I Copy(I v, References&) { return v; }
 };
 
 template <> struct FieldTraits<float> {
     static std::string TypeName() { return "float"; }
     static nlohmann::json ToJson(float v, References&) { return v; }
     static float FromJson(const nlohmann::json& j, References&) { return detail::ToFloat(j); }
+    static float Copy(float v, References&) { return v; }
 };
 
 template <> struct FieldTraits<double> {
@@ -92,6 +104,7 @@ template <> struct FieldTraits<double> {
         if (!j.is_number()) throw std::invalid_argument("expected a number");
         return j.get<double>();
     }
+    static double Copy(double v, References&) { return v; }
 };
 
 template <> struct FieldTraits<std::string> {
@@ -101,6 +114,7 @@ template <> struct FieldTraits<std::string> {
         if (!j.is_string()) throw std::invalid_argument("expected a string");
         return j.get<std::string>();
     }
+    static std::string Copy(const std::string& v, References&) { return v; }
 };
 
 template <class E>
@@ -112,6 +126,7 @@ struct FieldTraits<E> {
     static E FromJson(const nlohmann::json& j, References& r) {
         return static_cast<E>(FieldTraits<Underlying>::FromJson(j, r));
     }
+    static E Copy(E v, References&) { return v; }
 };
 
 template <> struct FieldTraits<Vector2> {
@@ -121,6 +136,7 @@ template <> struct FieldTraits<Vector2> {
         detail::NumberArray(j, 2, 2, "[x, y]");
         return {detail::ToFloat(j[0]), detail::ToFloat(j[1])};
     }
+    static Vector2 Copy(const Vector2& v, References&) { return v; }
 };
 
 template <> struct FieldTraits<Vector3> {
@@ -130,6 +146,7 @@ template <> struct FieldTraits<Vector3> {
         detail::NumberArray(j, 3, 3, "[x, y, z]");
         return {detail::ToFloat(j[0]), detail::ToFloat(j[1]), detail::ToFloat(j[2])};
     }
+    static Vector3 Copy(const Vector3& v, References&) { return v; }
 };
 
 template <> struct FieldTraits<Quaternion> {
@@ -141,6 +158,7 @@ template <> struct FieldTraits<Quaternion> {
                           detail::ToFloat(j[3]))
             .normalized();
     }
+    static Quaternion Copy(const Quaternion& q, References&) { return Quaternion(q.x, q.y, q.z, q.w).normalized(); }
 };
 
 template <> struct FieldTraits<Color> {
@@ -151,6 +169,7 @@ template <> struct FieldTraits<Color> {
         return {detail::ToFloat(j[0]), detail::ToFloat(j[1]), detail::ToFloat(j[2]),
                 j.size() == 4 ? detail::ToFloat(j[3]) : 1.0f};
     }
+    static Color Copy(const Color& c, References&) { return c; }
 };
 
 template <> struct FieldTraits<Rect> {
@@ -160,13 +179,15 @@ template <> struct FieldTraits<Rect> {
         detail::NumberArray(j, 4, 4, "[x, y, width, height]");
         return {detail::ToFloat(j[0]), detail::ToFloat(j[1]), detail::ToFloat(j[2]), detail::ToFloat(j[3])};
     }
+    static Rect Copy(const Rect& v, References&) { return v; }
 };
 
 template <> struct FieldTraits<SceneObject*> {
     static std::string TypeName() { return "object"; }
     static nlohmann::json ToJson(const SceneObject* v, References& r) { return r.Write(v); }
-    static SceneObject* FromJson(const nlohmann::json& j, References& r) {
-        Object* target = r.Read(j);
+    static SceneObject* FromJson(const nlohmann::json& j, References& r) { return FromTarget(r.Read(j)); }
+    static SceneObject* Copy(const SceneObject* v, References& r) { return FromTarget(r.Map(v)); }
+    static SceneObject* FromTarget(Object* target) {
         if (!target) return nullptr;
         if (auto* o = dynamic_cast<SceneObject*>(target)) return o;
         if (auto* c = dynamic_cast<SceneComponent*>(target)) return &c->sceneObject();
@@ -183,6 +204,10 @@ template <> struct FieldTraits<Transform*> {
         SceneObject* o = FieldTraits<SceneObject*>::FromJson(j, r);
         return o ? &o->transform() : nullptr;
     }
+    static Transform* Copy(const Transform* v, References& r) {
+        SceneObject* o = FieldTraits<SceneObject*>::FromTarget(r.Map(v ? &v->sceneObject() : nullptr));
+        return o ? &o->transform() : nullptr;
+    }
 };
 
 // References to components (by class or by an interface they implement) and to assets.
@@ -193,8 +218,11 @@ requires(std::is_class_v<P>&& std::is_polymorphic_v<P> &&
     static nlohmann::json ToJson(const P* v, References& r) {
         return r.Write(v ? dynamic_cast<const Object*>(v) : nullptr);
     }
-    static P* FromJson(const nlohmann::json& j, References& r) {
-        Object* target = r.Read(j);
+    static P* FromJson(const nlohmann::json& j, References& r) { return FromTarget(r.Read(j)); }
+    static P* Copy(const P* v, References& r) {
+        return FromTarget(r.Map(v ? dynamic_cast<const Object*>(v) : nullptr));
+    }
+    static P* FromTarget(Object* target) {
         if (!target) return nullptr;
         if constexpr (!std::is_base_of_v<Asset, P>) {
             if (auto* o = dynamic_cast<SceneObject*>(target)) {
@@ -216,6 +244,7 @@ template <class P> struct FieldTraits<Ref<P>> {
     static Ref<P> FromJson(const nlohmann::json& j, References& r) {
         return Ref<P>(FieldTraits<P*>::FromJson(j, r));
     }
+    static Ref<P> Copy(const Ref<P>& v, References& r) { return Ref<P>(FieldTraits<P*>::Copy(v.get(), r)); }
 };
 
 template <class E> struct FieldTraits<std::vector<E>> {
@@ -230,6 +259,14 @@ template <class E> struct FieldTraits<std::vector<E>> {
         std::vector<E> out;
         out.reserve(j.size());
         for (const auto& e : j) out.push_back(FieldTraits<E>::FromJson(e, r));
+        return out;
+    }
+    static std::vector<E> Copy(const std::vector<E>& v, References& r)
+    requires DirectlyCopied<E>
+    {
+        std::vector<E> out;
+        out.reserve(v.size());
+        for (const auto& e : v) out.push_back(FieldTraits<E>::Copy(e, r));
         return out;
     }
 };

@@ -15,6 +15,9 @@ public:
     virtual nlohmann::json Write(const Object* target) = 0;
     // Null for a null descriptor; throws invalid_argument when the descriptor names nothing.
     virtual Object* Read(const nlohmann::json& descriptor) = 0;
+    // What reading the descriptor written for the target gives, as a direct copy of a field asks it; by
+    // default through the descriptor.
+    virtual Object* Map(const Object* target);
 };
 
 } // namespace Host

@@ -41,9 +41,31 @@ void Lifecycle::Disable(SceneComponent& component) {
     Invoke(component, &SceneComponent::OnDisable);
 }
 
+Lifecycle::ObjectScratch::ObjectScratch(Lifecycle& lifecycle) : mLifecycle(lifecycle) {
+    if (lifecycle.mScratchDepth == lifecycle.mScratch.size())
+        lifecycle.mScratch.push_back(std::make_unique<std::vector<Ref<SceneObject>>>());
+    mList = lifecycle.mScratch[lifecycle.mScratchDepth++].get();
+}
+
+Lifecycle::ObjectScratch::~ObjectScratch() {
+    mList->clear();
+    --mLifecycle.mScratchDepth;
+}
+
+namespace {
+
+// Puts the emptied batch back as the spare, unless a nested pass left a roomier one.
+template <class T> void KeepSpare(std::vector<T>& batch, std::vector<T>& spare) {
+    batch.clear();
+    if (batch.capacity() > spare.capacity()) spare.swap(batch);
+}
+
+} // namespace
+
 void Lifecycle::RunStarts() {
     while (!mPendingStart.empty()) {
         std::vector<Ref<SceneComponent>> batch;
+        batch.swap(mSpareStart);
         batch.swap(mPendingStart);
         for (const auto& ref : batch) {
             SceneComponent* c = ref.get();
@@ -54,6 +76,7 @@ void Lifecycle::RunStarts() {
             c->mStarted = true;
             Invoke(*c, &SceneComponent::Start);
         }
+        KeepSpare(batch, mSpareStart);
     }
 }
 
@@ -86,9 +109,11 @@ void Lifecycle::RequestDestroy(Object& object) {
 void Lifecycle::FlushDestroyed() {
     while (!mPendingDestroy.empty()) {
         std::vector<Ref<Object>> batch;
+        batch.swap(mSpareDestroy);
         batch.swap(mPendingDestroy);
         for (const auto& ref : batch)
             if (Object* object = ref.get()) DestroyNow(*object);
+        KeepSpare(batch, mSpareDestroy);
     }
 }
 
@@ -108,7 +133,8 @@ void Lifecycle::DestroyObjectNow(SceneObject& object) {
             fmt::format("Destroying the object '{}' of a template is not permitted.", object.name()));
         return;
     }
-    std::vector<Ref<SceneObject>> tree;
+    ObjectScratch scratch(*this);
+    std::vector<Ref<SceneObject>>& tree = scratch.List();
     const auto collect = [&](auto& self, SceneObject& o) -> void {
         o.mDestroying = true;
         tree.emplace_back(&o);

@@ -4,6 +4,7 @@
 #include "host/core/Ref.h"
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 namespace Host {
@@ -40,6 +41,21 @@ public:
     // Runs a hook, logging what it throws.
     void Invoke(SceneComponent& component, void (SceneComponent::*hook)());
 
+    // A working list of objects for one walk over a tree (activation, destruction), emptied when the walk
+    // ends; a walk started by a hook during another gets a list of its own. The lists keep their room.
+    class ObjectScratch {
+    public:
+        explicit ObjectScratch(Lifecycle& lifecycle);
+        ObjectScratch(const ObjectScratch&) = delete;
+        ObjectScratch& operator=(const ObjectScratch&) = delete;
+        ~ObjectScratch();
+        std::vector<Ref<SceneObject>>& List() { return *mList; }
+
+    private:
+        Lifecycle& mLifecycle;
+        std::vector<Ref<SceneObject>>* mList;
+    };
+
 private:
     friend class SceneComponent;
     friend class SceneObject;
@@ -55,6 +71,11 @@ private:
     std::size_t mHoles = 0;
     std::vector<Ref<SceneComponent>> mPendingStart;
     std::vector<Ref<Object>> mPendingDestroy;
+    // The emptied batches of the last pass, whose room the next pass takes.
+    std::vector<Ref<SceneComponent>> mSpareStart;
+    std::vector<Ref<Object>> mSpareDestroy;
+    std::vector<std::unique_ptr<std::vector<Ref<SceneObject>>>> mScratch;
+    std::size_t mScratchDepth = 0;
 };
 
 // Destroys an object (with its subtree) or a component at the end of the current frame.

@@ -1,5 +1,7 @@
 #include "host/core/Object.h"
 
+#include "host/core/SmallBlocks.h"
+
 #include <atomic>
 
 namespace Host {
@@ -12,7 +14,9 @@ std::uint64_t NextInstanceId() {
 
 } // namespace
 
-Object::Object() : mInstanceId(NextInstanceId()), mLife(std::make_shared<const LifeToken>()) {}
+// Objects come and go by the thousand; their tokens come from small blocks.
+Object::Object()
+    : mInstanceId(NextInstanceId()), mLife(std::allocate_shared<const LifeToken>(SmallBlockAllocator<LifeToken>())) {}
 
 Object::~Object() = default;
 

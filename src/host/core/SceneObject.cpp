@@ -68,9 +68,10 @@ void SceneObject::RefreshActivation() {
     const bool parentActive = parent ? parent->mOwner.mActiveInHierarchy : (mScene && mScene->isLoaded());
     const bool active = mActiveSelf && parentActive && !mDestroying;
     if (active == mActiveInHierarchy) return;
-    std::vector<Ref<SceneObject>> changed;
-    CollectActivation(active, changed);
     Engine& engine = Engine::Current();
+    Lifecycle::ObjectScratch scratch(engine.lifecycle());
+    std::vector<Ref<SceneObject>>& changed = scratch.List();
+    CollectActivation(active, changed);
     for (const auto& ref : changed) {
         SceneObject* object = ref.get();
         if (!object) continue;

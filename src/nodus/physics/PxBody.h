@@ -23,9 +23,9 @@ namespace Nodus::Physics {
 // An axis-aligned box of the level's physics. Bodies are made, pooled and
 // destroyed by their scene; a destroyed body object goes back to the pool and
 // comes out again under a new id, so a holder drops its pointer when it
-// destroys the body. What a step reads and writes of a moving body comes
-// first, so that it lies in the body's first two cache lines, and what a
-// speed request touches in the first; a trigger's contact lists follow.
+// destroys the body. What every pass of a step and a speed request read and
+// write of a body lies in its first cache line; what a move adds, its boxes and
+// the head of its trigger list, in the second; a trigger's contact lists follow.
 class alignas(64) PxBody {
 public:
     using OnTrigger = std::function<void(PxBody* trigger, PxBody* other, PxContact contact)>;
@@ -45,13 +45,16 @@ public:
     PxScene* Scene() const { return mScene; }
 
 private:
-    PxScene* const mScene;
     PxLayer mLayer = PxLayer::None;
-    PxTransparent mTransparent = PxTransparent::None;
 
 public:
     // Unique within the scene, from 1 in creation order; 0 once destroyed.
     std::int32_t Id = 0;
+
+private:
+    std::int32_t mUpdateSlot = PxUpdateList::NoSlot;
+
+public:
     // A speed request or a change of layer or side flags since the body last took part in a step.
     bool Changes = false;
 
@@ -59,13 +62,11 @@ private:
     // On the push chain of the collision being resolved.
     bool mOnPushChain = false;
     std::array<bool, 4> mHit{};
-    std::int32_t mUpdateSlot = PxUpdateList::NoSlot;
+    PxTransparent mTransparent = PxTransparent::None;
 
 public:
     // Requested world speed, summed since the last step, which consumes it.
     Vector2f UserGlobalSpeed;
-    // The local box turned by the orientation and placed at the position.
-    Bounds2f GlobalBounds = Bounds2f::One;
     // Units per second over the last step the body took part in; 0 inside a step until its end.
     Vector2f GlobalSpeed;
     // The position at the beginning of the last step the body took part in.
@@ -73,8 +74,15 @@ public:
 
 private:
     Vector2f mPosition;
-    Bounds2f mLocalBounds = Bounds2f::One;
     Orientation2 mOrientation;
+
+public:
+    // The local box turned by the orientation and placed at the position.
+    Bounds2f GlobalBounds = Bounds2f::One;
+
+private:
+    Bounds2f mLocalBounds = Bounds2f::One;
+    PxScene* const mScene;
     List mBodyContactList;
     PxFilter* mFilter = nullptr;
 

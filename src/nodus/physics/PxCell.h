@@ -4,10 +4,8 @@
 #include "nodus/physics/PxFwd.h"
 #include "nodus/physics/PxLayer.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <vector>
 
 namespace Nodus::Physics {
@@ -20,65 +18,129 @@ struct PxCellEntry {
     PxBody* Body = nullptr;
 };
 
-// The bodies of one grid cell as casts walk them, in the order they entered the cell. The first few lie
-// in the cell itself; more move to a buffer that keeps its room once grown, so a warm scene allocates
-// nothing here.
+// The bodies of one grid cell as casts walk them, in the order they entered the cell, in one cache line:
+// the count and two entries lie in the cell itself. A cell that once held more keeps all its entries in a
+// list of its own from then on, which keeps its room, so a warm scene allocates nothing here.
 class alignas(64) PxCell {
 public:
-    std::span<const PxCellEntry> Entries() const { return {Data(), mCount}; }
-    bool Made() const { return mMade; }
-    void SetMade(bool made) { mMade = made; }
+    PxCell() = default;
+    PxCell(const PxCell&) = delete;
+    PxCell& operator=(const PxCell&) = delete;
+    ~PxCell() {
+        if (Spilled()) delete mSpill;
+    }
+
+    std::uint32_t Count() const { return mCount; }
+    bool Made() const { return (mFlags & MadeFlag) != 0; }
+    void SetMade(bool made) { mFlags = made ? mFlags | MadeFlag : mFlags & ~MadeFlag; }
+
+    // Calls visit with each entry in order; visit must not change the cell.
+    template <typename F> void ForEach(F&& visit) const {
+        if (Spilled()) {
+            for (const PxCellEntry& entry : *mSpill) visit(entry);
+            return;
+        }
+        if (mCount > 0) visit(PxCellEntry{mBounds0, mLayer0, mBody0});
+        if (mCount > 1) visit(PxCellEntry{mBounds1, mLayer1, mBody1});
+    }
 
     void Append(const PxCellEntry& entry) {
-        if (mCount < InPlace) {
-            mInPlace[mCount] = entry;
+        if (!Spilled() && mCount < InPlace) {
+            Put(mCount, entry);
         } else {
-            if (mCount == InPlace) mMore.assign(mInPlace.begin(), mInPlace.end());
-            mMore.push_back(entry);
+            if (!Spilled()) Spill();
+            mSpill->push_back(entry);
         }
         ++mCount;
     }
 
     // Takes out the body's entry; the others keep their order.
     void Remove(const PxBody* body) {
-        PxCellEntry* data = Data();
-        std::uint32_t index = 0;
-        while (index < mCount && data[index].Body != body) ++index;
-        if (index == mCount) return;
-        if (mCount > InPlace) {
-            mMore.erase(mMore.begin() + index);
-            if (--mCount == InPlace) {
-                for (std::uint32_t i = 0; i < InPlace; ++i) mInPlace[i] = mMore[i];
-                mMore.clear();
+        if (Spilled()) {
+            for (auto it = mSpill->begin(); it != mSpill->end(); ++it) {
+                if (it->Body != body) continue;
+                mSpill->erase(it);
+                --mCount;
+                return;
             }
             return;
         }
-        for (std::uint32_t i = index + 1; i < mCount; ++i) data[i - 1] = data[i];
-        --mCount;
+        if (mCount > 0 && mBody0 == body) {
+            if (mCount > 1) Put(0, {mBounds1, mLayer1, mBody1});
+            --mCount;
+        } else if (mCount > 1 && mBody1 == body) {
+            --mCount;
+        }
     }
 
-    PxCellEntry* Find(const PxBody* body) {
-        PxCellEntry* data = Data();
-        for (std::uint32_t i = 0; i < mCount; ++i)
-            if (data[i].Body == body) return &data[i];
-        return nullptr;
-    }
-
-    void Clear() {
-        mCount = 0;
-        mMore.clear();
+    // Gives the body's entry the box and layer; false when the body has none here.
+    bool Refresh(const PxBody* body, const Bounds2f& bounds, PxLayer layer) {
+        if (Spilled()) {
+            for (PxCellEntry& kept : *mSpill) {
+                if (kept.Body != body) continue;
+                kept.Bounds = bounds;
+                kept.Layer = layer;
+                return true;
+            }
+            return false;
+        }
+        if (mCount > 0 && mBody0 == body) {
+            mBounds0 = bounds;
+            mLayer0 = layer;
+            return true;
+        }
+        if (mCount > 1 && mBody1 == body) {
+            mBounds1 = bounds;
+            mLayer1 = layer;
+            return true;
+        }
+        return false;
     }
 
 private:
-    static constexpr std::uint32_t InPlace = 3;
+    static constexpr std::uint32_t InPlace = 2;
+    static constexpr std::uint32_t MadeFlag = 1;
+    static constexpr std::uint32_t SpilledFlag = 2;
 
-    PxCellEntry* Data() { return mCount <= InPlace ? mInPlace.data() : mMore.data(); }
-    const PxCellEntry* Data() const { return mCount <= InPlace ? mInPlace.data() : mMore.data(); }
+    bool Spilled() const { return (mFlags & SpilledFlag) != 0; }
 
+    void Put(std::uint32_t index, const PxCellEntry& entry) {
+        if (index == 0) {
+            mBounds0 = entry.Bounds;
+            mLayer0 = entry.Layer;
+            mBody0 = entry.Body;
+        } else {
+            mBounds1 = entry.Bounds;
+            mLayer1 = entry.Layer;
+            mBody1 = entry.Body;
+        }
+    }
+
+    // Moves the entries in place to a list of the cell's own; the cell keeps that list for good.
+    void Spill() {
+        auto* list = new std::vector<PxCellEntry>();
+        list->reserve(2 * InPlace);
+        if (mCount > 0) list->push_back({mBounds0, mLayer0, mBody0});
+        if (mCount > 1) list->push_back({mBounds1, mLayer1, mBody1});
+        mSpill = list;
+        mFlags |= SpilledFlag;
+    }
+
+    // The fields of the two entries are ordered so that each lies on its natural alignment in the line.
     std::uint32_t mCount = 0;
-    bool mMade = false;
-    std::array<PxCellEntry, InPlace> mInPlace{};
-    std::vector<PxCellEntry> mMore;
+    Bounds2f mBounds0;
+    PxLayer mLayer0 = PxLayer::None;
+    union {
+        PxBody* mBody0 = nullptr;
+        // Once spilled: every entry, in order.
+        std::vector<PxCellEntry>* mSpill;
+    };
+    PxBody* mBody1 = nullptr;
+    Bounds2f mBounds1;
+    PxLayer mLayer1 = PxLayer::None;
+    std::uint32_t mFlags = 0;
 };
+
+static_assert(sizeof(PxCell) == 64, "a cell is one cache line");
 
 } // namespace Nodus::Physics

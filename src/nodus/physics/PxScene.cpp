@@ -57,11 +57,14 @@ private:
 } // namespace
 
 PxScene::PxScene()
-    : mAllocatorBodies([this] { return std::unique_ptr<PxBody>(new (mBodyMemory) PxBody(this)); },
-                       [this](PxBody& body) {
-                           if (IPxObserver* watcher = Watcher()) watcher->OnBodyDestroyed(body);
-                           body.Destroy();
-                       }),
+    : mAllocatorBodies(
+          [this] {
+              return std::unique_ptr<PxBody>(new (mMakingWall ? mWallMemory : mBodyMemory) PxBody(this));
+          },
+          [this](PxBody& body) {
+              if (IPxObserver* watcher = Watcher()) watcher->OnBodyDestroyed(body);
+              body.Destroy();
+          }),
       mAllocatorLinks(LinkList::CreateNodeAllocator()),
       mAllocatorRayCastInfo([] { return std::make_unique<PxRayCastInfo>(); },
                             [](PxRayCastInfo& info) { info.Body = nullptr; }),
@@ -157,6 +160,7 @@ PxBody* PxScene::CreateBodyChecked(const Bounds2f& bounds, const Vector2f& posit
         throw OverflowException("the physics scene ran out of body ids");
     // An orientation outside its enumeration fails here, before anything changes.
     Conversion::ToBounds2f(bounds, position, orientation);
+    mMakingWall = HasAny(settings.Layer, PxLayer::Walls);
     PxBody* body = mAllocatorBodies.Create();
     const std::int32_t id = mIdBodies++;
     body->Create(id, bounds, position, orientation, settings, std::move(onTrigger), filter, obj);
@@ -379,7 +383,7 @@ void PxScene::Move(const Bounds2i& oldBounds, const Bounds2i& newBounds, PxBody*
     // The cells' own positions are not read: their nodes lie apart from what casts read.
     ForEachCell(newBounds, [&](PxCell& cell, PxNode& node, const Vector2i& position) {
         if (oldBounds.Contains(position)) {
-            if (PxCellEntry* kept = cell.Find(body)) *kept = entry;
+            cell.Refresh(body, entry.Bounds, entry.Layer);
         } else {
             cell.Append(entry);
             node.List.AddLast(body);
@@ -396,7 +400,7 @@ void PxScene::Move(const Bounds2i& oldBounds, const Bounds2i& newBounds, PxBody*
 void PxScene::RefreshEntries(const PxBody* body) {
     ++mPlacements;
     ForEachCell(Conversion::ToBounds2i(body->GlobalBounds), [body](PxCell& cell, PxNode&, const Vector2i&) {
-        if (PxCellEntry* entry = cell.Find(body)) *entry = {body->GlobalBounds, body->Layer(), entry->Body};
+        cell.Refresh(body, body->GlobalBounds, body->Layer());
     });
 }
 
@@ -414,7 +418,7 @@ void PxScene::Update(bool work) {
             UpdateBeginStep();
             // Bodies that join during the walk are appended and moved when it reaches them.
             for (std::size_t slot = 0; slot < mUpdateList.Slots(); ++slot) {
-                PrefetchBodies(slot);
+                PrefetchBodies(slot, Pass::Move);
                 const PxBody* coming =
                     slot + kCellsAhead < mUpdateList.Slots() ? mUpdateList.At(slot + kCellsAhead) : nullptr;
                 if (coming != nullptr) PrefetchCells(coming);
@@ -436,17 +440,17 @@ void PxScene::ReleaseCastLists() {
 void PxScene::UpdateBeginStep() {
     CompactUpdateList();
     for (std::size_t slot = 0; slot < mUpdateList.Slots(); ++slot) {
-        PrefetchBodies(slot);
+        PrefetchBodies(slot, Pass::Begin);
         PxBody* body = mUpdateList.At(slot);
         if (body == nullptr) continue;
         body->BeginStep();
-        if (!body->Changes) body->RemoveUpdateList();
+        if (!body->Changes) RemoveUpdateList(body->mUpdateSlot);
     }
 }
 
 void PxScene::UpdateEndStep() {
     for (std::size_t slot = 0; slot < mUpdateList.Slots(); ++slot) {
-        PrefetchBodies(slot);
+        PrefetchBodies(slot, Pass::End);
         if (PxBody* body = mUpdateList.At(slot)) body->EndStep();
     }
 }
@@ -463,16 +467,17 @@ void PxScene::CompactUpdateList() {
     mUpdateList.Compact([](PxBody* body, std::int32_t slot) { body->mUpdateSlot = slot; });
 }
 
-void PxScene::PrefetchBodies(std::size_t slot) const {
+void PxScene::PrefetchBodies(std::size_t slot, Pass pass) const {
     const std::size_t slots = mUpdateList.Slots();
     if (slot + kBodiesAhead < slots) {
         if (const PxBody* body = mUpdateList.At(slot + kBodiesAhead)) {
             Prefetch(body);
-            Prefetch(reinterpret_cast<const char*>(body) + 64);
+            // The first line holds what the begin and end phases touch; a move reads the second too.
+            if (pass == Pass::Move) Prefetch(reinterpret_cast<const char*>(body) + 64);
         }
     }
-    // Nearer, where the first lines have come: a trigger's contact lists too.
-    if (slot + kTriggersAhead < slots) {
+    // Nearer, where the first lines have come: a trigger's contact lists, which its move and its end read.
+    if (pass != Pass::Begin && slot + kTriggersAhead < slots) {
         const PxBody* body = mUpdateList.At(slot + kTriggersAhead);
         if (body != nullptr && IsTrigger(body->Layer())) {
             Prefetch(reinterpret_cast<const char*>(body) + 128);
@@ -650,25 +655,25 @@ PxScene::BodyList* PxScene::TakeAreaCastList() {
 void PxScene::AreaCastInto(const Bounds2f& global, PxFilter* filter, bool debug, BodyList& result) {
     if (IPxObserver* watcher = mDebug && debug ? Watcher() : nullptr) watcher->OnAreaCast(global);
     ForEachCell(Conversion::ToBounds2i(global), [&](const PxCell& cell, const PxNode&, const Vector2i&) {
-        for (const PxCellEntry& entry : cell.Entries()) {
-            if (!Bounds2f::Intersects(entry.Bounds, global)) continue;
-            if (Holds(result, entry.Body)) continue;
-            if (!Passes(filter, entry)) continue;
+        cell.ForEach([&](const PxCellEntry& entry) {
+            if (!Bounds2f::Intersects(entry.Bounds, global)) return;
+            if (Holds(result, entry.Body)) return;
+            if (!Passes(filter, entry)) return;
             result.push_back(entry.Body);
-        }
+        });
     });
 }
 
 void PxScene::AreaCastEntries(const Bounds2f& global, PxFilter* filter, EntryList& result) {
     ForEachCell(Conversion::ToBounds2i(global), [&](const PxCell& cell, const PxNode&, const Vector2i&) {
-        for (const PxCellEntry& entry : cell.Entries()) {
-            if (!Bounds2f::Intersects(entry.Bounds, global)) continue;
+        cell.ForEach([&](const PxCellEntry& entry) {
+            if (!Bounds2f::Intersects(entry.Bounds, global)) return;
             bool listed = false;
             for (const PxCellEntry& found : result) listed = listed || found.Body == entry.Body;
-            if (listed) continue;
-            if (!Passes(filter, entry)) continue;
+            if (listed) return;
+            if (!Passes(filter, entry)) return;
             result.push_back(entry);
-        }
+        });
     });
 }
 

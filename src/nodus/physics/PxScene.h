@@ -20,9 +20,9 @@
 #include "nodus/physics/PxNode.h"
 #include "nodus/physics/PxRayCastInfo.h"
 #include "nodus/physics/PxSettings.h"
+#include "nodus/physics/PxUpdateList.h"
 #include "nodus/physics/PxViewerCommand.h"
 #include "nodus/step/Step.h"
-#include "nodus/physics/PxUpdateList.h"
 
 #include <algorithm>
 #include <array>
@@ -241,8 +241,11 @@ private:
     // Asks for the cells a body's next move will read.
     void PrefetchCells(const PxBody* body);
     void CompactUpdateList();
-    // From a walk at the slot, asks for the first two cache lines of a body ahead, those a step reads.
-    void PrefetchBodies(std::size_t slot) const;
+    // The walks of the update list in a step.
+    enum class Pass { Begin, Move, End };
+    // From a walk at the slot, asks for the cache lines of a body ahead that the pass reads: the first, and
+    // for a move the second; of a trigger nearer ahead, in a move or an end, its contact lists.
+    void PrefetchBodies(std::size_t slot, Pass pass) const;
 
     PxBody* CreateBodyChecked(const Bounds2f& bounds, const Vector2f& position,
                               const Orientation2& orientation, const PxSettings& settings,
@@ -262,6 +265,9 @@ private:
     std::int32_t mIdBodies = 1;
     // Before the pools and the grid, so that it goes after the bodies and cells in it.
     PxBlockMemory mBodyMemory{sizeof(PxBody), alignof(PxBody)};
+    // Walls rarely move, so new ones are placed apart: the bodies a step walks then lie close together.
+    PxBlockMemory mWallMemory{sizeof(PxBody), alignof(PxBody)};
+    bool mMakingWall = false;
     PxBlockMemory mChunkMemory{sizeof(CellChunk), alignof(CellChunk)};
     Allocator<PxBody> mAllocatorBodies;
     Allocator<LinkNode> mAllocatorLinks;

@@ -109,9 +109,13 @@ TEST_F(CogmireRunTest, PlaysTheStartOfTheGameAndReadsItsProgressBackNextTime) {
                          std::regex(R"(2\.000 s: 128 fixed steps of the level, level time (\d+\.\d{3}) s, )"
                                     R"(3 input changes, 2 started actions \(None\))")))
         << out;
-    // The record takes the level's time, as the report says.
+    // The record takes the level's time, as the report says; the player went home, to the hub.
     const std::string record = LineAfter(out, "level record after play: ");
     EXPECT_EQ(record, "played " + played[1].str() + " s, deaths 0, loot 0") << out;
+    EXPECT_EQ(LineAfter(out, "route "),
+              "PressingOnButtonOfHome: next level Workshop, door 00000000000000000000000000000000; advert not shown")
+        << out;
+    EXPECT_EQ(LineAfter(out, "loaded after the route: "), "Workshop") << out;
     EXPECT_GT(std::stod(played[1]), 2.0) << out;
     EXPECT_NE(out.find("\n0 warnings and errors in the log\n"), std::string::npos) << out;
 
@@ -297,6 +301,49 @@ TEST_F(CogmireRunTest, TracesTheCircuitOfLevel01WhichRemembersTheFirstRun) {
     EXPECT_EQ(StepOf(again, "Delay.Signal") - StepOf(again, "Start.Signal"), 32) << second.out;
     // Nothing changed, so the progress file was not written again.
     EXPECT_EQ(Bytes(mRoot / "data" / "UserProgressInfo.dat"), saved);
+}
+
+// Play ends by the route asked for: it records the run and loads the level after it, where play goes on.
+TEST_F(CogmireRunTest, PlayEndsByTheRouteAskedFor) {
+    struct Case {
+        std::string end;
+        std::string route;
+        std::string next;
+        std::string record;
+    };
+    const std::vector<Case> cases{
+        {"restart", "PressingOnButtonOfRestart", "Level01", R"(played (\d+\.\d{3}) s, deaths 0, loot 0)"},
+        {"death", "ReloadingLevelWhenHeroDies", "Level01", R"(played (\d+\.\d{3}) s, deaths 1, loot 0)"},
+        {"hub", "GoToHubWhenLevelIsCompleted", "Workshop",
+         R"(played (\d+\.\d{3}) s, deaths 0, loot 0, best (\d+\.\d{3}) s)"},
+        {"repeat", "RepeatWhenLevelIsCompleted", "Level01",
+         R"(played (\d+\.\d{3}) s, deaths 0, loot 0, best (\d+\.\d{3}) s)"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(mRoot / "data");
+        const Result run = Run("run --level Level01 --seconds 1 --end " + c.end);
+        ASSERT_EQ(run.code, 0) << c.end << "\n" << run.out << run.err;
+        EXPECT_EQ(run.err, "") << c.end;
+        std::smatch played;
+        ASSERT_TRUE(std::regex_search(run.out, played, std::regex(R"(\nplayed 1\.000 s: .*level time (\d+\.\d{3}) s)")))
+            << run.out;
+        EXPECT_EQ(LineAfter(run.out, "route "), c.route + ": next level " + c.next +
+                                                    ", door 00000000000000000000000000000000; advert not shown")
+            << run.out;
+        std::smatch record;
+        const std::string recordLine = LineAfter(run.out, "level record after play: ");
+        ASSERT_TRUE(std::regex_match(recordLine, record, std::regex(c.record))) << c.end << "\n" << run.out;
+        EXPECT_EQ(record[1].str(), played[1].str()) << "the route records the level's time";
+        if (record.size() > 2 && record[2].matched) {
+            EXPECT_EQ(record[2].str(), played[1].str()) << "the completion is the best run";
+        }
+        EXPECT_EQ(LineAfter(run.out, "loaded after the route: "), c.next) << run.out;
+        EXPECT_EQ(LineAfter(run.out, "level taken down on quitting: "), "yes") << run.out;
+    }
+    const Result bad = Run("run --end away");
+    EXPECT_NE(bad.code, 0);
+    EXPECT_NE(bad.err.find("'away' is no route; one of home, restart, death, hub, repeat"), std::string::npos)
+        << bad.err;
 }
 
 // A first start takes the device's language when there is a pack of it and saves it; later starts keep what

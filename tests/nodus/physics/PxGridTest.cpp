@@ -77,6 +77,45 @@ TEST(PxGrid, ACrowdedCellKeepsItsOrder) {
     EXPECT_EQ(Ids(w.scene.GetNode(Vector2i(0, 0))->List), (std::vector{3, 4, 6, late->Id}));
 }
 
+// A cell with one or two bodies, then crowded, then emptied to none and filled again: at each stage casts
+// list exactly its bodies in the order they entered, with the layer each has now, and the first body
+// leaving a pair leaves the second in place.
+TEST(PxGrid, ACellEmptiedAndFilledAgainListsWhatIsInIt) {
+    PxWorld w;
+    const Bounds2f cell(0.0f, 0.0f, 1.0f, 1.0f);
+    const auto walls = [&] {
+        return Ids(w.scene.AreaCast(cell, PxFilter::LayersFilter().Set(PxLayer::Walls)));
+    };
+    const auto at = [&](int slot) {
+        const float x = 0.05f + 0.1f * static_cast<float>(slot);
+        return w.Solid(Bounds2f(x, 0.1f, x + 0.05f, 0.9f), PxLayer::Hero);
+    };
+    PxBody* first = at(0);
+    PxBody* second = at(1);
+    second->SetLayer(PxLayer::Walls | PxLayer::Body);
+    EXPECT_EQ(walls(), (std::vector{2}));
+    w.scene.DestroyBody(first);
+    EXPECT_EQ(Ids(w.scene.AreaCast(cell, nullptr)), (std::vector{2}));
+    EXPECT_EQ(walls(), (std::vector{2}));
+
+    std::vector<PxBody*> crowd{second};
+    for (int slot = 2; slot < 6; ++slot) crowd.push_back(at(slot));
+    crowd[2]->SetLayer(PxLayer::Walls | PxLayer::Body);
+    EXPECT_EQ(Ids(w.scene.AreaCast(cell, nullptr)), (std::vector{2, 3, 4, 5, 6}));
+    EXPECT_EQ(walls(), (std::vector{2, 4}));
+    for (PxBody*& body : crowd) w.scene.DestroyBody(body);
+    EXPECT_TRUE(w.scene.AreaCast(cell, nullptr).empty());
+    EXPECT_TRUE(w.scene.GetNode(Vector2i(0, 0))->List.IsEmpty());
+
+    PxBody* again = at(7);
+    PxBody* other = at(8);
+    PxBody* third = at(9);
+    other->SetLayer(PxLayer::Walls | PxLayer::Body);
+    EXPECT_EQ(Ids(w.scene.AreaCast(cell, nullptr)), (std::vector{again->Id, other->Id, third->Id}));
+    EXPECT_EQ(walls(), (std::vector{other->Id}));
+    EXPECT_EQ(Ids(w.scene.AreaCast(Bounds2f(0.9f, 0.0f, 1.0f, 1.0f), nullptr)), (std::vector{third->Id}));
+}
+
 // Bodies near the origin, far away and in between: each is found where it is, and a body crossing a
 // cell border far away leaves the old cell for the new one.
 TEST(PxGrid, NearAndFarCellsWorkAlike) {

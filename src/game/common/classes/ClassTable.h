@@ -43,12 +43,12 @@ public:
 
     ClassBuilder& Port(std::string_view name, void (T::*handler)()) {
         return AddPort(name, false, [handler](Host::SceneComponent& target, const PortArgument&) {
-            (dynamic_cast<T&>(target).*handler)();
+            (Cast(target).*handler)();
         });
     }
     ClassBuilder& Port(std::string_view name, void (T::*handler)(const PortArgument&)) {
         return AddPort(name, true, [handler](Host::SceneComponent& target, const PortArgument& argument) {
-            (dynamic_cast<T&>(target).*handler)(argument);
+            (Cast(target).*handler)(argument);
         });
     }
 
@@ -59,6 +59,15 @@ private:
     static T& Cast(Nodus::Object& target) {
         static_assert(std::is_base_of_v<Nodus::Object, T>, "a machine's target derives from Nodus::Object");
         if constexpr (requires(Nodus::Object & object) { static_cast<T&>(object); }) {
+            return static_cast<T&>(target);
+        } else {
+            return dynamic_cast<T&>(target);
+        }
+    }
+    // A port's target is of the class that offered the handler, found from the target's own class when the
+    // binding was made, so a plain downcast suffices where the language allows one.
+    static T& Cast(Host::SceneComponent& target) {
+        if constexpr (requires(Host::SceneComponent & component) { static_cast<T&>(component); }) {
             return static_cast<T&>(target);
         } else {
             return dynamic_cast<T&>(target);

@@ -5,6 +5,7 @@
 #include "game/core/camera/CameraLevelPart.h"
 #include "game/core/definitions/DefaultTemplatesLinker.h"
 #include "game/core/definitions/LevelsDefines.h"
+#include "game/core/gameplay/HeroLevelStatistics.h"
 #include "game/core/gameplay/LevelGI.h"
 #include "game/core/gameplay/NoFreezeSystem.h"
 #include "game/core/levelslogic/ILevelListener.h"
@@ -13,13 +14,21 @@
 #include "game/core/progress/ProgressManager.h"
 #include "game/core/services/OnlineServicesWrapper.h"
 #include "game/core/storage/UserAnalyticsInfo.h"
+#include "game/core/storage/UserLevelsInfo.h"
 #include "game/core/storage/UserSettingsInfo.h"
 #include "game/core/ui/UIController.h"
 #include "game/core/ui/game/UIGamePanel.h"
 #include "game/core/ui/game/UILevelPart.h"
+#include "game/levelobjects/models/collected/CodeChipModel.h"
+#include "game/levelobjects/models/collected/EquipmentModel.h"
+#include "game/levelobjects/models/collected/QuestItemMapItemModel.h"
+#include "game/levelobjects/models/collected/StoryChipModel.h"
 #include "game/levelobjects/models/common/InitializationData.h"
 #include "game/levelobjects/models/heromisc/HeroInputController.h"
 #include "game/levelobjects/models/heromisc/HeroModel.h"
+#include "game/levelobjects/models/portals/DoorModelEx.h"
+#include "game/levelobjects/models/static/SecretModel.h"
+#include "game/levelobjects/models/static/interactive/WiringCabinetModel.h"
 #include "game/levelobjects/views/GroundAround.h"
 #include "host/content/ClassTableFields.h"
 #include "host/content/Instantiate.h"
@@ -29,10 +38,12 @@
 #include "host/core/SceneObject.h"
 #include "host/platform/Logger.h"
 #include "host/time/Time.h"
+#include "nodus/base/ConversionGeometry.h"
 #include "nodus/physics/PxScene.h"
 #include "nodus/statemachine/scene/SmScene.h"
 #include "nodus/step/Step.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 #include <utility>
@@ -246,19 +257,177 @@ void Level::OnHeroDestroyed(HeroModel* hero) {
     if (!services.SetPauseState)
         throw Nodus::InvalidOperationException("There is no application controller.");
     services.SetPauseState(true);
+    ReloadingLevelWhenHeroDies(hero);
+}
+
+Core::Services::OnlineServicesWrapper* Level::CollectingAnalytics() const {
+    Core::Services::OnlineServicesWrapper* online = Services().OnlineServices;
+    if (online == nullptr || !online->RemoteConfig().CollectLevelInformation(SceneName())) return nullptr;
+    if (Services().AnalyticsMarks == nullptr || !Services().Version)
+        throw Nodus::InvalidOperationException("The application has no analytics marks.");
+    return online;
 }
 
 void Level::StartedLevel() {
-    const LevelServices& services = Services();
-    if (Core::Services::OnlineServicesWrapper* online = services.OnlineServices;
-        online != nullptr && online->RemoteConfig().CollectLevelInformation(SceneName())) {
-        if (services.AnalyticsMarks == nullptr || !services.Version)
-            throw Nodus::InvalidOperationException("The application has no analytics marks.");
-        online->Analytics().LevelStart(services.Version(), SceneName(),
-                                       services.AnalyticsMarks->IsLevelStartedForFirstTime(Id()));
-    }
+    if (Core::Services::OnlineServicesWrapper* online = CollectingAnalytics())
+        online->Analytics().LevelStart(Services().Version(), SceneName(),
+                                       Services().AnalyticsMarks->IsLevelStartedForFirstTime(Id()));
     ProgressManager::SetNextLevel(Nodus::GuidEx::Empty);
     ProgressManager::SetNextDoor(Nodus::GuidEx::Empty);
+}
+
+bool Level::BeginRoute() {
+    if (mRouteTaken) return false;
+    mRouteTaken = true;
+    return true;
+}
+
+float Level::RunTime() const {
+    return mWorld.Step() != nullptr ? mWorld.Step()->Time() : 0.0f;
+}
+
+Storage::UserLevelsInfo& Level::LevelRecords() const {
+    Storage::UserLevelsInfo* records = Services().LevelRecords;
+    if (records == nullptr) throw Nodus::InvalidOperationException("The application has no level records.");
+    return *records;
+}
+
+namespace {
+
+std::vector<bool> ExploredCells(const Level::HeroModel* hero) {
+    return hero != nullptr ? hero->Visibility : std::vector<bool>();
+}
+
+} // namespace
+
+void Level::PressingOnButtonOfRestart() {
+    Leave("PressingOnButtonOfRestart", true);
+}
+
+void Level::PressingOnButtonOfHome() {
+    Leave("PressingOnButtonOfHome", false);
+}
+
+void Level::Leave(std::string_view route, bool restart) {
+    if (!BeginRoute()) return;
+    const float runTime = RunTime();
+    LevelRecords().SetLevelLeave(Id(), runTime, ExploredCells(Hero()));
+    if (Core::Services::OnlineServicesWrapper* online = CollectingAnalytics()) {
+        if (restart)
+            online->Analytics().LevelRestart(Services().Version(), SceneName());
+        else
+            online->Analytics().LevelLeave(Services().Version(), SceneName());
+    }
+    HandOver(route, runTime, ProgressManager::SetNextLevel(restart ? Id() : ProgressManager::GetCurrentHub()));
+}
+
+void Level::ReloadingLevelWhenHeroDies(HeroModel* hero) {
+    if (!BeginRoute()) return;
+    const float runTime = RunTime();
+    const Nodus::Vector2i cell =
+        hero != nullptr ? Nodus::Conversion::ToVector2i(hero->Position()) : Nodus::Vector2i();
+    LevelRecords().SetLevelDeath(Id(), runTime, ExploredCells(hero), cell);
+    ProgressManager::UpdateInformationOfAchievementsWhenHeroIsDiesInLevel(
+        Id(), hero != nullptr ? hero->mLastTakenDamage : std::nullopt);
+    if (Core::Services::OnlineServicesWrapper* online = CollectingAnalytics())
+        online->Analytics().LevelDeath(Services().Version(), SceneName(), runTime);
+    HandOver("ReloadingLevelWhenHeroDies", runTime, ProgressManager::SetNextLevel(Id()));
+}
+
+void Level::GoToHubWhenLevelIsCompleted() {
+    Complete("GoToHubWhenLevelIsCompleted", ProgressManager::GetCurrentHub(), nullptr);
+}
+
+void Level::GoToLevelWhenLevelIsCompleted(const Nodus::GuidEx& level, const Nodus::GuidEx& door) {
+    Complete("GoToLevelWhenLevelIsCompleted", level, &door);
+}
+
+void Level::RepeatWhenLevelIsCompleted() {
+    Complete("RepeatWhenLevelIsCompleted", Id(), nullptr);
+}
+
+void Level::Complete(std::string_view route, const Nodus::GuidEx& next, const Nodus::GuidEx* door) {
+    if (!BeginRoute()) return;
+    const float runTime = RunTime();
+    const HeroModel* hero = Hero();
+    const std::int32_t loot = hero != nullptr ? HeroLevelStatistics::CalculateLootCount(*hero) : 0;
+    LevelRecords().SetLevelPassed(Id(), runTime, loot, ExploredCells(hero));
+    ProgressManager::UpdatingInformationOfAchievementsWhenHeroPassedLevel(Id());
+    if (Core::Services::OnlineServicesWrapper* online = CollectingAnalytics())
+        online->Analytics().LevelPassed(Services().Version(), SceneName(), runTime, loot,
+                                        Services().AnalyticsMarks->IsLevelPassedForFirstTime(Id()));
+    const Nodus::GuidEx stored = ProgressManager::SetNextLevel(next);
+    if (door != nullptr) ProgressManager::SetNextDoor(*door);
+    HandOver(route, runTime, stored);
+}
+
+void Level::HandOver(std::string_view route, float runTime, const Nodus::GuidEx& next) {
+    const LevelServices& services = Services();
+    if (!services.ShowAds || !services.LoadLevel)
+        throw Nodus::InvalidOperationException("There is no application controller.");
+    const bool advert = services.ShowAds(runTime);
+    OnRouteTaken.Raise(LevelRoute{route, next, ProgressManager::GetNextDoor(), advert});
+    if (!advert) services.LoadLevel(next);
+}
+
+namespace {
+
+template <class T> std::vector<T*> ObjectsUnder(const Level& level) {
+    std::vector<T*> found;
+    if (level.Root == nullptr) throw Nodus::NullReferenceException();
+    level.GetObjects(found);
+    return found;
+}
+
+void AddOnce(std::vector<Nodus::GuidEx>& keys, const Nodus::GuidEx& key) {
+    if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+}
+
+} // namespace
+
+std::int32_t Level::CalculateAvailableLoot() const {
+    std::int32_t loot = 0;
+    for (const auto* pickup : ObjectsUnder<LevelObjects::Models::Collected::EquipmentModel>(*this))
+        loot += static_cast<std::int32_t>(pickup->mCost);
+    return loot;
+}
+
+std::vector<Nodus::GuidEx> Level::CalculateAvailableSecrets() const {
+    std::vector<Nodus::GuidEx> keys;
+    for (const auto* secret : ObjectsUnder<LevelObjects::Models::Static::SecretModel>(*this))
+        AddOnce(keys, secret->mVariableName);
+    return keys;
+}
+
+std::vector<Nodus::GuidEx> Level::CalculateAvailableQuestItems() const {
+    std::vector<Nodus::GuidEx> keys;
+    for (const auto* item : ObjectsUnder<LevelObjects::Models::Collected::QuestItemMapItemModel>(*this))
+        keys.push_back(item->mId);
+    for (const auto* cabinet :
+         ObjectsUnder<LevelObjects::Models::Static::Interactive::WiringCabinetModel>(*this))
+        keys.push_back(cabinet->mResultName);
+    return keys;
+}
+
+std::vector<Nodus::GuidEx> Level::CalculateAvailableStoryCards() const {
+    std::vector<Nodus::GuidEx> keys;
+    for (const auto* card : ObjectsUnder<LevelObjects::Models::Collected::StoryChipModel>(*this))
+        keys.push_back(card->mId);
+    return keys;
+}
+
+std::vector<Nodus::GuidEx> Level::CalculateAvailableCodeCards() const {
+    std::vector<Nodus::GuidEx> keys;
+    for (const auto* card : ObjectsUnder<LevelObjects::Models::Collected::CodeChipModel>(*this))
+        keys.push_back(card->mId);
+    return keys;
+}
+
+std::vector<Nodus::GuidEx> Level::CalculateDoors() const {
+    std::vector<Nodus::GuidEx> doors;
+    for (const auto* door : ObjectsUnder<LevelObjects::Models::Portals::DoorModelEx>(*this))
+        if (door->mDoorId != Nodus::GuidEx::Empty) doors.push_back(door->mDoorId);
+    return doors;
 }
 
 void Level::ShowSecretArea(std::int32_t area, std::int32_t block) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/gameplay/BaseLevel.h"
+#include "game/core/gameplay/LevelRoute.h"
 #include "game/core/gameplay/LevelWorld.h"
 #include "host/core/Ref.h"
 #include "host/core/SceneObject.h"
@@ -21,6 +22,12 @@ class UILevelPart;
 }
 namespace LevelsLogic {
 class ILevelListener;
+}
+namespace Services {
+class OnlineServicesWrapper;
+}
+namespace Storage {
+class UserLevelsInfo;
 }
 } // namespace Assets::Scripts::Core
 
@@ -151,6 +158,32 @@ public:
         mWorld.GetObjects(root, list);
     }
 
+    // The ends of a run. Each records the run in the level records (with the achievements on completion),
+    // sends its analytics event when the remote configuration collects this level's, stores the next level
+    // (and door) and hands over: the shell shows an advert first, or the next level is loaded. Only the first
+    // route of a run acts; any later one (a restart during the death's fade) is ignored.
+    // The pause panel's replay and home buttons: a leave, then this level again or the current hub.
+    void PressingOnButtonOfRestart();
+    void PressingOnButtonOfHome();
+    // A completion: back to the hub, on to the level and door given, or this level again.
+    void GoToHubWhenLevelIsCompleted();
+    void GoToLevelWhenLevelIsCompleted(const Nodus::GuidEx& level, const Nodus::GuidEx& door);
+    void RepeatWhenLevelIsCompleted();
+    // A route has been taken in this run.
+    bool RouteTaken() const { return mRouteTaken; }
+    // Raised as the route hands over, after the next level is stored.
+    Nodus::Event<const LevelRoute&> OnRouteTaken;
+
+    // What the active objects under Root hold: the loot of the pickups, the secrets' keys (each once, in
+    // the order first met), the quest items and then the wiring cabinets' results, the cards, and the ids of
+    // the doors that have one.
+    std::int32_t CalculateAvailableLoot() const;
+    std::vector<Nodus::GuidEx> CalculateAvailableSecrets() const;
+    std::vector<Nodus::GuidEx> CalculateAvailableQuestItems() const;
+    std::vector<Nodus::GuidEx> CalculateAvailableStoryCards() const;
+    std::vector<Nodus::GuidEx> CalculateAvailableCodeCards() const;
+    std::vector<Nodus::GuidEx> CalculateDoors() const;
+
     // Uncovers the secret area and moves its brick block to (0, 0, 0).
     void ShowSecretArea(std::int32_t area, std::int32_t block);
     // Covers it and moves the block to (0, 0, 0.1).
@@ -176,11 +209,23 @@ private:
     void OnHeroStartDestruction();
     void OnHeroDestroyed(HeroModel* hero);
     void StartedLevel();
+    // Taken once the hero's object is destroyed, after the game was paused.
+    void ReloadingLevelWhenHeroDies(HeroModel* hero);
+    void Leave(std::string_view route, bool restart);
+    void Complete(std::string_view route, const Nodus::GuidEx& next, const Nodus::GuidEx* door);
+    // False, doing nothing, when a route was taken already.
+    bool BeginRoute();
+    void HandOver(std::string_view route, float runTime, const Nodus::GuidEx& next);
+    float RunTime() const;
+    Storage::UserLevelsInfo& LevelRecords() const;
+    // The online services when they collect this level's analytics; none otherwise.
+    Services::OnlineServicesWrapper* CollectingAnalytics() const;
     LevelObjects::Views::GroundAround& GroundMesh() const;
     Host::SceneObject& SecretsBrick(std::int32_t block) const;
 
     Nodus::GuidEx mId;
     bool mInitialized = false;
+    bool mRouteTaken = false;
     // Watched: a part may be gone with its scene before the teardown.
     Host::Ref<UI::UILevelPart> mUIPart;
     Host::Ref<Core::CameraLevelPart> mCameraPart;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/core/Ref.h"
+#include "nodus/base/GuidEx.h"
 #include "nodus/base/Version.h"
 
 #include <functional>
@@ -21,6 +22,7 @@ class OnlineServicesWrapper;
 }
 namespace Storage {
 class UserAnalyticsInfo;
+class UserLevelsInfo;
 class UserSettingsInfo;
 }
 namespace UI {
@@ -53,6 +55,12 @@ struct LevelServices {
     Services::OnlineServicesWrapper* OnlineServices = nullptr;
     Storage::UserAnalyticsInfo* AnalyticsMarks = nullptr;
     std::function<const Nodus::Version&()> Version;
+    // Where a run ends: the level records it is written to, the advert the shell may show first (given the
+    // seconds played; true when the advert level is being loaded, which goes on to the stored next level
+    // itself), and the load of the next level otherwise.
+    Storage::UserLevelsInfo* LevelRecords = nullptr;
+    std::function<bool(float)> ShowAds;
+    std::function<void(const Nodus::GuidEx&)> LoadLevel;
 
     // The definitions; fails as a definitions asset that was never loaded does when they are missing.
     const DefaultTemplatesLinker& RequireDefinitions() const;

@@ -15,6 +15,7 @@
 #include "host/content/Instantiate.h"
 #include "host/core/Lifecycle.h"
 #include "host/core/SceneObject.h"
+#include "host/core/SmallBlocks.h"
 #include "host/platform/Logger.h"
 #include "host/core/Scene.h"
 #include "nodus/physics/PxScene.h"
@@ -265,7 +266,8 @@ void LevelWorld::DeliverSignals() {
 
 std::shared_ptr<LevelWorld::Operation> LevelWorld::CreateObject(const Host::SceneObject* objectTemplate,
                                                                 std::unique_ptr<InitializationData> data) {
-    auto handle = std::make_shared<Operation>();
+    // Handles are made and dropped with every shot and spawn.
+    auto handle = std::allocate_shared<Operation>(Host::SmallBlockAllocator<Operation>());
     mCreateObjects.Push({handle, objectTemplate, std::move(data)});
     return handle;
 }

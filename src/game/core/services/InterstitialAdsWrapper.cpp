@@ -1,6 +1,8 @@
 #include "game/core/services/InterstitialAdsWrapper.h"
 
+#include "game/core/ApplicationController.h"
 #include "game/core/services/OnlineServicesWrapper.h"
+#include "game/core/storage/UserProgressInfo.h"
 #include "host/platform/Logger.h"
 #include "host/services/IAdsMediation.h"
 #include "host/services/OnlineServices.h"
@@ -22,8 +24,10 @@ InterstitialAdsWrapper::~InterstitialAdsWrapper() = default;
 
 Host::Task<void> InterstitialAdsWrapper::InitializeAsync() {
     Nodus::Timers::SmallTimer timer;
-    // Polled: the online services' own start is the one awaiter of that task.
-    while (!mOnlineServicesWrapper.GetInitializeTask().IsCompleted()) co_await Host::Task<>::Yield();
+    // Polled: the stores' and the online services' own starts are the one awaiters of those tasks.
+    while (!mUserProgressInfo.GetInitializeTask().IsCompleted() ||
+           !mOnlineServicesWrapper.GetInitializeTask().IsCompleted())
+        co_await Host::Task<>::Yield();
     mManager = GetAdManager();
     SubscribeAll();
     Host::Log("<color=#99ff99>Time initialize InterstitialAdsWrapper: " +
@@ -50,7 +54,19 @@ Host::Task<void> InterstitialAdsWrapper::Show() {
     if (!mManager) co_return;
     mShowing = true;
     mManager->ShowInterstitial();
-    while (mShowing) co_await Host::Task<>::Yield();
+    // A mediation that never answers must not hold the player: past the limit the advert counts as failed.
+    float waited = 0.0f;
+    while (mShowing) {
+        if (waited >= ShowTimeout) {
+            const std::string error =
+                "The interstitial advert gave no answer within " + Nodus::Conversion::ToString(ShowTimeout) + " s.";
+            Host::LogWarning(error);
+            OnInterstitialAdFailedToShow(error);
+            break;
+        }
+        co_await Host::Task<>::Yield();
+        waited += ApplicationController::ClampedUnscaledDeltaTime();
+    }
 }
 
 void InterstitialAdsWrapper::SubscribeAll() {

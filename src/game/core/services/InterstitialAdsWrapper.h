@@ -23,13 +23,17 @@ public:
     InterstitialAdsWrapper(const InterstitialAdsWrapper&) = delete;
     InterstitialAdsWrapper& operator=(const InterstitialAdsWrapper&) = delete;
 
-    // Builds the manager once the online services' inner start has ended; it never ends while that start
-    // has not begun.
+    // Seconds of clamped unscaled time a shown advert may take to close or fail.
+    static constexpr float ShowTimeout = 120.0f;
+
+    // Builds the manager once the progress store's read and the online services' inner start have ended; it
+    // never ends while either has not begun.
     Host::Task<void> InitializeAsync();
     std::unique_ptr<Host::IAdsManager> GetAdManager();
     // False while there is no manager.
     bool IsReadyToShow() const;
-    // Completes once the advert has closed or failed to show; at once without a manager.
+    // Completes once the advert has closed or failed to show, or as failed once ShowTimeout has passed
+    // without either; at once without a manager.
     Host::Task<void> Show();
 
 private:

@@ -1,11 +1,15 @@
 #include "game/core/GameClasses.h"
 
+#include "game/core/shell/AdsLevel.h"
+#include "game/core/shell/AdsViewer.h"
 #include "game/core/shell/LogoApplicationControllerStarter.h"
 
 namespace Assets::Scripts {
 
 void DeclareShell(ClassTable& table) {
     Core::LogoApplicationControllerStarter::Declare(table);
+    Core::AdsViewer::Declare(table);
+    Core::AdsLevel::Declare(table);
 }
 
 } // namespace Assets::Scripts

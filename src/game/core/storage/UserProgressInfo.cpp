@@ -15,7 +15,8 @@ UserProgressInfo::UserProgressInfo(BaseStorage& storage, IStoreDefinitions& defi
     : UserStorageBase(storage, "UserProgressInfo"), mDefinitions(definitions) {}
 
 Host::Task<void> UserProgressInfo::InitializeAsync() {
-    return InitializeStore(&mDefinitions);
+    if (!mInitializeTask.valid()) mInitializeTask = InitializeStore(&mDefinitions);
+    co_await mInitializeTask;
 }
 
 const Var* UserProgressInfo::Find(const Nodus::GuidEx& key) const {

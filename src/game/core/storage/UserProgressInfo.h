@@ -21,7 +21,11 @@ public:
 
     UserProgressInfo(BaseStorage& storage, IStoreDefinitions& definitions);
 
+    // Starts the read and waits for it; the read's own task exists from the moment this is called.
     Host::Task<void> InitializeAsync();
+    // The task of the file read; empty before InitializeAsync. InitializeAsync is its one awaiter: others poll
+    // it.
+    Host::Task<void>& GetInitializeTask() { return mInitializeTask; }
 
     // The saved value, else the in-memory one, else false, 0 or the all-zero id. A held value of another
     // kind fails as a conversion.
@@ -54,6 +58,7 @@ private:
     IStoreDefinitions& mDefinitions;
     Variables mVariablesInStorage;
     Variables mVariablesInMemory;
+    Host::Task<void> mInitializeTask;
 };
 
 } // namespace Assets::Scripts::Core::Storage

@@ -9,6 +9,7 @@
 #include "game/core/ui/UIPart.h"
 #include "game/core/ui/UIProgressBar.h"
 #include "game/core/ui/UIStaticTextLocalizator.h"
+#include "game/core/ui/UIWaitingPanel.h"
 
 namespace Assets::Scripts {
 
@@ -21,6 +22,7 @@ void DeclareUi(ClassTable& table) {
     UIProgressBar::Declare(table);
     UILoadingLevelPanel::Declare(table);
     UIErrorPanel::Declare(table);
+    UIWaitingPanel::Declare(table);
     UICommonPart::Declare(table);
     UIStaticTextLocalizator::Declare(table);
 }

@@ -3,6 +3,7 @@
 #include "game/common/classes/ClassTable.h"
 #include "game/core/ui/UIErrorPanel.h"
 #include "game/core/ui/UILoadingLevelPanel.h"
+#include "game/core/ui/UIWaitingPanel.h"
 #include "host/content/ClassTableFields.h"
 
 namespace Assets::Scripts::Core::UI {
@@ -10,7 +11,8 @@ namespace Assets::Scripts::Core::UI {
 void UICommonPart::Declare(ClassTable& table) {
     table.Class<UICommonPart, UIPart>("UICommonPart")
         .Field("LoadingLevelPanel", &UICommonPart::LoadingLevelPanel)
-        .Field("ErrorPanel", &UICommonPart::ErrorPanel);
+        .Field("ErrorPanel", &UICommonPart::ErrorPanel)
+        .Field("WaitingPanel", &UICommonPart::WaitingPanel);
 }
 
 } // namespace Assets::Scripts::Core::UI

@@ -8,6 +8,7 @@ namespace Assets::Scripts::Core::UI {
 
 class UIErrorPanel;
 class UILoadingLevelPanel;
+class UIWaitingPanel;
 
 // The panels every scene shares, kept on the interface root.
 class UICommonPart : public UIPart {
@@ -15,6 +16,7 @@ public:
     // Template-set.
     UILoadingLevelPanel* LoadingLevelPanel = nullptr;
     UIErrorPanel* ErrorPanel = nullptr;
+    UIWaitingPanel* WaitingPanel = nullptr;
 
     static void Declare(ClassTable& table);
 };

@@ -265,6 +265,7 @@ TEST_F(LevelStartupTest, TheHerosEndLocksItsInputAndPausesTheGame) {
 
     EXPECT_TRUE(hero.InputPart->Enable()) << "with the level's entry gone, the script's counts";
     EXPECT_EQ(engine.time().timeScale(), 0.0f);
+    EXPECT_EQ(loads, std::vector<Nodus::GuidEx>{kLevel01Id}) << "the death reloads the level";
     engine.time().SetTimeScale(1.0f);
     hero.OnDestroyed.Raise(&hero);
     hero.OnStartDestruction.Raise(nullptr);

@@ -35,12 +35,24 @@ protected:
         return names;
     }
 
+    // The progress store read from the data folder, as start-up reads it.
+    void LoadProgress() {
+        mKeyLoad = storage.InitializeAsync();
+        mProgressLoad = progress.InitializeAsync();
+        EXPECT_TRUE(Pump(mKeyLoad, mProgressLoad));
+    }
+
     DefaultTemplatesLinker& definitions = LoadDefinitions();
     Storage::BaseStorage storage;
     Storage::UserProgressInfo progress;
+
+private:
+    Host::Task<void> mKeyLoad;
+    Host::Task<void> mProgressLoad;
 };
 
 TEST_F(Adverts, TheManagerIsBuiltOnlyOnceTheOnlineServicesHaveStarted) {
+    LoadProgress();
     OnlineServicesWrapper services(definitions);
     InterstitialAdsWrapper adverts(progress, services);
 
@@ -54,7 +66,20 @@ TEST_F(Adverts, TheManagerIsBuiltOnlyOnceTheOnlineServicesHaveStarted) {
     EXPECT_TRUE(Logged(LogKind::Log, "Ads mediation started."));
 }
 
+// The progress store's read is awaited as well, whichever of the two ends last.
+TEST_F(Adverts, TheManagerWaitsForTheProgressStoreToo) {
+    auto services = StartServices(definitions);
+    InterstitialAdsWrapper adverts(progress, *services);
+    Host::Task<void> advertsStart = adverts.InitializeAsync();
+    RunFrames(5);
+    EXPECT_FALSE(advertsStart.IsCompleted()) << "the progress store's read has not begun";
+    LoadProgress();
+    ASSERT_TRUE(Pump(advertsStart));
+    EXPECT_TRUE(advertsStart.IsCompletedSuccessfully());
+}
+
 TEST_F(Adverts, OfflineNoAdvertIsEverReady) {
+    LoadProgress();
     auto services = StartServices(definitions);
     InterstitialAdsWrapper adverts(progress, *services);
     EXPECT_FALSE(adverts.IsReadyToShow()) << "no manager yet";
@@ -71,6 +96,7 @@ TEST_F(Adverts, OfflineNoAdvertIsEverReady) {
 }
 
 TEST_F(Adverts, AReadyAdvertOpensAndClosesReportingEachStep) {
+    LoadProgress();
     auto services = StartServices(definitions);
     InterstitialAdsWrapper adverts(progress, *services);
     Host::Task<void> start = adverts.InitializeAsync();
@@ -90,6 +116,7 @@ TEST_F(Adverts, AReadyAdvertOpensAndClosesReportingEachStep) {
 
 // The services' start ends normally after a failed dependency check, so adverts still show, unreported.
 TEST_F(Adverts, WithTheServicesInErrorAdvertsShowUnreported) {
+    LoadProgress();
     Platform().SetDependencyStatus(Host::DependencyStatus::UnavailableOther);
     auto services = StartServices(definitions);
     InterstitialAdsWrapper adverts(progress, *services);

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "game/levelobjects/models/common/ModelsFwd.h"
+#include "host/core/SmallBlocks.h"
 #include "nodus/base/Flip2.h"
 #include "nodus/base/Orientation2.h"
 #include "nodus/base/Rotation2.h"
 #include "nodus/base/Vector2f.h"
+
+#include <cstddef>
 
 namespace Assets::Scripts::LevelObjects::Models::Common {
 
@@ -50,6 +53,10 @@ public:
 class InitializationData {
 public:
     virtual ~InitializationData() = default;
+
+    // Records are made and dropped with every shot and spawn, and are small.
+    static void* operator new(std::size_t size) { return Host::SmallBlocks::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { Host::SmallBlocks::Free(block, size); }
 
     Core::Gameplay::Level* GetLevel() const { return mLevel; }
     void SetLevel(Core::Gameplay::Level* level) { mLevel = level; }

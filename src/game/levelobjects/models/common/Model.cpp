@@ -5,8 +5,9 @@
 #include "game/levelobjects/models/common/ISecondary.h"
 #include "host/core/SceneObject.h"
 #include "nodus/base/Exceptions.h"
-#include "nodus/conversion/ConversionNumbers.h"
 
+#include <array>
+#include <charconv>
 #include <string_view>
 
 namespace Assets::Scripts::LevelObjects::Models::Common {
@@ -39,11 +40,15 @@ void Model::Register(Core::Gameplay::Level* level) {
 
 const std::string& Model::GetObjectType() const {
     if (mType.empty()) {
+        // The object's name less every "(Clone)" in it, built in place.
         constexpr std::string_view clone = "(Clone)";
-        std::string type = name();
-        for (auto at = type.find(clone); at != std::string::npos; at = type.find(clone, at))
-            type.erase(at, clone.size());
-        mType = std::move(type);
+        const std::string& source = name();
+        std::size_t from = 0;
+        for (auto at = source.find(clone); at != std::string::npos; at = source.find(clone, from)) {
+            mType.append(source, from, at - from);
+            from = at + clone.size();
+        }
+        mType.append(source, from);
     }
     return mType;
 }
@@ -52,7 +57,12 @@ const std::string& Model::GetObjectName() const {
     if (mName.empty()) {
         std::int32_t& counter = NameCounter();
         counter = static_cast<std::int32_t>(static_cast<std::uint32_t>(counter) + 1u);
-        mName = GetObjectType() + "-" + Nodus::Conversion::ToString(counter);
+        const std::string& type = GetObjectType();
+        std::array<char, 12> digits{};
+        const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), counter);
+        (void)error; // 12 characters hold every 32-bit value
+        mName.reserve(type.size() + 1 + static_cast<std::size_t>(end - digits.data()));
+        mName.append(type).append(1, '-').append(digits.data(), end);
     }
     return mName;
 }

@@ -164,7 +164,7 @@ void HeroInputController::ManagedFixedUpdate() {
 }
 
 void HeroInputController::Update() {
-    const auto apply = [this](bool toggle, bool& needReset, auto&& write) {
+    const auto apply = [](bool toggle, bool& needReset, auto&& write) {
         if (toggle) {
             write(true);
             needReset = true;

@@ -15,6 +15,10 @@ HeroInteraction::HeroInteraction() = default;
 
 HeroInteraction::~HeroInteraction() = default;
 
+bool HeroInteraction::CanInteractNow() const {
+    return CanInteract != nullptr && CanInteract->Get();
+}
+
 bool HeroInteraction::InInteractionState() const {
     return mInInteractionState != nullptr && mInInteractionState->Get();
 }

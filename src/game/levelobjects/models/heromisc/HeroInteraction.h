@@ -47,6 +47,8 @@ public:
     IInteractingObject* ReadyToInteractObject() const { return mReadyToInteractObject; }
     // The machine's "InInteractionState"; false before the part is enabled.
     bool InInteractionState() const;
+    // The machine's "CanInteract": a use is possible now; false before the part is enabled.
+    bool CanInteractNow() const;
     float GetCalculatedEnterTheDoorInteractionTime() const { return mCalculatedEnterTheDoorInteractionTime; }
 
     // Opens a handle on the hero's machine and takes "CanInteract", "InInteractionState",

@@ -6,15 +6,18 @@
 #include "game/core/definitions/DefinitionFieldTraits.h"
 #include "game/core/definitions/LevelsDefines.h"
 #include "game/core/gameplay/Level.h"
+#include "game/effects/PressureDestructionEffect.h"
 #include "game/levelobjects/models/common/ports/InPort.h"
 #include "game/levelobjects/models/heromisc/FreeSpaceAboveHeadFilter.h"
 #include "game/levelobjects/models/heromisc/HeroDebug.h"
 #include "game/levelobjects/models/heromisc/HeroInputController.h"
 #include "game/levelobjects/models/heromisc/HeroInteraction.h"
 #include "game/levelobjects/models/heromisc/HeroProgress.h"
+#include "game/levelobjects/models/heromisc/inventory/InventoryItems.h"
 #include "game/levelobjects/models/mobs/IExternalContact.h"
 #include "game/levelobjects/models/mobs/IPushing.h"
 #include "game/levelobjects/models/mobs/ObjectMachine.h"
+#include "game/levelobjects/models/static/IFerma.h"
 #include "game/levelobjects/models/strategies/ManagedObjectBehaviorStrategyFlip.h"
 #include "game/levelobjects/views/HeroView.h"
 #include "host/content/ClassTableFields.h"
@@ -125,7 +128,12 @@ void HeroModel::TakeDamage(const Common::DamageSourceInfo& info) {
         variable = PlasmaDamage;
         break;
     default:
-        // The hero carries no defence ability that would take these instead.
+        // A Defence ability takes the rest of the kinds whole.
+        for (const auto& ability : mPassiveAbilities) {
+            if (ability->Type != AbilityType::Defence) continue;
+            ability->TakeDamage(info.Value);
+            return;
+        }
         variable = PhysicalDamage;
         break;
     }
@@ -255,8 +263,59 @@ void HeroModel::OnStrategyLanded() {
 }
 
 void HeroModel::OnStrategyTopCollision() {
-    if (Common::Model* touched = Strategy()->NearestTop<Common::Model>(TouchDepth))
-        OnHeadPunch.Raise(touched);
+    // A girder block above is preferred to whatever else is there.
+    Common::IModel* touched =
+        dynamic_cast<Common::IModel*>(Strategy()->NearestTop<Static::IFerma>(TouchDepth));
+    if (touched == nullptr) touched = Strategy()->NearestTop<Common::Model>(TouchDepth);
+    if (touched == nullptr) return;
+    OnHeadPunch.Raise(touched);
+    if (WeaponSlot* head = HeadWeaponSlot(); head != nullptr && head->Item() != nullptr)
+        head->Item()->ContactWith(*this, touched);
+}
+
+void HeroModel::StartDeathOnEnter() {
+    if (!mLastTakenDamage) return;
+    switch (mLastTakenDamage->DamageType) {
+    case Common::DamageType::Acid:
+    case Common::DamageType::Fire:
+    case Common::DamageType::RadiationSubstance:
+    case Common::DamageType::Rust:
+        SetManualControl(true);
+        ManualDestroyBody();
+        break;
+    case Common::DamageType::Pressure: {
+        if (PressureDestructionEffect == nullptr || Strategy() == nullptr)
+            throw Nodus::NullReferenceException();
+        // Without a direction the squeeze counts as one from above.
+        Nodus::Axis2 axis = Nodus::Axis2::Y;
+        if (const auto* source =
+                dynamic_cast<const Common::IPressureDamageSource*>(mLastTakenDamage->Source)) {
+            const Direction2 local =
+                Nodus::Conversion::ToDirection(source->PressureDirection(), Orientation().Inverse());
+            if (local == Direction2::Right || local == Direction2::Left) {
+                Strategy()->SetGravityScale(0.0f);
+                axis = Nodus::Axis2::X;
+            }
+        }
+        PressureDestructionEffect->Activate(axis, *this);
+        Strategy()->ResetSpeed();
+        break;
+    }
+    default:
+        ManualDestroyBody();
+        break;
+    }
+    if (InputPart != nullptr) {
+        InputPart->Unsubscribe();
+        InputPart->Reset();
+    }
+    OnStartDestruction.Raise(&*mLastTakenDamage);
+}
+
+void HeroModel::DeathOnEnter() {
+    OnDestroyed.Raise(this);
+    if (World() == nullptr) throw Nodus::NullReferenceException();
+    World()->DestroyObject(this);
 }
 
 void HeroModel::OnHighWentInPort(const Common::PortArgument&) {
@@ -395,6 +454,7 @@ void HeroModel::ManagedFixedUpdate() {
     for (std::size_t i = mInventory.size(); i-- > 0;)
         if (i < mInventory.size()) mInventory[i]->ManagedFixedUpdate(Nodus::Step::DeltaTime);
     if (InputPart != nullptr) InputPart->ManagedFixedUpdate();
+    if (PressureDestructionEffect != nullptr) PressureDestructionEffect->ManagedFixedUpdate();
 }
 
 void HeroModel::ManagedUpdate() {
@@ -413,6 +473,7 @@ void HeroModel::Declare(ClassTable& table) {
         .Field("View", &HeroModel::View)
         .Field("ProgressPart", &HeroModel::ProgressPart)
         .Field("Debug", &HeroModel::Debug)
+        .Field("PressureDestructionEffect", &HeroModel::PressureDestructionEffect)
         .Field("InputOnPort", &HeroModel::InputOnPort)
         .Field("InputOffPort", &HeroModel::InputOffPort)
         .Field("WentInPort", &HeroModel::WentInPort)
@@ -428,6 +489,10 @@ void HeroModel::Declare(ClassTable& table) {
         .Method("Chilling_OnExit", &HeroModel::Chilling_OnExit)
         .Method("NpcContactCheck", &HeroModel::NpcContactCheck)
         .Method("UseMainWeaponOnEnter", &HeroModel::UseMainWeaponOnEnter)
+        .Method("UseMainWeaponOnShot", &HeroModel::UseMainWeaponOnShot)
+        .Method("UseAddsOnEnter", &HeroModel::UseAddsOnEnter)
+        .Method("StartDeathOnEnter", &HeroModel::StartDeathOnEnter)
+        .Method("DeathOnEnter", &HeroModel::DeathOnEnter)
         .Method("PushingOnUpdate", &HeroModel::PushingOnUpdate);
 }
 

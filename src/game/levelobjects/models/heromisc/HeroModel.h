@@ -21,10 +21,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Assets::Scripts::LevelObjects::Views {
 class HeroView;
+}
+
+namespace Assets::Scripts::Effects {
+class PressureDestructionEffect;
 }
 
 namespace Assets::Scripts::LevelObjects::Models::Mobs {
@@ -38,6 +43,12 @@ class HeroDebug;
 class HeroInputController;
 class HeroInteraction;
 class HeroProgress;
+
+enum class InventoryChangingAction : std::int32_t {
+    Add = 0,
+    Remove = 1,
+    Update = 2,
+};
 
 // How the hero is shown: as the player's character, or as an actor of a cut-scene.
 enum class HeroViewType : std::int32_t {
@@ -82,9 +93,42 @@ public:
     Nodus::Event<const Common::DamageSourceInfo*> OnStartDestruction;
     // Raised when its object is destroyed.
     Nodus::Event<HeroModel*> OnDestroyed;
+    // The item passed in, which is not always the entry that changed.
+    Nodus::Event<InventoryItem*, InventoryChangingAction> OnInventoryChanged;
+    Nodus::Event<WeaponSlot*> OnWeaponEquipmentChanged;
+    Nodus::Event<AddsSlot*> OnSelectedAddsChanged;
 
-    // The last hit received.
+    enum class AbilityType : std::int32_t {
+        Defence = 0,
+    };
+
+    // What an item grants while it lasts: it ends when its item's destruction time has run out.
+    class PassiveAbility {
+    public:
+        PassiveAbility(InventoryItem& reason, AbilityType type);
+        virtual ~PassiveAbility();
+        PassiveAbility(const PassiveAbility&) = delete;
+        PassiveAbility& operator=(const PassiveAbility&) = delete;
+
+        Nodus::Event<PassiveAbility*> OnEnd;
+        const AbilityType Type;
+
+        InventoryItem* Reason() const { return mReason; }
+        // The item takes the hit instead of the hero.
+        virtual void TakeDamage(float damage);
+        void ManualUpdate(float deltaTime);
+
+    private:
+        InventoryItem* mReason;
+        Nodus::EventToken mDestroyedToken = 0;
+    };
+
+    Nodus::Event<PassiveAbility*> OnAbilityActivated;
+    Nodus::Event<PassiveAbility*> OnAbilityDeactivated;
+
+    // The last hit received, also one an ability took.
     std::optional<Common::DamageSourceInfo> mLastTakenDamage;
+    const std::optional<Common::DamageSourceInfo>& DamageInfo() const { return mLastTakenDamage; }
 
     // Editor-set.
     Host::TextAsset* StateMachine = nullptr;
@@ -93,6 +137,7 @@ public:
     Views::HeroView* View = nullptr;
     HeroProgress* ProgressPart = nullptr;
     HeroDebug* Debug = nullptr;
+    Effects::PressureDestructionEffect* PressureDestructionEffect = nullptr;
     Common::InPort* InputOnPort = nullptr;
     Common::InPort* InputOffPort = nullptr;
     Common::InPort* WentInPort = nullptr;
@@ -149,6 +194,21 @@ public:
     }
     WeaponSlot* HeadWeaponSlot() const { return mWeaponSlots.size() > 1 ? mWeaponSlots[1].get() : nullptr; }
     AddsSlot* ActiveAddsSlot() const { return mActiveAddsSlot.get(); }
+    const std::vector<std::unique_ptr<PassiveAbility>>& PassiveAbilities() const { return mPassiveAbilities; }
+
+    // Stores the item or grows the stack of its kind, then raises the Add event with the item passed in;
+    // the entry that holds it, or none when nothing was stored.
+    InventoryItem* AddToInventory(std::unique_ptr<InventoryItem> item);
+    // Empties the first weapon slot that holds the item, then takes it out of the list; the adds slot keeps
+    // what it holds, so the item itself lives on with the hero.
+    void RemoveFromInventory(InventoryItem* item);
+    void ForceInventoryItemUpdate(InventoryItem* item) {
+        OnInventoryChanged.Raise(item, InventoryChangingAction::Update);
+    }
+    void EquipWeapon(WeaponItemPlacement placement, WeaponInventoryItem* item);
+    void SelectActiveAdds(InventoryItem* item);
+    // Reuses the ability the item granted before.
+    PassiveAbility& ActivatePassiveAbility(InventoryItem* item, AbilityType type);
 
     // The strategy's speed of the last step; zero without a strategy.
     Nodus::Vector2f Speed() const override;
@@ -196,6 +256,13 @@ public:
     void Chilling_OnExit() { OnChillingEnd.Raise(); }
     void NpcContactCheck();
     void UseMainWeaponOnEnter() { OnStartAttack.Raise(0); }
+    void UseMainWeaponOnShot();
+    void UseAddsOnEnter();
+    // The body goes by the last hit's kind, the input falls silent and OnStartDestruction is raised; nothing
+    // before the first hit.
+    void StartDeathOnEnter();
+    // OnDestroyed, then the level destroys the hero at the next step.
+    void DeathOnEnter();
     void PushingOnUpdate();
 
     // The exploration grid: one flag per cell of LevelArea, columns one after another, bottom to top; the
@@ -225,11 +292,21 @@ private:
     void OnHighWentInPort(const Common::PortArgument& argument);
     void StartMapVisibility() { mCollectMapVisibilityInfo = true; }
     void Unsubscribe();
+    void InventoryItem_OnIsOver(InventoryItem* sender);
+    void OnPassiveAbilityEnd(PassiveAbility* ability);
+    // Keeps a leaving entry alive: slots, abilities and running events may still refer to it.
+    void Release(std::vector<std::unique_ptr<InventoryItem>>::iterator entry);
 
     mutable std::vector<Host::SceneObject*> mTemplates;
     std::vector<std::unique_ptr<InventoryItem>> mInventory;
     std::vector<std::unique_ptr<WeaponSlot>> mWeaponSlots;
     std::unique_ptr<AddsSlot> mActiveAddsSlot;
+    std::vector<std::unique_ptr<InventoryItem>> mReleasedItems;
+    std::vector<std::pair<InventoryItem*, Nodus::EventToken>> mIsOverTokens;
+    // After the items they refer to, so that they go first.
+    std::vector<std::unique_ptr<PassiveAbility>> mPassiveAbilities;
+    std::vector<std::unique_ptr<PassiveAbility>> mEndedAbilities;
+    std::vector<std::pair<PassiveAbility*, Nodus::EventToken>> mAbilityEndTokens;
     std::unique_ptr<Nodus::StateMachine::ISmMachine> mMachine;
     std::vector<Mobs::IExternalContact*> mExternalContact;
     std::unique_ptr<FreeSpaceAboveHeadFilter> mFreeSpaceAboveHeadFilter;

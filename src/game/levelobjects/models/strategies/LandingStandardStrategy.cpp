@@ -7,6 +7,7 @@
 #include "game/levelobjects/models/strategies/StandardFilter.h"
 #include "nodus/base/ConversionGeometry.h"
 #include "nodus/base/ConversionOrientation.h"
+#include "nodus/base/InterfaceCast.h"
 #include "nodus/base/Math.h"
 #include "nodus/base/Object.h"
 #include "nodus/physics/PxBody.h"
@@ -37,7 +38,7 @@ void LandingStandardStrategy::InfluencingSpeedCacheCalculator::CollectInfluencin
     std::span<PxBody* const> influencingBodies, const Nodus::InverseOrientation2& inverseOrientation) {
     mInfluencingLocalSpeeds.clear();
     for (PxBody* body : influencingBodies) {
-        const auto* affector = dynamic_cast<const ICustomVelocityAffector*>(body->Object);
+        const auto* affector = Nodus::InterfaceCast<const ICustomVelocityAffector>(body->Object);
         if (affector == nullptr) continue;
         mInfluencingLocalSpeeds.emplace_back(
             affector->BehaviourType(),
@@ -147,7 +148,7 @@ void LandingStandardStrategy::ManagedFixedUpdate() {
     body->AddGlobalSpeed(mCurrentSpeed);
     Model.UpdatePosition();
 
-    if (auto* source = dynamic_cast<Common::IPressureDamageSource*>(&Model)) {
+    if (auto* source = Nodus::InterfaceCast<Common::IPressureDamageSource>(&Model)) {
         for (Common::IPressureDamageTaker* taker : mPressureDamageTakers)
             taker->TakeDamage(Common::DamageSourceInfo(Common::DamageType::Pressure, PressureDamage, source));
     }
@@ -201,9 +202,9 @@ bool LandingStandardStrategy::CheckBottomContact(bool previousBottomContact,
     const Direction2 up = Physic::GravityOppositeDirection();
     bool result = true;
     for (PxBody* support : found) {
-        if (const auto* affector = dynamic_cast<const ICustomVelocityAffector*>(support->Object)) {
+        if (const auto* affector = Nodus::InterfaceCast<const ICustomVelocityAffector>(support->Object)) {
             if (affector->BehaviourType() == Strategies::BehaviourType::Catapult) result = false;
-        } else if (auto* taker = dynamic_cast<Common::IPressureDamageTaker*>(support->Object)) {
+        } else if (auto* taker = Nodus::InterfaceCast<Common::IPressureDamageTaker>(support->Object)) {
             if (support->GetGlobalHit(up) && support->GetGlobalHit(down) &&
                 std::find(mPressureDamageTakers.begin(), mPressureDamageTakers.end(), taker) ==
                     mPressureDamageTakers.end())

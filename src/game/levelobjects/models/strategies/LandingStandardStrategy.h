@@ -117,6 +117,7 @@ public:
     static void ClipLocalSpeedOnContact(Nodus::Vector2f& localSpeed, const Nodus::Physics::PxBody& body);
 
     const Nodus::Vector2f& LocalSpeed() const { return mLocalSpeed; }
+    float GravityScale() const { return mGravityScale; }
     void SetGravityScale(float value) { mGravityScale = value; }
     // The world speed requested in the step before the last one; inside the events of a step, the one
     // before that step.

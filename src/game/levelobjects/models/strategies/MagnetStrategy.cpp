@@ -9,6 +9,7 @@
 #include "game/levelobjects/models/strategies/LandingStandardStrategy.h"
 #include "nodus/base/ConversionOrientation.h"
 #include "nodus/base/Exceptions.h"
+#include "nodus/base/InterfaceCast.h"
 #include "nodus/base/Object.h"
 #include "nodus/physics/PxBody.h"
 #include "nodus/physics/PxFilter.h"
@@ -107,7 +108,7 @@ template <class Fn> void MagnetStrategy::Cast(const Nodus::Bounds2f& global, Fn&
 std::pair<Mobs::IMetal*, Nodus::Object*> MagnetStrategy::FindSomethingStatic(const Nodus::Bounds2f& area) {
     std::pair<Mobs::IMetal*, Nodus::Object*> result{nullptr, nullptr};
     Cast(area, [&](Nodus::Object& owner) {
-        if (auto* metal = dynamic_cast<Mobs::IMetal*>(&owner))
+        if (auto* metal = Nodus::InterfaceCast<Mobs::IMetal>(&owner))
             result.first = metal;
         else
             result.second = &owner;
@@ -119,9 +120,9 @@ std::pair<Mobs::IDangerous*, Mobs::INpc*>
 MagnetStrategy::FindSomethingObstacles(const Nodus::Bounds2f& area) {
     std::pair<Mobs::IDangerous*, Mobs::INpc*> result{nullptr, nullptr};
     Cast(area, [&](Nodus::Object& owner) {
-        if (auto* dangerous = dynamic_cast<Mobs::IDangerous*>(&owner))
+        if (auto* dangerous = Nodus::InterfaceCast<Mobs::IDangerous>(&owner))
             result.first = dangerous;
-        else if (auto* npc = dynamic_cast<Mobs::INpc*>(&owner))
+        else if (auto* npc = Nodus::InterfaceCast<Mobs::INpc>(&owner))
             result.second = npc;
     });
     return result;

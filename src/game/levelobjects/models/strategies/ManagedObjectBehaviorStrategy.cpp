@@ -7,6 +7,7 @@
 #include "game/levelobjects/models/mobs/INpc.h"
 #include "game/levelobjects/models/strategies/PxLayersAndCompensatorFilter.h"
 #include "nodus/base/Exceptions.h"
+#include "nodus/base/InterfaceCast.h"
 #include "nodus/base/Math.h"
 #include "nodus/base/Object.h"
 #include "nodus/statemachine/scene/ISmMachine.h"
@@ -68,7 +69,8 @@ void ManagedObjectBehaviorStrategy::OnManagedDisable() {
 
 std::unique_ptr<Nodus::Physics::PxFilter> ManagedObjectBehaviorStrategy::CreateFilter(PxLayer layer) const {
     std::string label;
-    if (const auto* labelled = dynamic_cast<const Common::ILabel*>(&Model)) label = labelled->GetLabel();
+    if (const auto* labelled = Nodus::InterfaceCast<const Common::ILabel>(&Model))
+        label = labelled->GetLabel();
     if (PxLayersAndCompensatorFilter::IsBlank(label)) label.clear();
     return std::make_unique<PxLayersAndCompensatorFilter>(layer, std::move(label));
 }
@@ -258,8 +260,8 @@ void ManagedObjectBehaviorStrategy::Sense(const PxBody& body, bool topHit, bool 
         const auto& found = scene.AreaCast(
             Nodus::Conversion::ToBounds2f(mDangerousBoxContact, body.Position(), orientation), nullptr, true);
         for (const PxBody* other : found) {
-            if (dynamic_cast<const Mobs::IDangerous*>(other->Object) != nullptr) Danger->Set(true);
-            if (dynamic_cast<const Mobs::INpc*>(other->Object) != nullptr) Npc->Set(true);
+            if (Nodus::InterfaceCast<const Mobs::IDangerous>(other->Object) != nullptr) Danger->Set(true);
+            if (Nodus::InterfaceCast<const Mobs::INpc>(other->Object) != nullptr) Npc->Set(true);
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include "game/levelobjects/models/common/IExternalLabels.h"
 #include "game/levelobjects/models/common/IObstacle.h"
+#include "nodus/base/InterfaceCast.h"
 #include "nodus/base/Object.h"
 #include "nodus/physics/PxBody.h"
 
@@ -24,9 +25,9 @@ bool PxLayersAndCompensatorFilter::IsBlank(std::string_view text) {
 bool PxLayersAndCompensatorFilter::Compare(const Nodus::Physics::PxBody* body) const {
     if (!Nodus::Physics::HasAny(body->Layer(), PxLayer::Compensator))
         return Nodus::Physics::HasAny(body->Layer(), mLayers);
-    if (dynamic_cast<const Common::IObstacle*>(body->Object) != nullptr) return true;
+    if (Nodus::InterfaceCast<const Common::IObstacle>(body->Object) != nullptr) return true;
     if (IsBlank(mLabel)) return false;
-    const auto* external = dynamic_cast<const Common::IExternalLabels*>(body->Object);
+    const auto* external = Nodus::InterfaceCast<const Common::IExternalLabels>(body->Object);
     if (external == nullptr) return false;
     const std::vector<std::string>& labels = external->GetExternalLabels();
     return std::find(labels.begin(), labels.end(), mLabel) != labels.end();

@@ -65,7 +65,7 @@ TEST_F(HeroTest, AMissingNameStopsTheEnableWhereItIsTaken) {
         bool levelArea;
     };
     const Case cases[] = {
-        {"Health", false, false, false},
+        {"FrameTakePressureDamage", false, false, false},
         {"Emptiness", true, false, false},
         {"ButtonCreateFerma", true, true, true},
         {"CanInteract", true, true, true},

@@ -1,0 +1,97 @@
+#include "game/devtools/HurtReport.h"
+
+#include "game/core/gameplay/Level.h"
+#include "game/levelobjects/models/common/DamageContracts.h"
+#include "game/levelobjects/models/heromisc/HeroModel.h"
+#include "host/content/ClassTable.h"
+#include "nodus/step/Step.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <typeindex>
+
+namespace Assets::Scripts::DevTools {
+
+namespace {
+
+using LevelObjects::Models::Common::DamageType;
+
+constexpr std::array<std::string_view, 13> KindNames{
+    "Physical", "Acid",    "Virus",  "Electrical",     "Fire", "Radiation", "RadiationSubstance",
+    "Pressure", "Optical", "Plasma", "RadiationSteam", "Rust", "FermaGun",
+};
+
+std::string CountsText(const std::map<std::string, std::int32_t>& counts) {
+    if (counts.empty()) return "none";
+    std::string text;
+    for (const auto& [type, count] : counts)
+        text += fmt::format("{}{} x{}", text.empty() ? "" : ", ", type, count);
+    return text;
+}
+
+} // namespace
+
+HurtReport::HurtReport(Core::Gameplay::Level& level, const Host::ClassTable& classes)
+    : mClasses(classes), mLevel(&level) {
+    mCreateToken = level.OnObjectCreate.Add([this](LevelObjects::Models::Common::IModel* model) {
+        if (model != nullptr) ++mCreated[TypeOf(typeid(*model))];
+    });
+    mDestroyToken = level.OnObjectDestroy.Add([this](LevelObjects::Models::Common::IModel* model) {
+        if (model != nullptr) ++mDestroyed[TypeOf(typeid(*model))];
+    });
+    if (LevelObjects::Models::HeroMisc::HeroModel* hero = level.Hero()) {
+        mHero = hero;
+        mHeroToken = hero->OnDestroyed.Add([this](LevelObjects::Models::HeroMisc::HeroModel* dead) {
+            Death death;
+            const Core::Gameplay::Level* played = mLevel.get();
+            death.LevelTime = played != nullptr && played->Step() != nullptr ? played->Step()->Time() : 0.0f;
+            if (dead != nullptr) death.Hit = dead->DamageInfo();
+            if (death.Hit && death.Hit->Source != nullptr)
+                death.SourceType = TypeOf(typeid(*death.Hit->Source));
+            mDeath = std::move(death);
+        });
+    }
+}
+
+HurtReport::~HurtReport() {
+    Forget();
+}
+
+void HurtReport::Forget() {
+    if (Core::Gameplay::Level* level = mLevel.get()) {
+        level->OnObjectCreate.Remove(mCreateToken);
+        level->OnObjectDestroy.Remove(mDestroyToken);
+    }
+    if (LevelObjects::Models::HeroMisc::HeroModel* hero = mHero.get()) hero->OnDestroyed.Remove(mHeroToken);
+    mLevel.reset();
+    mHero.reset();
+}
+
+std::string HurtReport::TypeOf(const std::type_info& type) const {
+    const Host::ClassInfo* info = mClasses.Find(std::type_index(type));
+    return info != nullptr ? info->name() : "an undeclared class";
+}
+
+std::string HurtReport::KindName(DamageType kind) {
+    const auto index = static_cast<std::size_t>(kind);
+    return index < KindNames.size() ? std::string(KindNames[index]) : fmt::format("kind {}", index);
+}
+
+std::optional<std::string> HurtReport::DeathLine() const {
+    if (!mDeath) return std::nullopt;
+    if (!mDeath->Hit) return fmt::format("hero died: level time {:.3f} s, no hit taken", mDeath->LevelTime);
+    return fmt::format("hero died: level time {:.3f} s, last hit {} {} from {}", mDeath->LevelTime,
+                       KindName(mDeath->Hit->DamageType), mDeath->Hit->Value,
+                       mDeath->SourceType.empty() ? std::string("no source") : mDeath->SourceType);
+}
+
+std::string HurtReport::CreatedLine() const {
+    return "created during play: " + CountsText(mCreated);
+}
+
+std::string HurtReport::DestroyedLine() const {
+    return "destroyed during play: " + CountsText(mDestroyed);
+}
+
+} // namespace Assets::Scripts::DevTools

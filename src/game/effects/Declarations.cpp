@@ -1,0 +1,11 @@
+#include "game/core/GameClasses.h"
+
+#include "game/effects/PressureDestructionEffect.h"
+
+namespace Assets::Scripts {
+
+void DeclareEffects(ClassTable& table) {
+    Effects::PressureDestructionEffect::Declare(table);
+}
+
+} // namespace Assets::Scripts

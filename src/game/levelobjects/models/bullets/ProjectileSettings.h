@@ -1,0 +1,46 @@
+#pragma once
+
+#include "game/core/CMDefines.h"
+
+namespace Assets::Scripts::LevelObjects::Models::Bullets {
+
+// A shooter's editor-set strength and lifetime of its projectiles.
+class IShotDamage {
+public:
+    virtual ~IShotDamage() = default;
+
+    virtual Core::ShotDamage GetShotDamage() const = 0;
+    virtual void SetShotDamage(Core::ShotDamage damage) = 0;
+};
+
+class ILifetime {
+public:
+    virtual ~ILifetime() = default;
+
+    // Seconds.
+    virtual float GetLifetime() const = 0;
+    virtual void SetLifetime(float lifetime) = 0;
+};
+
+// What a projectile's creation record may offer; a projectile copies each one its record has.
+class IInitShotDamage {
+public:
+    virtual ~IInitShotDamage() = default;
+    virtual Core::ShotDamage GetShotDamage() const = 0;
+};
+
+class IInitMoveSpeed {
+public:
+    virtual ~IInitMoveSpeed() = default;
+    // Units per second.
+    virtual float GetMoveSpeed() const = 0;
+};
+
+class IInitLifetime {
+public:
+    virtual ~IInitLifetime() = default;
+    // Seconds.
+    virtual float GetLifetime() const = 0;
+};
+
+} // namespace Assets::Scripts::LevelObjects::Models::Bullets

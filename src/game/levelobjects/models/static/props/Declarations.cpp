@@ -1,0 +1,19 @@
+#include "game/core/GameClasses.h"
+
+#include "game/levelobjects/models/static/props/DrainModel.h"
+#include "game/levelobjects/models/static/props/PropsModel.h"
+#include "game/levelobjects/models/static/props/ThroughLedgeAcidModel.h"
+#include "game/levelobjects/models/static/props/ThroughLedgeModel.h"
+
+namespace Assets::Scripts {
+
+void DeclareStaticProps(ClassTable& table) {
+    using namespace LevelObjects::Models::Static;
+    PropsModel::Declare(table);
+    ThroughLedgeModel::Declare(table);
+    ThroughLedgeAcidModel::Declare(table);
+    DrainModel::Declare(table);
+    AcidSpotModel::Declare(table);
+}
+
+} // namespace Assets::Scripts

@@ -1,0 +1,11 @@
+#include "host/content/References.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Host {
+
+Object* References::Map(const Object* target) {
+    return Read(Write(target));
+}
+
+} // namespace Host

@@ -1,0 +1,44 @@
+#include "app/cli/CogmireProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The hazard room: walking right the hero drops into the acid pool ahead and cannot climb out; at 0.5 a
+// second its health is gone in two seconds, half a second later it dies, and the level takes its death
+// route, which records the death and loads the room again. A run that ends so is no failure.
+TEST(HazardRoomRunTest, WalkingRightTheHeroDiesInTheAcid) {
+    const fs::path root = fs::temp_directory_path() / ("cogmire-hazard-room-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    const fs::path content = fs::path(COGMIRE_SOURCE_DIR) / "content";
+    const AppTests::Result run = AppTests::Cogmire(
+        "run --content " + AppTests::Quoted(content) + " --data " + AppTests::Quoted(root / "data") +
+        " --level HazardRoom --seconds 8 --input " + AppTests::Quoted(content / "inputs" / "WalkRight.txt"));
+    EXPECT_EQ(run.code, 0) << run.out;
+    std::smatch death;
+    ASSERT_TRUE(std::regex_search(
+        run.out, death,
+        std::regex(R"(\nhero died: level time (\d+\.\d{3}) s, last hit Acid 0\.0078125 from AcidModel\n)")))
+        << run.out;
+    // Start-up before play, the walk to the pool, two seconds in it and the half second of dying.
+    const float diedAt = std::stof(death[1]);
+    EXPECT_GT(diedAt, 4.0f) << run.out;
+    EXPECT_LT(diedAt, 7.0f) << run.out;
+    EXPECT_NE(run.out.find("\nroute ReloadingLevelWhenHeroDies: next level HazardRoom, "), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("\nlevel record after play: played 5."), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(", deaths 1, "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\ncreated during play: none\ndestroyed during play: HeroModel x1\n"),
+              std::string::npos)
+        << run.out;
+    fs::remove_all(root);
+}
+
+} // namespace

@@ -1,0 +1,102 @@
+#include "support/LevelFixture.h"
+
+#include "AllocCounter.h"
+#include "nodus/base/Vector2f.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+namespace GameplayTests {
+namespace {
+
+// A crate on the per-step list that walks to and fro, pushing its body every step, and fires its out-port
+// with the step's count while it is a sender; receivers count the high and low calls of their in-port.
+class Pacer : public Common::Primary<Common::PhysicalModel>,
+              public virtual Common::ILabel,
+              public virtual Common::IOutPorts {
+public:
+    std::string mLabel;
+    Common::OutPort* Out = nullptr;
+    std::int32_t Steps = 0;
+    std::int32_t Highs = 0;
+    std::int32_t Lows = 0;
+
+    std::string GetLabel() const override { return mLabel; }
+    void SetLabel(const std::string& label) override { mLabel = label; }
+    std::vector<Common::OutPort*> GetOutPorts() override { return {Out}; }
+
+    void OnManagedEnable() override {
+        PhysicalModel::OnManagedEnable();
+        AddFixedUpdateToList();
+    }
+    void ManagedFixedUpdate() override {
+        ++Steps;
+        mBody->AddGlobalSpeed(Nodus::Vector2f((Steps / 32) % 2 == 0 ? 2.0f : -2.0f, 0.0f));
+        if (Out != nullptr) Out->Execute(Steps);
+    }
+    void OnHighPacePort() { ++Highs; }
+    void OnLowPacePort() { ++Lows; }
+
+    static void Declare(Assets::Scripts::ClassTable& table) {
+        table.Class<Pacer, Common::PhysicalModel>("Pacer")
+            .Field("mLabel", &Pacer::mLabel)
+            .Field("Out", &Pacer::Out)
+            .Port("OnHighPacePort", &Pacer::OnHighPacePort)
+            .Port("OnLowPacePort", &Pacer::OnLowPacePort);
+    }
+
+protected:
+    Nodus::Physics::PxLayer Layer() const override {
+        return Nodus::Physics::PxLayer::Body | Nodus::Physics::PxLayer::Cargo;
+    }
+};
+
+// Objects with bodies and per-step callbacks, half of them sending a signal every step to the other half:
+// once the lists, queues, pools and cells have grown, a working step allocates nothing.
+TEST_F(LevelTest, AWarmStepWithBodiesAndSignalsAllocatesNothing) {
+    Assets::Scripts::ClassTable table(engine.classes());
+    Pacer::Declare(table);
+    constexpr int pairs = 12;
+    std::vector<Pacer*> senders;
+    std::vector<Pacer*> receivers;
+    for (int i = 0; i < 2 * pairs; ++i) {
+        const std::string label = std::string(i < pairs ? "S" : "R").append(std::to_string(i % pairs));
+        Pacer& pacer = Add<Pacer>(label);
+        pacer.mLabel = label;
+        pacer.transform().SetLocalPosition({3.0f * static_cast<float>(i), 0.0f, 0.0f});
+        if (i < pairs) {
+            auto* out =
+                Host::SceneObject::Create("Pace", &pacer.transform())->AddComponent<Common::OutPort>();
+            out->Parent = &pacer;
+            pacer.Out = out;
+            senders.push_back(&pacer);
+        } else {
+            Common::InPort& in =
+                AddInPort(pacer, "Pace", senders[static_cast<std::size_t>(i - pairs)]->mLabel + ".Pace");
+            in.High.AddBinding(pacer, "OnHighPacePort");
+            in.Low.AddBinding(pacer, "OnLowPacePort");
+            receivers.push_back(&pacer);
+        }
+    }
+    BringUp();
+    // Two full turns of the walk: every cell the bodies cross has been made.
+    Tick(128);
+    const float before = senders[0]->Position().X;
+    constexpr int steps = 48;
+    const std::uint64_t allocationsBefore = Bench::AllocationCount();
+    Tick(steps);
+    const std::uint64_t allocations = Bench::AllocationCount() - allocationsBefore;
+
+    EXPECT_EQ(allocations, 0u);
+    EXPECT_NE(senders[0]->Position().X, before);
+    for (const Pacer* receiver : receivers) {
+        EXPECT_EQ(receiver->Steps, 128 + steps);
+        EXPECT_EQ(receiver->Highs, 128 + steps);
+        EXPECT_EQ(receiver->Lows, 128 + steps - 1);
+    }
+}
+
+} // namespace
+} // namespace GameplayTests
