@@ -13,6 +13,7 @@ void DeclareGameClasses(Host::ClassTable& classes) {
     DeclareCamera(table);
     DeclareMusic(table);
     DeclareInput(table);
+    DeclareUiCommon(table);
     DeclareUi(table);
     DeclareUiGame(table);
     DeclareUiLevelSelect(table);

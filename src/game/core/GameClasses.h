@@ -24,6 +24,7 @@ void DeclareShell(ClassTable& table);
 void DeclareCamera(ClassTable& table);
 void DeclareMusic(ClassTable& table);
 void DeclareInput(ClassTable& table);
+void DeclareUiCommon(ClassTable& table);
 void DeclareUi(ClassTable& table);
 void DeclareUiGame(ClassTable& table);
 void DeclareUiLevelSelect(ClassTable& table);

@@ -22,6 +22,7 @@
 #include "game/devtools/HeroProbe.h"
 #include "game/devtools/HurtReport.h"
 #include "game/devtools/LanguageReport.h"
+#include "game/devtools/ScreenControlsReport.h"
 #include "game/devtools/ScriptDevices.h"
 #include "game/devtools/SignalTrace.h"
 #include "game/devtools/PresentationReport.h"
@@ -378,6 +379,8 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     Core::Input::InputManager& inputManager = *controller->InputManager();
     ScriptDevices devices(controller->InputProvider(), &inputManager, out, !script.empty());
     ScriptInput input(script, devices);
+    ScreenControlsReport screenControls(*controller, out, engine.time().unscaledTimeAsDouble());
+    devices.UseScreenControls(&screenControls);
     std::size_t inputChanges = 0;
     std::size_t startedActions = 0;
     const Nodus::EventToken changed =

@@ -47,8 +47,10 @@ HurtReport::HurtReport(Core::Gameplay::Level& level, const Host::ClassTable& cla
             const Core::Gameplay::Level* played = mLevel.get();
             death.LevelTime = played != nullptr && played->Step() != nullptr ? played->Step()->Time() : 0.0f;
             if (dead != nullptr) death.Hit = dead->DamageInfo();
-            if (death.Hit && death.Hit->Source != nullptr)
-                death.SourceType = TypeOf(typeid(*death.Hit->Source));
+            if (death.Hit && death.Hit->Source != nullptr) {
+                const auto& source = *death.Hit->Source;
+                death.SourceType = TypeOf(typeid(source));
+            }
             mDeath = std::move(death);
         });
     }

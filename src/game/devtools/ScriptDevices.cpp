@@ -3,6 +3,8 @@
 #include "game/core/input/InputManager.h"
 #include "game/core/input/InputProvider.h"
 #include "game/core/input/ScreenDevice.h"
+#include "game/devtools/ScreenControlsReport.h"
+#include "host/core/Vector2.h"
 #include "host/core/Engine.h"
 #include "host/input/InputActionAsset.h"
 #include "host/input/InputDevice.h"
@@ -17,6 +19,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <array>
 #include <ostream>
 #include <stdexcept>
@@ -78,21 +82,38 @@ ProviderType TypeOf(ScriptPress::Kind kind) {
         return ProviderType::II;
     case ScriptPress::Kind::Keyboard:
     case ScriptPress::Kind::Key:
+    case ScriptPress::Kind::Click:
         break;
     }
     return ProviderType::Keyboard;
+}
+
+// "<x>,<y>" with finite numbers.
+std::optional<Host::Vector2> ParsePoint(std::string_view text) {
+    const auto comma = text.find(',');
+    if (comma == std::string_view::npos) return std::nullopt;
+    Host::Vector2 at;
+    for (auto [part, value] : {std::pair{text.substr(0, comma), &at.x}, std::pair{text.substr(comma + 1), &at.y}}) {
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), *value);
+        if (part.empty() || error != std::errc() || end != part.data() + part.size() || !std::isfinite(*value))
+            return std::nullopt;
+    }
+    return at;
 }
 
 void Warn(const ScriptPress& press, std::string_view why) {
     Host::LogWarning(fmt::format("The input script's {} presses nothing: {}.", press.Text(), why));
 }
 
-// On-screen buttons send their own state every update, so they are pressed as the interface presses them.
-void Set(Host::InputControl& control, bool pressed, std::vector<Host::InputDevice*>& touched) {
+// On-screen buttons send their own state every update, so they are pressed as the interface presses them:
+// by a touch on the game screen's button where there is one.
+void Set(Host::InputControl& control, bool pressed, std::vector<Host::InputDevice*>& touched,
+         ScreenControlsReport* controls) {
     Host::InputDevice& device = control.device();
     if (auto* screen = dynamic_cast<Core::Input::ScreenDevice*>(&device)) {
         const auto button =
             static_cast<Core::Input::ScreenInputDeviceButtons>(control.byteOffset() * 8 + control.bit());
+        if (controls != nullptr && controls->Hold(button, pressed)) return;
         if (pressed)
             screen->PressDown(button);
         else
@@ -114,6 +135,8 @@ std::string ScriptPress::Text() const {
         return "touch:" + Name;
     case Kind::Key:
         return "key:" + Name;
+    case Kind::Click:
+        return "click:" + Name;
     }
     return Name;
 }
@@ -126,6 +149,12 @@ std::optional<ScriptPress> ParseScriptPress(std::string_view item, std::size_t l
     static constexpr std::array<Prefix, 3> Prefixes{{{"pad:", ScriptPress::Kind::Pad},
                                                      {"touch:", ScriptPress::Kind::Touch},
                                                      {"key:", ScriptPress::Kind::Key}}};
+    if (item.starts_with("click:")) {
+        const std::string_view point = item.substr(6);
+        if (!ParsePoint(point))
+            throw Nodus::FormatException(fmt::format("line {}: '{}' is no screen point", line, point));
+        return ScriptPress{ScriptPress::Kind::Click, std::string(point)};
+    }
     for (const Prefix& prefix : Prefixes) {
         if (!item.starts_with(prefix.Text)) continue;
         const std::string_view name = item.substr(prefix.Text.size());
@@ -220,10 +249,14 @@ Host::InputControl* ScriptDevices::Resolve(const ScriptPress& press) const {
 
 void ScriptDevices::Hold(InputAction keyboardActions, std::span<const ScriptPress> presses) {
     std::vector<ScriptPress> wanted;
+    for (const ScriptPress& press : presses)
+        if (press.Device == ScriptPress::Kind::Click && (mScreen == nullptr || !mScreen->Click(*ParsePoint(press.Name))))
+            Warn(press, "there is no interface to click on");
     for (const BitName& entry : BitNames)
         if ((keyboardActions & entry.Bit) == entry.Bit)
             wanted.push_back({ScriptPress::Kind::Keyboard, std::string(*DescriptionName(entry.Bit))});
-    wanted.insert(wanted.end(), presses.begin(), presses.end());
+    for (const ScriptPress& press : presses)
+        if (press.Device != ScriptPress::Kind::Click) wanted.push_back(press);
 
     std::vector<Host::InputControl*> held;
     for (const ScriptPress& press : wanted)
@@ -235,9 +268,9 @@ void ScriptDevices::Hold(InputAction keyboardActions, std::span<const ScriptPres
     std::vector<Host::InputDevice*> touched;
     for (Host::InputControl* control : mHeld)
         if (std::find(held.begin(), held.end(), control) == held.end() && control->device().added())
-            Set(*control, false, touched);
+            Set(*control, false, touched, mScreen);
     for (Host::InputControl* control : held)
-        if (std::find(mHeld.begin(), mHeld.end(), control) == mHeld.end()) Set(*control, true, touched);
+        if (std::find(mHeld.begin(), mHeld.end(), control) == mHeld.end()) Set(*control, true, touched, mScreen);
     for (Host::InputDevice* device : touched) {
         std::vector<std::uint8_t> state(device->state().begin(), device->state().end());
         for (Host::InputControl* control : mHeld)

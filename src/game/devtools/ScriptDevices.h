@@ -23,6 +23,8 @@ class InputProvider;
 
 namespace Assets::Scripts::DevTools {
 
+class ScreenControlsReport;
+
 // A control an input script line holds, named by what the player would press.
 struct ScriptPress {
     enum class Kind {
@@ -34,6 +36,8 @@ struct ScriptPress {
         Touch,
         // A key of the keyboard by its control name.
         Key,
+        // A pointer press and release at the screen point "<x>,<y>" of Name.
+        Click,
     };
     Kind Device = Kind::Keyboard;
     // The input description's action ("SitDown", "TapOnScreen"), or the key's name ("space").
@@ -44,7 +48,8 @@ struct ScriptPress {
     friend bool operator==(const ScriptPress&, const ScriptPress&) = default;
 };
 
-// An item of a script line that presses a device: "pad:<action>", "touch:<action>", "key:<key>", or a name of
+// An item of a script line that presses a device: "pad:<action>", "touch:<action>", "key:<key>",
+// "click:<x>,<y>" (screen units; anything else after the prefix fails with FormatException), or a name of
 // the input description's own ("SitDown", "TapOnScreen") where it is not the name of an action bit. The
 // action after a prefix is either; the names of the bits stand for their actions ("Crouch" for "SitDown").
 // Nothing for any other item; an unknown action or key after a prefix fails with FormatException naming the
@@ -69,6 +74,9 @@ public:
     // The keyboard bindings of the action bits and the presses; a press that finds no control is logged as a
     // warning and left out.
     void Hold(Core::Input::InputAction keyboardActions, std::span<const ScriptPress> presses);
+    // From then on the on-screen device's buttons are pressed through the game screen's buttons, and clicks
+    // go through the interface; without it they press the device directly and clicks are warned of.
+    void UseScreenControls(ScreenControlsReport* screen) { mScreen = screen; }
 
 private:
     Host::InputControl* Resolve(const ScriptPress& press) const;
@@ -82,6 +90,7 @@ private:
     Core::Input::InputManager* mManager = nullptr;
     Nodus::EventToken mStartedToken = 0;
     std::vector<Host::InputControl*> mHeld;
+    ScreenControlsReport* mScreen = nullptr;
 };
 
 } // namespace Assets::Scripts::DevTools

@@ -74,6 +74,10 @@ std::string ToRGBA(const Color& color) {
     return out;
 }
 
+std::string ToHexRGBA(const Color& color) {
+    return ToRGBA(color).substr(1);
+}
+
 std::optional<Color> Parse(std::string_view text) {
     if (!text.empty() && text.front() == '#') return ParseHex(text.substr(1));
     static constexpr std::array<std::pair<std::string_view, Color>, 11> Names{{

@@ -13,6 +13,8 @@ namespace Host::HtmlColor {
 // 0) and rounded to the nearest of its 256 steps, so a text read back and written again is unchanged.
 std::string ToRGB(const Color& color);
 std::string ToRGBA(const Color& color);
+// The eight digits of ToRGBA without the "#".
+std::string ToHexRGBA(const Color& color);
 
 // Reads "#RGB", "#RGBA", "#RRGGBB" and "#RRGGBBAA" (digits of either case; a missing alpha is opaque, a
 // single digit d stands for dd) and the names black, white, red, green, blue, yellow, cyan, magenta,

@@ -2,6 +2,9 @@
 
 #include "host/input/InputSystem.h"
 
+#include <cstring>
+#include <span>
+
 namespace Host {
 
 Pointer::Pointer() : Pointer("Pointer", Format) {}
@@ -28,6 +31,15 @@ Pointer::Pointer(std::string layout, std::uint32_t format)
     press.displayName = "Press";
     press.byteOffset = ButtonsOffset;
     mPress = &AddControl(std::move(press));
+}
+
+Vector2 Pointer::position() const {
+    const std::span<const std::uint8_t> bytes = state();
+    Vector2 at;
+    if (bytes.size() < 8) return at;
+    std::memcpy(&at.x, bytes.data(), sizeof(float));
+    std::memcpy(&at.y, bytes.data() + 4, sizeof(float));
+    return at;
 }
 
 Pointer* Pointer::current() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/core/Vector2.h"
 #include "host/input/InputDevice.h"
 
 namespace Host {
@@ -17,6 +18,8 @@ public:
     static Pointer* current();
 
     InputControl& press() const { return *mPress; }
+    // The position as the current state holds it.
+    Vector2 position() const;
 
 protected:
     Pointer(std::string layout, std::uint32_t format);

@@ -1,8 +1,12 @@
 #include "host/content/HostClasses.h"
 
 #include "host/ui/Canvas.h"
+#include "host/ui/EventSystem.h"
+#include "host/ui/Graphic.h"
 #include "host/ui/Image.h"
 #include "host/ui/RectTransform.h"
+#include "host/ui/ScrollRect.h"
+#include "host/ui/Slider.h"
 #include "host/ui/Text.h"
 
 namespace Host {
@@ -10,8 +14,12 @@ namespace Host {
 void DeclareUi(ClassTable& table) {
     RectTransform::Declare(table);
     Canvas::Declare(table);
+    Graphic::Declare(table);
     Text::Declare(table);
     Image::Declare(table);
+    EventSystem::Declare(table);
+    ScrollRect::Declare(table);
+    Slider::Declare(table);
 }
 
 } // namespace Host

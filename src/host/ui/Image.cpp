@@ -12,12 +12,10 @@ void Image::SetFillAmount(float amount) {
 }
 
 void Image::Declare(ClassTable& table) {
-    table.Class<Image>("Image")
+    table.Class<Image, Graphic>("Image")
         .Field("sprite", &Image::sprite)
-        .Field("color", &Image::color)
         .Field("type", &Image::type)
         .Field("fillMethod", &Image::fillMethod)
-        .Field("raycastTarget", &Image::raycastTarget)
         .Property("fillAmount", &Image::fillAmount, &Image::SetFillAmount);
 }
 

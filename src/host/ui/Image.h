@@ -2,7 +2,7 @@
 
 #include "host/core/Color.h"
 #include "host/core/Fwd.h"
-#include "host/core/SceneComponent.h"
+#include "host/ui/Graphic.h"
 
 #include <cstdint>
 
@@ -22,13 +22,11 @@ enum class FillMethod : std::int32_t {
 
 // A sprite shown by the interface; a Filled image shows only the fraction fillAmount of it. Headless, it
 // keeps what it was asked to show.
-class Image : public SceneComponent {
+class Image : public Graphic {
 public:
     Sprite* sprite = nullptr;
-    Color color = Color::white();
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Radial360;
-    bool raycastTarget = true;
 
     float fillAmount() const { return mFillAmount; }
     // Clamped to [0, 1]; NaN reads as 0.

@@ -5,11 +5,9 @@
 namespace Host {
 
 void Text::Declare(ClassTable& table) {
-    table.Class<Text>("Text")
+    table.Class<Text, Graphic>("Text")
         .Field("font", &Text::font)
-        .Field("text", &Text::text)
-        .Field("color", &Text::color)
-        .Field("raycastTarget", &Text::raycastTarget);
+        .Field("text", &Text::text);
 }
 
 } // namespace Host

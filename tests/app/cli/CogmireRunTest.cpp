@@ -201,6 +201,25 @@ TEST_F(CogmireRunTest, AScriptPressesTheKeyboardTheGamepadAndTheScreen) {
     EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
 }
 
+TEST_F(CogmireRunTest, ATouchPressesTheGamePanelsOnScreenButtonWhichSetsTheDeviceBit) {
+    {
+        std::ofstream script(mRoot / "touch.txt");
+        script << "0.5 touch:Jump\n0.8 None\n1 click:240,140\n";
+    }
+    const Result run = Run("run --level Level01 --seconds 1.5 --input " + Quoted(mRoot / "touch.txt"));
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    EXPECT_EQ(LineAfter(run.out, "on-screen buttons: "), "6") << run.out;
+    // The touch on the button, the button's press, the II source and the action follow in that order.
+    const std::regex chain(R"(\ninput: last source II at (0\.5\d\d) s\non-screen button Jump pressed at (0\.5\d\d) s\n)"
+                           R"(input: started Jump at (0\.5\d\d) s\n)");
+    EXPECT_TRUE(std::regex_search(run.out, chain)) << run.out;
+    EXPECT_EQ(run.out.find("on-screen button Jump pressed at", run.out.find("on-screen button Jump pressed at") + 1),
+              std::string::npos)
+        << "one press for one touch\n"
+        << run.out;
+    EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
+}
+
 TEST_F(CogmireRunTest, PlaysALevelAskedForThroughTheTransitionAndTakesItDownOnQuitting) {
     const Result run = Run("run --level Level01 --seconds 3");
     ASSERT_EQ(run.code, 0) << run.out << run.err;

@@ -42,16 +42,19 @@ TEST(InputScriptTest, ReadsDevicePressesBesideTheActionBits) {
     const std::vector<InputScriptEntry> script =
         ParseInputScript("0 pad:Jump + touch:Crouch\n"
                          "1 MoveLeft+key:SPACE+SitDown\n"
-                         "2 touch:TapOnScreen+pad:CursorMoveUp+Esc\n");
+                         "2 touch:TapOnScreen+pad:CursorMoveUp+Esc\n"
+                         "3 click:240,-1.5\n");
     const std::vector<InputScriptEntry> expected{
         {0.0f, InputAction::None, {{Kind::Pad, "Jump"}, {Kind::Touch, "SitDown"}}},
         {1.0f, InputAction::MoveLeft, {{Kind::Key, "space"}, {Kind::Keyboard, "SitDown"}}},
         {2.0f, InputAction::Esc, {{Kind::Touch, "TapOnScreen"}, {Kind::Pad, "CursorMoveUp"}}},
+        {3.0f, InputAction::None, {{Kind::Click, "240,-1.5"}}},
     };
     EXPECT_EQ(script, expected);
     EXPECT_EQ(script[1].Presses[0].Text(), "key:space");
     EXPECT_EQ(script[0].Presses[1].Text(), "touch:SitDown");
     EXPECT_EQ(script[1].Presses[1].Text(), "SitDown");
+    EXPECT_EQ(script[3].Presses[0].Text(), "click:240,-1.5");
 }
 
 TEST(InputScriptTest, AMalformedLineFailsNamingIt) {
@@ -74,6 +77,10 @@ TEST(InputScriptTest, AMalformedLineFailsNamingIt) {
         {"0 key:Jump", "line 1: unknown key 'Jump'"},
         {"0 mouse:press", "line 1: unknown action 'mouse:press'"},
         {"0 pad:None", "line 1: unknown action 'None'"},
+        {"0 click:240", "line 1: '240' is no screen point"},
+        {"0 click:240,", "line 1: '240,' is no screen point"},
+        {"0 click:1,2,3", "line 1: '1,2,3' is no screen point"},
+        {"0 click:nan,2", "line 1: 'nan,2' is no screen point"},
     };
     for (const Case& c : cases) {
         try {

@@ -5,6 +5,8 @@
 #include "game/core/ui/UIDarknessEffect.h"
 #include "game/core/ui/UIPanel.h"
 #include "game/core/ui/UIPart.h"
+#include "host/audio/AudioClip.h"
+#include "host/audio/AudioSource.h"
 #include "host/content/ClassTableFields.h"
 #include "host/core/SceneObject.h"
 #include "host/core/Transform.h"
@@ -19,6 +21,16 @@ namespace Assets::Scripts::Core::UI {
 void UIController::ManualAwake() {
     if (CommonPart != nullptr) RegisterPart(*CommonPart);
     mAwake = true;
+}
+
+void UIController::PlaySound(StandardSounds sound) {
+    if (StandardSoundSource != nullptr) {
+        StandardSoundSource->clip = sound == StandardSounds::ButtonDown ? ButtonDownSound
+                                    : sound == StandardSounds::ButtonUp ? ButtonUpSound
+                                                                        : CursorMoveSound;
+        StandardSoundSource->Play();
+    }
+    OnStandardSound.Raise(sound);
 }
 
 void UIController::RegisterPart(UIPart& part) {
@@ -117,7 +129,11 @@ void UIController::Declare(ClassTable& table) {
         .Field("Storage", &UIController::Storage)
         .Field("Canvas", &UIController::Canvas)
         .Field("DarknessEffect", &UIController::DarknessEffect)
-        .Field("CommonPart", &UIController::CommonPart);
+        .Field("CommonPart", &UIController::CommonPart)
+        .Field("StandardSoundSource", &UIController::StandardSoundSource)
+        .Field("ButtonDownSound", &UIController::ButtonDownSound)
+        .Field("ButtonUpSound", &UIController::ButtonUpSound)
+        .Field("CursorMoveSound", &UIController::CursorMoveSound);
 }
 
 } // namespace Assets::Scripts::Core::UI

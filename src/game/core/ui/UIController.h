@@ -5,12 +5,19 @@
 #include "host/core/Ref.h"
 #include "host/core/SceneComponent.h"
 
+#include <cstdint>
 #include <vector>
+
+#include "nodus/base/Event.h"
 #include "game/common/classes/ClassTableFwd.h"
 
 namespace Assets::Scripts::Core::UI {
 
 class UICommonPart;
+
+// The interface's standard sounds.
+enum class StandardSounds : std::int32_t { ButtonDown = 0, ButtonUp = 1, CursorMove = 2 };
+
 class UIDarknessEffect;
 class UIPanel;
 class UIPart;
@@ -26,6 +33,15 @@ public:
     // Template-set: the full-screen fade and the panels every scene shares.
     UIDarknessEffect* DarknessEffect = nullptr;
     UICommonPart* CommonPart = nullptr;
+    // Template-set: the source of the standard sounds and their clips.
+    Host::AudioSource* StandardSoundSource = nullptr;
+    const Host::AudioClip* ButtonDownSound = nullptr;
+    const Host::AudioClip* ButtonUpSound = nullptr;
+    const Host::AudioClip* CursorMoveSound = nullptr;
+
+    // Gives the standard-sound source the sound's clip and plays it; raises OnStandardSound either way.
+    void PlaySound(StandardSounds sound);
+    Nodus::Event<StandardSounds> OnStandardSound;
 
     // Start-up of the root, once the application has made it: the common part joins the registered parts.
     void ManualAwake();

@@ -1,5 +1,6 @@
 #include "game/core/GameClasses.h"
 
+#include "game/core/ui/game/UIGameInputPart.h"
 #include "game/core/ui/game/UIGamePanel.h"
 #include "game/core/ui/game/UILevelPart.h"
 
@@ -8,6 +9,7 @@ namespace Assets::Scripts {
 void DeclareUiGame(ClassTable& table) {
     using namespace Core::UI;
     UIGamePanel::Declare(table);
+    UIGameInputPart::Declare(table);
     UILevelPart::Declare(table);
 }
 

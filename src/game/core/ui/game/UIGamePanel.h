@@ -7,6 +7,7 @@
 namespace Assets::Scripts::Core::UI {
 
 class UIDarknessEffect;
+class UIGameInputPart;
 
 // How the play screen is framed: the play view, or the letter-boxed view of dialogs.
 enum class UIGamePanel_ViewMode : std::int32_t {
@@ -19,6 +20,14 @@ class UIGamePanel : public UIPanel {
 public:
     // Template-set: the play screen's own fade, which hides cuts of the view.
     UIDarknessEffect* DarknessEffect = nullptr;
+    // Template-set: the on-screen buttons' input part, and the object holding the buttons and the part.
+    UIGameInputPart* InputPart = nullptr;
+    Host::SceneObject* ScreenControls = nullptr;
+
+    // Shows the on-screen controls on a phone, or where the player's settings force them.
+    void Show(Host::Object* sender) override;
+    void ShowScreenControls(bool show);
+    bool ScreenControlsShown() const;
 
     void ChangeViewMode(UIGamePanel_ViewMode mode) { mViewMode = mode; }
     UIGamePanel_ViewMode ViewMode() const { return mViewMode; }

@@ -1,0 +1,127 @@
+#include "host/ui/EventSystem.h"
+
+#include "host/content/ClassTableFields.h"
+#include "host/input/InputControl.h"
+#include "host/input/Mouse.h"
+#include "host/input/Touchscreen.h"
+#include "host/render/Camera.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/Graphic.h"
+#include "host/ui/RectTransform.h"
+
+namespace Host {
+
+Canvas* EventSystem::CastCanvas() const {
+    if (canvas != nullptr) return canvas;
+    return attached() ? sceneObject().GetComponent<Canvas>() : nullptr;
+}
+
+const Camera* EventSystem::EventCamera() const {
+    const Canvas* cast = CastCanvas();
+    return cast != nullptr && cast->renderMode == RenderMode::ScreenSpaceCamera ? cast->worldCamera : nullptr;
+}
+
+Graphic* EventSystem::Raycast(Vector2 position) const {
+    const Canvas* cast = CastCanvas();
+    if (cast == nullptr || !cast->attached()) return nullptr;
+    Graphic* top = nullptr;
+    cast->sceneObject().Visit(false, [&](SceneComponent& component) {
+        auto* graphic = dynamic_cast<Graphic*>(&component);
+        if (graphic == nullptr || !graphic->raycastTarget || !graphic->isActiveAndEnabled()) return true;
+        const RectTransform* rect = graphic->rectTransform();
+        if (rect != nullptr && RectTransform::RectangleContainsScreenPoint(*rect, position)) top = graphic;
+        return true;
+    });
+    return top;
+}
+
+EventSystem::PointerState* EventSystem::StateOf(int pointerId) {
+    for (PointerState& state : mPointers)
+        if (state.used && state.data.pointerId == pointerId) return &state;
+    for (PointerState& state : mPointers)
+        if (!state.used) {
+            state.used = true;
+            state.data.pointerId = pointerId;
+            return &state;
+        }
+    return nullptr;
+}
+
+const PointerEventData* EventSystem::Pointer(int pointerId) const {
+    for (const PointerState& state : mPointers)
+        if (state.used && state.data.pointerId == pointerId) return &state.data;
+    return nullptr;
+}
+
+void EventSystem::ProcessPointer(int pointerId, bool pressed, Vector2 position) {
+    PointerState* state = StateOf(pointerId);
+    if (state == nullptr) return;
+    PointerEventData& data = state->data;
+    data.delta = state->pressed ? position - data.position : Vector2{};
+    data.position = position;
+
+    Graphic* hit = Raycast(position);
+    SceneObject* over = hit != nullptr ? &hit->sceneObject() : nullptr;
+
+    if (pressed && !state->pressed) {
+        state->pressed = true;
+        data.pressPosition = position;
+        data.pressEventCamera = EventCamera();
+        data.eligibleForClick = true;
+        data.dragging = false;
+        SceneObject* down = GetEventHandler<IPointerDownHandler>(over);
+        if (down != nullptr)
+            Execute<IPointerDownHandler>(down, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+        else
+            down = GetEventHandler<IPointerClickHandler>(over);
+        data.pointerPress = down;
+        data.pointerDrag = GetEventHandler<IDragHandler>(over);
+    }
+
+    if (pressed) {
+        SceneObject* drag = data.pointerDrag.get();
+        const Vector2 moved = position - data.pressPosition;
+        if (drag != nullptr && !data.dragging &&
+            Vector2::Dot(moved, moved) >= pixelDragThreshold * pixelDragThreshold) {
+            // A drag taken by another object than the press ends the press without a click.
+            if (SceneObject* press = data.pointerPress.get(); press != nullptr && press != drag) {
+                Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+                data.eligibleForClick = false;
+                data.pointerPress.reset();
+            }
+            Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
+            data.dragging = true;
+        }
+        if (data.dragging && drag != nullptr && (data.delta.x != 0.0f || data.delta.y != 0.0f))
+            Execute<IDragHandler>(drag, [&](IDragHandler& h) { h.OnDrag(data); });
+        return;
+    }
+
+    if (!state->pressed) return;
+    state->pressed = false;
+    SceneObject* press = data.pointerPress.get();
+    Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+    if (press != nullptr && data.eligibleForClick && GetEventHandler<IPointerClickHandler>(over) == press)
+        Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+    if (data.dragging)
+        Execute<IEndDragHandler>(data.pointerDrag.get(), [&](IEndDragHandler& h) { h.OnEndDrag(data); });
+    data.dragging = false;
+    data.eligibleForClick = false;
+    data.pointerPress.reset();
+    data.pointerDrag.reset();
+}
+
+void EventSystem::Update() {
+    if (const Mouse* mouse = Mouse::current(); mouse != nullptr && mouse->added())
+        ProcessPointer(-1, mouse->press().IsPressed(), mouse->position());
+    if (const Touchscreen* touch = Touchscreen::current(); touch != nullptr && touch->added())
+        ProcessPointer(0, touch->press().IsPressed(), touch->position());
+}
+
+void EventSystem::Declare(ClassTable& table) {
+    table.Class<EventSystem>("EventSystem")
+        .Field("canvas", &EventSystem::canvas)
+        .Field("pixelDragThreshold", &EventSystem::pixelDragThreshold);
+}
+
+} // namespace Host

@@ -1,0 +1,249 @@
+#include "support/HostFixture.h"
+
+#include "host/core/HtmlColor.h"
+#include "host/platform/Screen.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/EventSystem.h"
+#include "host/ui/Image.h"
+#include "host/ui/RectTransform.h"
+#include "host/ui/ScrollRect.h"
+#include "host/ui/Slider.h"
+#include "host/ui/Text.h"
+#include "host/input/InputSystem.h"
+#include "host/input/Touchscreen.h"
+
+#include <cstring>
+
+#include <string>
+#include <vector>
+
+namespace HostTests {
+namespace {
+
+using Host::RectTransform;
+using Host::Vector2;
+
+class InterfaceToolkitTest : public HostTest {
+protected:
+    InterfaceToolkitTest() { engine.screen().SetResolution(800, 600, false); }
+
+    static RectTransform* Rect(Host::SceneObject* object, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot,
+                               Vector2 position, Vector2 size) {
+        auto* rect = object->AddComponent<RectTransform>();
+        rect->anchorMin = anchorMin;
+        rect->anchorMax = anchorMax;
+        rect->pivot = pivot;
+        rect->anchoredPosition = position;
+        rect->sizeDelta = size;
+        return rect;
+    }
+};
+
+TEST_F(InterfaceToolkitTest, RectanglesFollowAnchorsPivotSizeAndParentScale) {
+    Host::SceneObject* panel = Host::SceneObject::Create("Panel");
+    // 400 x 300 centred on the 800 x 600 screen.
+    Rect(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {400, 300});
+    struct Case {
+        const char* name;
+        Vector2 anchorMin, anchorMax, pivot, position, size;
+        Host::Rect screen;
+    };
+    const Case cases[] = {
+        {"fixed, bottom-left pivot", {0, 0}, {0, 0}, {0, 0}, {10, 20}, {50, 40}, {210, 170, 50, 40}},
+        {"stretched with a margin", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -10}, {210, 155, 380, 290}},
+        {"stretched across, top pivot", {0, 1}, {1, 1}, {0.5f, 1}, {0, -5}, {0, 30}, {200, 415, 400, 30}},
+    };
+    for (const Case& c : cases) {
+        Host::SceneObject* child = Host::SceneObject::Create(c.name, &panel->transform());
+        RectTransform* rect = Rect(child, c.anchorMin, c.anchorMax, c.pivot, c.position, c.size);
+        EXPECT_EQ(rect->ScreenRect(), c.screen) << c.name;
+        EXPECT_EQ(rect->width(), c.screen.width) << c.name;
+        EXPECT_EQ(rect->height(), c.screen.height) << c.name;
+    }
+
+    // Scaling the parent by 2 about its centre doubles the child's place from that centre and its size.
+    panel->transform().SetLocalScale({2, 2, 1});
+    Host::SceneObject* child = Host::SceneObject::Create("Scaled", &panel->transform());
+    RectTransform* rect = Rect(child, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {50, 0}, {20, 10});
+    EXPECT_EQ(rect->ScreenRect(), Host::Rect(480, 290, 40, 20));
+    Vector2 local;
+    ASSERT_TRUE(RectTransform::ScreenPointToLocalPointInRectangle(*rect, {510, 310}, nullptr, local));
+    EXPECT_EQ(local, Vector2(5, 5));
+    EXPECT_TRUE(RectTransform::RectangleContainsScreenPoint(*rect, {519, 309}));
+    EXPECT_FALSE(RectTransform::RectangleContainsScreenPoint(*rect, {521, 309}));
+
+    panel->transform().SetLocalScale({0, 1, 1});
+    EXPECT_FALSE(RectTransform::ScreenPointToLocalPointInRectangle(*rect, {510, 310}, nullptr, local));
+}
+
+TEST_F(InterfaceToolkitTest, SettingASizeKeepsTheAnchors) {
+    Host::SceneObject* panel = Host::SceneObject::Create("Panel");
+    Rect(panel, {0, 0}, {0, 0}, {0, 0}, {}, {400, 300});
+    RectTransform* rect = Rect(Host::SceneObject::Create("Bar", &panel->transform()), {0.25f, 0}, {0.75f, 1},
+                               {0.5f, 0.5f}, {}, {0, 0});
+    rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 250);
+    rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, 100);
+    EXPECT_EQ(rect->anchorMin, Vector2(0.25f, 0));
+    EXPECT_EQ(rect->anchorMax, Vector2(0.75f, 1));
+    EXPECT_EQ(rect->sizeDelta, Vector2(50, -200));
+    EXPECT_EQ(rect->width(), 250);
+    EXPECT_EQ(rect->height(), 100);
+}
+
+// Writes each event it gets, with the object's name, into the journal.
+class Recorder : public Host::SceneComponent,
+                 public Host::IPointerDownHandler,
+                 public Host::IPointerUpHandler,
+                 public Host::IPointerClickHandler,
+                 public Host::IBeginDragHandler,
+                 public Host::IDragHandler,
+                 public Host::IEndDragHandler {
+public:
+    explicit Recorder(std::vector<std::string>& journal) : mJournal(journal) {}
+    void OnPointerDown(Host::PointerEventData&) override { Write("down"); }
+    void OnPointerUp(Host::PointerEventData&) override { Write("up"); }
+    void OnPointerClick(Host::PointerEventData&) override { Write("click"); }
+    void OnBeginDrag(Host::PointerEventData& d) override { Write("begin " + Text(d.position)); }
+    void OnDrag(Host::PointerEventData& d) override { Write("drag " + Text(d.delta)); }
+    void OnEndDrag(Host::PointerEventData&) override { Write("end"); }
+
+private:
+    static std::string Text(Vector2 v) {
+        return std::to_string(static_cast<int>(v.x)) + "," + std::to_string(static_cast<int>(v.y));
+    }
+    void Write(const std::string& what) { mJournal.push_back(name() + " " + what); }
+    std::vector<std::string>& mJournal;
+};
+
+class EventSystemTest : public InterfaceToolkitTest {
+protected:
+    EventSystemTest() {
+        root = Host::SceneObject::Create("Root");
+        root->AddComponent<Host::Canvas>();
+        events = root->AddComponent<Host::EventSystem>();
+        list = Host::SceneObject::Create("List", &root->transform());
+        Rect(list, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {400, 400});
+        list->AddComponent<Host::Image>();
+        list->AddComponent<Recorder>(journal);
+        item = Host::SceneObject::Create("Item", &list->transform());
+        Rect(item, {0, 0}, {0, 0}, {0, 0}, {100, 100}, {100, 50});
+        item->AddComponent<Host::Image>();
+        itemRecorder = item->AddComponent<Recorder>(journal);
+        label = Host::SceneObject::Create("Label", &item->transform());
+        Rect(label, {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {0, 0});
+        label->AddComponent<Host::Text>();
+    }
+
+    Host::SceneObject* root = nullptr;
+    Host::SceneObject* list = nullptr;
+    Host::SceneObject* item = nullptr;
+    Host::SceneObject* label = nullptr;
+    Recorder* itemRecorder = nullptr;
+    Host::EventSystem* events = nullptr;
+};
+
+TEST_F(EventSystemTest, CastsOnTheTopmostTargetAndHandsEventsUpTheParents) {
+    EXPECT_EQ(events->Raycast({120, 120}), label->GetComponent<Host::Text>());
+    EXPECT_EQ(events->Raycast({50, 50}), list->GetComponent<Host::Image>());
+    EXPECT_EQ(events->Raycast({500, 500}), nullptr);
+    label->GetComponent<Host::Text>()->raycastTarget = false;
+    EXPECT_EQ(events->Raycast({120, 120}), item->GetComponent<Host::Image>());
+    label->GetComponent<Host::Text>()->raycastTarget = true;
+
+    struct Gesture {
+        const char* name;
+        std::vector<Vector2> held;
+        Vector2 release;
+        std::vector<std::string> journal;
+    };
+    const Gesture gestures[] = {
+        {"a tap on the label reaches its item", {{120, 120}}, {120, 120}, {"Item down", "Item up", "Item click"}},
+        {"a move under the threshold is no drag", {{120, 120}, {129, 120}}, {129, 120},
+         {"Item down", "Item up", "Item click"}},
+        {"a drag: the end comes after the release and the click",
+         {{120, 120}, {125, 130}, {125, 140}},
+         {125, 140},
+         {"Item down", "Item begin 125,130", "Item drag 5,10", "Item drag 0,10", "Item up", "Item click",
+          "Item end"}},
+        {"released off the item: no click", {{120, 120}}, {300, 300}, {"Item down", "Item up"}},
+        {"a tap beside the item reaches the list", {{50, 50}}, {50, 50}, {"List down", "List up", "List click"}},
+    };
+    for (const Gesture& g : gestures) {
+        journal.clear();
+        for (const Vector2& at : g.held) events->ProcessPointer(0, true, at);
+        events->ProcessPointer(0, false, g.release);
+        EXPECT_EQ(journal, g.journal) << g.name;
+    }
+
+    // A disabled handler is passed over for the next one up.
+    journal.clear();
+    itemRecorder->SetEnabled(false);
+    events->ProcessPointer(0, true, {120, 120});
+    events->ProcessPointer(0, false, {120, 120});
+    EXPECT_EQ(journal, (std::vector<std::string>{"List down", "List up", "List click"}));
+}
+
+TEST_F(EventSystemTest, EachFrameReadsTheHostsTouchScreen) {
+    Host::Touchscreen* touch = engine.input().Current<Host::Touchscreen>();
+    ASSERT_NE(touch, nullptr);
+    const auto send = [&](float x, float y, bool pressed) {
+        std::vector<std::uint8_t> state(Host::Pointer::StateSize, 0);
+        std::memcpy(state.data(), &x, 4);
+        std::memcpy(state.data() + 4, &y, 4);
+        state[Host::Pointer::ButtonsOffset] = pressed ? 1 : 0;
+        engine.input().QueueStateEvent(*touch, state);
+        RunFrames(1);
+    };
+    send(120, 120, true);
+    send(120, 120, false);
+    EXPECT_EQ(journal, (std::vector<std::string>{"Item down", "Item up", "Item click"}));
+}
+
+TEST_F(InterfaceToolkitTest, ASliderKeepsItsValueInRangeAndTellsOnlyChanges) {
+    auto* slider = Host::SceneObject::Create("Slider")->AddComponent<Host::Slider>();
+    std::vector<float> told;
+    slider->onValueChanged.Add([&](float value) { told.push_back(value); });
+    slider->SetRange(0, 2);
+    slider->SetValue(0.5f);
+    slider->SetValue(0.5f);
+    slider->SetValue(3.0f);
+    slider->SetValue(-1.0f);
+    slider->SetValueWithoutNotify(1.5f);
+    EXPECT_EQ(told, (std::vector<float>{0.5f, 2.0f, 0.0f}));
+    EXPECT_EQ(slider->value(), 1.5f);
+    slider->SetRange(0, 1);
+    EXPECT_EQ(slider->value(), 1.0f);
+}
+
+TEST_F(InterfaceToolkitTest, AScrollViewMovesItsContentWhileDraggedWithinItsTravel) {
+    Host::SceneObject* view = Host::SceneObject::Create("View");
+    Rect(view, {0, 0}, {0, 0}, {0, 0}, {}, {200, 100});
+    auto* scroll = view->AddComponent<Host::ScrollRect>();
+    scroll->viewport = view->GetComponent<RectTransform>();
+    scroll->content = Rect(Host::SceneObject::Create("Content", &view->transform()), {0, 1}, {1, 1}, {0.5f, 1},
+                           {}, {0, 300});
+    EXPECT_EQ(scroll->verticalNormalizedPosition(), 1.0f);
+    Host::PointerEventData data;
+    data.delta = {0, 50};
+    scroll->OnDrag(data);
+    EXPECT_EQ(scroll->content->anchoredPosition.y, 0.0f) << "no move before the drag begins";
+    scroll->OnBeginDrag(data);
+    EXPECT_TRUE(scroll->dragging());
+    scroll->OnDrag(data);
+    EXPECT_EQ(scroll->verticalNormalizedPosition(), 0.75f);
+    data.delta = {0, 500};
+    scroll->OnDrag(data);
+    EXPECT_EQ(scroll->verticalNormalizedPosition(), 0.0f);
+    scroll->OnEndDrag(data);
+    EXPECT_FALSE(scroll->dragging());
+    scroll->SetVerticalNormalizedPosition(0.5f);
+    EXPECT_EQ(scroll->content->anchoredPosition.y, 100.0f);
+}
+
+TEST(HtmlColorHexTest, AColourIsEightHexDigits) {
+    EXPECT_EQ(Host::HtmlColor::ToHexRGBA({1, 0.5f, 0, 1}), "FF8000FF");
+    EXPECT_EQ(Host::HtmlColor::ToHexRGBA({0, 0, 1, 0}), "0000FF00");
+}
+
+} // namespace
+} // namespace HostTests
