@@ -15,22 +15,20 @@ source's order; equal texts are stored once and shared.
     lcpack.py check FOLDER    fails unless every table in FOLDER is the one its source makes
 """
 
-import importlib.util
 import json
 import pathlib
 import re
+import runpy
 import struct
 import sys
+import types
 
 ID_FORM = re.compile(r"^[0-9a-f]{32}$")
 
 
 def _keys():
     path = pathlib.Path(__file__).with_name("gen-progress-keys.py")
-    spec = importlib.util.spec_from_file_location("gen_progress_keys", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
+    return types.SimpleNamespace(**runpy.run_path(str(path)))
 
 
 class SourceError(Exception):
