@@ -44,6 +44,8 @@ void CrumblingBrickModel::OnManagedEnable() {
     mDestructionTime = &mMachine->GetFloat("DestructionTime", mLifetime);
     DamageTaken = &mMachine->GetFloat("DamageTaken");
     mBody = CreateSceneryBody(*this, LocalBounds());
+    // Room for those standing on it, so that their contacts allocate nothing in the steps.
+    mContactList.reserve(4);
     const Nodus::Bounds2f box = LocalBounds();
     const Nodus::Bounds2f strip(box.MinX, box.MaxY, box.MaxX, box.MaxY + Nodus::Step::DeltaTime);
     // The strip keeps the unturned top face, whatever the brick's orientation.
