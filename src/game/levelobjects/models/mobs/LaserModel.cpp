@@ -31,7 +31,7 @@ void LaserModel::OnManagedEnable() {
     Primary::OnManagedEnable();
     mMachine = CreateObjectMachine(*this, StateMachine);
     Angle = &mMachine->GetFloat("Angle");
-    DesiredAngle = &mMachine->GetFloat("DesiredAngle", Angle->Get());
+    DesiredAngle = &mMachine->GetFloat("DesiredAngle");
 }
 
 void LaserModel::OnManagedDisable() {

@@ -84,7 +84,8 @@ void ReplaceBricks::Replace(const FillerComponent& bricks, float depth) {
         for (std::int32_t j = 0; j < height; ++j) grid[at(i, j)] = bricks.Item(bounds.x + i, bounds.y + j);
 
     const auto fits = [&](const Detail& detail, std::int32_t i, std::int32_t j) {
-        if (i + detail.Width() > width || j + detail.Height() > height) return false;
+        if (std::int64_t{i} + detail.Width() > width || std::int64_t{j} + detail.Height() > height)
+            return false;
         for (std::int32_t x = 0; x < detail.Width(); ++x)
             for (std::int32_t y = 0; y < detail.Height(); ++y)
                 if (detail.Cell(x, y) && !grid[at(i + x, j + y)]) return false;
