@@ -30,7 +30,7 @@ endif()
 option(COGMIRE_UNITY "Compile the libraries and test programs in batches of sources" ON)
 set(COGMIRE_UNITY_BATCH 8 CACHE STRING "Sources per unity batch")
 
-# Sources named after the target compile alone: gcc flags a class (a coroutine frame too) whose member has
+# Sources given after the target compile alone: gcc flags a class (a coroutine frame too) whose member has
 # a type of an anonymous namespace once the file defining both is included into another unit.
 function(cogmire_unity target)
   if(COGMIRE_UNITY)
