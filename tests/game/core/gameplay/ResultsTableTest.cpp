@@ -145,6 +145,19 @@ TEST_F(ResultsTableTest, DestroyingTheBlockEndsTheSequence) {
     EXPECT_EQ(level->GetResultsTableModel(), nullptr);
 }
 
+// A choice made but not yet acted on when the block goes is dropped as well.
+TEST_F(ResultsTableTest, AChoiceNotYetActedOnIsDroppedWithTheBlock) {
+    UIGameSuccessPanel* screen = Show();
+    ASSERT_NE(screen, nullptr);
+    Click(screen->RepeatBtn);
+    level->DestroyObject(results);
+    level->ManagedFixedUpdate();
+    Frames(3);
+    EXPECT_TRUE(routes.empty());
+    EXPECT_EQ(hides, 0);
+    EXPECT_TRUE(Interface().Popups().empty());
+}
+
 TEST_F(ResultsTableTest, QuittingEndsTheSequence) {
     UIGameSuccessPanel* screen = Show();
     ASSERT_NE(screen, nullptr);
