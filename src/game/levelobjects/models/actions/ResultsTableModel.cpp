@@ -68,7 +68,8 @@ Host::Routine ResultsTableModel::ResultsSequence() {
     });
     interface->ShowPopup(screen, nullptr);
 
-    while (!mResult) co_await Host::NextFrame{};
+    // Asked once per frame, on one wait for the whole time the screen is open.
+    co_await Host::WaitUntil{[this] { return mResult; }};
 
     CloseScreen();
     if (mRepeat)
