@@ -1,10 +1,14 @@
 #include "game/levelobjects/models/heromisc/HeroInteraction.h"
 
 #include "game/common/classes/ClassTable.h"
+#include "game/core/gameplay/Level.h"
 #include "game/core/gameplay/LevelWorld.h"
 #include "game/core/progress/ProgressEventType.h"
 #include "game/core/progress/ProgressManager.h"
 #include "game/core/storage/SaveType.h"
+#include "game/core/ui/UIController.h"
+#include "game/core/ui/game/UILevelPart.h"
+#include "game/core/ui/levelselect/UILevelSelectorPanel.h"
 #include "game/levelobjects/models/collected/ChargeModel.h"
 #include "game/levelobjects/models/collected/CodeChipModel.h"
 #include "game/levelobjects/models/collected/EquipmentModel.h"
@@ -33,6 +37,7 @@
 #include "host/core/Engine.h"
 #include "host/core/Transform.h"
 #include "host/platform/Application.h"
+#include "host/platform/Logger.h"
 #include "nodus/base/Exceptions.h"
 #include "nodus/statemachine/scene/ISmMachine.h"
 #include "nodus/statemachine/scene/SmScene.h"
@@ -310,6 +315,8 @@ void HeroInteraction::TryToInteractOnEnter() {
         StartKey(*keyhole);
     } else if (auto* door = dynamic_cast<Portals::DoorModelEx*>(ready)) {
         if (!mWalkingIn) StartRoutine(WentInTheDoorExInteraction(*door));
+    } else if (auto* selector = dynamic_cast<Interactive::LevelSelectorModel*>(ready)) {
+        StartRoutine(SelectLevel(selector));
     } else if (auto* talk = dynamic_cast<Interactive::TalkWithNpcModel*>(ready)) {
         StartRoutine(Talk(talk));
     } else if (auto* spot = dynamic_cast<Interactive::InteractionWithSomethingModel*>(ready)) {
@@ -421,6 +428,78 @@ Host::Routine HeroInteraction::Something(Interactive::InteractionWithSomethingMo
     SetEnd();
     hold.Release();
     if (Model != nullptr && Model->InputPart != nullptr) Model->InputPart->ResetNonMovableActions();
+}
+
+namespace {
+
+// The selection's two ends, set by the lent panel; the handlers go with the selection however it ends.
+class SelectionWatch {
+public:
+    bool LevelSelected = false;
+    bool StopUsing = false;
+
+    SelectionWatch() = default;
+    SelectionWatch(const SelectionWatch&) = delete;
+    SelectionWatch& operator=(const SelectionWatch&) = delete;
+    ~SelectionWatch() { Forget(); }
+
+    void Watch(Core::UI::UILevelSelectorPanel& panel) {
+        mPanel = &panel;
+        mPlayToken = panel.OnPlayBtnPressed.Add([this] { LevelSelected = true; });
+        mHideToken = panel.OnHide.Add([this](Core::UI::UIPanel*) { StopUsing = true; });
+    }
+    void Forget() {
+        if (Core::UI::UILevelSelectorPanel* panel = mPanel.get()) {
+            panel->OnPlayBtnPressed.Remove(mPlayToken);
+            panel->OnHide.Remove(mHideToken);
+        }
+        mPanel.reset();
+    }
+
+private:
+    Host::Ref<Core::UI::UILevelSelectorPanel> mPanel;
+    Nodus::EventToken mPlayToken = 0;
+    Nodus::EventToken mHideToken = 0;
+};
+
+} // namespace
+
+Host::Routine HeroInteraction::SelectLevel(Interactive::LevelSelectorModel* selector) {
+    Host::Ref<Interactive::LevelSelectorModel> target(selector);
+    SelectionWatch result;
+    SetBegin();
+    InputHold hold(Model);
+    co_await Host::WaitForSeconds{TurnTimeTo(selector->InteractionPoint())};
+    Announce(target.get(), HeroInteractionType::SelectLevel);
+    co_await Host::WaitForSeconds{UseLevelSelectorTime * UseLevelSelectorActionOffset};
+    Host::Ref<Core::UI::UIHeroInteraction> lent;
+    try {
+        Interactive::LevelSelectorModel* terminal = target.get();
+        if (terminal == nullptr) throw Nodus::NullReferenceException();
+        lent = terminal->GetInteractionInterface(this);
+        auto* panel = dynamic_cast<Core::UI::UILevelSelectorPanel*>(lent.get());
+        if (panel == nullptr) throw Nodus::InvalidOperationException("the terminal lent no level selector panel");
+        result.Watch(*panel);
+        Core::Gameplay::Level* level = Model != nullptr ? Model->Level() : nullptr;
+        Core::UI::UIController* root = level != nullptr ? level->Services().Interface.get() : nullptr;
+        if (root == nullptr) throw Nodus::NullReferenceException();
+        panel->Owner = level->UIPart();
+        root->Show(panel, this);
+    } catch (...) {
+        Host::LogException(std::current_exception(), this);
+        result.StopUsing = true;
+    }
+    while (!result.LevelSelected && !result.StopUsing) co_await Host::NextFrame{};
+    result.Forget();
+    if (Core::UI::UIHeroInteraction* panel = lent.get())
+        if (Interactive::LevelSelectorModel* terminal = target.get()) terminal->ReturnInteractionInterface(panel);
+    hold.Release();
+    Announce(nullptr, HeroInteractionType::None);
+    SetEnd();
+    if (Interactive::LevelSelectorModel* terminal = target.get();
+        result.LevelSelected && terminal != nullptr && terminal->WelcomePort != nullptr)
+        terminal->WelcomePort->Execute(terminal->SelectedLevelId);
+    co_await Host::WaitForSeconds{UseLevelSelectorTime * (1.0f - UseLevelSelectorActionOffset)};
 }
 
 void HeroInteraction::BeginCustom() {

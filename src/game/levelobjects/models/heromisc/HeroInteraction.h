@@ -25,6 +25,7 @@ class DoorModelEx;
 namespace Assets::Scripts::LevelObjects::Models::Static::Interactive {
 class InteractionWithSomethingModel;
 class KeyholeModel;
+class LevelSelectorModel;
 class RepairModel;
 class TalkWithNpcModel;
 } // namespace Assets::Scripts::LevelObjects::Models::Static::Interactive
@@ -137,6 +138,7 @@ private:
     Host::Routine RefusedUse();
     Host::Routine Talk(Static::Interactive::TalkWithNpcModel* talk);
     Host::Routine Something(Static::Interactive::InteractionWithSomethingModel* spot);
+    Host::Routine SelectLevel(Static::Interactive::LevelSelectorModel* selector);
     void StartRepair(Static::Interactive::RepairModel& repair);
     void StartKey(Static::Interactive::KeyholeModel& keyhole);
     // The hero's walking speed, or 0 with a warning when it walks nothing.

@@ -19,6 +19,9 @@
 #include "game/levelobjects/models/static/interactive/InteractionWithSomethingModel.h"
 #include "game/levelobjects/models/static/interactive/KeyholeModel.h"
 #include "game/levelobjects/models/static/interactive/LeverModel.h"
+#include "game/levelobjects/models/static/interactive/LevelSelectorModel.h"
+#include "game/core/ui/UIController.h"
+#include "game/core/ui/levelselect/UILevelSelectorPanel.h"
 #include "game/levelobjects/models/static/interactive/RepairModel.h"
 #include "game/levelobjects/models/static/interactive/TalkWithNpcModel.h"
 #include "game/levelobjects/models/static/interactive/WiringCabinetModel.h"
@@ -510,6 +513,48 @@ TEST_F(HeroInteractionTest, ADoorWalkWithoutSpeedOrRoomEndsAtOnceInTheDark) {
         EXPECT_FLOAT_EQ(level->UIPart()->GamePanel->DarknessEffect->Darkness(), 1.0f);
         EXPECT_TRUE(hero->InputPart->Enable());
         EXPECT_EQ(Logs(Host::LogKind::Warning).empty(), test.speed > 0.0f);
+        TearDownLevel();
+        journal.clear();
+        times.clear();
+    }
+}
+
+TEST_F(HeroInteractionTest, ASelectionWelcomesOnlyAfterThePlayButton) {
+    const Nodus::GuidEx chosen{5, 6, 7, 8};
+    for (const bool play : {true, false}) {
+        SCOPED_TRACE(play ? "left with the play button" : "left with Back");
+        Load();
+        auto& selector = Place<Interactive::LevelSelectorModel>("interactive/LevelSelectorModel", "Selector", 6.0f);
+        Start();
+        Listen(selector.WelcomePort, "Selector.Welcome");
+        selector.SelectedLevelId = chosen;
+        selector.OnHighOnPort();
+        Frames(2);
+        ASSERT_EQ(interaction->ReadyToInteractObject(), &selector);
+        interaction->TryToInteractOnEnter();
+        EXPECT_FALSE(hero->InputPart->Enable());
+        const float announced = FramesUntil(State(HeroInteractionType::SelectLevel, "Selector"));
+        Assets::Scripts::Core::UI::UILevelSelectorPanel* panel = nullptr;
+        for (int i = 0; i < 60 && panel == nullptr; ++i) {
+            Frames(1);
+            panel = dynamic_cast<Assets::Scripts::Core::UI::UILevelSelectorPanel*>(interface->Top());
+        }
+        ASSERT_NE(panel, nullptr);
+        EXPECT_NEAR(Now() - announced, 0.5f, 2 * Frame);
+        EXPECT_EQ(panel->Selector, &selector);
+        Frames(30);
+        EXPECT_FALSE(Journalled(State(HeroInteractionType::None, "none")));
+        if (play)
+            panel->SelectLevelBtn_OnClick();
+        else
+            interface->Hide(panel);
+        const float ended = FramesUntil(State(HeroInteractionType::None, "none"));
+        EXPECT_TRUE(hero->InputPart->Enable());
+        Frames(40);
+        EXPECT_EQ(Count("port Selector.Welcome " + chosen.ToString()), play ? 1 : 0);
+        if (play) {
+            EXPECT_NEAR(TimeOf("port Selector.Welcome " + chosen.ToString()), ended, 2 * Frame);
+        }
         TearDownLevel();
         journal.clear();
         times.clear();

@@ -90,7 +90,9 @@ protected:
         auto listener = std::make_unique<Common::PortListener>(
             Common::PortListener::HighLabel([this, name](const Common::PortArgument& argument) {
                 const auto* text = std::get_if<std::string>(&argument);
-                journal.push_back("port " + name + (text != nullptr ? " " + *text : ""));
+                const auto* id = std::get_if<Nodus::GuidEx>(&argument);
+                journal.push_back("port " + name + (text != nullptr ? " " + *text : "") +
+                                  (id != nullptr ? " " + id->ToString() : ""));
                 times.push_back(Now());
             }));
         port->AddPort(listener.get());

@@ -4,11 +4,16 @@
 #include "game/levelobjects/models/common/Primary.h"
 #include "game/levelobjects/models/common/ports/IPort.h"
 #include "game/levelobjects/models/heromisc/IInteracting.h"
+#include "game/levelobjects/models/heromisc/IUIHeroInteraction.h"
 #include "game/levelobjects/models/heromisc/InteractionTrigger.h"
 #include "nodus/base/GuidEx.h"
 
 #include <string>
 #include <vector>
+
+namespace Assets::Scripts::Core::UI {
+class UILevelSelectorPanel;
+}
 
 namespace Assets::Scripts::LevelObjects::Models::Static::Interactive {
 
@@ -17,7 +22,8 @@ namespace Assets::Scripts::LevelObjects::Models::Static::Interactive {
 class LevelSelectorModel : public Common::Primary<Common::PositionedModel>,
                            public virtual Common::IInPorts,
                            public virtual Common::IOutPorts,
-                           public virtual HeroMisc::IInteractingObject {
+                           public virtual HeroMisc::IInteractingObject,
+                           public virtual HeroMisc::IUIHeroInteraction {
 public:
     // Editor-set.
     std::string mLabel;
@@ -25,7 +31,13 @@ public:
     Common::InPort* EnablePort = nullptr;
     Common::InPort* DisablePort = nullptr;
     Common::OutPort* WelcomePort = nullptr;
+    Core::UI::UILevelSelectorPanel* InteractionUITemplate = nullptr;
     Nodus::GuidEx SelectedLevelId;
+
+    // A panel made from the template, with this terminal as its selector.
+    Core::UI::UIHeroInteraction* GetInteractionInterface(const void* sender) override;
+    // Takes the panel back and destroys it.
+    void ReturnInteractionInterface(Core::UI::UIHeroInteraction* panel) override;
 
     Nodus::Physics::PxBody* Trigger() const { return mTrigger.Body(); }
 
@@ -46,6 +58,7 @@ public:
 
 private:
     HeroMisc::InteractionTrigger mTrigger;
+    Core::UI::UILevelSelectorPanel* mUIInstance = nullptr;
 };
 
 } // namespace Assets::Scripts::LevelObjects::Models::Static::Interactive
