@@ -204,6 +204,10 @@ TEST_F(HeroInteractionTest, UseOfAButtonTurnsWaitsPressesAsTheHeroAndEnds) {
         Hold(InputAction::None);
         const float begin = Now();
         const float announced = FramesUntil(State(HeroInteractionType::PushOnButton, "Button"));
+        // The hero's machine marks the use as running for the hero's Idle.
+        Frames(2);
+        EXPECT_TRUE(interaction->InInteractionState());
+        EXPECT_FALSE(hero->Idle());
         const float signalled = FramesUntil("port Button.Signal Hero");
         const float ended = FramesUntil(State(HeroInteractionType::None, "none"));
         const float turn = behind ? 0.5f : 0.0f;
