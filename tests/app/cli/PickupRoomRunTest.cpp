@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <unistd.h>
 
@@ -30,6 +31,24 @@ TEST(PickupRoomRunTest, WalkingRightTheHeroCarriesOneOfEachPickup) {
                            "KeyModel x1, QuestItemMapItemModel x1, StoryChipModel x1\n"),
               std::string::npos)
         << run.out;
+    fs::remove_all(root);
+}
+
+// Stopped at the button past the pickups, a press of Use runs the hero's one-second push on it.
+TEST(PickupRoomRunTest, UsingTheButtonAtTheEndIsReportedWithItsTimes) {
+    const fs::path root = fs::temp_directory_path() / ("cogmire-pickup-use-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    const fs::path content = fs::path(COGMIRE_SOURCE_DIR) / "content";
+    const AppTests::Result run = AppTests::Cogmire(
+        "run --content " + AppTests::Quoted(content) + " --data " + AppTests::Quoted(root / "data") +
+        " --level PickupRoom --seconds 7 --input " + AppTests::Quoted(content / "inputs" / "WalkRightAndUse.txt"));
+    EXPECT_EQ(run.code, 0) << run.out;
+    std::smatch use;
+    ASSERT_TRUE(std::regex_search(
+        run.out, use,
+        std::regex(R"(\nhero interaction: PushOnButton with Button-\d+ at (\d+\.\d{3}) s, ended at (\d+\.\d{3}) s\n)")))
+        << run.out;
+    EXPECT_NEAR(std::stof(use[2]) - std::stof(use[1]), 1.0f, 0.05f) << run.out;
     fs::remove_all(root);
 }
 
