@@ -165,6 +165,8 @@ TEST_F(HeroMotionsTest, ElevenTeleportsOverTenPlacesVisitTheFirstTwice) {
 
 TEST_F(HeroMotionsTest, TheHeroAndItsDoubleSpeakThroughTheirBubbles) {
     EXPECT_EQ(hero->GetSpeechAnchor(), hero->View->SpeechAnchor);
+    ASSERT_NE(hero->GetSpeakEffect(), nullptr);
+    EXPECT_EQ(hero->GetSpeakEffect()->Root, &hero->transform());
     EXPECT_EQ(hero->GetColor(), HeroMisc::HeroModel::DialogBorderColor);
     EXPECT_EQ(RunToEnd(hero->MakeSomething(Common::SpeechActorActions::Take, this)), 1);
 
