@@ -1,6 +1,7 @@
 #include "game/core/GameClasses.h"
 
 #include "game/effects/BubbleSpeakEffect.h"
+#include "game/effects/LevelPostProcessor.h"
 #include "game/effects/PressureDestructionEffect.h"
 #include "game/effects/TakeCollectableEffect.h"
 
@@ -10,6 +11,7 @@ void DeclareEffects(ClassTable& table) {
     Effects::PressureDestructionEffect::Declare(table);
     Effects::TakeCollectableEffect::Declare(table);
     Effects::BubbleSpeakEffect::Declare(table);
+    Effects::LevelPostProcessor::Declare(table);
 }
 
 } // namespace Assets::Scripts
