@@ -21,6 +21,7 @@
 #include "game/devtools/DigestProbe.h"
 #include "game/devtools/HeroProbe.h"
 #include "game/devtools/HurtReport.h"
+#include "game/devtools/InteractionReport.h"
 #include "game/devtools/LanguageReport.h"
 #include "game/devtools/ScreenControlsReport.h"
 #include "game/devtools/ScriptDevices.h"
@@ -395,6 +396,8 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     const Host::Ref<HeroProbe> heroProbe = playLevel != nullptr ? &HeroProbe::Attach(*playLevel) : nullptr;
     std::optional<HurtReport> hurt;
     if (playLevel != nullptr) hurt.emplace(*playLevel, engine.classes());
+    std::optional<InteractionReport> uses;
+    if (playLevel != nullptr) uses.emplace(*playLevel);
 
     const double playStart = engine.time().unscaledTimeAsDouble();
     languages.StartPlay(playStart);
@@ -405,12 +408,14 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     float lastFrameStart = 0.0f;
     // Routes reached in play hand over to the next level, where play goes on.
     RouteReport routes(*controller, out);
+    ResultsReport results(*controller, engine.time(), options.Results, out);
     Host::Ref<HeroProbe> laterProbe;
     for (int i = 0; i < playFrames; ++i) {
         lastFrameStart = static_cast<float>(engine.time().unscaledTimeAsDouble() - playStart);
         input.Feed(lastFrameStart);
         engine.tasks().WaitForWorkerJobs(std::chrono::seconds(30));
         loop.RunFrame();
+        results.Poll();
         if (routes.Poll())
             if (auto* next = dynamic_cast<Core::Gameplay::Level*>(controller->ActiveLevel())) {
                 laterProbe = &HeroProbe::Attach(*next);
@@ -454,6 +459,9 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     }
     if (stillActive && playLevel != nullptr) {
         out << HeroProbe::Report(routes.RouteTaken() ? laterProbe.get() : heroProbe.get(), *playLevel) << "\n";
+        if (const auto inventory = InteractionReport::InventoryLine(*playLevel)) out << *inventory << "\n";
+        if (uses && !routes.RouteTaken())
+            for (const std::string& line : uses->Lines()) out << line << "\n";
         if (const auto* walker = playLevel->Root != nullptr
                                      ? playLevel->Root->GetComponentInChildren<TestWalkerModel>()
                                      : nullptr) {
