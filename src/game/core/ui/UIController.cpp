@@ -40,6 +40,12 @@ void UIController::RegisterPart(UIPart& part) {
 
 void UIController::UnregisterPart(UIPart& part) {
     Prune();
+    for (std::size_t i = mPopups.size(); i-- > 0;) {
+        UIPanel* popup = mPopups[i].get();
+        if (popup->GetOwner() != &part) continue;
+        mPopups.erase(mPopups.begin() + static_cast<std::ptrdiff_t>(i));
+        HidePanel(*popup);
+    }
     for (std::size_t i = mPanels.size(); i-- > 0;) {
         UIPanel* panel = mPanels[i].get();
         if (panel->GetOwner() != &part) continue;
@@ -56,6 +62,7 @@ void UIController::Show(UIPanel* panel, Host::Object* sender) {
         return;
     }
     Prune();
+    HidePopups();
     UIPanel* formerTop = Top();
     const auto at = std::find(mPanels.begin(), mPanels.end(), panel);
     if (at != mPanels.end()) {
@@ -66,7 +73,11 @@ void UIController::Show(UIPanel* panel, Host::Object* sender) {
         mPanels.emplace_back(panel);
         if (formerTop != nullptr) HidePanel(*formerTop);
     }
+    Present(*panel, sender);
+}
 
+void UIController::Present(UIPanel& shown, Host::Object* sender) {
+    UIPanel* panel = &shown;
     panel->transform().SetParent(&transform(), false);
     if (auto* rect = panel->sceneObject().GetComponent<Host::RectTransform>()) {
         rect->anchorMin = {0.0f, 0.0f};
@@ -87,12 +98,56 @@ void UIController::Hide(UIPanel* panel) {
         Host::LogError("You try to close '" + name + "' closed panel.");
         return;
     }
+    if (at + 1 == mPanels.end()) HidePopups();
     mPanels.erase(at);
     HidePanel(*panel);
 }
 
+void UIController::ShowPopup(UIPanel* panel, Host::Object* sender) {
+    if (panel == nullptr) {
+        Host::LogError("Panel is null.");
+        return;
+    }
+    Prune();
+    UIPanel* covered = !mPopups.empty() ? mPopups.back().get() : Top();
+    if (covered == panel) return;
+    if (covered != nullptr && covered->IsActivated()) covered->Deactivate();
+    mPopups.emplace_back(panel);
+    Present(*panel, sender);
+}
+
+void UIController::ReturnToPreviousPanel(Host::Object* sender) {
+    Prune();
+    if (!mPopups.empty()) {
+        HidePopups();
+        if (UIPanel* top = Top(); top != nullptr && !top->IsActivated()) top->Show(sender);
+        return;
+    }
+    if (mPanels.empty()) return;
+    UIPanel* top = mPanels.back().get();
+    mPanels.pop_back();
+    HidePanel(*top);
+    if (UIPanel* below = Top()) Present(*below, sender);
+}
+
+std::vector<UIPanel*> UIController::Popups() const {
+    std::vector<UIPanel*> popups;
+    for (const Host::Ref<UIPanel>& popup : mPopups)
+        if (UIPanel* live = popup.get()) popups.push_back(live);
+    return popups;
+}
+
+void UIController::HidePopups() {
+    while (!mPopups.empty()) {
+        UIPanel* popup = mPopups.back().get();
+        mPopups.pop_back();
+        if (popup != nullptr) HidePanel(*popup);
+    }
+}
+
 void UIController::HideAll() {
     Prune();
+    HidePopups();
     while (!mPanels.empty()) {
         UIPanel* panel = mPanels.back().get();
         mPanels.pop_back();
@@ -122,6 +177,7 @@ void UIController::HidePanel(UIPanel& panel) {
 
 void UIController::Prune() {
     std::erase_if(mPanels, [](const Host::Ref<UIPanel>& panel) { return panel.get() == nullptr; });
+    std::erase_if(mPopups, [](const Host::Ref<UIPanel>& panel) { return panel.get() == nullptr; });
 }
 
 void UIController::Declare(ClassTable& table) {

@@ -60,8 +60,14 @@ public:
     // Takes the panel out of the stack, deactivates it if active, hides it, switches it off and puts it back
     // under its owner part. A panel not in the stack only logs an error.
     void Hide(UIPanel* panel);
-    // Hides every panel, top first.
+    // Hides every popup and then every panel, top first.
     void HideAll();
+    // Shows the panel over the top popup or panel, which is deactivated but stays visible.
+    void ShowPopup(UIPanel* panel, Host::Object* sender = nullptr);
+    // With popups open, hides them all, newest first, and shows the top panel again; otherwise hides the
+    // top panel and shows the one below it, if any. Either way for the sender.
+    void ReturnToPreviousPanel(Host::Object* sender);
+    std::vector<UIPanel*> Popups() const;
 
     // The live panels of the stack, bottom first.
     std::vector<UIPanel*> Panels() const;
@@ -71,11 +77,14 @@ public:
 
 private:
     static void HidePanel(UIPanel& panel);
+    void Present(UIPanel& panel, Host::Object* sender);
+    void HidePopups();
     // Drops the entries of panels destroyed meanwhile.
     void Prune();
 
     // Watched: a panel may be destroyed while it is in the stack.
     std::vector<Host::Ref<UIPanel>> mPanels;
+    std::vector<Host::Ref<UIPanel>> mPopups;
     bool mAwake = false;
 };
 
