@@ -2,6 +2,9 @@
 
 #include "game/core/ui/inputsetup/UIButtonsInputSetupPanel.h"
 #include "game/core/ui/inputsetup/UIButtonsInputSetupPanel_ActionLabel.h"
+#include "game/core/ui/inputsetup/UIEditFieldIconController.h"
+#include "game/core/ui/inputsetup/UIInputSetupItem.h"
+#include "game/core/ui/inputsetup/UIKeyboardInputSetupProcessPopup.h"
 #include "game/core/ui/inputsetup/UIScreenInputSetupItem.h"
 #include "game/core/ui/inputsetup/UIScreenInputSetupPanel.h"
 
@@ -15,6 +18,10 @@ void DeclareUiInputSetup(ClassTable& table) {
     UIJoystickInputSetupPanel::Declare(table);
     UIScreenInputSetupItem::Declare(table);
     UIScreenInputSetupPanel::Declare(table);
+    UIKeyboardInputSetupProcessPopup::Declare(table);
+    UIEditFieldIcon::Declare(table);
+    UIEditFieldIconController::Declare(table);
+    UIInputSetupItem::Declare(table);
 }
 
 } // namespace Assets::Scripts
