@@ -25,6 +25,7 @@
 #include "game/devtools/ScreenControlsReport.h"
 #include "game/devtools/ScriptDevices.h"
 #include "game/devtools/SignalTrace.h"
+#include "game/devtools/SlidesReport.h"
 #include "game/devtools/PresentationReport.h"
 #include "game/devtools/RouteReport.h"
 #include "game/devtools/TestWalkerModel.h"
@@ -346,7 +347,12 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     };
     const auto idOf = [](const Core::Gameplay::BaseLevel* level) {
         const auto* playLevel = dynamic_cast<const Core::Gameplay::Level*>(level);
-        return playLevel != nullptr ? playLevel->Id() : Nodus::GuidEx::Empty;
+        if (playLevel != nullptr) return playLevel->Id();
+        // Levels without objects are known by their scene's catalogue entry.
+        const Core::LevelsDefines* catalogue = Core::DefaultTemplatesLinker::Instance().LevelsDefines;
+        const Core::LevelDefineDesc* entry =
+            catalogue != nullptr && level != nullptr ? catalogue->TryGet(level->SceneName()) : nullptr;
+        return entry != nullptr ? entry->Id : Nodus::GuidEx::Empty;
     };
     Core::Gameplay::BaseLevel* level = awakeLevel("");
     if (level == nullptr) return outcome;
@@ -369,6 +375,24 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
         if (level == nullptr) return outcome;
         out << fmt::format("level asked for: {} ({}), up at {:.3f} s, frame {}\n", level->SceneName(),
                            idOf(level).ToString(), engine.time().unscaledTime(), engine.time().frameCount());
+    }
+    // Without a script the slides move on by themselves, and play goes on in the level they lead to.
+    if (Core::ComicsLevel* slides = SlidesReport::SlidesOf(level); slides != nullptr && script.empty()) {
+        SlidesReport report(*slides);
+        runUntil([&] {
+            report.Advance();
+            Core::Gameplay::BaseLevel* active = controller->ActiveLevel();
+            return report.ViewComplete() && !controller->InLoadingLevelState() && active != level &&
+                   active != nullptr && active->IsAwake();
+        });
+        printed = PrintMessages(out, printed, problems);
+        out << report.Line() << "\n";
+        if (report.ViewComplete()) {
+            level = awakeLevel("");
+            if (level == nullptr) return outcome;
+            out << fmt::format("level after the slides: {} ({}), up at {:.3f} s, frame {}\n", level->SceneName(),
+                               idOf(level).ToString(), engine.time().unscaledTime(), engine.time().frameCount());
+        }
     }
     outcome.Loaded = true;
 
