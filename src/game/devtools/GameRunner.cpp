@@ -358,9 +358,32 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     if (level == nullptr) return outcome;
     out << fmt::format("first level after the logo: {} ({}), up at {:.3f} s, frame {}\n", level->SceneName(),
                        idOf(level).ToString(), engine.time().unscaledTime(), engine.time().frameCount());
+    // Slides move on by themselves once their minimum time is over; play, and the script, go on in the level
+    // they lead to. False when no level came up after them.
+    const auto passSlides = [&]() {
+        Core::ComicsLevel* slides = SlidesReport::SlidesOf(level);
+        if (slides == nullptr) return true;
+        SlidesReport report(*slides);
+        runUntil([&] {
+            report.Advance();
+            Core::Gameplay::BaseLevel* active = controller->ActiveLevel();
+            return report.ViewComplete() && !controller->InLoadingLevelState() && active != level &&
+                   active != nullptr && active->IsAwake();
+        });
+        printed = PrintMessages(out, printed, problems);
+        out << report.Line() << "\n";
+        if (!report.ViewComplete()) return true;
+        level = awakeLevel("");
+        if (level == nullptr) return false;
+        out << fmt::format("level after the slides: {} ({}), up at {:.3f} s, frame {}\n", level->SceneName(),
+                           idOf(level).ToString(), engine.time().unscaledTime(), engine.time().frameCount());
+        return true;
+    };
+    const std::string firstScene = level->SceneName();
+    if ((options.Level.empty() || options.Level == firstScene) && !passSlides()) return outcome;
     services.FirstLevelUp(out, err, runFrames);
 
-    if (!options.Level.empty() && options.Level != level->SceneName()) {
+    if (!options.Level.empty() && options.Level != firstScene) {
         const Core::LevelsDefines* catalogue = Core::DefaultTemplatesLinker::Instance().LevelsDefines;
         const Core::LevelDefineDesc* asked =
             catalogue != nullptr ? catalogue->TryGet(options.Level) : nullptr;
@@ -375,24 +398,7 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
         if (level == nullptr) return outcome;
         out << fmt::format("level asked for: {} ({}), up at {:.3f} s, frame {}\n", level->SceneName(),
                            idOf(level).ToString(), engine.time().unscaledTime(), engine.time().frameCount());
-    }
-    // Without a script the slides move on by themselves, and play goes on in the level they lead to.
-    if (Core::ComicsLevel* slides = SlidesReport::SlidesOf(level); slides != nullptr && script.empty()) {
-        SlidesReport report(*slides);
-        runUntil([&] {
-            report.Advance();
-            Core::Gameplay::BaseLevel* active = controller->ActiveLevel();
-            return report.ViewComplete() && !controller->InLoadingLevelState() && active != level &&
-                   active != nullptr && active->IsAwake();
-        });
-        printed = PrintMessages(out, printed, problems);
-        out << report.Line() << "\n";
-        if (report.ViewComplete()) {
-            level = awakeLevel("");
-            if (level == nullptr) return outcome;
-            out << fmt::format("level after the slides: {} ({}), up at {:.3f} s, frame {}\n", level->SceneName(),
-                               idOf(level).ToString(), engine.time().unscaledTime(), engine.time().frameCount());
-        }
+        if (!passSlides()) return outcome;
     }
     outcome.Loaded = true;
 
