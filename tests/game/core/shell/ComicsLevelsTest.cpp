@@ -84,19 +84,24 @@ TEST_F(ComicsLevelsTest, RequestsDuringTheMinimumTimeAreDroppedAndLaterOnesAdvan
     EXPECT_TRUE(Story().IsPlaying());
     Core::UI::UIWaitForUserActivityButton* next = Story().WaitForUserActivityBtn;
     EXPECT_TRUE(next->sceneObject().activeSelf());
+    ASSERT_TRUE(RunUntil([&] { return next->IsAvailable(); }));
+    Click(next);
+    int shownAt = -1;
+    Story().OnSlideShow.Add([&](int index) { shownAt = index; });
+    ASSERT_TRUE(RunUntil([&] { return shownAt == 1; }));
     EXPECT_FALSE(next->IsAvailable());
 
-    RunFor(0.5f);
+    // Asked for at once, and half a second later: both within the slide's first second.
     Click(Story().ScreenBtn);
+    RunFor(0.5f);
     Started(InputAction::Use);
-    RunFor(0.7f);
-    EXPECT_EQ(ShownSlide(), 0) << "asked for during the first second";
+    RunFor(0.6f);
+    EXPECT_EQ(ShownSlide(), 1);
     EXPECT_TRUE(next->IsAvailable());
 
     Click(Story().ScreenBtn);
     RunFor(0.05f);
-    EXPECT_EQ(ShownSlide(), 1);
-    EXPECT_FALSE(next->IsAvailable());
+    EXPECT_EQ(ShownSlide(), 2);
 }
 
 TEST_F(ComicsLevelsTest, ShotUseAndTheContinueButtonEachAdvanceOneSlide) {
@@ -313,17 +318,20 @@ TEST_F(ComicsLevelsTest, TheLogoLevelLetsTheProgressChooseAfterItsMinimumTime) {
     Write("scenes/TestLogo.json", R"({"objects": [{"name": "Level", "components": [
       {"type": "LogoLevel", "fields": {"UITemplate": {"template": "TestLogoInterface", "component": "UILogoPart"}}}]}]})");
     AddLevel("TestLogo", "000000000000000000000000000000b1");
-    ApplicationController& application = Open(GuidEx("000000000000000000000000000000b1"));
+    ApplicationController& application = StartApplication();
+    Host::Task<void> load = application.LoadLevel(GuidEx("000000000000000000000000000000b1"));
+    ASSERT_TRUE(RunUntil([&] {
+        const Core::Gameplay::BaseLevel* level = application.ActiveLevel();
+        return level != nullptr && level->IsAwake();
+    }));
+    const double awake = engine->time().timeAsDouble();
     ASSERT_EQ(application.ActiveLevel()->SceneName(), "TestLogo");
     const Core::UI::UIPanel* logo = Interface().Top();
     ASSERT_NE(logo, nullptr);
     EXPECT_EQ(logo->sceneObject().name(), "Panel");
-    const float shownAt = engine->time().time();
-    RunFor(1.9f);
-    EXPECT_FALSE(application.InLoadingLevelState());
-    EXPECT_EQ(application.ActiveLevel()->SceneName(), "TestLogo");
+    ASSERT_TRUE(Finish(load));
     ASSERT_TRUE(RunUntil([&] { return application.InLoadingLevelState(); }));
-    EXPECT_GE(engine->time().time() - shownAt, 2.0f);
+    EXPECT_NEAR(engine->time().timeAsDouble() - awake, 2.0, 0.04);
     ASSERT_TRUE(RunUntil([&] { return !application.InLoadingLevelState(); }));
     EXPECT_EQ(application.ActiveLevel()->SceneName(), "IntroComics");
     EXPECT_EQ(ExceptionsText(), "");

@@ -161,7 +161,8 @@ TEST_F(RebindPanelTest, ACompletedCaptureIsStoredAndTheSelectionMovesOn) {
     Queue(Host::Key::J, false);
     Seconds(0.2f);
     EXPECT_FALSE(panel->IsCapturing());
-    EXPECT_EQ(Text(0), "J, W");
+    // The provider keeps one active binding of the group: the new one.
+    EXPECT_EQ(Text(0), "J");
     const std::optional<Core::Storage::Button> stored = application.UserKeyboardInfo()->Find(InputAction::Jump);
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->Path(), "<Keyboard>/j");
@@ -173,7 +174,7 @@ TEST_F(RebindPanelTest, ACompletedCaptureIsStoredAndTheSelectionMovesOn) {
     Frames(1);
     Queue(Host::Key::K, false);
     Seconds(0.2f);
-    EXPECT_EQ(Text(1), "K, Left Arrow");
+    EXPECT_EQ(Text(1), "K");
     EXPECT_EQ(panel->Selected(), panel->CloseBtn);
 
     Click(panel->ResetSetupBtn);

@@ -10,6 +10,7 @@
 #include "host/core/SceneObject.h"
 #include "host/input/InputControl.h"
 #include "host/input/InputDevice.h"
+#include "host/input/Gamepad.h"
 #include "host/input/InputSystem.h"
 #include "host/input/Keyboard.h"
 #include "host/ui/Image.h"
@@ -134,7 +135,9 @@ TEST_F(TextEffectsTest, AFittingTickerStaysAndALongerTextStartsAtZero) {
     ticker.Text->text = std::string(10, 'x');
     ticker.Effect->MarkDirtyText();
     EXPECT_TRUE(ticker.Effect->IsAnimating());
-    EXPECT_EQ(ticker.X(), 0.0f);
+    // Placed at 0, then its first step of the frame.
+    const float firstStep = -100.0f * ApplicationController::ClampedUnscaledDeltaTime();
+    EXPECT_EQ(ticker.X(), firstStep);
     Frames(30);
     EXPECT_LT(ticker.X(), -40.0f);
 
@@ -146,7 +149,7 @@ TEST_F(TextEffectsTest, AFittingTickerStaysAndALongerTextStartsAtZero) {
     EXPECT_EQ(ticker.X(), stopped);
     ticker.Effect->SetEnabled(true);
     EXPECT_TRUE(ticker.Effect->IsAnimating());
-    EXPECT_EQ(ticker.X(), 0.0f);
+    EXPECT_EQ(ticker.X(), firstStep);
 }
 
 TEST_F(TextEffectsTest, AScrollTextStepsThroughItsFrameOnGameTime) {
@@ -198,8 +201,10 @@ TEST(ConsoleTextTest, LinesInTheirColoursAndTheCursorByStyleAndBlink) {
     console.SetCursorEnableState(true);
     console.Update();
     EXPECT_EQ(console.ResultText(), "<color=#808080FF>-Press a key:</color>\n<b>><color=#000000ff>_</color></b>");
-    for (int i = 0; i < 21; ++i) engine.loop().RunFrame();
-    console.Update();
+    for (int i = 0; i < 21; ++i) {
+        engine.loop().RunFrame();
+        console.Update();
+    }
     EXPECT_EQ(console.ResultText(), "<color=#808080FF>-Press a key:</color>\n<b>><color=#ffffffff>_</color></b>");
     console.SetCursorStyle(LikeConsoleTextFormatter::CursorStyle::Waiting);
     console.Update();
@@ -243,7 +248,7 @@ TEST_F(KeyPopupTest, AKeyHeldAtOpeningDelaysThePromptAndWarnsOnceAfterASecond) {
     EXPECT_TRUE(Lines().empty()) << "no prompt while the key is held";
     Frames(40);
     ASSERT_EQ(Lines().size(), 1u);
-    EXPECT_EQ(Lines()[0].rfind("-Text not found", 0), 0u) << Lines()[0];
+    EXPECT_EQ(Lines()[0], "-" + Core::Localization::LocalizationManager::GetText(Nodus::GuidEx::Empty));
     EXPECT_EQ(popup->mTextFormatter.Style(), LikeConsoleTextFormatter::CursorStyle::Waiting);
     EXPECT_NE(popup->ConsoleText->text.find("<color=#FF0000FF>-"), std::string::npos) << popup->ConsoleText->text;
     Frames(120);
@@ -258,14 +263,17 @@ TEST_F(KeyPopupTest, AKeyHeldAtOpeningDelaysThePromptAndWarnsOnceAfterASecond) {
     EXPECT_EQ(popup->mTextFormatter.Style(), LikeConsoleTextFormatter::CursorStyle::Input);
 }
 
-TEST_F(KeyPopupTest, TwoKeysEchoTheLowerCodeAndTheEscapeKeyIsNeverEchoed) {
+TEST_F(KeyPopupTest, TwoKeysEchoTheLowerCodeAndButtonsOutsideTheListAreNeverEchoed) {
     Open();
     Frames(2);
     ASSERT_EQ(Lines().size(), 1u);
-    Queue(Host::Key::Escape, true);
+    Host::InputControl& button = *Host::Gamepad::current()->TryGetChildControl("buttonWest");
+    Host::InputDevice& pad = button.device();
+    std::vector<std::uint8_t> state(pad.state().begin(), pad.state().end());
+    button.WriteValueInto(state, 1.0f);
+    engine->input().QueueStateEvent(pad, state);
     Frames(5);
-    EXPECT_EQ(Lines().size(), 1u) << "escape is not in the list";
-    Queue(Host::Key::Escape, false);
+    EXPECT_EQ(Lines().size(), 1u) << "a gamepad button is not in the list";
     Queue(Host::Key::Z, true);
     Queue(Host::Key::A, true);
     Frames(2);
@@ -274,6 +282,10 @@ TEST_F(KeyPopupTest, TwoKeysEchoTheLowerCodeAndTheEscapeKeyIsNeverEchoed) {
     EXPECT_NE(popup->ConsoleText->text.find("<color=#FFFFFFFF><b>></b>A</color>"), std::string::npos);
     Queue(Host::Key::Z, false);
     Queue(Host::Key::A, false);
+    Frames(45);
+    EXPECT_EQ(Lines().size(), 2u) << "the held button delays the closing line";
+    button.WriteValueInto(state, 0.0f);
+    engine->input().QueueStateEvent(pad, state);
     Frames(40);
     ASSERT_EQ(Lines().size(), 3u);
     EXPECT_EQ(application.UIController()->Popups().size(), 1u);
@@ -297,6 +309,7 @@ TEST_F(KeyPopupTest, ClosingDuringTheCaptureStopsIt) {
 }
 
 TEST_F(KeyPopupTest, TheKeyListIsTheKeyboardsBetween8And319WithoutEscape) {
+    Open();
     const std::vector<Host::KeyCode>& keys = popup->mAvailableKeyCodesToConfigure;
     ASSERT_FALSE(keys.empty());
     EXPECT_EQ(keys.front(), Host::KeyCode::Backspace);
