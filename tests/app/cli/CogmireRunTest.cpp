@@ -439,7 +439,8 @@ TEST_F(CogmireRunTest, OnAndroidTheRecordsGoToTheCloudAndComeBack) {
     fs::remove(mRoot / "data" / "UserLevelsInfo.dat");
     const Result load = Run(android + "--cloud-load");
     ASSERT_EQ(load.code, 0) << load.out;
-    EXPECT_EQ(LineAfter(load.out, "cloud load: ok, "), "1 level records, 0 progress variables") << load.out;
+    // The progress variable is the intro slides' quest, completed on the way into the room.
+    EXPECT_EQ(LineAfter(load.out, "cloud load: ok, "), "1 level records, 1 progress variables") << load.out;
     EXPECT_EQ(LineAfter(load.out, "level record before play: "), record) << load.out;
     EXPECT_EQ(LineAfter(load.out, "analytics: "), "") << "the level's switch is off this time\n" << load.out;
 
