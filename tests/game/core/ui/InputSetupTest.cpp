@@ -7,6 +7,7 @@
 #include "game/core/storage/Control.h"
 #include "game/core/storage/UserKeyboardInfo.h"
 #include "game/core/storage/UserTouchInfo.h"
+#include "game/core/ui/UICommonPart.h"
 #include "game/core/ui/UIController.h"
 #include "game/core/ui/common/UIButton.h"
 #include "game/core/ui/common/UITickerEffect.h"
@@ -394,6 +395,47 @@ TEST_F(TouchEditorTest, ResetThenCloseStoresNothing) {
     EXPECT_EQ(writes, 1);
     Interface().Show(panel);
     EXPECT_EQ(Item(1).Position(), (Host::Vector2{315, 100}));
+}
+
+} // namespace
+} // namespace ShellTests
+
+namespace ShellTests {
+namespace {
+
+// The screens as the interface root's template authors them.
+TEST_F(InputSetupTest, TheInterfaceRootHoldsTheSetupScreensAndTheKeyPopup) {
+    UICommonPart& common = *Interface().CommonPart;
+    auto* keyboard = dynamic_cast<UIKeyboardInputSetupPanel*>(common.KeyboardInputSetupPanel);
+    auto* joystick = dynamic_cast<UIJoystickInputSetupPanel*>(common.JoystickInputSetupPanel);
+    auto* screen = dynamic_cast<UIScreenInputSetupPanel*>(common.ScreenInputSetupPanel);
+    ASSERT_NE(keyboard, nullptr);
+    ASSERT_NE(joystick, nullptr);
+    ASSERT_NE(screen, nullptr);
+
+    Interface().Show(keyboard);
+    ASSERT_EQ(keyboard->ActionLabels.size(), 6u);
+    EXPECT_EQ(keyboard->ActionLabels[2]->Label->text, "Space, W");
+    Interface().Show(joystick);
+    EXPECT_EQ(joystick->ActionLabels[2]->Label->text, "A");
+    Click(joystick->ActionLabels[2]->Button);
+    EXPECT_TRUE(joystick->IsCapturing());
+    Click(joystick->CloseBtn);
+    EXPECT_FALSE(joystick->IsCapturing()) << "hiding the screen ends the capture";
+
+    Interface().Show(screen);
+    EXPECT_EQ(screen->Controls.size(), 6u);
+    EXPECT_EQ(screen->Controls[0]->Position(), (Host::Vector2{150, 150}));
+    EXPECT_EQ(application.CameraController()->CullingMask(), Core::CullingTypes::DrawAllWithoutUI);
+    Click(screen->CloseBtn);
+
+    auto* popup = common.sceneObject().GetComponentInChildren<UIKeyboardInputSetupProcessPopup>(true);
+    ASSERT_NE(popup, nullptr);
+    Interface().ShowPopup(popup);
+    Frames(2);
+    ASSERT_FALSE(popup->mTextFormatter.Lines().empty());
+    EXPECT_EQ(popup->mTextFormatter.Lines()[0].Text, "-Press the key for the action:");
+    EXPECT_EQ(ExceptionsText(), "");
 }
 
 } // namespace
