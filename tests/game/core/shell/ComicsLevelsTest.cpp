@@ -6,12 +6,14 @@
 #include "game/core/shell/ComicsLevel.h"
 #include "game/core/storage/UserLevelsInfo.h"
 #include "game/core/storage/UserSettingsInfo.h"
+#include "game/core/ui/UICommonPart.h"
 #include "game/core/ui/UIController.h"
 #include "game/core/ui/UIStaticTextLocalizator.h"
 #include "game/core/ui/comics/UIComicsStoryPanel.h"
 #include "game/core/ui/comics/UIEndComicsStoryPanel.h"
 #include "game/core/ui/comics/UIIntroComicsPart.h"
 #include "game/core/ui/comics/UIIntroComicsPausePanel.h"
+#include "game/core/ui/common/UIBackground.h"
 #include "game/core/ui/common/UIButton.h"
 #include "game/core/ui/common/UIWaitForUserActivityButton.h"
 #include "host/core/SceneObject.h"
@@ -145,6 +147,15 @@ TEST_F(ComicsLevelsTest, EscOpensThePauseAsAPopupAndThePauseButtonAsAFullPanel) 
     Click(pause->CloseBtn);
     EXPECT_EQ(Interface().Top(), &story);
     EXPECT_TRUE(story.IsActivated());
+
+    // From the pause, the common settings; back from them, the pause, and from its background the slides.
+    Click(story.PauseBtn);
+    Click(pause->OpenSettingsMenuBtn);
+    EXPECT_EQ(Interface().Top(), Interface().CommonPart->SettingsPanel);
+    Interface().ReturnToPreviousPanel(nullptr);
+    EXPECT_EQ(Interface().Top(), pause);
+    Click(pause->Background);
+    EXPECT_EQ(Interface().Top(), &story);
 }
 
 TEST_F(ComicsLevelsTest, TheIntroSlidesCompleteTheirQuestAndOpenTheFirstIntroLevel) {
@@ -220,6 +231,8 @@ TEST_F(ComicsLevelsTest, ALaterVisitShowsTheLastSlideAtOnce) {
     EXPECT_FALSE(story.WaitForUserActivityBtn->sceneObject().activeSelf());
     EXPECT_EQ(story.Selected(), story.RateUsBtn);
     EXPECT_FALSE(ProgressManager::IsQuestCompleted(Progress::Achievements::Samurai)) << "only viewing awards it";
+    Click(story.RateUsBtn);
+    EXPECT_EQ(Interface().Top(), Interface().CommonPart->RateUsPanel);
 }
 
 TEST_F(ComicsLevelsTest, TheEndSlidesShowTheTotalsAndTheFirstOfTiedLevels) {

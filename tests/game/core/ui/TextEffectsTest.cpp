@@ -344,6 +344,29 @@ TEST_F(TextEffectsTest, AnIconControllerFadesItsIconsInTurnAndWithNoneDoesNothin
     Frames(62);
     EXPECT_EQ(controller->mActiveIndex, 0);
 
+    // One icon fades in and out over and over.
+    Host::SceneObject* single = Object("Single", nullptr, {100, 20});
+    single->SetActive(false);
+    auto* one = single->AddComponent<UIEditFieldIconController>();
+    Host::SceneObject* iconObject = Object("Icon", &single->transform(), {20, 20});
+    auto* icon = iconObject->AddComponent<UIEditFieldIcon>();
+    icon->Icon = iconObject->AddComponent<Host::Image>();
+    one->Items.push_back(icon);
+    single->SetActive(true);
+    int lit = 0;
+    bool counted = false;
+    for (int frame = 0; frame < 250; ++frame) {
+        Frames(1);
+        const float alpha = icon->Icon->color.a;
+        if (!counted && alpha > 0.9f) {
+            ++lit;
+            counted = true;
+        }
+        if (alpha < 0.1f) counted = false;
+    }
+    EXPECT_EQ(lit, 4) << "about a second per round";
+    EXPECT_EQ(one->mActiveIndex, 0);
+
     Host::SceneObject* empty = Object("Empty", nullptr, {100, 20});
     empty->SetActive(false);
     auto* none = empty->AddComponent<UIEditFieldIconController>();
