@@ -181,13 +181,16 @@ TEST_F(ComicsLevelsTest, TheEndSlidesAwardOnTheirSlidesAndRestartTheStory) {
     auto& story = dynamic_cast<Core::UI::UIEndComicsStoryPanel&>(Story());
     struct Seen {
         bool Samurai;
+        bool Master;
         bool Viewed;
     };
     const auto seen = [] {
         return Seen{ProgressManager::IsQuestCompleted(Progress::Achievements::Samurai),
+                    ProgressManager::IsQuestCompleted(Progress::Achievements::Master),
                     ProgressManager::IsQuestCompleted(Progress::Part3::ComputingNode::ComicsViewed)};
     };
     EXPECT_FALSE(seen().Samurai);
+    EXPECT_FALSE(seen().Master);
     EXPECT_FALSE(seen().Viewed);
     // While the slides play, the restart button only moves on.
     RunFor(1.1f);
@@ -195,6 +198,7 @@ TEST_F(ComicsLevelsTest, TheEndSlidesAwardOnTheirSlidesAndRestartTheStory) {
     RunFor(0.05f);
     EXPECT_EQ(ShownSlide(), 1);
     EXPECT_TRUE(seen().Samurai);
+    EXPECT_TRUE(seen().Master) << "no deaths and no saves used";
     EXPECT_FALSE(seen().Viewed);
     RunFor(1.1f);
     Click(story.ScreenBtn);
