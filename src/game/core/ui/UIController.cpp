@@ -13,8 +13,10 @@
 #include "host/platform/Logger.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/RectTransform.h"
+#include "nodus/base/Exceptions.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Assets::Scripts::Core::UI {
 
@@ -40,18 +42,13 @@ void UIController::RegisterPart(UIPart& part) {
 
 void UIController::UnregisterPart(UIPart& part) {
     Prune();
-    for (std::size_t i = mPopups.size(); i-- > 0;) {
-        UIPanel* popup = mPopups[i].get();
-        if (popup->GetOwner() != &part) continue;
-        mPopups.erase(mPopups.begin() + static_cast<std::ptrdiff_t>(i));
-        HidePanel(*popup);
-    }
-    for (std::size_t i = mPanels.size(); i-- > 0;) {
-        UIPanel* panel = mPanels[i].get();
-        if (panel->GetOwner() != &part) continue;
-        mPanels.erase(mPanels.begin() + static_cast<std::ptrdiff_t>(i));
-        HidePanel(*panel);
-    }
+    for (std::vector<Host::Ref<UIPanel>>* stack : {&mPanels, &mPopups})
+        for (std::size_t i = stack->size(); i-- > 0;) {
+            UIPanel* panel = (*stack)[i].get();
+            if (panel->GetOwner() != &part) continue;
+            stack->erase(stack->begin() + static_cast<std::ptrdiff_t>(i));
+            HidePanel(*panel);
+        }
     part.Controller = nullptr;
     part.transform().SetParent(nullptr, true);
 }
@@ -62,8 +59,14 @@ void UIController::Show(UIPanel* panel, Host::Object* sender) {
         return;
     }
     Prune();
+    const bool covered = !mPopups.empty();
     HidePopups();
     UIPanel* formerTop = Top();
+    if (covered && formerTop == panel) {
+        // Only covered by popups: it is in place and visible.
+        panel->Show(sender);
+        return;
+    }
     const auto at = std::find(mPanels.begin(), mPanels.end(), panel);
     if (at != mPanels.end()) {
         // The panels above it were covered, so hidden already; only the top one is showing.
@@ -73,20 +76,53 @@ void UIController::Show(UIPanel* panel, Host::Object* sender) {
         mPanels.emplace_back(panel);
         if (formerTop != nullptr) HidePanel(*formerTop);
     }
-    Present(*panel, sender);
+    ShowPanel(*panel, sender);
 }
 
-void UIController::Present(UIPanel& shown, Host::Object* sender) {
-    UIPanel* panel = &shown;
-    panel->transform().SetParent(&transform(), false);
-    if (auto* rect = panel->sceneObject().GetComponent<Host::RectTransform>()) {
+void UIController::ShowPanel(UIPanel& panel, Host::Object* sender) {
+    panel.transform().SetParent(&transform(), false);
+    panel.transform().SetSiblingIndex(transform().childCount() - 1);
+    if (auto* rect = panel.sceneObject().GetComponent<Host::RectTransform>()) {
         rect->anchorMin = {0.0f, 0.0f};
         rect->anchorMax = {1.0f, 1.0f};
         rect->anchoredPosition = {0.0f, 0.0f};
         rect->sizeDelta = {0.0f, 0.0f};
     }
-    panel->sceneObject().SetActive(true);
-    panel->Show(sender);
+    panel.sceneObject().SetActive(true);
+    panel.Show(sender);
+}
+
+void UIController::ShowPopup(UIPanel* panel, Host::Object* sender) {
+    if (panel == nullptr) {
+        Host::LogError("Panel is null.");
+        return;
+    }
+    Prune();
+    UIPanel* covered = !mPopups.empty() ? mPopups.back().get() : Top();
+    if (covered == nullptr) throw Nodus::IndexOutOfRangeException();
+    mPopups.emplace_back(panel);
+    if (covered->IsActivated()) covered->Deactivate();
+    ShowPanel(*panel, sender);
+}
+
+void UIController::ReturnToPreviousPanel(Host::Object* sender) {
+    Prune();
+    UIPanel* top = Top();
+    if (top == nullptr) throw Nodus::IndexOutOfRangeException();
+    if (!mPopups.empty()) {
+        HidePopups();
+        top->Show(sender);
+        return;
+    }
+    mPanels.pop_back();
+    HidePanel(*top);
+    if (UIPanel* below = Top()) ShowPanel(*below, sender);
+}
+
+void UIController::HidePopups() {
+    std::vector<Host::Ref<UIPanel>> popups = std::exchange(mPopups, {});
+    for (std::size_t i = popups.size(); i-- > 0;)
+        if (UIPanel* popup = popups[i].get()) HidePanel(*popup);
 }
 
 void UIController::Hide(UIPanel* panel) {
@@ -103,51 +139,9 @@ void UIController::Hide(UIPanel* panel) {
     HidePanel(*panel);
 }
 
-void UIController::ShowPopup(UIPanel* panel, Host::Object* sender) {
-    if (panel == nullptr) {
-        Host::LogError("Panel is null.");
-        return;
-    }
-    Prune();
-    UIPanel* covered = !mPopups.empty() ? mPopups.back().get() : Top();
-    if (covered == panel) return;
-    if (covered != nullptr && covered->IsActivated()) covered->Deactivate();
-    mPopups.emplace_back(panel);
-    Present(*panel, sender);
-}
-
-void UIController::ReturnToPreviousPanel(Host::Object* sender) {
-    Prune();
-    if (!mPopups.empty()) {
-        HidePopups();
-        if (UIPanel* top = Top(); top != nullptr && !top->IsActivated()) top->Show(sender);
-        return;
-    }
-    if (mPanels.empty()) return;
-    UIPanel* top = mPanels.back().get();
-    mPanels.pop_back();
-    HidePanel(*top);
-    if (UIPanel* below = Top()) Present(*below, sender);
-}
-
-std::vector<UIPanel*> UIController::Popups() const {
-    std::vector<UIPanel*> popups;
-    for (const Host::Ref<UIPanel>& popup : mPopups)
-        if (UIPanel* live = popup.get()) popups.push_back(live);
-    return popups;
-}
-
-void UIController::HidePopups() {
-    while (!mPopups.empty()) {
-        UIPanel* popup = mPopups.back().get();
-        mPopups.pop_back();
-        if (popup != nullptr) HidePanel(*popup);
-    }
-}
-
 void UIController::HideAll() {
-    Prune();
     HidePopups();
+    Prune();
     while (!mPanels.empty()) {
         UIPanel* panel = mPanels.back().get();
         mPanels.pop_back();
@@ -160,6 +154,13 @@ std::vector<UIPanel*> UIController::Panels() const {
     for (const Host::Ref<UIPanel>& panel : mPanels)
         if (UIPanel* live = panel.get()) panels.push_back(live);
     return panels;
+}
+
+std::vector<UIPanel*> UIController::Popups() const {
+    std::vector<UIPanel*> popups;
+    for (const Host::Ref<UIPanel>& popup : mPopups)
+        if (UIPanel* live = popup.get()) popups.push_back(live);
+    return popups;
 }
 
 UIPanel* UIController::Top() const {

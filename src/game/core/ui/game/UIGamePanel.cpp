@@ -4,6 +4,7 @@
 #include "game/core/ApplicationController.h"
 #include "game/core/storage/UserSettingsInfo.h"
 #include "game/core/ui/UIDarknessEffect.h"
+#include "game/core/ui/game/UIGameDialogPart.h"
 #include "game/core/ui/game/UIGameInputPart.h"
 #include "host/content/ClassTableFields.h"
 #include "host/core/Engine.h"
@@ -32,6 +33,7 @@ bool UIGamePanel::ScreenControlsShown() const {
 void UIGamePanel::Declare(ClassTable& table) {
     table.Class<UIGamePanel, UIPanel>("UIGamePanel")
         .Field("DarknessEffect", &UIGamePanel::DarknessEffect)
+        .Field("DialogPart", &UIGamePanel::DialogPart)
         .Field("InputPart", &UIGamePanel::InputPart)
         .Field("ScreenControls", &UIGamePanel::ScreenControls);
 }
