@@ -7,12 +7,17 @@
 #include "nodus/base/Exceptions.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Assets::Scripts::Core::UI {
 
 void UIDarknessEffect::SetChangingSpeed(float value) {
     if (!(value > 0.0f)) throw Nodus::ArgumentException("Changing speed must be greater then 0.");
     mChangingSpeed = value;
+}
+
+float UIDarknessEffect::CalculateDarknessSpeed(float desiredTime) const {
+    return std::fabs(1.0f - mDarkness) / desiredTime;
 }
 
 float UIDarknessEffect::CalculateDarknessRestTime() const {

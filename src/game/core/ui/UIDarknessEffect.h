@@ -24,6 +24,8 @@ public:
     // A speed of 0 or less (or none at all) fails with ArgumentException.
     void SetChangingSpeed(float value);
 
+    // The speed that reaches full darkness in that many seconds; 0 when it is fully dark already.
+    float CalculateDarknessSpeed(float desiredTime) const;
     // Seconds a fade to full darkness still takes at the current speed.
     float CalculateDarknessRestTime() const;
     // Seconds a fade back to clear still takes at the current speed.
