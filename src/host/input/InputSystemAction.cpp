@@ -13,7 +13,7 @@
 namespace Host {
 namespace {
 
-void LogFailure(std::exception_ptr error) {
+void LogActionFailure(std::exception_ptr error) {
     LogException(std::move(error));
 }
 
@@ -198,7 +198,7 @@ void InputSystemAction::Disable() {
     if (InProgress(mPhase)) {
         mPhase = InputActionPhase::Canceled;
         InputCallbackContext context{*this, mActiveControl, mPhase, mSystem->currentTime()};
-        canceled.Raise(LogFailure, context);
+        canceled.Raise(LogActionFailure, context);
     }
     mPhase = InputActionPhase::Disabled;
     mActiveControl = nullptr;
@@ -236,14 +236,14 @@ bool InputSystemAction::Raise(CallbackList<const InputCallbackContext&>& callbac
     mPhase = phase;
     mActiveControl = control;
     InputCallbackContext context{*this, control, phase, time};
-    callbacks.Raise(LogFailure, context);
+    callbacks.Raise(LogActionFailure, context);
     return mPhase == phase;
 }
 
 void InputSystemAction::Cancel(InputControl* control, double time) {
     mPhase = InputActionPhase::Canceled;
     InputCallbackContext context{*this, control, mPhase, time};
-    canceled.Raise(LogFailure, context);
+    canceled.Raise(LogActionFailure, context);
     if (mPhase == InputActionPhase::Canceled) {
         mPhase = InputActionPhase::Waiting;
         mActiveControl = nullptr;

@@ -8,13 +8,13 @@
 namespace Host {
 namespace {
 
-struct State {
+struct TextureRequestState {
     TextureSource source;
     int open = 0;
 };
 
-State& Static() {
-    static State state;
+TextureRequestState& TextureRequests() {
+    static TextureRequestState state;
     return state;
 }
 
@@ -25,7 +25,7 @@ int FrameNow() {
 } // namespace
 
 std::unique_ptr<TextureRequest> TextureRequest::Get(std::string url) {
-    State& state = Static();
+    TextureRequestState& state = TextureRequests();
     TextureAnswer answer;
     if (state.source) {
         answer = state.source(url);
@@ -52,19 +52,19 @@ bool TextureRequest::isDone() const {
 void TextureRequest::Dispose() {
     if (mDisposed) return;
     mDisposed = true;
-    if (Static().open > 0) --Static().open;
+    if (TextureRequests().open > 0) --TextureRequests().open;
 }
 
 void TextureRequest::SetSource(TextureSource source) {
-    Static().source = std::move(source);
+    TextureRequests().source = std::move(source);
 }
 
 int TextureRequest::openCount() {
-    return Static().open;
+    return TextureRequests().open;
 }
 
 void TextureRequest::Reset() {
-    Static() = State();
+    TextureRequests() = TextureRequestState();
 }
 
 } // namespace Host

@@ -10,7 +10,7 @@ namespace Nodus::Conversion {
 
 namespace {
 
-bool IsBlank(std::string_view text) {
+bool IsBlankRoute(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) {
         return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
     });
@@ -23,12 +23,12 @@ const Route& ToRoute(std::string_view value) {
 }
 
 bool IsRoute(std::string_view route) {
-    if (IsBlank(route) || route.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+    if (IsBlankRoute(route) || route.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
         return false;
     std::size_t begin = 0;
     while (true) {
         const std::size_t point = std::min(route.find('.', begin), route.size());
-        if (IsBlank(route.substr(begin, point - begin))) return false;
+        if (IsBlankRoute(route.substr(begin, point - begin))) return false;
         const int b = static_cast<int>(begin);
         const int e = static_cast<int>(point);
         if (!FastCheckName(route, b, e) && !FastCheckInt(route, b, e)) return false;

@@ -96,14 +96,14 @@ void CheckRange(std::size_t size, int offset) {
     }
 }
 
-void WriteWord(std::span<std::uint8_t> buffer, std::size_t at, std::uint32_t word) {
+void WriteParamWord(std::span<std::uint8_t> buffer, std::size_t at, std::uint32_t word) {
     buffer[at] = static_cast<std::uint8_t>(word);
     buffer[at + 1] = static_cast<std::uint8_t>(word >> 8);
     buffer[at + 2] = static_cast<std::uint8_t>(word >> 16);
     buffer[at + 3] = static_cast<std::uint8_t>(word >> 24);
 }
 
-std::uint32_t ReadWord(std::span<const std::uint8_t> buffer, std::size_t at) {
+std::uint32_t ReadParamWord(std::span<const std::uint8_t> buffer, std::size_t at) {
     return static_cast<std::uint32_t>(buffer[at]) | (static_cast<std::uint32_t>(buffer[at + 1]) << 8) |
            (static_cast<std::uint32_t>(buffer[at + 2]) << 16) |
            (static_cast<std::uint32_t>(buffer[at + 3]) << 24);
@@ -213,8 +213,8 @@ Param operator/(Param l, Param r) {
 void Param::Packing(std::span<std::uint8_t> buffer, int offset, Param value) {
     CheckRange(buffer.size(), offset);
     const auto at = static_cast<std::size_t>(offset);
-    WriteWord(buffer, at, value.m03);
-    WriteWord(buffer, at + 4, value.m47);
+    WriteParamWord(buffer, at, value.m03);
+    WriteParamWord(buffer, at + 4, value.m47);
 }
 
 void Param::Packing(std::span<std::uint8_t> buffer, int* offset, Param value) {
@@ -225,7 +225,7 @@ void Param::Packing(std::span<std::uint8_t> buffer, int* offset, Param value) {
 Param Param::UnpackingParam(std::span<const std::uint8_t> buffer, int offset) {
     CheckRange(buffer.size(), offset);
     const auto at = static_cast<std::size_t>(offset);
-    return Param(ReadWord(buffer, at), ReadWord(buffer, at + 4));
+    return Param(ReadParamWord(buffer, at), ReadParamWord(buffer, at + 4));
 }
 
 Param Param::UnpackingParam(std::span<const std::uint8_t> buffer, int* offset) {

@@ -18,12 +18,12 @@ std::vector<std::string_view> SplitAtPoints(std::string_view text) {
     }
 }
 
-std::uint32_t ReadWord(std::span<const std::uint8_t> bytes, std::size_t at) {
+std::uint32_t ReadVersionWord(std::span<const std::uint8_t> bytes, std::size_t at) {
     return static_cast<std::uint32_t>(bytes[at]) | static_cast<std::uint32_t>(bytes[at + 1]) << 8 |
            static_cast<std::uint32_t>(bytes[at + 2]) << 16 | static_cast<std::uint32_t>(bytes[at + 3]) << 24;
 }
 
-void WriteWord(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t word) {
+void WriteVersionWord(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t word) {
     for (std::size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(word >> (8 * i));
 }
 
@@ -55,8 +55,8 @@ Version::Version(std::span<const std::uint8_t> version, int offset) {
     if (offset < 0 || version.size() < 8 || static_cast<std::size_t>(offset) > version.size() - 8)
         throw ArgumentOutOfRangeException();
     auto at = static_cast<std::size_t>(offset);
-    mRelease = ReadWord(version, at);
-    mRevision = ReadWord(version, at + 4);
+    mRelease = ReadVersionWord(version, at);
+    mRevision = ReadVersionWord(version, at + 4);
 }
 
 std::string Version::ToString() const {
@@ -65,8 +65,8 @@ std::string Version::ToString() const {
 
 std::vector<std::uint8_t> Version::ToByteArray() const {
     std::vector<std::uint8_t> bytes(kPackedSize, 0);
-    WriteWord(bytes, 0, mRelease);
-    WriteWord(bytes, 4, mRevision);
+    WriteVersionWord(bytes, 0, mRelease);
+    WriteVersionWord(bytes, 4, mRevision);
     return bytes;
 }
 

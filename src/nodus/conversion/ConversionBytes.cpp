@@ -165,9 +165,9 @@ std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path) {
     return content;
 }
 
-class Md5 {
+class Md5Digest {
 public:
-    Md5() : mContext(EVP_MD_CTX_new(), &EVP_MD_CTX_free) {
+    Md5Digest() : mContext(EVP_MD_CTX_new(), &EVP_MD_CTX_free) {
         if (!mContext || EVP_DigestInit_ex(mContext.get(), EVP_md5(), nullptr) != 1)
             throw InvalidOperationException("md5 digest is not available");
     }
@@ -387,13 +387,13 @@ std::string FileToString(const std::filesystem::path& path) {
 }
 
 std::vector<std::uint8_t> FileToMd5(const std::filesystem::path& path) {
-    Md5 digest;
+    Md5Digest digest;
     ReadChunks(path, [&](std::span<const std::uint8_t> chunk) { digest.Update(chunk); });
     return digest.Final();
 }
 
 std::vector<std::uint8_t> ByteArrayToMd5(std::span<const std::uint8_t> data) {
-    Md5 digest;
+    Md5Digest digest;
     digest.Update(data);
     return digest.Final();
 }
@@ -501,7 +501,7 @@ std::string BytesToString(std::int64_t data) {
 
 namespace {
 
-bool IsBlank(std::string_view text) {
+bool IsBlankBytes(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
 }
 
@@ -510,13 +510,13 @@ bool IsBlank(std::string_view text) {
 bool IsMacAddress(std::string_view mac) {
     static const std::regex pattern(
         "^([0-9a-fA-F]{2}(-|:)){5}([0-9a-fA-F]{2})$|([0-9a-fA-F]{4}.){2}([0-9a-fA-F]{4})$");
-    if (IsBlank(mac)) return false;
+    if (IsBlankBytes(mac)) return false;
     return std::regex_search(mac.begin(), mac.end(), pattern);
 }
 
 bool IsIpAddress(std::string_view ip) {
     static const std::regex pattern("^([0-9]{1,3}\\.){3}([0-9]{1,3})$");
-    if (IsBlank(ip)) return false;
+    if (IsBlankBytes(ip)) return false;
     return std::regex_search(ip.begin(), ip.end(), pattern);
 }
 

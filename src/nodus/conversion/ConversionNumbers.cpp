@@ -409,7 +409,7 @@ template <class Ch> bool FastCheckNameImpl(std::basic_string_view<Ch> sources, i
 
 // The white space of names: ASCII white space and the Unicode separators,
 // decoded from UTF-8. A malformed sequence counts as a visible character.
-bool IsBlank(std::string_view text) {
+bool IsBlankNumber(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);
@@ -627,7 +627,7 @@ bool FastCheckName(std::u16string_view sources, int begin, int end) {
 }
 
 std::string NameValidation(const std::optional<std::string>& name) {
-    if (!name || IsBlank(*name)) throw ArgumentException("name cannot be null or empty");
+    if (!name || IsBlankNumber(*name)) throw ArgumentException("name cannot be null or empty");
     if (name->size() > static_cast<std::size_t>(std::numeric_limits<int>::max()) ||
         !FastCheckName(*name, 0, static_cast<int>(name->size()))) {
         throw ArgumentException("invalid name: " + *name + ", may contain only a-Z characters");
@@ -636,7 +636,7 @@ std::string NameValidation(const std::optional<std::string>& name) {
 }
 
 std::optional<std::string> NameValidationIgnoringNullOrWhiteSpace(const std::optional<std::string>& name) {
-    if (!name || IsBlank(*name)) return std::nullopt;
+    if (!name || IsBlankNumber(*name)) return std::nullopt;
     return NameValidation(name);
 }
 

@@ -16,7 +16,7 @@ bool IsWhite(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-bool IsDigit(char c) {
+bool IsDecimalDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
@@ -80,7 +80,7 @@ std::optional<Decimal> Decimal::Parse(std::string_view text) {
     bool point = false;
     for (; i < end; ++i) {
         const char c = text[i];
-        if (IsDigit(c)) {
+        if (IsDecimalDigit(c)) {
             digits.push_back(c);
             if (!point) ++integerDigits;
         } else if (c == '.' && !point) {

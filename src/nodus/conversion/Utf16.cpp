@@ -22,11 +22,11 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-bool IsHighSurrogate(char32_t unit) {
+bool IsHighUtf16(char32_t unit) {
     return unit >= 0xD800 && unit <= 0xDBFF;
 }
 
-bool IsLowSurrogate(char32_t unit) {
+bool IsLowUtf16(char32_t unit) {
     return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
@@ -36,10 +36,10 @@ std::string Utf8Of(std::u16string_view text, char32_t loneSurrogate) {
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char32_t unit = text[i];
-        if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+        if (IsHighUtf16(unit) && i + 1 < text.size() && IsLowUtf16(text[i + 1])) {
             const char32_t low = text[++i];
             AppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
-        } else if (loneSurrogate != 0 && (IsHighSurrogate(unit) || IsLowSurrogate(unit))) {
+        } else if (loneSurrogate != 0 && (IsHighUtf16(unit) || IsLowUtf16(unit))) {
             AppendUtf8(out, loneSurrogate);
         } else {
             AppendUtf8(out, unit);

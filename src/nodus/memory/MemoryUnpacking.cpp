@@ -9,7 +9,7 @@ namespace Nodus {
 
 namespace {
 
-std::int32_t StartOffset(std::size_t length, std::int32_t offset) {
+std::int32_t UnpackStartOffset(std::size_t length, std::int32_t offset) {
     if (offset < 0 || static_cast<std::size_t>(offset) > length)
         throw ArgumentOutOfRangeException("the offset must lie within the buffer");
     return offset;
@@ -20,12 +20,12 @@ std::int32_t StartOffset(std::size_t length, std::int32_t offset) {
 MemoryUnpacking::MemoryUnpacking(StorageBasePool* pool, std::int32_t level) : MemoryStorage(pool, level) {}
 
 MemoryUnpacking::MemoryUnpacking(std::span<std::uint8_t> data, std::int32_t offset) : MemoryStorage(data) {
-    mOffset = StartOffset(data.size(), offset);
+    mOffset = UnpackStartOffset(data.size(), offset);
 }
 
 MemoryUnpacking::MemoryUnpacking(std::vector<std::uint8_t>&& data, std::int32_t offset)
     : MemoryStorage(std::move(data)) {
-    mOffset = StartOffset(Buffer().size(), offset);
+    mOffset = UnpackStartOffset(Buffer().size(), offset);
 }
 
 std::span<const std::uint8_t> MemoryUnpacking::Data() const {

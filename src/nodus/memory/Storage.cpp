@@ -10,14 +10,14 @@ namespace Nodus {
 
 namespace {
 
-std::int32_t NotNegative(std::int32_t size) {
+std::int32_t NonNegativeSize(std::int32_t size) {
     return size < 0 ? 0 : size;
 }
 
 } // namespace
 
 Storage::Storage(StorageBasePool* pool, std::int32_t size, std::int32_t level)
-    : mSize(NotNegative(size)), mLevel(level), mPool(pool) {}
+    : mSize(NonNegativeSize(size)), mLevel(level), mPool(pool) {}
 
 void Storage::SetSize(std::int32_t size) {
     if (size < 0 || size > Capacity())
@@ -26,7 +26,7 @@ void Storage::SetSize(std::int32_t size) {
 }
 
 void Storage::Resize(std::int32_t size) {
-    size = NotNegative(size);
+    size = NonNegativeSize(size);
     if (size > Capacity())
         throw ArgumentOutOfRangeException("storage size must not exceed the buffer length");
     mRef.store(1, std::memory_order_release);

@@ -30,7 +30,7 @@ constexpr std::int64_t kMaxSize = std::numeric_limits<std::int32_t>::max();
 constexpr std::int64_t kMinNodeBytes = 8;
 constexpr std::int64_t kMinEntryBytes = 12;
 
-bool IsContainer(VarType type) {
+bool IsBinaryContainer(VarType type) {
     return type == VarType::List || type == VarType::Tree || type == VarType::Object;
 }
 
@@ -42,7 +42,7 @@ std::int64_t LeafSize(const Node& node) {
 void AddSize(std::int64_t& size, const Node& node, std::int32_t depth);
 
 [[gnu::always_inline]] inline void AddChildSize(std::int64_t& size, const Node& child, std::int32_t depth) {
-    if (IsContainer(child.mType))
+    if (IsBinaryContainer(child.mType))
         AddSize(size, child, depth);
     else
         size += LeafSize(child);
@@ -208,14 +208,14 @@ template <typename Sink> void Write(Sink& sink, const Node& node, std::int32_t d
 
 template <typename Sink>
 [[gnu::always_inline]] inline void WriteChild(Sink& sink, const Node& child, std::int32_t depth) {
-    if (IsContainer(child.mType))
+    if (IsBinaryContainer(child.mType))
         Write(sink, child, depth);
     else
         sink.Leaf(static_cast<std::int32_t>(child.mType), child.mData);
 }
 
 template <typename Sink> void Write(Sink& sink, const Node& node, std::int32_t depth) {
-    if (!IsContainer(node.mType)) {
+    if (!IsBinaryContainer(node.mType)) {
         sink.Leaf(static_cast<std::int32_t>(node.mType), node.mData);
         return;
     }

@@ -26,7 +26,7 @@ namespace {
 constexpr unsigned int kParseFlags = pugi::parse_default | pugi::parse_comments | pugi::parse_pi;
 constexpr const char* kIndent = "    ";
 
-bool IsContainer(VarType type) {
+bool IsXmlContainer(VarType type) {
     return type == VarType::List || type == VarType::Tree || type == VarType::Object;
 }
 
@@ -70,7 +70,7 @@ void SetType(pugi::xml_node element, const Node& node) {
 }
 
 void WriteContent(pugi::xml_node element, const Node& node, std::int32_t depth) {
-    if (IsContainer(node.mType)) {
+    if (IsXmlContainer(node.mType)) {
         VarAccess::CheckDepth(depth);
         for (const Var& child : node.mListVars) {
             const Node& childNode = *VarAccess::NodeOf(child);

@@ -13,6 +13,7 @@
 #include <unistd.h>
 #include <vector>
 
+namespace DeterminismTests {
 namespace {
 
 namespace fs = std::filesystem;
@@ -165,3 +166,4 @@ TEST(DigestEveryTest, LeavesTheFinalDigestAsItIs) {
 }
 
 } // namespace
+} // namespace DeterminismTests

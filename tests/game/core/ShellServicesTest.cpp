@@ -39,7 +39,7 @@ using Nodus::Variant::Var;
 namespace Achievements = Core::CMDefines::Progress::Achievements;
 
 // Two playable levels of the project's catalogue, and two progress keys of the test's own.
-const GuidEx Level01("e4aeb95557a4e6b199375e0b47b62c07");
+const GuidEx kLevel01("e4aeb95557a4e6b199375e0b47b62c07");
 const GuidEx IntroComics("9803b71db9141883a5dbfb424abd8904");
 const GuidEx IntroLevel1("4f32a295e7e60b6ca08e028c64f50ac5");
 const GuidEx SavedKey("000000000000000000000000000000a1");
@@ -109,7 +109,7 @@ protected:
     // A few runs in the records, one saved and one in-memory variable.
     static void Play(ApplicationController& application) {
         Storage::UserLevelsInfo& levels = *application.UserLevelsInfo();
-        levels.SetLevelLeave(Level01, 12.25f, {});
+        levels.SetLevelLeave(kLevel01, 12.25f, {});
         levels.SetLevelPassed(IntroLevel1, 3.5f, 0, {});
         application.UserProgressInfo()->SetVariable(SavedKey, Nodus::Param(true), Storage::SaveType::Storage);
         application.UserProgressInfo()->SetVariable(MemoryKey, Nodus::Param(4), Storage::SaveType::Memory);
@@ -165,14 +165,14 @@ TEST_F(ShellServicesTest, ALoadOnAnotherDeviceRestoresBothStoresAndClosesTheNoSa
         ASSERT_TRUE(save.IsCompletedSuccessfully()) << Failure(save);
     }
     ApplicationController& second = StartAnotherDevice();
-    EXPECT_EQ(second.UserLevelsInfo()->FindLevelInfo(Level01), nullptr);
+    EXPECT_EQ(second.UserLevelsInfo()->FindLevelInfo(kLevel01), nullptr);
     EXPECT_FALSE(Core::ProgressManager::IsQuestCompleted(Achievements::UsedSaves));
 
     Host::Task<void> load = second.LoadProgressFromCloud();
     ASSERT_TRUE(Finish(load));
     ASSERT_TRUE(load.IsCompletedSuccessfully()) << Failure(load);
 
-    const Storage::UserLevelInfo* left = second.UserLevelsInfo()->FindLevelInfo(Level01);
+    const Storage::UserLevelInfo* left = second.UserLevelsInfo()->FindLevelInfo(kLevel01);
     const Storage::UserLevelInfo* passed = second.UserLevelsInfo()->FindLevelInfo(IntroLevel1);
     ASSERT_NE(left, nullptr);
     ASSERT_NE(passed, nullptr);
@@ -190,15 +190,15 @@ TEST_F(ShellServicesTest, ALoadOnAnotherDeviceRestoresBothStoresAndClosesTheNoSa
     engine.reset();
     Core::ResetGameState();
     ApplicationController& third = Start("Android", mOtherData);
-    ASSERT_NE(third.UserLevelsInfo()->FindLevelInfo(Level01), nullptr);
-    EXPECT_EQ(third.UserLevelsInfo()->FindLevelInfo(Level01)->ElapsedTime, 12.25f);
+    ASSERT_NE(third.UserLevelsInfo()->FindLevelInfo(kLevel01), nullptr);
+    EXPECT_EQ(third.UserLevelsInfo()->FindLevelInfo(kLevel01)->ElapsedTime, 12.25f);
     EXPECT_TRUE(Core::ProgressManager::IsQuestCompleted(Achievements::UsedSaves));
 }
 
 // The whole saved game is checked first: a fault anywhere fails the load before either store changes.
 TEST_F(ShellServicesTest, ARefusedSavedGameChangesNeitherStore) {
     Storage::UserLevelInfo record;
-    record.Id = Level01;
+    record.Id = kLevel01;
     record.Version = 1;
     record.NumberOfDeaths = 9;
     record.SetActualBounds(Nodus::Bounds2i(0, 0, 40, 20));
@@ -241,7 +241,7 @@ TEST_F(ShellServicesTest, ARefusedSavedGameChangesNeitherStore) {
         EXPECT_EQ(DataFile(mData, "UserLevelsInfo.dat"), levelsFile) << c.name;
         EXPECT_EQ(DataFile(mData, "UserProgressInfo.dat"), progressFile) << c.name;
         ASSERT_EQ(application.UserLevelsInfo()->Levels().size(), records.size()) << c.name;
-        EXPECT_EQ(application.UserLevelsInfo()->FindLevelInfo(Level01)->NumberOfDeaths, 0) << c.name;
+        EXPECT_EQ(application.UserLevelsInfo()->FindLevelInfo(kLevel01)->NumberOfDeaths, 0) << c.name;
         EXPECT_TRUE(application.UserProgressInfo()->GetBoolVariable(SavedKey)) << c.name;
         EXPECT_FALSE(Core::ProgressManager::IsQuestCompleted(Achievements::UsedSaves)) << c.name;
     }
@@ -251,7 +251,7 @@ TEST_F(ShellServicesTest, ARefusedSavedGameChangesNeitherStore) {
     Host::Task<void> load = application.LoadProgressFromCloud();
     ASSERT_TRUE(Finish(load));
     ASSERT_TRUE(load.IsCompletedSuccessfully()) << Failure(load);
-    EXPECT_EQ(application.UserLevelsInfo()->FindLevelInfo(Level01)->NumberOfDeaths, 9);
+    EXPECT_EQ(application.UserLevelsInfo()->FindLevelInfo(kLevel01)->NumberOfDeaths, 9);
     EXPECT_EQ(application.UserLevelsInfo()->FindLevelInfo(IntroLevel1), nullptr);
     EXPECT_FALSE(application.UserProgressInfo()->GetBoolVariable(SavedKey));
     EXPECT_TRUE(Core::ProgressManager::IsQuestCompleted(Achievements::UsedSaves));
@@ -333,7 +333,7 @@ TEST_F(ShellServicesTest, ALevelReportsItsStartWhenItsRemoteSwitchIsOn) {
     Host::OnlineServices::OfflinePlatform().RemoteConfig().SetValue("LI_Level01", "true");
     ApplicationController& application = Start("Headless");
     const auto& events = Host::OnlineServices::OfflinePlatform().Analytics().Events();
-    for (const GuidEx& level : {Level01, IntroComics, Level01}) {
+    for (const GuidEx& level : {kLevel01, IntroComics, kLevel01}) {
         Host::Task<void> load = application.LoadLevel(level);
         ASSERT_TRUE(Finish(load));
         ASSERT_NE(application.ActiveLevel(), nullptr);

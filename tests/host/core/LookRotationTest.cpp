@@ -7,6 +7,7 @@
 #include <string>
 
 namespace HostTests {
+namespace LookRotationTests {
 namespace {
 
 using Host::Quaternion;
@@ -87,4 +88,5 @@ TEST(LookRotation, VectorAngleIsZeroForAZeroVector) {
 }
 
 } // namespace
+} // namespace LookRotationTests
 } // namespace HostTests

@@ -12,6 +12,7 @@
 #include <thread>
 
 namespace HostTests {
+namespace PlatformTests {
 namespace {
 
 using Host::DataFolder;
@@ -142,4 +143,5 @@ TEST_F(PlatformTest, TheScreenRefusesAnEmptyResolution) {
 }
 
 } // namespace
+} // namespace PlatformTests
 } // namespace HostTests

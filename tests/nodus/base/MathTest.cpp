@@ -7,6 +7,7 @@
 #include <limits>
 
 namespace Nodus {
+namespace MathTests {
 namespace {
 
 constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
@@ -191,4 +192,5 @@ TEST(MathTest, AnglesAndTrigonometry) {
 }
 
 } // namespace
+} // namespace MathTests
 } // namespace Nodus

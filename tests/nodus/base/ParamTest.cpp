@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+namespace ParamTests {
 namespace {
 
 using Nodus::Param;
@@ -352,3 +353,4 @@ TEST(ParamText, TextConstructorAndToParam) {
 }
 
 } // namespace
+} // namespace ParamTests

@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+namespace RouteTests {
 namespace {
 
 using Nodus::NodeRoute;
@@ -208,3 +209,4 @@ TEST_F(RouteTest, ThreadsShareOneRoutePerText) {
 }
 
 } // namespace
+} // namespace RouteTests

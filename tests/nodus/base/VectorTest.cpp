@@ -10,6 +10,7 @@
 #include <limits>
 
 namespace Nodus {
+namespace VectorTests {
 namespace {
 
 constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
@@ -127,4 +128,5 @@ TEST(Vector2iTest, HashTextAndConstants) {
 }
 
 } // namespace
+} // namespace VectorTests
 } // namespace Nodus

@@ -12,6 +12,7 @@ using Nodus::Version;
 namespace Conversion = Nodus::Conversion;
 using Bytes = std::vector<std::uint8_t>;
 
+namespace VersionTests {
 namespace {
 
 std::string FailureOf(const std::string& text) {
@@ -131,3 +132,4 @@ TEST(Version, QuickTextTest) {
 }
 
 } // namespace
+} // namespace VersionTests

@@ -11,6 +11,7 @@ using Nodus::Allocator;
 using Nodus::Containers::LnkList;
 using Nodus::Containers::LnkListNode;
 
+namespace LnkListTests {
 namespace {
 
 using Node = LnkListNode<char>;
@@ -301,3 +302,4 @@ TEST_F(LnkListTest, ANodeEnumeratesFromItselfOnward) {
 }
 
 } // namespace
+} // namespace LnkListTests

@@ -11,12 +11,13 @@
 #include <map>
 #include <vector>
 
+namespace TriangulatorTests {
+namespace {
+
 using Nodus::Vector2f;
 using Nodus::Triangulator::Calculator;
 using Nodus::Triangulator::Polygon;
 using Outline = std::vector<Vector2f>;
-
-namespace {
 
 float Cross(const Vector2f& a, const Vector2f& b, const Vector2f& c) {
     return (b.X - a.X) * (c.Y - a.Y) - (b.Y - a.Y) * (c.X - a.X);
@@ -218,3 +219,4 @@ TEST(TriangulatorTest, CollinearPointsCountAsLeftAndNotConvex) {
 }
 
 } // namespace
+} // namespace TriangulatorTests

@@ -18,6 +18,7 @@ using Nodus::Storage;
 using Nodus::StorageBasePool;
 using Nodus::StoragePool;
 
+namespace StoragePoolTests {
 namespace {
 
 constexpr std::int32_t kIntMax = std::numeric_limits<std::int32_t>::max();
@@ -208,3 +209,4 @@ TEST_F(StoragePoolTest, TwoThreadsCloneAndReleaseTheSameStorage) {
 }
 
 } // namespace
+} // namespace StoragePoolTests

@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace PxTest {
+namespace PxCastTests {
 namespace {
 
 const Bounds2f kUnit(0.0f, 0.0f, 1.0f, 1.0f);
@@ -331,4 +332,5 @@ TEST(PxCast, ResultsLiveUntilTheNextWorkingStep) {
 }
 
 } // namespace
+} // namespace PxCastTests
 } // namespace PxTest

@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace PxTest {
+namespace PxSceneTests {
 namespace {
 
 const Bounds2f kUnit(0.0f, 0.0f, 1.0f, 1.0f);
@@ -235,4 +236,5 @@ TEST(PxScene, CellsAreMadeOnDemandAndKept) {
 }
 
 } // namespace
+} // namespace PxSceneTests
 } // namespace PxTest

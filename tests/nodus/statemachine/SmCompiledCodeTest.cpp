@@ -27,6 +27,7 @@
 #include <string_view>
 #include <vector>
 
+namespace SmCompiledCodeTests {
 namespace {
 
 using namespace Nodus::StateMachine;
@@ -477,3 +478,4 @@ TEST_F(SmCompiledCode, TheStepsConditionsAgreeWithTheCalculators) {
 }
 
 } // namespace
+} // namespace SmCompiledCodeTests

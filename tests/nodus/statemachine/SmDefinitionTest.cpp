@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+namespace SmDefinitionTests {
 namespace {
 
 using namespace Nodus::StateMachine;
@@ -303,3 +304,4 @@ TEST_F(SmDefinitions, AFullSaveRestoresBranchResultsAndWorkingValues) {
 }
 
 } // namespace
+} // namespace SmDefinitionTests

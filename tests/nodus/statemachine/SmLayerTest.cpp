@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+namespace SmLayerTests {
 namespace {
 
 using namespace Nodus::StateMachine;
@@ -342,3 +343,4 @@ TEST(SmLayerFresh, StartsInAnyWithTheEntryPending) {
 }
 
 } // namespace
+} // namespace SmLayerTests

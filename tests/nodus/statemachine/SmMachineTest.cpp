@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+namespace SmMachineTests {
 namespace {
 
 using namespace Nodus::StateMachine;
@@ -291,3 +292,4 @@ TEST(SmMachineLifetime, ADirectUpdateIsFinishedBeforeTheMachineGoes) {
 }
 
 } // namespace
+} // namespace SmMachineTests

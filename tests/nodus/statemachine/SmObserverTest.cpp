@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+namespace SmObserverTests {
 namespace {
 
 using namespace Nodus::StateMachine;
@@ -88,3 +89,4 @@ TEST(SmObserver, SeesMachinesTheirPacketsAndUpdates) {
 }
 
 } // namespace
+} // namespace SmObserverTests

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+namespace SmSceneTests {
 namespace {
 
 using namespace Nodus::StateMachine;
@@ -225,3 +226,4 @@ TEST(SmSceneCache, ADefinitionIsParsedOnceAcrossScenes) {
 }
 
 } // namespace
+} // namespace SmSceneTests

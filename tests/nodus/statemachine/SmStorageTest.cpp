@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+namespace SmStorageTests {
 namespace {
 
 using namespace Nodus::StateMachine;
@@ -288,3 +289,4 @@ TEST_F(SmStorageParameters, MachinesShareTemplatesButNotCells) {
 }
 
 } // namespace
+} // namespace SmStorageTests

@@ -18,6 +18,7 @@
 
 using namespace VarTest;
 
+namespace VarLoadedTreeTests {
 namespace {
 
 Bytes Write(const Var& v) {
@@ -277,3 +278,4 @@ TEST(VarLoadedTree, WritingPastTheBufferFailsAtTheValueThatDoesNotFit) {
 }
 
 } // namespace
+} // namespace VarLoadedTreeTests

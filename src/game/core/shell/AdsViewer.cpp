@@ -21,7 +21,7 @@ namespace Assets::Scripts::Core {
 
 namespace {
 
-template <class T> T& Required(T* value, const char* what) {
+template <class T> T& RequiredPart(T* value, const char* what) {
     if (value == nullptr) throw Nodus::NullReferenceException(std::string("The advert viewer has no ") + what + ".");
     return *value;
 }
@@ -44,10 +44,10 @@ Host::Task<void> AdsViewer::ShowRoutine() {
     UI::UIController* interface = nullptr;
     UI::UIWaitingPanel* panel = nullptr;
     try {
-        ApplicationController& controller = Required(ApplicationController::Instance(), "application");
-        interface = &Required(controller.UIController(), "interface root");
-        UI::UICommonPart& common = Required(interface->CommonPart, "common interface part");
-        UI::UIWaitingPanel& waiting = Required(common.WaitingPanel, "waiting panel");
+        ApplicationController& controller = RequiredPart(ApplicationController::Instance(), "application");
+        interface = &RequiredPart(controller.UIController(), "interface root");
+        UI::UICommonPart& common = RequiredPart(interface->CommonPart, "common interface part");
+        UI::UIWaitingPanel& waiting = RequiredPart(common.WaitingPanel, "waiting panel");
         interface->Show(&waiting, nullptr);
         panel = &waiting;
         waiting.LockInput(true);
@@ -55,7 +55,7 @@ Host::Task<void> AdsViewer::ShowRoutine() {
         Host::Task<void> fade = ApplicationController::DelayAsync(MuteSoundTime);
         co_await fade;
         Services::InterstitialAdsWrapper& adverts =
-            Required(controller.InterstitialWrapper(), "interstitial adverts");
+            RequiredPart(controller.InterstitialWrapper(), "interstitial adverts");
         Host::Task<void> show = adverts.Show();
         co_await show;
     } catch (...) {

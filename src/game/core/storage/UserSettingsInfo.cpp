@@ -15,7 +15,7 @@ using Nodus::Variant::Var;
 
 namespace {
 
-constexpr std::string_view kVersionKey = "Version";
+constexpr std::string_view kSettingsVersionKey = "Version";
 constexpr std::string_view kLanguageKey = "Language";
 constexpr std::string_view kProviderKey = "Provider";
 constexpr std::string_view kEffectsMuteKey = "EffectsMute";
@@ -181,7 +181,7 @@ void UserSettingsInfo::Save() {
 Var UserSettingsInfo::SaveToVar() const {
     const auto code = [](auto value) { return Var(static_cast<std::int32_t>(value)); };
     return Var::CreateTree({
-        {kVersionKey, Var(Version)},
+        {kSettingsVersionKey, Var(Version)},
         {kLanguageKey, code(mValues.mLanguage)},
         {kProviderKey, code(mValues.mProvider)},
         {kEffectsMuteKey, Var(mValues.mEffectsMute)},
@@ -198,7 +198,7 @@ Var UserSettingsInfo::SaveToVar() const {
 
 void UserSettingsInfo::LoadData(const Var& tree) {
     if (!tree.IsTree()) throw Nodus::InvalidCastException("The settings payload is not a tree.");
-    if (const Var version = tree.Find(kVersionKey)) version.ToInt();
+    if (const Var version = tree.Find(kSettingsVersionKey)) version.ToInt();
 
     // Every key is read before anything is checked, so a file of the wrong shape changes nothing.
     const std::int32_t language = tree.GetValue(kLanguageKey).ToInt();

@@ -15,7 +15,7 @@ using Nodus::Variant::Var;
 
 namespace {
 
-constexpr std::string_view kVersionKey = "Version";
+constexpr std::string_view kTouchVersionKey = "Version";
 constexpr std::string_view kScaleKey = "Scale";
 constexpr std::string_view kAreasKey = "Areas";
 
@@ -76,13 +76,13 @@ void UserTouchInfo::SetScale(float value) {
 Var UserTouchInfo::SaveToVar() const {
     Var list = Var::CreateList();
     for (const AreaPosition& area : mAreas) list.Add(Control::Packaging(area));
-    return Var::CreateTree({{kAreasKey, list}, {kScaleKey, Var(mScale)}, {kVersionKey, Var(Version)}});
+    return Var::CreateTree({{kAreasKey, list}, {kScaleKey, Var(mScale)}, {kTouchVersionKey, Var(Version)}});
 }
 
 void UserTouchInfo::LoadData(const Var& tree) {
     Var list = tree;
     if (tree.IsTree()) {
-        const std::int32_t version = tree.GetValue(kVersionKey).ToInt();
+        const std::int32_t version = tree.GetValue(kTouchVersionKey).ToInt();
         if (version != Version)
             throw Nodus::NotSupportedException("The touch layout file holds version " +
                                                Nodus::Conversion::ToString(version) + "; version " +

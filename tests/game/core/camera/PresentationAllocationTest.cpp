@@ -8,6 +8,7 @@
 #include "AllocCounter.h"
 
 namespace StartupTests {
+namespace PresentationAllocationTests {
 namespace {
 
 // What the hero's machine keeps while the hero walks, or moves in depth into a door.
@@ -37,4 +38,5 @@ TEST_F(LevelStartupTest, TheFramesOfARunningLevelsPresentationAllocateNothing) {
 }
 
 } // namespace
+} // namespace PresentationAllocationTests
 } // namespace StartupTests

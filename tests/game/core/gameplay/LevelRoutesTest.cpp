@@ -43,7 +43,7 @@ namespace HeroMisc = Assets::Scripts::LevelObjects::Models::HeroMisc;
 namespace Models = Assets::Scripts::LevelObjects::Models;
 namespace Progress = Core::CMDefines::Progress;
 
-const GuidEx Level01("e4aeb95557a4e6b199375e0b47b62c07");
+const GuidEx kLevel01Id("e4aeb95557a4e6b199375e0b47b62c07");
 const GuidEx HeroRoom("ab9c36dc3da3e4fd31639485f36a4e49");
 const GuidEx Workshop = Progress::WorkshopLevelId;
 const GuidEx Door("d0000000000000000000000000000001");
@@ -147,16 +147,16 @@ struct RouteCase {
 // and door, and the load of the next level.
 TEST_F(LevelRoutesTest, EachRouteRecordsTheRunStoresTheNextLevelAndLoadsIt) {
     const std::vector<RouteCase> cases{
-        {"PressingOnButtonOfRestart", [](Level& l) { l.PressingOnButtonOfRestart(); }, "LevelRestart", Level01,
+        {"PressingOnButtonOfRestart", [](Level& l) { l.PressingOnButtonOfRestart(); }, "LevelRestart", kLevel01Id,
          "Level01", GuidEx::Empty},
         {"PressingOnButtonOfHome", [](Level& l) { l.PressingOnButtonOfHome(); }, "LevelLeave", Workshop,
          "Workshop", GuidEx::Empty},
-        {"ReloadingLevelWhenHeroDies", Die, "LevelDeath", Level01, "Level01", GuidEx::Empty, 1},
+        {"ReloadingLevelWhenHeroDies", Die, "LevelDeath", kLevel01Id, "Level01", GuidEx::Empty, 1},
         {"GoToHubWhenLevelIsCompleted", [](Level& l) { l.GoToHubWhenLevelIsCompleted(); }, "LevelPassed",
          Workshop, "Workshop", GuidEx::Empty, 0, true},
         {"GoToLevelWhenLevelIsCompleted", [](Level& l) { l.GoToLevelWhenLevelIsCompleted(HeroRoom, Door); },
          "LevelPassed", HeroRoom, "HeroRoom", Door, 0, true},
-        {"RepeatWhenLevelIsCompleted", [](Level& l) { l.RepeatWhenLevelIsCompleted(); }, "LevelPassed", Level01,
+        {"RepeatWhenLevelIsCompleted", [](Level& l) { l.RepeatWhenLevelIsCompleted(); }, "LevelPassed", kLevel01Id,
          "Level01", GuidEx::Empty, 0, true},
     };
     for (const RouteCase& c : cases) {
@@ -165,7 +165,7 @@ TEST_F(LevelRoutesTest, EachRouteRecordsTheRunStoresTheNextLevelAndLoadsIt) {
             ApplicationController& application = Start("Headless", [&] {
                 if (collected) Host::OnlineServices::OfflinePlatform().RemoteConfig().SetValue("LI_Level01", "true");
             });
-            Level& level = Play(application, Level01);
+            Level& level = Play(application, kLevel01Id);
             HeroMisc::HeroModel& hero = HeroOf(level);
             hero.AddToInventory(std::make_unique<HeroMisc::EquipmentInventoryItem>(3));
             RunTo(level, 12.5f);
@@ -174,7 +174,7 @@ TEST_F(LevelRoutesTest, EachRouteRecordsTheRunStoresTheNextLevelAndLoadsIt) {
 
             c.take(level);
 
-            const Core::Storage::UserLevelInfo* record = Record(application, Level01);
+            const Core::Storage::UserLevelInfo* record = Record(application, kLevel01Id);
             ASSERT_NE(record, nullptr);
             EXPECT_FLOAT_EQ(record->ElapsedTime, 12.5f);
             EXPECT_EQ(record->NumberOfDeaths, c.deaths);
@@ -207,20 +207,20 @@ TEST_F(LevelRoutesTest, EachRouteRecordsTheRunStoresTheNextLevelAndLoadsIt) {
 // nothing more.
 TEST_F(LevelRoutesTest, ALaterRouteOfTheSameRunIsIgnored) {
     ApplicationController& application = Start();
-    Level& level = Play(application, Level01);
+    Level& level = Play(application, kLevel01Id);
     RunTo(level, 2.0f);
     Die(level);
     level.PressingOnButtonOfRestart();
     level.PressingOnButtonOfHome();
     level.GoToHubWhenLevelIsCompleted();
 
-    const Core::Storage::UserLevelInfo* record = Record(application, Level01);
+    const Core::Storage::UserLevelInfo* record = Record(application, kLevel01Id);
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->NumberOfDeaths, 1);
     EXPECT_FLOAT_EQ(record->ElapsedTime, 2.0f) << "the run is counted once";
     EXPECT_FALSE(record->BestTime.has_value());
-    EXPECT_EQ(routes, (std::vector<Taken>{{"ReloadingLevelWhenHeroDies", Level01, GuidEx::Empty, false}}));
-    EXPECT_EQ(Core::ProgressManager::GetNextLevel(), Level01);
+    EXPECT_EQ(routes, (std::vector<Taken>{{"ReloadingLevelWhenHeroDies", kLevel01Id, GuidEx::Empty, false}}));
+    EXPECT_EQ(Core::ProgressManager::GetNextLevel(), kLevel01Id);
     EXPECT_EQ(NextLevelUp(application, level), "Level01");
 }
 
@@ -237,7 +237,7 @@ TEST_F(LevelRoutesTest, AHubLevelIsCompletedWithNoLoot) {
     EXPECT_EQ(Record(application, Workshop)->CollectedLoot, 0);
     EXPECT_EQ(NextLevelUp(application, hub), "Workshop");
 
-    Level& room = Play(application, Level01);
+    Level& room = Play(application, kLevel01Id);
     HeroMisc::HeroModel& carrier = HeroOf(room);
     EXPECT_EQ(HeroLevelStatistics::CalculateLootCount(carrier), 0) << "no loot stack yet";
     carrier.AddToInventory(std::make_unique<HeroMisc::EquipmentInventoryItem>(4));
@@ -254,12 +254,12 @@ TEST_F(LevelRoutesTest, WhenTheShellShowsAnAdvertTheRouteLoadsNothingItself) {
     });
     Core::ProgressManager::CompleteQuest(Progress::Part1::Glue::Intro);
     Host::OnlineServices::OfflineAds().SetInterstitialReady(true);
-    Level& level = Play(application, Level01);
+    Level& level = Play(application, kLevel01Id);
     RunTo(level, 12.5f);
 
     level.PressingOnButtonOfRestart();
 
-    EXPECT_EQ(routes, (std::vector<Taken>{{"PressingOnButtonOfRestart", Level01, GuidEx::Empty, true}}));
+    EXPECT_EQ(routes, (std::vector<Taken>{{"PressingOnButtonOfRestart", kLevel01Id, GuidEx::Empty, true}}));
     EXPECT_FLOAT_EQ(application.Interstitial(), 10.0f);
     bool advertUp = false;
     EXPECT_TRUE(RunUntil([&] {
@@ -329,8 +329,8 @@ TEST_F(LevelRoutesTest, TheStatisticsOfARunCompareItsItemsWithTheBest) {
     ApplicationController& application = Start();
     // Read in an earlier run, so no longer carried.
     Core::ProgressManager::SetStoryState(story, Core::ProgressManager::CardState::Read);
-    application.UserLevelsInfo()->SetLevelPassed(Level01, 20.0f, 1, {});
-    Level& level = Play(application, Level01);
+    application.UserLevelsInfo()->SetLevelPassed(kLevel01Id, 20.0f, 1, {});
+    Level& level = Play(application, kLevel01Id);
     HeroMisc::HeroModel& hero = HeroOf(level);
 
     HeroLevelStatistics statistics;

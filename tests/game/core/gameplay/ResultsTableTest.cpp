@@ -24,6 +24,7 @@
 #include <vector>
 
 namespace ShellTests {
+namespace ResultsTableTests {
 namespace {
 
 using Core::Gameplay::Level;
@@ -196,4 +197,5 @@ TEST_F(ResultsTableTest, Level01ShowsTheHerosMonologAndItsResultsOnTime) {
 }
 
 } // namespace
+} // namespace ResultsTableTests
 } // namespace ShellTests

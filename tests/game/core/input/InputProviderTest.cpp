@@ -34,7 +34,7 @@
 namespace {
 
 using Assets::Scripts::Core::Input::InputAction;
-using Assets::Scripts::Core::Input::InputManager;
+using Manager = Assets::Scripts::Core::Input::InputManager;
 using Assets::Scripts::Core::Input::InputProvider;
 using Assets::Scripts::Core::Input::ProviderType;
 using Assets::Scripts::Core::Input::ScreenDevice;
@@ -140,7 +140,7 @@ protected:
                                            ? static_cast<const UserButtonsInfo&>(fresh->keyboard)
                                            : static_cast<const UserButtonsInfo&>(fresh->joystick);
         std::vector<std::pair<InputAction, std::string>> saved;
-        for (const InputAction action : InputManager::UserOverridableActions())
+        for (const InputAction action : Manager::UserOverridableActions())
             if (const std::optional<Button> button = store.Find(action))
                 saved.emplace_back(action, button->Path());
         return saved;
@@ -166,7 +166,7 @@ protected:
         provider->ResolveRebindRuntimeConflicts(previous, action, type);
     }
 
-    InputManager manager;
+    Manager manager;
     InputProvider* provider = nullptr;
     std::unique_ptr<BindingStores> stores;
     std::vector<InputAction> startedActions;
@@ -503,7 +503,7 @@ TEST_F(InputProviderTest, AWakeUpNeedsTheWholeDescription) {
                                    "Enter", "Back", "TapOnScreen"})
             if (action != name) interface.AddAction(action);
         other->InputAsset = &partial;
-        InputManager own;
+        Manager own;
         EXPECT_THROW(other->ManagedAwake(own), Nodus::InvalidOperationException);
         other->ManagedDestroy();
         Host::Destroy(instance);

@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace Assets::Scripts::Core::Tests {
+namespace ProgressQuestsTests {
 namespace {
 
 using Nodus::GuidEx;
@@ -439,4 +440,5 @@ TEST_F(ProgressQuestsTest, CodeDigitsCountFromTheUnits) {
 }
 
 } // namespace
+} // namespace ProgressQuestsTests
 } // namespace Assets::Scripts::Core::Tests

@@ -27,7 +27,7 @@ Storage::UserTouchInfo* TouchStore() {
     return application != nullptr ? application->UserTouchInfo() : nullptr;
 }
 
-CameraController* Cameras() {
+CameraController* InputSetupCameras() {
     const ApplicationController* application = Application();
     return application != nullptr ? application->CameraController() : nullptr;
 }
@@ -70,14 +70,14 @@ void UIScreenInputSetupPanel::Show(Host::Object* sender) {
     }
     ApplyDefaults();
     ApplyConfig();
-    if (CameraController* cameras = Cameras()) {
+    if (CameraController* cameras = InputSetupCameras()) {
         mPreviousCullingMask = cameras->CullingMask();
         cameras->ChangeCullingMask(CullingTypes::DrawAllWithoutUI);
     }
 }
 
 void UIScreenInputSetupPanel::Hide() {
-    if (CameraController* cameras = Cameras()) cameras->ChangeCullingMask(mPreviousCullingMask);
+    if (CameraController* cameras = InputSetupCameras()) cameras->ChangeCullingMask(mPreviousCullingMask);
     UIPanel::Hide();
 }
 

@@ -20,7 +20,7 @@ namespace UI = Core::UI;
 
 namespace {
 
-HeroMisc::HeroModel* HeroOf(const Common::Model& block) {
+HeroMisc::HeroModel* HeroOfBlock(const Common::Model& block) {
     return block.Level() != nullptr ? block.Level()->Hero() : nullptr;
 }
 
@@ -79,11 +79,11 @@ void DarknessEffectModel::Declare(ClassTable& table) {
 }
 
 void FocusModel::OnHighFocusPort() {
-    if (HeroMisc::HeroModel* hero = HeroOf(*this)) hero->ChangeLookFocus(GetOffset(), mViewDepth, true);
+    if (HeroMisc::HeroModel* hero = HeroOfBlock(*this)) hero->ChangeLookFocus(GetOffset(), mViewDepth, true);
 }
 
 void FocusModel::OnHighResetPort() {
-    if (HeroMisc::HeroModel* hero = HeroOf(*this)) hero->ResetLookFocus(true);
+    if (HeroMisc::HeroModel* hero = HeroOfBlock(*this)) hero->ResetLookFocus(true);
 }
 
 void FocusModel::Declare(ClassTable& table) {
@@ -99,7 +99,7 @@ void FocusModel::Declare(ClassTable& table) {
 }
 
 void LookModel::OnHighLookPort() {
-    HeroMisc::HeroModel* hero = HeroOf(*this);
+    HeroMisc::HeroModel* hero = HeroOfBlock(*this);
     if (mLockInput && hero != nullptr) HoldInput(*hero, this, mHoldsInput);
     if (!mSmooth) {
         if (hero != nullptr) hero->ChangeLookFocus(Nodus::Vector2f(0.0f, 0.0f), mDepthOffset, false);
@@ -113,7 +113,7 @@ void LookModel::OnHighLookPort() {
 }
 
 void LookModel::OnHighResetPort() {
-    HeroMisc::HeroModel* hero = HeroOf(*this);
+    HeroMisc::HeroModel* hero = HeroOfBlock(*this);
     if (mLockInput && hero != nullptr) ReleaseInput(*hero, this, mHoldsInput);
     if (hero != nullptr) {
         hero->ResetLookFocus(mSmooth);
@@ -150,14 +150,14 @@ void LookModel::Declare(ClassTable& table) {
 }
 
 void InputModel::OnHighOffPort() {
-    HeroMisc::HeroModel* hero = HeroOf(*this);
+    HeroMisc::HeroModel* hero = HeroOfBlock(*this);
     if (hero == nullptr) return;
     HoldInput(*hero, this, mHoldsInput);
     hero->BeginCustomInteraction(this);
 }
 
 void InputModel::OnHighOnPort() {
-    HeroMisc::HeroModel* hero = HeroOf(*this);
+    HeroMisc::HeroModel* hero = HeroOfBlock(*this);
     if (hero == nullptr) return;
     ReleaseInput(*hero, this, mHoldsInput);
     hero->EndCustomInteraction(this);

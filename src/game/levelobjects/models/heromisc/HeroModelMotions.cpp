@@ -13,7 +13,7 @@ namespace Assets::Scripts::LevelObjects::Models::HeroMisc {
 
 namespace {
 
-bool Quitting() {
+bool ApplicationQuitting() {
     Host::Engine* engine = Host::Engine::TryCurrent();
     return engine == nullptr || engine->application().isQuitting();
 }
@@ -44,7 +44,7 @@ Host::Routine HeroModel::MoveTo(Common::PositionedModel* destination, Nodus::Vec
     if (strategy == nullptr) co_return;
     strategy->SetManualMove(true);
     strategy->StartMoving();
-    while (!Quitting()) {
+    while (!ApplicationQuitting()) {
         Common::PositionedModel* place = target.get();
         if (place == nullptr || Strategy() == nullptr) break;
         const Nodus::Vector2f goal = place->Position() + offset;

@@ -29,8 +29,8 @@ using Nodus::Physics::PxLayer;
 
 namespace {
 
-constexpr float ProbeDepth = 0.125f;
-constexpr float AheadDepth = 1.0f / 64.0f;
+constexpr float MagnetProbeDepth = 0.125f;
+constexpr float MagnetAheadDepth = 1.0f / 64.0f;
 constexpr PxLayer SurfaceLayers = PxLayer::Npc | PxLayer::Elevators | PxLayer::Walls;
 
 Orientation2 TurnToward(const Orientation2& sticking, bool mirrored) {
@@ -53,11 +53,11 @@ void MagnetStrategy::OnManagedEnable() {
     mMovingOrientation = Orientation2(Nodus::Rotation2::Angle0, orientation.Flip);
 
     const Nodus::Bounds2f box = Model.LocalBounds();
-    mLocalRightArea = Nodus::Bounds2f(box.MaxX, box.MinY, box.MaxX + AheadDepth, box.MaxY);
-    mLocalBottomArea = Nodus::Bounds2f(box.MinX, box.MinY - ProbeDepth, box.MaxX, box.MinY);
-    mLocalBottomLeftArea = Nodus::Bounds2f(box.MinX - ProbeDepth, box.MinY - ProbeDepth, box.MinX, box.MinY);
-    mLocalNonMetalArea = Nodus::Bounds2f(box.MaxX - ProbeDepth, box.MinY - ProbeDepth, box.MaxX, box.MinY);
-    mLocalDangerousArea = Nodus::Bounds2f(box.MaxX, box.MinY, box.MaxX + ProbeDepth, box.MaxY);
+    mLocalRightArea = Nodus::Bounds2f(box.MaxX, box.MinY, box.MaxX + MagnetAheadDepth, box.MaxY);
+    mLocalBottomArea = Nodus::Bounds2f(box.MinX, box.MinY - MagnetProbeDepth, box.MaxX, box.MinY);
+    mLocalBottomLeftArea = Nodus::Bounds2f(box.MinX - MagnetProbeDepth, box.MinY - MagnetProbeDepth, box.MinX, box.MinY);
+    mLocalNonMetalArea = Nodus::Bounds2f(box.MaxX - MagnetProbeDepth, box.MinY - MagnetProbeDepth, box.MaxX, box.MinY);
+    mLocalDangerousArea = Nodus::Bounds2f(box.MaxX, box.MinY, box.MaxX + MagnetProbeDepth, box.MaxY);
 
     Core::Gameplay::LevelWorld* world = Model.World();
     if (world == nullptr || world->SmScene() == nullptr) throw Nodus::NullReferenceException();

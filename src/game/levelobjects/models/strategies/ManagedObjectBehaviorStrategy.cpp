@@ -27,7 +27,7 @@ using Nodus::Physics::PxLayer;
 
 namespace {
 
-constexpr float StepTime = Nodus::Step::DeltaTime;
+constexpr float BehaviorStepTime = Nodus::Step::DeltaTime;
 constexpr float StepUpTolerance = 0.0001f;
 
 } // namespace
@@ -81,7 +81,7 @@ void ManagedObjectBehaviorStrategy::OnBodyBoundsChanged() {
     if (body == nullptr) return;
     const Nodus::Bounds2f box = body->LocalBounds();
     mBottomBoxContact = Nodus::Bounds2f(box.MinX, box.MinY - 0.25f, box.MaxX, box.MinY);
-    mTopBoxContact = Nodus::Bounds2f(box.MinX, box.MaxY, box.MaxX, box.MaxY + StepTime);
+    mTopBoxContact = Nodus::Bounds2f(box.MinX, box.MaxY, box.MaxX, box.MaxY + BehaviorStepTime);
     mEmptinessBoxContact = Nodus::Bounds2f(box.MaxX + 0.125f, box.MinY - 0.25f, box.MaxX + 0.5f, box.MinY);
     mFrontObstacleBoxContact = Nodus::Bounds2f(box.MaxX, box.MinY, box.MaxX + 0.0625f, box.MaxY);
     mBackwardObstacleBoxContact = Nodus::Bounds2f(box.MinX - 0.0625f, box.MinY, box.MinX, box.MaxY);
@@ -138,7 +138,7 @@ void ManagedObjectBehaviorStrategy::StartJump(const Nodus::InverseOrientation2& 
         if (mLocalSpeed.Y < 0.0f) mLocalSpeed.Y = 0.0f;
         // This step's gravity is paid in advance, so the jump leaves at the full start speed.
         mLocalSpeed.Y += Nodus::Math::Sqrt(2.0f * JumpHeight * Nodus::Math::Abs(localGravity.Y)) -
-                         localGravity.Y * mGravityScale * StepTime;
+                         localGravity.Y * mGravityScale * BehaviorStepTime;
     }
     OnJump.Raise();
     if (!(mLocalSpeed.Y > 0.0f)) mInJumpingState = false;
@@ -203,7 +203,7 @@ void ManagedObjectBehaviorStrategy::ManagedFixedUpdate() {
     ClipLocalSpeedOnContact(mLocalSpeed, *body);
     ProcessGravity(mLocalSpeed, localGravity, mGravityScale);
     UpdatePermissions(carried, localDragAxis, localGravity);
-    if (mTimerBetweenJumps > 0.0f) mTimerBetweenJumps -= StepTime;
+    if (mTimerBetweenJumps > 0.0f) mTimerBetweenJumps -= BehaviorStepTime;
 
     const bool topHit = ProcessTopContact(headSpeed, inverse);
     Vector2f own = headSpeed + mExternalSpeedOneFrame;
@@ -306,7 +306,7 @@ bool ManagedObjectBehaviorStrategy::ProcessSideContact(const Nodus::Bounds2f& bo
 
     const PxBody& step = *found.front();
     const float verticalSpeed = Nodus::Conversion::ToVector2f(step.GlobalSpeed, inverseOrientation).Y;
-    const float rise = verticalSpeed * StepTime;
+    const float rise = verticalSpeed * BehaviorStepTime;
     const float top =
         Nodus::Conversion::ToBounds2f(step.GlobalBounds, body->Position().Inverse(), inverseOrientation).MaxY;
     const float height = rise + top - body->LocalBounds().MinY;
@@ -314,7 +314,7 @@ bool ManagedObjectBehaviorStrategy::ProcessSideContact(const Nodus::Bounds2f& bo
     if (height > Physic::MaxStepHeight) return true;
     // Lift the walker 1/64 above the ledge within one physics step; the physics caps the speed, so a higher
     // ledge takes several steps, each measuring it anew.
-    obstacleSpeed = (height + StepTime) / StepTime;
+    obstacleSpeed = (height + BehaviorStepTime) / BehaviorStepTime;
     return false;
 }
 

@@ -11,6 +11,7 @@
 #include "nodus/base/Exceptions.h"
 
 namespace InteractionTests {
+namespace HeroMotionsTests {
 namespace {
 
 using Nodus::Flip2;
@@ -199,4 +200,5 @@ TEST_F(HeroMotionsTest, TheHeroAndItsDoubleSpeakThroughTheirBubbles) {
 }
 
 } // namespace
+} // namespace HeroMotionsTests
 } // namespace InteractionTests

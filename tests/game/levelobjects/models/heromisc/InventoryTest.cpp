@@ -11,6 +11,7 @@
 #include <vector>
 
 namespace HeroTests {
+namespace InventoryTests {
 namespace {
 
 namespace Common = Assets::Scripts::LevelObjects::Models::Common;
@@ -300,4 +301,5 @@ TEST_F(HeroTest, TheHeadPunchPrefersAGirderBlockAndTheCrestHurtsIt) {
 }
 
 } // namespace
+} // namespace InventoryTests
 } // namespace HeroTests

@@ -16,6 +16,7 @@
 #include "host/ui/Image.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
+#include "nodus/base/Exceptions.h"
 
 #include <cmath>
 #include <exception>
@@ -40,6 +41,11 @@ public:
     void SetLabel(const std::string&) override {}
     Host::Transform* GetSpeechAnchor() override { return Mouth; }
     Host::Color GetColor() const override { return SpeakerColor; }
+    // No bubble, and no action of its own: the speech blocks under test ask neither.
+    Assets::Scripts::Effects::BubbleSpeakEffect* GetSpeakEffect() override { return nullptr; }
+    Host::Routine MakeSomething(Common::SpeechActorActions, const void*) override {
+        throw Nodus::NotImplementedException();
+    }
 };
 
 // The speech blocks with a speaker of the test's own, on a play screen whose dialog layer makes its windows from the

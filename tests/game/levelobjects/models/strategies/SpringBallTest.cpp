@@ -15,6 +15,7 @@
 #include <vector>
 
 namespace StrategyTests {
+namespace SpringBallTests {
 namespace {
 
 using Mobs::BallLightingModel;
@@ -212,4 +213,5 @@ TEST_F(BallTest, RidesItsSupportsAndHangsWithoutThem) {
 }
 
 } // namespace
+} // namespace SpringBallTests
 } // namespace StrategyTests
