@@ -1,11 +1,13 @@
 #include "game/core/GameClasses.h"
 
+#include "game/effects/AudioSourceExtended.h"
 #include "game/effects/PressureDestructionEffect.h"
 
 namespace Assets::Scripts {
 
 void DeclareEffects(ClassTable& table) {
     Effects::PressureDestructionEffect::Declare(table);
+    Effects::AudioSourceExtended::Declare(table);
 }
 
 } // namespace Assets::Scripts

@@ -4,6 +4,7 @@
 #include "host/ui/EventSystem.h"
 #include "host/ui/Graphic.h"
 #include "host/ui/Image.h"
+#include "host/ui/RawImage.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/ScrollRect.h"
 #include "host/ui/Slider.h"
@@ -17,6 +18,7 @@ void DeclareUi(ClassTable& table) {
     Graphic::Declare(table);
     Text::Declare(table);
     Image::Declare(table);
+    RawImage::Declare(table);
     EventSystem::Declare(table);
     ScrollRect::Declare(table);
     Slider::Declare(table);

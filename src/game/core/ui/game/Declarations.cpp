@@ -2,6 +2,8 @@
 
 #include "game/core/ui/game/UIGameInputPart.h"
 #include "game/core/ui/game/UIGamePanel.h"
+#include "game/core/ui/game/UIHeroInteraction.h"
+#include "game/core/ui/game/UIHubLevelPart.h"
 #include "game/core/ui/game/UILevelPart.h"
 
 namespace Assets::Scripts {
@@ -11,6 +13,8 @@ void DeclareUiGame(ClassTable& table) {
     UIGamePanel::Declare(table);
     UIGameInputPart::Declare(table);
     UILevelPart::Declare(table);
+    UIHubLevelPart::Declare(table);
+    UIHeroInteraction::Declare(table);
 }
 
 } // namespace Assets::Scripts
