@@ -125,6 +125,7 @@ public:
     Input::InputManager* InputManager() const;
     Input::InputProvider* InputProvider() const;
     void SetInput(Input::InputManager* manager, Input::InputProvider* provider);
+    bool InputSetByHand() const { return mInputSet; }
 
     // For observers of the interface: after each operation that changed the stacks, when a panel becomes
     // active, and when a panel's selection frame comes up or moves (panel, control).

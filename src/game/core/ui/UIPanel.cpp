@@ -86,6 +86,7 @@ void UIPanel::SubscribeInput() {
     UIController* controller = ControllerOf(*this);
     if (controller == nullptr) return;
     mInputManager = controller->InputManager();
+    mInputByHand = controller->InputSetByHand();
     if (mInputManager != nullptr) {
         const Host::Ref<UIPanel> self = this;
         mStartedToken = mInputManager->OnInputActionStarted.Add([self](InputAction actions) {
@@ -111,10 +112,7 @@ void UIPanel::UnsubscribeInput() {
     if (mInputManager != nullptr) {
         // The application's manager goes with the application; one set by hand outlives its panels.
         const ApplicationController* application = ApplicationController::Instance();
-        const UIController* controller = ControllerOf(*this);
-        const bool fromApplication = application != nullptr && application->InputManager() == mInputManager;
-        const bool byHand = controller != nullptr && controller->InputManager() == mInputManager;
-        if (fromApplication || byHand) {
+        if (mInputByHand || (application != nullptr && application->InputManager() == mInputManager)) {
             mInputManager->OnInputActionStarted.Remove(mStartedToken);
             mInputManager->OnInputActionEnded.Remove(mEndedToken);
         }

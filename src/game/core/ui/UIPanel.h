@@ -111,6 +111,7 @@ private:
     UIControl* mFramed = nullptr;
 
     Input::InputManager* mInputManager = nullptr;
+    bool mInputByHand = false;
     Host::Ref<Input::InputProvider> mInputProvider;
     Nodus::EventToken mStartedToken = 0;
     Nodus::EventToken mEndedToken = 0;

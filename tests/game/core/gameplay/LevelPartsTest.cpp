@@ -58,7 +58,7 @@ TEST_F(InterfaceStack, ShowingCoversTheTopAndUnregisteringAPartTakesItsPanelsAwa
     const Part common = MakePart("Common");
     const Part game = MakePart("Game");
     EXPECT_EQ(game.part->Controller, interface);
-    EXPECT_EQ(game.part->transform().parent(), interface->Storage);
+    EXPECT_EQ(game.part->transform().parent(), interface->StorageRoot);
 
     interface->Show(common.panel);
     interface->Show(game.panel, level);
@@ -80,10 +80,14 @@ TEST_F(InterfaceStack, ShowingCoversTheTopAndUnregisteringAPartTakesItsPanelsAwa
     EXPECT_EQ(game.part->Controller, nullptr);
     EXPECT_EQ(game.part->transform().parent(), nullptr);
 
-    interface->Hide(game.panel);
+    try {
+        interface->Hide(game.panel);
+        ADD_FAILURE() << "a panel out of the stack was hidden";
+    } catch (const Nodus::InvalidOperationException& e) {
+        EXPECT_STREQ(e.what(), "You try to close 'GamePanel' closed panel.");
+    }
     interface->Show(nullptr);
-    EXPECT_EQ(LogTexts(Host::LogKind::Error),
-              (Strings{"You try to close 'GamePanel' closed panel.", "Panel is null."}));
+    EXPECT_EQ(LogTexts(Host::LogKind::Error), Strings{"Panel is null."});
 }
 
 TEST_F(InterfaceStack, APanelShownAgainDropsThePanelsAboveIt) {

@@ -34,6 +34,10 @@ public:
 
     static void Declare(ClassTable& table);
 
+protected:
+    // Esc opens the level's pause panel instead of leaving the play screen.
+    void OnInputActionStarted(Input::InputAction actions) override;
+
 private:
     UIGamePanel_ViewMode mViewMode = UIGamePanel_ViewMode::Normal;
 };
