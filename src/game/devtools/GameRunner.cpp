@@ -21,6 +21,7 @@
 #include "game/devtools/DigestProbe.h"
 #include "game/devtools/HeroProbe.h"
 #include "game/devtools/HurtReport.h"
+#include "game/devtools/InterfaceReport.h"
 #include "game/devtools/LanguageReport.h"
 #include "game/devtools/ScreenControlsReport.h"
 #include "game/devtools/ScriptDevices.h"
@@ -353,6 +354,8 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     out << fmt::format("first level after the logo: {} ({}), up at {:.3f} s, frame {}\n", level->SceneName(),
                        idOf(level).ToString(), engine.time().unscaledTime(), engine.time().frameCount());
     services.FirstLevelUp(out, err, runFrames);
+    std::optional<InterfaceReport> menus;
+    if (Core::UI::UIController* root = controller->UIController()) menus.emplace(*root, out);
 
     if (!options.Level.empty() && options.Level != level->SceneName()) {
         const Core::LevelsDefines* catalogue = Core::DefaultTemplatesLinker::Instance().LevelsDefines;
@@ -381,6 +384,7 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     ScriptInput input(script, devices);
     ScreenControlsReport screenControls(*controller, out, engine.time().unscaledTimeAsDouble());
     devices.UseScreenControls(&screenControls);
+    devices.UseInterface(menus ? &*menus : nullptr);
     std::size_t inputChanges = 0;
     std::size_t startedActions = 0;
     const Nodus::EventToken changed =
@@ -397,6 +401,7 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     if (playLevel != nullptr) hurt.emplace(*playLevel, engine.classes());
 
     const double playStart = engine.time().unscaledTimeAsDouble();
+    if (menus) menus->StartPlay(playStart);
     languages.StartPlay(playStart);
     const int stepsBefore =
         playLevel != nullptr && playLevel->Step() != nullptr ? playLevel->Step()->Frame() : 0;
@@ -485,6 +490,7 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     outcome.Played = stillActive || routes.RouteTaken() || (hurt && hurt->HeroDied());
 
     const bool endedAwake = level != nullptr && level == controller->ActiveLevel() && level->IsAwake();
+    menus.reset();
     controller->Quit();
     if (endedAwake)
         out << fmt::format("level taken down on quitting: {}\n", level->IsAwake() ? "no" : "yes");
