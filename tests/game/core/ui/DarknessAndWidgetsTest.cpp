@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <unistd.h>
 #include <limits>
 #include <numbers>
 #include <string>
@@ -185,7 +187,7 @@ TEST_F(WidgetsTest, TheItemDatabaseFindsIconsByClassAndRefusesADuplicateKey) {
     EXPECT_THROW(database->GetSprite(&item), Nodus::InvalidOperationException);
 }
 
-TEST_F(WidgetsTest, TheHighlightTurnsAndPulsesInUnscaledTimeAndTheVersionLabelReadsTheVersion) {
+TEST_F(WidgetsTest, TheHighlightTurnsAndPulsesInUnscaledTime) {
     auto* highlight = Host::SceneObject::Create("Highlight")->AddComponent<UIHighlightBtnAnimation>();
     RunFrames(15);
     const float t = highlight->Time();
@@ -195,13 +197,24 @@ TEST_F(WidgetsTest, TheHighlightTurnsAndPulsesInUnscaledTimeAndTheVersionLabelRe
     EXPECT_NEAR(highlight->transform().localScale().x, expected, 1e-5f);
     EXPECT_NEAR(expected, 1.3f, 1e-4f) << "a quarter second is the top of the pulse";
     EXPECT_EQ(highlight->transform().localScale().z, 1.0f);
+}
 
+TEST(BuildVersionInfoTest, TheLabelReadsTheApplicationsVersion) {
+    const Assets::Scripts::Core::GameStateScope state;
+    Host::EngineOptions options;
+    options.contentFolder = std::filesystem::path(COGMIRE_SOURCE_DIR) / "content";
+    options.dataFolder = std::filesystem::temp_directory_path() / ("cogmire-version-" + std::to_string(::getpid()));
+    options.version = "2.5";
+    Host::Engine engine(options);
     Host::SceneObject* label = Host::SceneObject::Create("Version");
     label->SetActive(false);
     auto* text = label->AddComponent<Host::Text>();
     label->AddComponent<UIBuildVersionInfo>();
+    EXPECT_EQ(text->text, "");
     label->SetActive(true);
-    EXPECT_EQ(text->text, "version:" + ApplicationController::Version().ToString());
+    EXPECT_EQ(text->text, "version:2.5");
+    std::error_code error;
+    std::filesystem::remove_all(options.dataFolder, error);
 }
 
 } // namespace
