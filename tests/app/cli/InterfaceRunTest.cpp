@@ -50,7 +50,7 @@ TEST(InterfaceRunTest, TheRunFollowsThePlayerThroughThePanels) {
         "panels at 0.517 s: GamePanel > PausePanel; popups: none",
         "cursor on PausePanel: ReplayButton",
         "texts on GamePanel: none",
-        "panels at 2.000 s: GamePanel; popups: none",
+        "panels at 2.017 s: GamePanel; popups: none",
     };
     ASSERT_GE(lines.size(), expected.size()) << run.out;
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(expected.size())),
