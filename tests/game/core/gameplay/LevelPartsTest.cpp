@@ -1,6 +1,10 @@
 #include "support/StartupFixture.h"
 
+#include "game/common/shared/FPSDisplayMinAlloc.h"
 #include "game/core/gameplay/LevelBackgroundSounds.h"
+#include "game/core/ui/UIController.h"
+#include "game/devtools/panels/UIAppConsole.h"
+#include "game/devtools/panels/UIMiniAppConsole.h"
 #include "game/core/ui/UIPart.h"
 #include "game/core/ui/game/UILevelPart.h"
 #include "game/levelobjects/views/GroundAround.h"
@@ -171,6 +175,42 @@ TEST_F(LevelStartupTest, BackgroundSoundsGiveTheirClipsBackToTheMusicTheyWentTo)
     Host::Destroy(&sounds->sceneObject());
     RunFrames(1);
     EXPECT_TRUE(music->AvailableClips().empty());
+}
+
+} // namespace
+} // namespace StartupTests
+
+namespace StartupTests {
+namespace {
+
+// The root's wake-up follows the player's FPS and debug settings; the small console button toggles the log
+// console, and leaving debug mode closes it.
+TEST_F(LevelStartupTest, TheInterfaceRootFollowsTheFpsAndDebugSettingsAndTogglesTheConsole) {
+    Host::Transform& root = interface->transform();
+    interface->FPSLabel = Host::SceneObject::Create("FPS", &root)->AddComponent<Assets::Scripts::Common::Shared::FPSDisplayMinAlloc>();
+    interface->AppConsole = Host::SceneObject::Create("Console", &root)->AddComponent<Assets::Scripts::DevTools::UIAppConsole>();
+    interface->MiniAppConsole =
+        Host::SceneObject::Create("MiniConsole", &root)->AddComponent<Assets::Scripts::DevTools::UIMiniAppConsole>();
+    Settings().SetShowFps(false);
+    Settings().SetDebug(true);
+
+    interface->ManualAwake();
+    EXPECT_TRUE(interface->AppConsole->IsAwake());
+    EXPECT_TRUE(interface->MiniAppConsole->IsAwake());
+    EXPECT_FALSE(interface->FPSLabel->sceneObject().activeSelf());
+    EXPECT_TRUE(interface->MiniAppConsole->sceneObject().activeSelf());
+    EXPECT_FALSE(interface->AppConsole->IsActive());
+
+    Settings().SetShowFps(true);
+    EXPECT_TRUE(interface->FPSLabel->sceneObject().activeSelf());
+    interface->MiniAppConsole->ManualPressDown(nullptr);
+    interface->MiniAppConsole->ManualPressUp(nullptr);
+    EXPECT_TRUE(interface->AppConsole->IsActive());
+    EXPECT_TRUE(interface->AppConsole->sceneObject().activeSelf());
+
+    Settings().SetDebug(false);
+    EXPECT_FALSE(interface->AppConsole->IsActive()) << "leaving debug mode closes the console";
+    EXPECT_FALSE(interface->MiniAppConsole->sceneObject().activeSelf());
 }
 
 } // namespace
