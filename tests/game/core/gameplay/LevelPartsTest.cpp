@@ -3,6 +3,10 @@
 #include "game/common/shared/FPSDisplayMinAlloc.h"
 #include "game/core/gameplay/LevelBackgroundSounds.h"
 #include "game/core/ui/UIController.h"
+#include "game/core/ui/widgets/UIBackground.h"
+#include "host/render/Material.h"
+#include "host/render/RenderTexture.h"
+#include "host/ui/RawImage.h"
 #include "game/devtools/panels/UIAppConsole.h"
 #include "game/devtools/panels/UIMiniAppConsole.h"
 #include "game/core/ui/UIPart.h"
@@ -211,6 +215,29 @@ TEST_F(LevelStartupTest, TheInterfaceRootFollowsTheFpsAndDebugSettingsAndToggles
     Settings().SetDebug(false);
     EXPECT_FALSE(interface->AppConsole->IsActive()) << "leaving debug mode closes the console";
     EXPECT_FALSE(interface->MiniAppConsole->sceneObject().activeSelf());
+}
+
+} // namespace
+} // namespace StartupTests
+
+namespace StartupTests {
+namespace {
+
+TEST_F(LevelStartupTest, ADialogBackdropShowsTheCamerasBlurredScreenshot) {
+    Host::Material blur;
+    blur.shader = "Hidden/Blur";
+    cameras->ScreenBlurEffectMaterial = &blur;
+    cameras->ManualAwake();
+    cameras->GetScreenshot();
+    ASSERT_NE(cameras->BluredScreenshot(), nullptr);
+    Host::SceneObject* object = Host::SceneObject::Create("Background");
+    object->SetActive(false);
+    auto* image = object->AddComponent<Host::RawImage>();
+    auto* background = object->AddComponent<Core::UI::UIBackground>();
+    background->Image = image;
+    EXPECT_EQ(image->texture, nullptr);
+    object->SetActive(true);
+    EXPECT_EQ(image->texture, cameras->BluredScreenshot());
 }
 
 } // namespace
