@@ -4,6 +4,7 @@
 #include "game/core/ui/UIController.h"
 #include "game/core/ui/UIDarknessEffect.h"
 #include "game/core/ui/UIErrorPanel.h"
+#include "game/core/ui/UIHeroInteraction.h"
 #include "game/core/ui/UILoadingLevelPanel.h"
 #include "game/core/ui/UIPanel.h"
 #include "game/core/ui/UIPart.h"
@@ -19,6 +20,7 @@ void DeclareUi(ClassTable& table) {
     UIController::Declare(table);
     UIPart::Declare(table);
     UIPanel::Declare(table);
+    UIHeroInteraction::Declare(table);
     UIDarknessEffect::Declare(table);
     UIProgressBar::Declare(table);
     UILoadingLevelPanel::Declare(table);

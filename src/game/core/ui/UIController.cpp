@@ -27,10 +27,8 @@
 namespace Assets::Scripts::Core::UI {
 namespace {
 
-// What a list indexed past its end reports.
 [[noreturn]] void ThrowEmpty() {
-    throw Nodus::ArgumentOutOfRangeException(
-        "Index was out of range. Must be non-negative and less than the size of the collection.");
+    throw Nodus::IndexOutOfRangeException();
 }
 
 UIPanel& Last(const std::vector<Host::Ref<UIPanel>>& stack) {

@@ -95,10 +95,10 @@ public:
     void ShowPopup(UIPanel* panel, Host::Object* userData = nullptr);
     void ShowPopupWithReplace(UIPanel* panel, Host::Object* userData = nullptr);
     // No panel only logs "Panel is null.". A popup needs a panel under it: with both stacks empty it fails
-    // with ArgumentOutOfRangeException, changing nothing.
+    // with IndexOutOfRangeException, changing nothing.
     void ShowUIMenu(UIPanel* panel, PopupMode popupMode, Host::Object* userData = nullptr);
     // With popups: hides them all and shows the top panel again; without: hides the top panel and shows the
-    // one below. Empty stacks fail with ArgumentOutOfRangeException.
+    // one below. Empty stacks fail with IndexOutOfRangeException.
     void ReturnToPreviousPanel(Host::Object* userData = nullptr);
     // Steps back one popup at a time.
     void ReturnToPreviousPopupPanel(Host::Object* userData = nullptr);

@@ -148,7 +148,7 @@ struct StackCase {
 };
 
 TEST_F(PanelStackTest, TheStacksFollowEveryShowModeReturnAndHide) {
-    const std::string outOfRange = "Index was out of range. Must be non-negative and less than the size of the collection.";
+    const std::string outOfRange = Nodus::IndexOutOfRangeException().what();
     const std::vector<StackCase> cases{
         {"return from a popup", "show A; popup P", "return", {"P deactivate", "P hide", "A show"}, "A", "", "A", "A"},
         {"return from a panel", "show A; show B", "return", {"B deactivate", "B hide", "A show"}, "A", "", "A", "A"},

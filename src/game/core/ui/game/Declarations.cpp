@@ -2,7 +2,6 @@
 
 #include "game/core/ui/game/UIGameInputPart.h"
 #include "game/core/ui/game/UIGamePanel.h"
-#include "game/core/ui/game/UIHeroInteraction.h"
 #include "game/core/ui/game/UIHubLevelPart.h"
 #include "game/core/ui/game/UILevelPart.h"
 
@@ -14,7 +13,6 @@ void DeclareUiGame(ClassTable& table) {
     UIGameInputPart::Declare(table);
     UILevelPart::Declare(table);
     UIHubLevelPart::Declare(table);
-    UIHeroInteraction::Declare(table);
 }
 
 } // namespace Assets::Scripts

@@ -6,11 +6,12 @@ namespace Assets::Scripts::Core::UI {
 
 class UILevelPart;
 
-// A panel a level object lends to the hero. Whoever shows it sets Owner (the level's interface part) first:
-// through it the panel reaches the interface root and the level's game panel.
+// A panel a level object lends to the hero. Whoever shows it sets its owner (the level's interface part)
+// first: through it the panel reaches the interface root and the level's game panel.
 class UIHeroInteraction : public UIPanel {
 public:
-    // Owner as the level part it must be; none for any other part.
+    void SetOwner(UILevelPart* part);
+    // The owner, when it is a level's interface part.
     UILevelPart* LevelPart() const;
 
     static void Declare(ClassTable& table);
