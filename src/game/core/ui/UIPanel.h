@@ -75,6 +75,11 @@ public:
     void InputManager_OnInputActionEnded(Input::InputAction actions);
     void InputProvider_OnLastActiveSourceChanged();
 
+    // Esc returns to the previous panel with this panel as sender, then runs OnHideByEscape; panels that
+    // must stay override it.
+    virtual void OnInputActionStarted(Input::InputAction actions);
+    virtual void OnInputActionEnded(Input::InputAction /*actions*/) {}
+
     static void Declare(ClassTable& table);
 
 protected:
@@ -84,9 +89,6 @@ protected:
     // Presses or moves the cursor; nothing when the cursor was off before this input (it only came up).
     virtual void ProcessSelectionCursorInput(Input::InputAction actions, bool previous);
     virtual void OnSelectableChanged(UIControl* /*old*/) {}
-    // Esc returns to the previous panel; panels that must stay override it.
-    virtual void OnInputActionStarted(Input::InputAction actions);
-    virtual void OnInputActionEnded(Input::InputAction /*actions*/) {}
     virtual void OnHideByEscape() {}
     virtual void PointerClickableItem_OnPointerClick(UIControl* control);
 

@@ -3,7 +3,7 @@
 #include "game/common/shared/FPSDisplayMinAlloc.h"
 #include "game/core/gameplay/LevelBackgroundSounds.h"
 #include "game/core/ui/UIController.h"
-#include "game/core/ui/widgets/UIBackground.h"
+#include "game/core/ui/common/UIBackground.h"
 #include "host/render/Material.h"
 #include "host/render/RenderTexture.h"
 #include "host/ui/RawImage.h"

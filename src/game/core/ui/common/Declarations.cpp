@@ -1,6 +1,7 @@
 #include "game/core/GameClasses.h"
 
 #include "game/core/ui/common/ScrollRectExtended.h"
+#include "game/core/ui/common/UIBackground.h"
 #include "game/core/ui/common/UIButton.h"
 #include "game/core/ui/common/UIClickArea_PointerUpListener.h"
 #include "game/core/ui/common/UIClickArea.h"
@@ -34,6 +35,8 @@ void DeclareUiCommon(ClassTable& table) {
     UIClickArea_PointerUpListener::Declare(table);
     UIStick::Declare(table);
     UIStickSimple::Declare(table);
+    UIBackground::Declare(table);
+    UIPanelSeparator::Declare(table);
 }
 
 } // namespace Assets::Scripts

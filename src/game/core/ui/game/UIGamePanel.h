@@ -32,11 +32,10 @@ public:
     void ChangeViewMode(UIGamePanel_ViewMode mode) { mViewMode = mode; }
     UIGamePanel_ViewMode ViewMode() const { return mViewMode; }
 
-    static void Declare(ClassTable& table);
-
-protected:
     // Esc opens the level's pause panel instead of leaving the play screen.
     void OnInputActionStarted(Input::InputAction actions) override;
+
+    static void Declare(ClassTable& table);
 
 private:
     UIGamePanel_ViewMode mViewMode = UIGamePanel_ViewMode::Normal;

@@ -1,6 +1,5 @@
 #include "game/core/GameClasses.h"
 
-#include "game/core/ui/widgets/UIBackground.h"
 #include "game/core/ui/widgets/UIInventoryItemDatabase.h"
 #include "game/core/ui/widgets/UIHighlightBtnAnimation.h"
 #include "game/core/ui/widgets/UIIndicator.h"
@@ -14,7 +13,6 @@ namespace Assets::Scripts {
 
 void DeclareUiWidgets(ClassTable& table) {
     using namespace Core::UI;
-    UIBackground::Declare(table);
     UIInventoryItemDatabase::Declare(table);
     UIHighlightBtnAnimation::Declare(table);
     UIIndicator::Declare(table);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/common/classes/ClassTableFwd.h"
 #include "game/core/ui/common/UIClickArea.h"
 
 namespace Host {
@@ -19,6 +20,12 @@ public:
 
 protected:
     void OnCreated() override;
+};
+
+// The click area around a popup; a click on it is the player's wish to leave the popup.
+class UIPanelSeparator : public UIClickArea {
+public:
+    static void Declare(ClassTable& table);
 };
 
 } // namespace Assets::Scripts::Core::UI

@@ -1,4 +1,4 @@
-#include "game/core/ui/widgets/UIBackground.h"
+#include "game/core/ui/common/UIBackground.h"
 
 #include "game/common/classes/ClassTable.h"
 #include "game/core/ApplicationController.h"
@@ -18,6 +18,10 @@ void UIBackground::OnCreated() {
 
 void UIBackground::Declare(ClassTable& table) {
     table.Class<UIBackground, UIClickArea>("UIBackground").Field("Image", &UIBackground::Image);
+}
+
+void UIPanelSeparator::Declare(ClassTable& table) {
+    table.Class<UIPanelSeparator, UIClickArea>("UIPanelSeparator");
 }
 
 } // namespace Assets::Scripts::Core::UI
