@@ -36,6 +36,10 @@ void DeclareGameClasses(Host::ClassTable& classes) {
     DeclareStaticHazards(table);
     DeclareStaticProps(table);
     DeclareEffects(table);
+    DeclareStaticBricks(table);
+    DeclareStaticLamps(table);
+    DeclareStaticPreviews(table);
+    DeclareStaticFillers(table);
 }
 
 void DeclareDefinitionClasses(Host::ClassTable& classes) {

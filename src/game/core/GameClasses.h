@@ -50,6 +50,10 @@ void DeclareViews(ClassTable& table);
 void DeclareStaticHazards(ClassTable& table);
 void DeclareStaticProps(ClassTable& table);
 void DeclareEffects(ClassTable& table);
+void DeclareStaticBricks(ClassTable& table);
+void DeclareStaticLamps(ClassTable& table);
+void DeclareStaticPreviews(ClassTable& table);
+void DeclareStaticFillers(ClassTable& table);
 void DeclareDefinitions(ClassTable& table);
 void DeclareLocalization(ClassTable& table);
 

@@ -18,4 +18,10 @@ std::int32_t RandomRange(std::int32_t minInclusive, std::int32_t maxExclusive) {
     return static_cast<std::int32_t>(static_cast<std::int64_t>(minInclusive) + draw % span);
 }
 
+float RandomValue() {
+    // The largest draw is 2^31 - 2, which gives 1.
+    const auto draw = static_cast<double>(Nodus::Random::GetRandom());
+    return static_cast<float>(draw / 2147483646.0);
+}
+
 } // namespace Assets::Scripts::Utils

@@ -8,4 +8,7 @@ namespace Assets::Scripts::Utils {
 // integer in the range, minInclusive.
 std::int32_t RandomRange(std::int32_t minInclusive, std::int32_t maxExclusive);
 
+// A number drawn uniformly from [0, 1], both ends included, of the same generator.
+float RandomValue();
+
 } // namespace Assets::Scripts::Utils

@@ -2,6 +2,7 @@
 
 #include "game/levelobjects/models/mobs/BallLightingModel.h"
 #include "game/levelobjects/models/mobs/GarbageBriquetteModel.h"
+#include "game/levelobjects/models/mobs/LaserModel.h"
 #include "game/levelobjects/models/mobs/MagnetModel.h"
 #include "game/levelobjects/models/mobs/SpringModel.h"
 
@@ -13,6 +14,7 @@ void DeclareMobs(ClassTable& table) {
     MagnetModel::Declare(table);
     SpringModel::Declare(table);
     BallLightingModel::Declare(table);
+    LaserModel::Declare(table);
 }
 
 } // namespace Assets::Scripts

@@ -4,6 +4,7 @@
 #include "game/levelobjects/models/common/ILabel.h"
 #include "game/levelobjects/models/common/PhysicalModel.h"
 #include "game/levelobjects/models/common/Primary.h"
+#include "game/levelobjects/models/mobs/IGarbageBriquetteModel.h"
 #include "game/levelobjects/models/mobs/IPushing.h"
 #include "game/levelobjects/models/strategies/ICustomVelocityAffector.h"
 #include "game/levelobjects/models/strategies/ISpeedControl.h"
@@ -25,7 +26,8 @@ class GarbageBriquetteModel : public Common::Primary<Common::PhysicalModel>,
                               public virtual Common::IPressureDamageSource,
                               public virtual Common::IPressureDamageTaker,
                               public virtual IPushing,
-                              public virtual Strategies::ISpeedControl {
+                              public virtual Strategies::ISpeedControl,
+                              public virtual IGarbageBriquetteModel {
 public:
     // The value of a hit the briquette survived.
     Nodus::Event<float> OnTakeDamage;

@@ -4,6 +4,7 @@
 namespace Assets::Scripts::LevelObjects::Models::Mobs {
 
 class BallLightingModel;
+class LaserModel;
 class IDangerous;
 class IMetal;
 class INpc;

@@ -1,12 +1,9 @@
 #include "game/levelobjects/models/static/props/ThroughLedgeModel.h"
 
 #include "game/common/classes/ClassTable.h"
-#include "game/core/gameplay/LevelWorld.h"
 #include "game/levelobjects/models/common/ports/InPort.h"
+#include "game/levelobjects/models/static/props/SceneryBodies.h"
 #include "host/content/ClassTableFields.h"
-#include "nodus/base/Exceptions.h"
-#include "nodus/base/Math.h"
-#include "nodus/physics/PxScene.h"
 #include "nodus/step/Step.h"
 
 namespace Assets::Scripts::LevelObjects::Models::Static {
@@ -31,26 +28,25 @@ void ThroughLedgeModel::OnManagedDisable() {
 }
 
 void ThroughLedgeModel::CreateBody() {
-    if (mBody != nullptr || !(Nodus::Math::Abs(Depth()) <= NearDepth)) return;
-    if (World() == nullptr || World()->PxScene() == nullptr) throw Nodus::NullReferenceException();
+    if (mBody != nullptr || !NearDepthZero(Depth())) return;
     Nodus::Bounds2f box = LocalBounds();
     const Nodus::Rotation2 rotation = Orientation().Rotation;
     if (rotation == Nodus::Rotation2::Angle90 || rotation == Nodus::Rotation2::Angle270) {
         box.MinX += Nodus::Step::DeltaTime;
         box.MaxX -= Nodus::Step::DeltaTime;
     }
-    mBody =
-        World()->PxScene()->CreateBody(box, Position(), Orientation(), Nodus::Physics::PxLayer::Walls, this);
+    mBody = CreateSceneryBody(*this, box);
 }
 
 void ThroughLedgeModel::DestroyBody() {
-    if (mBody != nullptr) World()->PxScene()->DestroyBody(mBody);
+    DestroySceneryBody(*this, mBody);
 }
 
 void ThroughLedgeModel::Declare(ClassTable& table) {
     table.Class<ThroughLedgeModel, PropsModel>("ThroughLedgeModel")
         .Field("mShowPort", &ThroughLedgeModel::mShowPort)
         .Field("mHidePort", &ThroughLedgeModel::mHidePort)
+        .Field("mActive", &ThroughLedgeModel::mActive)
         .Port("OnHighShowPort", &ThroughLedgeModel::OnHighShowPort)
         .Port("OnHighHidePort", &ThroughLedgeModel::OnHighHidePort);
 }
