@@ -59,6 +59,14 @@ int main(int argc, char** argv) {
         ->capture_default_str()
         ->check(CLI::Validator(
             [](std::string& text) { return Assets::Scripts::DevTools::EndRouteError(text); }, "ROUTE"));
+    std::string results = "home";
+    runJob
+        ->add_option("--results", results,
+                     "what to pick on a results screen, one second after it opens: home or repeat; prints "
+                     "'results: <choice>'")
+        ->capture_default_str()
+        ->check(CLI::Validator(
+            [](std::string& text) { return Assets::Scripts::DevTools::ResultsChoiceError(text); }, "CHOICE"));
     runJob->add_flag("--trace-signals", game.TraceSignals,
                      "print a line per delivered high call of an out-port: 'step <n>: <label>.<port>'");
     std::string script;
@@ -126,5 +134,6 @@ int main(int argc, char** argv) {
     game.DataFolder = data;
     game.InputScript = script;
     game.End = *Assets::Scripts::DevTools::ParseEndRoute(end);
+    game.Results = *Assets::Scripts::DevTools::ParseResultsChoice(results);
     return Assets::Scripts::DevTools::RunGame(game, std::cout, std::cerr);
 }

@@ -410,12 +410,14 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     float lastFrameStart = 0.0f;
     // Routes reached in play hand over to the next level, where play goes on.
     RouteReport routes(*controller, out);
+    ResultsReport results(*controller, engine.time(), options.Results, out);
     Host::Ref<HeroProbe> laterProbe;
     for (int i = 0; i < playFrames; ++i) {
         lastFrameStart = static_cast<float>(engine.time().unscaledTimeAsDouble() - playStart);
         input.Feed(lastFrameStart);
         engine.tasks().WaitForWorkerJobs(std::chrono::seconds(30));
         loop.RunFrame();
+        results.Poll();
         if (routes.Poll())
             if (auto* next = dynamic_cast<Core::Gameplay::Level*>(controller->ActiveLevel())) {
                 laterProbe = &HeroProbe::Attach(*next);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/input/InputAction.h"
+#include "game/devtools/ResultsReport.h"
 #include "game/devtools/RouteReport.h"
 #include "game/devtools/ScriptDevices.h"
 #include "game/devtools/ServicesReport.h"
@@ -39,6 +40,8 @@ struct GameOptions {
     bool TraceSignals = false;
     // The route by which a play level's play ends when its time is up (RouteReport).
     EndRoute End = EndRoute::Home;
+    // What the runner picks on a results screen, one second after it opens (ResultsReport).
+    ResultsChoice Results = ResultsChoice::Home;
 };
 
 // Where the runners look for their content when none is given: the folder "content" in the current folder,

@@ -308,6 +308,38 @@ TEST_F(CogmireRunTest, TracesTheCircuitOfLevel01WhichRemembersTheFirstRun) {
     EXPECT_EQ(Bytes(mRoot / "data" / "UserProgressInfo.dat"), saved);
 }
 
+// Level01's results screen opens from its circuit 3 s into the play; the runner picks a second later: Home
+// signals the block's Hide, Repeat reloads the level by its repeat route and signals nothing.
+TEST_F(CogmireRunTest, TheResultsScreenOfLevel01IsLeftByTheChoiceAskedFor) {
+    const Result home = Run("run --level Level01 --seconds 5 --trace-signals");
+    ASSERT_EQ(home.code, 0) << home.out << home.err;
+    const auto signals = TracedSignals(home.out);
+    EXPECT_EQ(StepOf(signals, "Watch.Create"), 1) << home.out;
+    EXPECT_EQ(StepOf(signals, "Watch.Destroy"), StepOf(signals, "BoxDelay.Signal") + 1) << home.out;
+    EXPECT_EQ(StepOf(signals, "Line.Out bd25d8ccaddf28f93f0228e295e2e1ab"), 1) << home.out;
+    const int opened = StepOf(signals, "ResultsDelay.Signal");
+    EXPECT_EQ(LineAfter(home.out, "results screen: "), "run time 3.500 s, loot 0") << home.out;
+    EXPECT_EQ(LineAfter(home.out, "results: "), "home") << home.out;
+    // A second of 60 frames later, the choice is seen in the next frame's step.
+    const int hidden = StepOf(signals, "Results.Hide");
+    EXPECT_GE(hidden - opened, 64) << home.out;
+    EXPECT_LE(hidden - opened, 68) << home.out;
+    EXPECT_EQ(LineAfter(home.out, "route "), "PressingOnButtonOfHome: next level Workshop, door "
+                                             "00000000000000000000000000000000; advert not shown")
+        << "the runner's own end, not the screen's";
+    EXPECT_NE(home.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << home.out;
+
+    fs::remove_all(mRoot / "data");
+    const Result repeat = Run("run --level Level01 --seconds 5 --trace-signals --results repeat");
+    ASSERT_EQ(repeat.code, 0) << repeat.out << repeat.err;
+    EXPECT_EQ(LineAfter(repeat.out, "results: "), "repeat") << repeat.out;
+    EXPECT_EQ(StepOf(TracedSignals(repeat.out), "Results.Hide"), -1) << repeat.out;
+    EXPECT_EQ(LineAfter(repeat.out, "route "), "RepeatWhenLevelIsCompleted: next level Level01, door "
+                                               "00000000000000000000000000000000; advert not shown")
+        << repeat.out;
+    EXPECT_EQ(LineAfter(repeat.out, "loaded after the route: "), "Level01") << repeat.out;
+}
+
 // Play ends by the route asked for: it records the run and loads the level after it, where play goes on.
 TEST_F(CogmireRunTest, PlayEndsByTheRouteAskedFor) {
     struct Case {
@@ -475,6 +507,7 @@ TEST_F(CogmireRunTest, BadArgumentsFailBeforeAnythingRuns) {
         {"fly", "fly"},
         {"run --remote Ads_TimeWithoutAds", "a remote value is KEY=VALUE"},
         {"run --remote =5", "a remote value is KEY=VALUE"},
+        {"run --results later", "'later' is no choice of the results screen; home or repeat"},
     };
     for (const auto& [job, message] : cases) {
         const Result run = Run(job);

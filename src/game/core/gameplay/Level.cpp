@@ -19,6 +19,7 @@
 #include "game/core/ui/UIController.h"
 #include "game/core/ui/game/UIGamePanel.h"
 #include "game/core/ui/game/UILevelPart.h"
+#include "game/levelobjects/models/actions/ResultsTableModel.h"
 #include "game/levelobjects/models/collected/CodeChipModel.h"
 #include "game/levelobjects/models/collected/EquipmentModel.h"
 #include "game/levelobjects/models/collected/QuestItemMapItemModel.h"
@@ -475,6 +476,10 @@ void Level::Declare(ClassTable& table) {
         .Field("CameraTemplate", &Level::CameraTemplate)
         .Field("Ground", &Level::Ground)
         .Field("SecretsBricks", &Level::SecretsBricks);
+}
+
+LevelObjects::Models::Actions::ResultsTableModel* Level::GetResultsTableModel() const {
+    return mWorld.FindObject<LevelObjects::Models::Actions::ResultsTableModel>();
 }
 
 void Level::SetUIPart(UI::UILevelPart* part) {

@@ -35,6 +35,10 @@ namespace Assets::Scripts::LevelObjects::Views {
 class GroundAround;
 }
 
+namespace Assets::Scripts::LevelObjects::Models::Actions {
+class ResultsTableModel;
+}
+
 namespace Assets::Scripts::Core::Gameplay {
 
 // The controller of one play scene. ManualAwake brings it up: it wires the level into the persistent camera
@@ -173,6 +177,9 @@ public:
     bool RouteTaken() const { return mRouteTaken; }
     // Raised as the route hands over, after the next level is stored.
     Nodus::Event<const LevelRoute&> OnRouteTaken;
+
+    // The first results block under the level's scene object, or none.
+    LevelObjects::Models::Actions::ResultsTableModel* GetResultsTableModel() const;
 
     // What the active objects under Root hold: the loot of the pickups, the secrets' keys (each once, in
     // the order first met), the quest items and then the wiring cabinets' results, the cards, and the ids of

@@ -120,6 +120,74 @@ TEST_F(InterfaceStack, APanelShownAgainDropsThePanelsAboveIt) {
     }
 }
 
+TEST_F(InterfaceStack, PopupsCoverTheTopPanelUntilTheReturnShowsItAgain) {
+    const Part base = MakePart("Base");
+    const Part first = MakePart("First");
+    const Part second = MakePart("Second");
+    const auto popups = [this] { return interface->Popups(); };
+    interface->Show(base.panel);
+    interface->ShowPopup(first.panel, level);
+
+    EXPECT_EQ(popups(), std::vector<Core::UI::UIPanel*>{first.panel});
+    EXPECT_EQ(interface->Panels(), std::vector<Core::UI::UIPanel*>{base.panel});
+    EXPECT_TRUE(base.panel->sceneObject().activeSelf()) << "the covered panel stays visible";
+    EXPECT_FALSE(base.panel->IsActivated());
+    EXPECT_TRUE(first.panel->IsActivated());
+    EXPECT_EQ(first.panel->Sender(), level);
+    EXPECT_EQ(first.panel->transform().parent(), &interface->transform());
+    EXPECT_EQ(first.panel->transform().GetSiblingIndex(), interface->transform().childCount() - 1);
+
+    interface->ShowPopup(second.panel);
+    EXPECT_FALSE(first.panel->IsActivated()) << "a popup covers the popup below";
+    EXPECT_TRUE(hides.empty());
+
+    interface->ReturnToPreviousPanel(second.panel);
+    EXPECT_EQ(hides, (Strings{"SecondPanel", "FirstPanel"})) << "newest first";
+    EXPECT_TRUE(popups().empty());
+    EXPECT_TRUE(base.panel->IsActivated());
+    EXPECT_EQ(base.panel->Sender(), second.panel);
+    EXPECT_EQ(first.panel->transform().parent(), &first.part->transform());
+
+    // Showing the covered top panel again takes the popups away and shows it once.
+    interface->ShowPopup(first.panel);
+    hides.clear();
+    interface->Show(base.panel, level);
+    EXPECT_EQ(hides, Strings{"FirstPanel"});
+    EXPECT_TRUE(base.panel->IsActivated());
+    EXPECT_EQ(base.panel->Sender(), level);
+
+    // A part going takes its popups with it; the covered panel is not shown again.
+    interface->ShowPopup(first.panel);
+    interface->UnregisterPart(*first.part);
+    EXPECT_TRUE(popups().empty());
+    EXPECT_FALSE(base.panel->IsActivated());
+}
+
+TEST_F(InterfaceStack, ReturningWithoutPopupsShowsThePanelBelowAndNeedsAPanel) {
+    const Part first = MakePart("First");
+    const Part second = MakePart("Second");
+    interface->Show(first.panel);
+    interface->Show(second.panel);
+    hides.clear();
+
+    interface->ReturnToPreviousPanel(level);
+    EXPECT_EQ(hides, Strings{"SecondPanel"});
+    EXPECT_EQ(interface->Panels(), std::vector<Core::UI::UIPanel*>{first.panel});
+    EXPECT_TRUE(first.panel->IsActivated());
+    EXPECT_EQ(first.panel->Sender(), level);
+
+    // The top panel hidden takes its popups along.
+    interface->ShowPopup(second.panel);
+    interface->Hide(first.panel);
+    EXPECT_EQ(hides, (Strings{"SecondPanel", "SecondPanel", "FirstPanel"}));
+    EXPECT_TRUE(interface->Popups().empty());
+
+    EXPECT_THROW(interface->ReturnToPreviousPanel(), Nodus::IndexOutOfRangeException);
+    EXPECT_THROW(interface->ShowPopup(second.panel), Nodus::IndexOutOfRangeException);
+    EXPECT_TRUE(interface->Popups().empty());
+    EXPECT_FALSE(second.panel->IsActivated());
+}
+
 TEST_F(LevelStartupTest, TheMusicPoolKeepsAClipWhileAnyOwnershipIsLeft) {
     const int level = 0;
     const int script = 0;

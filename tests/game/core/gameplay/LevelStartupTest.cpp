@@ -229,6 +229,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LevelStartupTest, ASceneWithoutAHeroStartsAndEndsNormally) {
     LoadLevel();
     Find("Root/Hero").SetActive(false);
+    // The blocks that speak as the hero and rate its run fail to enable without one.
+    Find("Root/HeroLine").SetActive(false);
+    Find("Root/Results").SetActive(false);
     UsePlaylists();
 
     level->ManualAwake();

@@ -1,9 +1,12 @@
 #include "game/core/GameClasses.h"
 
+#include "game/core/ui/game/UIGameDialogPart.h"
 #include "game/core/ui/game/UIGameInputPart.h"
 #include "game/core/ui/game/UIGamePanel.h"
+#include "game/core/ui/game/UIGameSuccessPanel.h"
 #include "game/core/ui/game/UIHubLevelPart.h"
 #include "game/core/ui/game/UILevelPart.h"
+#include "game/core/ui/game/UITextWindow.h"
 
 namespace Assets::Scripts {
 
@@ -13,6 +16,13 @@ void DeclareUiGame(ClassTable& table) {
     UIGameInputPart::Declare(table);
     UILevelPart::Declare(table);
     UIHubLevelPart::Declare(table);
+    UIWindow::Declare(table);
+    UITextWindow::Declare(table);
+    UISpeechWindow::Declare(table);
+    UIDialog::Declare(table);
+    UIMonolog::Declare(table);
+    UIGameDialogPart::Declare(table);
+    UIGameSuccessPanel::Declare(table);
 }
 
 } // namespace Assets::Scripts

@@ -6,6 +6,7 @@
 #include "game/core/input/InputManager.h"
 #include "game/core/ui/UIController.h"
 #include "game/core/ui/UIDarknessEffect.h"
+#include "game/core/ui/game/UIGameDialogPart.h"
 #include "game/core/ui/game/UILevelPart.h"
 #include "game/core/ui/game/UIGameInputPart.h"
 #include "host/content/ClassTableFields.h"
@@ -42,6 +43,7 @@ bool UIGamePanel::ScreenControlsShown() const {
 void UIGamePanel::Declare(ClassTable& table) {
     table.Class<UIGamePanel, UIPanel>("UIGamePanel")
         .Field("DarknessEffect", &UIGamePanel::DarknessEffect)
+        .Field("DialogPart", &UIGamePanel::DialogPart)
         .Field("InputPart", &UIGamePanel::InputPart)
         .Field("ScreenControls", &UIGamePanel::ScreenControls);
 }

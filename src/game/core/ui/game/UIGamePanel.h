@@ -7,6 +7,7 @@
 namespace Assets::Scripts::Core::UI {
 
 class UIDarknessEffect;
+class UIGameDialogPart;
 class UIGameInputPart;
 
 // How the play screen is framed: the play view, or the letter-boxed view of dialogs.
@@ -20,6 +21,8 @@ class UIGamePanel : public UIPanel {
 public:
     // Template-set: the play screen's own fade, which hides cuts of the view.
     UIDarknessEffect* DarknessEffect = nullptr;
+    // Template-set: the layer of speech and custom windows.
+    UIGameDialogPart* DialogPart = nullptr;
     // Template-set: the on-screen buttons' input part, and the object holding the buttons and the part.
     UIGameInputPart* InputPart = nullptr;
     Host::SceneObject* ScreenControls = nullptr;

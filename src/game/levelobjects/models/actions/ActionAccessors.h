@@ -16,6 +16,9 @@ class SceneObject;
 // blocks; the running level only reads the fields.
 namespace Assets::Scripts::LevelObjects::Models::Actions {
 
+// The side of a dialog line on which its speaker's icon stands.
+enum class DialogIconPlace : std::int32_t { Left = 0, Right = 1 };
+
 // Which anchor point a look block aims the hero's view at.
 enum class Look_Anchor : std::int32_t { Center = 0, RightUp = 1, Right = 2 };
 
@@ -71,5 +74,16 @@ public:
     virtual std::string GetExternalLabel() const = 0;
     virtual void SetExternalLabel(const std::string& label) = 0;
 };
+
+class IIconPlace {
+public:
+    virtual ~IIconPlace() = default;
+    virtual DialogIconPlace GetIconPlace() const = 0;
+    virtual void SetIconPlace(DialogIconPlace place) = 0;
+};
+
+// A line of a speaker: its text id and the speaker's label.
+class IMonolog : public virtual IText, public virtual IExternalLabel {};
+class IDialog : public virtual IText, public virtual IExternalLabel, public virtual IIconPlace {};
 
 } // namespace Assets::Scripts::LevelObjects::Models::Actions

@@ -1,6 +1,8 @@
 #include "game/core/GameClasses.h"
 
+#include "game/levelobjects/models/actions/ResultsTableModel.h"
 #include "game/levelobjects/models/actions/SceneModels.h"
+#include "game/levelobjects/models/actions/SpeechModels.h"
 #include "game/levelobjects/models/actions/ViewModels.h"
 
 namespace Assets::Scripts {
@@ -17,6 +19,10 @@ void DeclareActions(ClassTable& table) {
     CreateDestroyModel::Declare(table);
     DestroyModel::Declare(table);
     ReversalModel::Declare(table);
+    DialogModel::Declare(table);
+    MonologModel::Declare(table);
+    WarningLabelModel::Declare(table);
+    ResultsTableModel::Declare(table);
 }
 
 } // namespace Assets::Scripts

@@ -145,6 +145,11 @@ Host::Transform* HeroModel::GetTransform() {
     return &transform();
 }
 
+Host::Transform* HeroModel::GetSpeechAnchor() {
+    if (View != nullptr && View->SpeechAnchor != nullptr) return View->SpeechAnchor;
+    return SpeechAnchor;
+}
+
 Nodus::GuidEx HeroModel::GetNameId() {
     return Core::CMDefines::YouNameId;
 }

@@ -8,6 +8,7 @@
 #include "game/levelobjects/models/heromisc/IHero.h"
 #include "game/levelobjects/models/heromisc/InventoryItem.h"
 #include "game/levelobjects/models/common/IReversal.h"
+#include "game/levelobjects/models/common/ISpeechActor.h"
 #include "game/levelobjects/models/heromisc/LookAtTargetAxisMovementType.h"
 #include "host/core/Color.h"
 #include "host/core/Fwd.h"
@@ -63,7 +64,8 @@ enum class HeroViewType : std::int32_t {
 // reports what happens to its view, the camera, the HUD and the level through its events.
 class HeroModel : public Common::Primary<Common::StrategyFlipModel>,
                   public virtual IHero,
-                  public virtual Common::IReversal {
+                  public virtual Common::IReversal,
+                  public virtual Common::ISpeechActor {
 public:
     static const std::string Label;
     static constexpr Host::Color DialogBorderColor{0.45f, 0.8f, 0.45f, 1.0f};
@@ -145,7 +147,7 @@ public:
     Common::InPort* InputOffPort = nullptr;
     Common::InPort* WentInPort = nullptr;
     Scripts::Common::SpriteReference Sprite;
-    // Not read by the hero; its speech anchor is the view's.
+    // The speech anchor while the hero has no view; the view's otherwise.
     Host::Transform* SpeechAnchor = nullptr;
 
     // The standing height, from the local box at enable.
@@ -226,7 +228,9 @@ public:
     void SetLabel(const std::string&) override {}
     Host::Transform* GetTransform() override;
     const Scripts::Common::SpriteReference& GetSprite() const override { return Sprite; }
-    Host::Color GetColor() const { return DialogBorderColor; }
+    Host::Color GetColor() const override { return DialogBorderColor; }
+    // The view's speech anchor; the hero's own when it has no view.
+    Host::Transform* GetSpeechAnchor() override;
     // The hero's speaker name in dialogs.
     static Nodus::GuidEx GetNameId();
     // Sets the machine's "Enable" and (de)activates the hero's object.

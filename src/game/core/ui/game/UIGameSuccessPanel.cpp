@@ -1,0 +1,35 @@
+#include "game/core/ui/game/UIGameSuccessPanel.h"
+
+#include "game/common/classes/ClassTable.h"
+#include "game/core/gameplay/Level.h"
+#include "game/core/ui/common/UIButton.h"
+#include "game/core/ui/game/UILevelPart.h"
+#include "game/levelobjects/models/actions/ResultsTableModel.h"
+#include "host/content/ClassTableFields.h"
+#include "nodus/base/Exceptions.h"
+
+namespace Assets::Scripts::Core::UI {
+
+void UIGameSuccessPanel::OnCreated() {
+    UIHeroInteraction::OnCreated();
+    if (HomeBtn != nullptr) HomeBtn->OnClick.Add([this](UIControl*) { OnHomeClick.Raise(this); });
+    if (RepeatBtn != nullptr) RepeatBtn->OnClick.Add([this](UIControl*) { OnRepeatClick.Raise(this); });
+}
+
+void UIGameSuccessPanel::Show(Host::Object* sender) {
+    UIHeroInteraction::Show(sender);
+    const UILevelPart* part = LevelPart();
+    Gameplay::Level* level = part != nullptr ? part->Target : nullptr;
+    LevelObjects::Models::Actions::ResultsTableModel* results =
+        level != nullptr ? level->GetResultsTableModel() : nullptr;
+    if (results == nullptr) throw Nodus::NullReferenceException();
+    mStatistics = &results->Statistics();
+}
+
+void UIGameSuccessPanel::Declare(ClassTable& table) {
+    table.Class<UIGameSuccessPanel, UIHeroInteraction>("UIGameSuccessPanel")
+        .Field("HomeBtn", &UIGameSuccessPanel::HomeBtn)
+        .Field("RepeatBtn", &UIGameSuccessPanel::RepeatBtn);
+}
+
+} // namespace Assets::Scripts::Core::UI
