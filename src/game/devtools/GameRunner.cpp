@@ -21,6 +21,7 @@
 #include "game/devtools/DigestProbe.h"
 #include "game/devtools/HeroProbe.h"
 #include "game/devtools/HurtReport.h"
+#include "game/devtools/InteractionReport.h"
 #include "game/devtools/InterfaceReport.h"
 #include "game/devtools/LanguageReport.h"
 #include "game/devtools/ScreenControlsReport.h"
@@ -399,6 +400,8 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     const Host::Ref<HeroProbe> heroProbe = playLevel != nullptr ? &HeroProbe::Attach(*playLevel) : nullptr;
     std::optional<HurtReport> hurt;
     if (playLevel != nullptr) hurt.emplace(*playLevel, engine.classes());
+    std::optional<InteractionReport> uses;
+    if (playLevel != nullptr) uses.emplace(*playLevel);
 
     const double playStart = engine.time().unscaledTimeAsDouble();
     if (menus) menus->StartPlay(playStart);
@@ -461,6 +464,9 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     }
     if (stillActive && playLevel != nullptr) {
         out << HeroProbe::Report(routes.RouteTaken() ? laterProbe.get() : heroProbe.get(), *playLevel) << "\n";
+        if (const auto inventory = InteractionReport::InventoryLine(*playLevel)) out << *inventory << "\n";
+        if (uses && !routes.RouteTaken())
+            for (const std::string& line : uses->Lines()) out << line << "\n";
         if (const auto* walker = playLevel->Root != nullptr
                                      ? playLevel->Root->GetComponentInChildren<TestWalkerModel>()
                                      : nullptr) {

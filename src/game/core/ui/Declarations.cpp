@@ -6,6 +6,7 @@
 #include "game/core/ui/UIErrorPanel.h"
 #include "game/core/ui/UIHeroInteraction.h"
 #include "game/core/ui/UILoadingLevelPanel.h"
+#include "game/core/ui/UIHeroInteraction.h"
 #include "game/core/ui/UIPanel.h"
 #include "game/core/ui/UIPart.h"
 #include "game/core/ui/UIProgressBar.h"

@@ -4,6 +4,7 @@
 #include "game/core/camera/CameraController.h"
 #include "game/core/camera/CameraLevelPart.h"
 #include "game/core/gameplay/Level.h"
+#include "game/effects/BubbleSpeakEffect.h"
 #include "game/levelobjects/models/heromisc/HeroModel.h"
 #include "host/content/ClassTableFields.h"
 #include "host/core/SceneObject.h"
@@ -33,6 +34,7 @@ void HeroView::Declare(ClassTable& table) {
     table.Class<HeroView>("HeroView")
         .Field("Model", &HeroView::Model)
         .Field("SpeechAnchor", &HeroView::SpeechAnchor)
+        .Field("SpeakEffect", &HeroView::SpeakEffect)
         .Field("LandingDustTemplate", &HeroView::LandingDustTemplate)
         .Field("LandingSparksTemplate", &HeroView::LandingSparksTemplate);
 }

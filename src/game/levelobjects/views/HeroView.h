@@ -13,6 +13,10 @@ namespace Host {
 class Camera;
 }
 
+namespace Assets::Scripts::Effects {
+class BubbleSpeakEffect;
+}
+
 namespace Assets::Scripts::LevelObjects::Views {
 
 // The hero's view, beside the hero model. The hero runs its per-frame work and asks it what the game camera
@@ -22,6 +26,7 @@ public:
     // Editor-set.
     Models::HeroMisc::HeroModel* Model = nullptr;
     Host::Transform* SpeechAnchor = nullptr;
+    Effects::BubbleSpeakEffect* SpeakEffect = nullptr;
     Host::SceneObject* LandingDustTemplate = nullptr;
     Host::SceneObject* LandingSparksTemplate = nullptr;
 

@@ -1,11 +1,13 @@
 #include "game/core/GameClasses.h"
 
 #include "game/core/ui/levelselect/LevelPreviewGenerator.h"
+#include "game/core/ui/levelselect/UILevelSelectorPanel.h"
 
 namespace Assets::Scripts {
 
 void DeclareUiLevelSelect(ClassTable& table) {
     Core::UI::LevelPreviewGenerator::Declare(table);
+    Core::UI::UILevelSelectorPanel::Declare(table);
 }
 
 } // namespace Assets::Scripts

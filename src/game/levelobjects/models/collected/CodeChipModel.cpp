@@ -2,9 +2,16 @@
 
 #include "game/common/classes/ClassTable.h"
 #include "game/core/definitions/DefinitionFieldTraits.h"
+#include "game/core/gameplay/LevelWorld.h"
+#include "game/core/progress/ProgressManager.h"
 #include "host/content/ClassTableFields.h"
 
 namespace Assets::Scripts::LevelObjects::Models::Collected {
+
+void CodeChipModel::OnManagedEnable() {
+    CollectibleModel::OnManagedEnable();
+    if (Core::ProgressManager::GetStoryState(mId) != Core::CardState::NotFound) World()->DestroyObject(this);
+}
 
 void CodeChipModel::Declare(ClassTable& table) {
     table.Class<CodeChipModel, CollectibleModel>("CodeChipModel").Field("mId", &CodeChipModel::mId);

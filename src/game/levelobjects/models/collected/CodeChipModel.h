@@ -5,10 +5,13 @@
 
 namespace Assets::Scripts::LevelObjects::Models::Collected {
 
-// A code card lying in the level, under the card's key.
+// A code card lying in the level, under the card's key; one already collected or read removes itself when
+// enabled.
 class CodeChipModel : public CollectibleModel {
 public:
     Nodus::GuidEx mId;
+
+    void OnManagedEnable() override;
 
     static void Declare(ClassTable& table);
 };

@@ -1,5 +1,6 @@
 #include "game/core/GameClasses.h"
 
+#include "game/levelobjects/models/heromisc/FakeHeroModel.h"
 #include "game/levelobjects/models/heromisc/HeroDebug.h"
 #include "game/levelobjects/models/heromisc/HeroInputController.h"
 #include "game/levelobjects/models/heromisc/HeroInteraction.h"
@@ -14,6 +15,7 @@ void DeclareHeroMisc(ClassTable& table) {
     LevelObjects::Models::HeroMisc::HeroInteraction::Declare(table);
     LevelObjects::Models::HeroMisc::HeroProgress::Declare(table);
     LevelObjects::Models::HeroMisc::HeroDebug::Declare(table);
+    LevelObjects::Models::HeroMisc::FakeHeroModel::Declare(table);
 }
 
 } // namespace Assets::Scripts

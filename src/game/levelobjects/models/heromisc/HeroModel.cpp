@@ -17,6 +17,7 @@
 #include "game/levelobjects/models/mobs/IExternalContact.h"
 #include "game/levelobjects/models/mobs/IPushing.h"
 #include "game/levelobjects/models/mobs/ObjectMachine.h"
+#include "game/levelobjects/models/portals/DoorModelEx.h"
 #include "game/levelobjects/models/static/IFerma.h"
 #include "game/levelobjects/models/strategies/ManagedObjectBehaviorStrategyFlip.h"
 #include "game/levelobjects/views/HeroView.h"
@@ -36,6 +37,7 @@
 #include "nodus/step/Step.h"
 
 #include <algorithm>
+#include <variant>
 
 namespace Assets::Scripts::LevelObjects::Models::HeroMisc {
 
@@ -200,10 +202,6 @@ void HeroModel::ResetLookFocus(bool smooth) {
     OnLookFocusChanged.Raise(false, Vector2f::Zero, 0.0f, smooth);
 }
 
-Host::Routine HeroModel::SetReversal(Nodus::Flip2 flip) {
-    SetOrientation(Nodus::Orientation2(Orientation().Rotation, flip));
-    co_return;
-}
 
 void HeroModel::BeginCustomInteraction(const void*) {
     if (InteractionPart != nullptr) InteractionPart->BeginCustom();
@@ -336,8 +334,20 @@ void HeroModel::DeathOnEnter() {
     World()->DestroyObject(this);
 }
 
-void HeroModel::OnHighWentInPort(const Common::PortArgument&) {
-    // Only a stand-alone door pulls the hero in, and the level has none yet: every argument is ignored.
+void HeroModel::OnHighWentInPort(const Common::PortArgument& argument) {
+    const auto* object = std::get_if<Nodus::Object*>(&argument);
+    auto* door = object != nullptr ? dynamic_cast<Portals::DoorModelEx*>(*object) : nullptr;
+    // A second pull while the hero walks in would end the walk twice.
+    if (door == nullptr || InteractionPart == nullptr || InteractionPart->WalkingIn()) return;
+    mWalkIn = StartRoutine(InteractionPart->WentInTheDoorExInteraction(*door));
+}
+
+void HeroModel::BeginInteract(IInteractingObject* sender) {
+    if (InteractionPart != nullptr) InteractionPart->BeginInteract(sender);
+}
+
+void HeroModel::EndInteract(IInteractingObject* sender) {
+    if (InteractionPart != nullptr) InteractionPart->EndInteract(sender);
 }
 
 void HeroModel::SetAreaOfVisibility(const std::optional<Bounds2f>& area) {

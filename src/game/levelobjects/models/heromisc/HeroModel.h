@@ -7,8 +7,10 @@
 #include "game/levelobjects/models/common/ports/PortArgument.h"
 #include "game/levelobjects/models/heromisc/IHero.h"
 #include "game/levelobjects/models/heromisc/InventoryItem.h"
+#include "game/levelobjects/models/common/IMoveTo.h"
 #include "game/levelobjects/models/common/IReversal.h"
 #include "game/levelobjects/models/common/ISpeechActor.h"
+#include "game/levelobjects/models/heromisc/IInteracting.h"
 #include "game/levelobjects/models/heromisc/LookAtTargetAxisMovementType.h"
 #include "host/core/Color.h"
 #include "host/core/Fwd.h"
@@ -64,8 +66,11 @@ enum class HeroViewType : std::int32_t {
 // reports what happens to its view, the camera, the HUD and the level through its events.
 class HeroModel : public Common::Primary<Common::StrategyFlipModel>,
                   public virtual IHero,
+                  public virtual IInteracting,
+                  public virtual Common::ISpeechActor,
                   public virtual Common::IReversal,
-                  public virtual Common::ISpeechActor {
+                  public virtual Common::IMoveTo,
+                  public virtual Common::IRotateTo {
 public:
     static const std::string Label;
     static constexpr Host::Color DialogBorderColor{0.45f, 0.8f, 0.45f, 1.0f};
@@ -128,6 +133,12 @@ public:
         Nodus::EventToken mDestroyedToken = 0;
     };
 
+    // The point turned to, before and after the turn's wait.
+    Nodus::Event<Host::Vector3> OnStartFlip;
+    Nodus::Event<Host::Vector3> OnEndFlip;
+    Nodus::Event<Host::Vector3> OnStartRotate;
+    Nodus::Event<> OnEndRotate;
+
     Nodus::Event<PassiveAbility*> OnAbilityActivated;
     Nodus::Event<PassiveAbility*> OnAbilityDeactivated;
 
@@ -147,7 +158,7 @@ public:
     Common::InPort* InputOffPort = nullptr;
     Common::InPort* WentInPort = nullptr;
     Scripts::Common::SpriteReference Sprite;
-    // The speech anchor while the hero has no view; the view's otherwise.
+    // Not read by the hero; its speech anchor is the view's.
     Host::Transform* SpeechAnchor = nullptr;
 
     // The standing height, from the local box at enable.
@@ -229,8 +240,12 @@ public:
     Host::Transform* GetTransform() override;
     const Scripts::Common::SpriteReference& GetSprite() const override { return Sprite; }
     Host::Color GetColor() const override { return DialogBorderColor; }
-    // The view's speech anchor; the hero's own when it has no view.
+    // The view's speech anchor, the hero's own when it has no view.
     Host::Transform* GetSpeechAnchor() override;
+    // The view's bubble; none without a view.
+    Effects::BubbleSpeakEffect* GetSpeakEffect() override;
+    // Waits a frame: the hero hands nothing over by itself.
+    Host::Routine MakeSomething(Common::SpeechActorActions action, const void* sender) override;
     // The hero's speaker name in dialogs.
     static Nodus::GuidEx GetNameId();
     // Sets the machine's "Enable" and (de)activates the hero's object.
@@ -251,8 +266,24 @@ public:
     void CheckAndUpdateViewType();
     void ChangeLookFocus(const Nodus::Vector2f& offset, float depth, bool smooth = true);
     void ResetLookFocus(bool smooth = true);
-    // Turns the hero to the facing at once; the routine ends in the frame it is started.
+    // Hands the object to the interaction part.
+    void BeginInteract(IInteractingObject* sender) override;
+    void EndInteract(IInteractingObject* sender) override;
+
+    // Scripted motions; the caller runs the routines, whose waits are game time.
+    // Ends at once when not falling; else waits for the landing, then waitAfter seconds.
+    Host::Routine WaitForLanding(float waitAfter = 0.5f);
+    // Has the strategy walk the hero ("ManualMove") until it is within tolerance of the place; no turn.
+    Host::Routine MoveTo(Common::PositionedModel* destination, Nodus::Vector2f offset, float tolerance) override;
+    // Nothing when facing that way already; else the flip events around the turn's wait, then the facing.
     Host::Routine SetReversal(Nodus::Flip2 flip) override;
+    // The flip events around the turn's wait, the facing set before the end event.
+    Host::Routine RotateTo(Nodus::Flip2 flip) override;
+    // The rotate events around the turn's wait towards the point; the facing stays.
+    Host::Routine RotateTo(Host::Vector3 point) override;
+    Host::Routine RotateTo(const Host::Transform* target) override;
+    // No when the destination lies to the right of the position, Yes otherwise (also for equal points).
+    static Nodus::Flip2 GetFlip(const Host::Vector3& position, const Host::Vector3& destination);
     // A use driven by a level circuit, through the interaction part; the sender is not kept.
     void BeginCustomInteraction(const void* sender);
     void EndCustomInteraction(const void* sender);
@@ -338,6 +369,8 @@ private:
     Nodus::EventToken mWentOutToken = 0;
     Nodus::EventToken mLockInputToken = 0;
     Nodus::EventToken mWentInToken = 0;
+    // The walk into a door a door's pull started; the hero owns it.
+    Host::RoutineHandle mWalkIn;
 };
 
 } // namespace Assets::Scripts::LevelObjects::Models::HeroMisc

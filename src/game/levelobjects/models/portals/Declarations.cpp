@@ -1,11 +1,17 @@
 #include "game/core/GameClasses.h"
 
+#include "game/levelobjects/models/portals/DoorModel.h"
 #include "game/levelobjects/models/portals/DoorModelEx.h"
 
 namespace Assets::Scripts {
 
 void DeclarePortals(ClassTable& table) {
-    LevelObjects::Models::Portals::DoorModelEx::Declare(table);
+    using namespace LevelObjects::Models::Portals;
+    DoorModelEx::Declare(table);
+    DoorModel::Declare(table);
+    StartDoorModel::Declare(table);
+    FinishDoorModel::Declare(table);
+    HubDoorModel::Declare(table);
 }
 
 } // namespace Assets::Scripts

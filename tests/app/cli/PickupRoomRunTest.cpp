@@ -1,0 +1,55 @@
+#include "app/cli/CogmireProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The pickup room: walking right the hero crosses loot of costs 1, 2 and 3, a key, charges, a story card, a
+// quest item and a helm, and carries one of each at the end, the loot as one stack of 6; nothing was used.
+TEST(PickupRoomRunTest, WalkingRightTheHeroCarriesOneOfEachPickup) {
+    const fs::path root = fs::temp_directory_path() / ("cogmire-pickup-room-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    const fs::path content = fs::path(COGMIRE_SOURCE_DIR) / "content";
+    const AppTests::Result run = AppTests::Cogmire(
+        "run --content " + AppTests::Quoted(content) + " --data " + AppTests::Quoted(root / "data") +
+        " --level PickupRoom --seconds 5 --input " + AppTests::Quoted(content / "inputs" / "WalkRight.txt"));
+    EXPECT_EQ(run.code, 0) << run.out;
+    EXPECT_NE(run.out.find("\nhero inventory: EquipmentInventoryItem x6, KeyInventoryItem x1 Green, "
+                           "ChargeInventoryItem x5, StoryChipInventoryItem x1 5a1e0000000000000000000000000001, "
+                           "QuestItemInventoryItem x1 5a1e0000000000000000000000000002, HelmInventoryItem x1\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("\nhero interactions: none\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\ndestroyed during play: ChargeModel x1, EquipmentModel x3, HelmMapItemModel x1, "
+                           "KeyModel x1, QuestItemMapItemModel x1, StoryChipModel x1\n"),
+              std::string::npos)
+        << run.out;
+    fs::remove_all(root);
+}
+
+// Stopped at the button past the pickups, a press of Use runs the hero's one-second push on it.
+TEST(PickupRoomRunTest, UsingTheButtonAtTheEndIsReportedWithItsTimes) {
+    const fs::path root = fs::temp_directory_path() / ("cogmire-pickup-use-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    const fs::path content = fs::path(COGMIRE_SOURCE_DIR) / "content";
+    const AppTests::Result run = AppTests::Cogmire(
+        "run --content " + AppTests::Quoted(content) + " --data " + AppTests::Quoted(root / "data") +
+        " --level PickupRoom --seconds 7 --input " + AppTests::Quoted(content / "inputs" / "WalkRightAndUse.txt"));
+    EXPECT_EQ(run.code, 0) << run.out;
+    std::smatch use;
+    ASSERT_TRUE(std::regex_search(
+        run.out, use,
+        std::regex(R"(\nhero interaction: PushOnButton with Button-\d+ at (\d+\.\d{3}) s, ended at (\d+\.\d{3}) s\n)")))
+        << run.out;
+    EXPECT_NEAR(std::stof(use[2]) - std::stof(use[1]), 1.0f, 0.05f) << run.out;
+    fs::remove_all(root);
+}
+
+} // namespace
