@@ -10,6 +10,7 @@
 #include "game/levelobjects/models/actions/ViewModels.h"
 #include "game/levelobjects/models/common/ISpeechActor.h"
 #include "host/core/Lifecycle.h"
+#include "nodus/base/Exceptions.h"
 #include "host/core/Transform.h"
 #include "host/engine/Loop.h"
 #include "host/time/Time.h"
@@ -40,6 +41,11 @@ public:
     void SetLabel(const std::string&) override {}
     Host::Transform* GetSpeechAnchor() override { return Mouth; }
     Host::Color GetColor() const override { return SpeakerColor; }
+    // It has no bubble and is asked for no action.
+    Assets::Scripts::Effects::BubbleSpeakEffect* GetSpeakEffect() override { return nullptr; }
+    Host::Routine MakeSomething(Common::SpeechActorActions, const void*) override {
+        throw Nodus::NotImplementedException();
+    }
 };
 
 // The speech blocks with a speaker of the test's own, on a play screen whose dialog layer makes its windows from the
