@@ -32,6 +32,8 @@ void DeclareUiCloud(ClassTable& table);
 void DeclareUiAccount(ClassTable& table);
 void DeclareUiMenus(ClassTable& table);
 void DeclareUiWidgets(ClassTable& table);
+void DeclareUiComics(ClassTable& table);
+void DeclareUiInputSetup(ClassTable& table);
 void DeclareModelsCommon(ClassTable& table);
 void DeclarePorts(ClassTable& table);
 void DeclareGameplay(ClassTable& table);

@@ -22,7 +22,7 @@ std::vector<std::string> InterfaceLines(const std::string& out) {
     return lines;
 }
 
-// Level01 asked for: the load shows its loading panel and the level its game panel. Esc opens the pause
+// The start-up's first level (the intro slides) shows its story panel; Level01 asked for: the load shows its loading panel and the level its game panel. Esc opens the pause
 // panel over the game panel; the first key on it only brings up the cursor frame on its default control; a
 // second Esc returns to the game panel, and a press of a control that is not there is warned of. The results
 // screen comes up over the game panel as a popup; a key while it is up frames its default control, and the
@@ -41,7 +41,7 @@ TEST(InterfaceRunTest, TheRunFollowsThePlayerThroughThePanels) {
 
     const std::vector<std::string> lines = InterfaceLines(run.out);
     const std::vector<std::string> expected{
-        "panels at start-up: GamePanel; popups: none",
+        "panels at start-up: StoryPanel; popups: none",
         "panels at start-up: none; popups: none",
         "texts on LoadingLevelPanel: \"Loading…\"",
         "panels at start-up: LoadingLevelPanel; popups: none",

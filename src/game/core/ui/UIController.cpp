@@ -109,6 +109,7 @@ void UIController::RegisterPart(UIPart& part) {
 
 void UIController::UnregisterPart(UIPart& part) {
     Prune();
+    // Each stack from its top: the panels first, then the popups.
     for (std::vector<Host::Ref<UIPanel>>* stack : {&mPanelsStack, &mPopupPanelsStack}) {
         for (std::size_t i = stack->size(); i-- > 0;) {
             UIPanel* panel = (*stack)[i].get();

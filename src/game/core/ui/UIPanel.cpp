@@ -20,9 +20,11 @@ namespace {
 using Input::InputAction;
 using Input::InputManager;
 
+// The owner's root; a panel shown without an owner answers to the application's.
 UIController* ControllerOf(const UIPanel& panel) {
     const UIPart* owner = panel.GetOwner();
-    return owner != nullptr ? owner->Controller : nullptr;
+    if (owner != nullptr && owner->Controller != nullptr) return owner->Controller;
+    return panel.InterfaceRoot();
 }
 
 bool HasEither(InputAction actions, InputAction first, InputAction second) {
@@ -68,6 +70,7 @@ void UIPanel::Deactivate() {
 }
 
 void UIPanel::Hide() {
+    UnsubscribeInput();
     OnHide.Raise(this);
 }
 

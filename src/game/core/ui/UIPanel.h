@@ -10,6 +10,10 @@
 
 #include <vector>
 
+namespace Assets::Scripts::Core::Input {
+class InputManager;
+}
+
 namespace Assets::Scripts::Core::UI {
 
 class UIPart;

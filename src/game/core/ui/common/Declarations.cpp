@@ -14,6 +14,8 @@
 #include "game/core/ui/common/UISimpleClickArea.h"
 #include "game/core/ui/common/UISliderHolder.h"
 #include "game/core/ui/common/UIStick.h"
+#include "game/core/ui/common/UITickerEffect.h"
+#include "game/core/ui/common/UIWaitForUserActivityButton.h"
 
 namespace Assets::Scripts {
 
@@ -37,6 +39,10 @@ void DeclareUiCommon(ClassTable& table) {
     UIStickSimple::Declare(table);
     UIBackground::Declare(table);
     UIPanelSeparator::Declare(table);
+    UIWaitForUserActivityButton::Declare(table);
+    UITickerEffect::Declare(table);
+    UIScrollTextEffect::Declare(table);
+    UIScrollScrollViewEffect::Declare(table);
 }
 
 } // namespace Assets::Scripts
