@@ -94,7 +94,7 @@ protected:
             Host::SceneObject::Create("Camera", &cameraObject->transform())->AddComponent<Host::Camera>();
         Host::SceneObject* interfaceObject = Host::SceneObject::Create("UIController");
         interface = interfaceObject->AddComponent<Core::UI::UIController>();
-        interface->Storage =
+        interface->StorageRoot =
             &Host::SceneObject::Create("Storage", &interfaceObject->transform())->transform();
         Host::SceneObject* musicObject = Host::SceneObject::Create("BackgroundSoundController");
         music = musicObject->AddComponent<Core::BackgroundSoundController>();

@@ -3,6 +3,11 @@
 #include "game/devtools/SimLevel.h"
 #include "game/devtools/TestBlockModel.h"
 #include "game/devtools/TestWalkerModel.h"
+#include "game/devtools/panels/UIAppConsole.h"
+#include "game/devtools/panels/UIDeveloperLevelSelectionPanel.h"
+#include "game/devtools/panels/UIDeveloperQuestsPanel.h"
+#include "game/devtools/panels/UIDevelopersPanel.h"
+#include "game/devtools/panels/UIMiniAppConsole.h"
 
 namespace Assets::Scripts {
 
@@ -11,6 +16,11 @@ void DeclareDevTools(ClassTable& table) {
     SimLevel::Declare(table);
     TestBlockModel::Declare(table);
     TestWalkerModel::Declare(table);
+    UIAppConsole::Declare(table);
+    UIMiniAppConsole::Declare(table);
+    UIDevelopersPanel::Declare(table);
+    UIDeveloperLevelSelectionPanel::Declare(table);
+    UIDeveloperQuestsPanel::Declare(table);
 }
 
 } // namespace Assets::Scripts

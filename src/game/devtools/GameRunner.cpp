@@ -22,6 +22,7 @@
 #include "game/devtools/HeroProbe.h"
 #include "game/devtools/HurtReport.h"
 #include "game/devtools/InteractionReport.h"
+#include "game/devtools/InterfaceReport.h"
 #include "game/devtools/LanguageReport.h"
 #include "game/devtools/ScreenControlsReport.h"
 #include "game/devtools/ScriptDevices.h"
@@ -383,6 +384,8 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     const std::string firstScene = level->SceneName();
     if ((options.Level.empty() || options.Level == firstScene) && !passSlides()) return outcome;
     services.FirstLevelUp(out, err, runFrames);
+    std::optional<InterfaceReport> menus;
+    if (Core::UI::UIController* root = controller->UIController()) menus.emplace(*root, out);
 
     if (!options.Level.empty() && options.Level != firstScene) {
         const Core::LevelsDefines* catalogue = Core::DefaultTemplatesLinker::Instance().LevelsDefines;
@@ -412,6 +415,7 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     ScriptInput input(script, devices);
     ScreenControlsReport screenControls(*controller, out, engine.time().unscaledTimeAsDouble());
     devices.UseScreenControls(&screenControls);
+    devices.UseInterface(menus ? &*menus : nullptr);
     std::size_t inputChanges = 0;
     std::size_t startedActions = 0;
     const Nodus::EventToken changed =
@@ -430,6 +434,7 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     if (playLevel != nullptr) uses.emplace(*playLevel);
 
     const double playStart = engine.time().unscaledTimeAsDouble();
+    if (menus) menus->StartPlay(playStart);
     languages.StartPlay(playStart);
     const int stepsBefore =
         playLevel != nullptr && playLevel->Step() != nullptr ? playLevel->Step()->Frame() : 0;
@@ -523,6 +528,7 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     outcome.Played = stillActive || routes.RouteTaken() || (hurt && hurt->HeroDied());
 
     const bool endedAwake = level != nullptr && level == controller->ActiveLevel() && level->IsAwake();
+    menus.reset();
     controller->Quit();
     if (endedAwake)
         out << fmt::format("level taken down on quitting: {}\n", level->IsAwake() ? "no" : "yes");

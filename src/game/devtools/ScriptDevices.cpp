@@ -1,6 +1,7 @@
 #include "game/devtools/ScriptDevices.h"
 
 #include "game/core/input/InputManager.h"
+#include "game/devtools/InterfaceReport.h"
 #include "game/core/input/InputProvider.h"
 #include "game/core/input/ScreenDevice.h"
 #include "game/devtools/ScreenControlsReport.h"
@@ -83,6 +84,7 @@ ProviderType TypeOf(ScriptPress::Kind kind) {
     case ScriptPress::Kind::Keyboard:
     case ScriptPress::Kind::Key:
     case ScriptPress::Kind::Click:
+    case ScriptPress::Kind::Press:
         break;
     }
     return ProviderType::Keyboard;
@@ -137,6 +139,8 @@ std::string ScriptPress::Text() const {
         return "key:" + Name;
     case Kind::Click:
         return "click:" + Name;
+    case Kind::Press:
+        return "press:" + Name;
     }
     return Name;
 }
@@ -149,6 +153,11 @@ std::optional<ScriptPress> ParseScriptPress(std::string_view item, std::size_t l
     static constexpr std::array<Prefix, 3> Prefixes{{{"pad:", ScriptPress::Kind::Pad},
                                                      {"touch:", ScriptPress::Kind::Touch},
                                                      {"key:", ScriptPress::Kind::Key}}};
+    if (item.starts_with("press:")) {
+        const std::string_view name = item.substr(6);
+        if (name.empty()) throw Nodus::FormatException(fmt::format("line {}: press names no control", line));
+        return ScriptPress{ScriptPress::Kind::Press, std::string(name)};
+    }
     if (item.starts_with("click:")) {
         const std::string_view point = item.substr(6);
         if (!ParsePoint(point))
@@ -256,7 +265,10 @@ void ScriptDevices::Hold(InputAction keyboardActions, std::span<const ScriptPres
         if ((keyboardActions & entry.Bit) == entry.Bit)
             wanted.push_back({ScriptPress::Kind::Keyboard, std::string(*DescriptionName(entry.Bit))});
     for (const ScriptPress& press : presses)
-        if (press.Device != ScriptPress::Kind::Click) wanted.push_back(press);
+        if (press.Device == ScriptPress::Kind::Press && (mInterface == nullptr || !mInterface->Press(press.Name)))
+            Warn(press, "no shown control of the active panel is named so or shows that text");
+    for (const ScriptPress& press : presses)
+        if (press.Device != ScriptPress::Kind::Click && press.Device != ScriptPress::Kind::Press) wanted.push_back(press);
 
     std::vector<Host::InputControl*> held;
     for (const ScriptPress& press : wanted)

@@ -23,6 +23,7 @@ class InputProvider;
 
 namespace Assets::Scripts::DevTools {
 
+class InterfaceReport;
 class ScreenControlsReport;
 
 // A control an input script line holds, named by what the player would press.
@@ -38,6 +39,8 @@ struct ScriptPress {
         Key,
         // A pointer press and release at the screen point "<x>,<y>" of Name.
         Click,
+        // A press and release of the active panel's first shown control named Name or showing it as text.
+        Press,
     };
     Kind Device = Kind::Keyboard;
     // The input description's action ("SitDown", "TapOnScreen"), or the key's name ("space").
@@ -54,6 +57,7 @@ struct ScriptPress {
 // action after a prefix is either; the names of the bits stand for their actions ("Crouch" for "SitDown").
 // Nothing for any other item; an unknown action or key after a prefix fails with FormatException naming the
 // line.
+// "press:<name>" names a control by its object name or its text (an empty name fails with FormatException).
 std::optional<ScriptPress> ParseScriptPress(std::string_view item, std::size_t line);
 
 // Plays an input script on the devices: each line's controls are held from then on and the others let go,
@@ -77,6 +81,8 @@ public:
     // From then on the on-screen device's buttons are pressed through the game screen's buttons, and clicks
     // go through the interface; without it they press the device directly and clicks are warned of.
     void UseScreenControls(ScreenControlsReport* screen) { mScreen = screen; }
+    // From then on "press:" items press the interface's controls; without it they are warned of.
+    void UseInterface(InterfaceReport* interface) { mInterface = interface; }
 
 private:
     Host::InputControl* Resolve(const ScriptPress& press) const;
@@ -91,6 +97,7 @@ private:
     Nodus::EventToken mStartedToken = 0;
     std::vector<Host::InputControl*> mHeld;
     ScreenControlsReport* mScreen = nullptr;
+    InterfaceReport* mInterface = nullptr;
 };
 
 } // namespace Assets::Scripts::DevTools

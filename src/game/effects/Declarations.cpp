@@ -1,5 +1,6 @@
 #include "game/core/GameClasses.h"
 
+#include "game/effects/AudioSourceExtended.h"
 #include "game/effects/BubbleSpeakEffect.h"
 #include "game/effects/LevelPostProcessor.h"
 #include "game/effects/PressureDestructionEffect.h"
@@ -9,6 +10,7 @@ namespace Assets::Scripts {
 
 void DeclareEffects(ClassTable& table) {
     Effects::PressureDestructionEffect::Declare(table);
+    Effects::AudioSourceExtended::Declare(table);
     Effects::TakeCollectableEffect::Declare(table);
     Effects::BubbleSpeakEffect::Declare(table);
     Effects::LevelPostProcessor::Declare(table);

@@ -5,6 +5,7 @@
 #include "host/ui/Graphic.h"
 #include "host/ui/Font.h"
 #include "host/ui/Image.h"
+#include "host/ui/RawImage.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/ScrollRect.h"
 #include "host/ui/Slider.h"
@@ -19,6 +20,7 @@ void DeclareUi(ClassTable& table) {
     Font::Declare(table);
     Text::Declare(table);
     Image::Declare(table);
+    RawImage::Declare(table);
     EventSystem::Declare(table);
     ScrollRect::Declare(table);
     Slider::Declare(table);

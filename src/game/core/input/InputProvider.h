@@ -90,6 +90,9 @@ public:
     void ManagedDestroy();
 
     ProviderType LastSourceProviderType() const { return mLastSourceProviderType; }
+    // Raises OnLastActiveSourceChanged when the kind differs from the last one. The bound callbacks call it;
+    // so may whatever stands in for a device (the interface's tests).
+    void SetLastSource(ProviderType type);
     // The set the callbacks made so far, which the next push hands over.
     InputAction CurrentInputAction() const { return mInputAction; }
     // Puts every associated action back to waiting and hands the empty set to the manager at once.
@@ -138,7 +141,6 @@ private:
     void OnActionPerformed(const Host::InputCallbackContext& context);
     void OnActionCanceled(const Host::InputCallbackContext& context);
     void OnTapOnScreenStarted(const Host::InputCallbackContext& context);
-    void SetLastSource(ProviderType type);
 
     ScreenDevice* mScreenDevice = nullptr;
     InputAction mInputAction = InputAction::None;

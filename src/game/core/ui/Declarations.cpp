@@ -11,6 +11,7 @@
 #include "game/core/ui/UIPart.h"
 #include "game/core/ui/UIProgressBar.h"
 #include "game/core/ui/UIStaticTextLocalizator.h"
+#include "game/core/ui/UIUpdateVersionPanel.h"
 #include "game/core/ui/UIWaitingPanel.h"
 
 namespace Assets::Scripts {
@@ -28,6 +29,11 @@ void DeclareUi(ClassTable& table) {
     UIWaitingPanel::Declare(table);
     UICommonPart::Declare(table);
     UIStaticTextLocalizator::Declare(table);
+    UIUpdateVersionPanel::Declare(table);
+    DeclareUiCloud(table);
+    DeclareUiAccount(table);
+    DeclareUiMenus(table);
+    DeclareUiWidgets(table);
 }
 
 } // namespace Assets::Scripts

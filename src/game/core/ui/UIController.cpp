@@ -1,197 +1,351 @@
 #include "game/core/ui/UIController.h"
 
 #include "game/common/classes/ClassTable.h"
+#include "game/common/shared/FPSDisplayMinAlloc.h"
+#include "game/core/ApplicationController.h"
+#include "game/core/input/InputProvider.h"
+#include "game/core/storage/UserSettingsInfo.h"
 #include "game/core/ui/UICommonPart.h"
 #include "game/core/ui/UIDarknessEffect.h"
 #include "game/core/ui/UIPanel.h"
 #include "game/core/ui/UIPart.h"
+#include "game/devtools/panels/UIAppConsole.h"
+#include "game/devtools/panels/UIMiniAppConsole.h"
+#include "game/effects/AudioSourceExtended.h"
 #include "host/audio/AudioClip.h"
-#include "host/audio/AudioSource.h"
 #include "host/content/ClassTableFields.h"
 #include "host/core/SceneObject.h"
 #include "host/core/Transform.h"
 #include "host/platform/Logger.h"
 #include "host/ui/Canvas.h"
+#include "host/ui/EventSystem.h"
 #include "host/ui/RectTransform.h"
 #include "nodus/base/Exceptions.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace Assets::Scripts::Core::UI {
+namespace {
+
+[[noreturn]] void ThrowEmpty() {
+    throw Nodus::IndexOutOfRangeException();
+}
+
+UIPanel& Last(const std::vector<Host::Ref<UIPanel>>& stack) {
+    if (stack.empty()) ThrowEmpty();
+    return *stack.back();
+}
+
+} // namespace
 
 void UIController::ManualAwake() {
+    if (AppConsole != nullptr) AppConsole->ManualAwake();
+    if (MiniAppConsole != nullptr) {
+        MiniAppConsole->ManualAwake();
+        mConsoleClickToken = MiniAppConsole->OnClick.Add([this](UIControl*) {
+            if (AppConsole != nullptr) AppConsole->ChangeActiveState(!AppConsole->IsActive());
+        });
+    }
+    ApplicationController* application = ApplicationController::Instance();
+    mSettings = application != nullptr ? application->UserSettingsInfo() : nullptr;
+    if (mSettings != nullptr) {
+        mShowFpsToken = mSettings->OnShowFpsChanged.Add([this] { ApplyShowFps(); });
+        mDebugToken = mSettings->OnDebugChanged.Add([this] { ApplyDebug(); });
+        ApplyShowFps();
+        ApplyDebug();
+    }
     if (CommonPart != nullptr) RegisterPart(*CommonPart);
     mAwake = true;
 }
 
+void UIController::ApplyShowFps() {
+    if (FPSLabel != nullptr && mSettings != nullptr) FPSLabel->sceneObject().SetActive(mSettings->ShowFps());
+}
+
+void UIController::ApplyDebug() {
+    if (MiniAppConsole != nullptr && mSettings != nullptr)
+        MiniAppConsole->sceneObject().SetActive(mSettings->Debug());
+    if (AppConsole != nullptr && AppConsole->IsActive()) AppConsole->ChangeActiveState(false);
+}
+
+void UIController::OnDestroy() {
+    // The settings store belongs to the application; it may be gone already.
+    ApplicationController* application = ApplicationController::Instance();
+    if (mSettings != nullptr && application != nullptr && application->UserSettingsInfo() == mSettings) {
+        mSettings->OnShowFpsChanged.Remove(mShowFpsToken);
+        mSettings->OnDebugChanged.Remove(mDebugToken);
+    }
+    mSettings = nullptr;
+}
+
+void UIController::PlaySound(const Host::AudioClip* clip) {
+    if (StandardSoundsSource == nullptr) return;
+    StandardSoundsSource->Clip = clip;
+    StandardSoundsSource->Play(0.0f, 0.0f);
+}
+
 void UIController::PlaySound(StandardSounds sound) {
-    if (StandardSoundSource != nullptr) {
-        StandardSoundSource->clip = sound == StandardSounds::ButtonDown ? ButtonDownSound
-                                    : sound == StandardSounds::ButtonUp ? ButtonUpSound
-                                                                        : CursorMoveSound;
-        StandardSoundSource->Play();
+    switch (sound) {
+    case StandardSounds::ButtonDown:
+        PlaySound(ButtonDown);
+        break;
+    case StandardSounds::ButtonUp:
+        PlaySound(ButtonUp);
+        break;
+    case StandardSounds::CursorMove:
+        PlaySound(CursorMove);
+        break;
+    default:
+        if (StandardSoundsSource != nullptr) StandardSoundsSource->Play(0.0f, 0.0f);
+        break;
     }
     OnStandardSound.Raise(sound);
 }
 
 void UIController::RegisterPart(UIPart& part) {
     part.Controller = this;
-    part.transform().SetParent(Storage != nullptr ? Storage : &transform(), false);
+    part.transform().SetParent(StorageRoot != nullptr ? StorageRoot : &transform(), false);
 }
 
 void UIController::UnregisterPart(UIPart& part) {
     Prune();
-    // Popups lie over the panels: top first.
-    for (std::vector<Host::Ref<UIPanel>>* stack : {&mPopups, &mPanels})
+    // Each stack from its top: the panels first, then the popups.
+    for (std::vector<Host::Ref<UIPanel>>* stack : {&mPanelsStack, &mPopupPanelsStack}) {
         for (std::size_t i = stack->size(); i-- > 0;) {
             UIPanel* panel = (*stack)[i].get();
             if (panel->GetOwner() != &part) continue;
             stack->erase(stack->begin() + static_cast<std::ptrdiff_t>(i));
-            HidePanel(*panel);
+            PureHidePanel(*panel);
         }
+    }
     part.Controller = nullptr;
     part.transform().SetParent(nullptr, true);
+    OnStacksChanged.Raise();
 }
 
-void UIController::Show(UIPanel* panel, Host::Object* sender) {
+void UIController::Show(UIPanel* panel, Host::Object* userData) {
+    ShowUIMenu(panel, PopupMode::None, userData);
+}
+
+void UIController::ShowPopup(UIPanel* panel, Host::Object* userData) {
+    ShowUIMenu(panel, PopupMode::New, userData);
+}
+
+void UIController::ShowPopupWithReplace(UIPanel* panel, Host::Object* userData) {
+    ShowUIMenu(panel, PopupMode::Replace, userData);
+}
+
+void UIController::ShowUIMenu(UIPanel* panel, PopupMode popupMode, Host::Object* userData) {
     if (panel == nullptr) {
         Host::LogError("Panel is null.");
         return;
     }
     Prune();
-    const bool covered = !mPopups.empty();
-    HidePopups();
-    UIPanel* formerTop = Top();
-    if (covered && formerTop == panel) {
-        // Only covered by popups: it is in place and visible.
-        panel->Show(sender);
+    if (popupMode == PopupMode::Replace && mPopupPanelsStack.empty()) popupMode = PopupMode::New;
+    switch (popupMode) {
+    case PopupMode::Replace: {
+        UIPanel& old = *mPopupPanelsStack.back();
+        mPopupPanelsStack.back() = panel;
+        PureHidePanel(old);
+        PureShowPanel(*panel, userData);
+        break;
+    }
+    case PopupMode::New: {
+        UIPanel& covered = mPopupPanelsStack.empty() ? Last(mPanelsStack) : *mPopupPanelsStack.back();
+        mPopupPanelsStack.emplace_back(panel);
+        covered.Deactivate();
+        PureShowPanel(*panel, userData);
+        break;
+    }
+    case PopupMode::None: {
+        HideAllPopups();
+        if (mPanelsStack.empty()) {
+            mPanelsStack.emplace_back(panel);
+            PureShowPanel(*panel, userData);
+            break;
+        }
+        UIPanel& oldTop = *mPanelsStack.back();
+        const auto at = std::find(mPanelsStack.begin(), mPanelsStack.end(), panel);
+        if (at == mPanelsStack.end() - 1) {
+            // Only deactivated by the popups just hidden.
+            panel->Show(userData);
+            break;
+        }
+        if (at != mPanelsStack.end()) {
+            // The panels above it were covered, so they are hidden already.
+            mPanelsStack.erase(at + 1, mPanelsStack.end());
+        } else {
+            mPanelsStack.emplace_back(panel);
+        }
+        PureHidePanel(oldTop);
+        PureShowPanel(*panel, userData);
+        break;
+    }
+    default:
         return;
     }
-    const auto at = std::find(mPanels.begin(), mPanels.end(), panel);
-    if (at != mPanels.end()) {
-        // The panels above it were covered, so hidden already; only the top one is showing.
-        mPanels.erase(at + 1, mPanels.end());
-        if (formerTop != panel) HidePanel(*formerTop);
-    } else {
-        mPanels.emplace_back(panel);
-        if (formerTop != nullptr) HidePanel(*formerTop);
-    }
-    ShowPanel(*panel, sender);
+    OnStacksChanged.Raise();
 }
 
-void UIController::ShowPanel(UIPanel& panel, Host::Object* sender) {
-    panel.transform().SetParent(&transform(), false);
-    panel.transform().SetSiblingIndex(transform().childCount() - 1);
+void UIController::ReturnToPreviousPanel(Host::Object* userData) {
+    Prune();
+    if (!mPopupPanelsStack.empty()) {
+        UIPanel& top = Last(mPanelsStack);
+        HideAllPopups();
+        top.Show(userData);
+    } else {
+        UIPanel& top = Last(mPanelsStack);
+        mPanelsStack.pop_back();
+        PureHidePanel(top);
+        if (!mPanelsStack.empty()) PureShowPanel(*mPanelsStack.back(), userData);
+    }
+    OnStacksChanged.Raise();
+}
+
+void UIController::ReturnToPreviousPopupPanel(Host::Object* userData) {
+    Prune();
+    if (mPopupPanelsStack.empty()) {
+        UIPanel& top = Last(mPanelsStack);
+        mPanelsStack.pop_back();
+        PureHidePanel(top);
+        if (!mPanelsStack.empty()) PureShowPanel(*mPanelsStack.back(), userData);
+    } else {
+        UIPanel& top = *mPopupPanelsStack.back();
+        mPopupPanelsStack.pop_back();
+        PureHidePanel(top);
+        UIPanel* next = !mPopupPanelsStack.empty() ? mPopupPanelsStack.back().get()
+                        : !mPanelsStack.empty()    ? mPanelsStack.back().get()
+                                                   : nullptr;
+        if (next != nullptr) PureShowPanel(*next, userData);
+    }
+    OnStacksChanged.Raise();
+}
+
+void UIController::Hide(UIPanel* panel) {
+    Prune();
+    const auto at = panel != nullptr ? std::find(mPanelsStack.begin(), mPanelsStack.end(), panel) : mPanelsStack.end();
+    if (at == mPanelsStack.end()) {
+        const std::string name = panel != nullptr ? panel->sceneObject().name() : std::string("DESTROYED PANEL");
+        throw Nodus::InvalidOperationException("You try to close '" + name + "' closed panel.");
+    }
+    if (at != mPanelsStack.end() - 1) {
+        mPanelsStack.erase(at);
+    } else {
+        HideAllPopups();
+        mPanelsStack.pop_back();
+        PureHidePanel(*panel);
+    }
+    OnStacksChanged.Raise();
+}
+
+void UIController::HideAll() {
+    HideAllPopups();
+    Prune();
+    std::vector<Host::Ref<UIPanel>> panels;
+    panels.swap(mPanelsStack);
+    for (std::size_t i = panels.size(); i-- > 0;)
+        if (UIPanel* panel = panels[i].get()) PureHidePanel(*panel);
+    OnStacksChanged.Raise();
+}
+
+void UIController::HideAllPopups() {
+    std::vector<Host::Ref<UIPanel>> popups;
+    popups.swap(mPopupPanelsStack);
+    for (std::size_t i = popups.size(); i-- > 0;)
+        if (UIPanel* popup = popups[i].get()) PureHidePanel(*popup);
+}
+
+void UIController::PureShowPanel(UIPanel& panel, Host::Object* userData) {
+    Host::Transform* parent = Root != nullptr ? Root : &transform();
+    panel.transform().SetParent(parent, false);
     if (auto* rect = panel.sceneObject().GetComponent<Host::RectTransform>()) {
         rect->anchorMin = {0.0f, 0.0f};
         rect->anchorMax = {1.0f, 1.0f};
         rect->anchoredPosition = {0.0f, 0.0f};
         rect->sizeDelta = {0.0f, 0.0f};
     }
+    panel.transform().SetSiblingIndex(parent->childCount() - 1);
     panel.sceneObject().SetActive(true);
-    panel.Show(sender);
+    panel.Show(userData);
 }
 
-void UIController::ShowPopup(UIPanel* panel, Host::Object* sender) {
-    if (panel == nullptr) {
-        Host::LogError("Panel is null.");
-        return;
-    }
-    Prune();
-    UIPanel* covered = !mPopups.empty() ? mPopups.back().get() : Top();
-    if (covered == nullptr) throw Nodus::IndexOutOfRangeException();
-    mPopups.emplace_back(panel);
-    if (covered->IsActivated()) covered->Deactivate();
-    ShowPanel(*panel, sender);
+void UIController::PureHidePanel(UIPanel& panel) {
+    if (panel.Active()) panel.Deactivate();
+    panel.Hide();
+    panel.sceneObject().SetActive(false);
+    if (UIPart* owner = panel.GetOwner()) panel.transform().SetParent(&owner->transform(), false);
 }
 
-void UIController::ReturnToPreviousPanel(Host::Object* sender) {
-    Prune();
-    UIPanel* top = Top();
-    if (top == nullptr) throw Nodus::IndexOutOfRangeException();
-    if (!mPopups.empty()) {
-        HidePopups();
-        top->Show(sender);
-        return;
-    }
-    mPanels.pop_back();
-    HidePanel(*top);
-    if (UIPanel* below = Top()) ShowPanel(*below, sender);
-}
-
-void UIController::HidePopups() {
-    std::vector<Host::Ref<UIPanel>> popups = std::exchange(mPopups, {});
-    for (std::size_t i = popups.size(); i-- > 0;)
-        if (UIPanel* popup = popups[i].get()) HidePanel(*popup);
-}
-
-void UIController::Hide(UIPanel* panel) {
-    Prune();
-    const auto at = panel != nullptr ? std::find(mPanels.begin(), mPanels.end(), panel) : mPanels.end();
-    if (at == mPanels.end()) {
-        const std::string name =
-            panel != nullptr ? panel->sceneObject().name() : std::string("DESTROYED PANEL");
-        Host::LogError("You try to close '" + name + "' closed panel.");
-        return;
-    }
-    if (at + 1 == mPanels.end()) HidePopups();
-    mPanels.erase(at);
-    HidePanel(*panel);
-}
-
-void UIController::HideAll() {
-    HidePopups();
-    Prune();
-    while (!mPanels.empty()) {
-        UIPanel* panel = mPanels.back().get();
-        mPanels.pop_back();
-        HidePanel(*panel);
-    }
+void UIController::PureActivatePanel(UIPanel& panel, Host::Object* userData) {
+    panel.Show(userData);
 }
 
 std::vector<UIPanel*> UIController::Panels() const {
     std::vector<UIPanel*> panels;
-    for (const Host::Ref<UIPanel>& panel : mPanels)
+    for (const Host::Ref<UIPanel>& panel : mPanelsStack)
         if (UIPanel* live = panel.get()) panels.push_back(live);
     return panels;
 }
 
 std::vector<UIPanel*> UIController::Popups() const {
     std::vector<UIPanel*> popups;
-    for (const Host::Ref<UIPanel>& popup : mPopups)
+    for (const Host::Ref<UIPanel>& popup : mPopupPanelsStack)
         if (UIPanel* live = popup.get()) popups.push_back(live);
     return popups;
 }
 
 UIPanel* UIController::Top() const {
-    for (std::size_t i = mPanels.size(); i-- > 0;)
-        if (UIPanel* panel = mPanels[i].get()) return panel;
+    for (std::size_t i = mPanelsStack.size(); i-- > 0;)
+        if (UIPanel* panel = mPanelsStack[i].get()) return panel;
     return nullptr;
 }
 
-void UIController::HidePanel(UIPanel& panel) {
-    if (panel.IsActivated()) panel.Deactivate();
-    panel.Hide();
-    panel.sceneObject().SetActive(false);
-    if (UIPart* owner = panel.GetOwner()) panel.transform().SetParent(&owner->transform(), false);
+UIPanel* UIController::ActivePanel() const {
+    for (std::size_t i = mPopupPanelsStack.size(); i-- > 0;)
+        if (UIPanel* popup = mPopupPanelsStack[i].get()) return popup;
+    return Top();
+}
+
+Input::InputManager* UIController::InputManager() const {
+    if (mInputSet) return mInputManager;
+    const ApplicationController* application = ApplicationController::Instance();
+    return application != nullptr ? application->InputManager() : nullptr;
+}
+
+Input::InputProvider* UIController::InputProvider() const {
+    if (mInputSet) return mInputProvider.get();
+    const ApplicationController* application = ApplicationController::Instance();
+    return application != nullptr ? application->InputProvider() : nullptr;
+}
+
+void UIController::SetInput(Input::InputManager* manager, Input::InputProvider* provider) {
+    mInputSet = true;
+    mInputManager = manager;
+    mInputProvider = provider;
 }
 
 void UIController::Prune() {
-    std::erase_if(mPanels, [](const Host::Ref<UIPanel>& panel) { return panel.get() == nullptr; });
-    std::erase_if(mPopups, [](const Host::Ref<UIPanel>& panel) { return panel.get() == nullptr; });
+    const auto dead = [](const Host::Ref<UIPanel>& panel) { return panel.get() == nullptr; };
+    std::erase_if(mPanelsStack, dead);
+    std::erase_if(mPopupPanelsStack, dead);
 }
 
 void UIController::Declare(ClassTable& table) {
     table.Class<UIController>("UIController")
-        .Field("Storage", &UIController::Storage)
         .Field("Canvas", &UIController::Canvas)
-        .Field("DarknessEffect", &UIController::DarknessEffect)
+        .Field("StorageRoot", &UIController::StorageRoot)
+        .Field("Root", &UIController::Root)
+        .Field("Raycaster", &UIController::Raycaster)
         .Field("CommonPart", &UIController::CommonPart)
-        .Field("StandardSoundSource", &UIController::StandardSoundSource)
-        .Field("ButtonDownSound", &UIController::ButtonDownSound)
-        .Field("ButtonUpSound", &UIController::ButtonUpSound)
-        .Field("CursorMoveSound", &UIController::CursorMoveSound);
+        .Field("DarknessEffect", &UIController::DarknessEffect)
+        .Field("AppConsole", &UIController::AppConsole)
+        .Field("MiniAppConsole", &UIController::MiniAppConsole)
+        .Field("SelectionCursorTemplate", &UIController::SelectionCursorTemplate)
+        .Field("FPSLabel", &UIController::FPSLabel)
+        .Field("StandardSoundsSource", &UIController::StandardSoundsSource)
+        .Field("CursorMove", &UIController::CursorMove)
+        .Field("ButtonDown", &UIController::ButtonDown)
+        .Field("ButtonUp", &UIController::ButtonUp);
 }
 
 } // namespace Assets::Scripts::Core::UI

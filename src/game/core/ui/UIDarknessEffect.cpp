@@ -4,10 +4,12 @@
 #include "game/core/ApplicationController.h"
 #include "host/content/ClassTableFields.h"
 #include "host/core/SceneObject.h"
+#include "host/ui/Image.h"
 #include "nodus/base/Exceptions.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Assets::Scripts::Core::UI {
 
@@ -16,63 +18,92 @@ void UIDarknessEffect::SetChangingSpeed(float value) {
     mChangingSpeed = value;
 }
 
+float UIDarknessEffect::CalculateSpeed(float desiredValue, float desiredTime) const {
+    if (!(desiredTime > 0.0f)) return std::numeric_limits<float>::infinity();
+    return std::fabs(desiredValue - mDarknessValue) / desiredTime;
+}
+
 float UIDarknessEffect::CalculateDarknessSpeed(float desiredTime) const {
-    return std::fabs(1.0f - mDarkness) / desiredTime;
+    return CalculateSpeed(DarkValue, desiredTime);
 }
 
 float UIDarknessEffect::CalculateDarknessRestTime() const {
-    return (1.0f - mDarkness) / mChangingSpeed;
+    return (DarkValue - mDarknessValue) / mChangingSpeed;
 }
 
 float UIDarknessEffect::CalculateBackToLightRestTime() const {
-    return mDarkness / mChangingSpeed;
+    return std::fabs(LightValue - mDarknessValue) / mChangingSpeed;
 }
 
 void UIDarknessEffect::PlungeIntoDarkness(bool smooth) {
-    SetOverlay(true);
-    mFramesToWait = 0;
-    if (smooth) {
-        mTarget = 1.0f;
-        mFading = true;
-        return;
-    }
-    mFading = false;
-    mDarkness = 1.0f;
+    if (smooth)
+        SmoothChange(DarkValue);
+    else
+        ForceChange(DarkValue);
 }
 
 void UIDarknessEffect::BackToTheLight(bool smooth) {
-    if (smooth) {
-        mTarget = 0.0f;
-        mFramesToWait = 2;
-        mFading = true;
+    if (!smooth) {
+        ForceChange(LightValue);
         return;
     }
-    mFading = false;
-    mFramesToWait = 0;
-    mDarkness = 0.0f;
-    SetOverlay(false);
+    mFrameDelayEnable = true;
+    mFramesCounter = 0;
+    SmoothChange(LightValue);
+}
+
+void UIDarknessEffect::SmoothChange(float value) {
+    if (value == mEndDarknessValue) return;
+    mSmoothTimer = 0.0f;
+    mStartDarknessValue = mDarknessValue;
+    mEndDarknessValue = value;
+    mSmoothChangingTime = std::fabs(value - mDarknessValue) / mChangingSpeed;
+    if (mSmoothChangingTime > 0.0f) {
+        sceneObject().SetActive(true);
+        mUpdating = true;
+    } else if (value != mDarknessValue) {
+        // An unbounded speed: the fade has no time to take.
+        ForceChange(value);
+        return;
+    }
+    SetDarknessValueToImage();
+}
+
+void UIDarknessEffect::ForceChange(float darknessValue) {
+    mEndDarknessValue = darknessValue;
+    mDarknessValue = darknessValue;
+    mUpdating = false;
+    sceneObject().SetActive(darknessValue > 0.0f);
+    SetDarknessValueToImage();
 }
 
 void UIDarknessEffect::Update() {
-    if (!mFading) return;
-    if (mFramesToWait > 0) {
-        --mFramesToWait;
+    if (!mUpdating) return;
+    if (mFrameDelayEnable) {
+        if (++mFramesCounter >= mFramesCountInFrameDelay) mFrameDelayEnable = false;
         return;
     }
-    const float step = mChangingSpeed * ApplicationController::ClampedUnscaledDeltaTime();
-    mDarkness =
-        mTarget > mDarkness ? std::min(mTarget, mDarkness + step) : std::max(mTarget, mDarkness - step);
-    if (mDarkness != mTarget) return;
-    mFading = false;
-    if (mDarkness == 0.0f) SetOverlay(false);
+    mSmoothTimer += ApplicationController::ClampedUnscaledDeltaTime();
+    const float t = mSmoothTimer / mSmoothChangingTime;
+    if (t < 1.0f) {
+        mDarknessValue = mStartDarknessValue + std::clamp(t, 0.0f, 1.0f) * (mEndDarknessValue - mStartDarknessValue);
+    } else {
+        mUpdating = false;
+        mDarknessValue = mEndDarknessValue;
+        if (mEndDarknessValue <= 0.0f) sceneObject().SetActive(false);
+    }
+    SetDarknessValueToImage();
 }
 
-void UIDarknessEffect::SetOverlay(bool visible) {
-    if (Overlay != nullptr) Overlay->SetActive(visible);
+void UIDarknessEffect::SetDarknessValueToImage() {
+    if (OverAllScreenImage == nullptr) return;
+    Host::Color color = OverAllScreenImage->color;
+    color.a = mDarknessValue;
+    OverAllScreenImage->color = color;
 }
 
 void UIDarknessEffect::Declare(ClassTable& table) {
-    table.Class<UIDarknessEffect>("UIDarknessEffect").Field("Overlay", &UIDarknessEffect::Overlay);
+    table.Class<UIDarknessEffect>("UIDarknessEffect").Field("OverAllScreenImage", &UIDarknessEffect::OverAllScreenImage);
 }
 
 } // namespace Assets::Scripts::Core::UI

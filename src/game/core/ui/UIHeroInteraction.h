@@ -6,8 +6,8 @@ namespace Assets::Scripts::Core::UI {
 
 class UILevelPart;
 
-// A panel a level object lends: its owner is the interface part of the level that shows it, set by whoever
-// shows it, through which it reaches the interface root and the play screen.
+// A panel a level object lends to the hero. Whoever shows it sets its owner (the level's interface part)
+// first: through it the panel reaches the interface root and the level's game panel.
 class UIHeroInteraction : public UIPanel {
 public:
     void SetOwner(UILevelPart* part);

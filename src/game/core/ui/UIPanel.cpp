@@ -3,8 +3,10 @@
 #include "game/common/classes/ClassTable.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/input/InputManager.h"
+#include "game/core/input/InputProvider.h"
 #include "game/core/ui/UIController.h"
 #include "game/core/ui/UIPart.h"
+#include "game/core/ui/common/UINavigation.h"
 #include "host/content/ClassTableFields.h"
 #include "host/content/Instantiate.h"
 #include "host/core/Lifecycle.h"
@@ -13,23 +15,58 @@
 #include "nodus/base/Exceptions.h"
 
 namespace Assets::Scripts::Core::UI {
+namespace {
+
+using Input::InputAction;
+using Input::InputManager;
+
+// The owner's root; a panel shown without an owner answers to the application's.
+UIController* ControllerOf(const UIPanel& panel) {
+    const UIPart* owner = panel.GetOwner();
+    if (owner != nullptr && owner->Controller != nullptr) return owner->Controller;
+    return panel.InterfaceRoot();
+}
+
+bool HasEither(InputAction actions, InputAction first, InputAction second) {
+    return InputManager::HasAction(actions, first) || InputManager::HasAction(actions, second);
+}
+
+} // namespace
+
+const std::string& UIPanel::Name() const {
+    return sceneObject().name();
+}
 
 void UIPanel::Show(Host::Object* sender) {
-    if (mActivated)
-        throw Nodus::InvalidOperationException("Panel " + sceneObject().name() + " already activated.");
-    mActivated = true;
+    if (mActive) throw Nodus::InvalidOperationException("Panel " + Name() + " already activated.");
     mSender = sender;
-    CollectControls();
+    ReleaseControls();
+    for (UIControl* control : sceneObject().GetComponentsInChildren<UIControl>(true))
+        if (control != this) mControls.push_back({control, 0});
+    mControls.push_back({this, 0});
+    for (Subscription& entry : mControls)
+        entry.Token = entry.Control->OnPointerClick.Add([this](UIControl* clicked) {
+            PointerClickableItem_OnPointerClick(clicked);
+        });
+    mActive = true;
     SubscribeInput();
-    UpdateSelectionCursor();
+    if (UIController* controller = ControllerOf(*this)) controller->OnPanelActivated.Raise(this);
+    if (!FreezeSelection) {
+        if (UIController* controller = ControllerOf(*this))
+            ChangeSelectionCursorActiveState(controller->SelectionCursorActivatedLastValue);
+        else
+            UpdateSelectionCursor();
+    }
 }
 
 void UIPanel::Deactivate() {
-    if (!mActivated)
-        throw Nodus::InvalidOperationException("Panel " + sceneObject().name() + " already deactivated.");
-    mActivated = false;
-    UnsubscribeInput();
+    if (!mActive) throw Nodus::InvalidOperationException("Panel " + Name() + " already deactivated.");
     ReleaseControls();
+    mActive = false;
+    UnsubscribeInput();
+    if (UIController* controller = ControllerOf(*this))
+        controller->SelectionCursorActivatedLastValue = mSelectionCursorActive;
+    OnDeactivate.Raise(this);
 }
 
 void UIPanel::Hide() {
@@ -37,40 +74,9 @@ void UIPanel::Hide() {
     OnHide.Raise(this);
 }
 
-void UIPanel::OnInputActionStarted(Input::InputAction actions) {
-    if (IsInputLocked() || !Input::InputManager::HasAction(actions, Input::InputAction::Esc)) return;
-    UIPart* owner = GetOwner();
-    UIController* root = owner != nullptr && owner->Controller != nullptr ? owner->Controller : InterfaceRoot();
-    if (root != nullptr) root->ReturnToPreviousPanel(this);
-    OnHideByEscape();
-}
-
-void UIPanel::SubscribeInput() {
-    UnsubscribeInput();
-    const ApplicationController* application = ApplicationController::Instance();
-    mInputManager = application != nullptr ? application->InputManager() : nullptr;
-    if (mInputManager == nullptr) return;
-    mStartedToken = mInputManager->OnInputActionStarted.Add([this](Input::InputAction a) { OnInputActionStarted(a); });
-    mEndedToken = mInputManager->OnInputActionEnded.Add([this](Input::InputAction a) { OnInputActionEnded(a); });
-}
-
-void UIPanel::UnsubscribeInput() {
-    if (mInputManager == nullptr) return;
-    mInputManager->OnInputActionStarted.Remove(mStartedToken);
-    mInputManager->OnInputActionEnded.Remove(mEndedToken);
-    mInputManager = nullptr;
-}
-
-void UIPanel::CollectControls() {
+void UIPanel::OnDestroyed() {
     ReleaseControls();
-    for (UIControl* control : sceneObject().GetComponentsInChildren<UIControl>(true)) {
-        if (control == this) continue;
-        const Nodus::EventToken token = control->OnPointerClick.Add([this](UIControl* clicked) {
-            if (clicked != nullptr && clicked->FocusAvailable) ManualSelect(clicked);
-        });
-        mControls.push_back({control, token});
-        if (LockInput()) control->LockInput(true);
-    }
+    UnsubscribeInput();
 }
 
 void UIPanel::ReleaseControls() {
@@ -79,37 +85,93 @@ void UIPanel::ReleaseControls() {
     mControls.clear();
 }
 
+void UIPanel::SubscribeInput() {
+    UIController* controller = ControllerOf(*this);
+    if (controller == nullptr) return;
+    mInputManager = controller->InputManager();
+    mInputByHand = controller->InputSetByHand();
+    if (mInputManager != nullptr) {
+        const Host::Ref<UIPanel> self = this;
+        mStartedToken = mInputManager->OnInputActionStarted.Add([self](InputAction actions) {
+            if (UIPanel* panel = self.get(); panel != nullptr && panel->mActive)
+                panel->InputManager_OnInputActionStarted(actions);
+        });
+        mEndedToken = mInputManager->OnInputActionEnded.Add([self](InputAction actions) {
+            if (UIPanel* panel = self.get(); panel != nullptr && panel->mActive)
+                panel->InputManager_OnInputActionEnded(actions);
+        });
+    }
+    mInputProvider = controller->InputProvider();
+    if (Input::InputProvider* provider = mInputProvider.get()) {
+        const Host::Ref<UIPanel> self = this;
+        mSourceToken = provider->OnLastActiveSourceChanged.Add([self] {
+            if (UIPanel* panel = self.get(); panel != nullptr && panel->mActive)
+                panel->InputProvider_OnLastActiveSourceChanged();
+        });
+    }
+}
+
+void UIPanel::UnsubscribeInput() {
+    if (mInputManager != nullptr) {
+        // The application's manager goes with the application; one set by hand outlives its panels.
+        const ApplicationController* application = ApplicationController::Instance();
+        if (mInputByHand || (application != nullptr && application->InputManager() == mInputManager)) {
+            mInputManager->OnInputActionStarted.Remove(mStartedToken);
+            mInputManager->OnInputActionEnded.Remove(mEndedToken);
+        }
+        mInputManager = nullptr;
+    }
+    if (Input::InputProvider* provider = mInputProvider.get())
+        provider->OnLastActiveSourceChanged.Remove(mSourceToken);
+    mInputProvider.reset();
+}
+
 void UIPanel::LockInput(bool lock) {
     UIClickArea::LockInput(lock);
     for (Subscription& entry : mControls)
-        if (UIControl* control = entry.Control.get()) control->LockInput(lock);
+        if (UIControl* control = entry.Control.get(); control != nullptr && control != this) control->LockInput(lock);
 }
 
-void UIPanel::ManualSelect(UIControl* control) {
-    mSelected = control;
-    UpdateSelectionCursor();
-    OnSelectionChanged.Raise(control);
+bool UIPanel::CheckSelectionCursorActivity() const {
+    const UIController* controller = ControllerOf(*this);
+    const Input::InputProvider* provider = controller != nullptr ? controller->InputProvider() : nullptr;
+    const Input::ProviderType type = provider != nullptr ? provider->LastSourceProviderType() : Input::ProviderType::Keyboard;
+    return type == Input::ProviderType::Keyboard || type == Input::ProviderType::GamepadJoystick;
 }
 
-void UIPanel::SetSelectionCursorActive(bool active) {
-    mCursorActive = active;
+void UIPanel::ChangeSelectionCursorActiveState(bool value) {
+    if (value != mSelectionCursorActive) {
+        mSelectionCursorActive = value;
+        OnSelectionCursorActiveStateChanged();
+        if (mSelectionCursorActive && !mSelected) {
+            mSelected = DefaultFocus;
+            OnSelectionChanged.Raise(DefaultFocus);
+            OnSelectableChanged(nullptr);
+        }
+    }
     UpdateSelectionCursor();
 }
 
 void UIPanel::UpdateSelectionCursor() {
     UIControl* selected = mSelected.get();
     Host::RectTransform* target = selected != nullptr ? selected->RectTransform() : nullptr;
-    if (!mCursorActive || target == nullptr || SelectionCursorTemplate == nullptr) {
-        if (Host::SceneObject* cursor = mCursor.get()) Host::Destroy(cursor);
-        mCursor.reset();
+    UIController* controller = ControllerOf(*this);
+    Host::SceneObject* frameTemplate = SelectionCursorTemplate != nullptr ? SelectionCursorTemplate
+                                       : controller != nullptr           ? controller->SelectionCursorTemplate
+                                                                         : nullptr;
+    if (!mSelectionCursorActive || target == nullptr || (frameTemplate == nullptr && !mCursorInstance)) {
+        if (Host::SceneObject* cursor = mCursorInstance.get()) Host::Destroy(cursor);
+        mCursorInstance.reset();
+        mFramed = nullptr;
         return;
     }
     Host::Transform* parent = target->transform().parent();
-    if (!mCursor) mCursor = Host::Instantiate(*SelectionCursorTemplate, parent);
-    Host::SceneObject& cursor = *mCursor;
+    if (!mCursorInstance) mCursorInstance = Host::Instantiate(*frameTemplate, parent);
+    Host::SceneObject& cursor = *mCursorInstance;
+    cursor.transform().SetParent(nullptr, false);
     cursor.SetActive(true);
-    if (cursor.transform().parent() != parent) cursor.transform().SetParent(parent, false);
-    cursor.transform().SetSiblingIndex(parent != nullptr ? parent->childCount() - 1 : 0);
+    cursor.transform().SetParent(parent, false);
+    if (parent != nullptr) cursor.transform().SetSiblingIndex(parent->childCount() - 1);
     auto* rect = cursor.GetComponent<Host::RectTransform>();
     if (rect == nullptr) rect = cursor.AddComponent<Host::RectTransform>();
     rect->anchorMin = target->anchorMin;
@@ -117,16 +179,99 @@ void UIPanel::UpdateSelectionCursor() {
     rect->pivot = target->pivot;
     cursor.transform().SetLocalRotation(target->transform().localRotation());
     cursor.transform().SetLocalScale({1.0f, 1.0f, 1.0f});
-    rect->anchoredPosition = {target->anchoredPosition.x + (target->pivot.x - 0.5f) * 10.0f,
-                              target->anchoredPosition.y + (target->pivot.y - 0.5f) * 10.0f};
-    rect->SetSizeWithCurrentAnchors(Host::RectTransform::Axis::Horizontal, target->width() + 10.0f);
-    rect->SetSizeWithCurrentAnchors(Host::RectTransform::Axis::Vertical, target->height() + 10.0f);
+    constexpr float Border = SelectionCursorBorderSize;
+    rect->anchoredPosition = {target->anchoredPosition.x + (target->pivot.x - 0.5f) * Border,
+                              target->anchoredPosition.y + (target->pivot.y - 0.5f) * Border};
+    rect->SetSizeWithCurrentAnchors(Host::RectTransform::Axis::Horizontal, target->width() + Border);
+    rect->SetSizeWithCurrentAnchors(Host::RectTransform::Axis::Vertical, target->height() + Border);
+    if (mFramed != selected) {
+        mFramed = selected;
+        if (controller != nullptr) controller->OnSelectionCursorPlaced.Raise(this, selected);
+    }
+}
+
+void UIPanel::InputProvider_OnLastActiveSourceChanged() {
+    if (!FreezeSelection) ChangeSelectionCursorActiveState(CheckSelectionCursorActivity());
+}
+
+void UIPanel::InputManager_OnInputActionStarted(InputAction actions) {
+    if (!FreezeSelection) {
+        const bool previous = mSelectionCursorActive;
+        ChangeSelectionCursorActiveState(CheckSelectionCursorActivity());
+        ProcessSelectionCursorInput(actions, previous);
+    }
+    OnInputActionStarted(actions);
+}
+
+void UIPanel::InputManager_OnInputActionEnded(InputAction actions) {
+    if (mSelectionCursorActive && HasEither(actions, InputAction::UIEnter, InputAction::Use) &&
+        mSelectedAtManualPressDown) {
+        UIControl* pressed = mSelectedAtManualPressDown.get();
+        pressed->ManualPressUp(this);
+        mSelectedAtManualPressDown.reset();
+    }
+    OnInputActionEnded(actions);
+}
+
+void UIPanel::ProcessSelectionCursorInput(InputAction actions, bool previous) {
+    if (!previous || LockInput()) return;
+    UIControl* selected = mSelected.get();
+    if (HasEither(actions, InputAction::UIEnter, InputAction::Use) && selected != nullptr && selected->enabled()) {
+        selected->ManualPressDown(this);
+        mSelectedAtManualPressDown = selected;
+    }
+    if (selected == nullptr || mSelectedAtManualPressDown) return;
+
+    const UINavigation* navigation = selected->Navigation;
+    UIControl* target = nullptr;
+    if (HasEither(actions, InputAction::UIMoveRight, InputAction::MoveRight))
+        target = navigation != nullptr ? navigation->Right : nullptr;
+    if (HasEither(actions, InputAction::UIMoveLeft, InputAction::MoveLeft))
+        target = navigation != nullptr ? navigation->Left : nullptr;
+    if (HasEither(actions, InputAction::UIMoveUp, InputAction::Jump))
+        target = navigation != nullptr ? navigation->Top : nullptr;
+    if (HasEither(actions, InputAction::UIMoveDown, InputAction::Crouch))
+        target = navigation != nullptr ? navigation->Bottom : nullptr;
+    if (target == nullptr || target == selected || !target->sceneObject().activeInHierarchy()) return;
+
+    if (UIController* controller = ControllerOf(*this)) controller->PlaySound(StandardSounds::CursorMove);
+    mSelected = target;
+    UpdateSelectionCursor();
+    OnSelectionChanged.Raise(target);
+    OnSelectableChanged(selected);
+}
+
+void UIPanel::OnInputActionStarted(InputAction actions) {
+    if (LockInput() || !InputManager::HasAction(actions, InputAction::Esc)) return;
+    if (UIController* controller = ControllerOf(*this)) controller->ReturnToPreviousPanel(this);
+    OnHideByEscape();
+}
+
+void UIPanel::PointerClickableItem_OnPointerClick(UIControl* control) {
+    if (control != nullptr && control->FocusAvailable) ManualSelect(control);
+}
+
+void UIPanel::ManualSelect(UIControl* control) {
+    UIControl* old = mSelected.get();
+    mSelected = control;
+    UpdateSelectionCursor();
+    OnSelectionChanged.Raise(control);
+    OnSelectableChanged(old);
+}
+
+void UIPanel::ResetSelected() {
+    UIControl* old = mSelected.get();
+    mSelected.reset();
+    mSelectedAtManualPressDown.reset();
+    OnSelectionChanged.Raise(nullptr);
+    OnSelectableChanged(old);
 }
 
 void UIPanel::Declare(ClassTable& table) {
     table.Class<UIPanel, UIClickArea>("UIPanel")
         .Field("Owner", &UIPanel::Owner)
         .Field("SelectionCursorTemplate", &UIPanel::SelectionCursorTemplate)
+        .Field("DefaultFocus", &UIPanel::DefaultFocus)
         .Field("FreezeSelection", &UIPanel::FreezeSelection);
 }
 

@@ -1,6 +1,14 @@
 #include "support/StartupFixture.h"
 
+#include "game/common/shared/FPSDisplayMinAlloc.h"
 #include "game/core/gameplay/LevelBackgroundSounds.h"
+#include "game/core/ui/UIController.h"
+#include "game/core/ui/common/UIBackground.h"
+#include "host/render/Material.h"
+#include "host/render/RenderTexture.h"
+#include "host/ui/RawImage.h"
+#include "game/devtools/panels/UIAppConsole.h"
+#include "game/devtools/panels/UIMiniAppConsole.h"
 #include "game/core/ui/UIPart.h"
 #include "game/core/ui/game/UILevelPart.h"
 #include "game/levelobjects/views/GroundAround.h"
@@ -58,7 +66,7 @@ TEST_F(InterfaceStack, ShowingCoversTheTopAndUnregisteringAPartTakesItsPanelsAwa
     const Part common = MakePart("Common");
     const Part game = MakePart("Game");
     EXPECT_EQ(game.part->Controller, interface);
-    EXPECT_EQ(game.part->transform().parent(), interface->Storage);
+    EXPECT_EQ(game.part->transform().parent(), interface->StorageRoot);
 
     interface->Show(common.panel);
     interface->Show(game.panel, level);
@@ -80,10 +88,14 @@ TEST_F(InterfaceStack, ShowingCoversTheTopAndUnregisteringAPartTakesItsPanelsAwa
     EXPECT_EQ(game.part->Controller, nullptr);
     EXPECT_EQ(game.part->transform().parent(), nullptr);
 
-    interface->Hide(game.panel);
+    try {
+        interface->Hide(game.panel);
+        ADD_FAILURE() << "a panel out of the stack was hidden";
+    } catch (const Nodus::InvalidOperationException& e) {
+        EXPECT_STREQ(e.what(), "You try to close 'GamePanel' closed panel.");
+    }
     interface->Show(nullptr);
-    EXPECT_EQ(LogTexts(Host::LogKind::Error),
-              (Strings{"You try to close 'GamePanel' closed panel.", "Panel is null."}));
+    EXPECT_EQ(LogTexts(Host::LogKind::Error), Strings{"Panel is null."});
 }
 
 TEST_F(InterfaceStack, APanelShownAgainDropsThePanelsAboveIt) {
@@ -235,6 +247,65 @@ TEST_F(LevelStartupTest, BackgroundSoundsGiveTheirClipsBackToTheMusicTheyWentTo)
     Host::Destroy(&sounds->sceneObject());
     RunFrames(1);
     EXPECT_TRUE(music->AvailableClips().empty());
+}
+
+} // namespace
+} // namespace StartupTests
+
+namespace StartupTests {
+namespace {
+
+// The root's wake-up follows the player's FPS and debug settings; the small console button toggles the log
+// console, and leaving debug mode closes it.
+TEST_F(LevelStartupTest, TheInterfaceRootFollowsTheFpsAndDebugSettingsAndTogglesTheConsole) {
+    Host::Transform& root = interface->transform();
+    interface->FPSLabel = Host::SceneObject::Create("FPS", &root)->AddComponent<Assets::Scripts::Common::Shared::FPSDisplayMinAlloc>();
+    interface->AppConsole = Host::SceneObject::Create("Console", &root)->AddComponent<Assets::Scripts::DevTools::UIAppConsole>();
+    interface->MiniAppConsole =
+        Host::SceneObject::Create("MiniConsole", &root)->AddComponent<Assets::Scripts::DevTools::UIMiniAppConsole>();
+    Settings().SetShowFps(false);
+    Settings().SetDebug(true);
+
+    interface->ManualAwake();
+    EXPECT_TRUE(interface->AppConsole->IsAwake());
+    EXPECT_TRUE(interface->MiniAppConsole->IsAwake());
+    EXPECT_FALSE(interface->FPSLabel->sceneObject().activeSelf());
+    EXPECT_TRUE(interface->MiniAppConsole->sceneObject().activeSelf());
+    EXPECT_FALSE(interface->AppConsole->IsActive());
+
+    Settings().SetShowFps(true);
+    EXPECT_TRUE(interface->FPSLabel->sceneObject().activeSelf());
+    interface->MiniAppConsole->ManualPressDown(nullptr);
+    interface->MiniAppConsole->ManualPressUp(nullptr);
+    EXPECT_TRUE(interface->AppConsole->IsActive());
+    EXPECT_TRUE(interface->AppConsole->sceneObject().activeSelf());
+
+    Settings().SetDebug(false);
+    EXPECT_FALSE(interface->AppConsole->IsActive()) << "leaving debug mode closes the console";
+    EXPECT_FALSE(interface->MiniAppConsole->sceneObject().activeSelf());
+}
+
+} // namespace
+} // namespace StartupTests
+
+namespace StartupTests {
+namespace {
+
+TEST_F(LevelStartupTest, ADialogBackdropShowsTheCamerasBlurredScreenshot) {
+    Host::Material blur;
+    blur.shader = "Hidden/Blur";
+    cameras->ScreenBlurEffectMaterial = &blur;
+    cameras->ManualAwake();
+    cameras->GetScreenshot();
+    ASSERT_NE(cameras->BluredScreenshot(), nullptr);
+    Host::SceneObject* object = Host::SceneObject::Create("Background");
+    object->SetActive(false);
+    auto* image = object->AddComponent<Host::RawImage>();
+    auto* background = object->AddComponent<Core::UI::UIBackground>();
+    background->Image = image;
+    EXPECT_EQ(image->texture, nullptr);
+    object->SetActive(true);
+    EXPECT_EQ(image->texture, cameras->BluredScreenshot());
 }
 
 } // namespace

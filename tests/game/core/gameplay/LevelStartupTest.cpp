@@ -108,7 +108,7 @@ TEST_F(LevelStartupTest, StartUpWiresTheLevelIntoCameraInterfaceMusicAndProgress
     Core::UI::UILevelPart* part = level->UIPart();
     ASSERT_NE(part, nullptr);
     EXPECT_EQ(part->Controller, interface);
-    EXPECT_EQ(part->transform().parent(), interface->Storage);
+    EXPECT_EQ(part->transform().parent(), interface->StorageRoot);
     EXPECT_EQ(part->Target, level);
     ASSERT_NE(part->GamePanel, nullptr);
     EXPECT_EQ(interface->Top(), part->GamePanel);

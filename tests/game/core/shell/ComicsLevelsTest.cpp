@@ -16,6 +16,8 @@
 #include "game/core/ui/common/UIBackground.h"
 #include "game/core/ui/common/UIButton.h"
 #include "game/core/ui/common/UIWaitForUserActivityButton.h"
+#include "game/core/ui/menus/UIRateUsPanel.h"
+#include "game/core/ui/menus/UISettingsPanel.h"
 #include "host/core/SceneObject.h"
 #include "host/render/Sprite.h"
 #include "host/ui/Image.h"

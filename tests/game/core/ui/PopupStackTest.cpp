@@ -96,7 +96,7 @@ TEST_F(PopupStackTest, UnregisteringAPartDropsItsPopupsToo) {
     root->UnregisterPart(*part);
     EXPECT_TRUE(root->Popups().empty());
     EXPECT_TRUE(root->Panels().empty());
-    EXPECT_EQ(journal, (std::vector<std::string>{"Popup hidden", "Panel hidden"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"Panel hidden", "Popup hidden"}));
 }
 
 } // namespace

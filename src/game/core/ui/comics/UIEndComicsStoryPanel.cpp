@@ -2,6 +2,7 @@
 
 #include "game/common/classes/ClassTable.h"
 #include "game/core/ApplicationController.h"
+#include "game/core/ui/menus/UIRateUsPanel.h"
 #include "game/core/definitions/DefaultTemplatesLinker.h"
 #include "game/core/definitions/DefinitionFieldTraits.h"
 #include "game/core/definitions/LevelsDefines.h"

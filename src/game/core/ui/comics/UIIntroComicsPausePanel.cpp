@@ -2,6 +2,7 @@
 
 #include "game/common/classes/ClassTable.h"
 #include "game/core/ApplicationController.h"
+#include "game/core/ui/menus/UISettingsPanel.h"
 #include "game/core/storage/UserSettingsInfo.h"
 #include "game/core/ui/UICommonPart.h"
 #include "game/core/ui/UIController.h"

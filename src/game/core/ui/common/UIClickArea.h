@@ -41,7 +41,7 @@ public:
     void InvokeOnPointerUpCallbacks();
     // Clears a press without events or sounds.
     void ResetState();
-    void Hide();
+    virtual void Hide();
 
     static void Declare(ClassTable& table);
 

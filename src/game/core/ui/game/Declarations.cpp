@@ -4,6 +4,7 @@
 #include "game/core/ui/game/UIGameInputPart.h"
 #include "game/core/ui/game/UIGamePanel.h"
 #include "game/core/ui/game/UIGameSuccessPanel.h"
+#include "game/core/ui/game/UIHubLevelPart.h"
 #include "game/core/ui/game/UILevelPart.h"
 #include "game/core/ui/game/UITextWindow.h"
 
@@ -14,6 +15,7 @@ void DeclareUiGame(ClassTable& table) {
     UIGamePanel::Declare(table);
     UIGameInputPart::Declare(table);
     UILevelPart::Declare(table);
+    UIHubLevelPart::Declare(table);
     UIWindow::Declare(table);
     UITextWindow::Declare(table);
     UISpeechWindow::Declare(table);

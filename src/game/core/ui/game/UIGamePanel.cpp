@@ -3,8 +3,11 @@
 #include "game/common/classes/ClassTable.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/storage/UserSettingsInfo.h"
+#include "game/core/input/InputManager.h"
+#include "game/core/ui/UIController.h"
 #include "game/core/ui/UIDarknessEffect.h"
 #include "game/core/ui/game/UIGameDialogPart.h"
+#include "game/core/ui/game/UILevelPart.h"
 #include "game/core/ui/game/UIGameInputPart.h"
 #include "host/content/ClassTableFields.h"
 #include "host/core/Engine.h"
@@ -24,6 +27,13 @@ void UIGamePanel::Show(Host::Object* sender) {
 
 void UIGamePanel::ShowScreenControls(bool show) {
     if (ScreenControls != nullptr) ScreenControls->SetActive(show);
+}
+
+void UIGamePanel::OnInputActionStarted(Input::InputAction actions) {
+    if (LockInput() || !Input::InputManager::HasAction(actions, Input::InputAction::Esc)) return;
+    auto* part = dynamic_cast<UILevelPart*>(GetOwner());
+    if (part != nullptr && part->Controller != nullptr && part->PausePanel != nullptr)
+        part->Controller->Show(part->PausePanel, this);
 }
 
 bool UIGamePanel::ScreenControlsShown() const {

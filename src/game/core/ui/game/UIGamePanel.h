@@ -35,6 +35,9 @@ public:
     void ChangeViewMode(UIGamePanel_ViewMode mode) { mViewMode = mode; }
     UIGamePanel_ViewMode ViewMode() const { return mViewMode; }
 
+    // Esc opens the level's pause panel instead of leaving the play screen.
+    void OnInputActionStarted(Input::InputAction actions) override;
+
     static void Declare(ClassTable& table);
 
 private:

@@ -10,6 +10,7 @@
 #include "game/levelobjects/models/actions/ViewModels.h"
 #include "game/levelobjects/models/common/ISpeechActor.h"
 #include "host/core/Lifecycle.h"
+#include "nodus/base/Exceptions.h"
 #include "host/core/Transform.h"
 #include "host/engine/Loop.h"
 #include "host/time/Time.h"
@@ -41,7 +42,7 @@ public:
     void SetLabel(const std::string&) override {}
     Host::Transform* GetSpeechAnchor() override { return Mouth; }
     Host::Color GetColor() const override { return SpeakerColor; }
-    // No bubble, and no action of its own: the speech blocks under test ask neither.
+    // It has no bubble and is asked for no action.
     Assets::Scripts::Effects::BubbleSpeakEffect* GetSpeakEffect() override { return nullptr; }
     Host::Routine MakeSomething(Common::SpeechActorActions, const void*) override {
         throw Nodus::NotImplementedException();

@@ -1,0 +1,22 @@
+#include "game/core/GameClasses.h"
+
+#include "game/core/ui/menus/UISettingsPanel.h"
+#include "game/core/ui/menus/UILanguageSelectionPanel.h"
+#include "game/core/ui/menus/UIAboutPanel.h"
+#include "game/core/ui/menus/UIResetProgressConfirmationPanel.h"
+#include "game/core/ui/menus/UIRateUsPanel.h"
+#include "game/core/ui/menus/UIAttentionPanel.h"
+
+namespace Assets::Scripts {
+
+void DeclareUiMenus(ClassTable& table) {
+    using namespace Core::UI;
+    UISettingsPanel::Declare(table);
+    UILanguageSelectionPanel::Declare(table);
+    UIAboutPanel::Declare(table);
+    UIResetProgressConfirmationPanel::Declare(table);
+    UIRateUsPanel::Declare(table);
+    UIAttentionPanel::Declare(table);
+}
+
+} // namespace Assets::Scripts

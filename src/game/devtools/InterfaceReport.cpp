@@ -1,0 +1,93 @@
+#include "game/devtools/InterfaceReport.h"
+
+#include "game/core/ui/UIController.h"
+#include "game/core/ui/UIPanel.h"
+#include "game/core/ui/common/UIControl.h"
+#include "host/core/Engine.h"
+#include "host/core/SceneObject.h"
+#include "host/time/Time.h"
+#include "host/ui/Text.h"
+
+#include <fmt/core.h>
+
+#include <ostream>
+
+namespace Assets::Scripts::DevTools {
+namespace {
+
+std::string Chain(const std::vector<Core::UI::UIPanel*>& stack) {
+    if (stack.empty()) return "none";
+    std::string text;
+    for (const Core::UI::UIPanel* panel : stack) text += (text.empty() ? "" : " > ") + panel->Name();
+    return text;
+}
+
+bool Shows(const Core::UI::UIControl& control, std::string_view text) {
+    for (const Host::Text* label : control.sceneObject().GetComponentsInChildren<Host::Text>())
+        if (label->text == text) return true;
+    return false;
+}
+
+} // namespace
+
+InterfaceReport::InterfaceReport(Core::UI::UIController& controller, std::ostream& out)
+    : mController(&controller), mOut(out) {
+    mStacksToken = controller.OnStacksChanged.Add([this] { PrintStacks(); });
+    mActivatedToken = controller.OnPanelActivated.Add([this](Core::UI::UIPanel* panel) {
+        mOut << fmt::format("texts on {}: {}\n", panel->Name(), TextsOf(*panel));
+    });
+    mCursorToken = controller.OnSelectionCursorPlaced.Add([this](Core::UI::UIPanel* panel, Core::UI::UIControl* control) {
+        mOut << fmt::format("cursor on {}: {}\n", panel->Name(), control->sceneObject().name());
+    });
+    PrintStacks();
+}
+
+InterfaceReport::~InterfaceReport() {
+    if (Core::UI::UIController* controller = mController.get()) {
+        controller->OnStacksChanged.Remove(mStacksToken);
+        controller->OnPanelActivated.Remove(mActivatedToken);
+        controller->OnSelectionCursorPlaced.Remove(mCursorToken);
+    }
+}
+
+std::string InterfaceReport::Time() const {
+    if (!mPlayStart) return "start-up";
+    return fmt::format("{:.3f} s", Host::Engine::Current().time().unscaledTimeAsDouble() - *mPlayStart);
+}
+
+std::string InterfaceReport::StacksText(const Core::UI::UIController& controller) {
+    return Chain(controller.Panels()) + "; popups: " + Chain(controller.Popups());
+}
+
+std::string InterfaceReport::TextsOf(const Core::UI::UIPanel& panel) {
+    std::string texts;
+    for (const Host::Text* label : panel.sceneObject().GetComponentsInChildren<Host::Text>())
+        if (!label->text.empty()) texts += (texts.empty() ? "\"" : ", \"") + label->text + "\"";
+    return texts.empty() ? "none" : texts;
+}
+
+void InterfaceReport::PrintStacks() {
+    const Core::UI::UIController* controller = mController.get();
+    if (controller == nullptr) return;
+    // Operations that leave the stacks as they were (showing the top panel again) are no change.
+    std::string stacks = StacksText(*controller);
+    if (stacks == mLastStacks) return;
+    mOut << fmt::format("panels at {}: {}\n", Time(), stacks);
+    mLastStacks = std::move(stacks);
+}
+
+bool InterfaceReport::Press(std::string_view nameOrText) {
+    Core::UI::UIController* controller = mController.get();
+    Core::UI::UIPanel* panel = controller != nullptr ? controller->ActivePanel() : nullptr;
+    if (panel == nullptr) return false;
+    for (Core::UI::UIControl* control : panel->sceneObject().GetComponentsInChildren<Core::UI::UIControl>()) {
+        if (control == panel) continue;
+        if (control->sceneObject().name() != nameOrText && !Shows(*control, nameOrText)) continue;
+        control->ManualPressDown(panel);
+        control->ManualPressUp(panel);
+        return true;
+    }
+    return false;
+}
+
+} // namespace Assets::Scripts::DevTools

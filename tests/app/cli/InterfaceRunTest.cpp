@@ -1,0 +1,73 @@
+#include "app/cli/CogmireProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The lines of a run that follow the interface, in order.
+std::vector<std::string> InterfaceLines(const std::string& out) {
+    std::vector<std::string> lines;
+    const std::regex line(R"(\n((panels at|texts on|cursor on) [^\n]+))");
+    for (auto it = std::sregex_iterator(out.begin(), out.end(), line); it != std::sregex_iterator(); ++it)
+        lines.push_back((*it)[1]);
+    return lines;
+}
+
+// The start-up's first level (the intro slides) shows its story panel; Level01 asked for: the load shows its loading panel and the level its game panel. Esc opens the pause
+// panel over the game panel; the first key on it only brings up the cursor frame on its default control; a
+// second Esc returns to the game panel, and a press of a control that is not there is warned of. The results
+// screen comes up over the game panel as a popup; a key while it is up frames its default control, and the
+// runner's choice on it returns to the game panel.
+TEST(InterfaceRunTest, TheRunFollowsThePlayerThroughThePanels) {
+    const fs::path root = fs::temp_directory_path() / ("cogmire-interface-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root);
+    std::ofstream(root / "input.txt") << "0.5 Esc\n0.6 None\n1 UIMoveDown\n1.1 None\n1.5 press:Nowhere\n2 Esc\n3.4 UIMoveRight\n3.5 None\n";
+    const AppTests::Result run = AppTests::Cogmire(
+        "run --content " + AppTests::Quoted(fs::path(COGMIRE_SOURCE_DIR) / "content") + " --data " +
+        AppTests::Quoted(root / "data") + " --level Level01 --seconds 4.5 --input " +
+        AppTests::Quoted(root / "input.txt"));
+    fs::remove_all(root);
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+
+    const std::vector<std::string> lines = InterfaceLines(run.out);
+    const std::vector<std::string> expected{
+        "panels at start-up: StoryPanel; popups: none",
+        "panels at start-up: none; popups: none",
+        "texts on LoadingLevelPanel: \"Loading…\"",
+        "panels at start-up: LoadingLevelPanel; popups: none",
+        "panels at start-up: none; popups: none",
+        "texts on GamePanel: none",
+        "panels at start-up: GamePanel; popups: none",
+        "texts on PausePanel: none",
+        "panels at 0.517 s: GamePanel > PausePanel; popups: none",
+        "cursor on PausePanel: ReplayButton",
+        "texts on GamePanel: none",
+        "panels at 2.017 s: GamePanel; popups: none",
+        "texts on ResultsScreen(Clone): none",
+        "panels at 3.017 s: GamePanel; popups: ResultsScreen(Clone)",
+        "cursor on ResultsScreen(Clone): HomeBtn",
+        "texts on GamePanel: none",
+        "panels at 4.033 s: GamePanel; popups: none",
+    };
+    ASSERT_GE(lines.size(), expected.size()) << run.out;
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(expected.size())),
+              expected)
+        << run.out;
+    EXPECT_NE(run.out.find("warning: The input script's press:Nowhere presses nothing: no shown control of the "
+                           "active panel is named so or shows that text."),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("\n1 warnings and errors in the log\n"), std::string::npos) << run.out;
+}
+
+} // namespace
