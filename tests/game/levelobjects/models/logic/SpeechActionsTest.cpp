@@ -16,6 +16,7 @@
 #include "host/ui/Image.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
+#include "nodus/base/Exceptions.h"
 
 #include <cmath>
 #include <exception>
@@ -39,7 +40,11 @@ public:
     std::string GetLabel() const override { return "Speaker"; }
     void SetLabel(const std::string&) override {}
     Host::Transform* GetSpeechAnchor() override { return Mouth; }
+    Assets::Scripts::Effects::BubbleSpeakEffect* GetSpeakEffect() override { return nullptr; }
     Host::Color GetColor() const override { return SpeakerColor; }
+    Host::Routine MakeSomething(Common::SpeechActorActions, const void*) override {
+        throw Nodus::NotImplementedException();
+    }
 };
 
 // The speech blocks with a speaker of the test's own, on a play screen whose dialog layer makes its windows from the
