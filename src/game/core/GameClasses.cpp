@@ -17,6 +17,8 @@ void DeclareGameClasses(Host::ClassTable& classes) {
     DeclareUi(table);
     DeclareUiGame(table);
     DeclareUiLevelSelect(table);
+    DeclareUiComics(table);
+    DeclareUiInputSetup(table);
     DeclareModelsCommon(table);
     DeclarePorts(table);
     DeclareGameplay(table);

@@ -28,6 +28,8 @@ void DeclareUiCommon(ClassTable& table);
 void DeclareUi(ClassTable& table);
 void DeclareUiGame(ClassTable& table);
 void DeclareUiLevelSelect(ClassTable& table);
+void DeclareUiComics(ClassTable& table);
+void DeclareUiInputSetup(ClassTable& table);
 void DeclareModelsCommon(ClassTable& table);
 void DeclarePorts(ClassTable& table);
 void DeclareGameplay(ClassTable& table);

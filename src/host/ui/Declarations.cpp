@@ -3,6 +3,7 @@
 #include "host/ui/Canvas.h"
 #include "host/ui/EventSystem.h"
 #include "host/ui/Graphic.h"
+#include "host/ui/Font.h"
 #include "host/ui/Image.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/ScrollRect.h"
@@ -15,6 +16,7 @@ void DeclareUi(ClassTable& table) {
     RectTransform::Declare(table);
     Canvas::Declare(table);
     Graphic::Declare(table);
+    Font::Declare(table);
     Text::Declare(table);
     Image::Declare(table);
     EventSystem::Declare(table);

@@ -7,6 +7,9 @@ namespace Host {
 void Text::Declare(ClassTable& table) {
     table.Class<Text, Graphic>("Text")
         .Field("font", &Text::font)
+        .Field("fontAsset", &Text::fontAsset)
+        .Field("fontSize", &Text::fontSize)
+        .Field("fontStyle", &Text::fontStyle)
         .Field("text", &Text::text);
 }
 

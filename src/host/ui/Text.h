@@ -2,6 +2,7 @@
 
 #include "host/core/Color.h"
 #include "host/core/Fwd.h"
+#include "host/ui/Font.h"
 #include "host/ui/Graphic.h"
 
 #include <string>
@@ -15,6 +16,10 @@ public:
 
     // The name of the font: a built-in one or one of the content.
     std::string font;
+    // The advances of the characters; the built-in font's without one.
+    const Font* fontAsset = nullptr;
+    int fontSize = 14;
+    FontStyle fontStyle = FontStyle::Normal;
     std::string text;
 
     static void Declare(ClassTable& table);

@@ -129,11 +129,11 @@ TEST_F(CogmireRunTest, PlaysTheStartOfTheGameAndReadsItsProgressBackNextTime) {
     }
     EXPECT_EQ(out.find("notes.txt"), std::string::npos) << out;
 
-    // The next start reads the record back: progress still selects the intro, which was played once; the
-    // key is read, not written again.
+    // The next start reads the record back: the slides were seen, so progress selects the first intro level,
+    // which was played once; the key is read, not written again.
     const Result second = Run("run --seconds 1");
     ASSERT_EQ(second.code, 0) << second.out << second.err;
-    EXPECT_NE(second.out.find("\nfirst level after the logo: IntroComics "), std::string::npos) << second.out;
+    EXPECT_NE(second.out.find("\nfirst level after the logo: IntroLevel1 "), std::string::npos) << second.out;
     EXPECT_EQ(LineAfter(second.out, "level record before play: "), record) << second.out;
     const std::string playedAgain = LineAfter(second.out, "played ");
     ASSERT_TRUE(
@@ -150,6 +150,33 @@ TEST_F(CogmireRunTest, PlaysTheStartOfTheGameAndReadsItsProgressBackNextTime) {
 
 // Changes are changes of the set held, as the game sees them; the set held at the end is the script's last
 // one played; lines the play never reached are named.
+TEST_F(CogmireRunTest, ANewGameShowsTheIntroSlidesAndGoesOnInTheFirstIntroLevel) {
+    const Result first = Run("run --seconds 1");
+    ASSERT_EQ(first.code, 0) << first.out << first.err;
+    const std::size_t slides = first.out.find("\nstory slides: 3 shown in IntroComics; view complete\n");
+    EXPECT_NE(slides, std::string::npos) << first.out;
+    EXPECT_GT(slides, first.out.find("\nfirst level after the logo: IntroComics ")) << first.out;
+    // Three slides of at least a second each.
+    std::smatch up;
+    const std::string after = LineAfter(first.out, "level after the slides: ");
+    ASSERT_TRUE(std::regex_match(after, up,
+                                 std::regex(R"(IntroLevel1 \(4f32a295e7e60b6ca08e028c64f50ac5\), up at (\d+\.\d{3}) s, frame \d+)")))
+        << first.out;
+    const std::smatch::value_type firstUp = up[1];
+    EXPECT_NE(first.out.find("\nhero at ("), std::string::npos) << "play went on in the room\n" << first.out;
+
+    const Result second = Run("run --seconds 1");
+    ASSERT_EQ(second.code, 0) << second.out << second.err;
+    EXPECT_NE(second.out.find("\nfirst level after the logo: IntroLevel1 (4f32a295e7e60b6ca08e028c64f50ac5)"),
+              std::string::npos)
+        << second.out;
+    EXPECT_EQ(second.out.find("story slides: "), std::string::npos) << second.out;
+    const std::string firstLevel = LineAfter(first.out, "first level after the logo: IntroComics ");
+    std::smatch logoUp;
+    ASSERT_TRUE(std::regex_search(firstLevel, logoUp, std::regex(R"(up at (\d+\.\d{3}) s)"))) << first.out;
+    EXPECT_GE(std::stod(firstUp.str()) - std::stod(logoUp[1].str()), 3.0) << first.out;
+}
+
 TEST_F(CogmireRunTest, ReportsTheScriptedInputAsTheGameTookIt) {
     const fs::path script =
         Script("0 MoveRight\n0.5 MoveRight\n1 MoveRight+Jump\n1.9 MoveRight\n2 None\n5 Jump\n");
@@ -426,13 +453,13 @@ TEST_F(CogmireRunTest, ALevelOutsideTheCatalogueFailsTheRun) {
 // The Android road: the player signs in, the level records go to the cloud saved game and come back.
 TEST_F(CogmireRunTest, OnAndroidTheRecordsGoToTheCloudAndComeBack) {
     const std::string android = "run --seconds 1 --platform Android --player Tester ";
-    const Result save = Run(android + "--cloud-save --remote LI_IntroComics=true --remote Ads_TimeWithoutAds=60");
+    const Result save = Run(android + "--cloud-save --remote LI_IntroLevel1=true --remote Ads_TimeWithoutAds=60");
     ASSERT_EQ(save.code, 0) << save.out;
     EXPECT_EQ(LineAfter(save.out, "online services: "), "Initialized") << save.out;
     EXPECT_EQ(LineAfter(save.out, "remote: TimeWithoutAds "), "60") << save.out;
     EXPECT_EQ(LineAfter(save.out, "game services: "), "signed in as Tester") << save.out;
     EXPECT_EQ(LineAfter(save.out, "analytics: LevelsInformation "),
-              "Version=0.1 LevelName=IntroComics LevelStart=1 LevelStartedForFirstTime=1")
+              "Version=0.1 LevelName=IntroLevel1 LevelStart=1 LevelStartedForFirstTime=1")
         << save.out;
     const std::string record = LineAfter(save.out, "level record after play: ");
     ASSERT_NE(record, "") << save.out;
@@ -444,7 +471,8 @@ TEST_F(CogmireRunTest, OnAndroidTheRecordsGoToTheCloudAndComeBack) {
     fs::remove(mRoot / "data" / "UserLevelsInfo.dat");
     const Result load = Run(android + "--cloud-load");
     ASSERT_EQ(load.code, 0) << load.out;
-    EXPECT_EQ(LineAfter(load.out, "cloud load: ok, "), "1 level records, 0 progress variables") << load.out;
+    // The progress variable is the intro slides' quest, completed on the way into the room.
+    EXPECT_EQ(LineAfter(load.out, "cloud load: ok, "), "1 level records, 1 progress variables") << load.out;
     EXPECT_EQ(LineAfter(load.out, "level record before play: "), record) << load.out;
     EXPECT_EQ(LineAfter(load.out, "analytics: "), "") << "the level's switch is off this time\n" << load.out;
 

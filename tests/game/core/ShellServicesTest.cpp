@@ -41,6 +41,7 @@ namespace Achievements = Core::CMDefines::Progress::Achievements;
 // Two playable levels of the project's catalogue, and two progress keys of the test's own.
 const GuidEx Level01("e4aeb95557a4e6b199375e0b47b62c07");
 const GuidEx IntroComics("9803b71db9141883a5dbfb424abd8904");
+const GuidEx IntroLevel1("4f32a295e7e60b6ca08e028c64f50ac5");
 const GuidEx SavedKey("000000000000000000000000000000a1");
 const GuidEx MemoryKey("000000000000000000000000000000a2");
 
@@ -109,7 +110,7 @@ protected:
     static void Play(ApplicationController& application) {
         Storage::UserLevelsInfo& levels = *application.UserLevelsInfo();
         levels.SetLevelLeave(Level01, 12.25f, {});
-        levels.SetLevelPassed(IntroComics, 3.5f, 0, {});
+        levels.SetLevelPassed(IntroLevel1, 3.5f, 0, {});
         application.UserProgressInfo()->SetVariable(SavedKey, Nodus::Param(true), Storage::SaveType::Storage);
         application.UserProgressInfo()->SetVariable(MemoryKey, Nodus::Param(4), Storage::SaveType::Memory);
     }
@@ -172,7 +173,7 @@ TEST_F(ShellServicesTest, ALoadOnAnotherDeviceRestoresBothStoresAndClosesTheNoSa
     ASSERT_TRUE(load.IsCompletedSuccessfully()) << Failure(load);
 
     const Storage::UserLevelInfo* left = second.UserLevelsInfo()->FindLevelInfo(Level01);
-    const Storage::UserLevelInfo* passed = second.UserLevelsInfo()->FindLevelInfo(IntroComics);
+    const Storage::UserLevelInfo* passed = second.UserLevelsInfo()->FindLevelInfo(IntroLevel1);
     ASSERT_NE(left, nullptr);
     ASSERT_NE(passed, nullptr);
     EXPECT_EQ(left->ElapsedTime, 12.25f);
@@ -251,7 +252,7 @@ TEST_F(ShellServicesTest, ARefusedSavedGameChangesNeitherStore) {
     ASSERT_TRUE(Finish(load));
     ASSERT_TRUE(load.IsCompletedSuccessfully()) << Failure(load);
     EXPECT_EQ(application.UserLevelsInfo()->FindLevelInfo(Level01)->NumberOfDeaths, 9);
-    EXPECT_EQ(application.UserLevelsInfo()->FindLevelInfo(IntroComics), nullptr);
+    EXPECT_EQ(application.UserLevelsInfo()->FindLevelInfo(IntroLevel1), nullptr);
     EXPECT_FALSE(application.UserProgressInfo()->GetBoolVariable(SavedKey));
     EXPECT_TRUE(Core::ProgressManager::IsQuestCompleted(Achievements::UsedSaves));
 }

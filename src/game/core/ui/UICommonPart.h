@@ -8,6 +8,7 @@ namespace Assets::Scripts::Core::UI {
 
 class UIErrorPanel;
 class UILoadingLevelPanel;
+class UIPanel;
 class UIWaitingPanel;
 
 // The panels every scene shares, kept on the interface root.
@@ -17,6 +18,11 @@ public:
     UILoadingLevelPanel* LoadingLevelPanel = nullptr;
     UIErrorPanel* ErrorPanel = nullptr;
     UIWaitingPanel* WaitingPanel = nullptr;
+    UIPanel* SettingsPanel = nullptr;
+    UIPanel* RateUsPanel = nullptr;
+    UIPanel* KeyboardInputSetupPanel = nullptr;
+    UIPanel* JoystickInputSetupPanel = nullptr;
+    UIPanel* ScreenInputSetupPanel = nullptr;
 
     static void Declare(ClassTable& table);
 };

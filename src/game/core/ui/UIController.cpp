@@ -42,7 +42,8 @@ void UIController::RegisterPart(UIPart& part) {
 
 void UIController::UnregisterPart(UIPart& part) {
     Prune();
-    for (std::vector<Host::Ref<UIPanel>>* stack : {&mPanels, &mPopups})
+    // Popups lie over the panels: top first.
+    for (std::vector<Host::Ref<UIPanel>>* stack : {&mPopups, &mPanels})
         for (std::size_t i = stack->size(); i-- > 0;) {
             UIPanel* panel = (*stack)[i].get();
             if (panel->GetOwner() != &part) continue;

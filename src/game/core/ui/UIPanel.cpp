@@ -1,6 +1,9 @@
 #include "game/core/ui/UIPanel.h"
 
 #include "game/common/classes/ClassTable.h"
+#include "game/core/ApplicationController.h"
+#include "game/core/input/InputManager.h"
+#include "game/core/ui/UIController.h"
 #include "game/core/ui/UIPart.h"
 #include "host/content/ClassTableFields.h"
 #include "host/content/Instantiate.h"
@@ -17,6 +20,7 @@ void UIPanel::Show(Host::Object* sender) {
     mActivated = true;
     mSender = sender;
     CollectControls();
+    SubscribeInput();
     UpdateSelectionCursor();
 }
 
@@ -24,11 +28,37 @@ void UIPanel::Deactivate() {
     if (!mActivated)
         throw Nodus::InvalidOperationException("Panel " + sceneObject().name() + " already deactivated.");
     mActivated = false;
+    UnsubscribeInput();
     ReleaseControls();
 }
 
 void UIPanel::Hide() {
+    UnsubscribeInput();
     OnHide.Raise(this);
+}
+
+void UIPanel::OnInputActionStarted(Input::InputAction actions) {
+    if (IsInputLocked() || !Input::InputManager::HasAction(actions, Input::InputAction::Esc)) return;
+    UIPart* owner = GetOwner();
+    UIController* root = owner != nullptr && owner->Controller != nullptr ? owner->Controller : InterfaceRoot();
+    if (root != nullptr) root->ReturnToPreviousPanel(this);
+    OnHideByEscape();
+}
+
+void UIPanel::SubscribeInput() {
+    UnsubscribeInput();
+    const ApplicationController* application = ApplicationController::Instance();
+    mInputManager = application != nullptr ? application->InputManager() : nullptr;
+    if (mInputManager == nullptr) return;
+    mStartedToken = mInputManager->OnInputActionStarted.Add([this](Input::InputAction a) { OnInputActionStarted(a); });
+    mEndedToken = mInputManager->OnInputActionEnded.Add([this](Input::InputAction a) { OnInputActionEnded(a); });
+}
+
+void UIPanel::UnsubscribeInput() {
+    if (mInputManager == nullptr) return;
+    mInputManager->OnInputActionStarted.Remove(mStartedToken);
+    mInputManager->OnInputActionEnded.Remove(mEndedToken);
+    mInputManager = nullptr;
 }
 
 void UIPanel::CollectControls() {

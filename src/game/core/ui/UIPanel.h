@@ -1,12 +1,17 @@
 #pragma once
 
 #include "game/common/classes/ClassTableFwd.h"
+#include "game/core/input/InputAction.h"
 #include "game/core/ui/common/UIClickArea.h"
 #include "host/core/Fwd.h"
 #include "host/core/Ref.h"
 #include "nodus/base/Event.h"
 
 #include <vector>
+
+namespace Assets::Scripts::Core::Input {
+class InputManager;
+}
 
 namespace Assets::Scripts::Core::UI {
 
@@ -31,7 +36,7 @@ public:
     // InvalidOperationException. A derived panel calls the base first.
     virtual void Show(Host::Object* sender);
     // Stops its input while it stays visible; an inactive panel fails with InvalidOperationException.
-    void Deactivate();
+    virtual void Deactivate();
     // Raises OnHide. A derived panel calls the base last.
     virtual void Hide();
     virtual UIPart* GetOwner() const { return Owner; }
@@ -54,9 +59,19 @@ public:
     void UpdateSelectionCursor();
     Host::SceneObject* SelectionCursor() const { return mCursor.get(); }
 
+    // Actions the player started while the panel is active and unlocked. Esc returns to the previous panel
+    // with this panel as sender, then runs OnHideByEscape.
+    virtual void OnInputActionStarted(Input::InputAction actions);
+    virtual void OnInputActionEnded(Input::InputAction) {}
+
     static void Declare(ClassTable& table);
 
+protected:
+    virtual void OnHideByEscape() {}
+
 private:
+    void SubscribeInput();
+    void UnsubscribeInput();
     void CollectControls();
     void ReleaseControls();
 
@@ -71,6 +86,9 @@ private:
     bool mCursorActive = false;
     Host::Ref<Host::SceneObject> mCursor;
     std::vector<Subscription> mControls;
+    Input::InputManager* mInputManager = nullptr;
+    Nodus::EventToken mStartedToken = 0;
+    Nodus::EventToken mEndedToken = 0;
 };
 
 } // namespace Assets::Scripts::Core::UI

@@ -1,6 +1,7 @@
 #include "game/core/GameClasses.h"
 
 #include "game/core/ui/common/ScrollRectExtended.h"
+#include "game/core/ui/common/UIBackground.h"
 #include "game/core/ui/common/UIButton.h"
 #include "game/core/ui/common/UIClickArea_PointerUpListener.h"
 #include "game/core/ui/common/UIClickArea.h"
@@ -13,6 +14,8 @@
 #include "game/core/ui/common/UISimpleClickArea.h"
 #include "game/core/ui/common/UISliderHolder.h"
 #include "game/core/ui/common/UIStick.h"
+#include "game/core/ui/common/UITickerEffect.h"
+#include "game/core/ui/common/UIWaitForUserActivityButton.h"
 
 namespace Assets::Scripts {
 
@@ -34,6 +37,12 @@ void DeclareUiCommon(ClassTable& table) {
     UIClickArea_PointerUpListener::Declare(table);
     UIStick::Declare(table);
     UIStickSimple::Declare(table);
+    UIBackground::Declare(table);
+    UIPanelSeparator::Declare(table);
+    UIWaitForUserActivityButton::Declare(table);
+    UITickerEffect::Declare(table);
+    UIScrollTextEffect::Declare(table);
+    UIScrollScrollViewEffect::Declare(table);
 }
 
 } // namespace Assets::Scripts

@@ -1,0 +1,47 @@
+#include "support/HostFixture.h"
+
+#include "host/content/Resources.h"
+#include "host/ui/Font.h"
+#include "host/ui/Text.h"
+
+namespace HostTests {
+namespace {
+
+class FontTest : public TempContentTest {};
+
+TEST_F(FontTest, AdvancesComeFromTheTablesByStyleOrTheDefault) {
+    Write("fonts/Narrow.asset", R"({"type": "Font", "fields": {"Characters": "aü ", "Advances": [0.5, 0.75, 0.25],
+      "BoldAdvances": [0.6, 0.8, 0.3]}})");
+    const auto* font = engine.resources().Load<Host::Font>("fonts/Narrow");
+    ASSERT_NE(font, nullptr);
+    const struct {
+        char32_t Character;
+        Host::FontStyle Style;
+        std::optional<float> Advance;
+    } cases[] = {
+        {U'a', Host::FontStyle::Normal, 10.0f},
+        {U'\u00fc', Host::FontStyle::Italic, 15.0f},
+        {U' ', Host::FontStyle::Normal, 5.0f},
+        {U'a', Host::FontStyle::Bold, 12.0f},
+        {U'\u00fc', Host::FontStyle::BoldAndItalic, 16.0f},
+        {U'z', Host::FontStyle::Normal, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(font->GetCharacterAdvance(c.Character, 20, c.Style), c.Advance) << static_cast<int>(c.Character);
+
+    // Without a bold table the bold styles take the plain one; the built-in font reports every character.
+    Write("fonts/Plain.asset", R"({"type": "Font", "fields": {"Characters": "a", "Advances": [0.5], "DefaultAdvance": 1}})");
+    const auto* plain = engine.resources().Load<Host::Font>("fonts/Plain");
+    EXPECT_EQ(plain->GetCharacterAdvance(U'a', 10, Host::FontStyle::Bold), 5.0f);
+    EXPECT_EQ(plain->GetCharacterAdvance(U'q', 10, Host::FontStyle::Normal), 10.0f);
+    EXPECT_EQ(Host::Font::Default().GetCharacterAdvance(U'\u4e2d', 30, Host::FontStyle::Normal), 15.0f);
+    EXPECT_FLOAT_EQ(*Host::Font::Default().GetCharacterAdvance(U'x', 20, Host::FontStyle::Bold), 11.0f);
+
+    Host::Text text;
+    EXPECT_EQ(&Host::Font::Of(text), &Host::Font::Default());
+    text.fontAsset = font;
+    EXPECT_EQ(&Host::Font::Of(text), font);
+}
+
+} // namespace
+} // namespace HostTests
