@@ -42,6 +42,7 @@ void DeclareGameClasses(Host::ClassTable& classes) {
     DeclareStaticLamps(table);
     DeclareStaticPreviews(table);
     DeclareStaticFillers(table);
+    DeclareStaticTriggers(table);
 }
 
 void DeclareDefinitionClasses(Host::ClassTable& classes) {

@@ -56,6 +56,7 @@ void DeclareStaticBricks(ClassTable& table);
 void DeclareStaticLamps(ClassTable& table);
 void DeclareStaticPreviews(ClassTable& table);
 void DeclareStaticFillers(ClassTable& table);
+void DeclareStaticTriggers(ClassTable& table);
 void DeclareDefinitions(ClassTable& table);
 void DeclareLocalization(ClassTable& table);
 

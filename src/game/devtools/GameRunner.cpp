@@ -302,8 +302,7 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     DeclareDefinitionClasses(engine.classes());
     DeclareGameClasses(engine.classes());
 
-    std::optional<SignalTrace> trace;
-    if (options.TraceSignals) trace.emplace(engine, out);
+    SignalTrace trace(engine, out, options.TraceSignals);
 
     Host::SceneManager& scenes = engine.scenes();
     Host::Scene* untitled = scenes.activeScene();
@@ -524,6 +523,7 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
         }
     }
     services.PlayOver(out, err, runFrames);
+    trace.PrintCounts(out);
     // A level the hero's death ended was played to its end, its route taken or not yet.
     outcome.Played = stillActive || routes.RouteTaken() || (hurt && hurt->HeroDied());
 

@@ -12,13 +12,15 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <ostream>
 
 namespace Assets::Scripts::DevTools {
 
 namespace Common = LevelObjects::Models::Common;
 
-SignalTrace::SignalTrace(Host::Engine& engine, std::ostream& out) : mEngine(engine), mOut(out) {
+SignalTrace::SignalTrace(Host::Engine& engine, std::ostream& out, bool lines)
+    : mEngine(engine), mOut(out), mLines(lines) {
     mCallback = mEngine.loop().AddRenderCallback([this] {
         const Core::ApplicationController* controller = Core::ApplicationController::Instance();
         Follow(controller != nullptr ? dynamic_cast<Core::Gameplay::Level*>(controller->ActiveLevel())
@@ -41,10 +43,21 @@ void SignalTrace::Follow(Core::Gameplay::Level* level) {
 
 void SignalTrace::OnHighCall(Common::IPort& port, const Common::PortArgument& argument) {
     if (dynamic_cast<const Common::OutPort*>(&port) == nullptr) return;
+    std::string path = Common::Port::PathOf(port);
+    const auto counted = std::find_if(mCounts.begin(), mCounts.end(), [&](const auto& entry) { return entry.first == path; });
+    if (counted != mCounts.end())
+        ++counted->second;
+    else
+        mCounts.emplace_back(path, 1);
+    if (!mLines) return;
     const Core::Gameplay::Level* level = mLevel.get();
     const std::int32_t frame = level != nullptr && level->Step() != nullptr ? level->Step()->Frame() : 0;
     const std::string text = ArgumentText(argument);
-    mOut << fmt::format("step {}: {}{}{}\n", frame, Common::Port::PathOf(port), text.empty() ? "" : " ", text);
+    mOut << fmt::format("step {}: {}{}{}\n", frame, path, text.empty() ? "" : " ", text);
+}
+
+void SignalTrace::PrintCounts(std::ostream& out) const {
+    for (const auto& [path, count] : mCounts) out << fmt::format("signal {} x{}\n", path, count);
 }
 
 std::string SignalTrace::ArgumentText(const Common::PortArgument& argument) {

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Assets::Scripts::Core::Gameplay {
 class Level;
@@ -17,11 +19,12 @@ namespace Assets::Scripts::DevTools {
 // The runner's --trace-signals: a line "step <n>: <label>.<port>" (with " <argument>" when the signal
 // carries one) for every queued high call of an out-port that the application's active play level
 // delivers, n being the level's Step.Frame. It takes each new active level up once per frame, after the
-// frame's tasks, so a level is followed from its first step on. It only watches.
+// frame's tasks, so a level is followed from its first step on. It only watches. Without lines it only
+// counts the calls of each out-port, for PrintCounts.
 class SignalTrace final : public Core::Gameplay::ISignalObserver {
 public:
     // out must outlive the trace.
-    SignalTrace(Host::Engine& engine, std::ostream& out);
+    SignalTrace(Host::Engine& engine, std::ostream& out, bool lines = true);
     ~SignalTrace() override;
     SignalTrace(const SignalTrace&) = delete;
     SignalTrace& operator=(const SignalTrace&) = delete;
@@ -32,11 +35,16 @@ public:
     // The argument as the trace prints it; empty for none.
     static std::string ArgumentText(const LevelObjects::Models::Common::PortArgument& argument);
 
+    // "signal <label>.<port> x<n>" per out-port that fired, in the order they first fired.
+    void PrintCounts(std::ostream& out) const;
+
 private:
     void Follow(Core::Gameplay::Level* level);
 
     Host::Engine& mEngine;
     std::ostream& mOut;
+    bool mLines = true;
+    std::vector<std::pair<std::string, std::int32_t>> mCounts;
     std::uint64_t mCallback = 0;
     Host::Ref<Core::Gameplay::Level> mLevel;
 };

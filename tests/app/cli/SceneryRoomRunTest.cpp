@@ -11,8 +11,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The scenery room: a timer circuit hides the through-ledge after a second and shows it again a second later;
-// walking right over the floor of bricks and a props lamp, the hero stops at the wall on a crumbling brick,
+// The scenery room: the hero walking right through a trigger starts a timer circuit that hides the through-ledge
+// a second later and shows it again a second after that; walking on over the floor of bricks and a props lamp,
+// the hero stops at the wall on a crumbling brick,
 // which gives way, signals Broken and drops the hero into the pit under it.
 TEST(SceneryRoomRunTest, WalkingRightTheCrumblingBrickDropsTheHero) {
     const fs::path root = fs::temp_directory_path() / ("cogmire-scenery-room-" + std::to_string(::getpid()));
@@ -23,8 +24,11 @@ TEST(SceneryRoomRunTest, WalkingRightTheCrumblingBrickDropsTheHero) {
         " --level SceneryRoom --seconds 10 --trace-signals --input " +
         AppTests::Quoted(content / "inputs" / "WalkRight.txt"));
     EXPECT_EQ(run.code, 0) << run.out;
+    std::smatch entered;
     std::smatch hide;
     std::smatch show;
+    ASSERT_TRUE(std::regex_search(run.out, entered, std::regex(R"(\nstep (\d+): Start\.StartOfContact\n)")))
+        << run.out;
     std::smatch broken;
     ASSERT_TRUE(std::regex_search(run.out, hide, std::regex(R"(\nstep (\d+): HideLedge\.Signal\n)")))
         << run.out;
@@ -32,6 +36,8 @@ TEST(SceneryRoomRunTest, WalkingRightTheCrumblingBrickDropsTheHero) {
         << run.out;
     ASSERT_TRUE(std::regex_search(run.out, broken, std::regex(R"(\nstep (\d+): Crumbling\.Broken\n)")))
         << run.out;
+    EXPECT_GT(std::stoi(entered[1]), 1) << run.out;
+    EXPECT_EQ(std::stoi(hide[1]) - std::stoi(entered[1]), 64) << run.out;
     EXPECT_EQ(std::stoi(show[1]) - std::stoi(hide[1]), 64) << run.out;
     EXPECT_GT(std::stoi(broken[1]), std::stoi(show[1])) << run.out;
     std::smatch hero;

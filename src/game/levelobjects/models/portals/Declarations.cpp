@@ -2,6 +2,7 @@
 
 #include "game/levelobjects/models/portals/DoorModel.h"
 #include "game/levelobjects/models/portals/DoorModelEx.h"
+#include "game/levelobjects/models/portals/LevelFlowModels.h"
 
 namespace Assets::Scripts {
 
@@ -12,6 +13,10 @@ void DeclarePortals(ClassTable& table) {
     StartDoorModel::Declare(table);
     FinishDoorModel::Declare(table);
     HubDoorModel::Declare(table);
+    StartLevelModel::Declare(table);
+    HomeLevelModel::Declare(table);
+    ReloadLevelModel::Declare(table);
+    TransitionLevelModel::Declare(table);
 }
 
 } // namespace Assets::Scripts
