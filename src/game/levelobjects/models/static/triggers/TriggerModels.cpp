@@ -27,6 +27,28 @@ Nodus::Physics::PxScene& SceneOf(Common::Model& model) {
     return *model.World()->PxScene();
 }
 
+// A trigger body over the model's bounds, its contacts going to the model's handler; none while one stands.
+template <class T>
+void MakeTrigger(T& model, Nodus::Physics::PxBody*& trigger,
+                 void (T::*onContact)(Nodus::Physics::PxBody*, Nodus::Physics::PxBody*, Nodus::Physics::PxContact)) {
+    if (trigger != nullptr) return;
+    trigger = SceneOf(model).CreateTrigger(
+        model.LocalBounds(), model.Position(), model.Orientation(),
+        [&model, onContact](Nodus::Physics::PxBody* first, Nodus::Physics::PxBody* second,
+                            Nodus::Physics::PxContact contact) { (model.*onContact)(first, second, contact); },
+        &model);
+}
+
+// Without the level's physics the body went with it: only the handle is dropped.
+void DropTrigger(Common::Model& model, Nodus::Physics::PxBody*& trigger) {
+    if (trigger == nullptr) return;
+    if (model.World() == nullptr || model.World()->PxScene() == nullptr) {
+        trigger = nullptr;
+        return;
+    }
+    model.World()->PxScene()->DestroyBody(trigger);
+}
+
 Nodus::Vector2f WholeSizeOf(const Common::PositionedModel& model) {
     const Nodus::Bounds2f box = model.LocalBounds();
     return {box.Width(), box.Height()};
@@ -85,22 +107,11 @@ std::vector<Common::OutPort*> SimpleTriggerModel::GetOutPorts() {
 }
 
 void SimpleTriggerModel::CreateTrigger() {
-    if (mTrigger != nullptr) return;
-    mTrigger = SceneOf(*this).CreateTrigger(
-        LocalBounds(), Position(), Orientation(),
-        [this](Nodus::Physics::PxBody* first, Nodus::Physics::PxBody* second, Nodus::Physics::PxContact contact) {
-            Trigger(first, second, contact);
-        },
-        this);
+    MakeTrigger<SimpleTriggerModel>(*this, mTrigger, &SimpleTriggerModel::Trigger);
 }
 
 void SimpleTriggerModel::DestroyTrigger() {
-    if (mTrigger == nullptr) return;
-    if (World() == nullptr || World()->PxScene() == nullptr) {
-        mTrigger = nullptr;
-        return;
-    }
-    World()->PxScene()->DestroyBody(mTrigger);
+    DropTrigger(*this, mTrigger);
 }
 
 void SimpleTriggerModel::OnManagedEnable() {
@@ -172,22 +183,11 @@ void TriggerModelEx::Trigger(Nodus::Physics::PxBody*, Nodus::Physics::PxBody* se
 }
 
 void TriggerModelEx::OnHighOnPort() {
-    if (mTrigger != nullptr) return;
-    mTrigger = SceneOf(*this).CreateTrigger(
-        LocalBounds(), Position(), Orientation(),
-        [this](Nodus::Physics::PxBody* first, Nodus::Physics::PxBody* second, Nodus::Physics::PxContact contact) {
-            Trigger(first, second, contact);
-        },
-        this);
+    MakeTrigger<TriggerModelEx>(*this, mTrigger, &TriggerModelEx::Trigger);
 }
 
 void TriggerModelEx::OnHighOffPort() {
-    if (mTrigger == nullptr) return;
-    if (World() == nullptr || World()->PxScene() == nullptr) {
-        mTrigger = nullptr;
-        return;
-    }
-    World()->PxScene()->DestroyBody(mTrigger);
+    DropTrigger(*this, mTrigger);
 }
 
 void TriggerModelEx::OnManagedDisable() {
