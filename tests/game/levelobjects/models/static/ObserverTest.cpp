@@ -121,7 +121,10 @@ TEST_F(ObserverTest, OffEndsADetectionAndStopsTheSwingWhichOnResumes) {
     Load();
     auto& observer = PlaceObserver<ObserverFrontModel>("static/ObserverFrontModel", 5.3f, 1.5f);
     auto& view = *observer.sceneObject().GetComponent<Assets::Scripts::LevelObjects::Views::ObserverFrontView>();
+    // Set back from the walking depth; its sound is brought back to it.
+    observer.transform().SetPosition({5.3f, 1.5f, 0.5f});
     Start();
+    EXPECT_FLOAT_EQ(view.Sound->localPosition().z, -0.5f);
     FramesUntil("port Observer.Start", 300);
     ASSERT_TRUE(observer.Detecting());
     const float eyeDegrees = observer.Angle * 180.0f / 3.14159265f;
