@@ -43,6 +43,8 @@ void DeclareGameClasses(Host::ClassTable& classes) {
     DeclareStaticPreviews(table);
     DeclareStaticFillers(table);
     DeclareStaticTriggers(table);
+    DeclareStaticTraps(table);
+    DeclareStaticMechanisms(table);
 }
 
 void DeclareDefinitionClasses(Host::ClassTable& classes) {

@@ -57,6 +57,8 @@ void DeclareStaticLamps(ClassTable& table);
 void DeclareStaticPreviews(ClassTable& table);
 void DeclareStaticFillers(ClassTable& table);
 void DeclareStaticTriggers(ClassTable& table);
+void DeclareStaticTraps(ClassTable& table);
+void DeclareStaticMechanisms(ClassTable& table);
 void DeclareDefinitions(ClassTable& table);
 void DeclareLocalization(ClassTable& table);
 
