@@ -1,4 +1,5 @@
 #include "game/levelobjects/models/static/mechanisms/FanModel.h"
+#include "game/levelobjects/models/static/mechanisms/SceneOf.h"
 
 #include "game/common/classes/ClassTable.h"
 #include "game/core/gameplay/LevelWorld.h"
@@ -29,7 +30,7 @@ void FanModel::OnManagedEnable() {
     mActivationTriggerBox = Nodus::Bounds2f(box.MaxX, box.MinY, box.MaxX + mLength, box.MaxY);
     // Room for a crowd in the column, so that contacts allocate nothing in the steps.
     mObjectsIn.reserve(8);
-    Nodus::Physics::PxScene& scene = *World()->PxScene();
+    Nodus::Physics::PxScene& scene = SceneOf(*this);
     mBody = scene.CreateBody(box, Position(), Orientation(), PxLayer::Walls, this);
     mActivationTrigger = scene.CreateTrigger(
         mActivationTriggerBox, Position(), Orientation(),

@@ -1,4 +1,5 @@
 #include "game/levelobjects/models/static/mechanisms/JumperModel.h"
+#include "game/levelobjects/models/static/mechanisms/SceneOf.h"
 
 #include "game/common/classes/ClassTable.h"
 #include "game/core/CMDefines.h"
@@ -49,7 +50,7 @@ void JumperModel::OnManagedEnable() {
     mJumperBox = Nodus::Bounds2f(box.MinX, box.MinY + BaseHeight, box.MaxX, box.MaxY);
     mActivationTriggerBox =
         Nodus::Bounds2f(-ActivationHalfWidth, box.MaxY, ActivationHalfWidth, box.MaxY + ActivationHeight);
-    Nodus::Physics::PxScene& scene = *World()->PxScene();
+    Nodus::Physics::PxScene& scene = SceneOf(*this);
     mJumper = scene.CreateBody(mJumperBox, Position(), Orientation(), PxLayer::Elevators, this);
     mBottom = scene.CreateBody(Nodus::Bounds2f(box.MinX, box.MinY, box.MaxX, box.MinY + BaseHeight), Position(),
                                Orientation(), PxLayer::Walls, this);
@@ -106,7 +107,7 @@ void JumperModel::DestroyActivationTrigger() {
 
 void JumperModel::SleepOnEnter() {
     if (mActivationTrigger != nullptr) return;
-    mActivationTrigger = World()->PxScene()->CreateTrigger(
+    mActivationTrigger = SceneOf(*this).CreateTrigger(
         mActivationTriggerBox, Position(), Orientation(),
         [this](PxBody*, PxBody* other, PxContact contact) { OnActivationContact(other, contact); }, nullptr);
 }

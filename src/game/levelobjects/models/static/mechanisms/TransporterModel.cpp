@@ -1,4 +1,5 @@
 #include "game/levelobjects/models/static/mechanisms/TransporterModel.h"
+#include "game/levelobjects/models/static/mechanisms/SceneOf.h"
 
 #include "game/common/classes/ClassTable.h"
 #include "game/core/gameplay/LevelWorld.h"
@@ -31,7 +32,7 @@ void TransporterModel::SetFactor(float factor) {
 void TransporterModel::OnManagedEnable() {
     Primary::OnManagedEnable();
     const Nodus::Bounds2f box = LocalBounds();
-    Nodus::Physics::PxScene& scene = *World()->PxScene();
+    Nodus::Physics::PxScene& scene = SceneOf(*this);
     mTransporter = scene.CreateBody(Nodus::Bounds2f(box.MinX, box.MaxY - BeltHeight, box.MaxX, box.MaxY),
                                     Position(), Orientation(), PxLayer::Elevators, this);
     mBottom = scene.CreateBody(Nodus::Bounds2f(box.MinX, box.MinY, box.MaxX, box.MaxY - BeltHeight), Position(),

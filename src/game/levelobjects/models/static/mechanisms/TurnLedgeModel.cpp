@@ -1,4 +1,5 @@
 #include "game/levelobjects/models/static/mechanisms/TurnLedgeModel.h"
+#include "game/levelobjects/models/static/mechanisms/SceneOf.h"
 
 #include "game/common/classes/ClassTable.h"
 #include "game/core/gameplay/LevelWorld.h"
@@ -45,7 +46,7 @@ void TurnLedgeModel::OnManagedEnable() {
     const Nodus::Bounds2f box = LocalBounds();
     mLedgeBox = Nodus::Bounds2f(box.MinX, box.MaxY - 0.2f * box.Height(), box.MaxX, box.MaxY);
     mTopBox = Nodus::Bounds2f(box.MinX + Inset, box.MaxY, box.MaxX - Inset, box.MaxY + Inset);
-    mBottomTrigger = World()->PxScene()->CreateTrigger(
+    mBottomTrigger = SceneOf(*this).CreateTrigger(
         Nodus::Bounds2f(box.MinX + Inset, box.MinY, box.MaxX - Inset, box.MaxY), Position(), Orientation(),
         [this](PxBody*, PxBody* other, PxContact contact) { OnBottomContact(other, contact); }, this);
     mMachine = Mobs::CreateObjectMachine(*this, StateMachine);
@@ -73,7 +74,7 @@ void TurnLedgeModel::OnManagedDisable() {
 }
 
 void TurnLedgeModel::InternalClose() {
-    Nodus::Physics::PxScene& scene = *World()->PxScene();
+    Nodus::Physics::PxScene& scene = SceneOf(*this);
     if (mLedge == nullptr) mLedge = scene.CreateBody(mLedgeBox, Position(), Orientation(), PxLayer::Walls, this);
     if (mPressTrigger == nullptr)
         mPressTrigger = scene.CreateTrigger(

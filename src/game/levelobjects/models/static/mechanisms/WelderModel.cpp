@@ -1,4 +1,5 @@
 #include "game/levelobjects/models/static/mechanisms/WelderModel.h"
+#include "game/levelobjects/models/static/mechanisms/SceneOf.h"
 
 #include "game/common/classes/ClassTable.h"
 #include "game/core/gameplay/LevelWorld.h"
@@ -31,7 +32,7 @@ void WelderModel::SetElectrodes(bool value) {
 void WelderModel::OnManagedEnable() {
     Primary::OnManagedEnable();
     if (Nodus::Math::CompareFloatToZero(Depth()))
-        mBody = World()->PxScene()->CreateBody(LocalBounds(), Position(), Orientation(), mLayer, this);
+        mBody = SceneOf(*this).CreateBody(LocalBounds(), Position(), Orientation(), mLayer, this);
 }
 
 void WelderModel::OnManagedDisable() {
