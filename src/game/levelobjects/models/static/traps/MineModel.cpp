@@ -32,8 +32,10 @@ void MineModel::DeathOnEnter() {
     if (World() != nullptr && World()->PxScene() != nullptr) {
         const Nodus::Bounds2f blast(-BlastReach, -BlastReach, BlastReach, BlastReach);
         const Nodus::Bounds2f world = Nodus::Conversion::ToBounds2f(blast, Position(), Orientation());
-        for (Common::IPhysicalDamageTaker* taker : CollectTakers(*World()->PxScene(), world))
+        std::vector<Common::IPhysicalDamageTaker*>& takers = CollectTakers(*World()->PxScene(), world);
+        for (Common::IPhysicalDamageTaker* taker : takers)
             taker->TakeDamage(Common::DamageSourceInfo(Common::DamageType::Fire, mDamage, this));
+        takers.clear();
     }
     OnExplosion.Raise();
     SnareModel::DeathOnEnter();

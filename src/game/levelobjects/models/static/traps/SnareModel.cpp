@@ -122,8 +122,10 @@ void SnareModel::StrikeUp() {
     const Nodus::Bounds2f strip(box.MinX, box.MaxY, box.MaxX, box.MaxY + StrikeHeight);
     const Nodus::Bounds2f world =
         Nodus::Conversion::ToBounds2f(strip, mTrigger->Position(), mTrigger->Orientation());
-    for (Common::IPhysicalDamageTaker* taker : CollectTakers(*World()->PxScene(), world))
+    std::vector<Common::IPhysicalDamageTaker*>& takers = CollectTakers(*World()->PxScene(), world);
+    for (Common::IPhysicalDamageTaker* taker : takers)
         taker->TakeDamage(Common::DamageSourceInfo(Common::DamageType::Physical, 1.0f, this));
+    takers.clear();
 }
 
 void SnareModel::Declare(ClassTable& table) {
