@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -329,6 +331,43 @@ TEST_F(SnareTest, ATrapFromItsRecordWaitsForItsBodies) {
         ASSERT_NE(trap->Trigger(), nullptr);
         EXPECT_FLOAT_EQ(trap->Body()->LocalBounds().Width(), 1.0f);
     }
+}
+
+std::string ContentMachine(const std::string& name) {
+    std::ifstream file(std::string(COGMIRE_SOURCE_DIR) + "/content/machines/" + name);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// On their content machines: pressed, the spikes stab once after half a second and the mine blows a second
+// later, burning what stands beside it.
+TEST_F(SnareTest, ContentSnaresFireAfterTheirDelays) {
+    const auto spikesMachine = Definition(ContentMachine("spikes.json"));
+    const auto mineMachine = Definition(ContentMachine("mine.json"));
+    auto& spikes = AddSnare<Static::SpikesModel>("Spikes", 0.0f);
+    spikes.StateMachine = spikesMachine.get();
+    auto& mine = AddSnare<Static::MineModel>("Mine", 6.0f);
+    mine.StateMachine = mineMachine.get();
+    Victim& onSpikes = AddVictim("OnSpikes", {0.2f, 1.15f});
+    Victim& byMine = AddVictim("ByMine", {7.0f, 1.0f});
+    int explosions = 0;
+    mine.OnExplosion.Add([&] { ++explosions; });
+    BringUp();
+    Tick(2);
+    PressWith(mPresser, 0.0f);
+    PressWith(mPresser, 6.0f);
+    Tick(24);
+    EXPECT_TRUE(onSpikes.Hits.empty());
+    Tick(24);
+    ASSERT_EQ(onSpikes.Hits.size(), 1u);
+    EXPECT_EQ(onSpikes.Hits[0].DamageType, Common::DamageType::Physical);
+    EXPECT_EQ(explosions, 0);
+    Tick(40);
+    EXPECT_EQ(explosions, 1);
+    ASSERT_EQ(byMine.Hits.size(), 1u);
+    EXPECT_EQ(byMine.Hits[0].DamageType, Common::DamageType::Fire);
+    EXPECT_EQ(onSpikes.Hits.size(), 1u);
 }
 
 } // namespace
