@@ -21,7 +21,7 @@ TEST(PickupRoomRunTest, WalkingRightTheHeroCarriesOneOfEachPickup) {
         "run --content " + AppTests::Quoted(content) + " --data " + AppTests::Quoted(root / "data") +
         " --level PickupRoom --seconds 5 --input " + AppTests::Quoted(content / "inputs" / "WalkRight.txt"));
     EXPECT_EQ(run.code, 0) << run.out;
-    EXPECT_NE(run.out.find("\nhero inventory: EquipmentInventoryItem x6, KeyInventoryItem x1 Green, "
+    EXPECT_NE(run.out.find("\nhero inventory: HairInventoryItem x1, EquipmentInventoryItem x6, KeyInventoryItem x1 Green, "
                            "ChargeInventoryItem x5, StoryChipInventoryItem x1 5a1e0000000000000000000000000001, "
                            "QuestItemInventoryItem x1 5a1e0000000000000000000000000002, HelmInventoryItem x1\n"),
               std::string::npos)

@@ -69,6 +69,8 @@ TEST_F(HeroInteractionTest, PickupsAreTakenAtOnceWithTheirItemsAndNoUse) {
     Place<Collected::HelmMapItemModel>("collected/HelmMapItemModel", "Helm", 6.3f, 1.5f);
     Place<Collected::FermaGunModel>("collected/FermaGunModel", "Gun", 6.0f, 1.75f);
     Start();
+    // What the hero wears from the start (its head item) stays beside the pickups.
+    const std::size_t worn = hero->Inventory().size();
     Listen(iron.TakePort, "Iron.Take");
     // Each take port is heard once every pickup of the step is in: none is signalled from inside the take.
     std::vector<std::size_t> carriedWhenSignalled;
@@ -79,7 +81,7 @@ TEST_F(HeroInteractionTest, PickupsAreTakenAtOnceWithTheirItemsAndNoUse) {
         pickup->TakePort->AddPort(takes.back().get());
     }
     Tick();
-    EXPECT_EQ(carriedWhenSignalled, std::vector<std::size_t>(8, 8u));
+    EXPECT_EQ(carriedWhenSignalled, std::vector<std::size_t>(8, 8u + worn));
 
     // Every pickup touched in the one step is taken in it: the loot stacks, the rest are one entry each.
     ASSERT_NE(Carried<HeroMisc::EquipmentInventoryItem>(), nullptr);
@@ -97,7 +99,7 @@ TEST_F(HeroInteractionTest, PickupsAreTakenAtOnceWithTheirItemsAndNoUse) {
     EXPECT_NE(Carried<HeroMisc::HelmInventoryItem>(), nullptr);
     ASSERT_NE(Carried<HeroMisc::FermaGunInventoryItem>(), nullptr);
     EXPECT_EQ(Carried<HeroMisc::FermaGunInventoryItem>()->WeaponType, HeroMisc::HeroWeaponType::Main);
-    EXPECT_EQ(hero->Inventory().size(), 8u);
+    EXPECT_EQ(hero->Inventory().size(), 8u + worn);
     EXPECT_EQ(level->PendingDestructionCount(), 9u);
     // The take port's signal is delivered at the end of the step that took it; nothing was tracked or used.
     EXPECT_EQ(journal, std::vector<std::string>{"port Iron.Take"});
