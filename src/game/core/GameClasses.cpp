@@ -46,6 +46,8 @@ void DeclareGameClasses(Host::ClassTable& classes) {
     DeclareStaticTriggers(table);
     DeclareStaticObservers(table);
     DeclareStaticTubes(table);
+    DeclareStaticTraps(table);
+    DeclareStaticMechanisms(table);
 }
 
 void DeclareDefinitionClasses(Host::ClassTable& classes) {
