@@ -36,7 +36,8 @@ void HeroView::Declare(ClassTable& table) {
         .Field("SpeechAnchor", &HeroView::SpeechAnchor)
         .Field("SpeakEffect", &HeroView::SpeakEffect)
         .Field("LandingDustTemplate", &HeroView::LandingDustTemplate)
-        .Field("LandingSparksTemplate", &HeroView::LandingSparksTemplate);
+        .Field("LandingSparksTemplate", &HeroView::LandingSparksTemplate)
+        .Field("FermaTemplate", &HeroView::FermaTemplate);
 }
 
 } // namespace Assets::Scripts::LevelObjects::Views

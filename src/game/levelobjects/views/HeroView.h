@@ -29,6 +29,8 @@ public:
     Effects::BubbleSpeakEffect* SpeakEffect = nullptr;
     Host::SceneObject* LandingDustTemplate = nullptr;
     Host::SceneObject* LandingSparksTemplate = nullptr;
+    // The girder block the hero's tool places.
+    Host::SceneObject* FermaTemplate = nullptr;
 
     // The world area the game camera shows at the hero's depth, from the viewport's lower-left and
     // upper-right corners; none without a camera or when the corners come out inverted.
