@@ -2,12 +2,20 @@
 
 #include "game/levelobjects/views/GroundAround.h"
 #include "game/levelobjects/views/HeroView.h"
+#include "game/levelobjects/views/items/FermaGunViewItem.h"
+#include "game/levelobjects/views/items/HelmViewItem.h"
+#include "game/levelobjects/views/items/ViewItem.h"
 
 namespace Assets::Scripts {
 
 void DeclareViews(ClassTable& table) {
     LevelObjects::Views::GroundAround::Declare(table);
     LevelObjects::Views::HeroView::Declare(table);
+    LevelObjects::Views::ViewItem::Declare(table);
+    LevelObjects::Views::CrestViewItem::Declare(table);
+    LevelObjects::Views::HairViewItem::Declare(table);
+    LevelObjects::Views::HelmViewItem::Declare(table);
+    LevelObjects::Views::FermaGunViewItem::Declare(table);
 }
 
 } // namespace Assets::Scripts
