@@ -221,6 +221,22 @@ TEST_F(GirderToolTest, TheLevelsChargerFeedsTheToolBeforeTheHerosOwnCharges) {
     EXPECT_EQ(Carried<ChargeInventoryItem>()->Count(), 3);
 }
 
+// The charges of a charger go with it; a tool loaded from it then has none and keeps no dangling source.
+TEST_F(GirderToolTest, AToolLoadedFromAChargerThatLeavesTheLevelHasNoChargesLeft) {
+    Load();
+    auto& charger = Build<HeroMisc::GunChargerModel>("Charger", 20.0f, 5.0f);
+    Start();
+    FermaGunInventoryItem& tool = Arm(0);
+    ASSERT_EQ(tool.Ammo(), &charger);
+    ASSERT_TRUE(tool.IsLoaded());
+    level->DestroyObject(&charger);
+    Frames(2);
+    EXPECT_EQ(tool.UsingCharges(), nullptr);
+    EXPECT_FALSE(tool.IsLoaded());
+    ShootFrom(7.0f);
+    EXPECT_EQ(shots, (std::vector<std::string>{"None none", "use"}));
+}
+
 TEST_F(GirderToolTest, TheWeaponLogicWearsToolsOnAddAndReplaysWhatTheHeroCarriedAtEnable) {
     Load();
     auto* early = static_cast<FermaGunInventoryItem*>(hero->AddToInventory(std::make_unique<FermaGunInventoryItem>()));

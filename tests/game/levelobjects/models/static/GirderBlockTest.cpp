@@ -1,5 +1,7 @@
 #include "HazardFixture.h"
 
+#include "AllocCounter.h"
+
 #include "game/levelobjects/models/static/ferma/FermaLockModel.h"
 #include "game/levelobjects/models/static/ferma/FermaModel.h"
 #include "game/levelobjects/models/static/hazards/AcidModel.h"
@@ -7,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -122,6 +125,25 @@ TEST_F(GirderBlockTest, InAcidABlockIsDamagedAfter64StepsAndBreaksAfter128) {
     }
     EXPECT_EQ(at, (std::vector<int>{64, 128}));
     EXPECT_EQ(kinds, (std::vector<DamageType>{DamageType::Acid, DamageType::Acid}));
+}
+
+// Worn down by acid and counting down to its removal, a block allocates nothing per step. The step it breaks
+// in is left out: taking a body out of the physics scene is the scene's own work.
+TEST_F(GirderBlockTest, AWearingBlockAndABrokenOnesCountdownAllocateNothingPerStep) {
+    AddAt<Static::AcidModel>("Acid", {0.0f, 0.0f}, {-2.0f, -0.5f, 2.0f, 0.5f});
+    FermaModel& block = AddAt<FermaModel>("Block", {0.0f, 0.0f}, {-0.5f, -0.5f, 0.5f, 0.5f});
+    BringUp();
+    Tick(10);
+    std::uint64_t before = Bench::AllocationCount();
+    Tick(117);
+    EXPECT_EQ(Bench::AllocationCount() - before, 0u);
+    EXPECT_EQ(block.State(), HealthState::Damaged);
+    Tick();
+    ASSERT_EQ(block.State(), HealthState::Destroying);
+    before = Bench::AllocationCount();
+    Tick(62);
+    EXPECT_EQ(Bench::AllocationCount() - before, 0u);
+    EXPECT_FLOAT_EQ(block.Timer(), 62.0f / 64.0f);
 }
 
 TEST_F(GirderBlockTest, TheLockHoldsATriggerOverItsBoxAndAlwaysLocksItsCells) {
