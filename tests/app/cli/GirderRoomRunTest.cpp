@@ -25,7 +25,8 @@ TEST(GirderRoomRunTest, TheHeroClimbsOverTheWallOnBlocksItPlaced) {
     EXPECT_NE(run.out.find("\ndestroyed during play: ChargeModel x1, FermaGunModel x1\n"), std::string::npos)
         << run.out;
     // One charge of the three is left: each block took one.
-    EXPECT_NE(run.out.find("\nhero inventory: FermaGunInventoryItem x1, ChargeInventoryItem x1\n"), std::string::npos)
+    EXPECT_NE(run.out.find("\nhero inventory: HairInventoryItem x1, FermaGunInventoryItem x1, ChargeInventoryItem x1\n"),
+              std::string::npos)
         << run.out;
     std::smatch hero;
     ASSERT_TRUE(std::regex_search(

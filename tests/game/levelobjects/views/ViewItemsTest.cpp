@@ -66,21 +66,23 @@ protected:
 
 TEST_F(ViewItemsTest, TheViewShowsOneItemPerFilledSlotAndAbilityAndRemovesItWhenItGoes) {
     Load();
+    // The hair is part of the hero: shown and hidden, never made.
+    Host::SceneObject& hair = *View().HairTemplate;
+    ASSERT_FALSE(hair.activeSelf());
+    // Without the crest in the progress the hero starts with its hair, worn and shown at once.
     Start();
-    EXPECT_TRUE(View().ViewItems().empty());
+    EXPECT_TRUE(hair.activeSelf());
+    ASSERT_EQ(View().ViewItems().size(), 1u);
+    EXPECT_EQ(Shown<Views::HairViewItem>(), hair.GetComponent<Views::HairViewItem>());
+    EXPECT_EQ(Shown<Views::HairViewItem>()->mItem, hero->HeadWeaponSlot()->Item());
+    EXPECT_NE(Carried<HeroMisc::HairInventoryItem>(), nullptr);
     FermaGunInventoryItem& tool = Arm(2);
     auto* gun = Shown<Views::FermaGunViewItem>();
     ASSERT_NE(gun, nullptr);
     EXPECT_EQ(gun->mItem, &tool);
     EXPECT_EQ(gun->transform().parent(), View().RightHandAnchor);
+    EXPECT_EQ(View().ViewItems().size(), 2u);
 
-    // The hair is part of the hero: shown and hidden, never made.
-    Host::SceneObject& hair = *View().HairTemplate;
-    ASSERT_FALSE(hair.activeSelf());
-    InventoryItem* worn = hero->AddToInventory(std::make_unique<HeroMisc::HairInventoryItem>());
-    EXPECT_TRUE(hair.activeSelf());
-    EXPECT_EQ(Shown<Views::HairViewItem>(), hair.GetComponent<Views::HairViewItem>());
-    EXPECT_EQ(Shown<Views::HairViewItem>()->mItem, worn);
     auto* crest = hero->AddToInventory(std::make_unique<HeroMisc::CrestInventoryItem>());
     EXPECT_FALSE(hair.activeSelf());
     EXPECT_EQ(Shown<Views::HairViewItem>(), nullptr);

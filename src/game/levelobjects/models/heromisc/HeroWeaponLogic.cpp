@@ -32,7 +32,8 @@ void HeroWeaponLogic::OnManagedDisable() {
 
 void HeroWeaponLogic::Model_OnInventoryChanged(InventoryItem* item, InventoryChangingAction action) {
     if (item == nullptr || action == InventoryChangingAction::Remove || Model == nullptr) return;
-    if (action == InventoryChangingAction::Add) {
+    // A hero whose enable stopped early has no slots to wear anything in.
+    if (action == InventoryChangingAction::Add && Model->HeadWeaponSlot() != nullptr) {
         if (auto* tool = dynamic_cast<FermaGunInventoryItem*>(item))
             Model->EquipWeapon(WeaponItemPlacement::InRightHand, tool);
         else if (dynamic_cast<CrestInventoryItem*>(item) != nullptr || dynamic_cast<HairInventoryItem*>(item) != nullptr)

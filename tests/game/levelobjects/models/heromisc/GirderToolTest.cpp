@@ -1,5 +1,7 @@
 #include "InteractionFixture.h"
 
+#include "game/core/CMDefinesProgress.h"
+#include "game/core/progress/ProgressManager.h"
 #include "game/levelobjects/models/collected/ChargeModel.h"
 #include "game/levelobjects/models/heromisc/GunChargerModel.h"
 #include "game/levelobjects/models/static/bricks/BrickModel.h"
@@ -239,6 +241,10 @@ TEST_F(GirderToolTest, AToolLoadedFromAChargerThatLeavesTheLevelHasNoChargesLeft
 
 TEST_F(GirderToolTest, TheWeaponLogicWearsToolsOnAddAndReplaysWhatTheHeroCarriedAtEnable) {
     Load();
+    // Owned by the progress, the tool carried already stays through the mirror's first pass.
+    namespace Core = HeroTests::Core;
+    Core::ProgressManager::SetBoolVariable(Core::CMDefines::Progress::Loot::FermaGun, true,
+                                           Core::ProgressEventType::Normal);
     auto* early = static_cast<FermaGunInventoryItem*>(hero->AddToInventory(std::make_unique<FermaGunInventoryItem>()));
     hero->AddToInventory(std::make_unique<ChargeInventoryItem>(2));
     auto* hair = hero->AddToInventory(std::make_unique<HeroMisc::HairInventoryItem>());
