@@ -44,6 +44,8 @@ void DeclareGameClasses(Host::ClassTable& classes) {
     DeclareStaticPreviews(table);
     DeclareStaticFillers(table);
     DeclareStaticTriggers(table);
+    DeclareStaticObservers(table);
+    DeclareStaticTubes(table);
 }
 
 void DeclareDefinitionClasses(Host::ClassTable& classes) {

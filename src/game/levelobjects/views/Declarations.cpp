@@ -2,6 +2,8 @@
 
 #include "game/levelobjects/views/GroundAround.h"
 #include "game/levelobjects/views/HeroView.h"
+#include "game/levelobjects/views/ObserverViews.h"
+#include "game/levelobjects/views/SecretView.h"
 #include "game/levelobjects/views/items/FermaGunViewItem.h"
 #include "game/levelobjects/views/items/HelmViewItem.h"
 #include "game/levelobjects/views/items/ViewItem.h"
@@ -11,6 +13,9 @@ namespace Assets::Scripts {
 void DeclareViews(ClassTable& table) {
     LevelObjects::Views::GroundAround::Declare(table);
     LevelObjects::Views::HeroView::Declare(table);
+    LevelObjects::Views::SecretView::Declare(table);
+    LevelObjects::Views::ObserverFrontView::Declare(table);
+    LevelObjects::Views::ObserverSideView::Declare(table);
     LevelObjects::Views::ViewItem::Declare(table);
     LevelObjects::Views::CrestViewItem::Declare(table);
     LevelObjects::Views::HairViewItem::Declare(table);
