@@ -5,6 +5,7 @@
 #include "host/animation/AnimationCurve.h"
 #include "host/content/References.h"
 #include "host/core/SceneObject.h"
+#include "host/time/Time.h"
 
 #include <nlohmann/json.hpp>
 
@@ -17,6 +18,13 @@ namespace {
 
 using Host::AnimationCurve;
 using Host::Keyframe;
+
+// Curves hold no references.
+class NoReferences final : public Host::References {
+public:
+    nlohmann::json Write(const Host::Object*) override { return nullptr; }
+    Host::Object* Read(const nlohmann::json&) override { return nullptr; }
+};
 
 // Flat tangents give the smooth step between keys; equal tangents of the chord slope give the straight line;
 // outside the keys the end values hold.
@@ -50,7 +58,7 @@ TEST(AnimationCurveTest, EvaluatesHermiteSegmentsAndHoldsTheEnds) {
 }
 
 TEST(AnimationCurveTest, ReadsKeysFromContentAndRefusesMalformedOnes) {
-    Host::References references;
+    NoReferences references;
     using Traits = Host::FieldTraits<AnimationCurve>;
     const AnimationCurve read = Traits::FromJson(nlohmann::json::parse("[[1, 1], [0, 0, 1, 2]]"), references);
     ASSERT_EQ(read.keys().size(), 2u);

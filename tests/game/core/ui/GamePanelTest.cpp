@@ -70,6 +70,7 @@ protected:
         services.Cameras = cameras;
         services.SetPauseState = [this](bool pause) { engine.time().SetTimeScale(pause ? 0.0f : 1.0f); };
         level->SetServices(std::move(services));
+        BringUp();
         hud = part->GamePanel;
     }
     ~GamePanelTest() override {
@@ -138,6 +139,19 @@ TEST_F(GamePanelTest, TheLevelIsPausedExactlyWhileAnotherPanelCoversThePlayScree
 
     Click(*hud->PauseBtn);
     EXPECT_EQ(Top(), part->PausePanel) << "so does the pause button";
+
+    // Taken down with its level, the play screen is hidden, not covered: the time scale is left alone.
+    Act(InputAction::Esc);
+    ASSERT_FALSE(Paused());
+    // As a level's teardown does: asleep first, then the interface root lets go of its part.
+    auto* asleep = Host::SceneObject::Create("Asleep")->AddComponent<GameplayTests::TestLevel>();
+    Assets::Scripts::Core::Gameplay::LevelServices services;
+    services.SetPauseState = [this](bool pause) { engine.time().SetTimeScale(pause ? 0.0f : 1.0f); };
+    asleep->SetServices(std::move(services));
+    part->Target = asleep;
+    controller->UnregisterPart(*part);
+    EXPECT_TRUE(controller->Panels().empty());
+    EXPECT_FALSE(Paused());
 }
 
 TEST_F(GamePanelTest, TheFocusCoverPausesUntilItIsTappedOrAnActionStarts) {

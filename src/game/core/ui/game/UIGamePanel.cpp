@@ -111,7 +111,7 @@ void UIGamePanel::Show(Host::Object* sender) {
     CameraController* cameras = level != nullptr ? level->Services().Cameras.get() : nullptr;
     if (cameras == nullptr && ApplicationController::Instance() != nullptr)
         cameras = ApplicationController::Instance()->CameraController();
-    if (cameras != nullptr) cameras->ChangeCullingMask(CullingTypes::DrawAll);
+    if (cameras != nullptr && cameras->Camera != nullptr) cameras->ChangeCullingMask(CullingTypes::DrawAll);
     PauseEffects(false);
     if (StatsPart != nullptr) StatsPart->OnShow();
     if (InputPart != nullptr) InputPart->OnShow();
@@ -132,13 +132,18 @@ void UIGamePanel::Deactivate() {
     CameraController* cameras = level != nullptr ? level->Services().Cameras.get() : nullptr;
     if (cameras == nullptr && ApplicationController::Instance() != nullptr)
         cameras = ApplicationController::Instance()->CameraController();
-    if (cameras != nullptr) {
+    // A controller that never woke has no screenshot targets: there is no backdrop to take.
+    if (cameras != nullptr && cameras->Camera != nullptr) {
         cameras->ChangeCullingMask(CullingTypes::DrawAllWithoutUI);
-        cameras->GetScreenshot();
+        if (cameras->Screenshot() != nullptr) cameras->GetScreenshot();
         cameras->ChangeCullingMask(CullingTypes::DrawUIOnly);
     }
-    PauseEffects(true);
-    SetPauseState(true);
+    // A level being taken down is not covered: what runs next is the shell's to say.
+    const bool takenDown = level != nullptr && !level->IsAwake();
+    if (!takenDown) {
+        PauseEffects(true);
+        SetPauseState(true);
+    }
     if (StatsPart != nullptr) StatsPart->OnDeactivate();
     if (InputPart != nullptr) InputPart->OnDeactivate();
     UIPanel::Deactivate();
