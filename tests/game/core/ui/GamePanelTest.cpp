@@ -12,6 +12,7 @@
 #include "game/core/ui/game/UIGamePanel.h"
 #include "game/core/ui/game/UIGameStatsPart.h"
 #include "game/core/ui/game/UILevelPart.h"
+#include "host/animation/Animation.h"
 #include "host/content/Instantiate.h"
 #include "host/content/Resources.h"
 #include "host/input/InputSystem.h"
@@ -239,6 +240,7 @@ TEST_F(GamePanelTest, UserActivityIsAnyStartedActionButEscOrATapOnTheLetterboxOr
         Act(InputAction::Jump);
         const Host::RoutineHandle wait = runner->StartRoutine(hud->WaitForUserActivity());
         EXPECT_TRUE(hud->WaitForUserActivityButton->IsAvailable()) << c.name;
+        EXPECT_TRUE(hud->WaitForUserActivityButton->Animation->IsPlaying("ContinueWaiting")) << c.name;
         RunFrames(2);
         ASSERT_TRUE(runner->IsRoutineRunning(wait)) << c.name;
         c.act();
@@ -247,6 +249,7 @@ TEST_F(GamePanelTest, UserActivityIsAnyStartedActionButEscOrATapOnTheLetterboxOr
         EXPECT_EQ(runner->IsRoutineRunning(wait), !c.ends) << c.name;
         if (c.ends) {
             EXPECT_FALSE(hud->WaitForUserActivityButton->IsAvailable()) << c.name;
+            EXPECT_TRUE(hud->WaitForUserActivityButton->Animation->IsPlaying("ContinueIdle")) << c.name;
         }
         Host::RoutineHandle running = wait;
         runner->StopRoutine(running);
