@@ -1,6 +1,7 @@
 #include "support/LevelFixture.h"
 
 #include "game/core/camera/CameraController.h"
+#include "game/core/definitions/CodeChipsItemsDefines.h"
 #include "game/core/definitions/DefaultTemplatesLinker.h"
 #include "game/core/definitions/QuestItemsDefines.h"
 #include "game/core/definitions/StoriesItemsDefines.h"
@@ -11,6 +12,7 @@
 #include "game/core/ui/game/UILevelPart.h"
 #include "game/core/ui/game/UITextWindow.h"
 #include "game/core/ui/game/UITransferItemWindow.h"
+#include "game/effects/ComponentWithColorGroup.h"
 #include "host/content/Instantiate.h"
 #include "host/content/Resources.h"
 #include "host/core/Lifecycle.h"
@@ -246,6 +248,28 @@ TEST_F(DialogPartTest, TransfersFlyTheirIconsForTheirTime) {
     Frames(2);
     EXPECT_FALSE(runner->IsRoutineRunning(item));
     EXPECT_TRUE(dialogs->Windows().empty());
+}
+
+// A code card flies its kind's icon with the kind's mask in the colour of its group.
+TEST_F(DialogPartTest, ACodeCardFliesWithItsColourMask) {
+    Assets::Scripts::Core::DefaultTemplatesLinker::Initialize();
+    Assets::Scripts::Core::CodeChipsItemsDefines& codes =
+        *Assets::Scripts::Core::DefaultTemplatesLinker::Instance().CodeChipsItemsDefines;
+    Host::Sprite icon;
+    Host::Sprite mask;
+    codes.Types[0].UIIcon.SetValue(&icon);
+    codes.Types[0].UIIconColorMask.SetValue(&mask);
+    runner->StartRoutine(
+        dialogs->TransferCodeCard(AnchorAt(200.0f, 200.0f), AnchorAt(800.0f, 200.0f), codes.Items[0].Id, 0.5f));
+    auto* flight = dynamic_cast<UI::UITransferItemWindow*>(dialogs->Windows().front());
+    ASSERT_NE(flight, nullptr);
+    EXPECT_EQ(flight->ItemImg->sprite, &icon);
+    EXPECT_TRUE(flight->ItemColorMaskImg->sceneObject().activeSelf());
+    EXPECT_EQ(flight->ItemColorMaskImg->sprite, &mask);
+    EXPECT_EQ(flight->ItemColorMaskImg->color,
+              Assets::Scripts::Effects::ComponentWithColorGroup::ToColor(codes.Types[0].Color));
+    EXPECT_NE(flight->ItemColorMaskImg->color, Assets::Scripts::Effects::ComponentWithColorGroup::ToColor(
+                                                   Assets::Scripts::Core::Gameplay::ColorGroup::Red));
 }
 
 // No time: the icon is at the destination at once, not divided by zero.
