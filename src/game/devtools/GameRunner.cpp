@@ -25,6 +25,7 @@
 #include "game/devtools/HudReport.h"
 #include "game/devtools/InterfaceReport.h"
 #include "game/devtools/LanguageReport.h"
+#include "game/devtools/MechanismReport.h"
 #include "game/devtools/ScreenControlsReport.h"
 #include "game/devtools/ScriptDevices.h"
 #include "game/devtools/SignalTrace.h"
@@ -431,6 +432,8 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     const Host::Ref<HeroProbe> heroProbe = playLevel != nullptr ? &HeroProbe::Attach(*playLevel) : nullptr;
     std::optional<HurtReport> hurt;
     if (playLevel != nullptr) hurt.emplace(*playLevel, engine.classes());
+    std::optional<MechanismReport> mechanisms;
+    if (playLevel != nullptr) mechanisms.emplace(*playLevel);
 
     const double playStart = engine.time().unscaledTimeAsDouble();
     HudReport hud(*controller, out, playStart);
@@ -498,6 +501,8 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
         if (const auto inventory = InteractionReport::InventoryLine(*playLevel)) out << *inventory << "\n";
         for (const std::string& line : uses.Lines()) out << line << "\n";
         for (const std::string& line : uses.DoorWalkLines()) out << line << "\n";
+        if (mechanisms && !routes.RouteTaken())
+            for (const std::string& line : mechanisms->Lines()) out << line << "\n";
         if (const auto* walker = playLevel->Root != nullptr
                                      ? playLevel->Root->GetComponentInChildren<TestWalkerModel>()
                                      : nullptr) {

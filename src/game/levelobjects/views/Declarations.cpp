@@ -2,12 +2,17 @@
 
 #include "game/levelobjects/views/GroundAround.h"
 #include "game/levelobjects/views/HeroView.h"
+#include "game/levelobjects/views/ObserverViews.h"
+#include "game/levelobjects/views/SecretView.h"
 
 namespace Assets::Scripts {
 
 void DeclareViews(ClassTable& table) {
     LevelObjects::Views::GroundAround::Declare(table);
     LevelObjects::Views::HeroView::Declare(table);
+    LevelObjects::Views::SecretView::Declare(table);
+    LevelObjects::Views::ObserverFrontView::Declare(table);
+    LevelObjects::Views::ObserverSideView::Declare(table);
 }
 
 } // namespace Assets::Scripts
