@@ -9,6 +9,7 @@
 #include "game/levelobjects/models/static/interactive/RepairModel.h"
 #include "game/levelobjects/models/static/interactive/SensorModel.h"
 #include "game/levelobjects/models/static/interactive/TalkWithNpcModel.h"
+#include "game/levelobjects/models/static/interactive/TerminalModels.h"
 #include "game/levelobjects/models/static/interactive/WiringCabinetModel.h"
 
 namespace Assets::Scripts {
@@ -29,6 +30,9 @@ void DeclareStaticInteractive(ClassTable& table) {
     StoryChipReaderModel::Declare(table);
     CodeChipReaderModel::Declare(table);
     SensorModel::Declare(table);
+    TerminalModel::Declare(table);
+    TerminalSpeakerModel::Declare(table);
+    ProgrammerModel::Declare(table);
 }
 
 } // namespace Assets::Scripts
