@@ -3,13 +3,17 @@
 #include "game/levelobjects/models/portals/DoorModel.h"
 #include "game/levelobjects/models/portals/DoorModelEx.h"
 #include "game/levelobjects/models/portals/LevelFlowModels.h"
+#include "game/levelobjects/models/portals/PortalModel.h"
 
 namespace Assets::Scripts {
 
 void DeclarePortals(ClassTable& table) {
     using namespace LevelObjects::Models::Portals;
     DoorModelEx::Declare(table);
+    PortalModel::Declare(table);
     DoorModel::Declare(table);
+    CustomDoorModel::Declare(table);
+    LevelDoorModel::Declare(table);
     StartDoorModel::Declare(table);
     FinishDoorModel::Declare(table);
     HubDoorModel::Declare(table);
