@@ -139,8 +139,8 @@ void Gate1Model::Action_ForceClosed() {
 }
 
 bool Gate1Model::HasObstacles_OnClosing() {
-    // A closing leaf grows away from its base; what it cannot push stops its free edge.
-    return mGate != nullptr && mGate->GetLocalHit(Nodus::Direction2::Top);
+    // Set by the last physics step when it held the leaf back.
+    return mGate != nullptr && mGate->GetLocalHit(Nodus::Direction2::Bottom);
 }
 
 void Gate1Model::Declare(ClassTable& table) {
@@ -229,9 +229,8 @@ void Gate2Model::Action_ForceClosed() {
 }
 
 bool Gate2Model::HasObstacles_OnClosing() {
-    // Each closing leaf grows toward the middle line; what it cannot push stops that edge.
-    return (mBottomGate != nullptr && mBottomGate->GetLocalHit(Nodus::Direction2::Top)) ||
-           (mTopGate != nullptr && mTopGate->GetLocalHit(Nodus::Direction2::Bottom));
+    return (mBottomGate != nullptr && mBottomGate->GetLocalHit(Nodus::Direction2::Bottom)) ||
+           (mTopGate != nullptr && mTopGate->GetLocalHit(Nodus::Direction2::Top));
 }
 
 void Gate2Model::Declare(ClassTable& table) {
