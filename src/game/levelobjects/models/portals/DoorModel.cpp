@@ -57,15 +57,8 @@ void DoorModel::OnHighChangePort() {
 }
 
 PortalModel::TaskPtr DoorModel::InnerBuildCloseTask() {
-    auto close = std::make_shared<CloseDoorTask>(*this);
-    Task* self = close.get();
     // Something in the door: open fully, wait until it has gone, then close again.
-    close->Failed([this, self](Task& failed) {
-        failed.AddTask(std::make_shared<OpenDoorTask>(*this))
-            .AddTask(std::make_shared<WaitForObstacleLeaveTask>(*this))
-            .AddTask(std::make_shared<RestartTask>(*self));
-    });
-    return Removing(std::move(close));
+    return MakeCloseTask(true);
 }
 
 void DoorModel::OnManagedEnable() {

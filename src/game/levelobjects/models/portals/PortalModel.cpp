@@ -8,6 +8,7 @@
 #include "nodus/step/Step.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace Assets::Scripts::LevelObjects::Models::Portals {
 
@@ -17,40 +18,46 @@ void PortalModel::Task::Step() {
         return;
     }
     for (std::size_t i = 0; i < mNextTasks.size(); ++i) {
-        if (mNextTasks[i].Task->Completed()) continue;
-        // A restart steps inside here drops its parent's children, itself among them.
-        const TaskPtr child = mNextTasks[i].Task;
+        if (mNextTasks[i]->Completed()) continue;
+        // A restart stepped here drops its parent's children, itself among them.
+        const TaskPtr child = mNextTasks[i];
         child->InnerStep();
         return;
     }
 }
 
+void PortalModel::Task::RaiseComplete() {
+    OnComplete.Raise(*this);
+    if (mParent != nullptr) mParent->OnChildComplete(*this);
+}
+
 void PortalModel::Task::Complete(bool success) {
     mCompleted = true;
     mSuccess = success;
-    OnComplete.Raise(*this);
-    if (mSuccess)
+    RaiseComplete();
+    if (mSuccess) {
         OnSuccess.Raise(*this);
-    else
+        if (PortalModel* queue = mQueue) {
+            queue->RemoveTask(*this);
+            Clear();
+        }
+    } else {
+        if (mRetryPortal != nullptr) mRetryPortal->AddRetry(*this);
         OnFailed.Raise(*this);
+    }
 }
 
 PortalModel::Task& PortalModel::Task::AddTask(TaskPtr child) {
-    Task* added = child.get();
-    const Nodus::EventToken token = added->OnComplete.Add([this](Task& done) { OnChildComplete(done); });
-    mNextTasks.push_back({std::move(child), token});
+    child->mParent = this;
+    mNextTasks.push_back(std::move(child));
     return *this;
 }
 
 void PortalModel::Task::OnChildComplete(Task& child) {
-    for (Next& next : mNextTasks)
-        if (next.Task.get() == &child && next.Token != 0) {
-            child.OnComplete.Remove(next.Token);
-            next.Token = 0;
-        }
+    child.mParent = nullptr;
     const bool all = std::all_of(mNextTasks.begin(), mNextTasks.end(),
-                                 [](const Next& next) { return next.Task->Completed(); });
-    if (all && mCompleted) OnComplete.Raise(*this);
+                                 [](const TaskPtr& next) { return next->Completed(); });
+    if (all && mCompleted) RaiseComplete();
 }
 
 PortalModel::Task& PortalModel::Task::Success(std::function<void(Task&)> handler) {
@@ -65,8 +72,7 @@ PortalModel::Task& PortalModel::Task::Failed(std::function<void(Task&)> handler)
 
 void PortalModel::Task::Restart() {
     mCompleted = false;
-    for (Next& next : mNextTasks)
-        if (next.Token != 0) next.Task->OnComplete.Remove(next.Token);
+    for (const TaskPtr& next : mNextTasks) next->mParent = nullptr;
     mNextTasks.clear();
     InnerRestart();
 }
@@ -75,13 +81,22 @@ void PortalModel::Task::Clear() {
     OnFailed.Clear();
     OnSuccess.Clear();
     OnComplete.Clear();
-    // Taken out first: a child's clear must not reach a list being walked.
-    std::vector<Next> children;
-    children.swap(mNextTasks);
-    for (Next& next : children) {
-        if (next.Token != 0) next.Task->OnComplete.Remove(next.Token);
-        next.Task->Clear();
+    mQueue = nullptr;
+    mRetryPortal = nullptr;
+    mRetry = Retry::None;
+    for (const TaskPtr& next : mNextTasks) {
+        next->mParent = nullptr;
+        next->Clear();
     }
+    mNextTasks.clear();
+}
+
+void PortalModel::Task::Reset() {
+    Clear();
+    mParent = nullptr;
+    mCompleted = false;
+    mSuccess = false;
+    InnerReset();
 }
 
 void PortalModel::RestartTask::InnerStep() {
@@ -193,9 +208,8 @@ void PortalModel::ResetClosed() {
 }
 
 void PortalModel::ClearQueue() {
-    std::vector<TaskPtr> queue;
-    queue.swap(mHardwareTasksQueue);
-    for (const TaskPtr& task : queue) task->Clear();
+    for (const TaskPtr& task : mHardwareTasksQueue) task->Clear();
+    mHardwareTasksQueue.clear();
 }
 
 void PortalModel::RemoveTask(Task& task) {
@@ -204,12 +218,41 @@ void PortalModel::RemoveTask(Task& task) {
     if (found != mHardwareTasksQueue.end()) mHardwareTasksQueue.erase(found);
 }
 
-PortalModel::TaskPtr PortalModel::Removing(TaskPtr task) {
-    task->Success([this](Task& done) {
-        RemoveTask(done);
-        done.Clear();
-    });
+template <class Kind, class... Args> std::shared_ptr<Kind> PortalModel::Take(bool queued, Args&&... args) {
+    std::shared_ptr<Kind> task;
+    for (const TaskPtr& pooled : mTaskPool)
+        if (const Task& free = *pooled; pooled.use_count() == 1 && typeid(free) == typeid(Kind)) {
+            task = std::static_pointer_cast<Kind>(pooled);
+            task->Reset();
+            break;
+        }
+    if (!task) {
+        task = std::make_shared<Kind>(std::forward<Args>(args)...);
+        mTaskPool.push_back(task);
+    }
+    if (queued) task->mQueue = this;
     return task;
+}
+
+PortalModel::TaskPtr PortalModel::MakeCloseTask(bool waitForObstacleToLeave) {
+    auto close = Take<CloseDoorTask>(true, *this);
+    close->mRetryPortal = this;
+    close->mRetry = waitForObstacleToLeave ? Task::Retry::AfterObstacleLeaves : Task::Retry::AfterDelay;
+    return close;
+}
+
+void PortalModel::AddRetry(Task& failed) {
+    failed.AddTask(Take<OpenDoorTask>(false, *this));
+    if (failed.mRetry == Task::Retry::AfterObstacleLeaves) {
+        failed.AddTask(Take<WaitForObstacleLeaveTask>(false, *this));
+    } else {
+        auto wait = Take<WaitTask>(false, *this, FailedDelay);
+        wait->SetDelay(FailedDelay);
+        failed.AddTask(std::move(wait));
+    }
+    auto restart = Take<RestartTask>(false, failed);
+    restart->SetTarget(failed);
+    failed.AddTask(std::move(restart));
 }
 
 void PortalModel::StepLogic() {
@@ -229,15 +272,18 @@ template <class Kind> std::ptrdiff_t FirstOf(const std::vector<PortalModel::Task
 
 } // namespace
 
+void PortalModel::DropFront(std::ptrdiff_t count) {
+    for (std::ptrdiff_t i = 0; i < count; ++i) mHardwareTasksQueue[static_cast<std::size_t>(i)]->Clear();
+    mHardwareTasksQueue.erase(mHardwareTasksQueue.begin(), mHardwareTasksQueue.begin() + count);
+}
+
 void PortalModel::BuildOpenTask(bool instantly) {
     const std::ptrdiff_t index = FirstOf<OpenDoorTask>(mHardwareTasksQueue);
     if (index < 0) {
         if (instantly) ClearQueue();
-        mHardwareTasksQueue.push_back(Removing(std::make_shared<OpenDoorTask>(*this)));
+        mHardwareTasksQueue.push_back(Take<OpenDoorTask>(true, *this));
     } else if (index > 0 && instantly) {
-        std::vector<TaskPtr> dropped(mHardwareTasksQueue.begin(), mHardwareTasksQueue.begin() + index);
-        mHardwareTasksQueue.erase(mHardwareTasksQueue.begin(), mHardwareTasksQueue.begin() + index);
-        for (const TaskPtr& task : dropped) task->Clear();
+        DropFront(index);
     }
 }
 
@@ -247,31 +293,22 @@ void PortalModel::BuildCloseTask(bool instantly) {
         if (instantly) ClearQueue();
         mHardwareTasksQueue.push_back(InnerBuildCloseTask());
     } else if (index > 0 && instantly) {
-        std::vector<TaskPtr> dropped(mHardwareTasksQueue.begin(), mHardwareTasksQueue.begin() + index);
-        mHardwareTasksQueue.erase(mHardwareTasksQueue.begin(), mHardwareTasksQueue.begin() + index);
-        for (const TaskPtr& task : dropped) task->Clear();
+        DropFront(index);
     }
 }
 
 PortalModel::TaskPtr PortalModel::InnerBuildCloseTask() {
-    auto close = std::make_shared<CloseDoorTask>(*this);
-    Task* self = close.get();
-    close->Failed([this, self](Task& failed) {
-        failed.AddTask(std::make_shared<OpenDoorTask>(*this))
-            .AddTask(std::make_shared<WaitTask>(*this, FailedDelay))
-            .AddTask(std::make_shared<RestartTask>(*self));
-    });
-    return Removing(std::move(close));
+    return MakeCloseTask(false);
 }
 
 void PortalModel::BuildForceOpenTask() {
     ClearQueue();
-    mHardwareTasksQueue.push_back(Removing(std::make_shared<ForceOpenDoorTask>(*this)));
+    mHardwareTasksQueue.push_back(Take<ForceOpenDoorTask>(true, *this));
 }
 
 void PortalModel::BuildForceCloseTask() {
     ClearQueue();
-    mHardwareTasksQueue.push_back(Removing(std::make_shared<ForceCloseDoorTask>(*this)));
+    mHardwareTasksQueue.push_back(Take<ForceCloseDoorTask>(true, *this));
 }
 
 void PortalModel::ManualOpen(Nodus::Object*, bool instantly) {

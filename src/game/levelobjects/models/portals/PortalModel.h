@@ -31,7 +31,9 @@ public:
     class Task;
     using TaskPtr = std::shared_ptr<Task>;
 
-    // A step of the portal's hardware; children run after the task itself has completed.
+    // A step of the portal's hardware; children run after the task itself has completed. The portal's own
+    // follow-ups (leaving the queue on success, the retry after a failed close) are links, not subscribers, so
+    // a warm portal builds its tasks without allocating.
     class Task {
     public:
         Nodus::Event<Task&> OnComplete;
@@ -43,7 +45,7 @@ public:
         bool Completed() const { return mCompleted; }
         bool Succeeded() const { return mSuccess; }
         std::size_t ChildCount() const { return mNextTasks.size(); }
-        Task* Child(std::size_t index) const { return mNextTasks[index].Task.get(); }
+        Task* Child(std::size_t index) const { return mNextTasks[index].get(); }
 
         void Step();
         void Complete(bool success);
@@ -57,23 +59,33 @@ public:
     protected:
         virtual void InnerStep() = 0;
         virtual void InnerRestart() {}
+        // Back to a new task's state, for reuse.
+        virtual void InnerReset() { InnerRestart(); }
 
     private:
-        struct Next {
-            TaskPtr Task;
-            Nodus::EventToken Token = 0;
-        };
+        friend class PortalModel;
+        enum class Retry { None, AfterDelay, AfterObstacleLeaves };
+
+        void Reset();
+        void RaiseComplete();
         void OnChildComplete(Task& child);
 
-        std::vector<Next> mNextTasks;
+        std::vector<TaskPtr> mNextTasks;
         bool mCompleted = false;
         bool mSuccess = false;
+        Task* mParent = nullptr;
+        // Success takes the task out of this portal's queue and clears it.
+        PortalModel* mQueue = nullptr;
+        // Failure makes this portal re-open, wait and restart the task.
+        PortalModel* mRetryPortal = nullptr;
+        Retry mRetry = Retry::None;
     };
 
     class RestartTask final : public Task {
     public:
         explicit RestartTask(Task& target) : mTarget(&target) {}
         Task* Target() const { return mTarget; }
+        void SetTarget(Task& target) { mTarget = &target; }
 
     protected:
         void InnerStep() override;
@@ -85,9 +97,11 @@ public:
     class WaitTask final : public Task {
     public:
         WaitTask(PortalModel& target, float delay) : mTarget(&target), mDelay(delay) {}
+        void SetDelay(float delay) { mDelay = delay; }
 
     protected:
         void InnerStep() override;
+        void InnerReset() override { mTimer = 0.0f; }
 
     private:
         PortalModel* mTarget;
@@ -227,14 +241,26 @@ protected:
     // Sets state and value without an event or a port, as a door switched out of play does.
     void ResetClosed();
     void ClearQueue();
+    // Clears and removes that many tasks from the front of the queue.
+    void DropFront(std::ptrdiff_t count);
     void RemoveTask(Task& task);
-    // A task whose success takes it out of the queue and clears it.
-    TaskPtr Removing(TaskPtr task);
+    // A close task whose failure re-opens the portal, then waits a second or until nothing is in the way, and
+    // restarts it.
+    TaskPtr MakeCloseTask(bool waitForObstacleToLeave);
+    // A free task of the kind from the portal's own pool, as new, or a new one made with the arguments; its
+    // success takes it out of the queue when it is queued.
+    template <class Kind, class... Args> std::shared_ptr<Kind> Take(bool queued, Args&&... args);
     static void Raise(Common::OutPort* port);
 
     PortalStates mState = PortalStates::Closed;
     float mClosedStateNv = DefaultClosedStateNv;
     std::vector<TaskPtr> mHardwareTasksQueue;
+
+private:
+    void AddRetry(Task& failed);
+
+    // Every task the portal made; one only the pool holds is free.
+    std::vector<TaskPtr> mTaskPool;
 };
 
 } // namespace Assets::Scripts::LevelObjects::Models::Portals
