@@ -25,6 +25,8 @@ bool DoorModel::CanInteract() {
 void DoorModel::SetActive(bool active) {
     mActive = active;
     if (!active) {
+        // A stroke under way would otherwise carry the door back into play.
+        ClearQueue();
         ResetClosed();
         DestroyTrigger();
     }

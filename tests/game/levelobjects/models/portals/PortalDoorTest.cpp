@@ -147,6 +147,17 @@ TEST_F(PortalDoorTest, HidingAFinishDoorClosesItWithoutAPortOrAStateEvent) {
     door.OpenPort->Execute();
     Tick(3);
     EXPECT_TRUE(Take().empty());
+    // Hidden halfway through opening, it stays shut.
+    door.ShowPort->Execute();
+    Tick();
+    door.OpenPort->Execute();
+    Tick(10);
+    EXPECT_EQ(Take(), std::vector<std::string>{"state from 0"});
+    door.OnHighHidePort();
+    Tick(70);
+    EXPECT_EQ(door.State(), PortalStates::Closed);
+    EXPECT_TRUE(door.Tasks().empty());
+    EXPECT_TRUE(Take().empty());
     door.ShowPort->Execute();
     Tick();
     EXPECT_TRUE(door.GetActive());
