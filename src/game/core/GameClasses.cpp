@@ -17,6 +17,7 @@ void DeclareGameClasses(Host::ClassTable& classes) {
     DeclareUi(table);
     DeclareUiGame(table);
     DeclareUiLevelSelect(table);
+    DeclareUiChipReader(table);
     DeclareUiComics(table);
     DeclareUiInputSetup(table);
     DeclareModelsCommon(table);

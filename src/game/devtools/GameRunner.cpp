@@ -303,6 +303,7 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     DeclareGameClasses(engine.classes());
 
     SignalTrace trace(engine, out, options.TraceSignals);
+    InteractionReport uses(engine);
 
     Host::SceneManager& scenes = engine.scenes();
     Host::Scene* untitled = scenes.activeScene();
@@ -429,8 +430,6 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     const Host::Ref<HeroProbe> heroProbe = playLevel != nullptr ? &HeroProbe::Attach(*playLevel) : nullptr;
     std::optional<HurtReport> hurt;
     if (playLevel != nullptr) hurt.emplace(*playLevel, engine.classes());
-    std::optional<InteractionReport> uses;
-    if (playLevel != nullptr) uses.emplace(*playLevel);
 
     const double playStart = engine.time().unscaledTimeAsDouble();
     if (menus) menus->StartPlay(playStart);
@@ -494,8 +493,8 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     if (stillActive && playLevel != nullptr) {
         out << HeroProbe::Report(routes.RouteTaken() ? laterProbe.get() : heroProbe.get(), *playLevel) << "\n";
         if (const auto inventory = InteractionReport::InventoryLine(*playLevel)) out << *inventory << "\n";
-        if (uses && !routes.RouteTaken())
-            for (const std::string& line : uses->Lines()) out << line << "\n";
+        for (const std::string& line : uses.Lines()) out << line << "\n";
+        for (const std::string& line : uses.DoorWalkLines()) out << line << "\n";
         if (const auto* walker = playLevel->Root != nullptr
                                      ? playLevel->Root->GetComponentInChildren<TestWalkerModel>()
                                      : nullptr) {

@@ -1,10 +1,14 @@
 #include "game/devtools/InteractionReport.h"
 
+#include "game/core/ApplicationController.h"
 #include "game/core/gameplay/Level.h"
 #include "game/levelobjects/models/common/Model.h"
+#include "game/levelobjects/models/heromisc/HeroInputController.h"
 #include "game/levelobjects/models/heromisc/HeroInteraction.h"
 #include "game/levelobjects/models/heromisc/HeroModel.h"
 #include "game/levelobjects/models/heromisc/inventory/InventoryItems.h"
+#include "host/core/Engine.h"
+#include "host/engine/Loop.h"
 #include "nodus/step/Step.h"
 
 #include <fmt/format.h>
@@ -44,16 +48,39 @@ std::string ItemText(const HeroMisc::InventoryItem& item) {
 
 } // namespace
 
-InteractionReport::InteractionReport(Core::Gameplay::Level& level) : mLevel(&level) {
-    HeroMisc::HeroModel* hero = level.Hero();
+InteractionReport::InteractionReport(Host::Engine& engine) : mEngine(engine) {
+    mCallback = mEngine.loop().AddRenderCallback([this] { Frame(); });
+}
+
+InteractionReport::~InteractionReport() {
+    mEngine.loop().RemoveRenderCallback(mCallback);
+    Follow(nullptr);
+}
+
+void InteractionReport::Frame() {
+    const Core::ApplicationController* controller = Core::ApplicationController::Instance();
+    Follow(controller != nullptr ? dynamic_cast<Core::Gameplay::Level*>(controller->ActiveLevel()) : nullptr);
+    const Core::Gameplay::Level* level = mLevel.get();
+    const HeroMisc::HeroModel* hero = level != nullptr ? level->Hero() : nullptr;
+    if (hero == nullptr || hero->InputPart == nullptr || !hero->InputPart->Enable()) return;
+    for (Use& use : mUses)
+        if (use.Level == mLevels && !use.End && !use.InputOnAt && IsDoorWalk(use.Type)) use.InputOnAt = LevelTime();
+}
+
+void InteractionReport::Follow(Core::Gameplay::Level* level) {
+    if (level != mLevel.get()) {
+        if (HeroMisc::HeroInteraction* part = mPart.get()) part->OnInteractionStateChanged.Remove(mToken);
+        mPart.reset();
+        mLevel = level;
+        if (level != nullptr) ++mLevels;
+    }
+    // A hero may come up after its level: it is looked for again each frame.
+    if (level == nullptr || mPart) return;
+    HeroMisc::HeroModel* hero = level->Hero();
     if (hero == nullptr || hero->InteractionPart == nullptr) return;
     mPart = hero->InteractionPart;
     mToken = hero->InteractionPart->OnInteractionStateChanged.Add(
         [this](HeroMisc::IInteractingObject* object, HeroInteractionType type) { OnStateChanged(object, type); });
-}
-
-InteractionReport::~InteractionReport() {
-    if (HeroMisc::HeroInteraction* part = mPart.get()) part->OnInteractionStateChanged.Remove(mToken);
 }
 
 float InteractionReport::LevelTime() const {
@@ -64,24 +91,44 @@ float InteractionReport::LevelTime() const {
 void InteractionReport::OnStateChanged(HeroMisc::IInteractingObject* object, HeroInteractionType type) {
     if (type == HeroInteractionType::None) {
         for (auto use = mUses.rbegin(); use != mUses.rend(); ++use)
-            if (!use->End) {
+            if (use->Level == mLevels && !use->End) {
                 use->End = LevelTime();
                 break;
             }
         return;
     }
     const auto* model = dynamic_cast<const LevelObjects::Models::Common::Model*>(object);
-    mUses.push_back({type, model != nullptr ? model->GetObjectName() : std::string("nothing"), LevelTime(), {}});
+    const Core::Gameplay::Level* level = mLevel.get();
+    mUses.push_back({type, model != nullptr ? model->GetObjectName() : std::string("nothing"),
+                     level != nullptr ? level->SceneName() : std::string(), mLevels, LevelTime(), {}, {}});
 }
 
 std::vector<std::string> InteractionReport::Lines() const {
-    if (mUses.empty()) return {"hero interactions: none"};
     std::vector<std::string> lines;
     for (const Use& use : mUses)
-        lines.push_back(fmt::format("hero interaction: {} with {} at {:.3f} s, {}", TypeName(use.Type), use.Object,
-                                    use.Start,
-                                    use.End ? fmt::format("ended at {:.3f} s", *use.End) : "still running"));
+        if (use.Level == mLevels)
+            lines.push_back(fmt::format("hero interaction: {} with {} at {:.3f} s, {}", TypeName(use.Type),
+                                        use.Object, use.Start,
+                                        use.End ? fmt::format("ended at {:.3f} s", *use.End) : "still running"));
+    if (lines.empty()) lines.emplace_back("hero interactions: none");
     return lines;
+}
+
+std::vector<std::string> InteractionReport::DoorWalkLines() const {
+    std::vector<std::string> lines;
+    for (const Use& use : mUses)
+        if (IsDoorWalk(use.Type))
+            lines.push_back(fmt::format(
+                "hero door walk: {} {} in {} at {:.3f} s, {}, {}", TypeName(use.Type), use.Object, use.Scene,
+                use.Start, use.End ? fmt::format("ended at {:.3f} s", *use.End) : "still running",
+                use.InputOnAt ? fmt::format("input on at {:.3f} s", *use.InputOnAt) : "input off"));
+    return lines;
+}
+
+bool InteractionReport::IsDoorWalk(HeroInteractionType type) {
+    return type == HeroInteractionType::EnterTheDoor || type == HeroInteractionType::ExitTheDoor ||
+           type == HeroInteractionType::EnterTheHubDoor || type == HeroInteractionType::WentInTheDoor ||
+           type == HeroInteractionType::WentOutTheDoor;
 }
 
 std::optional<std::string> InteractionReport::InventoryLine(const Core::Gameplay::Level& level) {

@@ -2,9 +2,12 @@
 
 #include "game/levelobjects/models/common/ModelsFwd.h"
 #include "game/levelobjects/models/heromisc/HeroInteractionType.h"
+#include "host/core/Fwd.h"
 #include "host/core/Ref.h"
 #include "nodus/base/Event.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,39 +23,54 @@ class IInteractingObject;
 
 namespace Assets::Scripts::DevTools {
 
-// What the hero of a level the runner plays used and carries: each use the interaction part announced (its
-// kind, object and level times), and the inventory at the end.
+// What the heroes of the levels the runner plays used and carry. It takes each new active play level up once
+// per frame, after the frame's tasks, so the walk out of a level's entrance is seen from its first step: each
+// use the interaction part announced (its kind, object and level times) and, for door walks, whether the
+// hero's input stayed off throughout; the inventory at the end.
 class InteractionReport {
 public:
     using HeroInteractionType = LevelObjects::Models::HeroMisc::HeroInteractionType;
 
-    explicit InteractionReport(Core::Gameplay::Level& level);
+    explicit InteractionReport(Host::Engine& engine);
     ~InteractionReport();
     InteractionReport(const InteractionReport&) = delete;
     InteractionReport& operator=(const InteractionReport&) = delete;
 
-    // "hero interaction: <Type> with <object> at <t> s, ended at <t> s" (or "still running") per use, in
-    // order; "hero interactions: none" without one.
+    // The uses of the level followed last: "hero interaction: <Type> with <object> at <t> s, ended at <t> s"
+    // (or "still running") per use, in order; "hero interactions: none" without one.
     std::vector<std::string> Lines() const;
+    // Every door walk of every level followed, in order: "hero door walk: <Type> <door> in <scene> at <t> s,
+    // ended at <t> s, input off" ("still running"; "input on at <t> s" once a frame found it on).
+    std::vector<std::string> DoorWalkLines() const;
     // "hero inventory: <Kind> x<count>[ <colour or key>], ..." ("empty" without items); none without a hero.
     static std::optional<std::string> InventoryLine(const Core::Gameplay::Level& level);
 
     static std::string TypeName(HeroInteractionType type);
+    static bool IsDoorWalk(HeroInteractionType type);
 
 private:
     struct Use {
         HeroInteractionType Type = HeroInteractionType::None;
         std::string Object;
+        std::string Scene;
+        std::size_t Level = 0;
         float Start = 0.0f;
         std::optional<float> End;
+        std::optional<float> InputOnAt;
     };
 
+    void Frame();
+    void Follow(Core::Gameplay::Level* level);
     void OnStateChanged(LevelObjects::Models::HeroMisc::IInteractingObject* object, HeroInteractionType type);
     float LevelTime() const;
 
+    Host::Engine& mEngine;
+    std::uint64_t mCallback = 0;
     Host::Ref<Core::Gameplay::Level> mLevel;
     Host::Ref<LevelObjects::Models::HeroMisc::HeroInteraction> mPart;
     Nodus::EventToken mToken = 0;
+    // Counts the levels followed; a use belongs to the one it was announced in.
+    std::size_t mLevels = 0;
     std::vector<Use> mUses;
 };
 

@@ -11,6 +11,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <ostream>
 #include <utility>
@@ -73,12 +74,24 @@ std::string RouteReport::RecordText(const Core::ApplicationController& controlle
     return text;
 }
 
+std::optional<std::string> RouteReport::ExploredText(const Core::ApplicationController& controller,
+                                                     const Nodus::GuidEx& level) {
+    const Core::Storage::UserLevelsInfo* levels = controller.UserLevelsInfo();
+    const Core::Storage::UserLevelInfo* record = levels != nullptr ? levels->FindLevelInfo(level) : nullptr;
+    if (record == nullptr) return std::nullopt;
+    const auto& cells = record->Visibility;
+    return fmt::format("{} of {}", std::count(cells.begin(), cells.end(), true), cells.size());
+}
+
 void RouteReport::OnRoute(const Core::Gameplay::LevelRoute& route) {
     ++mRoutes;
     mOut << fmt::format("route {}: next level {}, door {}; advert {}\n", route.Name, SceneOf(route.NextLevel),
                         route.NextDoor.ToString(), route.AdvertShown ? "shown" : "not shown");
-    if (const Core::Gameplay::Level* left = mFollowed.get())
+    if (const Core::Gameplay::Level* left = mFollowed.get()) {
         mOut << "level record after play: " << RecordText(mController, left->Id()) << "\n";
+        if (const auto cells = ExploredText(mController, left->Id()))
+            mOut << "level record explored cells: " << *cells << "\n";
+    }
     mLeft = mFollowed.get();
     mPending = true;
 }

@@ -50,6 +50,9 @@ public:
 
     // "played <s> s, deaths <n>, loot <n>", then ", best <s> s" once the level was completed; "none".
     static std::string RecordText(const Core::ApplicationController& controller, const Nodus::GuidEx& level);
+    // "<explored> of <cells>" of the level's stored record; none without a record.
+    static std::optional<std::string> ExploredText(const Core::ApplicationController& controller,
+                                                   const Nodus::GuidEx& level);
 
 private:
     void Follow(Core::Gameplay::Level* level);

@@ -3,6 +3,7 @@
 #include "nodus/base/Exceptions.h"
 #include "nodus/conversion/ConversionNumbers.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -42,7 +43,11 @@ public:
             mData.pop_back();
             return data;
         }
-        return mOnCreate().release();
+        std::unique_ptr<T> made = mOnCreate();
+        // Room to keep every object out, so giving one back never allocates.
+        const auto total = static_cast<std::size_t>(mBusy) + static_cast<std::size_t>(mFree);
+        if (mData.capacity() < total) mData.reserve(std::max(total, 2 * mData.capacity()));
+        return made.release();
     }
 
     void Destroy(T* data) {

@@ -21,7 +21,7 @@ TEST(PickupRoomRunTest, WalkingRightTheHeroCarriesOneOfEachPickup) {
         "run --content " + AppTests::Quoted(content) + " --data " + AppTests::Quoted(root / "data") +
         " --level PickupRoom --seconds 5 --input " + AppTests::Quoted(content / "inputs" / "WalkRight.txt"));
     EXPECT_EQ(run.code, 0) << run.out;
-    EXPECT_NE(run.out.find("\nhero inventory: EquipmentInventoryItem x6, KeyInventoryItem x1 Green, "
+    EXPECT_NE(run.out.find("\nhero inventory: HairInventoryItem x1, EquipmentInventoryItem x6, KeyInventoryItem x1 Green, "
                            "ChargeInventoryItem x5, StoryChipInventoryItem x1 5a1e0000000000000000000000000001, "
                            "QuestItemInventoryItem x1 5a1e0000000000000000000000000002, HelmInventoryItem x1\n"),
               std::string::npos)
@@ -49,6 +49,31 @@ TEST(PickupRoomRunTest, UsingTheButtonAtTheEndIsReportedWithItsTimes) {
         std::regex(R"(\nhero interaction: PushOnButton with Button-\d+ at (\d+\.\d{3}) s, ended at (\d+\.\d{3}) s\n)")))
         << run.out;
     EXPECT_NEAR(std::stof(use[2]) - std::stof(use[1]), 1.0f, 0.05f) << run.out;
+    fs::remove_all(root);
+}
+
+// Past the button, the story reader takes the card the hero picked up on its way: the card flies in, the
+// reader's panel opens over the play screen, and Esc closes it, which ends the reading half a use later.
+TEST(PickupRoomRunTest, TheStoryReaderReadsTheCardAndTheReadingEndsWithItsPanel) {
+    const fs::path root = fs::temp_directory_path() / ("cogmire-pickup-read-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    const fs::path content = fs::path(COGMIRE_SOURCE_DIR) / "content";
+    const AppTests::Result run = AppTests::Cogmire(
+        "run --content " + AppTests::Quoted(content) + " --data " + AppTests::Quoted(root / "data") +
+        " --level PickupRoom --seconds 10 --input " + AppTests::Quoted(content / "inputs" / "WalkRightAndRead.txt"));
+    EXPECT_EQ(run.code, 0) << run.out;
+    std::smatch read;
+    ASSERT_TRUE(std::regex_search(
+        run.out, read,
+        std::regex(R"(\nhero interaction: ReadStoryChips with StoryReader-\d+ at (\d+\.\d{3}) s, ended at (\d+\.\d{3}) s\n)")))
+        << run.out;
+    // Half a use, one card's flight and pause, the panel until Esc at 9.5 s of level time, half a use.
+    EXPECT_GT(std::stof(read[2]) - std::stof(read[1]), 1.5f) << run.out;
+    EXPECT_NEAR(std::stof(read[2]), 10.0f, 0.05f) << run.out;
+    EXPECT_TRUE(std::regex_search(run.out, std::regex(R"(\npanels at [\d.]+ s: GamePanel > UIStoryChipReaderPanel)")))
+        << run.out;
+    EXPECT_TRUE(std::regex_search(run.out, std::regex(R"(\nsignal StoryReader-\d+\.Inserted x1\n)"))) << run.out;
+    EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
     fs::remove_all(root);
 }
 

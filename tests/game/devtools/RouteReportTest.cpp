@@ -46,6 +46,7 @@ TEST_F(RouteReportTest, FollowsPlayFromLevelToLevel) {
     EXPECT_EQ(out.str(), "route PressingOnButtonOfRestart: next level Level01, door " + NoDoor +
                              "; advert shown\n"
                              "level record after play: played 12.500 s, deaths 0, loot 0\n"
+                             "level record explored cells: 0 of 800\n"
                              "loaded after the route: Level01\n");
 
     out.str("");
@@ -60,7 +61,7 @@ TEST_F(RouteReportTest, FollowsPlayFromLevelToLevel) {
     EXPECT_EQ(out.str(), "route GoToHubWhenLevelIsCompleted: next level Workshop, door " + NoDoor +
                              "; advert not shown\n"
                              "level record after play: " +
-                             std::string(record) + "\nloaded after the route: Workshop\n");
+                             std::string(record) + "\nlevel record explored cells: 0 of 800\nloaded after the route: Workshop\n");
 }
 
 } // namespace

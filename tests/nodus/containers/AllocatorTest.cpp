@@ -1,5 +1,7 @@
 #include "nodus/containers/Allocator.h"
 
+#include "AllocCounter.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -172,3 +174,32 @@ TEST(ThreadAllocator, CreateNeverInterleavesWithTheReturnOfAList) {
 }
 
 } // namespace
+
+namespace AllocatorTests {
+
+// Objects handed back one by one, in any order, after the pool made them: the kept list never grows then.
+TEST(PoolGiveBackTest, GivingBackWhatThePoolMadeNeverAllocates) {
+    const auto make = [] { return std::make_unique<Item>(); };
+    const auto clear = [](Item& item) { item.reset = true; };
+    Allocator<Item> pool(make, clear);
+    ThreadAllocator<Item> shared(make, clear);
+    std::vector<Item*> out;
+    std::vector<Item*> sharedOut;
+    out.reserve(9);
+    sharedOut.reserve(9);
+    for (int i = 0; i < 9; ++i) {
+        out.push_back(pool.Create());
+        sharedOut.push_back(shared.Create());
+    }
+    const std::uint64_t before = Bench::AllocationCount();
+    for (int i = 8; i >= 0; --i) {
+        pool.Destroy(out[static_cast<std::size_t>(i)]);
+        shared.Destroy(sharedOut[static_cast<std::size_t>(i)]);
+    }
+    EXPECT_EQ(Bench::AllocationCount() - before, 0u);
+    EXPECT_EQ(pool.Free(), 9);
+    EXPECT_EQ(shared.Free(), 9);
+    EXPECT_TRUE(out.front()->reset);
+}
+
+} // namespace AllocatorTests

@@ -240,9 +240,10 @@ TEST_F(LevelRoutesTest, AHubLevelIsCompletedWithNoLoot) {
     Level& room = Play(application, kLevel01Id);
     HeroMisc::HeroModel& carrier = HeroOf(room);
     EXPECT_EQ(HeroLevelStatistics::CalculateLootCount(carrier), 0) << "no loot stack yet";
+    const std::size_t worn = carrier.Inventory().size();
     carrier.AddToInventory(std::make_unique<HeroMisc::EquipmentInventoryItem>(4));
     carrier.AddToInventory(std::make_unique<HeroMisc::EquipmentInventoryItem>(1));
-    EXPECT_EQ(carrier.Inventory().size(), 1u) << "loot joins one stack";
+    EXPECT_EQ(carrier.Inventory().size(), worn + 1) << "loot joins one stack";
     EXPECT_EQ(HeroLevelStatistics::CalculateLootCount(carrier), 5);
 }
 

@@ -98,6 +98,14 @@ std::vector<UIWindow*> UIGameDialogPart::Windows() const {
     return windows;
 }
 
+Host::Routine UIGameDialogPart::TransferStoryCard(Host::Transform*, Host::Transform*, Nodus::GuidEx, float time) {
+    co_await Host::WaitForSeconds{time};
+}
+
+Host::Routine UIGameDialogPart::TransferCodeCard(Host::Transform*, Host::Transform*, Nodus::GuidEx, float time) {
+    co_await Host::WaitForSeconds{time};
+}
+
 Host::Routine UIGameDialogPart::WaitForUserActivity() {
     const ActivityWatch watch(PlayerInput(Owner));
     co_await Host::WaitUntil{[&watch] { return watch.Acted; }};

@@ -42,6 +42,11 @@ public:
     // Removes the window from the list and destroys it; one not in the list is left alone.
     void HideWindow(UIWindow* window);
 
+    // Fly a card from one point to another over the time; the flight's window comes with the hand-over
+    // windows, until then the routine only takes the time.
+    Host::Routine TransferStoryCard(Host::Transform* from, Host::Transform* to, Nodus::GuidEx cardId, float time);
+    Host::Routine TransferCodeCard(Host::Transform* from, Host::Transform* to, Nodus::GuidEx cardId, float time);
+
     // The windows shown now, oldest first.
     std::vector<UIWindow*> Windows() const;
 

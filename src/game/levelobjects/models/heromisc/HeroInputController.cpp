@@ -52,6 +52,9 @@ void HeroInputController::SetEnable(bool value) {
     if (value == mEnable) return;
     mEnable = value;
     if (value) {
+        // Only a part that is up listens: a hold let go while the hero goes down (a walk cut short by the
+        // level's teardown) must not subscribe again after the part let go of the manager.
+        if (!mMachine) return;
         Subscribe();
         if (mListened != nullptr) OnStarted(mListened->Actions());
     } else {

@@ -317,6 +317,10 @@ void HeroInteraction::TryToInteractOnEnter() {
         if (!mWalkingIn) StartRoutine(WentInTheDoorExInteraction(*door));
     } else if (auto* selector = dynamic_cast<Interactive::LevelSelectorModel*>(ready)) {
         StartRoutine(SelectLevel(selector));
+    } else if (auto* story = dynamic_cast<Interactive::StoryChipReaderModel*>(ready)) {
+        StartRoutine(ReadCards(story, HeroInteractionType::ReadStoryChips));
+    } else if (auto* code = dynamic_cast<Interactive::CodeChipReaderModel*>(ready)) {
+        StartRoutine(ReadCards(code, HeroInteractionType::ReadCodeChips));
     } else if (auto* talk = dynamic_cast<Interactive::TalkWithNpcModel*>(ready)) {
         StartRoutine(Talk(talk));
     } else if (auto* spot = dynamic_cast<Interactive::InteractionWithSomethingModel*>(ready)) {

@@ -23,6 +23,7 @@ class DoorModelEx;
 }
 
 namespace Assets::Scripts::LevelObjects::Models::Static::Interactive {
+class ChipReaderModel;
 class InteractionWithSomethingModel;
 class KeyholeModel;
 class LevelSelectorModel;
@@ -139,6 +140,9 @@ private:
     Host::Routine Talk(Static::Interactive::TalkWithNpcModel* talk);
     Host::Routine Something(Static::Interactive::InteractionWithSomethingModel* spot);
     Host::Routine SelectLevel(Static::Interactive::LevelSelectorModel* selector);
+    // The story or code cards the hero carries flown into the reader one by one, then the reader's panel
+    // until it is hidden.
+    Host::Routine ReadCards(Static::Interactive::ChipReaderModel* reader, HeroInteractionType type);
     void StartRepair(Static::Interactive::RepairModel& repair);
     void StartKey(Static::Interactive::KeyholeModel& keyhole);
     // The hero's walking speed, or 0 with a warning when it walks nothing.

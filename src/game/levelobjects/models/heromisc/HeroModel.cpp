@@ -19,6 +19,7 @@
 #include "game/levelobjects/models/mobs/ObjectMachine.h"
 #include "game/levelobjects/models/portals/DoorModelEx.h"
 #include "game/levelobjects/models/static/IFerma.h"
+#include "game/levelobjects/models/static/interactive/ChipReaderModels.h"
 #include "game/levelobjects/models/strategies/ManagedObjectBehaviorStrategyFlip.h"
 #include "game/levelobjects/views/HeroView.h"
 #include "host/content/ClassTableFields.h"
@@ -170,6 +171,15 @@ const std::vector<Host::SceneObject*>* HeroModel::Templates() const {
     if (View == nullptr) throw Nodus::NullReferenceException();
     mTemplates.assign({View->LandingDustTemplate, View->LandingSparksTemplate});
     return &mTemplates;
+}
+
+void HeroModel::InsertCartridge(Static::Interactive::StoryChipReaderModel& reader,
+                                const StoryChipInventoryItem& card) {
+    reader.InsertCartridge(card);
+}
+
+void HeroModel::InsertCartridge(Static::Interactive::CodeChipReaderModel& reader, const CodeChipInventoryItem& card) {
+    reader.InsertCartridge(card);
 }
 
 void HeroModel::SetDepthMovingState(bool value) {

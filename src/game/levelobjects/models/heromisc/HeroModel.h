@@ -40,9 +40,16 @@ namespace Assets::Scripts::LevelObjects::Models::Mobs {
 class IExternalContact;
 }
 
+namespace Assets::Scripts::LevelObjects::Models::Static::Interactive {
+class CodeChipReaderModel;
+class StoryChipReaderModel;
+} // namespace Assets::Scripts::LevelObjects::Models::Static::Interactive
+
 namespace Assets::Scripts::LevelObjects::Models::HeroMisc {
 
+class CodeChipInventoryItem;
 class FreeSpaceAboveHeadFilter;
+class StoryChipInventoryItem;
 class HeroDebug;
 class HeroInputController;
 class HeroInteraction;
@@ -257,6 +264,9 @@ public:
     const std::vector<Host::SceneObject*>* Templates() const override;
 
     void SetDepthMovingState(bool value);
+    // Hands the card to the reader.
+    void InsertCartridge(Static::Interactive::StoryChipReaderModel& reader, const StoryChipInventoryItem& card);
+    void InsertCartridge(Static::Interactive::CodeChipReaderModel& reader, const CodeChipInventoryItem& card);
     void SecretFoundStateChanged(const Nodus::GuidEx& id, bool found);
 
     // Stores the target, updates the view type, then raises OnLookTargetChanged; none ends the look.

@@ -16,6 +16,8 @@
 #include "game/levelobjects/models/portals/DoorModel.h"
 #include "game/levelobjects/models/portals/DoorModelEx.h"
 #include "game/levelobjects/models/static/interactive/ButtonModel.h"
+#include "game/levelobjects/models/static/interactive/ChipReaderModels.h"
+#include "game/core/ui/chipreader/UIChipReaderPanels.h"
 #include "game/levelobjects/models/static/interactive/InteractionWithSomethingModel.h"
 #include "game/levelobjects/models/static/interactive/KeyholeModel.h"
 #include "game/levelobjects/models/static/interactive/LeverModel.h"
@@ -67,6 +69,8 @@ TEST_F(HeroInteractionTest, PickupsAreTakenAtOnceWithTheirItemsAndNoUse) {
     Place<Collected::HelmMapItemModel>("collected/HelmMapItemModel", "Helm", 6.3f, 1.5f);
     Place<Collected::FermaGunModel>("collected/FermaGunModel", "Gun", 6.0f, 1.75f);
     Start();
+    // What the hero wears from the start (its head item) stays beside the pickups.
+    const std::size_t worn = hero->Inventory().size();
     Listen(iron.TakePort, "Iron.Take");
     // Each take port is heard once every pickup of the step is in: none is signalled from inside the take.
     std::vector<std::size_t> carriedWhenSignalled;
@@ -77,7 +81,7 @@ TEST_F(HeroInteractionTest, PickupsAreTakenAtOnceWithTheirItemsAndNoUse) {
         pickup->TakePort->AddPort(takes.back().get());
     }
     Tick();
-    EXPECT_EQ(carriedWhenSignalled, std::vector<std::size_t>(8, 8u));
+    EXPECT_EQ(carriedWhenSignalled, std::vector<std::size_t>(8, 8u + worn));
 
     // Every pickup touched in the one step is taken in it: the loot stacks, the rest are one entry each.
     ASSERT_NE(Carried<HeroMisc::EquipmentInventoryItem>(), nullptr);
@@ -95,7 +99,7 @@ TEST_F(HeroInteractionTest, PickupsAreTakenAtOnceWithTheirItemsAndNoUse) {
     EXPECT_NE(Carried<HeroMisc::HelmInventoryItem>(), nullptr);
     ASSERT_NE(Carried<HeroMisc::FermaGunInventoryItem>(), nullptr);
     EXPECT_EQ(Carried<HeroMisc::FermaGunInventoryItem>()->WeaponType, HeroMisc::HeroWeaponType::Main);
-    EXPECT_EQ(hero->Inventory().size(), 8u);
+    EXPECT_EQ(hero->Inventory().size(), 8u + worn);
     EXPECT_EQ(level->PendingDestructionCount(), 9u);
     // The take port's signal is delivered at the end of the step that took it; nothing was tracked or used.
     EXPECT_EQ(journal, std::vector<std::string>{"port Iron.Take"});
@@ -559,6 +563,80 @@ TEST_F(HeroInteractionTest, ASelectionWelcomesOnlyAfterThePlayButton) {
         if (play) {
             EXPECT_NEAR(TimeOf("port Selector.Welcome " + chosen.ToString()), ended, 2 * Frame);
         }
+        TearDownLevel();
+        journal.clear();
+        times.clear();
+    }
+}
+
+// Every card of the reader's kind flies in and is read, one by one in inventory order, before the reader's panel
+// opens; cards of the other kind stay as they are; the reading ends half a use after the panel is closed.
+TEST_F(HeroInteractionTest, AReaderTakesEveryCardOfItsKindThenLendsItsPanelUntilClosed) {
+    const Nodus::GuidEx storyA{0x51, 1, 0, 0};
+    const Nodus::GuidEx storyB{0x51, 2, 0, 0};
+    const Nodus::GuidEx codeA{0xc0, 1, 0, 0};
+    const Nodus::GuidEx codeB{0xc0, 2, 0, 0};
+    using Assets::Scripts::Core::CardState;
+    using Assets::Scripts::Core::ProgressManager;
+    for (const bool story : {true, false}) {
+        SCOPED_TRACE(story ? "story reader" : "code reader");
+        Load();
+        Interactive::ChipReaderModel* reader = nullptr;
+        if (story)
+            reader = &Place<Interactive::StoryChipReaderModel>("interactive/StoryChipReaderModel", "Reader", 6.0f);
+        else
+            reader = &Place<Interactive::CodeChipReaderModel>("interactive/CodeChipReaderModel", "Reader", 6.0f);
+        Start();
+        Listen(reader->InsertedPort, "Reader.Inserted");
+        for (const Nodus::GuidEx& id : {storyA, codeA, storyB, codeB}) {
+            if (id == storyA || id == storyB)
+                hero->AddToInventory(std::make_unique<HeroMisc::StoryChipInventoryItem>(id));
+            else
+                hero->AddToInventory(std::make_unique<HeroMisc::CodeChipInventoryItem>(id));
+        }
+        const Nodus::GuidEx first = story ? storyA : codeA;
+        const Nodus::GuidEx second = story ? storyB : codeB;
+        const Nodus::GuidEx other = story ? codeA : storyA;
+        Frames(2);
+        ASSERT_EQ(interaction->ReadyToInteractObject(), reader);
+        interaction->TryToInteractOnEnter();
+        EXPECT_FALSE(hero->InputPart->Enable());
+        const float announced =
+            FramesUntil(State(story ? HeroInteractionType::ReadStoryChips : HeroInteractionType::ReadCodeChips, "Reader"));
+        Assets::Scripts::Core::UI::UIHeroInteraction* panel = nullptr;
+        for (int i = 0; i < 240 && panel == nullptr; ++i) {
+            Frames(1);
+            panel = dynamic_cast<Assets::Scripts::Core::UI::UIHeroInteraction*>(interface->Top());
+        }
+        ASSERT_NE(panel, nullptr);
+        // Half a use, then a flight of 0.5 s and a pause of 0.5 s per card.
+        EXPECT_NEAR(Now() - announced, 2.5f, 3 * Frame);
+        EXPECT_NEAR(TimeOf("port Reader.Inserted " + first.ToString()) - announced, 1.0f, 3 * Frame);
+        EXPECT_NEAR(TimeOf("port Reader.Inserted " + second.ToString()) - announced, 2.0f, 3 * Frame);
+        EXPECT_EQ(ProgressManager::GetStoryState(first), CardState::Read);
+        EXPECT_EQ(ProgressManager::GetStoryState(second), CardState::Read);
+        EXPECT_EQ(ProgressManager::GetStoryState(other), CardState::NotFound);
+        EXPECT_EQ(Count("port Reader.Inserted " + other.ToString()), 0);
+        if (story) {
+            auto* lent = dynamic_cast<Assets::Scripts::Core::UI::UIStoryChipReaderPanel*>(panel);
+            ASSERT_NE(lent, nullptr);
+            EXPECT_EQ(lent->Controller, reader);
+            // The panel opens on the card inserted last.
+            EXPECT_EQ(static_cast<Interactive::StoryChipReaderModel*>(reader)->LastSelectedStory(), second);
+        } else {
+            auto* lent = dynamic_cast<Assets::Scripts::Core::UI::UICodeChipReaderPanel*>(panel);
+            ASSERT_NE(lent, nullptr);
+            EXPECT_EQ(lent->Controller, reader);
+        }
+        Frames(30);
+        EXPECT_FALSE(Journalled(State(HeroInteractionType::None, "none")));
+        interface->Hide(panel);
+        const float closed = Now();
+        const float ended = FramesUntil(State(HeroInteractionType::None, "none"));
+        EXPECT_NEAR(ended - closed, 0.5f, 3 * Frame);
+        EXPECT_TRUE(hero->InputPart->Enable());
+        for (const Nodus::GuidEx& id : {storyA, storyB, codeA, codeB})
+            ProgressManager::SetStoryState(id, CardState::NotFound);
         TearDownLevel();
         journal.clear();
         times.clear();

@@ -21,6 +21,11 @@ using HeroMisc::InventoryItem;
 constexpr float StepTime = 1.0f / 64.0f;
 constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
 
+// The progress mirror dresses every hero in its head item: these tests start from an empty inventory.
+void TakeOffMirroredItems(HeroModel& hero) {
+    while (!hero.Inventory().empty()) hero.RemoveFromInventory(hero.Inventory().front().get());
+}
+
 // What the hero's inventory events said, in order.
 struct InventoryLog {
     std::vector<std::string> Lines;
@@ -80,6 +85,7 @@ TEST_F(HeroTest, AddingStacksCurrencyChargesAndHelmsAndStoresOtherKindsApart) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Up();
+        TakeOffMirroredItems(*hero);
         InventoryLog log;
         log.Follow(*hero);
         for (const Make& make : c.items) hero->AddToInventory(make());
@@ -93,6 +99,7 @@ TEST_F(HeroTest, AddingStacksCurrencyChargesAndHelmsAndStoresOtherKindsApart) {
 
 TEST_F(HeroTest, AnEmptyChargeStackStaysAndTakesTheNextCharges) {
     Up();
+    TakeOffMirroredItems(*hero);
     InventoryItem* stack = hero->AddToInventory(std::make_unique<HeroMisc::ChargeInventoryItem>(1));
     int over = 0;
     stack->OnIsOver.Add([&](InventoryItem*) { ++over; });
@@ -125,6 +132,7 @@ TEST_F(HeroTest, CountsStopAtTheLimitsOf32Bits) {
 
 TEST_F(HeroTest, RemovingTheWornToolEmptiesItsSlotBeforeTheRemoveEvent) {
     Up();
+    TakeOffMirroredItems(*hero);
     auto* tool = static_cast<HeroMisc::WeaponInventoryItem*>(
         hero->AddToInventory(std::make_unique<HeroMisc::FermaGunInventoryItem>()));
     hero->EquipWeapon(HeroMisc::WeaponItemPlacement::InRightHand, tool);
@@ -143,6 +151,7 @@ TEST_F(HeroTest, RemovingTheWornToolEmptiesItsSlotBeforeTheRemoveEvent) {
 
 TEST_F(HeroTest, TheShotUsesTheRightHandToolThenTellsOfTheShot) {
     Up();
+    TakeOffMirroredItems(*hero);
     std::vector<std::string> order;
     hero->OnShot.Add([&](int) { order.push_back("Shot"); });
     hero->OnInventoryChanged.Add([&](InventoryItem*, InventoryChangingAction) { order.push_back("Update"); });
@@ -164,6 +173,7 @@ TEST_F(HeroTest, TheShotUsesTheRightHandToolThenTellsOfTheShot) {
 // empty helm leaves the inventory and the adds slot, in its own step.
 TEST_F(HeroTest, TheHelmAbsorbsRoutedHitsForTwoSecondsThenIsLost) {
     Up();
+    TakeOffMirroredItems(*hero);
     InventoryItem* helm = hero->AddToInventory(std::make_unique<HeroMisc::HelmInventoryItem>());
     hero->SelectActiveAdds(helm);
     InventoryLog log;
@@ -205,6 +215,7 @@ TEST_F(HeroTest, TheHelmAbsorbsRoutedHitsForTwoSecondsThenIsLost) {
 
 TEST_F(HeroTest, AHelmStillInTheAddsSlotLeavesItWhenItsLastUnitGoes) {
     Up();
+    TakeOffMirroredItems(*hero);
     InventoryItem* helm = hero->AddToInventory(std::make_unique<HeroMisc::HelmInventoryItem>());
     hero->AddToInventory(std::make_unique<HeroMisc::HelmInventoryItem>());
     EXPECT_EQ(helm->Count(), 2);
@@ -219,6 +230,7 @@ TEST_F(HeroTest, AHelmStillInTheAddsSlotLeavesItWhenItsLastUnitGoes) {
 
 TEST_F(HeroTest, TheAddsUseWaitsWhileAnInteractionIsPossible) {
     Up();
+    TakeOffMirroredItems(*hero);
     auto* charges = hero->AddToInventory(std::make_unique<HeroMisc::ChargeInventoryItem>(2));
     hero->SelectActiveAdds(charges);
     SetBool("CanInteract", true);
@@ -240,6 +252,7 @@ public:
 
 TEST_F(HeroTest, TheCrestPunchesWhatTakesCrestDamage) {
     Up();
+    TakeOffMirroredItems(*hero);
     HeroMisc::CrestInventoryItem crest;
     CrestTarget& target = *Host::SceneObject::Create("Target")->AddComponent<CrestTarget>();
     crest.ContactWith(*hero, &target);

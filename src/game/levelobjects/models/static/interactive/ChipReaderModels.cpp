@@ -3,7 +3,17 @@
 #include "game/common/classes/ClassTable.h"
 #include "game/levelobjects/models/common/ports/InPort.h"
 #include "game/levelobjects/models/common/ports/OutPort.h"
+#include "game/core/CMDefines.h"
+#include "game/core/definitions/StoriesItemsDefines.h"
+#include "game/core/progress/ProgressManager.h"
+#include "game/core/ui/chipreader/UIChipReaderPanels.h"
+#include "game/levelobjects/models/heromisc/CodeChipInventoryItem.h"
+#include "game/levelobjects/models/heromisc/StoryChipInventoryItem.h"
 #include "host/content/ClassTableFields.h"
+#include "host/content/Instantiate.h"
+#include "host/core/Lifecycle.h"
+#include "host/core/SceneObject.h"
+#include "nodus/base/Exceptions.h"
 
 namespace Assets::Scripts::LevelObjects::Models::Static::Interactive {
 
@@ -17,18 +27,86 @@ void ChipReaderModel::OnManagedDisable() {
     Primary::OnManagedDisable();
 }
 
+void ChipReaderModel::Read(const Nodus::GuidEx& card) {
+    Core::ProgressManager::SetStoryState(card, Core::ProgressManager::CardState::Read);
+    OnCartridgeInsert.Raise();
+    if (InsertedPort != nullptr) InsertedPort->Execute(card);
+}
+
 void ChipReaderModel::Declare(ClassTable& table) {
     table.Class<ChipReaderModel, Common::PositionedModel>("ChipReaderModel")
         .Field("InsertedPort", &ChipReaderModel::InsertedPort)
         .Field("InteractionAnchor", &ChipReaderModel::InteractionAnchor);
 }
 
+namespace {
+
+// A panel made from the reader's template and lent with the reader as its controller.
+template <class Panel, class Reader> Panel* Lend(Panel* panelTemplate, Reader& reader) {
+    if (panelTemplate == nullptr) throw Nodus::NullReferenceException();
+    Panel* panel = Host::Instantiate(*panelTemplate);
+    panel->Controller = &reader;
+    return panel;
+}
+
+void Destroy(Core::UI::UIHeroInteraction* panel) {
+    if (panel != nullptr) Host::Destroy(&panel->sceneObject());
+}
+
+} // namespace
+
+void StoryChipReaderModel::OnManagedEnable() {
+    ChipReaderModel::OnManagedEnable();
+    mLastSelectedStory = Core::ProgressManager::GetGuidVariable(Core::CMDefines::LastSelectedStoryChipId);
+    const Core::StoriesItemsDefines* stories = Core::StoriesItemsDefines::TryInstance();
+    if (mLastSelectedStory == Nodus::GuidEx::Empty && stories != nullptr && !stories->Items.empty())
+        mLastSelectedStory = stories->Items.front().Id;
+}
+
+void StoryChipReaderModel::ChangeLastSelectedStory(const Nodus::GuidEx& story) {
+    mLastSelectedStory = story;
+    Core::ProgressManager::SetGuidVariable(Core::CMDefines::LastSelectedStoryChipId, story,
+                                           Core::ProgressEventType::Normal);
+}
+
+void StoryChipReaderModel::InsertCartridge(const HeroMisc::StoryChipInventoryItem& card) {
+    // The panel opens on the card inserted last; only a choice on the panel is remembered.
+    mLastSelectedStory = card.Id();
+    Read(card.Id());
+}
+
+Core::UI::UIHeroInteraction* StoryChipReaderModel::GetInteractionInterface(const void*) {
+    mUIInstance = Lend(InteractionUITemplate, *this);
+    return mUIInstance;
+}
+
+void StoryChipReaderModel::ReturnInteractionInterface(Core::UI::UIHeroInteraction* panel) {
+    Destroy(panel);
+    mUIInstance = nullptr;
+}
+
 void StoryChipReaderModel::Declare(ClassTable& table) {
-    table.Class<StoryChipReaderModel, ChipReaderModel>("StoryChipReaderModel");
+    table.Class<StoryChipReaderModel, ChipReaderModel>("StoryChipReaderModel")
+        .Field("InteractionUITemplate", &StoryChipReaderModel::InteractionUITemplate);
+}
+
+void CodeChipReaderModel::InsertCartridge(const HeroMisc::CodeChipInventoryItem& card) {
+    Read(card.Id());
+}
+
+Core::UI::UIHeroInteraction* CodeChipReaderModel::GetInteractionInterface(const void*) {
+    mUIInstance = Lend(InteractionUITemplate, *this);
+    return mUIInstance;
+}
+
+void CodeChipReaderModel::ReturnInteractionInterface(Core::UI::UIHeroInteraction* panel) {
+    Destroy(panel);
+    mUIInstance = nullptr;
 }
 
 void CodeChipReaderModel::Declare(ClassTable& table) {
-    table.Class<CodeChipReaderModel, ChipReaderModel>("CodeChipReaderModel");
+    table.Class<CodeChipReaderModel, ChipReaderModel>("CodeChipReaderModel")
+        .Field("InteractionUITemplate", &CodeChipReaderModel::InteractionUITemplate);
 }
 
 } // namespace Assets::Scripts::LevelObjects::Models::Static::Interactive

@@ -3,16 +3,28 @@
 #include "game/levelobjects/models/common/PositionedModel.h"
 #include "game/levelobjects/models/common/Primary.h"
 #include "game/levelobjects/models/heromisc/IInteracting.h"
+#include "game/levelobjects/models/heromisc/IUIHeroInteraction.h"
 #include "game/levelobjects/models/heromisc/InteractionTrigger.h"
 #include "nodus/base/Event.h"
 #include "nodus/base/GuidEx.h"
 
+namespace Assets::Scripts::Core::UI {
+class UICodeChipReaderPanel;
+class UIStoryChipReaderPanel;
+} // namespace Assets::Scripts::Core::UI
+
+namespace Assets::Scripts::LevelObjects::Models::HeroMisc {
+class CodeChipInventoryItem;
+class StoryChipInventoryItem;
+} // namespace Assets::Scripts::LevelObjects::Models::HeroMisc
+
 namespace Assets::Scripts::LevelObjects::Models::Static::Interactive {
 
-// A reader the hero inserts its cards into: usable whenever the hero is at it. Its panel and the card
-// transfer come with the readers' screens.
+// A reader the hero inserts its cards into: usable whenever the hero is at it. It lends the hero its panel
+// for the reading, made anew at each use.
 class ChipReaderModel : public Common::Primary<Common::PositionedModel>,
-                        public virtual HeroMisc::IInteractingObject {
+                        public virtual HeroMisc::IInteractingObject,
+                        public virtual HeroMisc::IUIHeroInteraction {
 public:
     Nodus::Event<> OnCartridgeInsert;
 
@@ -29,22 +41,53 @@ public:
 
     static void Declare(ClassTable& table);
 
+protected:
+    // The card's state becomes Read, then OnCartridgeInsert and InsertedPort with the card's key.
+    void Read(const Nodus::GuidEx& card);
+
 private:
     HeroMisc::InteractionTrigger mTrigger;
 };
 
-// Takes the hero's story cards.
+// Takes the hero's story cards; its panel opens on the last card chosen or inserted.
 class StoryChipReaderModel : public ChipReaderModel {
 public:
-    Nodus::GuidEx LastSelectedStory;
+    // Editor-set.
+    Core::UI::UIStoryChipReaderPanel* InteractionUITemplate = nullptr;
+
+    const Nodus::GuidEx& LastSelectedStory() const { return mLastSelectedStory; }
+    void SetLastSelectedStory(const Nodus::GuidEx& story) { mLastSelectedStory = story; }
+    // Chosen on the panel: remembered in progress too.
+    void ChangeLastSelectedStory(const Nodus::GuidEx& story);
+    void InsertCartridge(const HeroMisc::StoryChipInventoryItem& card);
+
+    Core::UI::UIHeroInteraction* GetInteractionInterface(const void* sender) override;
+    void ReturnInteractionInterface(Core::UI::UIHeroInteraction* panel) override;
+
+    void OnManagedEnable() override;
 
     static void Declare(ClassTable& table);
+
+private:
+    Nodus::GuidEx mLastSelectedStory;
+    Core::UI::UIStoryChipReaderPanel* mUIInstance = nullptr;
 };
 
-// Takes the hero's code cards.
+// Takes the hero's code cards; its panel shows the digits they reveal.
 class CodeChipReaderModel : public ChipReaderModel {
 public:
+    // Editor-set.
+    Core::UI::UICodeChipReaderPanel* InteractionUITemplate = nullptr;
+
+    void InsertCartridge(const HeroMisc::CodeChipInventoryItem& card);
+
+    Core::UI::UIHeroInteraction* GetInteractionInterface(const void* sender) override;
+    void ReturnInteractionInterface(Core::UI::UIHeroInteraction* panel) override;
+
     static void Declare(ClassTable& table);
+
+private:
+    Core::UI::UICodeChipReaderPanel* mUIInstance = nullptr;
 };
 
 } // namespace Assets::Scripts::LevelObjects::Models::Static::Interactive

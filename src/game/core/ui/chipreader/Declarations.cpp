@@ -1,0 +1,12 @@
+#include "game/core/GameClasses.h"
+
+#include "game/core/ui/chipreader/UIChipReaderPanels.h"
+
+namespace Assets::Scripts {
+
+void DeclareUiChipReader(ClassTable& table) {
+    Core::UI::UICodeChipReaderPanel::Declare(table);
+    Core::UI::UIStoryChipReaderPanel::Declare(table);
+}
+
+} // namespace Assets::Scripts
