@@ -63,7 +63,7 @@ public:
     // Editor-set.
     Views::Gate1View* ViewPart = nullptr;
 
-    virtual bool PlacingLocked() const override { return mState != PortalStates::Opened; }
+    bool PlacingLocked() const override { return mState != PortalStates::Opened; }
     Nodus::Physics::PxBody* Leaf() const { return mGate; }
     Nodus::Physics::PxBody* Base() const { return mBase; }
     Nodus::Vector2f InitialAnchoredPosition() const { return mInitialAnchoredPosition; }
@@ -99,7 +99,7 @@ public:
     // Editor-set.
     Views::Gate2View* ViewPart = nullptr;
 
-    virtual bool PlacingLocked() const override { return mState != PortalStates::Opened; }
+    bool PlacingLocked() const override { return mState != PortalStates::Opened; }
     Nodus::Physics::PxBody* BottomLeaf() const { return mBottomGate; }
     Nodus::Physics::PxBody* TopLeaf() const { return mTopGate; }
     Nodus::Physics::PxBody* BottomBase() const { return mBase1; }
