@@ -44,6 +44,10 @@ void DeclareGameClasses(Host::ClassTable& classes) {
     DeclareStaticPreviews(table);
     DeclareStaticFillers(table);
     DeclareStaticTriggers(table);
+    DeclareStaticObservers(table);
+    DeclareStaticTubes(table);
+    DeclareStaticTraps(table);
+    DeclareStaticMechanisms(table);
 }
 
 void DeclareDefinitionClasses(Host::ClassTable& classes) {

@@ -58,6 +58,10 @@ void DeclareStaticLamps(ClassTable& table);
 void DeclareStaticPreviews(ClassTable& table);
 void DeclareStaticFillers(ClassTable& table);
 void DeclareStaticTriggers(ClassTable& table);
+void DeclareStaticObservers(ClassTable& table);
+void DeclareStaticTubes(ClassTable& table);
+void DeclareStaticTraps(ClassTable& table);
+void DeclareStaticMechanisms(ClassTable& table);
 void DeclareDefinitions(ClassTable& table);
 void DeclareLocalization(ClassTable& table);
 

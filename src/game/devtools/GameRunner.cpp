@@ -24,6 +24,7 @@
 #include "game/devtools/InteractionReport.h"
 #include "game/devtools/InterfaceReport.h"
 #include "game/devtools/LanguageReport.h"
+#include "game/devtools/MechanismReport.h"
 #include "game/devtools/ScreenControlsReport.h"
 #include "game/devtools/ScriptDevices.h"
 #include "game/devtools/SignalTrace.h"
@@ -430,6 +431,8 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     const Host::Ref<HeroProbe> heroProbe = playLevel != nullptr ? &HeroProbe::Attach(*playLevel) : nullptr;
     std::optional<HurtReport> hurt;
     if (playLevel != nullptr) hurt.emplace(*playLevel, engine.classes());
+    std::optional<MechanismReport> mechanisms;
+    if (playLevel != nullptr) mechanisms.emplace(*playLevel);
 
     const double playStart = engine.time().unscaledTimeAsDouble();
     if (menus) menus->StartPlay(playStart);
@@ -495,6 +498,8 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
         if (const auto inventory = InteractionReport::InventoryLine(*playLevel)) out << *inventory << "\n";
         for (const std::string& line : uses.Lines()) out << line << "\n";
         for (const std::string& line : uses.DoorWalkLines()) out << line << "\n";
+        if (mechanisms && !routes.RouteTaken())
+            for (const std::string& line : mechanisms->Lines()) out << line << "\n";
         if (const auto* walker = playLevel->Root != nullptr
                                      ? playLevel->Root->GetComponentInChildren<TestWalkerModel>()
                                      : nullptr) {

@@ -3,6 +3,7 @@
 #include "game/core/CMDefinesProgress.h"
 #include "game/core/gameplay/Level.h"
 #include "game/core/progress/ProgressManager.h"
+#include "game/core/storage/UserLevelsInfo.h"
 #include "game/levelobjects/models/heromisc/HeroInteraction.h"
 #include "game/levelobjects/models/heromisc/HeroModel.h"
 #include "game/levelobjects/models/heromisc/inventory/InventoryItems.h"
@@ -93,6 +94,21 @@ TEST_F(HeroProgressTest, InTheWorkshopTheHeroCarriesTheLootTotalTheQuestItemsAnd
     EXPECT_EQ(Carried<HeroMisc::QuestItemInventoryItem>(hero, &Glue::GumFound), 0);
     ProgressManager::SetStoryState(StoryCard, CardState::Read);
     EXPECT_EQ(Carried<HeroMisc::StoryChipInventoryItem>(hero, &StoryCard), 0);
+}
+
+// The loot a passed level recorded is what the hero carries in the hub, and paying into a repair re-reads it.
+TEST_F(HeroProgressTest, TheWorkshopsLootIsTheRecordedTotalLessWhatRepairsTook) {
+    Core::ApplicationController& application = StartApplication();
+    ASSERT_NE(application.UserLevelsInfo(), nullptr);
+    application.UserLevelsInfo()->SetLevelPassed(PlayLevel, 10.0f, 12, {});
+    HeroMisc::HeroModel& hero = Hero(Progress::WorkshopLevelId);
+    const HeroMisc::EquipmentInventoryItem* loot = nullptr;
+    for (const auto& item : hero.Inventory())
+        if (auto* found = dynamic_cast<const HeroMisc::EquipmentInventoryItem*>(item.get())) loot = found;
+    ASSERT_NE(loot, nullptr);
+    EXPECT_EQ(loot->AvailableCount(), 12);
+    ProgressManager::SetIntVariable(Progress::Part3::Flooding::PumpRepair, 5, ProgressEventType::Normal);
+    EXPECT_EQ(loot->AvailableCount(), 7);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "game/core/CMDefines.h"
 
+#include <string>
+
 namespace Assets::Scripts::LevelObjects::Models::Bullets {
 
 // A shooter's editor-set strength and lifetime of its projectiles.
@@ -41,6 +43,18 @@ public:
     virtual ~IInitLifetime() = default;
     // Seconds.
     virtual float GetLifetime() const = 0;
+};
+
+class IInitLabel {
+public:
+    virtual ~IInitLabel() = default;
+    virtual std::string GetLabel() const = 0;
+};
+
+class IInitPushing {
+public:
+    virtual ~IInitPushing() = default;
+    virtual bool GetPushing() const = 0;
 };
 
 } // namespace Assets::Scripts::LevelObjects::Models::Bullets

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "game/levelobjects/models/common/DamageContracts.h"
+#include "game/levelobjects/models/common/ICreateSurfacePressure.h"
 #include "game/levelobjects/models/common/ILabel.h"
 #include "game/levelobjects/models/common/PhysicalModel.h"
 #include "game/levelobjects/models/common/Primary.h"
 #include "game/levelobjects/models/mobs/IGarbageBriquetteModel.h"
 #include "game/levelobjects/models/mobs/IPushing.h"
+#include "game/levelobjects/models/mobs/IUnbreakable.h"
 #include "game/levelobjects/models/strategies/ICustomVelocityAffector.h"
 #include "game/levelobjects/models/strategies/ISpeedControl.h"
 #include "game/levelobjects/models/strategies/StrategiesFwd.h"
@@ -26,6 +28,8 @@ class GarbageBriquetteModel : public Common::Primary<Common::PhysicalModel>,
                               public virtual Common::IPressureDamageSource,
                               public virtual Common::IPressureDamageTaker,
                               public virtual IPushing,
+                              public virtual IUnbreakable,
+                              public virtual Common::ICreateSurfacePressure,
                               public virtual Strategies::ISpeedControl,
                               public virtual IGarbageBriquetteModel {
 public:
@@ -57,6 +61,7 @@ public:
 
     bool GetPushing() const override { return mPushing; }
     void SetPushing(bool value) override { mPushing = value; }
+    bool GetUnbreakable() const override { return mUnbreakable; }
 
     void AddSpeedOneFrame(const Nodus::Vector2f& speed) override;
     void AddSpeed(const Nodus::Vector2f& speed) override;

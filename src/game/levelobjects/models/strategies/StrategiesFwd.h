@@ -6,6 +6,7 @@ namespace Assets::Scripts::LevelObjects::Models::Strategies {
 class BallLightingStrategy;
 class GarbageBriquetteStrategy;
 class ItemLandingStandardStrategy;
+class LandingStandardStrategy;
 class ManagedObjectBehaviorStrategyDirection;
 class ManagedObjectBehaviorStrategyFlip;
 class MagnetStrategy;

@@ -132,6 +132,16 @@ protected:
         return static_cast<int>(std::count(journal.begin(), journal.end(), entry));
     }
 
+    // The port entries journalled so far, without their "port " prefix; the journal starts again.
+    std::vector<std::string> Ports() {
+        std::vector<std::string> seen;
+        for (const std::string& entry : journal)
+            if (entry.rfind("port ", 0) == 0) seen.push_back(entry.substr(5));
+        journal.clear();
+        times.clear();
+        return seen;
+    }
+
     template <class Item> Item* Carried() const {
         for (const auto& entry : hero->Inventory())
             if (auto* item = dynamic_cast<Item*>(entry.get())) return item;

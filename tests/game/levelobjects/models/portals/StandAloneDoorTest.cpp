@@ -21,15 +21,6 @@ protected:
         Tick();
     }
 
-    std::vector<std::string> Ports() {
-        std::vector<std::string> seen;
-        for (const std::string& entry : journal)
-            if (entry.rfind("port ", 0) == 0) seen.push_back(entry.substr(5));
-        journal.clear();
-        times.clear();
-        return seen;
-    }
-
     DoorModelEx* door = nullptr;
     std::vector<float> conditions;
 };

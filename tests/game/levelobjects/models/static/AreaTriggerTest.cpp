@@ -45,15 +45,6 @@ protected:
         return level->PxScene()->CreateBody({-0.1f, -0.1f, 0.1f, 0.1f}, owner.Position(), {},
                                             Nodus::Physics::PxLayer::Body, &owner);
     }
-
-    std::vector<std::string> Ports() {
-        std::vector<std::string> seen;
-        for (const std::string& entry : journal)
-            if (entry.rfind("port ", 0) == 0) seen.push_back(entry.substr(5));
-        journal.clear();
-        times.clear();
-        return seen;
-    }
 };
 
 TEST_F(AreaTriggerTest, CountsWatchedBodiesAndSignalsTheFirstArrivalAndTheLastDeparture) {

@@ -50,12 +50,7 @@ protected:
     // The ports heard since the last call, in order.
     std::vector<std::string> Heard() {
         Tick();
-        std::vector<std::string> seen;
-        for (const std::string& entry : journal)
-            if (entry.rfind("port ", 0) == 0) seen.push_back(entry.substr(5));
-        journal.clear();
-        times.clear();
-        return seen;
+        return Ports();
     }
 
     static std::string Text(const GuidEx& id) { return LocalizationManager::GetText(id); }

@@ -3,6 +3,10 @@
 #include "game/levelobjects/models/mobs/LaserModel.h"
 #include "game/levelobjects/models/static/previews/LaserPreview.h"
 #include "game/levelobjects/models/static/previews/NpcPreview.h"
+#include "game/levelobjects/models/static/previews/SnarePreview.h"
+#include "game/levelobjects/models/static/traps/SpikesModel.h"
+#include "nodus/statemachine/scene/ISmMachine.h"
+#include "nodus/statemachine/storage/SmValueCells.h"
 #include "host/content/TextAsset.h"
 #include "host/core/Engine.h"
 #include "host/platform/Application.h"
@@ -154,6 +158,47 @@ TEST_F(PreviewTest, TheLaserPreviewSetsTheGunStraightAheadAtOnce) {
     Tick();
     EXPECT_TRUE(Signals().empty());
     EXPECT_FALSE(Logs(Host::LogKind::Exception).empty());
+}
+
+// The snare preview arms its snare at once and every three seconds after, leaving the character's ports alone.
+TEST_F(PreviewTest, TheSnarePreviewArmsItsSnareEveryThreeSeconds) {
+    const auto definition = std::make_unique<Host::TextAsset>(
+        R"({"Storage": [{"Name": "Actively", "StartingValue": false}, {"Name": "Death", "StartingValue": false},
+            {"Name": "PhysicalDamage", "StartingValue": 0.0}, {"Name": "AttackTime", "StartingValue": 0.0},
+            {"Name": "ReloadTime", "StartingValue": 0.0}], "Layers": []})");
+    auto& spikes = Add<Static::SpikesModel>("Spikes");
+    spikes.Rect->SetMinX(-0.5f);
+    spikes.Rect->SetMaxX(0.5f);
+    spikes.Rect->SetMinY(-0.5f);
+    spikes.Rect->SetMaxY(0.5f);
+    spikes.StateMachine = definition.get();
+    auto* preview = spikes.sceneObject().AddComponent<Static::SnarePreview>();
+    preview->Model = &spikes;
+    preview->CustomViewMode = true;
+    preview->CameraMode = PreviewCameraMode::Sector45;
+    BringUp();
+    GameplayTests::TraceModel witness;
+    auto handle = level->SmScene()->GetMachine(witness, spikes);
+    auto& actively = handle->GetBool("Actively");
+    const double start = engine.time().timeAsDouble();
+    preview->StartRoutine(preview->Preview(camera));
+    EXPECT_EQ(camera.Asked, std::vector<std::string>{"mode 1"});
+    EXPECT_TRUE(actively.Get());
+    actively.Set(false);
+    RunUntil(start + 2.9);
+    EXPECT_FALSE(actively.Get());
+    RunUntil(start + 3.1);
+    EXPECT_TRUE(actively.Get());
+    actively.Set(false);
+    RunUntil(start + 6.1);
+    EXPECT_TRUE(actively.Get());
+    EXPECT_TRUE(Signals().empty());
+
+    // Without its snare the preview fails at once.
+    auto* alone = character.sceneObject().AddComponent<Static::SnarePreview>();
+    alone->StartRoutine(alone->Preview(camera));
+    EXPECT_FALSE(Logs(Host::LogKind::Exception).empty());
+    handle->Dispose();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "game/levelobjects/models/static/previews/LaserPreview.h"
 #include "game/levelobjects/models/static/previews/NpcPreview.h"
+#include "game/levelobjects/models/static/previews/SnarePreview.h"
 
 namespace Assets::Scripts {
 
@@ -10,6 +11,7 @@ void DeclareStaticPreviews(ClassTable& table) {
     NpcPreview::Declare(table);
     LaserPreview::Declare(table);
     StaticPreviewWithOnOff::Declare(table);
+    SnarePreview::Declare(table);
 }
 
 } // namespace Assets::Scripts

@@ -9,10 +9,14 @@
 namespace Assets::Scripts::LevelObjects::Models::Static {
 
 Host::Routine NpcPreview::Preview(IPreviewScene& scene) {
+    SetUpCamera(scene);
+    co_await SwitchOnAndOff();
+}
+
+void NpcPreview::SetUpCamera(IPreviewScene& scene) const {
     if (CustomViewMode) scene.SetCameraRotationMode(CameraMode);
     if (CustomCameraPose) scene.SetCustomCameraPose(VerticalOffset, HorizontalOffset, LookAngle);
     if (CustomCameraDepth) scene.SetCustomCameraDepth(CameraDepth);
-    co_await SwitchOnAndOff();
 }
 
 Host::Routine NpcPreview::SwitchOnAndOff() {

@@ -30,6 +30,8 @@ public:
     static void Declare(ClassTable& table);
 
 protected:
+    // The camera as the editor asked.
+    void SetUpCamera(IPreviewScene& scene) const;
     Host::Routine SwitchOnAndOff();
 };
 

@@ -1,5 +1,6 @@
 #include "game/core/GameClasses.h"
 
+#include "game/levelobjects/models/static/SecretModel.h"
 #include "game/levelobjects/models/static/triggers/TriggerModels.h"
 
 namespace Assets::Scripts {
@@ -10,6 +11,7 @@ void DeclareStaticTriggers(ClassTable& table) {
     TriggerModel::Declare(table);
     SpeedCorrectionModel::Declare(table);
     TriggerModelEx::Declare(table);
+    SecretModel::Declare(table);
 }
 
 } // namespace Assets::Scripts

@@ -1,0 +1,55 @@
+#include "game/devtools/MechanismReport.h"
+
+#include "game/core/gameplay/Level.h"
+#include "game/levelobjects/models/static/mechanisms/JumperModel.h"
+#include "game/levelobjects/models/static/mechanisms/TransporterModel.h"
+#include "host/core/SceneObject.h"
+#include "nodus/base/Math.h"
+
+#include <fmt/format.h>
+
+namespace Assets::Scripts::DevTools {
+
+using LevelObjects::Models::Static::JumperModel;
+using LevelObjects::Models::Static::TransporterModel;
+
+MechanismReport::MechanismReport(Core::Gameplay::Level& level) {
+    std::vector<JumperModel*> pads;
+    level.GetObjects(pads);
+    // The pads' events hold pointers into the list: its size is fixed before the first subscription.
+    mPads.resize(pads.size());
+    for (std::size_t i = 0; i < pads.size(); ++i) {
+        Pad& pad = mPads[i];
+        pad.Model = pads[i];
+        pad.StartToken = pads[i]->OnStartMoveUp.Add([&pad] { ++pad.Launches; });
+        pad.MoveToken = pads[i]->OnMoveUp.Add([&pad](float) {
+            if (pad.Model) pad.Longest = Nodus::Math::Max(pad.Longest, pad.Model->Length());
+        });
+    }
+    std::vector<TransporterModel*> belts;
+    level.GetObjects(belts);
+    for (TransporterModel* belt : belts) mBelts.emplace_back(belt);
+}
+
+MechanismReport::~MechanismReport() {
+    for (Pad& pad : mPads)
+        if (JumperModel* model = pad.Model.get()) {
+            model->OnStartMoveUp.Remove(pad.StartToken);
+            model->OnMoveUp.Remove(pad.MoveToken);
+        }
+}
+
+std::vector<std::string> MechanismReport::Lines() const {
+    std::vector<std::string> lines;
+    for (const Pad& pad : mPads)
+        if (const JumperModel* model = pad.Model.get())
+            lines.push_back(fmt::format("launch pad {}: launches {}, longest column {:.3f}",
+                                        model->sceneObject().name(), pad.Launches, pad.Longest));
+    for (const Host::Ref<TransporterModel>& ref : mBelts)
+        if (const TransporterModel* belt = ref.get())
+            lines.push_back(fmt::format("conveyor {}: surface speed {:.3f} ({})", belt->sceneObject().name(),
+                                        belt->DerivedSpeed, belt->IsWorking() ? "working" : "stopped"));
+    return lines;
+}
+
+} // namespace Assets::Scripts::DevTools

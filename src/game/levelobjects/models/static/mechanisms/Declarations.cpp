@@ -1,0 +1,20 @@
+#include "game/core/GameClasses.h"
+
+#include "game/levelobjects/models/static/mechanisms/FanModel.h"
+#include "game/levelobjects/models/static/mechanisms/JumperModel.h"
+#include "game/levelobjects/models/static/mechanisms/TransporterModel.h"
+#include "game/levelobjects/models/static/mechanisms/TurnLedgeModel.h"
+#include "game/levelobjects/models/static/mechanisms/WelderModel.h"
+
+namespace Assets::Scripts {
+
+void DeclareStaticMechanisms(ClassTable& table) {
+    using namespace LevelObjects::Models::Static;
+    JumperModel::Declare(table);
+    TurnLedgeModel::Declare(table);
+    FanModel::Declare(table);
+    TransporterModel::Declare(table);
+    WelderModel::Declare(table);
+}
+
+} // namespace Assets::Scripts

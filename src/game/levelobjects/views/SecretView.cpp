@@ -1,0 +1,34 @@
+#include "game/levelobjects/views/SecretView.h"
+
+#include "game/common/classes/ClassTable.h"
+#include "game/levelobjects/models/static/SecretModel.h"
+#include "host/content/ClassTableFields.h"
+#include "host/particles/ParticleSystem.h"
+
+namespace Assets::Scripts::LevelObjects::Views {
+
+void SecretView::OnManagedEnable() {
+    OnManagedDisable();
+    if (Model == nullptr) return;
+    mFollowed = Model;
+    mToken = Model->OnSecretFirstFound.Add([this] { OnFound(); });
+}
+
+void SecretView::OnManagedDisable() {
+    if (mFollowed != nullptr) mFollowed->OnSecretFirstFound.Remove(mToken);
+    mFollowed = nullptr;
+    mToken = 0;
+}
+
+void SecretView::OnFound() {
+    ++mFoundCount;
+    if (FoundEffect != nullptr) FoundEffect->Play();
+}
+
+void SecretView::Declare(ClassTable& table) {
+    table.Class<SecretView>("SecretView")
+        .Field("Model", &SecretView::Model)
+        .Field("FoundEffect", &SecretView::FoundEffect);
+}
+
+} // namespace Assets::Scripts::LevelObjects::Views

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/common/classes/ClassTableFwd.h"
+#include "game/levelobjects/models/common/ISecondary.h"
+#include "host/core/Fwd.h"
+#include "host/core/SceneComponent.h"
+#include "nodus/base/Event.h"
+
+namespace Host {
+class ParticleSystem;
+}
+
+namespace Assets::Scripts::LevelObjects::Models::Static {
+class SecretModel;
+}
+
+namespace Assets::Scripts::LevelObjects::Views {
+
+// Plays the found effect when its secret is found in the run.
+class SecretView : public Host::SceneComponent, public Models::Common::ISecondary {
+public:
+    Models::Static::SecretModel* Model = nullptr;
+    Host::ParticleSystem* FoundEffect = nullptr;
+
+    // Times the effect was started.
+    int FoundCount() const { return mFoundCount; }
+
+    void OnManagedEnable() override;
+    void OnManagedDisable() override;
+    void Rebuild() override {}
+
+    static void Declare(ClassTable& table);
+
+private:
+    void OnFound();
+
+    Models::Static::SecretModel* mFollowed = nullptr;
+    Nodus::EventToken mToken = 0;
+    int mFoundCount = 0;
+};
+
+} // namespace Assets::Scripts::LevelObjects::Views

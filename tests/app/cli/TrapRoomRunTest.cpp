@@ -1,0 +1,44 @@
+#include "app/cli/CogmireProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The trap room without input: the conveyor carries the hero right onto the launch pad, which waits a second,
+// runs its column out by 2 and throws the hero up; the fan's column above the pad blows it right onto the
+// ledge, whose top is 4 above the belt.
+TEST(TrapRoomRunTest, TheConveyorAndTheLaunchPadPutTheHeroOnTheLedge) {
+    const fs::path root = fs::temp_directory_path() / ("cogmire-trap-room-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    const fs::path content = fs::path(COGMIRE_SOURCE_DIR) / "content";
+    const AppTests::Result run = AppTests::Cogmire("run --content " + AppTests::Quoted(content) + " --data " +
+                                                   AppTests::Quoted(root / "data") + " --level TrapRoom --seconds 6");
+    EXPECT_EQ(run.code, 0) << run.out;
+    std::smatch hero;
+    ASSERT_TRUE(std::regex_search(
+        run.out, hero,
+        std::regex(R"(\nhero at \((\d+\.\d+), (\d+\.\d+)\), started at \((\d+\.\d+), (\d+\.\d+)\), highest y (\d+\.\d+), .*jumps 0, landings 1,)")))
+        << run.out;
+    // Standing on the ledge (x 9.5 .. 16.5, top 6), past the pad (x 8 .. 9).
+    EXPECT_GT(std::stof(hero[1]), 9.5f) << run.out;
+    EXPECT_LT(std::stof(hero[1]), 16.5f) << run.out;
+    EXPECT_NEAR(std::stof(hero[2]), 6.5f, 0.01f) << run.out;
+    EXPECT_NEAR(std::stof(hero[4]), 2.5f, 0.01f) << run.out;
+    EXPECT_GT(std::stof(hero[5]) - std::stof(hero[4]), 2.5f) << run.out;
+    EXPECT_NE(run.out.find("\nlaunch pad LaunchPad: launches 1, longest column 2.000\n"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("\nconveyor Conveyor: surface speed 1.500 (working)\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\ncreated during play: none\ndestroyed during play: none\n"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
+    fs::remove_all(root);
+}
+
+} // namespace
