@@ -114,9 +114,15 @@ protected:
         return nlohmann::json::parse(in);
     }
 
-    // The hero's definition without the parameter of that name.
-    static std::string DefinitionWithout(const std::string& name) {
+    // The hero's definition without the parameter of that name, and without the layer of that name, if any.
+    static std::string DefinitionWithout(const std::string& name, const std::string& layer = {}) {
         nlohmann::json machine = HeroDefinition();
+        auto& layers = machine["Layers"];
+        for (auto it = layers.begin(); it != layers.end(); ++it)
+            if ((*it)["Name"] == layer) {
+                layers.erase(it);
+                break;
+            }
         auto& storage = machine["Storage"];
         for (auto it = storage.begin(); it != storage.end(); ++it)
             if ((*it)["Name"] == name) {

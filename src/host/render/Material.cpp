@@ -15,7 +15,8 @@ template <class Map, class Value> Value Lookup(const Map& map, std::string_view 
 } // namespace
 
 Material::Material(const Material& source)
-    : Asset(), shader(source.shader), keywords(source.keywords), color(source.color), mFloats(source.mFloats),
+    : Asset(), shader(source.shader), keywords(source.keywords), color(source.color),
+      renderQueue(source.renderQueue), mFloats(source.mFloats),
       mVectors(source.mVectors), mColors(source.mColors), mTextures(source.mTextures) {
     SetName(source.name());
 }
@@ -61,7 +62,8 @@ void Material::Declare(ClassTable& table) {
     table.Class<Material>("Material")
         .Field("shader", &Material::shader)
         .Field("keywords", &Material::keywords)
-        .Field("color", &Material::color);
+        .Field("color", &Material::color)
+        .Field("renderQueue", &Material::renderQueue);
 }
 
 } // namespace Host

@@ -26,6 +26,8 @@ public:
     std::string shader;
     std::vector<std::string> keywords;
     Color color = Color::white();
+    // The order it is drawn in; -1: the shader's own.
+    int renderQueue = -1;
 
     void EnableKeyword(std::string_view keyword);
     void DisableKeyword(std::string_view keyword);

@@ -5,7 +5,7 @@
 namespace Host {
 
 void Mesh::Declare(ClassTable& table) {
-    table.Class<Mesh>("Mesh").Field("vertices", &Mesh::vertices).Field("triangles", &Mesh::triangles);
+    table.Class<Mesh>("Mesh").Field("vertices", &Mesh::vertices).Field("uv", &Mesh::uv).Field("triangles", &Mesh::triangles);
 }
 
 } // namespace Host

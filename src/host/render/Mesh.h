@@ -2,6 +2,7 @@
 
 #include "host/content/Asset.h"
 #include "host/core/Fwd.h"
+#include "host/core/Vector2.h"
 #include "host/core/Vector3.h"
 
 #include <cstdint>
@@ -13,7 +14,15 @@ namespace Host {
 class Mesh : public Asset {
 public:
     std::vector<Vector3> vertices;
+    // One texture coordinate per vertex, or none.
+    std::vector<Vector2> uv;
     std::vector<std::int32_t> triangles;
+    // Cleared by UploadMeshData when asked: then the game may no longer read the geometry back.
+    bool isReadable = true;
+
+    void UploadMeshData(bool markNoLongerReadable) {
+        if (markNoLongerReadable) isReadable = false;
+    }
 
     std::size_t vertexCount() const { return vertices.size(); }
 

@@ -15,6 +15,19 @@ std::vector<Renderer*>& Registry() {
 
 } // namespace
 
+Renderer::Renderer() = default;
+Renderer::~Renderer() = default;
+
+Material* Renderer::material() {
+    if (mInstance == nullptr) {
+        Material* shared = sharedMaterial();
+        mInstance = shared != nullptr ? std::make_unique<Material>(*shared) : std::make_unique<Material>();
+        if (sharedMaterials.empty()) sharedMaterials.push_back(mInstance.get());
+        else sharedMaterials.front() = mInstance.get();
+    }
+    return mInstance.get();
+}
+
 const std::vector<Renderer*>& Renderer::Enabled() {
     return Registry();
 }

@@ -2,8 +2,10 @@
 
 #include "host/core/Fwd.h"
 #include "host/core/SceneComponent.h"
+#include "host/render/MaterialPropertyBlock.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace Host {
@@ -15,10 +17,23 @@ class Material;
 // enabled renderer whose object's layer it shows, and the renderer counts those draws.
 class Renderer : public SceneComponent {
 public:
+    Renderer();
+    ~Renderer() override;
+
     std::vector<Material*> sharedMaterials;
 
     // The first material, or none.
     Material* sharedMaterial() const { return sharedMaterials.empty() ? nullptr : sharedMaterials.front(); }
+
+    // This renderer's own copy of its first material, made on first use and drawn from then on; changing it
+    // leaves the shared one as it is.
+    Material* material();
+
+    // Replaces the renderer's block by a copy of the one given.
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { mPropertyBlock = block; }
+    // Copies the renderer's block into the one given; an empty one when none was set.
+    void GetPropertyBlock(MaterialPropertyBlock& block) const { block = mPropertyBlock; }
+    bool HasPropertyBlock() const { return !mPropertyBlock.isEmpty(); }
 
     int drawCount() const { return mDrawCount; }
     // The camera that drew it last; none before its first draw.
@@ -40,6 +55,8 @@ private:
 
     void RecordDraw(const Camera& camera);
 
+    std::unique_ptr<Material> mInstance;
+    MaterialPropertyBlock mPropertyBlock;
     int mDrawCount = 0;
     const Camera* mLastCamera = nullptr;
 };

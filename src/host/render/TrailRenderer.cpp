@@ -8,7 +8,9 @@ void TrailRenderer::Declare(ClassTable& table) {
     table.Class<TrailRenderer, Renderer>("TrailRenderer")
         .Field("time", &TrailRenderer::time)
         .Field("widthMultiplier", &TrailRenderer::widthMultiplier)
-        .Field("emitting", &TrailRenderer::emitting);
+        .Field("emitting", &TrailRenderer::emitting)
+        .Field("startColor", &TrailRenderer::startColor)
+        .Field("endColor", &TrailRenderer::endColor);
 }
 
 } // namespace Host

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/core/Color.h"
 #include "host/core/Fwd.h"
 #include "host/render/Renderer.h"
 
@@ -12,6 +13,8 @@ public:
     float time = 5.0f;
     float widthMultiplier = 1.0f;
     bool emitting = true;
+    Color startColor = Color::white();
+    Color endColor = Color::white();
 
     static void Declare(ClassTable& table);
 };

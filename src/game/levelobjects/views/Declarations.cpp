@@ -5,6 +5,9 @@
 #include "game/levelobjects/views/ObserverViews.h"
 #include "game/levelobjects/views/PortalViews.h"
 #include "game/levelobjects/views/SecretView.h"
+#include "game/levelobjects/views/items/FermaGunViewItem.h"
+#include "game/levelobjects/views/items/HelmViewItem.h"
+#include "game/levelobjects/views/items/ViewItem.h"
 
 namespace Assets::Scripts {
 
@@ -18,6 +21,11 @@ void DeclareViews(ClassTable& table) {
     LevelObjects::Views::SecretView::Declare(table);
     LevelObjects::Views::ObserverFrontView::Declare(table);
     LevelObjects::Views::ObserverSideView::Declare(table);
+    LevelObjects::Views::ViewItem::Declare(table);
+    LevelObjects::Views::CrestViewItem::Declare(table);
+    LevelObjects::Views::HairViewItem::Declare(table);
+    LevelObjects::Views::HelmViewItem::Declare(table);
+    LevelObjects::Views::FermaGunViewItem::Declare(table);
 }
 
 } // namespace Assets::Scripts

@@ -53,7 +53,8 @@ std::size_t Marked(const HeroModel& hero) {
     return static_cast<std::size_t>(std::count(hero.Visibility.begin(), hero.Visibility.end(), true));
 }
 
-// A definition that lacks one name (none that its own expressions use) stops the enable where that name is
+// A definition that lacks one name (none that its own expressions use: the shot button goes with the layer that
+// reads it) stops the enable where that name is
 // taken: the hero's own handles at step 4 (after the body, the height and the filter), the strategy's at its
 // own enable in step 7 (after the subscriptions and the slots), the parts' in their own enables, which leave
 // the hero up.
@@ -63,16 +64,17 @@ TEST_F(HeroTest, AMissingNameStopsTheEnableWhereItIsTaken) {
         bool slots;
         bool stepping;
         bool levelArea;
+        const char* layer = "";
     };
     const Case cases[] = {
         {"FrameTakePressureDamage", false, false, false},
         {"Emptiness", true, false, false},
-        {"ButtonCreateFerma", true, true, true},
+        {"ButtonCreateFerma", true, true, true, "Weapon"},
         {"CanInteract", true, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Up(DefinitionWithout(c.name));
+        Up(DefinitionWithout(c.name, c.layer));
         const auto exceptions = Exceptions();
         ASSERT_EQ(exceptions.size(), 1u);
         EXPECT_EQ(exceptions[0], std::string("parameter not found: ") + c.name);

@@ -165,7 +165,8 @@ TEST_F(HeroTest, TheShotUsesTheRightHandToolThenTellsOfTheShot) {
     hero->UseMainWeaponOnShot();
     EXPECT_EQ(order, (std::vector<std::string>{"Shot", "Update"}));
     EXPECT_FALSE(tool->IsUsing());
-    EXPECT_EQ(charges->Count(), 3);
+    // The tool, loaded from the charges, placed one block.
+    EXPECT_EQ(charges->Count(), 2);
 }
 
 // The helm, from pickup to loss: the use marks a unit and makes the Defence; the first routed hit starts the

@@ -7,7 +7,10 @@
 #include "game/levelobjects/models/heromisc/QuestItemInventoryItem.h"
 #include "game/levelobjects/models/heromisc/StoryChipInventoryItem.h"
 #include "game/levelobjects/models/heromisc/inventory/IFermaGunAmmo.h"
+#include "game/levelobjects/models/common/DamageContracts.h"
 #include "nodus/base/GuidEx.h"
+#include "nodus/base/Vector2f.h"
+#include "nodus/base/Vector2i.h"
 
 #include <cstdint>
 
@@ -39,6 +42,10 @@ public:
     static const Nodus::GuidEx DefaultId;
 
     explicit ChargeInventoryItem(std::int32_t count) : InventoryItem(DefaultId, count) {}
+    ~ChargeInventoryItem() override { OnDisposed.Raise(this); }
+
+    // A tool loaded from a charger may outlive it: it hears here that its charges are gone.
+    Nodus::Event<ChargeInventoryItem*> OnDisposed;
 
     void Use(HeroModel& owner) override;
     void Use([[maybe_unused]] FermaGunInventoryItem& target, HeroModel& owner) { Use(owner); }
@@ -74,10 +81,50 @@ public:
     const HeroWeaponType WeaponType;
 };
 
-// The girder tool, worn in the right hand.
-class FermaGunInventoryItem : public WeaponInventoryItem {
+enum class FermaGunShotActionType : std::int32_t {
+    // No charge left.
+    None = 0,
+    CreateFerma = 1,
+    // The target cell is taken.
+    BlockSet = 2,
+    // The target cell held a girder block, which was hit.
+    DestroyFerma = 3,
+};
+
+// The girder tool, worn in the right hand: a shot places a girder block in the cell in front of the hero, or
+// breaks the one there, spending one charge of its source per block placed.
+class FermaGunInventoryItem : public WeaponInventoryItem, public virtual Common::IDamageSource {
 public:
     FermaGunInventoryItem() : WeaponInventoryItem(HeroWeaponType::Main) {}
+    ~FermaGunInventoryItem() override;
+
+    Nodus::Event<> OnLoadStateChanged;
+    // The object that took the cell (none when nothing did), and what the shot did.
+    Nodus::Event<Common::Model*, FermaGunShotActionType> OnShot;
+
+    IFermaGunAmmo* Ammo() const { return mAmmo; }
+    ChargeInventoryItem* UsingCharges() const { return mUsingCharges; }
+    // The charge item exists and has a charge available.
+    bool IsLoaded() const;
+
+    // Takes the source's charge item and follows its count.
+    void Load(IFermaGunAmmo* ammo);
+    void Use(HeroModel& owner) override;
+    // Places a block from the hero view's template at once.
+    void CreateFerma(HeroModel& owner, const Nodus::Vector2f& position);
+
+    // The cell a shot of a hero at that place aims at.
+    static Nodus::Vector2i TargetCell(const Nodus::Vector2f& position, bool mirrored, bool crouching);
+
+private:
+    void UsingCharges_OnCountChanged();
+    void Unfollow();
+
+    bool mIsLoaded = false;
+    IFermaGunAmmo* mAmmo = nullptr;
+    ChargeInventoryItem* mUsingCharges = nullptr;
+    Nodus::EventToken mCountToken = 0;
+    Nodus::EventToken mDisposedToken = 0;
 };
 
 // Worn on the head: a head punch hurts what takes crest damage.

@@ -7,6 +7,7 @@
 #include "game/levelobjects/models/static/interactive/LeverModel.h"
 #include "game/levelobjects/models/static/interactive/LevelSelectorModel.h"
 #include "game/levelobjects/models/static/interactive/RepairModel.h"
+#include "game/levelobjects/models/static/interactive/SensorModel.h"
 #include "game/levelobjects/models/static/interactive/TalkWithNpcModel.h"
 #include "game/levelobjects/models/static/interactive/WiringCabinetModel.h"
 
@@ -27,6 +28,7 @@ void DeclareStaticInteractive(ClassTable& table) {
     ChipReaderModel::Declare(table);
     StoryChipReaderModel::Declare(table);
     CodeChipReaderModel::Declare(table);
+    SensorModel::Declare(table);
 }
 
 } // namespace Assets::Scripts
