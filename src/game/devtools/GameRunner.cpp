@@ -22,6 +22,7 @@
 #include "game/devtools/HeroProbe.h"
 #include "game/devtools/HurtReport.h"
 #include "game/devtools/InteractionReport.h"
+#include "game/devtools/HudReport.h"
 #include "game/devtools/InterfaceReport.h"
 #include "game/devtools/LanguageReport.h"
 #include "game/devtools/MechanismReport.h"
@@ -435,6 +436,7 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     if (playLevel != nullptr) mechanisms.emplace(*playLevel);
 
     const double playStart = engine.time().unscaledTimeAsDouble();
+    HudReport hud(*controller, out, playStart);
     if (menus) menus->StartPlay(playStart);
     languages.StartPlay(playStart);
     const int stepsBefore =
@@ -451,6 +453,7 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
         input.Feed(lastFrameStart);
         engine.tasks().WaitForWorkerJobs(std::chrono::seconds(30));
         loop.RunFrame();
+        hud.Poll();
         results.Poll();
         if (routes.Poll())
             if (auto* next = dynamic_cast<Core::Gameplay::Level*>(controller->ActiveLevel())) {

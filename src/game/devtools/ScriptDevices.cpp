@@ -1,5 +1,7 @@
 #include "game/devtools/ScriptDevices.h"
 
+#include "host/platform/Application.h"
+
 #include "game/core/input/InputManager.h"
 #include "game/devtools/InterfaceReport.h"
 #include "game/core/input/InputProvider.h"
@@ -85,6 +87,7 @@ ProviderType TypeOf(ScriptPress::Kind kind) {
     case ScriptPress::Kind::Key:
     case ScriptPress::Kind::Click:
     case ScriptPress::Kind::Press:
+    case ScriptPress::Kind::Focus:
         break;
     }
     return ProviderType::Keyboard;
@@ -141,6 +144,8 @@ std::string ScriptPress::Text() const {
         return "click:" + Name;
     case Kind::Press:
         return "press:" + Name;
+    case Kind::Focus:
+        return "focus:" + Name;
     }
     return Name;
 }
@@ -157,6 +162,12 @@ std::optional<ScriptPress> ParseScriptPress(std::string_view item, std::size_t l
         const std::string_view name = item.substr(6);
         if (name.empty()) throw Nodus::FormatException(fmt::format("line {}: press names no control", line));
         return ScriptPress{ScriptPress::Kind::Press, std::string(name)};
+    }
+    if (item.starts_with("focus:")) {
+        const std::string_view change = item.substr(6);
+        if (change != "lost" && change != "back")
+            throw Nodus::FormatException(fmt::format("line {}: '{}' is no focus change (lost or back)", line, change));
+        return ScriptPress{ScriptPress::Kind::Focus, std::string(change)};
     }
     if (item.starts_with("click:")) {
         const std::string_view point = item.substr(6);
@@ -268,7 +279,11 @@ void ScriptDevices::Hold(InputAction keyboardActions, std::span<const ScriptPres
         if (press.Device == ScriptPress::Kind::Press && (mInterface == nullptr || !mInterface->Press(press.Name)))
             Warn(press, "no shown control of the active panel is named so or shows that text");
     for (const ScriptPress& press : presses)
-        if (press.Device != ScriptPress::Kind::Click && press.Device != ScriptPress::Kind::Press) wanted.push_back(press);
+        if (press.Device == ScriptPress::Kind::Focus) Host::Engine::Current().application().SetFocus(press.Name == "back");
+    for (const ScriptPress& press : presses)
+        if (press.Device != ScriptPress::Kind::Click && press.Device != ScriptPress::Kind::Press &&
+            press.Device != ScriptPress::Kind::Focus)
+            wanted.push_back(press);
 
     std::vector<Host::InputControl*> held;
     for (const ScriptPress& press : wanted)

@@ -41,6 +41,8 @@ struct ScriptPress {
         Click,
         // A press and release of the active panel's first shown control named Name or showing it as text.
         Press,
+        // The application's focus: Name "lost" or "back", told to the platform when the line is played.
+        Focus,
     };
     Kind Device = Kind::Keyboard;
     // The input description's action ("SitDown", "TapOnScreen"), or the key's name ("space").
@@ -58,6 +60,8 @@ struct ScriptPress {
 // Nothing for any other item; an unknown action or key after a prefix fails with FormatException naming the
 // line.
 // "press:<name>" names a control by its object name or its text (an empty name fails with FormatException).
+// "focus:lost" and "focus:back" lose and regain the application's focus (anything else after "focus:" fails
+// with FormatException).
 std::optional<ScriptPress> ParseScriptPress(std::string_view item, std::size_t line);
 
 // Plays an input script on the devices: each line's controls are held from then on and the others let go,

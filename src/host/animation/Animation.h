@@ -33,6 +33,14 @@ public:
     // The play position as a fraction of the clip's length; 1 for a clip without length.
     float normalizedTime() const;
 
+    // Each clip's state: its speed (1 at first; the playing clip advances by the scaled frame time times it)
+    // and its position, which Play resets to the start. False, changing nothing, for a clip not held.
+    bool SetSpeed(std::string_view name, float speed);
+    float Speed(std::string_view name) const;
+    // Moves the clip to the fraction of its length; the playing clip goes on from there.
+    bool SetNormalizedTime(std::string_view name, float normalizedTime);
+    float NormalizedTime(std::string_view name) const;
+
     static void Declare(ClassTable& table);
 
 protected:
@@ -40,10 +48,18 @@ protected:
     void Update() override;
 
 private:
+    struct ClipState {
+        const AnimationClip* Clip = nullptr;
+        float Time = 0.0f;
+        float Speed = 1.0f;
+    };
     AnimationClip* Find(std::string_view name) const;
+    ClipState* StateOf(const AnimationClip* played);
+    const ClipState* StateOf(const AnimationClip* played) const;
 
     AnimationClip* mPlaying = nullptr;
     float mTime = 0.0f;
+    std::vector<ClipState> mStates;
     bool mAutoPlayed = false;
 };
 

@@ -32,4 +32,27 @@ void Application::RemoveQuittingHandler(std::uint64_t token) {
     std::erase_if(mQuittingHandlers, [&](const auto& entry) { return entry.first == token; });
 }
 
+void Application::SetFocus(bool hasFocus) {
+    mFocused = hasFocus;
+    // A handler may add or remove handlers while it is told.
+    const auto handlers = mFocusHandlers;
+    for (const auto& [token, handler] : handlers) {
+        try {
+            handler(hasFocus);
+        } catch (...) {
+            LogException(std::current_exception());
+        }
+    }
+}
+
+std::uint64_t Application::AddFocusHandler(std::function<void(bool)> handler) {
+    const std::uint64_t token = mNextToken++;
+    mFocusHandlers.emplace_back(token, std::move(handler));
+    return token;
+}
+
+void Application::RemoveFocusHandler(std::uint64_t token) {
+    std::erase_if(mFocusHandlers, [&](const auto& entry) { return entry.first == token; });
+}
+
 } // namespace Host

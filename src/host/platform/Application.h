@@ -37,6 +37,14 @@ public:
     std::uint64_t AddQuittingHandler(std::function<void()> handler);
     void RemoveQuittingHandler(std::uint64_t token);
 
+    // Whether the application has the input focus; it starts with it.
+    bool isFocused() const { return mFocused; }
+    // The platform's focus change: every focus handler hears it, also when the focus was already so. A
+    // handler that throws is logged and the others still hear it.
+    void SetFocus(bool hasFocus);
+    std::uint64_t AddFocusHandler(std::function<void(bool)> handler);
+    void RemoveFocusHandler(std::uint64_t token);
+
 private:
     std::string mPlatformName;
     std::string mIdentifier;
@@ -46,6 +54,8 @@ private:
     int mTargetFrameRate = -1;
     bool mQuitting = false;
     std::vector<std::pair<std::uint64_t, std::function<void()>>> mQuittingHandlers;
+    bool mFocused = true;
+    std::vector<std::pair<std::uint64_t, std::function<void(bool)>>> mFocusHandlers;
     std::uint64_t mNextToken = 1;
 };
 

@@ -45,6 +45,25 @@ Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
            placement.up() * ((viewport.y * 2.0f - 1.0f) * halfHeight);
 }
 
+Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
+    const Transform& placement = transform();
+    const Vector3 offset = world - placement.position();
+    const float z = Vector3::Dot(offset, placement.forward());
+    const float halfHeight =
+        orthographic ? orthographicSize : z * std::tan(fieldOfView * 0.5f * std::numbers::pi_v<float> / 180.0f);
+    const float halfWidth = halfHeight * aspect;
+    if (halfHeight == 0.0f || halfWidth == 0.0f) return {0.5f, 0.5f, z};
+    return {(Vector3::Dot(offset, placement.right()) / halfWidth + 1.0f) * 0.5f,
+            (Vector3::Dot(offset, placement.up()) / halfHeight + 1.0f) * 0.5f, z};
+}
+
+Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
+    const Vector3 viewport = WorldToViewportPoint(world);
+    const Screen& screen = Engine::Current().screen();
+    return {viewport.x * static_cast<float>(screen.width()), viewport.y * static_cast<float>(screen.height()),
+            viewport.z};
+}
+
 bool Camera::DrawsLayer(int layer) const {
     if (layer < 0 || layer > 31) return false;
     return ((static_cast<std::uint32_t>(cullingMask) >> static_cast<unsigned>(layer)) & 1u) != 0;

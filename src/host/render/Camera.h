@@ -47,6 +47,11 @@ public:
     // The world point at the viewport point (x, y: 0 at the lower left, 1 at the upper right) and the
     // distance z ahead of the camera. A perspective view mirrors for a negative distance.
     Vector3 ViewportToWorldPoint(const Vector3& viewport) const;
+    // The inverse: the viewport point of a world point, z its distance ahead of the camera. A point at the
+    // camera's own depth maps to the viewport's centre.
+    Vector3 WorldToViewportPoint(const Vector3& world) const;
+    // The viewport point in the current engine's screen pixels (x, y), z as above.
+    Vector3 WorldToScreenPoint(const Vector3& world) const;
 
     // Whether objects on the layer (0..31) are drawn; none outside that range.
     bool DrawsLayer(int layer) const;

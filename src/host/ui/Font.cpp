@@ -63,6 +63,21 @@ std::optional<float> Font::GetCharacterAdvance(char32_t character, int size, Fon
     return fallback * static_cast<float>(size);
 }
 
+float Font::LineWidth(const std::string& text, int size, FontStyle style) const {
+    float widest = 0.0f;
+    float line = 0.0f;
+    for (std::size_t at = 0; at < text.size();) {
+        const char32_t character = NextCodePoint(text, at);
+        if (character == U'\n') {
+            line = 0.0f;
+            continue;
+        }
+        line += GetCharacterAdvance(character, size, style).value_or(0.0f);
+        if (line > widest) widest = line;
+    }
+    return widest;
+}
+
 void Font::Declare(ClassTable& table) {
     table.Class<Font>("Font")
         .Field("Characters", &Font::Characters)

@@ -33,6 +33,8 @@ public:
     // The advance of one character (a UTF-16 unit or a code point) at the size and style; none when the
     // font does not report it.
     std::optional<float> GetCharacterAdvance(char32_t character, int size, FontStyle style) const;
+    // The width of the widest line of the text (lines end at '\n'); characters not reported count 0.
+    float LineWidth(const std::string& text, int size, FontStyle style) const;
 
     static void Declare(ClassTable& table);
 };

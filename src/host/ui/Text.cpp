@@ -2,7 +2,19 @@
 
 #include "host/content/ClassTableFields.h"
 
+#include <algorithm>
+
 namespace Host {
+
+float Text::preferredWidth() const {
+    return Font::Of(*this).LineWidth(text, fontSize, fontStyle);
+}
+
+float Text::preferredHeight() const {
+    if (text.empty()) return 0.0f;
+    const auto lines = std::count(text.begin(), text.end(), '\n') + 1;
+    return static_cast<float>(lines) * static_cast<float>(fontSize);
+}
 
 void Text::Declare(ClassTable& table) {
     table.Class<Text, Graphic>("Text")

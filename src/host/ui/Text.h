@@ -22,6 +22,11 @@ public:
     FontStyle fontStyle = FontStyle::Normal;
     std::string text;
 
+    // The size the text asks for at its font, size and style: its widest line, and a line of fontSize per
+    // line of text (none for an empty text).
+    float preferredWidth() const;
+    float preferredHeight() const;
+
     static void Declare(ClassTable& table);
 };
 

@@ -347,10 +347,11 @@ TEST_F(CogmireRunTest, TheResultsScreenOfLevel01IsLeftByTheChoiceAskedFor) {
     const int opened = StepOf(signals, "ResultsDelay.Signal");
     EXPECT_EQ(LineAfter(home.out, "results screen: "), "run time 3.500 s, loot 0") << home.out;
     EXPECT_EQ(LineAfter(home.out, "results: "), "home") << home.out;
-    // A second of 60 frames later, the choice is seen in the next frame's step.
+    // The level stands while the results screen covers the play screen: the choice, a second of 60 frames
+    // later, is seen in the first step after it.
     const int hidden = StepOf(signals, "Results.Hide");
-    EXPECT_GE(hidden - opened, 64) << home.out;
-    EXPECT_LE(hidden - opened, 68) << home.out;
+    EXPECT_EQ(hidden - opened, 1) << home.out;
+    EXPECT_NE(home.out.find("\npaused at 3.017 s\n"), std::string::npos) << home.out;
     EXPECT_EQ(LineAfter(home.out, "route "), "PressingOnButtonOfHome: next level Workshop, door "
                                              "00000000000000000000000000000000; advert not shown")
         << "the runner's own end, not the screen's";

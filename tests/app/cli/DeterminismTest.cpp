@@ -60,7 +60,8 @@ void PrintTo(const Job& job, std::ostream* out) {
 
 const Job Jobs[] = {
     {"the run job's first level", false, "", 5.0f, 0, 6},
-    {"Level01", false, "Level01", 5.0f, 0, 6},
+    // The level stands for the second its results screen covers the play screen.
+    {"Level01", false, "Level01", 5.0f, 0, 5},
     {"the sim scene", true, "", 0.0f, 640, 11},
 };
 

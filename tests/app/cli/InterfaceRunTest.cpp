@@ -26,15 +26,17 @@ std::vector<std::string> InterfaceLines(const std::string& out) {
 // panel over the game panel; the first key on it only brings up the cursor frame on its default control; a
 // second Esc returns to the game panel, and a press of a control that is not there is warned of. The results
 // screen comes up over the game panel as a popup; a key while it is up frames its default control, and the
-// runner's choice on it returns to the game panel.
+// runner's choice on it returns to the game panel. The level stands while the pause panel covers the game
+// panel, so its results screen comes 1.5 s later than its 3.5 s of level time; the dialog its circuit opens
+// at the first step is still up whenever the game panel comes back (no key reached it).
 TEST(InterfaceRunTest, TheRunFollowsThePlayerThroughThePanels) {
     const fs::path root = fs::temp_directory_path() / ("cogmire-interface-" + std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root);
-    std::ofstream(root / "input.txt") << "0.5 Esc\n0.6 None\n1 UIMoveDown\n1.1 None\n1.5 press:Nowhere\n2 Esc\n3.4 UIMoveRight\n3.5 None\n";
+    std::ofstream(root / "input.txt") << "0.5 Esc\n0.6 None\n1 UIMoveDown\n1.1 None\n1.5 press:Nowhere\n2 Esc\n4.9 UIMoveRight\n5 None\n";
     const AppTests::Result run = AppTests::Cogmire(
         "run --content " + AppTests::Quoted(fs::path(COGMIRE_SOURCE_DIR) / "content") + " --data " +
-        AppTests::Quoted(root / "data") + " --level Level01 --seconds 4.5 --input " +
+        AppTests::Quoted(root / "data") + " --level Level01 --seconds 6 --input " +
         AppTests::Quoted(root / "input.txt"));
     fs::remove_all(root);
     ASSERT_EQ(run.code, 0) << run.out << run.err;
@@ -51,13 +53,13 @@ TEST(InterfaceRunTest, TheRunFollowsThePlayerThroughThePanels) {
         "texts on PausePanel: none",
         "panels at 0.517 s: GamePanel > PausePanel; popups: none",
         "cursor on PausePanel: ReplayButton",
-        "texts on GamePanel: none",
+        "texts on GamePanel: \"Hey, get off me!\"",
         "panels at 2.017 s: GamePanel; popups: none",
         "texts on ResultsScreen(Clone): none",
-        "panels at 3.017 s: GamePanel; popups: ResultsScreen(Clone)",
+        "panels at 4.517 s: GamePanel; popups: ResultsScreen(Clone)",
         "cursor on ResultsScreen(Clone): HomeBtn",
-        "texts on GamePanel: none",
-        "panels at 4.033 s: GamePanel; popups: none",
+        "texts on GamePanel: \"Hey, get off me!\"",
+        "panels at 5.533 s: GamePanel; popups: none",
     };
     ASSERT_GE(lines.size(), expected.size()) << run.out;
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(expected.size())),

@@ -44,13 +44,17 @@ TEST(InputScriptTest, ReadsDevicePressesBesideTheActionBits) {
                          "1 MoveLeft+key:SPACE+SitDown\n"
                          "2 touch:TapOnScreen+pad:CursorMoveUp+Esc\n"
                          "3 click:240,-1.5\n"
-                         "4 press:CloseBtn+press:Try again\n");
+                         "4 press:CloseBtn+press:Try again\n"
+                         "5 focus:lost+Jump\n"
+                         "6 focus:back\n");
     const std::vector<InputScriptEntry> expected{
         {0.0f, InputAction::None, {{Kind::Pad, "Jump"}, {Kind::Touch, "SitDown"}}},
         {1.0f, InputAction::MoveLeft, {{Kind::Key, "space"}, {Kind::Keyboard, "SitDown"}}},
         {2.0f, InputAction::Esc, {{Kind::Touch, "TapOnScreen"}, {Kind::Pad, "CursorMoveUp"}}},
         {3.0f, InputAction::None, {{Kind::Click, "240,-1.5"}}},
         {4.0f, InputAction::None, {{Kind::Press, "CloseBtn"}, {Kind::Press, "Try again"}}},
+        {5.0f, InputAction::Jump, {{Kind::Focus, "lost"}}},
+        {6.0f, InputAction::None, {{Kind::Focus, "back"}}},
     };
     EXPECT_EQ(script, expected);
     EXPECT_EQ(script[1].Presses[0].Text(), "key:space");
@@ -58,6 +62,7 @@ TEST(InputScriptTest, ReadsDevicePressesBesideTheActionBits) {
     EXPECT_EQ(script[1].Presses[1].Text(), "SitDown");
     EXPECT_EQ(script[3].Presses[0].Text(), "click:240,-1.5");
     EXPECT_EQ(script[4].Presses[1].Text(), "press:Try again");
+    EXPECT_EQ(script[5].Presses[0].Text(), "focus:lost");
 }
 
 TEST(InputScriptTest, AMalformedLineFailsNamingIt) {
@@ -85,6 +90,8 @@ TEST(InputScriptTest, AMalformedLineFailsNamingIt) {
         {"0 click:1,2,3", "line 1: '1,2,3' is no screen point"},
         {"0 click:nan,2", "line 1: 'nan,2' is no screen point"},
         {"0 press:", "line 1: press names no control"},
+        {"0 focus:", "line 1: '' is no focus change (lost or back)"},
+        {"0 focus:gone", "line 1: 'gone' is no focus change (lost or back)"},
     };
     for (const Case& c : cases) {
         try {

@@ -106,6 +106,35 @@ TEST_F(PlatformTest, QuittingRunsItsHandlersOnceAndStopsTheLoop) {
     EXPECT_EQ(calls, 1);
 }
 
+// Every handler hears every change, also a repeated one; a throwing handler is logged and the others go on;
+// a handler may remove itself while it is told.
+TEST_F(PlatformTest, FocusChangesReachEveryHandlerInTurn) {
+    Host::Application& app = engine.application();
+    EXPECT_TRUE(app.isFocused());
+    std::vector<std::string> heard;
+    std::uint64_t self = 0;
+    self = app.AddFocusHandler([&](bool focus) {
+        heard.push_back(focus ? "once:got" : "once:lost");
+        app.RemoveFocusHandler(self);
+    });
+    app.AddFocusHandler([](bool) { throw std::runtime_error("handler failed"); });
+    app.AddFocusHandler([&](bool focus) { heard.push_back(focus ? "got" : "lost"); });
+    const auto removed = app.AddFocusHandler([&](bool) { heard.push_back("removed"); });
+    app.RemoveFocusHandler(removed);
+    std::size_t logged = 0;
+    engine.log().SetHandler([&](const std::string&, const std::string&, Host::LogKind kind) {
+        if (kind == Host::LogKind::Exception) ++logged;
+    });
+
+    app.SetFocus(false);
+    EXPECT_FALSE(app.isFocused());
+    app.SetFocus(false);
+    app.SetFocus(true);
+    EXPECT_TRUE(app.isFocused());
+    EXPECT_EQ(heard, (std::vector<std::string>{"once:lost", "lost", "lost", "got"}));
+    EXPECT_EQ(logged, 3u);
+}
+
 TEST_F(PlatformTest, TheLogHandlerReceivesEveryKindAlsoFromOtherThreads) {
     Host::Log("plain");
     Host::LogWarning("careful");

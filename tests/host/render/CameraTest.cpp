@@ -3,6 +3,7 @@
 #include "host/core/Quaternion.h"
 #include "host/core/SceneObject.h"
 #include "host/core/Transform.h"
+#include "host/platform/Screen.h"
 #include "host/render/Camera.h"
 
 namespace HostTests {
@@ -71,6 +72,15 @@ TEST_F(HostTest, ACameraProjectsViewportPointsAlongItsAxes) {
         EXPECT_NEAR(world.x, c.world.x, 1e-4f) << c.name;
         EXPECT_NEAR(world.y, c.world.y, 1e-4f) << c.name;
         EXPECT_NEAR(world.z, c.world.z, 1e-4f) << c.name;
+        // The world point maps back to the viewport point, and onto the screen by its pixels.
+        const Host::Vector3 back = camera->WorldToViewportPoint(c.world);
+        EXPECT_NEAR(back.x, c.viewport.x, 1e-4f) << c.name;
+        EXPECT_NEAR(back.y, c.viewport.y, 1e-4f) << c.name;
+        EXPECT_NEAR(back.z, c.viewport.z, 1e-4f) << c.name;
+        const Host::Screen& screen = engine.screen();
+        const Host::Vector3 pixel = camera->WorldToScreenPoint(c.world);
+        EXPECT_NEAR(pixel.x, c.viewport.x * static_cast<float>(screen.width()), 1e-2f) << c.name;
+        EXPECT_NEAR(pixel.y, c.viewport.y * static_cast<float>(screen.height()), 1e-2f) << c.name;
     }
 }
 

@@ -43,5 +43,36 @@ TEST_F(FontTest, AdvancesComeFromTheTablesByStyleOrTheDefault) {
     EXPECT_EQ(&Host::Font::Of(text), font);
 }
 
+// A text asks for its widest line at its font and size, and a line of its font size per line; characters the
+// font does not report take no room.
+TEST_F(FontTest, ATextsPreferredSizeIsItsWidestLineAndItsLines) {
+    Write("fonts/Narrow.asset", R"({"type": "Font", "fields": {"Characters": "aü ", "Advances": [0.5, 0.75, 0.25]}})");
+    const auto* font = engine.resources().Load<Host::Font>("fonts/Narrow");
+    ASSERT_NE(font, nullptr);
+    const struct {
+        const char* Text;
+        float Width;
+        float Height;
+    } cases[] = {
+        {"", 0.0f, 0.0f},
+        {"aa", 20.0f, 20.0f},
+        {"a\xc3\xbc a", 10.0f + 15.0f + 5.0f + 10.0f, 20.0f},
+        {"a\naaa\na", 30.0f, 60.0f},
+        {"azz", 10.0f, 20.0f},
+        {"aa\n", 20.0f, 40.0f},
+    };
+    Host::Text text;
+    text.fontAsset = font;
+    text.fontSize = 20;
+    for (const auto& c : cases) {
+        text.text = c.Text;
+        EXPECT_FLOAT_EQ(text.preferredWidth(), c.Width) << c.Text;
+        EXPECT_FLOAT_EQ(text.preferredHeight(), c.Height) << c.Text;
+    }
+    text.fontAsset = nullptr;
+    text.text = "abcd";
+    EXPECT_FLOAT_EQ(text.preferredWidth(), 40.0f) << "the built-in font: half the size per character";
+}
+
 } // namespace
 } // namespace HostTests

@@ -163,5 +163,28 @@ TEST(PxObserver, NoneAttachedCostsNothing) {
     EXPECT_FALSE(w.contacts.empty());
 }
 
+// A body made and destroyed again and again on a warm scene, while a trigger watches it: neither the making nor
+// the destruction allocates once the pools hold what they need.
+TEST(PxObserver, AWarmSceneMakesAndDestroysBodiesWithoutAllocating) {
+    PxWorld w;
+    w.Floor(-4, 4);
+    w.contacts.reserve(4096);
+    w.Trigger(Bounds2f(-1.0f, 0.0f, 1.0f, 2.0f));
+    const auto cycle = [&] {
+        for (int i = 0; i < 8; ++i) {
+            PxBody* body = w.Solid(Bounds2f(-0.4f, 0.0f, 0.4f, 0.8f), PxLayer::Body);
+            w.Step();
+            w.Step();
+            w.scene.DestroyBody(body);
+            w.Step();
+        }
+    };
+    cycle();
+    const Bench::AllocationScope allocations;
+    cycle();
+    EXPECT_EQ(allocations.Count(), 0u);
+    EXPECT_FALSE(w.contacts.empty());
+}
+
 } // namespace
 } // namespace PxTest

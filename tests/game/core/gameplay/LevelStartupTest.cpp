@@ -231,6 +231,7 @@ TEST_F(LevelStartupTest, ASceneWithoutAHeroStartsAndEndsNormally) {
     Find("Root/Hero").SetActive(false);
     // The blocks that speak as the hero and rate its run fail to enable without one.
     Find("Root/HeroLine").SetActive(false);
+    Find("Root/HeroDialog").SetActive(false);
     Find("Root/Results").SetActive(false);
     UsePlaylists();
 

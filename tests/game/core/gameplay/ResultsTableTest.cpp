@@ -174,13 +174,16 @@ TEST_F(ResultsTableTest, QuittingEndsTheSequence) {
 }
 
 // The level's own circuit: the hero says its line from the first step until the box goes, and the results
-// screen opens 3.5 s into the level, 3 s into the runner's play.
+// screen opens 3.5 s into the level, 3 s into the runner's play. Its dialog of the first step, opened before
+// the monolog, waits for the player throughout.
 TEST_F(ResultsTableTest, Level01ShowsTheHerosMonologAndItsResultsOnTime) {
     Core::UI::UIGameDialogPart& dialogs = *GamePanel().DialogPart;
     HeroMisc::HeroModel& hero = *level->Hero();
     RunUntil([&] { return level->Step()->Frame() >= 2; });
-    ASSERT_EQ(dialogs.Windows().size(), 1u);
-    auto* monolog = dynamic_cast<Core::UI::UIMonolog*>(dialogs.Windows().front());
+    ASSERT_EQ(dialogs.Windows().size(), 2u);
+    auto* dialog = dynamic_cast<Core::UI::UIDialog*>(dialogs.Windows().front());
+    ASSERT_NE(dialog, nullptr);
+    auto* monolog = dynamic_cast<Core::UI::UIMonolog*>(dialogs.Windows().back());
     ASSERT_NE(monolog, nullptr);
     EXPECT_EQ(monolog->TextId(), Nodus::GuidEx("bd25d8ccaddf28f93f0228e295e2e1ab"));
     EXPECT_EQ(monolog->BackImg->color, HeroMisc::HeroModel::DialogBorderColor);
@@ -189,7 +192,7 @@ TEST_F(ResultsTableTest, Level01ShowsTheHerosMonologAndItsResultsOnTime) {
     EXPECT_EQ(hero.GetSpeechAnchor(), hero.View->SpeechAnchor);
 
     RunUntil([&] { return level->Step()->Time() > 0.6f; });
-    EXPECT_TRUE(dialogs.Windows().empty()) << "hidden when the box goes";
+    EXPECT_EQ(dialogs.Windows(), std::vector<Core::UI::UIWindow*>{dialog}) << "the monolog is hidden when the box goes";
     RunUntil([&] { return results->InteractionUI() != nullptr; });
     ASSERT_NE(results->Statistics().Current(), nullptr);
     EXPECT_NEAR(*results->Statistics().Current()->RunTime, 3.5f, 2.0f / 64.0f);

@@ -2,6 +2,7 @@
 
 #include "game/common/classes/ClassTableFwd.h"
 #include "game/core/ui/common/UIClickArea.h"
+#include "game/effects/AnimationClipCache.h"
 #include "host/core/Fwd.h"
 
 #include <string>
@@ -16,16 +17,23 @@ public:
     Host::Animation* Animation = nullptr;
     std::string IdleClip = "Idle";
     std::string WaitingClip = "Waiting";
+    // Template-set: the two clips themselves; where given they are played in place of the names.
+    Host::AnimationClip* Idle = nullptr;
+    Host::AnimationClip* Wait = nullptr;
 
     // Starts idle and unavailable.
     void ManagedAwake();
+    // Drops a press in progress, then takes presses (playing the waiting clip) or ignores them (idle).
     void ChangeAvailableState(bool available);
+    void Active(bool active);
     bool IsAvailable() const { return mAvailable; }
 
     static void Declare(ClassTable& table);
 
 private:
     bool mAvailable = false;
+    Effects::AnimationClipCache mIdle;
+    Effects::AnimationClipCache mWait;
 };
 
 } // namespace Assets::Scripts::Core::UI

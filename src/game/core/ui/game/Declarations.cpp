@@ -1,12 +1,16 @@
 #include "game/core/GameClasses.h"
 
+#include "game/core/ui/game/UIGameConsoleEffect.h"
 #include "game/core/ui/game/UIGameDialogPart.h"
+#include "game/core/ui/game/UIGameEffects.h"
 #include "game/core/ui/game/UIGameInputPart.h"
 #include "game/core/ui/game/UIGamePanel.h"
+#include "game/core/ui/game/UIGameStatsPart.h"
 #include "game/core/ui/game/UIGameSuccessPanel.h"
 #include "game/core/ui/game/UIHubLevelPart.h"
 #include "game/core/ui/game/UILevelPart.h"
 #include "game/core/ui/game/UITextWindow.h"
+#include "game/core/ui/game/UITransferItemWindow.h"
 
 namespace Assets::Scripts {
 
@@ -23,6 +27,11 @@ void DeclareUiGame(ClassTable& table) {
     UIMonolog::Declare(table);
     UIGameDialogPart::Declare(table);
     UIGameSuccessPanel::Declare(table);
+    UIGameLetterboxEffect::Declare(table);
+    UIGameFocusLostEffect::Declare(table);
+    UIGameStatsPart::Declare(table);
+    UITransferItemWindow::Declare(table);
+    UIGameConsoleEffect::Declare(table);
 }
 
 } // namespace Assets::Scripts

@@ -2,15 +2,22 @@
 
 #include "game/common/classes/ClassTable.h"
 #include "game/core/ApplicationController.h"
-#include "game/core/gameplay/Level.h"
-#include "game/core/input/InputManager.h"
+#include "game/core/definitions/CodeChipsItemsDefines.h"
+#include "game/core/definitions/DefaultTemplatesLinker.h"
+#include "game/core/definitions/QuestItemsDefines.h"
+#include "game/core/definitions/StoriesItemsDefines.h"
+#include "game/core/localization/LocalizationManager.h"
+#include "game/core/ui/UIController.h"
+#include "game/core/ui/common/UIWaitForUserActivityButton.h"
 #include "game/core/ui/game/UIGamePanel.h"
 #include "game/core/ui/game/UILevelPart.h"
 #include "game/core/ui/game/UITextWindow.h"
+#include "game/core/ui/game/UITransferItemWindow.h"
 #include "host/content/ClassTableFields.h"
 #include "host/content/Instantiate.h"
 #include "host/core/Lifecycle.h"
 #include "host/core/SceneObject.h"
+#include "host/render/Sprite.h"
 #include "host/ui/RectTransform.h"
 #include "nodus/base/Exceptions.h"
 
@@ -18,34 +25,25 @@
 
 namespace Assets::Scripts::Core::UI {
 
-namespace {
-
-// The input the level's objects get, else the application's.
-Input::InputManager* PlayerInput(const UIGamePanel* panel) {
-    const auto* part = panel != nullptr ? dynamic_cast<const UILevelPart*>(panel->GetOwner()) : nullptr;
-    if (part != nullptr && part->Target != nullptr && part->Target->Services().InputManager != nullptr)
-        return part->Target->Services().InputManager;
-    const ApplicationController* application = ApplicationController::Instance();
-    return application != nullptr ? application->InputManager() : nullptr;
+void UIGameDialogPart::Awake() {
+    Localization::LocalizationManager::Add(this);
+    mListening = true;
 }
 
-// Leaves the input manager when the waiting routine ends, also when it is stopped.
-struct ActivityWatch {
-    Input::InputManager* Input = nullptr;
-    Nodus::EventToken Token = 0;
-    bool Acted = false;
+void UIGameDialogPart::OnDestroy() {
+    if (mListening) Localization::LocalizationManager::Remove(this);
+    mListening = false;
+}
 
-    ActivityWatch(const ActivityWatch&) = delete;
-    ActivityWatch& operator=(const ActivityWatch&) = delete;
-    explicit ActivityWatch(Input::InputManager* input) : Input(input) {
-        if (Input != nullptr) Token = Input->OnInputActionStarted.Add([this](Input::InputAction) { Acted = true; });
-    }
-    ~ActivityWatch() {
-        if (Input != nullptr) Input->OnInputActionStarted.Remove(Token);
-    }
-};
+void UIGameDialogPart::Update() {
+    for (std::size_t i = mMonologInstances.size(); i-- > 0;)
+        if (UIWindow* window = mMonologInstances[i].get()) window->ManualUpdate();
+}
 
-} // namespace
+void UIGameDialogPart::ChangeLocalization() {
+    for (const Host::Ref<UIWindow>& window : mMonologInstances)
+        if (UIWindow* live = window.get()) live->UpdateLocalization();
+}
 
 UIWindow& UIGameDialogPart::MakeWindow(const UIWindow& windowTemplate, Host::Transform* anchor) {
     sceneObject().SetActive(true);
@@ -55,16 +53,35 @@ UIWindow& UIGameDialogPart::MakeWindow(const UIWindow& windowTemplate, Host::Tra
     return *window;
 }
 
+UITransferItemWindow& UIGameDialogPart::MakeTransfer(Host::Transform* from, Host::Transform* to, Host::Sprite* icon,
+                                                     float time, Host::Sprite* mask, int color) {
+    if (TransferItemTemplate == nullptr) throw Nodus::NullReferenceException();
+    sceneObject().SetActive(true);
+    UITransferItemWindow* window = Host::Instantiate(*TransferItemTemplate);
+    mMonologInstances.emplace_back(window);
+    window->Init(this, PanelRect, from, to, icon, time, mask, static_cast<Gameplay::ColorGroup>(color));
+    window->ManualUpdate();
+    return *window;
+}
+
+void UIGameDialogPart::SetContinueAvailable(bool available) const {
+    if (Owner != nullptr && Owner->WaitForUserActivityButton != nullptr)
+        Owner->WaitForUserActivityButton->ChangeAvailableState(available);
+}
+
 Host::Routine UIGameDialogPart::ShowDialog(Nodus::GuidEx textId, Host::Color borderColor, Host::Transform* anchor) {
     if (DialogTemplate == nullptr) throw Nodus::NullReferenceException();
     auto& dialog = static_cast<UIDialog&>(MakeWindow(*DialogTemplate, anchor));
     dialog.SetTextId(textId);
     dialog.SetBorderColor(borderColor);
+    dialog.ManualUpdate();
+    SetContinueAvailable(false);
     const Host::Ref<UIDialog> window(&dialog);
     const Host::Ref<UIGameDialogPart> self(this);
+    const Host::Ref<UIGamePanel> panel(Owner);
     co_await Host::WaitForSeconds{MinimalViewTime};
-    co_await WaitForUserActivity();
-    if (self && window) HideWindow(window.get());
+    if (UIGamePanel* hud = panel.get(); hud != nullptr && self) co_await hud->WaitForUserActivity();
+    if (UIGameDialogPart* part = self.get(); part != nullptr && window) part->HideWindow(window.get());
 }
 
 UIMonolog* UIGameDialogPart::ShowMonolog(const Nodus::GuidEx& textId, const Host::Color& borderColor,
@@ -73,6 +90,7 @@ UIMonolog* UIGameDialogPart::ShowMonolog(const Nodus::GuidEx& textId, const Host
     auto& monolog = static_cast<UIMonolog&>(MakeWindow(*MonologTemplate, anchor));
     monolog.SetTextId(textId);
     monolog.SetBorderColor(borderColor);
+    monolog.ManualUpdate();
     return &monolog;
 }
 
@@ -81,13 +99,15 @@ void UIGameDialogPart::HideMonolog(UIMonolog* monolog) {
 }
 
 UIWindow* UIGameDialogPart::ShowCustomWindow(const UIWindow& windowTemplate, Host::Transform* anchor) {
-    return &MakeWindow(windowTemplate, anchor);
+    UIWindow& window = MakeWindow(windowTemplate, anchor);
+    window.ManualUpdate();
+    return &window;
 }
 
 void UIGameDialogPart::HideWindow(UIWindow* window) {
+    if (window == nullptr) return;
     const auto at = std::find(mMonologInstances.begin(), mMonologInstances.end(), window);
-    if (window == nullptr || at == mMonologInstances.end()) return;
-    mMonologInstances.erase(at);
+    if (at != mMonologInstances.end()) mMonologInstances.erase(at);
     Host::Destroy(&window->sceneObject());
 }
 
@@ -98,17 +118,57 @@ std::vector<UIWindow*> UIGameDialogPart::Windows() const {
     return windows;
 }
 
-Host::Routine UIGameDialogPart::TransferStoryCard(Host::Transform*, Host::Transform*, Nodus::GuidEx, float time) {
+Host::Routine UIGameDialogPart::Transfer(Host::Transform* from, Host::Transform* to, Host::Sprite* icon, float time,
+                                         Host::Sprite* mask, int color, bool waitForPlayer) {
+    const Host::Ref<UITransferItemWindow> window(&MakeTransfer(from, to, icon, time, mask, color));
+    SetContinueAvailable(false);
+    const Host::Ref<UIGameDialogPart> self(this);
+    const Host::Ref<UIGamePanel> panel(Owner);
     co_await Host::WaitForSeconds{time};
+    if (waitForPlayer) {
+        UITransferItemWindow* flown = window.get();
+        const auto* part = panel ? dynamic_cast<const UILevelPart*>(panel->GetOwner()) : nullptr;
+        if (flown != nullptr && part != nullptr && part->Controller != nullptr)
+            part->Controller->PlaySound(flown->CompleteSound);
+        if (UIGamePanel* hud = panel.get(); hud != nullptr && self) co_await hud->WaitForUserActivity();
+    }
+    if (UIGameDialogPart* part = self.get(); part != nullptr && window) part->HideWindow(window.get());
 }
 
-Host::Routine UIGameDialogPart::TransferCodeCard(Host::Transform*, Host::Transform*, Nodus::GuidEx, float time) {
-    co_await Host::WaitForSeconds{time};
+Host::Routine UIGameDialogPart::TransferAnItem(Host::Transform* from, Host::Transform* to, Nodus::GuidEx itemId,
+                                               float time) {
+    Host::Sprite* icon = UnknownItemIcon;
+    if (QuestItemsDefines* items = QuestItemsDefines::TryInstance())
+        if (QuestItemsDefines::ItemsDefineDesc* entry = const_cast<QuestItemsDefines::ItemsDefineDesc*>(items->TryGet(itemId)))
+            icon = entry->UIIcon.Value();
+    return Transfer(from, to, icon, time, nullptr, 0, true);
 }
 
-Host::Routine UIGameDialogPart::WaitForUserActivity() {
-    const ActivityWatch watch(PlayerInput(Owner));
-    co_await Host::WaitUntil{[&watch] { return watch.Acted; }};
+Host::Routine UIGameDialogPart::TransferStoryCard(Host::Transform* from, Host::Transform* to, Nodus::GuidEx cardId,
+                                                  float time) {
+    Host::Sprite* icon = UnknownItemIcon;
+    if (StoriesItemsDefines* stories = StoriesItemsDefines::TryInstance())
+        if (const StoriesItemsDefines::ItemsDefineDesc* entry = stories->TryGet(cardId))
+            if (auto* type = const_cast<StoriesItemsDefines::TypeDefineDesc*>(stories->GetTypeDefine(entry->StoryType)))
+                icon = type->UIIcon.Value();
+    return Transfer(from, to, icon, time, nullptr, 0, false);
+}
+
+Host::Routine UIGameDialogPart::TransferCodeCard(Host::Transform* from, Host::Transform* to, Nodus::GuidEx cardId,
+                                                 float time) {
+    Host::Sprite* icon = UnknownItemIcon;
+    Host::Sprite* mask = nullptr;
+    int color = 0;
+    const DefaultTemplatesLinker* linker = DefaultTemplatesLinker::TryInstance();
+    CodeChipsItemsDefines* codes = linker != nullptr ? linker->CodeChipsItemsDefines : nullptr;
+    if (codes != nullptr)
+        if (const CodeChipsItemsDefines::ItemsDefineDesc* entry = codes->TryGet(cardId))
+            if (auto* type = const_cast<CodeChipsItemsDefines::TypeDefineDesc*>(codes->GetTypeDefine(entry->CodeType))) {
+                icon = type->UIIcon.Value();
+                mask = type->UIIconColorMask.Value();
+                color = static_cast<int>(type->Color);
+            }
+    return Transfer(from, to, icon, time, mask, color, false);
 }
 
 void UIGameDialogPart::Declare(ClassTable& table) {
@@ -116,7 +176,9 @@ void UIGameDialogPart::Declare(ClassTable& table) {
         .Field("Owner", &UIGameDialogPart::Owner)
         .Field("PanelRect", &UIGameDialogPart::PanelRect)
         .Field("DialogTemplate", &UIGameDialogPart::DialogTemplate)
-        .Field("MonologTemplate", &UIGameDialogPart::MonologTemplate);
+        .Field("MonologTemplate", &UIGameDialogPart::MonologTemplate)
+        .Field("TransferItemTemplate", &UIGameDialogPart::TransferItemTemplate)
+        .Field("UnknownItemIcon", &UIGameDialogPart::UnknownItemIcon);
 }
 
 } // namespace Assets::Scripts::Core::UI

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/common/classes/ClassTableFwd.h"
+#include "game/core/localization/ILocalizationSupport.h"
 #include "host/core/Color.h"
 #include "host/core/Fwd.h"
 #include "host/core/Ref.h"
@@ -15,11 +16,14 @@ namespace Assets::Scripts::Core::UI {
 class UIDialog;
 class UIGamePanel;
 class UIMonolog;
+class UITransferItemWindow;
 class UIWindow;
 
-// The layer of the play screen in which speech and custom windows are shown next to objects of the world.
-// Each show makes its own window at once; several may stand together, in order of creation.
-class UIGameDialogPart : public Host::SceneComponent {
+// The layer of the play screen in which speech, custom and hand-over windows are shown next to objects of
+// the world. Each show makes its own window at once; several may stand together, in order of creation, and
+// every frame they are placed again, newest first. The timed shows are routines that show nothing until the
+// caller runs them; their waits and flights use scaled time, so they stand while the level is paused.
+class UIGameDialogPart : public Host::SceneComponent, public virtual Localization::ILocalizationSupport {
 public:
     // The shortest time a dialog stays before the player can dismiss it.
     static constexpr float MinimalViewTime = 0.5f;
@@ -30,34 +34,50 @@ public:
     Host::RectTransform* PanelRect = nullptr;
     UIDialog* DialogTemplate = nullptr;
     UIMonolog* MonologTemplate = nullptr;
+    UITransferItemWindow* TransferItemTemplate = nullptr;
+    // The icon of an id the catalogues do not know.
+    Host::Sprite* UnknownItemIcon = nullptr;
 
-    // While it is run: a dialog window with the text and colour at the anchor, which stays at least
-    // MinimalViewTime of scaled time and then until the player's next action, and is then removed.
+    // A dialog window with the text and colour at the anchor, which stays at least MinimalViewTime and then
+    // until the player's next activity, and is then removed.
     Host::Routine ShowDialog(Nodus::GuidEx textId, Host::Color borderColor, Host::Transform* anchor);
     // A monolog window at once; it stays until HideMonolog.
     UIMonolog* ShowMonolog(const Nodus::GuidEx& textId, const Host::Color& borderColor, Host::Transform* anchor);
     void HideMonolog(UIMonolog* monolog);
     // A window made from the template at the anchor; it stays until HideWindow.
     UIWindow* ShowCustomWindow(const UIWindow& windowTemplate, Host::Transform* anchor);
-    // Removes the window from the list and destroys it; one not in the list is left alone.
+    // Removes the window from the list and destroys its object; one not in the list is only destroyed.
     void HideWindow(UIWindow* window);
 
-    // Fly a card from one point to another over the time; the flight's window comes with the hand-over
-    // windows, until then the routine only takes the time.
+    // Flies the quest item's icon, plays the completion sound, waits for the player and removes the window.
+    Host::Routine TransferAnItem(Host::Transform* from, Host::Transform* to, Nodus::GuidEx itemId, float time);
+    // Fly the card's icon (a code card's with its colour mask) and remove the window on arrival.
     Host::Routine TransferStoryCard(Host::Transform* from, Host::Transform* to, Nodus::GuidEx cardId, float time);
     Host::Routine TransferCodeCard(Host::Transform* from, Host::Transform* to, Nodus::GuidEx cardId, float time);
+
+    // Every window shows its content again in the new language.
+    void ChangeLocalization() override;
 
     // The windows shown now, oldest first.
     std::vector<UIWindow*> Windows() const;
 
     static void Declare(ClassTable& table);
 
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
 private:
     UIWindow& MakeWindow(const UIWindow& windowTemplate, Host::Transform* anchor);
-    // Ends on the next action the player starts.
-    Host::Routine WaitForUserActivity();
+    UITransferItemWindow& MakeTransfer(Host::Transform* from, Host::Transform* to, Host::Sprite* icon, float time,
+                                       Host::Sprite* mask, int color);
+    void SetContinueAvailable(bool available) const;
+    Host::Routine Transfer(Host::Transform* from, Host::Transform* to, Host::Sprite* icon, float time,
+                           Host::Sprite* mask, int color, bool waitForPlayer);
 
     std::vector<Host::Ref<UIWindow>> mMonologInstances;
+    bool mListening = false;
 };
 
 } // namespace Assets::Scripts::Core::UI

@@ -25,6 +25,14 @@ public:
     // The button for the point, or none.
     UIScreenInputButton* ButtonAt(Host::Vector2 point) const;
 
+    // Its place in the play screen's show and cover: covered, every button is let go.
+    void ManualAwake() {}
+    void OnShow() {}
+    void OnDeactivate() { HitTest({}); }
+    // Whether the play screen's view mode shows the on-screen controls.
+    bool Visibility() const { return mVisible; }
+    void Visibility(bool visible) { mVisible = visible; }
+
     static void Declare(ClassTable& table);
 
 protected:
@@ -34,6 +42,7 @@ protected:
 private:
     std::vector<bool> mHit;
     std::vector<Host::Vector2> mPoints;
+    bool mVisible = true;
 };
 
 } // namespace Assets::Scripts::Core::UI

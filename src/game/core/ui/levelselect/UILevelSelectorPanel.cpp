@@ -12,7 +12,13 @@ void UILevelSelectorPanel::SelectLevelBtn_OnClick() {
     UILevelPart* part = LevelPart();
     if (part != nullptr && part->GamePanel != nullptr) part->GamePanel->LockInput(true);
     OnPlayBtnPressed.Raise();
-    if (Owner != nullptr && Owner->Controller != nullptr) Owner->Controller->Hide(this);
+    UIController* controller = Owner != nullptr ? Owner->Controller : nullptr;
+    if (controller == nullptr) return;
+    // Back to the play screen, which runs the level again; alone in the stack the panel only goes.
+    if (controller->Top() == this && controller->Panels().size() > 1)
+        controller->ReturnToPreviousPanel(this);
+    else
+        controller->Hide(this);
 }
 
 void UILevelSelectorPanel::Declare(ClassTable& table) {

@@ -214,14 +214,14 @@ TEST_F(SpeechActionsTest, DialogStaysHalfASecondThenUntilThePlayerActsAndIgnores
         Frame();
         elapsed += engine.time().deltaTime();
         if (!acted) {
-            input.OnInputActionStarted.Raise(Assets::Scripts::Core::Input::InputAction::Jump);
+            part->GamePanel->OnInputActionStarted(Assets::Scripts::Core::Input::InputAction::Jump);
             acted = true;
         }
     }
     EXPECT_EQ(Shown(), std::vector<GuidEx>{OwnLine});
     for (int i = 0; i < 30; ++i) Frame();
     EXPECT_EQ(Shown(), std::vector<GuidEx>{OwnLine}) << "it waits for the player";
-    input.OnInputActionStarted.Raise(Assets::Scripts::Core::Input::InputAction::Use);
+    part->GamePanel->OnInputActionStarted(Assets::Scripts::Core::Input::InputAction::Use);
     Frame();
     EXPECT_TRUE(Shown().empty());
 }

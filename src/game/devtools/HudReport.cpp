@@ -1,0 +1,94 @@
+#include "game/devtools/HudReport.h"
+
+#include "game/core/ApplicationController.h"
+#include "game/core/gameplay/Level.h"
+#include "game/core/ui/game/UIGameDialogPart.h"
+#include "game/core/ui/game/UIGamePanel.h"
+#include "game/core/ui/game/UILevelPart.h"
+#include "game/core/ui/game/UITextWindow.h"
+#include "game/core/ui/game/UITransferItemWindow.h"
+#include "host/core/Engine.h"
+#include "host/time/Time.h"
+#include "host/ui/Text.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <ostream>
+
+namespace Assets::Scripts::DevTools {
+
+HudReport::HudReport(Core::ApplicationController& controller, std::ostream& out, double start)
+    : mController(&controller), mOut(out), mStart(start),
+      mPaused(Host::Engine::Current().time().timeScale() == 0.0f) {
+    Poll();
+    mStarted = true;
+}
+
+std::string HudReport::Time() const {
+    if (!mStarted) return "start-up";
+    return fmt::format("{:.3f} s", Host::Engine::Current().time().unscaledTimeAsDouble() - mStart);
+}
+
+std::string HudReport::ClassOf(const Core::UI::UIWindow& window) {
+    if (dynamic_cast<const Core::UI::UIDialog*>(&window) != nullptr) return "UIDialog";
+    if (dynamic_cast<const Core::UI::UIMonolog*>(&window) != nullptr) return "UIMonolog";
+    if (dynamic_cast<const Core::UI::UITransferItemWindow*>(&window) != nullptr) return "UITransferItemWindow";
+    if (dynamic_cast<const Core::UI::UITextWindow*>(&window) != nullptr) return "UITextWindow";
+    return "UIWindow";
+}
+
+std::string HudReport::TextOf(const Core::UI::UIWindow& window) {
+    const auto* text = dynamic_cast<const Core::UI::UITextWindow*>(&window);
+    return text != nullptr && text->SpeechText != nullptr ? text->SpeechText->text : std::string();
+}
+
+Core::UI::UIGamePanel* HudReport::Panel() const {
+    const Core::ApplicationController* controller = mController.get();
+    const auto* level =
+        controller != nullptr ? dynamic_cast<const Core::Gameplay::Level*>(controller->ActiveLevel()) : nullptr;
+    const Core::UI::UILevelPart* part = level != nullptr ? level->UIPart() : nullptr;
+    return part != nullptr ? part->GamePanel : nullptr;
+}
+
+void HudReport::Poll() {
+    const bool paused = Host::Engine::Current().time().timeScale() == 0.0f;
+    if (paused != mPaused) mOut << fmt::format("{} at {}\n", paused ? "paused" : "resumed", Time());
+    mPaused = paused;
+
+    Core::UI::UIGamePanel* panel = Panel();
+    if (panel != mPanel.get()) {
+        mPanel = panel;
+        mViewMode = -1;
+    }
+    if (panel != nullptr) {
+        const int mode = static_cast<int>(panel->AppliedViewMode());
+        if (mode != mViewMode)
+            mOut << fmt::format("view mode {} at {}\n",
+                                mode == static_cast<int>(Core::UI::UIGamePanel_ViewMode::Normal) ? "Normal" : "LetterBox",
+                                Time());
+        mViewMode = mode;
+    }
+
+    // Windows of a level gone are closed with it.
+    std::vector<Core::UI::UIWindow*> now;
+    if (panel != nullptr && panel->DialogPart != nullptr) now = panel->DialogPart->Windows();
+    for (auto it = mWindows.begin(); it != mWindows.end();) {
+        Core::UI::UIWindow* window = it->Window.get();
+        if (window != nullptr && std::find(now.begin(), now.end(), window) != now.end()) {
+            ++it;
+            continue;
+        }
+        mOut << fmt::format("window closed at {}: {}\n", Time(), it->Class);
+        it = mWindows.erase(it);
+    }
+    for (Core::UI::UIWindow* window : now) {
+        const bool known = std::any_of(mWindows.begin(), mWindows.end(),
+                                       [&](const Shown& shown) { return shown.Window.get() == window; });
+        if (known) continue;
+        mOut << fmt::format("window at {}: {} \"{}\"\n", Time(), ClassOf(*window), TextOf(*window));
+        mWindows.push_back({window, ClassOf(*window)});
+    }
+}
+
+} // namespace Assets::Scripts::DevTools

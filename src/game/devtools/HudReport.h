@@ -1,0 +1,57 @@
+#pragma once
+
+#include "host/core/Ref.h"
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace Assets::Scripts::Core {
+class ApplicationController;
+namespace UI {
+class UIGamePanel;
+class UIWindow;
+}
+}
+
+namespace Assets::Scripts::DevTools {
+
+// Follows the play screen of the active level, checked once per frame, and prints:
+//   paused at <t> / resumed at <t>              when the time scale goes to 0 or back
+//   view mode <Normal|LetterBox> at <t>         when the play screen shows another mode
+//   window at <t>: <class> "<text>"             for each window the dialog layer opens
+//   window closed at <t>: <class>               for each that goes
+// <t> is "<s.sss> s" of play since the report began; what holds when it begins is told "at start-up".
+class HudReport {
+public:
+    HudReport(Core::ApplicationController& controller, std::ostream& out, double start);
+
+    HudReport(const HudReport&) = delete;
+    HudReport& operator=(const HudReport&) = delete;
+
+    void Poll();
+
+    // The class a window line names, and the text it shows ("" without one).
+    static std::string ClassOf(const Core::UI::UIWindow& window);
+    static std::string TextOf(const Core::UI::UIWindow& window);
+
+private:
+    struct Shown {
+        Host::Ref<Core::UI::UIWindow> Window;
+        std::string Class;
+    };
+
+    std::string Time() const;
+    bool mStarted = false;
+    Core::UI::UIGamePanel* Panel() const;
+
+    Host::Ref<Core::ApplicationController> mController;
+    std::ostream& mOut;
+    double mStart;
+    bool mPaused = false;
+    Host::Ref<Core::UI::UIGamePanel> mPanel;
+    int mViewMode = -1;
+    std::vector<Shown> mWindows;
+};
+
+} // namespace Assets::Scripts::DevTools

@@ -1,0 +1,111 @@
+#include "support/HostFixture.h"
+
+#include "host/animation/Animation.h"
+#include "host/animation/AnimationClip.h"
+#include "host/animation/AnimationCurve.h"
+#include "host/content/References.h"
+#include "host/core/SceneObject.h"
+#include "host/time/Time.h"
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <stdexcept>
+
+namespace HostTests {
+namespace AnimationTests {
+namespace {
+
+using Host::AnimationCurve;
+using Host::Keyframe;
+
+// Curves hold no references.
+class NoReferences final : public Host::References {
+public:
+    nlohmann::json Write(const Host::Object*) override { return nullptr; }
+    Host::Object* Read(const nlohmann::json&) override { return nullptr; }
+};
+
+// Flat tangents give the smooth step between keys; equal tangents of the chord slope give the straight line;
+// outside the keys the end values hold.
+TEST(AnimationCurveTest, EvaluatesHermiteSegmentsAndHoldsTheEnds) {
+    const AnimationCurve smooth({{1.0f, 2.0f}, {0.0f, 0.0f}});
+    const AnimationCurve straight = AnimationCurve::Linear01();
+    const AnimationCurve steep({{0.0f, 0.0f, 0.0f, 4.0f}, {1.0f, 1.0f, 0.0f, 0.0f}, {3.0f, 5.0f, 0.0f, 0.0f}});
+    struct Case {
+        const char* name;
+        const AnimationCurve& curve;
+        float time;
+        float value;
+    };
+    const Case cases[] = {
+        {"before the first key", smooth, -1.0f, 0.0f},
+        {"on the first key (sorted)", smooth, 0.0f, 0.0f},
+        {"smooth step, a quarter in", smooth, 0.25f, 2.0f * 0.15625f},
+        {"smooth step, half way", smooth, 0.5f, 1.0f},
+        {"after the last key", smooth, 7.0f, 2.0f},
+        {"straight line", straight, 0.3f, 0.3f},
+        {"straight line at its end", straight, 1.0f, 1.0f},
+        {"out tangent lifts the start", steep, 0.25f, 0.15625f + 0.25f * 4.0f * 0.5625f},
+        {"a later segment", steep, 2.0f, 3.0f},
+        {"no keys", AnimationCurve(), 0.5f, 0.0f},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(c.curve.Evaluate(c.time), c.value, 1e-5f) << c.name;
+    EXPECT_EQ(steep.firstKeyTime(), 0.0f);
+    EXPECT_EQ(steep.lastKeyTime(), 3.0f);
+    EXPECT_EQ(smooth.firstKeyTime(), 0.0f);
+    EXPECT_EQ(AnimationCurve().lastKeyTime(), 0.0f);
+}
+
+TEST(AnimationCurveTest, ReadsKeysFromContentAndRefusesMalformedOnes) {
+    NoReferences references;
+    using Traits = Host::FieldTraits<AnimationCurve>;
+    const AnimationCurve read = Traits::FromJson(nlohmann::json::parse("[[1, 1], [0, 0, 1, 2]]"), references);
+    ASSERT_EQ(read.keys().size(), 2u);
+    EXPECT_EQ(read.keys()[0], (Keyframe{0.0f, 0.0f, 1.0f, 2.0f}));
+    EXPECT_EQ(read.keys()[1], (Keyframe{1.0f, 1.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(Traits::FromJson(Traits::ToJson(read, references), references), read);
+    for (const char* bad : {"{}", "[[1]]", "[[0, 1, 2]]", "[[0, \"a\"]]", "[1, 2]", "[[0, 1, 2, 3, 4]]"})
+        EXPECT_THROW(Traits::FromJson(nlohmann::json::parse(bad), references), std::invalid_argument) << bad;
+}
+
+// Each clip keeps its own speed and position; the playing clip advances by the scaled frame time times its
+// speed and ends at either end.
+TEST_F(HostTest, ClipStatesHoldSpeedAndPosition) {
+    Host::AnimationClip idle;
+    idle.SetName("Idle");
+    idle.length = 1.0f;
+    Host::AnimationClip wait;
+    wait.SetName("Wait");
+    wait.length = 2.0f;
+    auto* player = Host::SceneObject::Create("Player")->AddComponent<Host::Animation>();
+    player->clips = {&idle, &wait};
+
+    EXPECT_FALSE(player->SetSpeed("Missing", 2.0f));
+    EXPECT_FALSE(player->SetNormalizedTime("Missing", 0.5f));
+    EXPECT_EQ(player->Speed("Wait"), 1.0f);
+    ASSERT_TRUE(player->SetSpeed("Wait", 2.0f));
+    ASSERT_TRUE(player->Play("Wait"));
+    RunFrames(15);
+    const float frame = engine.time().deltaTime();
+    EXPECT_NEAR(player->normalizedTime(), 15.0f * frame * 2.0f / 2.0f, 1e-4f);
+    ASSERT_TRUE(player->SetNormalizedTime("Wait", 0.75f));
+    EXPECT_NEAR(player->time(), 1.5f, 1e-5f);
+    EXPECT_NEAR(player->NormalizedTime("Wait"), 0.75f, 1e-5f);
+    // A clip that is not playing only keeps the position.
+    ASSERT_TRUE(player->SetNormalizedTime("Idle", 0.5f));
+    EXPECT_NEAR(player->NormalizedTime("Idle"), 0.5f, 1e-5f);
+    EXPECT_TRUE(player->IsPlaying("Wait"));
+    RunFrames(static_cast<int>(0.5f / (frame * 2.0f)) + 2);
+    EXPECT_FALSE(player->isPlaying()) << "the fast clip reached its end";
+
+    ASSERT_TRUE(player->SetSpeed("Idle", -1.0f));
+    ASSERT_TRUE(player->Play("Idle"));
+    ASSERT_TRUE(player->SetNormalizedTime("Idle", 0.1f));
+    RunFrames(static_cast<int>(0.1f / frame) + 2);
+    EXPECT_FALSE(player->isPlaying()) << "played backwards, the clip ends at its start";
+}
+
+} // namespace
+} // namespace AnimationTests
+} // namespace HostTests
