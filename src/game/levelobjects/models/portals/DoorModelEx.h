@@ -6,6 +6,7 @@
 #include "game/levelobjects/models/common/ports/IPort.h"
 #include "game/levelobjects/models/heromisc/IInteracting.h"
 #include "game/levelobjects/models/heromisc/InteractionTrigger.h"
+#include "game/levelobjects/models/portals/IPortal.h"
 #include "nodus/base/Event.h"
 #include "nodus/base/GuidEx.h"
 
@@ -38,6 +39,7 @@ class DoorModelEx : public Common::Primary<Common::PositionedModel>,
                     public virtual Common::IColorGroup,
                     public virtual Common::IOutPorts,
                     public virtual Common::IInPorts,
+                    public virtual IPortal,
                     public virtual IDoorId {
 public:
     Nodus::Event<bool> OnLampStateChanged;
