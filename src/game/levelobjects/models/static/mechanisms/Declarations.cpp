@@ -1,5 +1,6 @@
 #include "game/core/GameClasses.h"
 
+#include "game/levelobjects/models/static/mechanisms/CraneModel.h"
 #include "game/levelobjects/models/static/mechanisms/FanModel.h"
 #include "game/levelobjects/models/static/mechanisms/JumperModel.h"
 #include "game/levelobjects/models/static/mechanisms/TransporterModel.h"
@@ -11,6 +12,7 @@ namespace Assets::Scripts {
 void DeclareStaticMechanisms(ClassTable& table) {
     using namespace LevelObjects::Models::Static;
     JumperModel::Declare(table);
+    CraneModel::Declare(table);
     TurnLedgeModel::Declare(table);
     FanModel::Declare(table);
     TransporterModel::Declare(table);

@@ -1,0 +1,81 @@
+#include "../heromisc/InteractionFixture.h"
+#include "HazardFixture.h"
+
+#include "game/levelobjects/models/static/mechanisms/CraneModel.h"
+#include "game/utils/BoundsRect.h"
+#include "host/content/TextAsset.h"
+#include "host/core/SceneObject.h"
+#include "nodus/physics/PxBody.h"
+#include "nodus/statemachine/storage/SmValueCells.h"
+
+#include <cmath>
+#include <memory>
+
+namespace CraneTests {
+
+using namespace InteractionTests;
+using Models::Static::CraneModel;
+
+// The crane's parameters with a machine that does nothing by itself: the test calls the callbacks.
+constexpr const char* CraneMachine = R"({"Storage": [{"Name": "Speed", "StartingValue": 2.0},
+    {"Name": "Obstacle", "StartingValue": false}, {"Name": "CurrentRopeLength", "StartingValue": 0.0},
+    {"Name": "HookStrike", "StartingValue": false}, {"Name": "NextStop", "StartingValue": 0.0},
+    {"Name": "RopeSpeed", "StartingValue": 1.0}], "Layers": []})";
+
+using CraneTest = InteractionTest;
+
+// Reversing twice restores the way the crane went; the next stop only ever moves on, by 0 to 9; the hook let
+// down onto a crate strikes it with 1 on every lowering that finds the strike.
+TEST_F(CraneTest, TheHookStrikesWhatItLandsOnAndTheStopsOnlyMoveOn) {
+    const auto machine = std::make_unique<Host::TextAsset>(CraneMachine);
+    Load();
+    // Over a crate that stands on the room's step, away from the hero.
+    auto& crane = Place<CraneModel>("static/CraneModel", "Crane", 12.0f, 5.0f);
+    crane.StateMachine = machine.get();
+    Host::SceneObject* crateObject = Host::SceneObject::Create("Crate", &level->Root->transform());
+    auto* crate = crateObject->AddComponent<HazardTests::Victim<Models::Common::IPhysicalDamageTaker>>();
+    crate->Rect = crateObject->AddComponent<Assets::Scripts::Utils::BoundsRect>();
+    crate->Rect->SetMinX(-0.3f);
+    crate->Rect->SetMaxX(0.3f);
+    crate->Rect->SetMaxY(0.5f);
+    crateObject->transform().SetPosition({12.0f, 2.0f, 0.0f});
+    Start();
+    const Nodus::Direction2 before = crane.Direction();
+    crane.ChangeDirectionOnEnter();
+    EXPECT_NE(crane.Direction(), before);
+    crane.ChangeDirectionOnEnter();
+    EXPECT_EQ(crane.Direction(), before);
+
+    // The crane's parameters, read through a handle on its machine.
+    struct Reader : Nodus::Object {} reader;
+    const auto parameters = level->SmScene()->GetMachine(reader, crane);
+    Nodus::StateMachine::SmFloat& stop = parameters->GetFloat("NextStop");
+    Nodus::StateMachine::SmBool& struck = parameters->GetBool("HookStrike");
+    float last = 0.0f;
+    int moved = 0;
+    for (int i = 0; i < 50; ++i) {
+        crane.GetNextStop();
+        const float now = stop.Get();
+        EXPECT_GE(now - last, 0.0f);
+        EXPECT_LE(now - last, 9.0f);
+        EXPECT_EQ(now, std::floor(now));
+        if (now > last) ++moved;
+        last = now;
+    }
+    EXPECT_GT(moved, 0);
+
+    int strikes = 0;
+    for (int i = 0; i < 200 && strikes < 3; ++i) {
+        crane.DownHook();
+        if (struck.Get()) ++strikes;
+        EXPECT_EQ(crate->Hits.size(), static_cast<std::size_t>(strikes));
+        Tick();
+    }
+    EXPECT_EQ(strikes, 3);
+    ASSERT_FALSE(crate->Hits.empty());
+    EXPECT_EQ(crate->Hits.back().DamageType, Models::Common::DamageType::Physical);
+    EXPECT_FLOAT_EQ(crate->Hits.back().Value, CraneModel::mDamage);
+    parameters->Dispose();
+}
+
+} // namespace CraneTests
