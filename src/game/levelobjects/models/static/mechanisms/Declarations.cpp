@@ -1,6 +1,7 @@
 #include "game/core/GameClasses.h"
 
 #include "game/levelobjects/models/static/mechanisms/CraneModel.h"
+#include "game/levelobjects/models/static/mechanisms/SawModel.h"
 #include "game/levelobjects/models/static/mechanisms/FanModel.h"
 #include "game/levelobjects/models/static/mechanisms/JumperModel.h"
 #include "game/levelobjects/models/static/mechanisms/TransporterModel.h"
@@ -13,6 +14,7 @@ void DeclareStaticMechanisms(ClassTable& table) {
     using namespace LevelObjects::Models::Static;
     JumperModel::Declare(table);
     CraneModel::Declare(table);
+    SawModel::Declare(table);
     TurnLedgeModel::Declare(table);
     FanModel::Declare(table);
     TransporterModel::Declare(table);
