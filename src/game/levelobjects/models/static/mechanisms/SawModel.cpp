@@ -15,6 +15,7 @@
 #include "nodus/statemachine/scene/ISmMachine.h"
 #include "nodus/statemachine/storage/SmValueCells.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace Assets::Scripts::LevelObjects::Models::Static {
@@ -34,6 +35,15 @@ std::vector<Common::IPhysicalDamageTaker*>& Takers() {
         return list;
     }();
     return takers;
+}
+
+std::vector<SawModel*>& Saws() {
+    static std::vector<SawModel*> saws = [] {
+        std::vector<SawModel*> list;
+        list.reserve(8);
+        return list;
+    }();
+    return saws;
 }
 
 } // namespace
@@ -93,10 +103,12 @@ bool SawModel::HeadOnSawAhead() const {
     case Nodus::Direction2::Bottom: strip = {box.MinX, box.MinY - Reach, box.MaxX, box.MinY}; break;
     }
     const Nodus::Bounds2f world = Nodus::Conversion::ToBounds2f(strip, mBody->Position(), mBody->Orientation());
-    const Nodus::Direction2 ahead = Nodus::Conversion::ToDirection(mDirection, Orientation());
-    const SawModel* other = SceneOf(*this).GetNearest<SawModel>(
-        world, ahead, Nodus::Physics::PxFilter::LayersFilter().Set(PxLayer::Body));
-    return other != nullptr && other != this;
+    // The strip touches the saw's own box: only the others count.
+    std::vector<SawModel*>& saws = Saws();
+    SceneOf(*this).AreaCast<SawModel>(world, Nodus::Physics::PxFilter::LayersFilter().Set(PxLayer::Body), saws);
+    const bool ahead = std::any_of(saws.begin(), saws.end(), [this](const SawModel* saw) { return saw != this; });
+    saws.clear();
+    return ahead;
 }
 
 void SawModel::Movement() {
