@@ -1,6 +1,7 @@
 #include "game/core/GameClasses.h"
 
 #include "game/levelobjects/models/static/mechanisms/CraneModel.h"
+#include "game/levelobjects/models/static/mechanisms/MovePlatformModels.h"
 #include "game/levelobjects/models/static/mechanisms/SawModel.h"
 #include "game/levelobjects/models/static/mechanisms/FanModel.h"
 #include "game/levelobjects/models/static/mechanisms/JumperModel.h"
@@ -15,6 +16,11 @@ void DeclareStaticMechanisms(ClassTable& table) {
     JumperModel::Declare(table);
     CraneModel::Declare(table);
     SawModel::Declare(table);
+    MovePlatformModel::Declare(table);
+    AerialPlatformModel::Declare(table);
+    RailsPlatformModel::Declare(table);
+    RocketPlatformModel::Declare(table);
+    InclinedPlatformModel::Declare(table);
     TurnLedgeModel::Declare(table);
     FanModel::Declare(table);
     TransporterModel::Declare(table);

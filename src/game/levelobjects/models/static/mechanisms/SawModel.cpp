@@ -1,5 +1,6 @@
 #include "game/levelobjects/models/static/mechanisms/SawModel.h"
 #include "game/levelobjects/models/static/mechanisms/SceneOf.h"
+#include "game/levelobjects/models/static/mechanisms/SideStrip.h"
 
 #include "game/common/classes/ClassTable.h"
 #include "game/core/gameplay/LevelWorld.h"
@@ -94,14 +95,7 @@ void SawModel::TakeDamage(const Common::DamageSourceInfo& info) {
 }
 
 bool SawModel::HeadOnSawAhead() const {
-    const Nodus::Bounds2f box = mBody->LocalBounds();
-    Nodus::Bounds2f strip = box;
-    switch (mDirection) {
-    case Nodus::Direction2::Right: strip = {box.MaxX, box.MinY, box.MaxX + Reach, box.MaxY}; break;
-    case Nodus::Direction2::Left: strip = {box.MinX - Reach, box.MinY, box.MinX, box.MaxY}; break;
-    case Nodus::Direction2::Top: strip = {box.MinX, box.MaxY, box.MaxX, box.MaxY + Reach}; break;
-    case Nodus::Direction2::Bottom: strip = {box.MinX, box.MinY - Reach, box.MaxX, box.MinY}; break;
-    }
+    const Nodus::Bounds2f strip = SideStrip(mBody->LocalBounds(), mDirection, Reach);
     const Nodus::Bounds2f world = Nodus::Conversion::ToBounds2f(strip, mBody->Position(), mBody->Orientation());
     // The strip touches the saw's own box: only the others count.
     std::vector<SawModel*>& saws = Saws();
