@@ -22,8 +22,8 @@ public:
     FontStyle fontStyle = FontStyle::Normal;
     std::string text;
 
-    // The size the text asks for at its font, size and style: its widest line, and a line of fontSize per
-    // line of text (none for an empty text).
+    // Preferred size at the text's font, size and style: the widest line across, and fontSize for each line
+    // down (0 for an empty text).
     float preferredWidth() const;
     float preferredHeight() const;
 
