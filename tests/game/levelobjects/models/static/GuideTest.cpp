@@ -328,6 +328,25 @@ TEST_F(GuideTest, AClosedTrapLetsAPlatformBackOutTheWayItCame) {
     EXPECT_LT(platform.Position().X, 12.5f);
 }
 
+// A held platform that leaves the level is forgotten: opening the trap afterwards reaches nothing.
+TEST_F(GuideTest, ATrapForgetsAHeldPlatformThatIsDestroyed) {
+    Load();
+    Lay("StraightGuideOfPlatform", "Rail", 12.0f, 5.0f);
+    auto& trap = Lay<TrapGuideOfPlatform>("TrapGuideOfPlatform", "Trap", 14.0f, 5.0f);
+    auto& platform = Platform("Platform", 12.0f, 5.0f, Direction2::Right);
+    Start();
+    trap.ClosePort->Execute();
+    platform.TurnOn();
+    Tick(100);
+    ASSERT_EQ(trap.Held(), &platform);
+    level->DestroyObject(&platform);
+    Tick(2);
+    EXPECT_EQ(trap.Held(), nullptr);
+    trap.OpenPort->Execute();
+    Tick(2);
+    EXPECT_EQ(trap.Status(), Models::Static::TrapGuideStatus::Open);
+}
+
 // A switch asked for while a platform is inside the crossing waits; blocked, it waits on after the crossing is
 // empty; unblocked, it is made at once, and a switch asked for while the crossing is empty is made at the first
 // step after the platform leaves.
