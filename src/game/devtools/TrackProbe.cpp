@@ -53,7 +53,8 @@ TrackProbe& TrackProbe::Attach(Core::Gameplay::Level& level) {
 
 void TrackProbe::OnDestroy() {
     for (auto& followed : mPlatforms)
-        if (MovePlatformModel* platform = followed.Model.get()) platform->OnChangeMovingDirection.Remove(followed.TurnToken);
+        if (MovePlatformModel* platform = followed.Model.get())
+            platform->OnChangeMovingDirection.Remove(followed.TurnToken);
     mPlatforms.clear();
     mSaws.clear();
 }
@@ -74,11 +75,13 @@ std::vector<std::string> TrackProbe::Lines() const {
         if (const MovePlatformModel* platform = followed.Model.get())
             lines.push_back(fmt::format("platform {}: travelled {:.3f}, at ({:.3f}, {:.3f}), turns {}, {}",
                                         platform->sceneObject().name(), followed.Travelled, followed.Last.X,
-                                        followed.Last.Y, followed.Turns, platform->Moving() ? "moving" : "stopped"));
+                                        followed.Last.Y, followed.Turns,
+                                        platform->Moving() ? "moving" : "stopped"));
     for (const auto& followed : mSaws)
         if (const SawModel* saw = followed.Model.get())
-            lines.push_back(fmt::format("saw {}: travelled {:.3f}, at ({:.3f}, {:.3f})", saw->sceneObject().name(),
-                                        followed.Travelled, followed.Last.X, followed.Last.Y));
+            lines.push_back(fmt::format("saw {}: travelled {:.3f}, at ({:.3f}, {:.3f})",
+                                        saw->sceneObject().name(), followed.Travelled, followed.Last.X,
+                                        followed.Last.Y));
     return lines;
 }
 

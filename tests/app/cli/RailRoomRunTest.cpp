@@ -12,23 +12,25 @@ namespace RailRoomRunTests {
 namespace fs = std::filesystem;
 
 // The rail room without input: the platform sets off towards its end stop, which sends it back and says so,
-// and carries the hero along its track, up the riser and to the gate; the saw runs on its own track beside it.
+// and carries the hero along its track, up the riser and to the gate; the saw runs on its own track beside
+// it.
 TEST(RailRoomRunTest, ThePlatformCarriesTheHeroAlongItsTrack) {
     const fs::path root = fs::temp_directory_path() / ("cogmire-rail-room-" + std::to_string(::getpid()));
     fs::remove_all(root);
     const fs::path content = fs::path(COGMIRE_SOURCE_DIR) / "content";
     const AppTests::Result run =
-        AppTests::Cogmire("run --content " + AppTests::Quoted(content) + " --data " + AppTests::Quoted(root / "data") +
-                          " --level RailRoom --seconds 14");
+        AppTests::Cogmire("run --content " + AppTests::Quoted(content) + " --data " +
+                          AppTests::Quoted(root / "data") + " --level RailRoom --seconds 14");
     EXPECT_EQ(run.code, 0) << run.out;
     std::smatch platform;
     ASSERT_TRUE(std::regex_search(
         run.out, platform,
-        std::regex(R"(\nplatform Platform: travelled (\d+\.\d+), at \((\d+\.\d+), (\d+\.\d+)\), turns (\d+), )")))
+        std::regex(
+            R"(\nplatform Platform: travelled (\d+\.\d+), at \((\d+\.\d+), (\d+\.\d+)\), turns (\d+), )")))
         << run.out;
     EXPECT_GT(std::stof(platform[1]), 4.0f) << run.out;
-    // The end stop, the corner up, the corner right and the gate have turned it; it is on its way back along the
-    // upper run.
+    // The end stop, the corner up, the corner right and the gate have turned it; it is on its way back along
+    // the upper run.
     EXPECT_GE(std::stoi(platform[4]), 4) << run.out;
     EXPECT_GT(std::stof(platform[2]), 10.5f) << run.out;
     EXPECT_LT(std::stof(platform[2]), 16.0f) << run.out;
@@ -36,7 +38,8 @@ TEST(RailRoomRunTest, ThePlatformCarriesTheHeroAlongItsTrack) {
     std::smatch hero;
     ASSERT_TRUE(std::regex_search(
         run.out, hero,
-        std::regex(R"(\nhero at \((\d+\.\d+), (\d+\.\d+)\), started at .*, travelled (\d+\.\d+), .*jumps 0,)")))
+        std::regex(
+            R"(\nhero at \((\d+\.\d+), (\d+\.\d+)\), started at .*, travelled (\d+\.\d+), .*jumps 0,)")))
         << run.out;
     EXPECT_GT(std::stof(hero[3]), 4.0f) << run.out;
     // Still standing on the platform.
@@ -48,8 +51,8 @@ TEST(RailRoomRunTest, ThePlatformCarriesTheHeroAlongItsTrack) {
     EXPECT_GE(std::stoi(end[1]), 1) << run.out;
     // The saw goes back and forth between its end stops, behind the wall the hero cannot pass.
     std::smatch saw;
-    ASSERT_TRUE(std::regex_search(run.out, saw,
-                                  std::regex(R"(\nsaw Saw: travelled (\d+\.\d+), at \((\d+\.\d+), (\d+\.\d+)\)\n)")))
+    ASSERT_TRUE(std::regex_search(
+        run.out, saw, std::regex(R"(\nsaw Saw: travelled (\d+\.\d+), at \((\d+\.\d+), (\d+\.\d+)\)\n)")))
         << run.out;
     EXPECT_GT(std::stof(saw[1]), 6.0f) << run.out;
     EXPECT_GT(std::stof(saw[2]), 18.5f) << run.out;
@@ -65,14 +68,16 @@ TEST(RailRoomRunTest, ThePlatformCarriesTheHeroAlongItsTrack) {
 // comes back from it to its end stop and never reaches the corner beyond, while the hero walks on under the
 // track until the wall that stops only the hero.
 TEST(RailRoomRunTest, TheLeverClosesTheCrossingAndTheWallStopsOnlyTheHero) {
-    const fs::path root = fs::temp_directory_path() / ("cogmire-rail-room-lever-" + std::to_string(::getpid()));
+    const fs::path root =
+        fs::temp_directory_path() / ("cogmire-rail-room-lever-" + std::to_string(::getpid()));
     fs::remove_all(root);
     const fs::path content = fs::path(COGMIRE_SOURCE_DIR) / "content";
     const AppTests::Result run = AppTests::Cogmire(
         "run --content " + AppTests::Quoted(content) + " --data " + AppTests::Quoted(root / "data") +
         " --level RailRoom --seconds 12 --input " + AppTests::Quoted(content / "input" / "RailRoom.txt"));
     EXPECT_EQ(run.code, 0) << run.out;
-    EXPECT_TRUE(std::regex_search(run.out, std::regex(R"(\nhero interaction: PushOnButton with Lever-\d+ at )")))
+    EXPECT_TRUE(
+        std::regex_search(run.out, std::regex(R"(\nhero interaction: PushOnButton with Lever-\d+ at )")))
         << run.out;
     EXPECT_NE(run.out.find("\nsignal Lever.On x1\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\nsignal End.ChangeOfDirection x2\n"), std::string::npos) << run.out;
