@@ -4,12 +4,26 @@
 
 #include <filesystem>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace RailRoomRunTests {
 
 namespace fs = std::filesystem;
+
+// The steps at which the platform said it changed its direction, from the signal trace.
+std::vector<int> TurnSteps(const std::string& out) {
+    std::vector<int> steps;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        const auto colon = line.find(": Platform.ChangeOfDirection");
+        if (line.rfind("step ", 0) == 0 && colon != std::string::npos)
+            steps.push_back(std::stoi(line.substr(5, colon - 5)));
+    }
+    return steps;
+}
 
 // The rail room without input: the platform sets off towards its end stop, which sends it back and says so,
 // and carries the hero along its track, up the riser and to the gate; the saw runs on its own track beside
@@ -20,8 +34,14 @@ TEST(RailRoomRunTest, ThePlatformCarriesTheHeroAlongItsTrack) {
     const fs::path content = fs::path(COGMIRE_SOURCE_DIR) / "content";
     const AppTests::Result run =
         AppTests::Cogmire("run --content " + AppTests::Quoted(content) + " --data " +
-                          AppTests::Quoted(root / "data") + " --level RailRoom --seconds 14");
+                          AppTests::Quoted(root / "data") + " --level RailRoom --seconds 14 --trace-signals");
     EXPECT_EQ(run.code, 0) << run.out;
+    // From the end stop to the corner up is seven units, 299 steps at 1.5 a second with the hold after the
+    // turn; the trap closed behind the platform holds it at its far side until the delay opens it again.
+    const std::vector<int> turns = TurnSteps(run.out);
+    ASSERT_GE(turns.size(), 2u) << run.out;
+    EXPECT_GT(turns[1] - turns[0], 299 + 32) << run.out;
+    EXPECT_LT(turns[1] - turns[0], 299 + 96) << run.out;
     std::smatch platform;
     ASSERT_TRUE(std::regex_search(
         run.out, platform,
