@@ -551,6 +551,11 @@ TEST_F(GuideTest, ACompensatorStopsOnlyItsLabels) {
     EXPECT_GT(hero->Body()->GlobalBounds.MaxX, 7.5f);
     Hold(InputAction::None);
     EXPECT_EQ(wall.GetWholeSize(), (Nodus::Vector2f{1.0f, 1.0f}));
+    // Resized in the editor, the wall keeps its lower left corner.
+    wall.SetWholeSize({2.0f, 3.0f});
+    EXPECT_EQ(wall.GetWholeSize(), (Nodus::Vector2f{2.0f, 3.0f}));
+    EXPECT_FLOAT_EQ(wall.LocalBounds().MinX, -0.5f);
+    EXPECT_FLOAT_EQ(wall.LocalBounds().MaxY, 2.5f);
 }
 
 } // namespace GuideTests
