@@ -19,8 +19,8 @@ using Nodus::Direction2;
 
 using GuideStepAllocationTest = InteractionTest;
 
-// A platform going round a closed track through a trap and a crossing, and a saw bouncing between two end stops:
-// once each has gone round, going round again allocates nothing in the level's steps.
+// A platform going round a closed track through a trap and a crossing, and a saw bouncing between two end
+// stops: once each has gone round, going round again allocates nothing in the level's steps.
 TEST_F(GuideStepAllocationTest, WarmTracksStepWithoutAllocating) {
     Load();
     const auto lay = [&](const std::string& kind, const std::string& name, float x, float y, int quarters) {
@@ -46,7 +46,8 @@ TEST_F(GuideStepAllocationTest, WarmTracksStepWithoutAllocating) {
     lay("StraightGuideOfSaw", "SawRail2", 21.0f, 9.0f, 0);
     lay("TerminatingGuideOfSaw", "SawStopRight", 22.0f, 9.0f, 2);
     const auto idle = std::make_unique<Host::TextAsset>(R"({"Storage": [], "Layers": []})");
-    const auto moving = std::make_unique<Host::TextAsset>(R"J({"Storage": [{"Name": "MoveSpeed", "StartingValue": 0.0},
+    const auto moving =
+        std::make_unique<Host::TextAsset>(R"J({"Storage": [{"Name": "MoveSpeed", "StartingValue": 0.0},
         {"Name": "Move", "StartingValue": false}, {"Name": "PhysicalDamage", "StartingValue": 0.0}],
         "Layers": [{"Name": "L", "States": {"Any": {"OnUpdate": {"Code": [{"Expression": "Movement()"}]}}}}]})J");
     auto& platform = Place<MovePlatformModel>("static/MovePlatformModel", "Platform", 13.0f, 4.0f);

@@ -36,8 +36,8 @@ constexpr const char* MovingSawMachine = R"J({"Storage": [{"Name": "MoveSpeed", 
     {"Name": "Move", "StartingValue": false}, {"Name": "PhysicalDamage", "StartingValue": 0.0}],
     "Layers": [{"Name": "L", "States": {"Any": {"OnUpdate": {"Code": [{"Expression": "Movement()"}]}}}}]})J";
 
-// The room's air above its step, from x 8 to 23 and y 2 up, is where the tracks are laid; a guide covers the cell
-// around its position.
+// The room's air above its step, from x 8 to 23 and y 2 up, is where the tracks are laid; a guide covers the
+// cell around its position.
 class GuideTest : public InteractionTest {
 protected:
     MovePlatformModel& Platform(const std::string& name, float x, float y, Direction2 direction) {
@@ -65,11 +65,12 @@ protected:
     // A crate labelled "Crate" of the given half size, moved by the test.
     PxBody* Crate(float x, float y, float half = 0.3f) {
         if (crateOwner == nullptr) {
-            crateOwner = &Place<Models::Portals::DoorModelEx>("interactive/DoorModelEx", "Crate", 2.0f, 40.0f);
+            crateOwner =
+                &Place<Models::Portals::DoorModelEx>("interactive/DoorModelEx", "Crate", 2.0f, 40.0f);
             crateOwner->mLabel = "Crate";
         }
-        return level->PxScene()->CreateBody({-half, -half, half, half}, {x, y}, {}, PxLayer::Body | PxLayer::Cargo,
-                                            crateOwner);
+        return level->PxScene()->CreateBody({-half, -half, half, half}, {x, y}, {},
+                                            PxLayer::Body | PxLayer::Cargo, crateOwner);
     }
 
     static void Push(std::vector<PxBody*> bodies, int steps, GuideTest& test) {
@@ -82,8 +83,8 @@ protected:
     // Hit reports of the platforms, journalled as "<name>.Hit".
     void ListenHits(MovePlatformModel& platform) {
         const std::string name = platform.mLabel + ".Hit";
-        for (Common::OutPort* port : {platform.HitFromLeftPort, platform.HitFromTopPort, platform.HitFromRightPort,
-                                      platform.HitFromBottomPort})
+        for (Common::OutPort* port : {platform.HitFromLeftPort, platform.HitFromTopPort,
+                                      platform.HitFromRightPort, platform.HitFromBottomPort})
             Listen(port, name);
     }
 
@@ -92,8 +93,9 @@ protected:
     Models::Portals::DoorModelEx* crateOwner = nullptr;
 };
 
-// Every concrete guide comes from its template with the rail width of its traveller, to the bit: 6711 x 2^-25 for
-// platforms (not the float nearest to 0.0002) and 13421772 x 2^-26 for saws (one below the float nearest to 0.2).
+// Every concrete guide comes from its template with the rail width of its traveller, to the bit: 6711 x 2^-25
+// for platforms (not the float nearest to 0.0002) and 13421772 x 2^-26 for saws (one below the float nearest
+// to 0.2).
 TEST_F(GuideTest, EachGuideHasTheExactRailWidthOfItsTraveller) {
     Load();
     struct Case {
@@ -103,10 +105,14 @@ TEST_F(GuideTest, EachGuideHasTheExactRailWidthOfItsTraveller) {
         int exponent;
     };
     const std::vector<Case> cases = {
-        {"StraightGuideOfPlatform", 0x3951B800u, 6711.0f, -25},   {"AngleGuideOfPlatform", 0x3951B800u, 6711.0f, -25},
-        {"CruciformGuideOfPlatform", 0x3951B800u, 6711.0f, -25},  {"TerminatingGuideOfPlatform", 0x3951B800u, 6711.0f, -25},
-        {"TrapGuideOfPlatform", 0x3951B800u, 6711.0f, -25},       {"StraightGuideOfSaw", 0x3E4CCCCCu, 13421772.0f, -26},
-        {"AngleGuideOfSaw", 0x3E4CCCCCu, 13421772.0f, -26},       {"CruciformGuideOfSaw", 0x3E4CCCCCu, 13421772.0f, -26},
+        {"StraightGuideOfPlatform", 0x3951B800u, 6711.0f, -25},
+        {"AngleGuideOfPlatform", 0x3951B800u, 6711.0f, -25},
+        {"CruciformGuideOfPlatform", 0x3951B800u, 6711.0f, -25},
+        {"TerminatingGuideOfPlatform", 0x3951B800u, 6711.0f, -25},
+        {"TrapGuideOfPlatform", 0x3951B800u, 6711.0f, -25},
+        {"StraightGuideOfSaw", 0x3E4CCCCCu, 13421772.0f, -26},
+        {"AngleGuideOfSaw", 0x3E4CCCCCu, 13421772.0f, -26},
+        {"CruciformGuideOfSaw", 0x3E4CCCCCu, 13421772.0f, -26},
         {"TerminatingGuideOfSaw", 0x3E4CCCCCu, 13421772.0f, -26},
     };
     float y = 3.0f;
@@ -124,15 +130,15 @@ TEST_F(GuideTest, EachGuideHasTheExactRailWidthOfItsTraveller) {
     EXPECT_FLOAT_EQ(1.0f - 2.0f * Models::Static::SawGuideWidth, SawModel::Size);
 }
 
-// The hero walks through a stack of every guide and an empty compensator wall, and a crate slides through a row of
-// them; a wall that stops crates shows the crate would have been stopped by a rail that took it.
+// The hero walks through a stack of every guide and an empty compensator wall, and a crate slides through a
+// row of them; a wall that stops crates shows the crate would have been stopped by a rail that took it.
 TEST_F(GuideTest, PeopleAndCratesPassEveryRail) {
     Load();
-    const std::vector<std::string> kinds = {"StraightGuideOfPlatform", "AngleGuideOfPlatform",
+    const std::vector<std::string> kinds = {"StraightGuideOfPlatform",  "AngleGuideOfPlatform",
                                             "CruciformGuideOfPlatform", "TerminatingGuideOfPlatform",
-                                            "TrapGuideOfPlatform",     "StraightGuideOfSaw",
-                                            "AngleGuideOfSaw",         "CruciformGuideOfSaw",
-                                            "TerminatingGuideOfSaw",   "CompensatorModel"};
+                                            "TrapGuideOfPlatform",      "StraightGuideOfSaw",
+                                            "AngleGuideOfSaw",          "CruciformGuideOfSaw",
+                                            "TerminatingGuideOfSaw",    "CompensatorModel"};
     float x = 9.5f;
     for (const std::string& kind : kinds) {
         Lay<Common::PositionedModel>(kind, "Stack" + kind, 7.5f, 1.5f);
@@ -155,8 +161,8 @@ TEST_F(GuideTest, PeopleAndCratesPassEveryRail) {
     EXPECT_NEAR(stopped->Position().X, 12.0f - 0.3f, 0.01f);
 }
 
-// Straight rails lead a platform into corners that turn it, from the right down and from below right; a platform
-// pressed against guide rails reports no hits, and its turn is said on its port.
+// Straight rails lead a platform into corners that turn it, from the right down and from below right; a
+// platform pressed against guide rails reports no hits, and its turn is said on its port.
 TEST_F(GuideTest, AngleGuidesTurnPlatformsWithoutHits) {
     Load();
     struct Cell {
@@ -173,9 +179,17 @@ TEST_F(GuideTest, AngleGuidesTurnPlatformsWithoutHits) {
         std::vector<Cell> rails;
     };
     const std::vector<Case> cases = {
-        {"FromRight", {14.0f, 5.0f}, Direction2::Left, {12.0f, 5.0f}, Direction2::Bottom,
+        {"FromRight",
+         {14.0f, 5.0f},
+         Direction2::Left,
+         {12.0f, 5.0f},
+         Direction2::Bottom,
          {{14.0f, 5.0f, 0}, {13.0f, 5.0f, 0}, {12.0f, 4.0f, 1}, {12.0f, 3.0f, 1}}},
-        {"FromBelow", {18.0f, 6.0f}, Direction2::Top, {18.0f, 8.0f}, Direction2::Right,
+        {"FromBelow",
+         {18.0f, 6.0f},
+         Direction2::Top,
+         {18.0f, 8.0f},
+         Direction2::Right,
          {{18.0f, 6.0f, 1}, {18.0f, 7.0f, 1}, {19.0f, 8.0f, 0}, {20.0f, 8.0f, 0}}},
     };
     std::vector<MovePlatformModel*> platforms;
@@ -211,8 +225,8 @@ TEST_F(GuideTest, AngleGuidesTurnPlatformsWithoutHits) {
     }
 }
 
-// A platform running along straight rails touches both of them and reports nothing; the same platform against the
-// room's wall does.
+// A platform running along straight rails touches both of them and reports nothing; the same platform against
+// the room's wall does.
 TEST_F(GuideTest, APlatformBetweenStraightRailsReportsNoHits) {
     Load();
     for (int i = 0; i < 8; ++i) Lay("StraightGuideOfPlatform", "Rail" + std::to_string(i), 15.0f + i, 5.0f);
@@ -231,7 +245,8 @@ TEST_F(GuideTest, APlatformBetweenStraightRailsReportsNoHits) {
     EXPECT_EQ(Ports(), std::vector<std::string>(4, "Platform.Hit"));
 }
 
-// The end stop sends a platform or a saw back the way it came and its port says so; the saw turns without events.
+// The end stop sends a platform or a saw back the way it came and its port says so; the saw turns without
+// events.
 TEST_F(GuideTest, TheTerminatingGuideReflectsAndSignals) {
     Load();
     auto& stop = Lay<TerminatingGuideOfPlatform>("TerminatingGuideOfPlatform", "Stop", 12.0f, 5.0f);
@@ -264,8 +279,8 @@ TEST_F(GuideTest, TheTerminatingGuideReflectsAndSignals) {
     EXPECT_EQ(sawEvents, 0);
 }
 
-// A trap closed after a platform came in holds it at the far end until Open sends it on the way it went; a trap
-// closed before holds the first platform at the side it arrives at.
+// A trap closed after a platform came in holds it at the far end until Open sends it on the way it went; a
+// trap closed before holds the first platform at the side it arrives at.
 TEST_F(GuideTest, ATrapHoldsAPlatformUntilItOpens) {
     Load();
     struct Row {
@@ -314,7 +329,8 @@ TEST_F(GuideTest, ATrapHoldsAPlatformUntilItOpens) {
 // Closed while a platform is inside, a trap still lets it out the way it came in.
 TEST_F(GuideTest, AClosedTrapLetsAPlatformBackOutTheWayItCame) {
     Load();
-    for (float x : {11.0f, 12.0f, 13.0f, 15.0f}) Lay("StraightGuideOfPlatform", "Rail" + std::to_string(x), x, 5.0f);
+    for (float x : {11.0f, 12.0f, 13.0f, 15.0f})
+        Lay("StraightGuideOfPlatform", "Rail" + std::to_string(x), x, 5.0f);
     auto& trap = Lay<TrapGuideOfPlatform>("TrapGuideOfPlatform", "Trap", 14.0f, 5.0f);
     auto& platform = Platform("Platform", 12.0f, 5.0f, Direction2::Right);
     Start();
@@ -347,9 +363,9 @@ TEST_F(GuideTest, ATrapForgetsAHeldPlatformThatIsDestroyed) {
     EXPECT_EQ(trap.Status(), Models::Static::TrapGuideStatus::Open);
 }
 
-// A switch asked for while a platform is inside the crossing waits; blocked, it waits on after the crossing is
-// empty; unblocked, it is made at once, and a switch asked for while the crossing is empty is made at the first
-// step after the platform leaves.
+// A switch asked for while a platform is inside the crossing waits; blocked, it waits on after the crossing
+// is empty; unblocked, it is made at once, and a switch asked for while the crossing is empty is made at the
+// first step after the platform leaves.
 TEST_F(GuideTest, ACrossingSwitchesOnlyWhenEmptyAndUnblocked) {
     Load();
     struct Row {
@@ -404,8 +420,8 @@ TEST_F(GuideTest, ACrossingSwitchesOnlyWhenEmptyAndUnblocked) {
     EXPECT_EQ(crossings[0]->Counter(), 0);
 }
 
-// A switched crossing takes the shape its status names, whatever the guide's own turn: each crossing here is turned
-// a quarter, and each platform leaves it as the unturned shape sends it.
+// A switched crossing takes the shape its status names, whatever the guide's own turn: each crossing here is
+// turned a quarter, and each platform leaves it as the unturned shape sends it.
 TEST_F(GuideTest, ASwitchedCrossingTakesTheAbsoluteShape) {
     Load();
     struct Case {
@@ -417,15 +433,18 @@ TEST_F(GuideTest, ASwitchedCrossingTakesTheAbsoluteShape) {
         Direction2 leaves;
     };
     const std::vector<Case> cases = {
-        {"RightAndTop", CruciformGuideStatus::RightAndTopConnectionPort, 3.0f, 16.0f, Direction2::Left, Direction2::Top},
-        {"EndFromRight", CruciformGuideStatus::EndFromRight, 6.0f, 14.0f, Direction2::Right, Direction2::Left},
+        {"RightAndTop", CruciformGuideStatus::RightAndTopConnectionPort, 3.0f, 16.0f, Direction2::Left,
+         Direction2::Top},
+        {"EndFromRight", CruciformGuideStatus::EndFromRight, 6.0f, 14.0f, Direction2::Right,
+         Direction2::Left},
         {"LeftAndBottom", CruciformGuideStatus::LeftAndBottomConnectionPort, 10.0f, 14.0f, Direction2::Right,
          Direction2::Bottom},
     };
     std::vector<CruciformGuideOfPlatform*> crossings;
     std::vector<MovePlatformModel*> platforms;
     for (const Case& c : cases) {
-        crossings.push_back(&Lay<CruciformGuideOfPlatform>("CruciformGuideOfPlatform", c.name, 15.0f, c.y, 1));
+        crossings.push_back(
+            &Lay<CruciformGuideOfPlatform>("CruciformGuideOfPlatform", c.name, 15.0f, c.y, 1));
         platforms.push_back(&Platform(c.name + "Platform", c.startX, c.y, c.direction));
     }
     Start();
@@ -442,9 +461,15 @@ TEST_F(GuideTest, ASwitchedCrossingTakesTheAbsoluteShape) {
         EXPECT_EQ(platforms[i]->GetDirection(), c.leaves) << c.name;
         const Nodus::Vector2f at = platforms[i]->Position();
         switch (c.leaves) {
-        case Direction2::Top: EXPECT_GT(at.Y, c.y + 0.3f) << c.name; break;
-        case Direction2::Bottom: EXPECT_LT(at.Y, c.y - 0.3f) << c.name; break;
-        default: EXPECT_LT(at.X, c.startX) << c.name; break;
+        case Direction2::Top:
+            EXPECT_GT(at.Y, c.y + 0.3f) << c.name;
+            break;
+        case Direction2::Bottom:
+            EXPECT_LT(at.Y, c.y - 0.3f) << c.name;
+            break;
+        default:
+            EXPECT_LT(at.X, c.startX) << c.name;
+            break;
         }
         if (c.leaves == Direction2::Top || c.leaves == Direction2::Bottom) {
             EXPECT_NEAR(at.X, 15.0f, 0.001f) << c.name << " turned inside the crossing";
@@ -452,8 +477,8 @@ TEST_F(GuideTest, ASwitchedCrossingTakesTheAbsoluteShape) {
     }
 }
 
-// Saws follow their own rails, turned without events, and run through platform rails; platforms run through saw
-// rails.
+// Saws follow their own rails, turned without events, and run through platform rails; platforms run through
+// saw rails.
 TEST_F(GuideTest, RailsTurnOnlyTheirOwnTraveller) {
     Load();
     Lay("AngleGuideOfSaw", "SawCorner", 12.0f, 8.0f);
@@ -526,6 +551,11 @@ TEST_F(GuideTest, ACompensatorStopsOnlyItsLabels) {
     EXPECT_GT(hero->Body()->GlobalBounds.MaxX, 7.5f);
     Hold(InputAction::None);
     EXPECT_EQ(wall.GetWholeSize(), (Nodus::Vector2f{1.0f, 1.0f}));
+    // Resized in the editor, the wall keeps its lower left corner.
+    wall.SetWholeSize({2.0f, 3.0f});
+    EXPECT_EQ(wall.GetWholeSize(), (Nodus::Vector2f{2.0f, 3.0f}));
+    EXPECT_FLOAT_EQ(wall.LocalBounds().MinX, -0.5f);
+    EXPECT_FLOAT_EQ(wall.LocalBounds().MaxY, 2.5f);
 }
 
 } // namespace GuideTests

@@ -10,8 +10,9 @@
 
 namespace Assets::Scripts::LevelObjects::Models::Static {
 
-// The rail filters over the traveller kind T. The physics may ask one several times in a step, whenever a moving
-// body meets the rail, so the redirecting ones act on every call; none of them creates or destroys a body.
+// The rail filters over the traveller kind T. The physics may ask one several times in a step, whenever a
+// moving body meets the rail, so the redirecting ones act on every call; none of them creates or destroys a
+// body.
 
 template <class T> T* TravellerOf(const Nodus::Physics::PxBody* body) {
     return body != nullptr ? dynamic_cast<T*>(body->Object) : nullptr;
@@ -20,7 +21,9 @@ template <class T> T* TravellerOf(const Nodus::Physics::PxBody* body) {
 // A solid rail for T, nothing for everything else.
 template <class T> class FilterGuide final : public Nodus::Physics::PxFilter {
 public:
-    bool Compare(const Nodus::Physics::PxBody* body) const override { return TravellerOf<T>(body) != nullptr; }
+    bool Compare(const Nodus::Physics::PxBody* body) const override {
+        return TravellerOf<T>(body) != nullptr;
+    }
 };
 
 // A rail that sends T on in its direction.

@@ -28,8 +28,8 @@ Nodus::Direction2 GuideModel::Turned(Nodus::Direction2 direction) const {
 
 Nodus::Physics::PxBody* GuideModel::CreateRail(const Nodus::Bounds2f& box, Nodus::Physics::PxFilter& filter,
                                                const Nodus::Orientation2& orientation) {
-    return SceneOf(*this).CreateCompensator(box, Position(), orientation, &filter, Nodus::Physics::PxLayer::Walls,
-                                            this);
+    return SceneOf(*this).CreateCompensator(box, Position(), orientation, &filter,
+                                            Nodus::Physics::PxLayer::Walls, this);
 }
 
 void GuideModel::DestroyRail(Nodus::Physics::PxBody*& body) {

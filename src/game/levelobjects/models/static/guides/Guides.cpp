@@ -102,7 +102,8 @@ template <class T> void TrapGuide<T>::CreateRails() {
     mCompensatorL = CreateRail({b.MinX - w, b.MinY + w, b.MinX + w, b.MaxY - w}, mFilterL);
     mTrigger = SceneOf(*this).CreateTrigger(
         {b.MinX - w, b.MinY + w, b.MaxX + w, b.MaxY - w}, Position(), RailOrientation(),
-        [this](PxBody* trigger, PxBody* other, PxContact contact) { Trigger(trigger, other, contact); }, this);
+        [this](PxBody* trigger, PxBody* other, PxContact contact) { Trigger(trigger, other, contact); },
+        this);
     // A held traveller that leaves the level is forgotten, so that opening never reaches it.
     mDestroyToken = World()->OnObjectDestroy.Add([this](Common::IModel* model) {
         if (mStop != nullptr && dynamic_cast<Common::IModel*>(mStop) == model) mStop = nullptr;
@@ -192,7 +193,8 @@ template <class T> void CruciformGuide<T>::CreateRails() {
     mOld = mNew = CruciformGuideStatus::DefaultConnection;
     mTrigger = SceneOf(*this).CreateTrigger(
         LocalBounds(), Position(), RailOrientation(),
-        [this](PxBody* trigger, PxBody* other, PxContact contact) { Trigger(trigger, other, contact); }, this);
+        [this](PxBody* trigger, PxBody* other, PxContact contact) { Trigger(trigger, other, contact); },
+        this);
     BuildShape(mOld, RailOrientation());
 }
 

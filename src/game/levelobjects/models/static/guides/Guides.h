@@ -29,8 +29,8 @@ protected:
     FilterGuide<T> mFilter;
 };
 
-// A corner between the right and the bottom side: T coming in from the right is sent down, T coming up from below
-// is sent right.
+// A corner between the right and the bottom side: T coming in from the right is sent down, T coming up from
+// below is sent right.
 template <class T> class AngleGuide : public GuideModel {
 protected:
     void CreateRails() override;
@@ -94,7 +94,8 @@ protected:
 
 private:
     bool Side(Nodus::Physics::PxBody* side, Common::IDirection* traveller);
-    void Trigger(Nodus::Physics::PxBody* trigger, Nodus::Physics::PxBody* other, Nodus::Physics::PxContact contact);
+    void Trigger(Nodus::Physics::PxBody* trigger, Nodus::Physics::PxBody* other,
+                 Nodus::Physics::PxContact contact);
 
     Nodus::Physics::PxBody* mCompensator1 = nullptr;
     Nodus::Physics::PxBody* mCompensator2 = nullptr;
@@ -122,9 +123,9 @@ enum class CruciformGuideStatus : std::int32_t {
     BottomAndRightConnectionPort = 8,
 };
 
-// A switchable crossing: straight through in every direction, an end stop on one side, or a corner between two
-// sides. A switch asked for while T is inside, or while switching is blocked, waits until the crossing is empty
-// and unblocked.
+// A switchable crossing: straight through in every direction, an end stop on one side, or a corner between
+// two sides. A switch asked for while T is inside, or while switching is blocked, waits until the crossing is
+// empty and unblocked.
 template <class T> class CruciformGuide : public GuideModel, public virtual Common::IInPorts {
 public:
     // Editor-set.
@@ -146,10 +147,17 @@ public:
     bool Blocked() const { return mBlock; }
 
     std::vector<Common::InPort*> GetInPorts() override {
-        return {DefaultConnectionPort,       EndFromRightPort,         EndFromTopPort,
-                EndFromLeftPort,             EndFromBottomPort,        RightAndTopConnectionPort,
-                TopAndLeftConnectionPort,    LeftAndBottomConnectionPort, BottomAndRightConnectionPort,
-                BlockSwitching,              UnlockSwitching};
+        return {DefaultConnectionPort,
+                EndFromRightPort,
+                EndFromTopPort,
+                EndFromLeftPort,
+                EndFromBottomPort,
+                RightAndTopConnectionPort,
+                TopAndLeftConnectionPort,
+                LeftAndBottomConnectionPort,
+                BottomAndRightConnectionPort,
+                BlockSwitching,
+                UnlockSwitching};
     }
 
     void OnHighDefaultConnectionPort() { Request(CruciformGuideStatus::DefaultConnection); }
@@ -175,7 +183,8 @@ private:
     void TrySwitch();
     void DestroyShape();
     void BuildShape(CruciformGuideStatus status, const Nodus::Orientation2& orientation);
-    void Trigger(Nodus::Physics::PxBody* trigger, Nodus::Physics::PxBody* other, Nodus::Physics::PxContact contact);
+    void Trigger(Nodus::Physics::PxBody* trigger, Nodus::Physics::PxBody* other,
+                 Nodus::Physics::PxContact contact);
 
     Nodus::Physics::PxBody* mCompensator1 = nullptr;
     Nodus::Physics::PxBody* mCompensator2 = nullptr;

@@ -6,8 +6,8 @@
 
 namespace Assets::Scripts::LevelObjects::Models::Static {
 
-// The rail width of a platform track: exactly 6711 x 2^-25, the platform's hit strip, so that the gap between two
-// rails of a cell is the platform's size.
+// The rail width of a platform track: exactly 6711 x 2^-25, the platform's hit strip, so that the gap between
+// two rails of a cell is the platform's size.
 inline constexpr float PlatformGuideWidth = 0x1A37p-25f;
 
 class StraightGuideOfPlatform : public StraightGuide<MovePlatformModel> {
