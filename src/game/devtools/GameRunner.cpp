@@ -33,6 +33,7 @@
 #include "game/devtools/PresentationReport.h"
 #include "game/devtools/RouteReport.h"
 #include "game/devtools/TestWalkerModel.h"
+#include "game/devtools/TrackProbe.h"
 #include "game/levelobjects/models/heromisc/HeroModel.h"
 #include "host/core/Engine.h"
 #include "host/core/Ref.h"
@@ -430,6 +431,7 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     if (options.DigestEvery > 0 && playLevel != nullptr)
         digests.emplace_back(&DigestProbe::Attach(*playLevel, options.DigestEvery, out));
     const Host::Ref<HeroProbe> heroProbe = playLevel != nullptr ? &HeroProbe::Attach(*playLevel) : nullptr;
+    const Host::Ref<TrackProbe> tracks = playLevel != nullptr ? &TrackProbe::Attach(*playLevel) : nullptr;
     std::optional<HurtReport> hurt;
     if (playLevel != nullptr) hurt.emplace(*playLevel, engine.classes());
     std::optional<MechanismReport> mechanisms;
@@ -503,6 +505,8 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
         for (const std::string& line : uses.DoorWalkLines()) out << line << "\n";
         if (mechanisms && !routes.RouteTaken())
             for (const std::string& line : mechanisms->Lines()) out << line << "\n";
+        if (tracks && !routes.RouteTaken())
+            for (const std::string& line : tracks->Lines()) out << line << "\n";
         if (const auto* walker = playLevel->Root != nullptr
                                      ? playLevel->Root->GetComponentInChildren<TestWalkerModel>()
                                      : nullptr) {

@@ -4,7 +4,9 @@
 #include "game/levelobjects/models/common/IDirection.h"
 #include "game/levelobjects/models/portals/GateModels.h"
 #include "game/levelobjects/models/static/bricks/BorderModel.h"
+#include "game/levelobjects/models/static/mechanisms/MovePlatformModels.h"
 #include "game/levelobjects/views/PortalViews.h"
+#include "host/content/TextAsset.h"
 #include "nodus/physics/PxBody.h"
 #include "nodus/physics/PxScene.h"
 
@@ -283,6 +285,36 @@ TEST_F(GateTest, ALeafTurnsBackOneTravellerAStep) {
     EXPECT_TRUE(filter.Compare(b));
     EXPECT_EQ(second.direction, Direction2::Bottom);
     for (PxBody* body : {a, b, trigger}) level->PxScene()->DestroyBody(body);
+}
+
+// A platform driving into a closed leaf is turned back by the leaf once, says so on its port, holds still for
+// two updates and then travels away from the gate.
+TEST_F(GateTest, ALeafTurnsARealPlatformBack) {
+    Load();
+    auto& gate = Gate1();
+    Host::TextAsset idle(R"({"Storage": [], "Layers": []})");
+    auto& platform = Place<Assets::Scripts::LevelObjects::Models::Static::MovePlatformModel>(
+        "static/MovePlatformModel", "Platform", 16.0f, 8.0f);
+    platform.StateMachine = &idle;
+    Start();
+    Listen(platform.ChangeOfDirectionPort, "Turned");
+    platform.TurnOn();
+    int turned = -1;
+    for (int i = 1; i <= 120 && turned < 0; ++i) {
+        Tick();
+        if (platform.GetDirection() == Direction2::Left) turned = level->Step()->Frame();
+    }
+    ASSERT_GT(turned, 0);
+    EXPECT_EQ(gate.Filter().Frame(), turned);
+    EXPECT_NEAR(platform.Body()->GlobalBounds.MaxX, 17.5f, 2.0f * 1.5f / 64.0f);
+    const float atLeaf = platform.Position().X;
+    Tick(2);
+    EXPECT_FLOAT_EQ(platform.Position().X, atLeaf);
+    Tick(32);
+    EXPECT_NEAR(platform.Position().X, atLeaf - 32.0f * 1.5f / 64.0f, 1e-3f);
+    EXPECT_EQ(platform.GetDirection(), Direction2::Left);
+    EXPECT_EQ(Ports(), std::vector<std::string>{"Turned"});
+    EXPECT_EQ(gate.State(), PortalStates::Closed);
 }
 
 } // namespace

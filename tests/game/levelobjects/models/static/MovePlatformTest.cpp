@@ -108,4 +108,23 @@ TEST_F(MovePlatformTest, ALabelledObjectOnTopStartsAndEndsTheContactWithHysteres
     EXPECT_EQ(Ports(), std::vector<std::string>{"End"});
 }
 
+// With the content's machine the platform waits its set-off delay, so the rider can land, then travels at its
+// speed without being told to.
+TEST_F(MovePlatformTest, TheContentMachineSetsThePlatformOffAfterItsDelay) {
+    Load();
+    auto& platform = Place<MovePlatformModel>("static/MovePlatformModel", "Platform", 12.0f, 3.0f);
+    ASSERT_NE(platform.StateMachine, nullptr);
+    Start();
+    Tick(60);
+    EXPECT_FALSE(platform.Moving());
+    EXPECT_FLOAT_EQ(platform.Position().X, 12.0f);
+    Tick(40);
+    ASSERT_TRUE(platform.Moving());
+    const float before = platform.Position().X;
+    EXPECT_GT(before, 12.0f);
+    Tick(64);
+    EXPECT_NEAR(platform.Position().X - before, platform.GetMoveSpeed(), 1e-3f);
+    EXPECT_FLOAT_EQ(platform.Position().Y, 3.0f);
+}
+
 } // namespace MovePlatformTests

@@ -100,4 +100,39 @@ TEST_F(SawTest, SawsTurnBackOnlyOnASawAhead) {
     EXPECT_EQ(changes, 1);
 }
 
+// With the content's machine a saw waits until started, then travels at its own speed; a hit as strong as
+// its toughness breaks it, and half a second later it is gone.
+TEST_F(SawTest, TheContentMachineRunsTheSawUntilAHitBreaksIt) {
+    Load();
+    auto& saw = Place<SawModel>("static/SawModel", "Saw", 10.0f, 3.0f);
+    ASSERT_NE(saw.StateMachine, nullptr);
+    saw.mMoveSpeed = 3.0f;
+    Start();
+    Tick(10);
+    EXPECT_FLOAT_EQ(saw.Position().X, 10.0f);
+    saw.StartPort->Execute();
+    // The signal, the machine's turn into its working state and its entry take a step each.
+    Tick(3);
+    const float before = saw.Position().X;
+    Tick(32);
+    EXPECT_NEAR(saw.Position().X - before, 1.5f, 1e-3f);
+    bool gone = false;
+    const Nodus::EventToken token = level->OnObjectDestroy.Add([&](Models::Common::IModel* model) {
+        gone = gone || model == static_cast<Models::Common::IModel*>(&saw);
+    });
+    saw.TakeDamage(Models::Common::DamageSourceInfo(Models::Common::DamageType::Physical, 0.5f, nullptr));
+    Tick(64);
+    EXPECT_FALSE(gone);
+    EXPECT_GT(saw.Position().X, before + 3.0f - 1e-3f) << "a weaker hit leaves it working";
+    saw.TakeDamage(Models::Common::DamageSourceInfo(Models::Common::DamageType::Physical, 1.0f, nullptr));
+    Tick(20);
+    EXPECT_FALSE(gone);
+    const float stopped = saw.Position().X;
+    Tick(10);
+    EXPECT_FLOAT_EQ(saw.Position().X, stopped) << "a broken saw no longer travels";
+    Tick(16);
+    EXPECT_TRUE(gone);
+    level->OnObjectDestroy.Remove(token);
+}
+
 } // namespace SawTests

@@ -4,6 +4,7 @@
 #include "game/common/classes/ClassTable.h"
 #include "game/core/gameplay/LevelWorld.h"
 #include "game/levelobjects/models/common/ILabel.h"
+#include "game/levelobjects/models/common/ports/InPort.h"
 #include "game/utils/BoundsRect.h"
 #include "host/content/ClassTableFields.h"
 #include "nodus/base/Exceptions.h"
