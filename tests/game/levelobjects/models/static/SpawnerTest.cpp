@@ -15,6 +15,7 @@
 #include "nodus/statemachine/scene/SmScene.h"
 #include "nodus/statemachine/storage/SmValueCells.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -416,6 +417,38 @@ TEST_F(SpawnerTest, TheContentMachineRunsTheTapeAndHoldsItForABusyDropArea) {
     EXPECT_TRUE(broken);
     EXPECT_EQ(spawner.CarriedCount(), 0);
     EXPECT_EQ(Ports(), std::vector<std::string>{"Spawner.ObjectDrop"});
+}
+
+// The crate spawner's records: each a copy of its own record, with delayed bodies once the spawner asks for them,
+// at the spawner, in a random quarter turn and flip; a crate made from one takes its health, label and pushing
+// flag, and starts without a body.
+TEST_F(SpawnerTest, CrateRecordsComeFromTheSpawnersOwnRecord) {
+    Load();
+    auto& spawner = dynamic_cast<Assets::Scripts::LevelObjects::Spawners::GarbageBriquetteSpawnerModel&>(PlaceSpawner());
+    Start();
+    std::vector<std::int32_t> seen(8, 0);
+    for (int i = 0; i < 64; ++i) {
+        const std::unique_ptr<Common::InitializationData> data = spawner.GetInitializationData();
+        auto* record = dynamic_cast<Models::Mobs::GarbageBriquetteData*>(data.get());
+        ASSERT_NE(record, nullptr);
+        ASSERT_NE(record, spawner.Data());
+        EXPECT_EQ(record->GetLevel(), level);
+        EXPECT_EQ(record->GetPosition(), Nodus::Vector2f(18.0f, 3.0f));
+        EXPECT_FALSE(record->GetDelayedBodyCreation());
+        const Nodus::Orientation2 orientation = record->GetOrientation();
+        ++seen[static_cast<std::size_t>(orientation.Rotation) * 2 + static_cast<std::size_t>(orientation.Flip)];
+    }
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), 0), 0) << "every turn and flip comes out in 64 records";
+
+    spawner.Data()->SetHealth(0.5f);
+    spawner.Data()->SetLabel("Made");
+    spawner.Data()->SetPushing(true);
+    GarbageBriquetteModel& crate = SpawnCrate(spawner);
+    EXPECT_FLOAT_EQ(crate.mHealth, 0.5f);
+    EXPECT_EQ(crate.GetLabel(), "Made");
+    EXPECT_TRUE(crate.GetPushing());
+    EXPECT_TRUE(crate.DelayedBodyCreation());
+    EXPECT_EQ(crate.Body(), nullptr);
 }
 
 } // namespace
