@@ -261,6 +261,41 @@ TEST_F(SpawnerTest, ACrateUnderTheEndKeepsTheAreaBusyAndTheNextGetsItsBodyAtTheD
     EXPECT_FALSE(Flag("DropAreaIsBusyByAnotherObject"));
 }
 
+// High above the step, with a girder block filling the drop area until the carried crate is about to drop: the
+// crate, bodiless at the end, gets its body there, falls through the area and out of it, and the area is free
+// again for the next crate.
+TEST_F(SpawnerTest, ACrateDroppedWithoutABodyFallsAndFreesTheDropArea) {
+    Load();
+    auto& spawner = Place<SpawnerModel>("static/SpawnerModel", "Spawner", 18.0f, 6.0f);
+    spawner.StateMachine = mPassive.get();
+    auto& block = Place<FermaModel>("static/FermaModel", "Block", 18.0f, 5.5f);
+    Start();
+    Watch(spawner);
+    Tick(2);
+    ASSERT_TRUE(Flag("DropAreaIsBusyByAnotherObject"));
+    GarbageBriquetteModel& crate = SpawnCrate(spawner);
+    int bodiesMade = 0;
+    crate.OnBodyCreated.Add([&](Common::PhysicalModel*) { ++bodiesMade; });
+    TapeStep(spawner, 51);
+    ASSERT_EQ(crate.Body(), nullptr);
+    block.ManualDestroyBody();
+    Tick();
+    ASSERT_FALSE(Flag("DropAreaIsBusyByAnotherObject"));
+    spawner.TapeWorkOnUpdate();
+    ASSERT_EQ(spawner.CarriedCount(), 0);
+    EXPECT_EQ(bodiesMade, 1);
+    EXPECT_TRUE(Flag("DropAreaIsBusyByAnotherObject"));
+    int cleared = -1;
+    for (int step = 1; step <= 120 && cleared < 0; ++step) {
+        Tick();
+        if (!Flag("DropAreaIsBusyByAnotherObject")) cleared = step;
+    }
+    EXPECT_GT(cleared, 0) << "the drop area never cleared";
+    Tick(60);
+    EXPECT_NEAR(crate.Position().Y, 2.5f, 0.01f);
+    EXPECT_FALSE(Flag("DropAreaIsBusyByAnotherObject"));
+}
+
 // A crate destroyed on the tape leaves it: its record is handed back, the flags clear and no drop is signalled.
 TEST_F(SpawnerTest, ACrateDestroyedOnTheTapeIsNeverDropped) {
     Load();
