@@ -95,7 +95,8 @@ public:
     void SetLabel(const std::string& label) override { mLabel = label; }
     const std::vector<Host::SceneObject*>* Templates() const override;
     Host::Transform* GetSpeechAnchor() override { return SpeechAnchor; }
-    Effects::BubbleSpeakEffect* GetSpeakEffect() override { return nullptr; }
+    // None: the spawner never fills its bubble slot.
+    Effects::BubbleSpeakEffect* GetSpeakEffect() override { return mSpeakEffectInstance; }
     Host::Color GetColor() const override { return DialogBorderColor; }
     // NotImplementedException for every action.
     Host::Routine MakeSomething(Common::SpeechActorActions action, const void* sender) override;
