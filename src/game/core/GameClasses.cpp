@@ -49,6 +49,7 @@ void DeclareGameClasses(Host::ClassTable& classes) {
     DeclareStaticTraps(table);
     DeclareStaticMechanisms(table);
     DeclareStaticGuides(table);
+    DeclareSpawners(table);
 }
 
 void DeclareDefinitionClasses(Host::ClassTable& classes) {

@@ -63,6 +63,7 @@ void DeclareStaticTubes(ClassTable& table);
 void DeclareStaticTraps(ClassTable& table);
 void DeclareStaticMechanisms(ClassTable& table);
 void DeclareStaticGuides(ClassTable& table);
+void DeclareSpawners(ClassTable& table);
 void DeclareDefinitions(ClassTable& table);
 void DeclareLocalization(ClassTable& table);
 

@@ -3,6 +3,7 @@
 #include "game/common/classes/ClassTable.h"
 #include "game/core/CMDefines.h"
 #include "game/core/gameplay/LevelWorld.h"
+#include "game/levelobjects/models/mobs/GarbageBriquetteData.h"
 #include "game/levelobjects/models/strategies/GarbageBriquetteStrategy.h"
 #include "host/content/ClassTableFields.h"
 #include "nodus/base/Exceptions.h"
@@ -43,6 +44,13 @@ Nodus::Vector2f GarbageBriquetteModel::Speed() const {
 
 void GarbageBriquetteModel::OnCreationComplete() {
     if (mStrategy) mStrategy->SetInitialIsFlyState();
+}
+
+void GarbageBriquetteModel::Initialization(Common::InitializationData& data) {
+    Primary::Initialization(data);
+    if (const auto* record = dynamic_cast<const GarbageBriquetteData*>(&data)) mHealth = record->GetHealth();
+    if (const auto* label = dynamic_cast<const Bullets::IInitLabel*>(&data)) mLabel = label->GetLabel();
+    if (const auto* pushing = dynamic_cast<const Bullets::IInitPushing*>(&data)) mPushing = pushing->GetPushing();
 }
 
 void GarbageBriquetteModel::PassPushOn() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/levelobjects/models/common/DamageContracts.h"
+#include "game/levelobjects/models/common/ICreateBySpawner.h"
 #include "game/levelobjects/models/common/ICreateSurfacePressure.h"
 #include "game/levelobjects/models/common/ILabel.h"
 #include "game/levelobjects/models/common/PhysicalModel.h"
@@ -31,6 +32,7 @@ class GarbageBriquetteModel : public Common::Primary<Common::PhysicalModel>,
                               public virtual IUnbreakable,
                               public virtual Common::ICreateSurfacePressure,
                               public virtual Strategies::ISpeedControl,
+                              public virtual Common::ICreateBySpawner,
                               public virtual IGarbageBriquetteModel {
 public:
     // The value of a hit the briquette survived.
@@ -68,7 +70,10 @@ public:
     // The world speed requested in the last step.
     Nodus::Vector2f Speed() const override;
     // Made at run time (the conveyor's end): it starts airborne.
-    void OnCreationComplete();
+    void OnCreationComplete() override;
+
+    // The placed position and orientation, then the health, label and pushing flag a briquette's record offers.
+    void Initialization(Common::InitializationData& data) override;
 
     void OnManagedEnable() override;
     void OnManagedDisable() override;

@@ -3,6 +3,7 @@
 #include "game/levelobjects/models/static/mechanisms/CraneModel.h"
 #include "game/levelobjects/models/static/mechanisms/MovePlatformModels.h"
 #include "game/levelobjects/models/static/mechanisms/SawModel.h"
+#include "game/levelobjects/models/static/mechanisms/SpawnerModel.h"
 #include "game/levelobjects/models/static/mechanisms/FanModel.h"
 #include "game/levelobjects/models/static/mechanisms/JumperModel.h"
 #include "game/levelobjects/models/static/mechanisms/TransporterModel.h"
@@ -25,6 +26,7 @@ void DeclareStaticMechanisms(ClassTable& table) {
     FanModel::Declare(table);
     TransporterModel::Declare(table);
     WelderModel::Declare(table);
+    SpawnerModel::Declare(table);
 }
 
 } // namespace Assets::Scripts
