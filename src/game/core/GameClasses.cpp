@@ -48,6 +48,7 @@ void DeclareGameClasses(Host::ClassTable& classes) {
     DeclareStaticTubes(table);
     DeclareStaticTraps(table);
     DeclareStaticMechanisms(table);
+    DeclareStaticTurrets(table);
 }
 
 void DeclareDefinitionClasses(Host::ClassTable& classes) {
