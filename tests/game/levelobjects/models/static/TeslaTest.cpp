@@ -132,6 +132,14 @@ TEST_F(TeslaTest, WithoutAHeroTheStrikesWalkThroughTheMetalAround) {
             EXPECT_EQ(hit.Source, static_cast<Common::IDamageSource*>(&coil));
         }
     }
+    // A struck object that leaves the level takes no more strike steps, and the strike is drawn nowhere.
+    auto* gone = dynamic_cast<ShockedMetal*>(struck[3]);
+    ASSERT_NE(gone, nullptr);
+    level->DestroyObject(gone);
+    Tick();
+    EXPECT_EQ(coil.StrikeTaker(), nullptr);
+    EXPECT_EQ(coil.Target, nullptr);
+    coil.AttackOnUpdate();
     TearDownLevel();
 
     Load();

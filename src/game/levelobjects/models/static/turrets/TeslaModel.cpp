@@ -45,10 +45,6 @@ std::vector<Mobs::IMetal*>& MetalList() {
     return list;
 }
 
-Host::Transform* TransformOf(const Common::Model* model) {
-    return model != nullptr ? &model->transform() : nullptr;
-}
-
 } // namespace
 
 TeslaModel::TeslaModel() : mRandom(Nodus::Random::GetRandom()) {}
@@ -70,12 +66,16 @@ void TeslaModel::OnManagedEnable() {
         mBigArea[i] = Nodus::Conversion::ToBounds2f(local[i], position, orientation);
     mSmallArea = mBigArea[0];
     mBeginPoint = position + Nodus::Conversion::ToVector2f(Nodus::Vector2f(0.0f, BeginHeight), orientation);
+    if (World() != nullptr && !mDestroyToken)
+        mDestroyToken = World()->OnObjectDestroy.Add([this](Common::IModel* model) { OnObjectDestroy(model); });
 }
 
 void TeslaModel::OnManagedDisable() {
     if (World() != nullptr && World()->PxScene() != nullptr) World()->PxScene()->DestroyBody(mTesla);
     mTesla = nullptr;
-    mElectricalDamageTaker = nullptr;
+    if (World() != nullptr && mDestroyToken) World()->OnObjectDestroy.Remove(*mDestroyToken);
+    mDestroyToken.reset();
+    Choose(nullptr, nullptr);
     Target = nullptr;
     Primary::OnManagedDisable();
     mMachine.Dispose();
@@ -92,9 +92,27 @@ std::size_t TeslaModel::Pick(std::size_t count) const {
     return static_cast<std::size_t>(static_cast<std::uint32_t>(mRandom)) % count;
 }
 
+void TeslaModel::Choose(Common::IElectricalDamageTaker* taker, const Common::Model* target) {
+    mElectricalDamageTaker = taker;
+    mTakerModel = dynamic_cast<const Common::IModel*>(taker);
+    mTargetModel = target;
+    Target = target != nullptr ? &target->transform() : nullptr;
+}
+
+void TeslaModel::OnObjectDestroy(Common::IModel* model) {
+    if (model == nullptr) return;
+    if (model == mTakerModel) {
+        mElectricalDamageTaker = nullptr;
+        mTakerModel = nullptr;
+    }
+    if (model == mTargetModel) {
+        mTargetModel = nullptr;
+        Target = nullptr;
+    }
+}
+
 void TeslaModel::AttackOnEnter() {
-    mElectricalDamageTaker = nullptr;
-    Target = nullptr;
+    Choose(nullptr, nullptr);
     // Wraps around instead of overflowing; Pick reads it unsigned.
     mRandom = static_cast<std::int32_t>(static_cast<std::uint32_t>(mRandom) + 1u);
     if (StrikeHero()) return;
@@ -116,8 +134,7 @@ bool TeslaModel::StrikeHero() {
         auto* nearest = dynamic_cast<Common::IElectricalDamageTaker*>(hits.front()->Body->Object);
         if (nearest != nullptr) taker = nearest;
     }
-    mElectricalDamageTaker = taker;
-    Target = TransformOf(dynamic_cast<const Common::Model*>(taker));
+    Choose(taker, dynamic_cast<const Common::Model*>(taker));
     return true;
 }
 
@@ -128,8 +145,7 @@ bool TeslaModel::StrikeMetal(std::span<const Bounds2f> area) {
     if (metals.empty()) return false;
     Mobs::IMetal* chosen = metals[Pick(metals.size())];
     metals.clear();
-    Target = TransformOf(dynamic_cast<const Common::Model*>(chosen));
-    mElectricalDamageTaker = dynamic_cast<Common::IElectricalDamageTaker*>(chosen);
+    Choose(dynamic_cast<Common::IElectricalDamageTaker*>(chosen), dynamic_cast<const Common::Model*>(chosen));
     return true;
 }
 

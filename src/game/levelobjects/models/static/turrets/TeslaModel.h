@@ -13,6 +13,7 @@
 #include "game/levelobjects/models/static/turrets/TurretMachine.h"
 #include "host/core/Fwd.h"
 #include "nodus/base/Bounds2f.h"
+#include "nodus/base/Event.h"
 #include "nodus/base/Vector2f.h"
 #include "nodus/physics/FilterType.h"
 #include "nodus/physics/PxFwd.h"
@@ -20,6 +21,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -100,6 +102,10 @@ public:
     static void Declare(ClassTable& table);
 
 private:
+    // The strike's taker and target, with the objects they belong to.
+    void Choose(Common::IElectricalDamageTaker* taker, const Common::Model* target);
+    // A chosen object that leaves the level takes no more strike steps.
+    void OnObjectDestroy(Common::IModel* model);
     bool StrikeHero();
     bool StrikeMetal(std::span<const Nodus::Bounds2f> area);
     void StrikeDischargePoint();
@@ -110,6 +116,9 @@ private:
     Nodus::Physics::PxBody* mTesla = nullptr;
     std::int32_t mRandom = 0;
     Common::IElectricalDamageTaker* mElectricalDamageTaker = nullptr;
+    const Common::IModel* mTakerModel = nullptr;
+    const Common::IModel* mTargetModel = nullptr;
+    std::optional<Nodus::EventToken> mDestroyToken;
     Nodus::Bounds2f mSmallArea;
     std::array<Nodus::Bounds2f, 4> mBigArea;
     Nodus::Vector2f mBeginPoint;
