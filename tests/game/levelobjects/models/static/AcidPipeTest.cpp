@@ -4,13 +4,20 @@
 #include "game/levelobjects/models/bullets/MigrationChargeData.h"
 #include "game/levelobjects/models/static/turrets/AcidTubeModel.h"
 #include "game/levelobjects/models/static/turrets/PlasmaCleaningModel.h"
+#include "game/levelobjects/models/static/turrets/TeslaModel.h"
 #include "game/levelobjects/models/strategies/ISpeedControl.h"
 #include "game/utils/BoundsRect.h"
 #include "host/content/TextAsset.h"
+#include "nodus/statemachine/SmException.h"
 #include "nodus/statemachine/scene/ISmMachine.h"
 #include "nodus/statemachine/storage/SmValueCells.h"
 
+#include <algorithm>
+#include <fstream>
+#include <functional>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace AcidPipeTests {
@@ -244,6 +251,124 @@ TEST_F(AcidPipeTest, TheCleanerBurnsPlasmaTakersThatTouchItAndFeedsItsMachine) {
     cleaner.OnLowStartPort();
     EXPECT_FALSE(parameters->GetBool("Start").Get());
     parameters->Dispose();
+}
+
+// A content machine of the project, as its text.
+std::unique_ptr<Host::TextAsset> ContentMachine(const std::string& name) {
+    std::ifstream in(std::string(COGMIRE_SOURCE_DIR) + "/content/machines/" + name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return std::make_unique<Host::TextAsset>(text.str());
+}
+
+// Started once, the pipe's content machine drips at once and then every "Interval" (2 s); the cleaner's charges
+// for its reload time, launches one charge and attacks for "AttackTime" (1 s) before charging again; damage of
+// 1 destroys the cleaner.
+TEST_F(AcidPipeTest, TheContentMachinesDripAndLaunchInTheirRhythm) {
+    const auto pipeContent = ContentMachine("acidpipe.json");
+    const auto cleanerContent = ContentMachine("cleaner.json");
+    auto& pipe = Pipe("Pipe", {0.0f, 5.0f}, Orientation2(Rotation2::Angle0, Flip2::No));
+    pipe.StateMachine = pipeContent.get();
+    auto pipeTemplate = std::make_unique<Host::SceneObject>("Drop");
+    pipeTemplate->AddComponent<ShotProbe>()->Rect = pipeTemplate->AddComponent<Assets::Scripts::Utils::BoundsRect>();
+    pipe.BulletTemplate = pipeTemplate.get();
+    auto& cleaner = AddAt<Static::PlasmaCleaningModel>("Cleaner", {10.0f, 5.0f}, {-0.5f, -0.5f, 0.5f, 0.5f});
+    cleaner.StateMachine = cleanerContent.get();
+    cleaner.BulletTemplate = shotTemplate.get();
+    cleaner.SetReloadTime(1.0f);
+    BringUp();
+    std::vector<float> drops;
+    std::vector<float> charges;
+    level->OnObjectCreate.Add([&](Common::IModel* model) {
+        const float now = level->Step()->Time();
+        auto* probe = dynamic_cast<ShotProbe*>(model);
+        if (probe == nullptr) return;
+        (probe->HasSpeed ? charges : drops).push_back(now);
+    });
+    Tick(64);
+    EXPECT_TRUE(drops.empty() && charges.empty()) << "idle until started";
+    const float started = level->Step()->Time();
+    pipe.OnHighStartPort();
+    cleaner.OnHighStartPort();
+    Tick(1);
+    pipe.OnLowStartPort();
+    cleaner.OnLowStartPort();
+    Tick(64 * 4 + 32 - 1);
+    constexpr float Slack = 4.0f / 64.0f;
+    ASSERT_EQ(drops.size(), 3u);
+    EXPECT_NEAR(drops[0] - started, 0.0f, Slack);
+    EXPECT_NEAR(drops[1] - drops[0], 2.0f, Slack);
+    EXPECT_NEAR(drops[2] - drops[1], 2.0f, Slack);
+    ASSERT_EQ(charges.size(), 2u);
+    EXPECT_NEAR(charges[0] - started, 1.0f, Slack);
+    EXPECT_NEAR(charges[1] - charges[0], 2.0f, Slack);
+
+    std::vector<Common::IModel*> destroyed;
+    level->OnObjectDestroy.Add([&](Common::IModel* model) { destroyed.push_back(model); });
+    Common::IModel* const cleanerModel = &cleaner;
+    cleaner.TakeDamage(DamageSourceInfo(DamageType::Physical, 1.0f, nullptr));
+    Tick(3);
+    ASSERT_EQ(destroyed.size(), 1u);
+    EXPECT_EQ(destroyed[0], cleanerModel);
+}
+
+// Each model binds its machine's names: a definition without one of them stops the enable with the machine's
+// message naming it.
+TEST_F(AcidPipeTest, AMachineWithoutABoundNameStopsTheEnable) {
+    struct Case {
+        std::function<Common::Model&(AcidPipeTest&)> add;
+        std::vector<std::string> floats;
+        std::vector<std::string> bools;
+    };
+    const Case cases[] = {
+        {[](AcidPipeTest& test) -> Common::Model& {
+             return test.AddAt<Static::AcidTubeModel>("Pipe", {0.0f, 0.0f}, {-1.0f, -0.25f, 1.0f, 0.25f});
+         },
+         {},
+         {"Start"}},
+        {[](AcidPipeTest& test) -> Common::Model& {
+             return test.AddAt<Static::PlasmaCleaningModel>("Cleaner", {0.0f, 0.0f}, {-0.5f, -0.5f, 0.5f, 0.5f});
+         },
+         {"PhysicalDamage", "AttackTime", "ReloadTime"},
+         {"Start"}},
+        {[](AcidPipeTest& test) -> Common::Model& {
+             return test.AddAt<Static::TeslaModel>("Coil", {0.0f, 0.0f}, {-0.5f, -0.5f, 0.5f, 0.5f});
+         },
+         {"PhysicalDamage", "AttackTime", "ReloadTime"},
+         {"Start"}},
+    };
+    BringUp();
+    for (const Case& c : cases) {
+        std::vector<std::string> names = c.floats;
+        names.insert(names.end(), c.bools.begin(), c.bools.end());
+        for (const std::string& missing : names) {
+            SCOPED_TRACE(missing);
+            std::string storage;
+            for (const std::string& name : names) {
+                if (name == missing) continue;
+                const bool isBool = std::find(c.bools.begin(), c.bools.end(), name) != c.bools.end();
+                storage += std::string(storage.empty() ? "" : ", ") + R"({"Name": ")" + name +
+                           R"(", "StartingValue": )" + (isBool ? "false" : "0.0") + "}";
+            }
+            const auto definition =
+                std::make_unique<Host::TextAsset>(R"({"Storage": [)" + storage + R"(], "Layers": []})");
+            Common::Model& model = c.add(*this);
+            if (auto* pipe = dynamic_cast<Static::AcidTubeModel*>(&model)) pipe->StateMachine = definition.get();
+            if (auto* cleaner = dynamic_cast<Static::PlasmaCleaningModel*>(&model))
+                cleaner->StateMachine = definition.get();
+            if (auto* coil = dynamic_cast<Static::TeslaModel*>(&model)) coil->StateMachine = definition.get();
+            model.Register(level);
+            try {
+                model.OnManagedEnable();
+                ADD_FAILURE() << "the enable went through";
+            } catch (const Nodus::StateMachine::SmException& error) {
+                EXPECT_EQ(std::string(error.what()), "parameter not found: " + missing);
+            }
+            model.OnManagedDisable();
+            level->DestroyObject(&model.sceneObject());
+            Tick();
+        }
+    }
 }
 
 } // namespace
