@@ -33,7 +33,8 @@ TEST(MachineRoomRunTest, WalkingRightTheHeroDiesAtTheTeslaCoil) {
     EXPECT_LT(diedAt, 5.0f) << run.out;
     EXPECT_NE(run.out.find("\nroute ReloadingLevelWhenHeroDies: next level MachineRoom, "), std::string::npos)
         << run.out;
-    EXPECT_TRUE(std::regex_search(run.out, std::regex(R"(\nsignal NearCoil\.StartOfContact x\d+\n)"))) << run.out;
+    EXPECT_TRUE(std::regex_search(run.out, std::regex(R"(\nsignal NearCoil\.StartOfContact x\d+\n)")))
+        << run.out;
     EXPECT_TRUE(std::regex_search(run.out, std::regex(R"(\nsignal Coil\.Charged x\d+\n)"))) << run.out;
     EXPECT_NE(run.out.find("\ndestroyed during play: HeroModel x1\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;

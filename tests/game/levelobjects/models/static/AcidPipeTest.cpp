@@ -33,7 +33,8 @@ using Nodus::Rotation2;
 using Nodus::Vector2f;
 
 // The parameters the models bind, with machines that do nothing by themselves: the tests call the callbacks.
-constexpr const char* PipeMachine = R"({"Storage": [{"Name": "Start", "StartingValue": false}], "Layers": []})";
+constexpr const char* PipeMachine =
+    R"({"Storage": [{"Name": "Start", "StartingValue": false}], "Layers": []})";
 constexpr const char* CleanerMachine = R"({"Storage": [{"Name": "PhysicalDamage", "StartingValue": 0.0},
     {"Name": "AttackTime", "StartingValue": 1.0}, {"Name": "ReloadTime", "StartingValue": 0.0},
     {"Name": "Start", "StartingValue": false}], "Layers": []})";
@@ -74,7 +75,8 @@ public:
         }
         if (auto* lifetime = dynamic_cast<Bullets::IInitLifetime*>(&data)) Lifetime = lifetime->GetLifetime();
         if (auto* distance = dynamic_cast<Bullets::IInitDistance*>(&data)) Distance = distance->GetDistance();
-        if (auto* time = dynamic_cast<Bullets::IInitTransitionTime*>(&data)) Transition = time->GetTransitionTime();
+        if (auto* time = dynamic_cast<Bullets::IInitTransitionTime*>(&data))
+            Transition = time->GetTransitionTime();
         if (auto* model = dynamic_cast<Bullets::IInitModel*>(&data)) From = model->GetModel();
     }
 };
@@ -82,13 +84,16 @@ public:
 class AcidPipeTest : public HazardTest {
 protected:
     AcidPipeTest() {
-        Assets::Scripts::ClassTable(engine.classes()).Class<ShotProbe, Common::PositionedModel>("TurretShotProbe");
+        Assets::Scripts::ClassTable(engine.classes())
+            .Class<ShotProbe, Common::PositionedModel>("TurretShotProbe");
         shotTemplate->AddComponent<ShotProbe>()->Rect =
             shotTemplate->AddComponent<Assets::Scripts::Utils::BoundsRect>();
-        level->OnObjectCreate.Add([this](Common::IModel* model) { made.push_back(dynamic_cast<ShotProbe*>(model)); });
+        level->OnObjectCreate.Add(
+            [this](Common::IModel* model) { made.push_back(dynamic_cast<ShotProbe*>(model)); });
     }
 
-    Static::AcidTubeModel& Pipe(const std::string& name, const Vector2f& at, const Orientation2& orientation) {
+    Static::AcidTubeModel& Pipe(const std::string& name, const Vector2f& at,
+                                const Orientation2& orientation) {
         auto& pipe = AddAt<Static::AcidTubeModel>(name, at, {-1.0f, -0.25f, 1.0f, 0.25f});
         pipe.SetOrientation(orientation);
         pipe.StateMachine = pipeMachine.get();
@@ -111,8 +116,8 @@ protected:
 };
 
 // Whatever lies in the strip over the pipe's top is pushed along world X by 2.5 in every step it stays there,
-// towards the nearer end; one exactly over the middle goes left; turning the pipe upside down does not turn the
-// push.
+// towards the nearer end; one exactly over the middle goes left; turning the pipe upside down does not turn
+// the push.
 TEST_F(AcidPipeTest, ThingsOnThePipeSlideOffTowardsTheNearerEnd) {
     struct Case {
         Orientation2 orientation;
@@ -122,7 +127,7 @@ TEST_F(AcidPipeTest, ThingsOnThePipeSlideOffTowardsTheNearerEnd) {
     const Orientation2 upright(Rotation2::Angle0, Flip2::No);
     const Orientation2 upsideDown(Rotation2::Angle180, Flip2::No);
     const Case cases[] = {
-        {upright, -0.5f, -2.5f},   {upright, 0.5f, 2.5f},   {upright, 0.0f, -2.5f},
+        {upright, -0.5f, -2.5f},    {upright, 0.5f, 2.5f},    {upright, 0.0f, -2.5f},
         {upsideDown, -0.5f, -2.5f}, {upsideDown, 0.5f, 2.5f}, {upsideDown, 0.0f, -2.5f},
     };
     std::vector<Slider*> sliders;
@@ -240,7 +245,8 @@ TEST_F(AcidPipeTest, TheCleanerBurnsPlasmaTakersThatTouchItAndFeedsItsMachine) {
     }
     EXPECT_TRUE(virus.Hits.empty());
 
-    struct Reader : Nodus::Object {} reader;
+    struct Reader : Nodus::Object {
+    } reader;
     const auto parameters = level->SmScene()->GetMachine(reader, cleaner);
     EXPECT_FLOAT_EQ(parameters->GetFloat("ReloadTime").Get(), 3.5f);
     cleaner.TakeDamage(DamageSourceInfo(DamageType::Fire, 0.75f, nullptr));
@@ -261,16 +267,17 @@ std::unique_ptr<Host::TextAsset> ContentMachine(const std::string& name) {
     return std::make_unique<Host::TextAsset>(text.str());
 }
 
-// Started once, the pipe's content machine drips at once and then every "Interval" (2 s); the cleaner's charges
-// for its reload time, launches one charge and attacks for "AttackTime" (1 s) before charging again; damage of
-// 1 destroys the cleaner.
+// Started once, the pipe's content machine drips at once and then every "Interval" (2 s); the cleaner's
+// charges for its reload time, launches one charge and attacks for "AttackTime" (1 s) before charging again;
+// damage of 1 destroys the cleaner.
 TEST_F(AcidPipeTest, TheContentMachinesDripAndLaunchInTheirRhythm) {
     const auto pipeContent = ContentMachine("acidpipe.json");
     const auto cleanerContent = ContentMachine("cleaner.json");
     auto& pipe = Pipe("Pipe", {0.0f, 5.0f}, Orientation2(Rotation2::Angle0, Flip2::No));
     pipe.StateMachine = pipeContent.get();
     auto pipeTemplate = std::make_unique<Host::SceneObject>("Drop");
-    pipeTemplate->AddComponent<ShotProbe>()->Rect = pipeTemplate->AddComponent<Assets::Scripts::Utils::BoundsRect>();
+    pipeTemplate->AddComponent<ShotProbe>()->Rect =
+        pipeTemplate->AddComponent<Assets::Scripts::Utils::BoundsRect>();
     pipe.BulletTemplate = pipeTemplate.get();
     auto& cleaner = AddAt<Static::PlasmaCleaningModel>("Cleaner", {10.0f, 5.0f}, {-0.5f, -0.5f, 0.5f, 0.5f});
     cleaner.StateMachine = cleanerContent.get();
@@ -327,7 +334,8 @@ TEST_F(AcidPipeTest, AMachineWithoutABoundNameStopsTheEnable) {
          {},
          {"Start"}},
         {[](AcidPipeTest& test) -> Common::Model& {
-             return test.AddAt<Static::PlasmaCleaningModel>("Cleaner", {0.0f, 0.0f}, {-0.5f, -0.5f, 0.5f, 0.5f});
+             return test.AddAt<Static::PlasmaCleaningModel>("Cleaner", {0.0f, 0.0f},
+                                                            {-0.5f, -0.5f, 0.5f, 0.5f});
          },
          {"PhysicalDamage", "AttackTime", "ReloadTime"},
          {"Start"}},
@@ -353,7 +361,8 @@ TEST_F(AcidPipeTest, AMachineWithoutABoundNameStopsTheEnable) {
             const auto definition =
                 std::make_unique<Host::TextAsset>(R"({"Storage": [)" + storage + R"(], "Layers": []})");
             Common::Model& model = c.add(*this);
-            if (auto* pipe = dynamic_cast<Static::AcidTubeModel*>(&model)) pipe->StateMachine = definition.get();
+            if (auto* pipe = dynamic_cast<Static::AcidTubeModel*>(&model))
+                pipe->StateMachine = definition.get();
             if (auto* cleaner = dynamic_cast<Static::PlasmaCleaningModel*>(&model))
                 cleaner->StateMachine = definition.get();
             if (auto* coil = dynamic_cast<Static::TeslaModel*>(&model)) coil->StateMachine = definition.get();

@@ -33,7 +33,8 @@ constexpr const char* CoilMachine = R"({"Storage": [{"Name": "PhysicalDamage", "
 
 // Metal that takes shocks, and metal that does not.
 class ShockedMetal : public ElectricalVictim, public virtual Models::Mobs::IMetal {};
-class DeadMetal : public HazardTests::Victim<Common::IPhysicalDamageTaker>, public virtual Models::Mobs::IMetal {};
+class DeadMetal : public HazardTests::Victim<Common::IPhysicalDamageTaker>,
+                  public virtual Models::Mobs::IMetal {};
 
 class TeslaTest : public InteractionTest {
 protected:
@@ -44,7 +45,8 @@ protected:
         return coil;
     }
 
-    template <class T> T& Make(const std::string& name, const Nodus::Vector2f& at, const Nodus::Bounds2f& box) {
+    template <class T>
+    T& Make(const std::string& name, const Nodus::Vector2f& at, const Nodus::Bounds2f& box) {
         Host::SceneObject* object = Host::SceneObject::Create(name, &level->Root->transform());
         T* model = object->AddComponent<T>();
         model->Rect = object->AddComponent<Assets::Scripts::Utils::BoundsRect>();
@@ -64,8 +66,8 @@ protected:
     std::unique_ptr<Host::TextAsset> machine = std::make_unique<Host::TextAsset>(CoilMachine);
 };
 
-// A hero above the coil draws the strike, unless an electrical taker stands in the line between them: a girder
-// block or a grounding post there takes it, and the hero takes nothing in the strike's steps.
+// A hero above the coil draws the strike, unless an electrical taker stands in the line between them: a
+// girder block or a grounding post there takes it, and the hero takes nothing in the strike's steps.
 TEST_F(TeslaTest, WhatStandsBetweenTheCoilAndTheHeroTakesTheStrike) {
     enum class Between { Nothing, GirderBlock, GroundingPost };
     for (Between between : {Between::Nothing, Between::GirderBlock, Between::GroundingPost}) {
@@ -198,7 +200,8 @@ TEST_F(TeslaTest, WithNothingInReachTheStrikeGoesIntoADischargePoint) {
     EXPECT_EQ(coil.StrikeTaker(), nullptr);
     const auto warnings = Logs(Host::LogKind::Warning);
     ASSERT_EQ(warnings.size(), warningsBefore + 1);
-    EXPECT_NE(warnings.back().message.find("no discharge points"), std::string::npos) << warnings.back().message;
+    EXPECT_NE(warnings.back().message.find("no discharge points"), std::string::npos)
+        << warnings.back().message;
 }
 
 // The hero walking into the coil takes Electrical 0.5 from it in every step the two touch.

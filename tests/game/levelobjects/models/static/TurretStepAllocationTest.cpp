@@ -16,7 +16,8 @@ namespace {
 using namespace HazardTests;
 namespace Static = Assets::Scripts::LevelObjects::Models::Static;
 
-constexpr const char* PipeMachine = R"({"Storage": [{"Name": "Start", "StartingValue": false}], "Layers": []})";
+constexpr const char* PipeMachine =
+    R"({"Storage": [{"Name": "Start", "StartingValue": false}], "Layers": []})";
 constexpr const char* CoilMachine = R"({"Storage": [{"Name": "PhysicalDamage", "StartingValue": 0.0},
     {"Name": "AttackTime", "StartingValue": 0.5}, {"Name": "ReloadTime", "StartingValue": 0.0},
     {"Name": "Start", "StartingValue": false}], "Layers": []})";

@@ -55,7 +55,9 @@ void AcidTubeModel::CreateBody() {
     const Nodus::Bounds2f box = LocalBounds();
     mSlideTriggerBody = SceneOf(*this).CreateTrigger(
         Nodus::Bounds2f(box.MinX, box.MaxY, box.MaxX, box.MaxY + SlideDepth), Position(), Orientation(),
-        [this](PxBody* trigger, PxBody* other, PxContact contact) { OnSlideContact(trigger, other, contact); },
+        [this](PxBody* trigger, PxBody* other, PxContact contact) {
+            OnSlideContact(trigger, other, contact);
+        },
         this);
 }
 

@@ -35,8 +35,8 @@ void PlasmaCleaningModel::OnManagedDisable() {
 void PlasmaCleaningModel::ExternalContact(Common::IModel& toucher) {
     auto* taker = dynamic_cast<Common::IPlasmaDamageTaker*>(&toucher);
     if (taker == nullptr) return;
-    taker->TakeDamage(Common::DamageSourceInfo(Common::DamageType::Virus,
-                                               Core::CMDefines::MobsSettings::GetDamageValue(mShotDamage), this));
+    taker->TakeDamage(Common::DamageSourceInfo(
+        Common::DamageType::Virus, Core::CMDefines::MobsSettings::GetDamageValue(mShotDamage), this));
 }
 
 void PlasmaCleaningModel::AttackOnEnter() {

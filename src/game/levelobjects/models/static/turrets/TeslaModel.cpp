@@ -67,7 +67,8 @@ void TeslaModel::OnManagedEnable() {
     mSmallArea = mBigArea[0];
     mBeginPoint = position + Nodus::Conversion::ToVector2f(Nodus::Vector2f(0.0f, BeginHeight), orientation);
     if (World() != nullptr && !mDestroyToken)
-        mDestroyToken = World()->OnObjectDestroy.Add([this](Common::IModel* model) { OnObjectDestroy(model); });
+        mDestroyToken =
+            World()->OnObjectDestroy.Add([this](Common::IModel* model) { OnObjectDestroy(model); });
 }
 
 void TeslaModel::OnManagedDisable() {
@@ -84,8 +85,8 @@ void TeslaModel::OnManagedDisable() {
 void TeslaModel::ExternalContact(Common::IModel& toucher) {
     auto* taker = dynamic_cast<Common::IElectricalDamageTaker*>(&toucher);
     if (taker == nullptr) return;
-    taker->TakeDamage(Common::DamageSourceInfo(Common::DamageType::Electrical,
-                                               Core::CMDefines::MobsSettings::GetDamageValue(mShotDamage), this));
+    taker->TakeDamage(Common::DamageSourceInfo(
+        Common::DamageType::Electrical, Core::CMDefines::MobsSettings::GetDamageValue(mShotDamage), this));
 }
 
 std::size_t TeslaModel::Pick(std::size_t count) const {
@@ -124,7 +125,8 @@ void TeslaModel::AttackOnEnter() {
 bool TeslaModel::StrikeHero() {
     Nodus::Physics::PxScene& scene = SceneOf(*this);
     std::vector<HeroMisc::IHero*>& heroes = HeroList();
-    scene.AreaCast<HeroMisc::IHero>(mBigArea, Nodus::Physics::PxFilter::LayersFilter().Set(PxLayer::Body), heroes);
+    scene.AreaCast<HeroMisc::IHero>(mBigArea, Nodus::Physics::PxFilter::LayersFilter().Set(PxLayer::Body),
+                                    heroes);
     if (heroes.empty()) return false;
     HeroMisc::IHero* hero = heroes.front();
     heroes.clear();
