@@ -48,6 +48,7 @@ void DeclareGameClasses(Host::ClassTable& classes) {
     DeclareStaticTubes(table);
     DeclareStaticTraps(table);
     DeclareStaticMechanisms(table);
+    DeclareStaticGuides(table);
     DeclareStaticTurrets(table);
 }
 

@@ -62,6 +62,7 @@ void DeclareStaticObservers(ClassTable& table);
 void DeclareStaticTubes(ClassTable& table);
 void DeclareStaticTraps(ClassTable& table);
 void DeclareStaticMechanisms(ClassTable& table);
+void DeclareStaticGuides(ClassTable& table);
 void DeclareStaticTurrets(ClassTable& table);
 void DeclareDefinitions(ClassTable& table);
 void DeclareLocalization(ClassTable& table);
