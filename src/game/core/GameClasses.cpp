@@ -50,6 +50,7 @@ void DeclareGameClasses(Host::ClassTable& classes) {
     DeclareStaticMechanisms(table);
     DeclareStaticGuides(table);
     DeclareSpawners(table);
+    DeclareStaticTurrets(table);
 }
 
 void DeclareDefinitionClasses(Host::ClassTable& classes) {

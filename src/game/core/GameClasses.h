@@ -64,6 +64,7 @@ void DeclareStaticTraps(ClassTable& table);
 void DeclareStaticMechanisms(ClassTable& table);
 void DeclareStaticGuides(ClassTable& table);
 void DeclareSpawners(ClassTable& table);
+void DeclareStaticTurrets(ClassTable& table);
 void DeclareDefinitions(ClassTable& table);
 void DeclareLocalization(ClassTable& table);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/CMDefines.h"
+#include "game/levelobjects/models/common/ModelsFwd.h"
 
 #include <string>
 
@@ -24,6 +25,24 @@ public:
     virtual void SetLifetime(float lifetime) = 0;
 };
 
+class IReloadTime {
+public:
+    virtual ~IReloadTime() = default;
+
+    // Seconds between two attacks.
+    virtual float GetReloadTime() const = 0;
+    virtual void SetReloadTime(float time) = 0;
+};
+
+class ITransitionTime {
+public:
+    virtual ~ITransitionTime() = default;
+
+    // Seconds a projectile takes between two targets.
+    virtual float GetTransitionTime() const = 0;
+    virtual void SetTransitionTime(float time) = 0;
+};
+
 // What a projectile's creation record may offer; a projectile copies each one its record has.
 class IInitShotDamage {
 public:
@@ -43,6 +62,27 @@ public:
     virtual ~IInitLifetime() = default;
     // Seconds.
     virtual float GetLifetime() const = 0;
+};
+
+class IInitDistance {
+public:
+    virtual ~IInitDistance() = default;
+    // Units.
+    virtual float GetDistance() const = 0;
+};
+
+// The level object a projectile starts from.
+class IInitModel {
+public:
+    virtual ~IInitModel() = default;
+    virtual Common::Model* GetModel() const = 0;
+};
+
+class IInitTransitionTime {
+public:
+    virtual ~IInitTransitionTime() = default;
+    // Seconds.
+    virtual float GetTransitionTime() const = 0;
 };
 
 class IInitLabel {

@@ -8,6 +8,7 @@
 #include "nodus/physics/PxBody.h"
 #include "nodus/statemachine/storage/SmValueCells.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -76,6 +77,36 @@ TEST_F(CraneTest, TheHookStrikesWhatItLandsOnAndTheStopsOnlyMoveOn) {
     EXPECT_EQ(crate->Hits.back().DamageType, Models::Common::DamageType::Physical);
     EXPECT_FLOAT_EQ(crate->Hits.back().Value, CraneModel::mDamage);
     parameters->Dispose();
+}
+
+// The content machine: the crane travels right, lets its hook down and takes it up again at its stops, turns
+// at the wall and never goes through it.
+TEST_F(CraneTest, TheContentMachineTravelsStopsAndTurnsAtTheWall) {
+    Load();
+    // High in the room, its platform two units short of the right wall (x 23).
+    auto& crane = Place<CraneModel>("static/CraneModel", "Crane", 19.0f, 8.0f);
+    Start();
+    const float hookStart = crane.HookBody()->Position().Y;
+    const float startX = crane.HookPlatformBody()->Position().X;
+    float furthest = startX;
+    float lowest = hookStart;
+    bool turned = false;
+    bool raisedAfterLowering = false;
+    for (int i = 0; i < 64 * 12; ++i) {
+        Tick();
+        const float x = crane.HookPlatformBody()->Position().X;
+        const float hook = crane.HookBody()->Position().Y;
+        furthest = std::max(furthest, x);
+        lowest = std::min(lowest, hook);
+        if (crane.Direction() == Nodus::Direction2::Left) turned = true;
+        if (lowest < hookStart - 0.5f && hook > hookStart - 0.05f) raisedAfterLowering = true;
+        EXPECT_LE(x + 1.0f, 23.0f + 0.001f) << "through the wall at step " << i;
+        EXPECT_LE(hook, hookStart + 0.001f);
+    }
+    EXPECT_GT(furthest, startX + 1.5f);
+    EXPECT_TRUE(turned);
+    EXPECT_TRUE(raisedAfterLowering);
+    EXPECT_LT(crane.HookPlatformBody()->Position().X, furthest) << "on its way back";
 }
 
 } // namespace CraneTests
