@@ -13,8 +13,9 @@ namespace fs = std::filesystem;
 
 // The machine room: walking right the hero passes the trigger that starts the tesla coil ahead, which charges
 // for a second and strikes the hero in reach with 0.5 in every step of its attack; the hero dies of it and
-// the level takes its death route. A run that ends so is no failure.
-TEST(MachineRoomRunTest, WalkingRightTheHeroDiesAtTheTeslaCoil) {
+// the level takes its death route. A run that ends so is no failure. Meanwhile the spawner under the crane
+// makes a crate each second and drops it off its tape until the crates pile up into its drop area.
+TEST(MachineRoomRunTest, WalkingRightTheHeroDiesAtTheTeslaCoilWhileTheSpawnerDropsCrates) {
     const fs::path root = fs::temp_directory_path() / ("cogmire-machine-room-" + std::to_string(::getpid()));
     fs::remove_all(root);
     const fs::path content = fs::path(COGMIRE_SOURCE_DIR) / "content";
@@ -37,6 +38,15 @@ TEST(MachineRoomRunTest, WalkingRightTheHeroDiesAtTheTeslaCoil) {
         << run.out;
     EXPECT_TRUE(std::regex_search(run.out, std::regex(R"(\nsignal Coil\.Charged x\d+\n)"))) << run.out;
     EXPECT_NE(run.out.find("\ndestroyed during play: HeroModel x1\n"), std::string::npos) << run.out;
+    std::smatch crates;
+    ASSERT_TRUE(std::regex_search(run.out, crates,
+                                  std::regex(R"(\ncreated during play: GarbageBriquetteModel x(\d+)\n)")))
+        << run.out;
+    EXPECT_GE(std::stoi(crates[1]), 2) << run.out;
+    std::smatch drops;
+    ASSERT_TRUE(std::regex_search(run.out, drops, std::regex(R"(\nsignal Spawner\.ObjectDrop x(\d+)\n)")))
+        << run.out;
+    EXPECT_GE(std::stoi(drops[1]), 2) << run.out;
     EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
     fs::remove_all(root);
 }
