@@ -1,6 +1,8 @@
 #include "../heromisc/InteractionFixture.h"
 #include "HazardFixture.h"
 
+#include "AllocCounter.h"
+
 #include "game/levelobjects/models/static/mechanisms/CraneModel.h"
 #include "game/utils/BoundsRect.h"
 #include "host/content/TextAsset.h"
@@ -10,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 namespace CraneTests {
@@ -107,6 +110,50 @@ TEST_F(CraneTest, TheContentMachineTravelsStopsAndTurnsAtTheWall) {
     EXPECT_TRUE(turned);
     EXPECT_TRUE(raisedAfterLowering);
     EXPECT_LT(crane.HookPlatformBody()->Position().X, furthest) << "on its way back";
+}
+
+// The content machine's travel, turns, lowering and raising, and the strike on a crate under the hook: once
+// every path has run, running them again allocates nothing.
+TEST_F(CraneTest, AWarmCraneStepAllocatesNothing) {
+    const auto machine = std::make_unique<Host::TextAsset>(CraneMachine);
+    Load();
+    auto& travelling = Place<CraneModel>("static/CraneModel", "Crane", 19.0f, 8.0f);
+    auto& striking = Place<CraneModel>("static/CraneModel", "Striker", 12.0f, 5.0f);
+    striking.StateMachine = machine.get();
+    Host::SceneObject* crateObject = Host::SceneObject::Create("Crate", &level->Root->transform());
+    auto* crate = crateObject->AddComponent<HazardTests::Victim<Models::Common::IPhysicalDamageTaker>>();
+    crate->Rect = crateObject->AddComponent<Assets::Scripts::Utils::BoundsRect>();
+    crate->Rect->SetMinX(-0.3f);
+    crate->Rect->SetMaxX(0.3f);
+    crate->Rect->SetMaxY(0.5f);
+    crateObject->transform().SetPosition({12.0f, 2.0f, 0.0f});
+    Start();
+    const auto play = [&] {
+        for (int i = 0; i < 64 * 12; ++i) {
+            striking.DownHook();
+            Tick();
+        }
+    };
+    play();
+    play();
+    float leftmost = travelling.HookPlatformBody()->Position().X;
+    float rightmost = leftmost;
+    float lowestHook = travelling.HookBody()->Position().Y;
+    float highestHook = lowestHook;
+    const std::size_t hitsBefore = crate->Hits.size();
+    const std::uint64_t before = Bench::AllocationCount();
+    for (int i = 0; i < 64 * 12; ++i) {
+        striking.DownHook();
+        Tick();
+        leftmost = std::min(leftmost, travelling.HookPlatformBody()->Position().X);
+        rightmost = std::max(rightmost, travelling.HookPlatformBody()->Position().X);
+        lowestHook = std::min(lowestHook, travelling.HookBody()->Position().Y);
+        highestHook = std::max(highestHook, travelling.HookBody()->Position().Y);
+    }
+    EXPECT_EQ(Bench::AllocationCount() - before, 0u);
+    EXPECT_GT(rightmost - leftmost, 1.0f) << "the crane travelled";
+    EXPECT_GT(highestHook - lowestHook, 0.5f) << "the hook went down and up";
+    EXPECT_GT(crate->Hits.size(), hitsBefore);
 }
 
 } // namespace CraneTests
