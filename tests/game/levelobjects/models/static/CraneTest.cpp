@@ -14,6 +14,9 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace CraneTests {
 
@@ -80,6 +83,38 @@ TEST_F(CraneTest, TheHookStrikesWhatItLandsOnAndTheStopsOnlyMoveOn) {
     EXPECT_EQ(crate->Hits.back().DamageType, Models::Common::DamageType::Physical);
     EXPECT_FLOAT_EQ(crate->Hits.back().Value, CraneModel::mDamage);
     parameters->Dispose();
+}
+
+// The crane binds all six of its machine's names: a definition without one of them stops its enable with the
+// machine's message naming it, which the level logs; the crane then has no bodies.
+TEST_F(CraneTest, AMachineWithoutABoundNameStopsTheEnable) {
+    const std::vector<std::pair<std::string, bool>> names = {
+        {"Speed", false},     {"Obstacle", true}, {"CurrentRopeLength", false},
+        {"HookStrike", true}, {"NextStop", false}, {"RopeSpeed", false},
+    };
+    for (const auto& [missing, isBool] : names) {
+        SCOPED_TRACE(missing);
+        std::string storage;
+        for (const auto& [name, named] : names) {
+            if (name == missing) continue;
+            storage += std::string(storage.empty() ? "" : ", ") + R"({"Name": ")" + name +
+                       R"(", "StartingValue": )" + (named ? "false" : "0.0") + "}";
+        }
+        const auto definition =
+            std::make_unique<Host::TextAsset>(R"({"Storage": [)" + storage + R"(], "Layers": []})");
+        Load();
+        auto& crane = Place<CraneModel>("static/CraneModel", "Crane", 12.0f, 5.0f);
+        crane.StateMachine = definition.get();
+        const std::size_t before = Logs(Host::LogKind::Exception).size();
+        Start();
+        const auto logged = Logs(Host::LogKind::Exception);
+        ASSERT_EQ(logged.size(), before + 1);
+        EXPECT_NE(logged.back().message.find("parameter not found: " + missing), std::string::npos)
+            << logged.back().message;
+        EXPECT_EQ(crane.HookBody(), nullptr);
+        EXPECT_EQ(crane.HookPlatformBody(), nullptr);
+        TearDownLevel();
+    }
 }
 
 // The content machine: the crane travels right, lets its hook down and takes it up again at its stops, turns
