@@ -7,6 +7,7 @@
 #include "game/utils/BoundsRect.h"
 #include "host/content/TextAsset.h"
 #include "host/core/SceneObject.h"
+#include "nodus/base/ConversionOrientation.h"
 #include "nodus/physics/PxBody.h"
 #include "nodus/statemachine/storage/SmValueCells.h"
 
@@ -113,6 +114,51 @@ TEST_F(CraneTest, AMachineWithoutABoundNameStopsTheEnable) {
             << logged.back().message;
         EXPECT_EQ(crane.HookBody(), nullptr);
         EXPECT_EQ(crane.HookPlatformBody(), nullptr);
+        TearDownLevel();
+    }
+}
+
+// Move sends the hook platform and the hook the way the crane goes, turned with the crane, at "Speed", and
+// puts the crane where the hook is; the hook's view hangs as far below the platform as the hook body is.
+TEST_F(CraneTest, MoveCarriesBothBodiesAndTheHookViewHangsAtTheRopesLength) {
+    const auto machine = std::make_unique<Host::TextAsset>(CraneMachine);
+    struct Case {
+        Nodus::Rotation2 rotation;
+        bool reversed;
+        Nodus::Vector2f way;
+    };
+    const Case cases[] = {
+        {Nodus::Rotation2::Angle0, false, {1.0f, 0.0f}},
+        {Nodus::Rotation2::Angle0, true, {-1.0f, 0.0f}},
+        {Nodus::Rotation2::Angle90, false, {0.0f, 1.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.rotation) * 2 + (c.reversed ? 1 : 0));
+        Load();
+        auto& crane = Place<CraneModel>("static/CraneModel", "Crane", 12.0f, 6.0f);
+        crane.StateMachine = machine.get();
+        crane.SetOrientation(Nodus::Orientation2(c.rotation, Nodus::Flip2::No));
+        Start();
+        if (c.reversed) crane.ChangeDirectionOnEnter();
+        // Half a unit of rope first, so the crane's own place and the hook's differ.
+        crane.HookBody()->SetPosition(crane.HookBody()->Position() -
+                                      Nodus::Conversion::ToVector2f(Nodus::Vector2f(0.0f, 0.5f),
+                                                                    crane.Orientation()));
+        const Nodus::Vector2f hookFrom = crane.HookBody()->Position();
+        const Nodus::Vector2f platformFrom = crane.HookPlatformBody()->Position();
+        crane.Move();
+        EXPECT_NEAR(crane.Position().X, hookFrom.X, 1e-5f);
+        EXPECT_NEAR(crane.Position().Y, hookFrom.Y, 1e-5f);
+        crane.UpHook();
+        ASSERT_NE(crane.HookTransform, nullptr);
+        EXPECT_NEAR(crane.HookTransform->localPosition().x, 0.0f, 1e-5f);
+        EXPECT_NEAR(crane.HookTransform->localPosition().y, -0.5f, 1e-5f);
+        // UpHook's rope speed also goes to the hook; the platform alone shows the travel.
+        Tick();
+        const Nodus::Vector2f travelled = crane.HookPlatformBody()->Position() - platformFrom;
+        // "Speed" is 2 units per second.
+        EXPECT_NEAR(travelled.X, c.way.X * 2.0f / 64.0f, 1e-4f);
+        EXPECT_NEAR(travelled.Y, c.way.Y * 2.0f / 64.0f, 1e-4f);
         TearDownLevel();
     }
 }
