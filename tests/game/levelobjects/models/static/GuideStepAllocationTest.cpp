@@ -2,6 +2,7 @@
 
 #include "AllocCounter.h"
 
+#include "game/levelobjects/models/static/guides/CompensatorModel.h"
 #include "game/levelobjects/models/static/guides/PlatformGuides.h"
 #include "game/levelobjects/models/static/guides/SawGuides.h"
 #include "host/content/TextAsset.h"
@@ -78,6 +79,26 @@ TEST_F(GuideStepAllocationTest, WarmTracksStepWithoutAllocating) {
     EXPECT_GE(turns - warmTurns, 4) << "a lap turns four corners";
     EXPECT_GE(sawTurns - warmSawTurns, 2);
     EXPECT_TRUE(platform.Moving());
+}
+
+// A labelled wall switched off and on again by its ports in a warm level keeps its labels without copying them.
+TEST_F(GuideStepAllocationTest, AWallSwitchedOnAgainAllocatesNothing) {
+    Load();
+    auto& wall = Place<Models::Static::CompensatorModel>("static/CompensatorModel", "Wall", 14.5f, 5.0f);
+    wall.mExternalLabels = {"Hero", "a crate whose label is too long to be kept inline"};
+    Start();
+    const auto toggle = [&] {
+        wall.OffPort->Execute();
+        Tick();
+        wall.OnPort->Execute();
+        Tick();
+    };
+    for (int i = 0; i < 4; ++i) toggle();
+    const std::uint64_t before = Bench::AllocationCount();
+    for (int i = 0; i < 8; ++i) toggle();
+    EXPECT_EQ(Bench::AllocationCount() - before, 0u);
+    ASSERT_NE(wall.Compensator(), nullptr);
+    EXPECT_EQ(wall.Filter().Labels(), wall.mExternalLabels);
 }
 
 } // namespace GuideStepAllocationTests

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace SawTests {
@@ -98,6 +99,34 @@ TEST_F(SawTest, SawsTurnBackOnlyOnASawAhead) {
     alone.TurnOn();
     EXPECT_EQ(alone.WorkingMode, Models::Static::SawWorkingMode::Working);
     EXPECT_EQ(changes, 1);
+}
+
+// Each saw touched is looked for ahead in the direction as turned so far: a saw between one ahead and one
+// behind turns back for the first and again for the second, and keeps its way; with saws on one side only it
+// turns once.
+TEST_F(SawTest, EachSawTouchedTurnsTheSawAgain) {
+    Load();
+    struct Row {
+        std::string name;
+        std::vector<float> others;
+        Direction2 after;
+    };
+    const std::vector<Row> rows = {{"Between", {9.4f, 10.6f}, Direction2::Right},
+                                   {"Ahead", {10.6f}, Direction2::Left},
+                                   {"Behind", {9.4f}, Direction2::Right}};
+    std::vector<SawModel*> middles;
+    float shift = 0.0f;
+    for (const Row& row : rows) {
+        middles.push_back(&Saw(row.name, 10.0f + shift, Direction2::Right));
+        int n = 0;
+        for (float x : row.others) Saw(row.name + std::to_string(n++), x + shift, Direction2::Right);
+        shift += 4.0f;
+    }
+    Start();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        middles[i]->Movement();
+        EXPECT_EQ(middles[i]->GetDirection(), rows[i].after) << rows[i].name;
+    }
 }
 
 // With the content's machine a saw waits until started, then travels at its own speed; a hit as strong as

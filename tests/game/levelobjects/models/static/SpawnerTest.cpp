@@ -5,7 +5,9 @@
 #include "game/levelobjects/models/static/mechanisms/SpawnerModel.h"
 #include "game/levelobjects/models/strategies/GarbageBriquetteStrategy.h"
 #include "game/levelobjects/spawners/GarbageBriquetteSpawnerModel.h"
+#include "host/content/ClassTable.h"
 #include "host/content/TextAsset.h"
+#include "host/core/Lifecycle.h"
 #include "host/core/SceneObject.h"
 #include "host/core/Transform.h"
 #include "host/platform/Logger.h"
@@ -20,6 +22,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace SpawnerTests {
 namespace {
@@ -484,6 +488,48 @@ TEST_F(SpawnerTest, CrateRecordsComeFromTheSpawnersOwnRecord) {
     EXPECT_TRUE(crate.GetPushing());
     EXPECT_TRUE(crate.DelayedBodyCreation());
     EXPECT_EQ(crate.Body(), nullptr);
+}
+
+// The crate spawner's record is content: set as a field, kept by copies of the spawner, read back as written and
+// used for the crates; a bad value is refused and an empty field falls back to the class defaults.
+TEST_F(SpawnerTest, TheCrateSpawnersRecordIsSetByContent) {
+    Load();
+    using Assets::Scripts::LevelObjects::Spawners::GarbageBriquetteSpawnerModel;
+    auto& spawner = dynamic_cast<GarbageBriquetteSpawnerModel&>(PlaceSpawner());
+    const Host::ClassTable& classes = engine.classes();
+    const nlohmann::json written = {{"mHealth", 0.5}, {"mLabel", "Made"}, {"mPushing", true}};
+    classes.SetField(spawner, "Data", written);
+    ASSERT_NE(spawner.Data(), nullptr);
+    nlohmann::json expected = written;
+    expected["mDelayedBodyCreation"] = false;
+    EXPECT_EQ(classes.GetField(spawner, "Data"), expected);
+
+    Host::SceneObject* copy = Host::Instantiate(spawner.sceneObject());
+    const auto* copied = copy->GetComponent<GarbageBriquetteSpawnerModel>();
+    ASSERT_NE(copied, nullptr);
+    ASSERT_NE(copied->Data(), nullptr);
+    EXPECT_NE(copied->Data(), spawner.Data());
+    EXPECT_EQ(classes.GetField(*copied, "Data"), expected);
+    Host::DestroyImmediate(copy);
+
+    for (const nlohmann::json& bad : {nlohmann::json(3), nlohmann::json{{"mHealth", "full"}},
+                                      nlohmann::json{{"mColour", 1}}}) {
+        EXPECT_THROW(classes.SetField(spawner, "Data", bad), std::invalid_argument) << bad.dump();
+    }
+
+    Start();
+    GarbageBriquetteModel& crate = SpawnCrate(spawner);
+    EXPECT_FLOAT_EQ(crate.mHealth, 0.5f);
+    EXPECT_EQ(crate.GetLabel(), "Made");
+    EXPECT_TRUE(crate.GetPushing());
+
+    classes.SetField(spawner, "Data", nullptr);
+    EXPECT_EQ(spawner.Data(), nullptr);
+    EXPECT_EQ(classes.GetField(spawner, "Data"), nullptr);
+    GarbageBriquetteModel& plain = SpawnCrate(spawner);
+    EXPECT_FLOAT_EQ(plain.mHealth, 1.0f);
+    EXPECT_EQ(plain.GetLabel(), "");
+    EXPECT_FALSE(plain.GetPushing());
 }
 
 } // namespace

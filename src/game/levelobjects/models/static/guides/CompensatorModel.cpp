@@ -30,8 +30,9 @@ CompensatorFilter* CompensatorFilter::Set(std::vector<std::string> labels) {
 
 void CompensatorModel::CreateCompensator() {
     if (mCompensator != nullptr) return;
-    mCompensator = SceneOf(*this).CreateCompensator(LocalBounds(), Position(), Orientation(),
-                                                    mCompensatorFilter.Set(mExternalLabels),
+    // Switched on again during play with the same labels: the filter keeps them rather than copying them.
+    if (mCompensatorFilter.Labels() != mExternalLabels) mCompensatorFilter.Set(mExternalLabels);
+    mCompensator = SceneOf(*this).CreateCompensator(LocalBounds(), Position(), Orientation(), &mCompensatorFilter,
                                                     Nodus::Physics::PxLayer::Walls, this);
 }
 

@@ -116,19 +116,19 @@ void SawModel::Movement() {
     SceneOf(*this).AreaCast<Common::IPhysicalDamageTaker>(
         world, Nodus::Physics::PxFilter::LayersFilter().Set(PxLayer::Body), takers);
     bool attacked = false;
-    bool reverse = false;
     for (Common::IPhysicalDamageTaker* taker : takers) {
         if (taker == static_cast<Common::IPhysicalDamageTaker*>(this)) continue;
         attacked = true;
         if (dynamic_cast<SawModel*>(taker) != nullptr) {
-            reverse = reverse || HeadOnSawAhead();
+            // Each saw touched looks ahead in the direction as turned so far; the speed asked for above keeps
+            // the old one until the next step.
+            if (HeadOnSawAhead())
+                mDirection = static_cast<Nodus::Direction2>((static_cast<std::int32_t>(mDirection) + 2) % 4);
             continue;
         }
         taker->TakeDamage(Common::DamageSourceInfo(Common::DamageType::Physical, mDamage / 64.0f, this));
     }
     takers.clear();
-    // Takes effect in the next step.
-    if (reverse) mDirection = static_cast<Nodus::Direction2>((static_cast<std::int32_t>(mDirection) + 2) % 4);
     OnAttack.Raise(attacked ? std::optional<Nodus::Direction2>(mDirection) : std::nullopt);
 }
 
