@@ -163,6 +163,45 @@ TEST_F(CraneTest, MoveCarriesBothBodiesAndTheHookViewHangsAtTheRopesLength) {
     }
 }
 
+// Hit reports an obstacle when the hook platform or the hook was stopped on the side the crane goes to, and
+// not for a stop on any other side.
+TEST_F(CraneTest, HitReadsTheSideTheCraneGoesToOfEitherBody) {
+    using Nodus::Direction2;
+    const auto machine = std::make_unique<Host::TextAsset>(CraneMachine);
+    struct Case {
+        bool reversed;
+        bool onPlatform;
+        Direction2 side;
+        bool obstacle;
+    };
+    const Case cases[] = {
+        {false, true, Direction2::Right, true},  {false, false, Direction2::Right, true},
+        {false, true, Direction2::Left, false},  {false, false, Direction2::Bottom, false},
+        {true, true, Direction2::Left, true},    {true, false, Direction2::Left, true},
+        {true, false, Direction2::Right, false},
+    };
+    Load();
+    auto& crane = Place<CraneModel>("static/CraneModel", "Crane", 12.0f, 6.0f);
+    crane.StateMachine = machine.get();
+    Start();
+    struct Reader : Nodus::Object {} reader;
+    const auto parameters = level->SmScene()->GetMachine(reader, crane);
+    Nodus::StateMachine::SmBool& obstacle = parameters->GetBool("Obstacle");
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        const Case& c = cases[i];
+        if ((crane.Direction() == Direction2::Left) != c.reversed) crane.ChangeDirectionOnEnter();
+        for (Nodus::Physics::PxBody* body : {crane.HookBody(), crane.HookPlatformBody()})
+            for (Direction2 side : {Direction2::Right, Direction2::Top, Direction2::Left, Direction2::Bottom})
+                body->SetGlobalHit(side, false);
+        (c.onPlatform ? crane.HookPlatformBody() : crane.HookBody())->SetGlobalHit(c.side, true);
+        obstacle.Set(!c.obstacle);
+        crane.Hit();
+        EXPECT_EQ(obstacle.Get(), c.obstacle);
+    }
+    parameters->Dispose();
+}
+
 // The content machine: the crane travels right, lets its hook down and takes it up again at its stops, turns
 // at the wall and never goes through it.
 TEST_F(CraneTest, TheContentMachineTravelsStopsAndTurnsAtTheWall) {
