@@ -10,6 +10,7 @@
 #include "host/core/SceneObject.h"
 #include "nodus/statemachine/storage/SmValueCells.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -202,6 +203,52 @@ TEST_F(TeslaTest, WithNothingInReachTheStrikeGoesIntoADischargePoint) {
     ASSERT_EQ(warnings.size(), warningsBefore + 1);
     EXPECT_NE(warnings.back().message.find("no discharge points"), std::string::npos)
         << warnings.back().message;
+}
+
+// The reach of a coil of the unit box at (14, 6): around and above it in its own frame, turned with it; the
+// small area is the box around it, and the strike leaves 0.49 above its centre, turned too.
+TEST_F(TeslaTest, TheReachTurnsWithTheCoil) {
+    using Nodus::Bounds2f;
+    struct Case {
+        Nodus::Rotation2 rotation;
+        std::array<Bounds2f, 4> area;
+        Nodus::Vector2f begin;
+    };
+    const Case cases[] = {
+        {Nodus::Rotation2::Angle0,
+         {Bounds2f(12.5f, 5.5f, 15.5f, 7.5f), Bounds2f(12.5f, 7.5f, 15.5f, 8.5f), Bounds2f(11.5f, 6.5f, 12.5f, 7.5f),
+          Bounds2f(15.5f, 6.5f, 16.5f, 7.5f)},
+         {14.0f, 6.49f}},
+        {Nodus::Rotation2::Angle90,
+         {Bounds2f(12.5f, 4.5f, 14.5f, 7.5f), Bounds2f(11.5f, 4.5f, 12.5f, 7.5f), Bounds2f(12.5f, 3.5f, 13.5f, 4.5f),
+          Bounds2f(12.5f, 7.5f, 13.5f, 8.5f)},
+         {13.51f, 6.0f}},
+        {Nodus::Rotation2::Angle180,
+         {Bounds2f(12.5f, 4.5f, 15.5f, 6.5f), Bounds2f(12.5f, 3.5f, 15.5f, 4.5f), Bounds2f(15.5f, 4.5f, 16.5f, 5.5f),
+          Bounds2f(11.5f, 4.5f, 12.5f, 5.5f)},
+         {14.0f, 5.51f}},
+    };
+    const auto expectBox = [](const Bounds2f& actual, const Bounds2f& expected) {
+        EXPECT_NEAR(actual.MinX, expected.MinX, 1e-5f);
+        EXPECT_NEAR(actual.MinY, expected.MinY, 1e-5f);
+        EXPECT_NEAR(actual.MaxX, expected.MaxX, 1e-5f);
+        EXPECT_NEAR(actual.MaxY, expected.MaxY, 1e-5f);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.rotation));
+        Load();
+        auto& coil = Coil(14.0f, 6.0f);
+        coil.SetOrientation(Nodus::Orientation2(c.rotation, Nodus::Flip2::No));
+        Start();
+        for (std::size_t i = 0; i < c.area.size(); ++i) {
+            SCOPED_TRACE(i);
+            expectBox(coil.BigArea()[i], c.area[i]);
+        }
+        expectBox(coil.SmallArea(), c.area[0]);
+        EXPECT_NEAR(coil.BeginPoint().X, c.begin.X, 1e-5f);
+        EXPECT_NEAR(coil.BeginPoint().Y, c.begin.Y, 1e-5f);
+        TearDownLevel();
+    }
 }
 
 // The hero walking into the coil takes Electrical 0.5 from it in every step the two touch.
