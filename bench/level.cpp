@@ -88,7 +88,7 @@ public:
     PxLayer mLayer = PxLayer::None;
     std::int32_t Count = 0;
 
-    std::string GetLabel() const override { return mLabel; }
+    const std::string& GetLabel() const override { return mLabel; }
     void SetLabel(const std::string& label) override { mLabel = label; }
     std::vector<Common::OutPort*> GetOutPorts() override { return {Out}; }
 

@@ -76,7 +76,7 @@ public:
     std::function<void(TraceModel&)> OnFrame;
     std::function<void(TraceModel&)> OnEnable;
 
-    std::string GetLabel() const override { return mLabel; }
+    const std::string& GetLabel() const override { return mLabel; }
     void SetLabel(const std::string& label) override { mLabel = label; }
     std::vector<Common::OutPort*> GetOutPorts() override { return OutPorts; }
     std::vector<Common::InPort*> GetInPorts() override { return InPorts; }

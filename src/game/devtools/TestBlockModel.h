@@ -24,7 +24,7 @@ public:
     std::vector<LevelObjects::Models::Common::OutPort*> OutPorts;
     std::vector<LevelObjects::Models::Common::InPort*> InPorts;
 
-    std::string GetLabel() const override { return mLabel; }
+    const std::string& GetLabel() const override { return mLabel; }
     void SetLabel(const std::string& label) override { mLabel = label; }
     std::vector<LevelObjects::Models::Common::OutPort*> GetOutPorts() override { return OutPorts; }
     std::vector<LevelObjects::Models::Common::InPort*> GetInPorts() override { return InPorts; }

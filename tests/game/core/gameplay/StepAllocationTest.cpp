@@ -23,7 +23,7 @@ public:
     std::int32_t Highs = 0;
     std::int32_t Lows = 0;
 
-    std::string GetLabel() const override { return mLabel; }
+    const std::string& GetLabel() const override { return mLabel; }
     void SetLabel(const std::string& label) override { mLabel = label; }
     std::vector<Common::OutPort*> GetOutPorts() override { return {Out}; }
 

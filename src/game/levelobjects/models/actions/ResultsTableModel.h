@@ -41,7 +41,7 @@ public:
     void OnManagedEnable() override;
     void OnManagedDisable() override;
     std::vector<Common::OutPort*> GetOutPorts() override { return {HidePort}; }
-    std::string GetLabel() const override { return mLabel; }
+    const std::string& GetLabel() const override { return mLabel; }
     void SetLabel(const std::string& label) override { mLabel = label; }
     std::vector<Common::InPort*> GetInPorts() override { return {ShowPort}; }
 

@@ -88,7 +88,7 @@ public:
     void Binding() override;
     void OnManagedDisable() override;
     std::vector<Common::OutPort*> GetOutPorts() override { return {CreatePort, DestroyPort}; }
-    std::string GetLabel() const override { return mLabel; }
+    const std::string& GetLabel() const override { return mLabel; }
     void SetLabel(const std::string& label) override { mLabel = label; }
     std::string GetExternalLabel() const override { return mExternalLabel; }
     void SetExternalLabel(const std::string& label) override { mExternalLabel = label; }

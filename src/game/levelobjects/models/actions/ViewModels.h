@@ -31,7 +31,7 @@ public:
 
     std::vector<Common::InPort*> GetInPorts() override { return {SendPort}; }
     std::vector<Common::OutPort*> GetOutPorts() override { return {OutPort}; }
-    std::string GetLabel() const override { return mLabel; }
+    const std::string& GetLabel() const override { return mLabel; }
     void SetLabel(const std::string& label) override { mLabel = label; }
     Nodus::GuidEx GetGuid() const override { return mGuid; }
     void SetGuid(Nodus::GuidEx guid) override { mGuid = guid; }

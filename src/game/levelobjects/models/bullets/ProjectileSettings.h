@@ -88,7 +88,7 @@ public:
 class IInitLabel {
 public:
     virtual ~IInitLabel() = default;
-    virtual std::string GetLabel() const = 0;
+    virtual const std::string& GetLabel() const = 0;
 };
 
 class IInitPushing {

@@ -38,7 +38,7 @@ public:
     Host::Transform* Transform() override { return &transform(); }
     const std::vector<Host::SceneObject*>* Templates() const override;
     std::vector<Common::OutPort*> GetOutPorts() override { return {TakePort}; }
-    std::string GetLabel() const override { return mLabel; }
+    const std::string& GetLabel() const override { return mLabel; }
     void SetLabel(const std::string& label) override { mLabel = label; }
     bool CanInteract() override { return true; }
     // The take port's signal is queued to the end of the step: the taker is inside a physics contact,

@@ -9,7 +9,7 @@ namespace Assets::Scripts::LevelObjects::Models::Common {
 // The level-unique label by which objects find each other.
 class ILabel : public virtual IModel {
 public:
-    virtual std::string GetLabel() const = 0;
+    virtual const std::string& GetLabel() const = 0;
     virtual void SetLabel(const std::string& label) = 0;
 };
 

@@ -242,7 +242,7 @@ public:
     void TakeDamage(const Common::DamageSourceInfo& info) override;
 
     std::vector<Common::InPort*> GetInPorts() override { return {InputOnPort, InputOffPort}; }
-    std::string GetLabel() const override { return Label; }
+    const std::string& GetLabel() const override { return Label; }
     void SetLabel(const std::string&) override {}
     Host::Transform* GetTransform() override;
     const Scripts::Common::SpriteReference& GetSprite() const override { return Sprite; }

@@ -17,7 +17,7 @@ class GarbageBriquetteData : public Common::OrientationData,
 public:
     float GetHealth() const { return mHealth; }
     void SetHealth(float health) { mHealth = health; }
-    std::string GetLabel() const override { return mLabel; }
+    const std::string& GetLabel() const override { return mLabel; }
     void SetLabel(const std::string& label) { mLabel = label; }
     bool GetDelayedBodyCreation() const override { return mDelayedBodyCreation; }
     void SetDelayedBodyCreation(bool delayed) override { mDelayedBodyCreation = delayed; }

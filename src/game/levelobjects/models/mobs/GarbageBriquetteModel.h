@@ -58,7 +58,7 @@ public:
     Strategies::BehaviourType BehaviourType() const override { return Strategies::BehaviourType::Elevator; }
     Nodus::Direction2 PressureDirection() const override;
     void TakeDamage(const Common::DamageSourceInfo& info) override;
-    std::string GetLabel() const override { return mLabel; }
+    const std::string& GetLabel() const override { return mLabel; }
     void SetLabel(const std::string& label) override { mLabel = label; }
 
     bool GetPushing() const override { return mPushing; }

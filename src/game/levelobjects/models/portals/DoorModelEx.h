@@ -88,7 +88,7 @@ public:
         return {OpenPort, ClosePort, FastOpenPort, FastClosePort, OnLampPort, OffLampPort,
                 WelcomePort, OnInteractPort, OffInteractPort};
     }
-    std::string GetLabel() const override { return mLabel; }
+    const std::string& GetLabel() const override { return mLabel; }
     void SetLabel(const std::string& label) override { mLabel = label; }
     const Nodus::GuidEx& GetDoorId() const override { return mDoorId; }
     void SetDoorId(const Nodus::GuidEx& id) override { mDoorId = id; }

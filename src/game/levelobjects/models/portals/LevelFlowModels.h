@@ -44,7 +44,10 @@ public:
 
     void OnHighExecutePort() {}
     std::vector<Common::InPort*> GetInPorts() override { return {ExecutePort}; }
-    std::string GetLabel() const override { return "ReloadLevelModel"; }
+    const std::string& GetLabel() const override {
+        static const std::string label = "ReloadLevelModel";
+        return label;
+    }
     void SetLabel(const std::string&) override {}
 
     static void Declare(ClassTable& table);

@@ -189,7 +189,7 @@ public:
 
     Core::Gameplay::ColorGroup GetColorGroup() const override { return mColorGroup; }
     void SetColorGroup(Core::Gameplay::ColorGroup group) override;
-    std::string GetLabel() const override { return mLabel; }
+    const std::string& GetLabel() const override { return mLabel; }
     void SetLabel(const std::string& label) override { mLabel = label; }
 
     virtual float ClosedStateNv() const { return mClosedStateNv; }

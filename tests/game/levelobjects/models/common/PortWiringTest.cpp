@@ -17,7 +17,10 @@ using Strings = std::vector<std::string>;
 // A labelled object without out-ports.
 class LabelOnly : public Common::Primary<Common::PositionedModel>, public virtual Common::ILabel {
 public:
-    std::string GetLabel() const override { return "Plain"; }
+    const std::string& GetLabel() const override {
+        static const std::string label = "Plain";
+        return label;
+    }
     void SetLabel(const std::string&) override {}
 };
 

@@ -170,7 +170,7 @@ TEST_F(ProgressBlocksTest, RemovalRerunsNoAutoCheck) {
 class Marker : public Common::Primary<Common::PositionedModel>, public virtual Common::ILabel {
 public:
     std::string mLabel;
-    std::string GetLabel() const override { return mLabel; }
+    const std::string& GetLabel() const override { return mLabel; }
     void SetLabel(const std::string& label) override { mLabel = label; }
 
     static void Declare(Assets::Scripts::ClassTable& table) {

@@ -31,7 +31,7 @@ public:
     std::string mLabel;
     Strings* Notes = nullptr;
 
-    std::string GetLabel() const override { return mLabel; }
+    const std::string& GetLabel() const override { return mLabel; }
     void SetLabel(const std::string& label) override { mLabel = label; }
     Host::Routine SetReversal(Nodus::Flip2 flip) override {
         Notes->push_back("turn " + std::to_string(static_cast<int>(flip)));

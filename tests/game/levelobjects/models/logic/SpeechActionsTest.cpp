@@ -10,7 +10,6 @@
 #include "game/levelobjects/models/actions/ViewModels.h"
 #include "game/levelobjects/models/common/ISpeechActor.h"
 #include "host/core/Lifecycle.h"
-#include "nodus/base/Exceptions.h"
 #include "host/core/Transform.h"
 #include "host/engine/Loop.h"
 #include "host/time/Time.h"
@@ -38,7 +37,10 @@ class Speaker : public Common::Model, public virtual Common::ILabel, public virt
 public:
     Host::Transform* Mouth = nullptr;
 
-    std::string GetLabel() const override { return "Speaker"; }
+    const std::string& GetLabel() const override {
+        static const std::string label = "Speaker";
+        return label;
+    }
     void SetLabel(const std::string&) override {}
     Host::Transform* GetSpeechAnchor() override { return Mouth; }
     Host::Color GetColor() const override { return SpeakerColor; }
@@ -49,8 +51,8 @@ public:
     }
 };
 
-// The speech blocks with a speaker of the test's own, on a play screen whose dialog layer makes its windows from the
-// content's templates; the level's input is a manager of the test's own.
+// The speech blocks with a speaker of the test's own, on a play screen whose dialog layer makes its windows
+// from the content's templates; the level's input is a manager of the test's own.
 class SpeechActionsTest : public LogicTest {
 protected:
     SpeechActionsTest() {
@@ -61,7 +63,8 @@ protected:
         Host::SceneObject* uiObject = Host::SceneObject::Create("UI");
         part = uiObject->AddComponent<UI::UILevelPart>();
         part->Target = level;
-        part->GamePanel = Host::SceneObject::Create("Game", &uiObject->transform())->AddComponent<UI::UIGamePanel>();
+        part->GamePanel =
+            Host::SceneObject::Create("Game", &uiObject->transform())->AddComponent<UI::UIGamePanel>();
         part->GamePanel->Owner = part;
         Host::SceneObject* layer = Host::SceneObject::Create("Dialogs", &part->GamePanel->transform());
         layer->SetActive(false);
@@ -254,7 +257,8 @@ TEST_F(SpeechActionsTest, AMissingSpeakerFailsEnablingAndTheBlockIgnoresShow) {
     for (const Case& c : cases) {
         const std::string outer = "failed to associate object: " + c.Label;
         const auto logged = Logs(Host::LogKind::Exception);
-        EXPECT_EQ(std::count_if(logged.begin(), logged.end(), [&](const auto& entry) { return entry.message == outer; }),
+        EXPECT_EQ(std::count_if(logged.begin(), logged.end(),
+                                [&](const auto& entry) { return entry.message == outer; }),
                   2)
             << c.Label << ": both blocks fail to enable";
         for (const std::string& block : {"Dialog" + c.Label, "Monolog" + c.Label}) {

@@ -12,6 +12,7 @@
 #include "nodus/physics/PxScene.h"
 
 #include <cstdint>
+#include <string>
 
 namespace InteractionTests {
 namespace {
@@ -29,7 +30,8 @@ TEST_F(DeviceStepAllocationTest, WarmDevicesStepWithoutAllocating) {
     auto& door = Place<Models::Portals::DoorModelEx>("interactive/DoorModelEx", "Door", 16.0f, 6.0f);
     Start();
     int signals = 0;
-    Common::PortListener heard(Common::PortListener::HighLabel([&](const Common::PortArgument&) { ++signals; }));
+    Common::PortListener heard(
+        Common::PortListener::HighLabel([&](const Common::PortArgument&) { ++signals; }));
     button.SignalPort->AddPort(&heard);
     const auto cycle = [&] {
         button.OnHighPressPort(std::string("Hero"));
@@ -62,12 +64,14 @@ TEST_F(DeviceStepAllocationTest, TriggersAndTheLevelStartStepWithoutAllocating) 
     door.mDoorId = entrance;
     auto& start = Place<Models::Portals::StartLevelModel>("portals/StartLevelModel", "Start", 0.0f, 0.0f);
     Start();
-    Nodus::Physics::PxBody* body = level->PxScene()->CreateBody({-0.1f, -0.1f, 0.1f, 0.1f}, crate.Position(), {},
-                                                                Nodus::Physics::PxLayer::Body, &crate);
+    Nodus::Physics::PxBody* body = level->PxScene()->CreateBody({-0.1f, -0.1f, 0.1f, 0.1f}, crate.Position(),
+                                                                {}, Nodus::Physics::PxLayer::Body, &crate);
     int contacts = 0;
     int lights = 0;
-    Common::PortListener counted(Common::PortListener::HighLabel([&](const Common::PortArgument&) { ++contacts; }));
-    Common::PortListener light(Common::PortListener::HighLabel([&](const Common::PortArgument&) { ++lights; }));
+    Common::PortListener counted(
+        Common::PortListener::HighLabel([&](const Common::PortArgument&) { ++contacts; }));
+    Common::PortListener light(
+        Common::PortListener::HighLabel([&](const Common::PortArgument&) { ++lights; }));
     zone.StartOfContactPort->AddPort(&counted);
     zone.EndOfContactPort->AddPort(&counted);
     start.LightPort->AddPort(&light);
@@ -91,6 +95,38 @@ TEST_F(DeviceStepAllocationTest, TriggersAndTheLevelStartStepWithoutAllocating) 
     EXPECT_EQ(lights, 1);
     EXPECT_FALSE(hero->InputPart->Enable());
     Assets::Scripts::Core::ProgressManager::SetNextDoor(Nodus::GuidEx::Empty);
+}
+
+// A trigger compares the labels of what it meets on every contact: a label too long to be kept inline in
+// its text is read in place, not copied, so a warm trigger allocates nothing whatever the label.
+TEST_F(DeviceStepAllocationTest, ATriggerReadsLongLabelsWithoutAllocating) {
+    Load();
+    const std::string label = "a crate whose label is too long to be kept inline";
+    auto& zone = Place<Models::Static::TriggerModel>("static/TriggerModel", "Zone", 30.0f, 30.0f);
+    zone.mExternalLabels = {"Crate", label};
+    auto& crate = Place<Models::Portals::DoorModelEx>("interactive/DoorModelEx", "Crate", 20.0f, 40.0f);
+    crate.mLabel = label;
+    Start();
+    Nodus::Physics::PxBody* body = level->PxScene()->CreateBody({-0.1f, -0.1f, 0.1f, 0.1f}, crate.Position(),
+                                                                {}, Nodus::Physics::PxLayer::Body, &crate);
+    int contacts = 0;
+    Common::PortListener counted(
+        Common::PortListener::HighLabel([&](const Common::PortArgument&) { ++contacts; }));
+    zone.StartOfContactPort->AddPort(&counted);
+    zone.EndOfContactPort->AddPort(&counted);
+    const auto visit = [&] {
+        zone.Trigger(zone.Body(), body, Nodus::Physics::PxContact::Begin);
+        zone.Trigger(zone.Body(), body, Nodus::Physics::PxContact::Enter);
+        Tick(1);
+        zone.Trigger(zone.Body(), body, Nodus::Physics::PxContact::End);
+        Tick(1);
+    };
+    visit();
+    const int contactsBefore = contacts;
+    const std::uint64_t before = Bench::AllocationCount();
+    for (int i = 0; i < 8; ++i) visit();
+    EXPECT_EQ(Bench::AllocationCount() - before, 0u);
+    EXPECT_EQ(contacts - contactsBefore, 16);
 }
 
 } // namespace

@@ -42,7 +42,7 @@ Nodus::Object& Labelled(const std::string& label) {
 class LabelledCrate : public StrategyTests::Crate, public virtual Common::ILabel {
 public:
     std::string mLabel;
-    std::string GetLabel() const override { return mLabel; }
+    const std::string& GetLabel() const override { return mLabel; }
     void SetLabel(const std::string& label) override { mLabel = label; }
 };
 

@@ -34,7 +34,7 @@ public:
 
     // Success, Failure.
     std::vector<Common::OutPort*> GetOutPorts() override;
-    std::string GetLabel() const override { return mLabel; }
+    const std::string& GetLabel() const override { return mLabel; }
     void SetLabel(const std::string& label) override { mLabel = label; }
     // In 0..q-1, then Reset 0..q-1.
     std::vector<Common::InPort*> GetInPorts() override;

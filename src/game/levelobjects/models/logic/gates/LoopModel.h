@@ -34,7 +34,7 @@ public:
 
     // Outputs 0..q-1, then CancelOut.
     std::vector<Common::OutPort*> GetOutPorts() override;
-    std::string GetLabel() const override { return mLabel; }
+    const std::string& GetLabel() const override { return mLabel; }
     void SetLabel(const std::string& label) override { mLabel = label; }
     // In, CancelIn.
     std::vector<Common::InPort*> GetInPorts() override;

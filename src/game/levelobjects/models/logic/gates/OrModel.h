@@ -35,7 +35,7 @@ public:
 
     // Out, CancelOut.
     std::vector<Common::OutPort*> GetOutPorts() override;
-    std::string GetLabel() const override { return mLabel; }
+    const std::string& GetLabel() const override { return mLabel; }
     void SetLabel(const std::string& label) override { mLabel = label; }
     // 0..q-1, then CancelIn.
     std::vector<Common::InPort*> GetInPorts() override;

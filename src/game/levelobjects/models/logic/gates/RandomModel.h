@@ -32,7 +32,7 @@ public:
 
     // Outputs 0..q-1, Out, CancelOut.
     std::vector<Common::OutPort*> GetOutPorts() override;
-    std::string GetLabel() const override { return mLabel; }
+    const std::string& GetLabel() const override { return mLabel; }
     void SetLabel(const std::string& label) override { mLabel = label; }
     // In, CancelIn.
     std::vector<Common::InPort*> GetInPorts() override;

@@ -32,7 +32,7 @@ public:
 
     // Outputs 0..q-1.
     std::vector<Common::OutPort*> GetOutPorts() override;
-    std::string GetLabel() const override { return mLabel; }
+    const std::string& GetLabel() const override { return mLabel; }
     void SetLabel(const std::string& label) override { mLabel = label; }
     // In, then Redirect 0..q-1.
     std::vector<Common::InPort*> GetInPorts() override;

@@ -38,7 +38,7 @@ public:
 
     // Success, Failure.
     std::vector<Common::OutPort*> GetOutPorts() override;
-    std::string GetLabel() const override { return mLabel; }
+    const std::string& GetLabel() const override { return mLabel; }
     void SetLabel(const std::string& label) override { mLabel = label; }
     // CheckValue; none in auto mode.
     std::vector<Common::InPort*> GetInPorts() override;

@@ -39,7 +39,7 @@ public:
 
     // Success, Failure.
     std::vector<Common::OutPort*> GetOutPorts() override;
-    std::string GetLabel() const override { return mLabel; }
+    const std::string& GetLabel() const override { return mLabel; }
     void SetLabel(const std::string& label) override { mLabel = label; }
     float GetDistance() const override { return mDistance; }
     void SetDistance(float distance) override { mDistance = distance; }

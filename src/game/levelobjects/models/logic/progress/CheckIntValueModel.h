@@ -41,7 +41,7 @@ public:
 
     // OutPorts, in index order.
     std::vector<Common::OutPort*> GetOutPorts() override { return OutPorts; }
-    std::string GetLabel() const override { return mLabel; }
+    const std::string& GetLabel() const override { return mLabel; }
     void SetLabel(const std::string& label) override { mLabel = label; }
     // CheckValue; none in auto mode.
     std::vector<Common::InPort*> GetInPorts() override;

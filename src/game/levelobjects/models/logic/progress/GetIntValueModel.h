@@ -35,7 +35,7 @@ public:
 
     // Out.
     std::vector<Common::OutPort*> GetOutPorts() override;
-    std::string GetLabel() const override { return mLabel; }
+    const std::string& GetLabel() const override { return mLabel; }
     void SetLabel(const std::string& label) override { mLabel = label; }
     // Get; none in auto mode.
     std::vector<Common::InPort*> GetInPorts() override;

@@ -42,7 +42,7 @@ public:
     std::vector<Common::InPort*> GetInPorts() override;
     // FirstInstallation.
     std::vector<Common::OutPort*> GetOutPorts() override;
-    std::string GetLabel() const override { return mLabel; }
+    const std::string& GetLabel() const override { return mLabel; }
     void SetLabel(const std::string& label) override { mLabel = label; }
     Nodus::Param GetValue() const override { return mValue; }
     void SetValue(Nodus::Param value) override { mValue = value; }

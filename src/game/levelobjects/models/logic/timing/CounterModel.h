@@ -36,7 +36,7 @@ public:
 
     // Success, Failure.
     std::vector<Common::OutPort*> GetOutPorts() override;
-    std::string GetLabel() const override { return mLabel; }
+    const std::string& GetLabel() const override { return mLabel; }
     void SetLabel(const std::string& label) override { mLabel = label; }
     // In, Set, Reset.
     std::vector<Common::InPort*> GetInPorts() override;

@@ -40,7 +40,7 @@ public:
 
     // Signal, CancelOut.
     std::vector<Common::OutPort*> GetOutPorts() override;
-    std::string GetLabel() const override { return mLabel; }
+    const std::string& GetLabel() const override { return mLabel; }
     void SetLabel(const std::string& label) override { mLabel = label; }
     // Start, Restart, Reset, Stop, CancelIn.
     std::vector<Common::InPort*> GetInPorts() override;

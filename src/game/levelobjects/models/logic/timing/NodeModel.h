@@ -31,7 +31,7 @@ public:
 
     // Out.
     std::vector<Common::OutPort*> GetOutPorts() override;
-    std::string GetLabel() const override { return mLabel; }
+    const std::string& GetLabel() const override { return mLabel; }
     void SetLabel(const std::string& label) override { mLabel = label; }
     // In.
     std::vector<Common::InPort*> GetInPorts() override;

@@ -55,7 +55,7 @@ public:
     const std::vector<Nodus::Object*>& Contacts() const { return mContactList; }
     float DestructionTime() const;
 
-    std::string GetLabel() const override { return mLabel; }
+    const std::string& GetLabel() const override { return mLabel; }
     void SetLabel(const std::string& label) override { mLabel = label; }
     // Broken.
     std::vector<Common::OutPort*> GetOutPorts() override { return {BrokenPort}; }

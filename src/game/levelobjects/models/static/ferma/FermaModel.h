@@ -63,7 +63,7 @@ public:
     void UpdateState(HealthState newState, const Common::DamageSourceInfo& hit);
 
     void TakeDamage(const Common::DamageSourceInfo& hit) override;
-    std::string GetLabel() const override { return mLabel; }
+    const std::string& GetLabel() const override { return mLabel; }
     void SetLabel(const std::string& label) override { mLabel = label; }
     float GetHealth() const override { return mHealth; }
     void SetHealth(float health) override { mHealth = health; }

@@ -54,7 +54,7 @@ public:
     Common::OutPort* ChangeOfDirectionPort = nullptr;
     std::string mLabel;
 
-    std::string GetLabel() const override { return mLabel; }
+    const std::string& GetLabel() const override { return mLabel; }
     void SetLabel(const std::string& label) override { mLabel = label; }
     std::vector<Common::OutPort*> GetOutPorts() override { return {ChangeOfDirectionPort}; }
 

@@ -48,7 +48,7 @@ public:
     void SetColorGroup(Core::Gameplay::ColorGroup group) override;
     std::vector<Common::OutPort*> GetOutPorts() override { return {SignalPort}; }
     std::vector<Common::InPort*> GetInPorts() override { return {PressPort, InteractOnPort, InteractOffPort}; }
-    std::string GetLabel() const override { return mLabel; }
+    const std::string& GetLabel() const override { return mLabel; }
     void SetLabel(const std::string& label) override { mLabel = label; }
 
     // A press while busy restarts the timer and replaces the pending argument.

@@ -31,7 +31,7 @@ public:
     bool CanInteract() override { return mInteract; }
     std::vector<Common::OutPort*> GetOutPorts() override { return {OutPort}; }
     std::vector<Common::InPort*> GetInPorts() override { return {InteractOnPort, InteractOffPort}; }
-    std::string GetLabel() const override { return mLabel; }
+    const std::string& GetLabel() const override { return mLabel; }
     void SetLabel(const std::string& label) override { mLabel = label; }
 
     void OnHighInteractOnPort() { mInteract = true; }

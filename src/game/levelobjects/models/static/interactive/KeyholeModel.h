@@ -74,7 +74,7 @@ public:
     void SetKeyId(const Nodus::GuidEx& id) override { mKeyId = id; }
     std::vector<Common::OutPort*> GetOutPorts() override { return {SignalPort}; }
     std::vector<Common::InPort*> GetInPorts() override { return {InsertPort, FastInsertPort, FastRemovePort}; }
-    std::string GetLabel() const override { return mLabel; }
+    const std::string& GetLabel() const override { return mLabel; }
     void SetLabel(const std::string& label) override { mLabel = label; }
 
     // Signals on every call, even when already filled.

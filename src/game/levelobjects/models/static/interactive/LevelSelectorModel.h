@@ -72,7 +72,7 @@ public:
         return {OnPort, OffPort, GreenPort, RedPort, TextPort, WelcomePort};
     }
     std::vector<Common::InPort*> GetInPorts() override { return {EnablePort, DisablePort}; }
-    std::string GetLabel() const override { return mLabel; }
+    const std::string& GetLabel() const override { return mLabel; }
     void SetLabel(const std::string& label) override { mLabel = label; }
 
     void OnHighOnPort() { mTrigger.Create(*this, *this); }

@@ -59,7 +59,7 @@ public:
     std::vector<Common::InPort*> GetInPorts() override {
         return {PressPort, TurnOnPort, TurnOffPort, FastOnPort, FastOffPort, InteractOnPort, InteractOffPort};
     }
-    std::string GetLabel() const override { return mLabel; }
+    const std::string& GetLabel() const override { return mLabel; }
     void SetLabel(const std::string& label) override { mLabel = label; }
 
     // A press during a motion is ignored: it turns towards the position already desired.

@@ -34,7 +34,7 @@ public:
     Core::Gameplay::ColorGroup GetColorGroup() const override { return mColorGroup; }
     void SetColorGroup(Core::Gameplay::ColorGroup group) override;
     std::vector<Common::OutPort*> GetOutPorts() override { return {StartOfContactPort, EndOfContactPort}; }
-    std::string GetLabel() const override { return mLabel; }
+    const std::string& GetLabel() const override { return mLabel; }
     void SetLabel(const std::string& label) override { mLabel = label; }
 
     void OnContact(Nodus::Physics::PxBody* first, Nodus::Physics::PxBody* second, Nodus::Physics::PxContact contact);

@@ -68,7 +68,7 @@ public:
     Host::Color GetColor() const override { return TerminalModel::DialogBorderColor; }
     // NotImplementedException for every action.
     Host::Routine MakeSomething(Common::SpeechActorActions action, const void* sender) override;
-    std::string GetLabel() const override { return mLabel; }
+    const std::string& GetLabel() const override { return mLabel; }
     void SetLabel(const std::string& label) override { mLabel = label; }
 
     static void Declare(ClassTable& table);

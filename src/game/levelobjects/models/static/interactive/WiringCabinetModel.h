@@ -55,7 +55,7 @@ public:
     const Nodus::GuidEx& GetResultName() const override { return mResultName; }
     void SetResultName(const Nodus::GuidEx& id) override { mResultName = id; }
     std::vector<Common::OutPort*> GetOutPorts() override { return {SignalPort}; }
-    std::string GetLabel() const override { return mLabel; }
+    const std::string& GetLabel() const override { return mLabel; }
     void SetLabel(const std::string& label) override { mLabel = label; }
 
     // The hero's cabinet use, at its action point.

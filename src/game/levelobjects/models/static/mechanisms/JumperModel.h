@@ -71,7 +71,7 @@ public:
     Nodus::Physics::PxBody* Bottom() const { return mBottom; }
     Nodus::Physics::PxBody* ActivationTrigger() const { return mActivationTrigger; }
 
-    std::string GetLabel() const override { return mLabel; }
+    const std::string& GetLabel() const override { return mLabel; }
     void SetLabel(const std::string& label) override { mLabel = label; }
     const std::vector<std::string>& GetExternalLabels() const override { return mExternalLabels; }
     void SetExternalLabels(std::vector<std::string> labels) override { mExternalLabels = std::move(labels); }

@@ -89,7 +89,7 @@ public:
         return {StartOfContactPort, EndOfContactPort, HitFromLeftPort, HitFromTopPort,
                 HitFromRightPort,   HitFromBottomPort, ChangeOfDirectionPort};
     }
-    std::string GetLabel() const override { return mLabel; }
+    const std::string& GetLabel() const override { return mLabel; }
     void SetLabel(const std::string& label) override { mLabel = label; }
     std::vector<Common::InPort*> GetInPorts() override {
         return {StartPort, StopPort, RightPort, LeftPort, UpPort, DownPort};

@@ -69,7 +69,7 @@ public:
     float GetMoveSpeed() const override { return mMoveSpeed; }
     void SetMoveSpeed(float speed) override { mMoveSpeed = speed; }
     std::vector<Common::InPort*> GetInPorts() override { return {StartPort, StopPort}; }
-    std::string GetLabel() const override { return mLabel; }
+    const std::string& GetLabel() const override { return mLabel; }
     void SetLabel(const std::string& label) override { mLabel = label; }
     // "PhysicalDamage" keeps the largest hit.
     void TakeDamage(const Common::DamageSourceInfo& info) override;

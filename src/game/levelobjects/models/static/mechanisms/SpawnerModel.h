@@ -91,7 +91,7 @@ public:
 
     std::vector<Common::InPort*> GetInPorts() override { return {WorkStart, WorkStop, StartPort}; }
     std::vector<Common::OutPort*> GetOutPorts() override { return {ObjectDropPort}; }
-    std::string GetLabel() const override { return mLabel; }
+    const std::string& GetLabel() const override { return mLabel; }
     void SetLabel(const std::string& label) override { mLabel = label; }
     const std::vector<Host::SceneObject*>* Templates() const override;
     Host::Transform* GetSpeechAnchor() override { return SpeechAnchor; }

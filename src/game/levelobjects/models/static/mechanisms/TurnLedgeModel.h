@@ -61,7 +61,7 @@ public:
 
     Core::Gameplay::ColorGroup GetColorGroup() const override { return mColorGroup; }
     void SetColorGroup(Core::Gameplay::ColorGroup group) override;
-    std::string GetLabel() const override { return mLabel; }
+    const std::string& GetLabel() const override { return mLabel; }
     void SetLabel(const std::string& label) override { mLabel = label; }
     const std::vector<std::string>& GetExternalLabels() const override { return mExternalLabels; }
     void SetExternalLabels(std::vector<std::string> labels) override { mExternalLabels = std::move(labels); }

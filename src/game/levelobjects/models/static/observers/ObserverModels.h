@@ -66,7 +66,7 @@ public:
 
     std::vector<Common::InPort*> GetInPorts() override { return {OnPort, OffPort}; }
     std::vector<Common::OutPort*> GetOutPorts() override { return {StartOfContactPort, EndOfContactPort}; }
-    std::string GetLabel() const override { return mLabel; }
+    const std::string& GetLabel() const override { return mLabel; }
     void SetLabel(const std::string& label) override { mLabel = label; }
 
     void ManagedFixedUpdate() override;

@@ -13,7 +13,7 @@ class TrapData : public Common::PositionData,
                  public Common::IInitPhysical,
                  public Bullets::IInitPushing {
 public:
-    std::string GetLabel() const override { return mLabel; }
+    const std::string& GetLabel() const override { return mLabel; }
     void SetLabel(const std::string& label) { mLabel = label; }
     bool GetDelayedBodyCreation() const override { return mDelayedBodyCreation; }
     void SetDelayedBodyCreation(bool delayed) override { mDelayedBodyCreation = delayed; }

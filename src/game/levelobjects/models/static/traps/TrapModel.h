@@ -28,7 +28,7 @@ public:
     // The machine's "AttackTime"; none while disabled.
     Nodus::StateMachine::SmFloat* AttackTime = nullptr;
 
-    std::string GetLabel() const override { return mLabel; }
+    const std::string& GetLabel() const override { return mLabel; }
     void SetLabel(const std::string& label) override { mLabel = label; }
     bool GetPushing() const override { return mPushing; }
     void SetPushing(bool value) override { mPushing = value; }

@@ -48,7 +48,7 @@ public:
     virtual void OnSomethingEnd() {}
 
     std::vector<Common::OutPort*> GetOutPorts() override;
-    std::string GetLabel() const override { return mLabel; }
+    const std::string& GetLabel() const override { return mLabel; }
     void SetLabel(const std::string& label) override { mLabel = label; }
     const std::vector<std::string>& GetExternalLabels() const override { return mExternalLabels; }
     void SetExternalLabels(std::vector<std::string> labels) override { mExternalLabels = std::move(labels); }
@@ -131,7 +131,7 @@ public:
 
     std::vector<Common::InPort*> GetInPorts() override { return {OnPort, OffPort}; }
     std::vector<Common::OutPort*> GetOutPorts() override { return {StartOfContactPort, EndOfContactPort}; }
-    std::string GetLabel() const override { return mLabel; }
+    const std::string& GetLabel() const override { return mLabel; }
     void SetLabel(const std::string& label) override { mLabel = label; }
     Nodus::Vector2f GetWholeSize() const override;
     void SetWholeSize(const Nodus::Vector2f& size) override;

@@ -104,7 +104,7 @@ public:
 
     ITunnel* GetNext() const override { return mNext; }
     void SetNext(ITunnel* next) override { mNext = next; }
-    std::string GetLabel() const override { return mLabel; }
+    const std::string& GetLabel() const override { return mLabel; }
     void SetLabel(const std::string& label) override { mLabel = label; }
     const std::string& GetTransition() const { return mTransition; }
     void SetTransition(const std::string& transition) { mTransition = transition; }

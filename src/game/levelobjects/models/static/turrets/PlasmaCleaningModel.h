@@ -71,7 +71,7 @@ public:
     void SetLifetime(float lifetime) override { mLifetime = lifetime; }
     float GetTransitionTime() const override { return mTransitionTime; }
     void SetTransitionTime(float time) override { mTransitionTime = time; }
-    std::string GetLabel() const override { return mLabel; }
+    const std::string& GetLabel() const override { return mLabel; }
     void SetLabel(const std::string& label) override { mLabel = label; }
     std::vector<Common::InPort*> GetInPorts() override { return {StartPort}; }
     std::vector<Common::OutPort*> GetOutPorts() override { return {ChargedPort, DischargedPort}; }

@@ -74,7 +74,7 @@ public:
     void SetReloadTime(float time) override { mReloadTime = time; }
     Core::ShotDamage GetShotDamage() const override { return mShotDamage; }
     void SetShotDamage(Core::ShotDamage damage) override { mShotDamage = damage; }
-    std::string GetLabel() const override { return mLabel; }
+    const std::string& GetLabel() const override { return mLabel; }
     void SetLabel(const std::string& label) override { mLabel = label; }
     std::vector<Common::InPort*> GetInPorts() override { return {StartPort}; }
     std::vector<Common::OutPort*> GetOutPorts() override { return {ChargedPort, DischargedPort}; }
