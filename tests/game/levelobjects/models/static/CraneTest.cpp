@@ -32,6 +32,19 @@ constexpr const char* CraneMachine = R"({"Storage": [{"Name": "Speed", "Starting
 
 using CraneTest = InteractionTest;
 
+// A crate that records its hits, standing on the room's step at x 12, away from the hero.
+HazardTests::Victim<Models::Common::IPhysicalDamageTaker>*
+CrateOnTheStep(Assets::Scripts::Core::Gameplay::Level& level) {
+    Host::SceneObject* crateObject = Host::SceneObject::Create("Crate", &level.Root->transform());
+    auto* crate = crateObject->AddComponent<HazardTests::Victim<Models::Common::IPhysicalDamageTaker>>();
+    crate->Rect = crateObject->AddComponent<Assets::Scripts::Utils::BoundsRect>();
+    crate->Rect->SetMinX(-0.3f);
+    crate->Rect->SetMaxX(0.3f);
+    crate->Rect->SetMaxY(0.5f);
+    crateObject->transform().SetPosition({12.0f, 2.0f, 0.0f});
+    return crate;
+}
+
 // Reversing twice restores the way the crane went; the next stop only ever moves on, by 0 to 9; the hook let
 // down onto a crate strikes it with 1 on every lowering that finds the strike.
 TEST_F(CraneTest, TheHookStrikesWhatItLandsOnAndTheStopsOnlyMoveOn) {
@@ -40,13 +53,7 @@ TEST_F(CraneTest, TheHookStrikesWhatItLandsOnAndTheStopsOnlyMoveOn) {
     // Over a crate that stands on the room's step, away from the hero.
     auto& crane = Place<CraneModel>("static/CraneModel", "Crane", 12.0f, 5.0f);
     crane.StateMachine = machine.get();
-    Host::SceneObject* crateObject = Host::SceneObject::Create("Crate", &level->Root->transform());
-    auto* crate = crateObject->AddComponent<HazardTests::Victim<Models::Common::IPhysicalDamageTaker>>();
-    crate->Rect = crateObject->AddComponent<Assets::Scripts::Utils::BoundsRect>();
-    crate->Rect->SetMinX(-0.3f);
-    crate->Rect->SetMaxX(0.3f);
-    crate->Rect->SetMaxY(0.5f);
-    crateObject->transform().SetPosition({12.0f, 2.0f, 0.0f});
+    auto* crate = CrateOnTheStep(*level);
     Start();
     const Nodus::Direction2 before = crane.Direction();
     crane.ChangeDirectionOnEnter();
@@ -55,7 +62,8 @@ TEST_F(CraneTest, TheHookStrikesWhatItLandsOnAndTheStopsOnlyMoveOn) {
     EXPECT_EQ(crane.Direction(), before);
 
     // The crane's parameters, read through a handle on its machine.
-    struct Reader : Nodus::Object {} reader;
+    struct Reader : Nodus::Object {
+    } reader;
     const auto parameters = level->SmScene()->GetMachine(reader, crane);
     Nodus::StateMachine::SmFloat& stop = parameters->GetFloat("NextStop");
     Nodus::StateMachine::SmBool& struck = parameters->GetBool("HookStrike");
@@ -90,7 +98,7 @@ TEST_F(CraneTest, TheHookStrikesWhatItLandsOnAndTheStopsOnlyMoveOn) {
 // machine's message naming it, which the level logs; the crane then has no bodies.
 TEST_F(CraneTest, AMachineWithoutABoundNameStopsTheEnable) {
     const std::vector<std::pair<std::string, bool>> names = {
-        {"Speed", false},     {"Obstacle", true}, {"CurrentRopeLength", false},
+        {"Speed", false},     {"Obstacle", true},  {"CurrentRopeLength", false},
         {"HookStrike", true}, {"NextStop", false}, {"RopeSpeed", false},
     };
     for (const auto& [missing, isBool] : names) {
@@ -141,9 +149,9 @@ TEST_F(CraneTest, MoveCarriesBothBodiesAndTheHookViewHangsAtTheRopesLength) {
         Start();
         if (c.reversed) crane.ChangeDirectionOnEnter();
         // Half a unit of rope first, so the crane's own place and the hook's differ.
-        crane.HookBody()->SetPosition(crane.HookBody()->Position() -
-                                      Nodus::Conversion::ToVector2f(Nodus::Vector2f(0.0f, 0.5f),
-                                                                    crane.Orientation()));
+        crane.HookBody()->SetPosition(
+            crane.HookBody()->Position() -
+            Nodus::Conversion::ToVector2f(Nodus::Vector2f(0.0f, 0.5f), crane.Orientation()));
         const Nodus::Vector2f hookFrom = crane.HookBody()->Position();
         const Nodus::Vector2f platformFrom = crane.HookPlatformBody()->Position();
         crane.Move();
@@ -184,7 +192,8 @@ TEST_F(CraneTest, HitReadsTheSideTheCraneGoesToOfEitherBody) {
     auto& crane = Place<CraneModel>("static/CraneModel", "Crane", 12.0f, 6.0f);
     crane.StateMachine = machine.get();
     Start();
-    struct Reader : Nodus::Object {} reader;
+    struct Reader : Nodus::Object {
+    } reader;
     const auto parameters = level->SmScene()->GetMachine(reader, crane);
     Nodus::StateMachine::SmBool& obstacle = parameters->GetBool("Obstacle");
     for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -240,13 +249,7 @@ TEST_F(CraneTest, AWarmCraneStepAllocatesNothing) {
     auto& travelling = Place<CraneModel>("static/CraneModel", "Crane", 19.0f, 8.0f);
     auto& striking = Place<CraneModel>("static/CraneModel", "Striker", 12.0f, 5.0f);
     striking.StateMachine = machine.get();
-    Host::SceneObject* crateObject = Host::SceneObject::Create("Crate", &level->Root->transform());
-    auto* crate = crateObject->AddComponent<HazardTests::Victim<Models::Common::IPhysicalDamageTaker>>();
-    crate->Rect = crateObject->AddComponent<Assets::Scripts::Utils::BoundsRect>();
-    crate->Rect->SetMinX(-0.3f);
-    crate->Rect->SetMaxX(0.3f);
-    crate->Rect->SetMaxY(0.5f);
-    crateObject->transform().SetPosition({12.0f, 2.0f, 0.0f});
+    auto* crate = CrateOnTheStep(*level);
     Start();
     const auto play = [&] {
         for (int i = 0; i < 64 * 12; ++i) {
