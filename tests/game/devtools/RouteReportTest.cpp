@@ -50,10 +50,12 @@ TEST_F(RouteReportTest, FollowsPlayFromLevelToLevel) {
                              "loaded after the route: Level01\n");
 
     out.str("");
+    // A fresh level: the old one may have been freed and its memory handed to the new one, so its address
+    // tells nothing; its clock starts again.
     auto* next = dynamic_cast<Level*>(application.ActiveLevel());
     ASSERT_NE(next, nullptr);
-    ASSERT_NE(next, level);
     const float runTime = next->Step()->Time();
+    ASSERT_LT(runTime, 12.5f);
     next->GoToHubWhenLevelIsCompleted();
     ASSERT_TRUE(RunUntil([&] { return report.Poll(); }));
     char record[96];
