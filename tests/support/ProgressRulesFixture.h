@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/GameState.h"
+#include "game/core/GameContext.h"
 #include "game/core/definitions/DefaultTemplatesLinker.h"
 #include "game/core/definitions/LevelsDefines.h"
 #include "game/core/definitions/RepairDefines.h"
@@ -61,7 +62,7 @@ protected:
     void Start() {
         mRun.reset();
         mRun = StartStores();
-        ProgressManager::Initialize(mRun->progress, mRun->levels, mLinker);
+        GameContext::Current().Progress().Initialize(mRun->progress, mRun->levels, mLinker);
     }
 
     // Replaces every level record, as a cloud load does.
@@ -88,9 +89,9 @@ protected:
 
     // Records every progress change and every achievement from now on.
     void Record() {
-        ProgressManager::OnProgressChanged().Add(
+        GameContext::Current().Progress().OnProgressChanged().Add(
             [this](Nodus::GuidEx key, ProgressEventType) { mChanges.push_back(key); });
-        ProgressManager::OnAchivementChanged().Add(
+        GameContext::Current().Progress().OnAchivementChanged().Add(
             [this](Nodus::GuidEx key) { mAchievements.push_back(key); });
     }
     void ClearRecorded() {

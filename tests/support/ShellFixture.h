@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/common/classes/ClassTable.h"
+#include "game/core/GameContext.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/GameClasses.h"
 #include "game/core/GameState.h"
@@ -116,7 +117,7 @@ protected:
         Host::Engine& current = *engine;
         current.log().SetHandler(
             [&current](const std::string& message, const std::string& stack, Host::LogKind kind) {
-                Core::AppConsole::LogMessage(current.time().realtimeSinceStartup(), message, stack, kind);
+                Core::GameContext::Current().Console().LogMessage(current.time().realtimeSinceStartup(), message, stack, kind);
             });
         return current;
     }
@@ -184,7 +185,7 @@ protected:
     // The console's texts of that kind, colour tags left in.
     static std::vector<std::string> Messages(std::optional<Host::LogKind> kind = std::nullopt) {
         std::vector<Core::AppConsole::MessageInfo> all;
-        Core::AppConsole::ReadLastMessages(all);
+        Core::GameContext::Current().Console().ReadLastMessages(all);
         std::vector<std::string> texts;
         for (const auto& message : all)
             if (!kind || message.LogType == *kind) texts.push_back(message.Message);

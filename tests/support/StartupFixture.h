@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/LevelFixture.h"
+#include "game/core/GameContext.h"
 #include "support/StorageFixture.h"
 
 #include "game/core/ApplicationController.h"
@@ -83,7 +84,7 @@ protected:
         Host::Task<void> settings = mSettings->InitializeAsync();
         EXPECT_TRUE(Pump(settings));
         settings.Result();
-        Core::ProgressManager::Initialize(mStores->progress, mStores->levels, Definitions());
+        Core::GameContext::Current().Progress().Initialize(mStores->progress, mStores->levels, Definitions());
 
         application =
             Host::SceneObject::Create("ApplicationController")->AddComponent<Core::ApplicationController>();

@@ -1,4 +1,5 @@
 #include "game/core/ApplicationController.h"
+#include "game/core/GameContext.h"
 
 #include "game/common/classes/ClassTable.h"
 #include "game/core/CMDefines.h"
@@ -78,8 +79,7 @@ struct Statics {
 };
 
 Statics& Static() {
-    static Statics statics;
-    return statics;
+    return GameContext::Current().Part<Statics>();
 }
 
 std::string Colored(std::string_view color, const std::string& text) {
@@ -208,10 +208,6 @@ const Nodus::Version& ApplicationController::Version() {
     return *version;
 }
 
-void ApplicationController::ResetStatics() {
-    Static() = Statics();
-}
-
 void ApplicationController::Awake() {
     if (Static().mInstance.get() == nullptr) Static().mInstance = this;
 }
@@ -291,7 +287,7 @@ Task<void> ApplicationController::InnerStartAsync() {
         co_await Task<>::Yield();
         mGooglePlay = std::make_unique<Services::GooglePlayProvider>();
         mGooglePlay->Initialize();
-        ProgressManager::OnAchivementChanged().Add(&Services::GooglePlayProvider::ActivationAchievement);
+        GameContext::Current().Progress().OnAchivementChanged().Add(&Services::GooglePlayProvider::ActivationAchievement);
         co_await Task<>::Yield();
         mInterstitialWrapper =
             std::make_unique<Services::InterstitialAdsWrapper>(*mUserProgressInfo, *mOnlineServicesWrapper);
@@ -303,8 +299,8 @@ Task<void> ApplicationController::InnerStartAsync() {
     Task<void> storeLoads = Host::WhenAll(levels, progress, analytics, settings, joystick, keyboard, touch);
     co_await storeLoads;
     // The stores are in: progress may be read from here on, and the first level asked for.
-    ProgressManager::Initialize(*mUserProgressInfo, *mUserLevelsInfo, definitions);
-    ProgressManager::SetLevelLoader([](const Nodus::GuidEx& levelId) {
+    GameContext::Current().Progress().Initialize(*mUserProgressInfo, *mUserLevelsInfo, definitions);
+    GameContext::Current().Progress().SetLevelLoader([](const Nodus::GuidEx& levelId) {
         if (ApplicationController* controller = Instance()) {
             Task<void> follow = controller->LoadLevel(levelId);
         }
@@ -369,7 +365,7 @@ void ApplicationController::AddTextConstants() {
         const Storage::UserLevelInfo* record = levels.FindLevelInfo(Progress::Part1::Gas::C03LevelId);
         return record != nullptr ? ToString(record->NumberOfDeaths) : std::string("0");
     });
-    TextConstantsManager::AddConstant("Loot", [] { return ToString(ProgressManager::GetCurrentLoot()); });
+    TextConstantsManager::AddConstant("Loot", [] { return ToString(GameContext::Current().Progress().GetCurrentLoot()); });
     const auto repairCost = [](Nodus::GuidEx repair) {
         return [repair] {
             const RepairDefines& repairs =
@@ -378,7 +374,7 @@ void ApplicationController::AddTextConstants() {
         };
     };
     const auto requiredCost = [](Nodus::GuidEx repair, Nodus::GuidEx paid) {
-        return [repair, paid] { return ToString(ProgressManager::GetTheRequiredRestToRepair(repair, paid)); };
+        return [repair, paid] { return ToString(GameContext::Current().Progress().GetTheRequiredRestToRepair(repair, paid)); };
     };
     TextConstantsManager::AddConstant("ReducerRepairCost",
                                       repairCost(Progress::Part1::BigDoor::ReducerDefinitionId));
@@ -665,7 +661,9 @@ void ApplicationController::LevelManualAwake() {
 
 Gameplay::LevelServices ApplicationController::LevelServices() {
     Gameplay::LevelServices services;
-    services.Definitions = DefaultTemplatesLinker::TryInstance();
+    GameContext& game = GameContext::Current();
+    services.Game = &game;
+    services.Definitions = game.Definitions();
     services.Cameras = mCameraController;
     services.Interface = mUIController;
     services.Music = mBackgroundSoundController;
@@ -789,7 +787,7 @@ bool ApplicationController::ShowAds(float elapsedTime) {
                           " platform."));
         return false;
     }
-    if (!ProgressManager::IsQuestCompleted(Progress::Part1::Glue::Intro)) {
+    if (!GameContext::Current().Progress().IsQuestCompleted(Progress::Part1::Glue::Intro)) {
         Host::Log(AdsLine("Interstitial ads disabled in educational levels."));
         return false;
     }
@@ -910,7 +908,7 @@ Task<void> ApplicationController::LoadProgressFromCloud() {
     Storage::CloudSaveContent::Check(data, DefaultTemplatesLinker::Instance());
     levels.LoadFromVarAndSaveToFile(data.GetValue(Storage::CloudSaveContent::LevelsItem));
     progress.LoadFromVarAndSaveToFile(data.GetValue(Storage::CloudSaveContent::ProgressItem));
-    ProgressManager::CompleteQuest(Progress::Achievements::UsedSaves);
+    GameContext::Current().Progress().CompleteQuest(Progress::Achievements::UsedSaves);
 }
 
 void ApplicationController::ClearSavedGameData() {
@@ -936,7 +934,7 @@ void ApplicationController::OnDestroy() {
     }
     // The class-wide managers hold on to the stores this controller is about to let go.
     if (mOwnsClassWideState) {
-        ProgressManager::Reset();
+        GameContext::Current().Progress().Reset();
         Localization::LocalizationManager::Reset();
         Localization::TextConstantsManager::Reset();
     }

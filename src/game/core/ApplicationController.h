@@ -158,8 +158,6 @@ public:
     }
     void SetUserSettingsInfo(Storage::UserSettingsInfo* settings) { mUserSettingsInfo = settings; }
 
-    // For tests: not started, no instance, no time counted, not quitting, the version parsed again.
-    static void ResetStatics();
 
     static void Declare(ClassTable& table);
 

@@ -1,4 +1,5 @@
 #include "game/core/CMDefinesProgress.h"
+#include "game/core/GameContext.h"
 
 #include "game/core/definitions/CodeChipsItemsDefines.h"
 #include "game/core/definitions/DefaultTemplatesLinker.h"
@@ -234,8 +235,7 @@ struct CachedLists {
 };
 
 CachedLists& Cached() {
-    static CachedLists lists;
-    return lists;
+    return GameContext::Current().Part<CachedLists>();
 }
 
 RegistryList Store(RegistryList& cache, std::vector<ProgressRegistryEntry> entries) {
@@ -279,7 +279,7 @@ RegistryList UpdateSecrets() {
     std::vector<ProgressRegistryEntry> entries;
     if (const LevelsDefines* levels = DefaultTemplatesLinker::Instance().LevelsDefines) {
         for (const LevelDefineDesc& level : levels->Levels) {
-            if (!ProgressManager::IsLevelIncludedAndPlayable(level)) continue;
+            if (!GameContext::Current().Progress().IsLevelIncludedAndPlayable(level)) continue;
             for (std::size_t i = 0; i < level.Secrets.size(); ++i)
                 entries.push_back(
                     {level.Name + ".Secret" + Nodus::Conversion::ToString(static_cast<std::int32_t>(i)),

@@ -1,4 +1,5 @@
 #include "game/devtools/GameRunner.h"
+#include "game/core/GameContext.h"
 
 #include "game/core/ApplicationController.h"
 #include "game/core/GameClasses.h"
@@ -203,7 +204,7 @@ std::string_view KindTag(Host::LogKind kind) {
 // Prints the console's messages from index on; returns the new count.
 std::size_t PrintMessages(std::ostream& out, std::size_t from, std::size_t& problems) {
     std::vector<Core::AppConsole::MessageInfo> messages;
-    Core::AppConsole::ReadLastMessages(messages);
+    Core::GameContext::Current().Console().ReadLastMessages(messages);
     for (std::size_t i = from; i < messages.size(); ++i) {
         const Core::AppConsole::MessageInfo& message = messages[i];
         if (message.LogType != Host::LogKind::Log) ++problems;
@@ -644,9 +645,11 @@ int RunGame(const GameOptions& options, std::ostream& out, std::ostream& err) {
         Nodus::Timers::SetClock(clock);
         // Until start-up hooks the log collector in, the console gathers the host log itself.
         Host::Engine& current = *engine;
+        // Taken here: the log may deliver from a worker thread, which has no game of its own.
+        Core::AppConsole& console = Core::GameContext::Current().Console();
         current.log().SetHandler(
-            [&current](const std::string& message, const std::string& stack, Host::LogKind kind) {
-                Core::AppConsole::LogMessage(current.time().realtimeSinceStartup(), message, stack, kind);
+            [&current, &console](const std::string& message, const std::string& stack, Host::LogKind kind) {
+                console.LogMessage(current.time().realtimeSinceStartup(), message, stack, kind);
             });
         out << fmt::format("cogmire run: content {}, data {}, {:.3f} s of play, frames of {:.4f} s\n",
                            current.options().contentFolder.string(), current.dataFolder().path().string(),
@@ -663,7 +666,7 @@ int RunGame(const GameOptions& options, std::ostream& out, std::ostream& err) {
         Nodus::Timers::ResetClock();
         engine.reset();
         std::vector<Core::AppConsole::MessageInfo> teardown;
-        Core::AppConsole::ReadLastMessages(teardown);
+        Core::GameContext::Current().Console().ReadLastMessages(teardown);
         if (teardown.size() > outcome.Printed) {
             out << "log of the teardown:\n";
             std::size_t problems = 0;

@@ -1,4 +1,5 @@
 #include "game/effects/SoundVolumeManager.h"
+#include "game/core/GameContext.h"
 
 #include "game/core/common/SmoothValueChanger.h"
 #include "game/effects/ISoundVolumeManagerListener.h"
@@ -29,8 +30,7 @@ struct State {
 };
 
 State& Static() {
-    static State state;
-    return state;
+    return Core::GameContext::Current().Part<State>();
 }
 
 void OnScaleChanged() {

@@ -33,10 +33,11 @@ struct EngineOptions {
 };
 
 // The host's whole run-time state: log, platform facts, time, input, loop, type registry, resources,
-// scenes, component lifecycle, routines and tasks. One engine exists at a time and is reached through Current(),
-// so host calls made by components (Destroy, Instantiate, the clock) need no engine argument; tests make
-// one per fixture, which gives every test fresh state. All of it belongs to the main thread except the
-// log, which worker threads may use.
+// scenes, component lifecycle, routines and tasks. One engine exists at a time on a thread, the thread that
+// made it, and is reached there through Current(), so host calls made by components (Destroy, Instantiate,
+// the clock) need no engine argument; tests make one per fixture, which gives every test fresh state. Two
+// threads may each run an engine of their own. All of an engine belongs to its thread except the log, which
+// its worker threads may use: they see it as their current engine.
 // Declared here, naming its modules only, so that any module can reach the running engine; composed in
 // host/engine, the one folder that knows every module.
 class Engine {
@@ -47,9 +48,12 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // Throws logic_error when no engine exists.
+    // The calling thread's engine; throws logic_error when it has none.
     static Engine& Current();
     static Engine* TryCurrent();
+    // The calling thread's engine, else the only engine of the process, else none: where a thread of its
+    // own (not an engine's worker) logs.
+    static Engine* TrySole();
 
     const EngineOptions& options() const { return mOptions; }
     Logger& log() { return *mLog; }
@@ -78,6 +82,10 @@ public:
     void LogException(std::exception_ptr error, const Object* context);
 
 private:
+    friend class TaskScheduler;
+    // For the engine's worker threads.
+    static void SetCurrentOfThread(Engine* engine);
+
     EngineOptions mOptions;
     std::unique_ptr<Logger> mLog;
     std::unique_ptr<Application> mApplication;

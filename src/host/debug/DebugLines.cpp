@@ -3,7 +3,7 @@
 namespace Host {
 
 DebugLines& DebugLines::Current() {
-    static DebugLines lines;
+    thread_local DebugLines lines;
     return lines;
 }
 

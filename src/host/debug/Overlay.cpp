@@ -13,7 +13,7 @@ Matrix4x4 AroundPivot(const Matrix4x4& transform, const Vector2& pivot) {
 } // namespace
 
 Overlay& Overlay::Current() {
-    static Overlay overlay;
+    thread_local Overlay overlay;
     return overlay;
 }
 

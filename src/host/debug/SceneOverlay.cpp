@@ -3,7 +3,7 @@
 namespace Host {
 
 SceneOverlay& SceneOverlay::Current() {
-    static SceneOverlay overlay;
+    thread_local SceneOverlay overlay;
     return overlay;
 }
 

@@ -20,23 +20,49 @@
 #include "host/tasks/TaskScheduler.h"
 #include "host/time/Time.h"
 
-#include <atomic>
+#include <mutex>
 #include <stdexcept>
 
 namespace Host {
 namespace {
 
-std::atomic<Engine*>& CurrentEngine() {
-    static std::atomic<Engine*> current{nullptr};
+Engine*& CurrentEngine() {
+    thread_local Engine* current = nullptr;
     return current;
+}
+
+// The engines alive in the process, for threads that have none of their own.
+struct LiveEngines {
+    std::mutex Lock;
+    std::size_t Count = 0;
+    Engine* Last = nullptr;
+};
+
+LiveEngines& Live() {
+    static LiveEngines live;
+    return live;
+}
+
+void Enter(Engine* engine) {
+    LiveEngines& live = Live();
+    const std::lock_guard lock(live.Lock);
+    ++live.Count;
+    live.Last = engine;
+}
+
+void Leave(Engine* engine) {
+    LiveEngines& live = Live();
+    const std::lock_guard lock(live.Lock);
+    --live.Count;
+    if (live.Last == engine) live.Last = nullptr;
 }
 
 } // namespace
 
 Engine::Engine(EngineOptions options) : mOptions(std::move(options)) {
-    Engine* none = nullptr;
-    if (!CurrentEngine().compare_exchange_strong(none, this))
-        throw std::logic_error("Only one engine may exist at a time.");
+    if (CurrentEngine() != nullptr) throw std::logic_error("Only one engine may exist at a time on a thread.");
+    CurrentEngine() = this;
+    Enter(this);
     try {
         if (mOptions.contentFolder.empty())
             mOptions.contentFolder = std::filesystem::current_path() / "content";
@@ -65,7 +91,8 @@ Engine::Engine(EngineOptions options) : mOptions(std::move(options)) {
         mScenes = std::make_unique<SceneManager>(*this);
         mLoop = std::make_unique<Loop>(*this, mOptions.frameLength);
     } catch (...) {
-        CurrentEngine().store(nullptr);
+        Leave(this);
+        CurrentEngine() = nullptr;
         throw;
     }
 }
@@ -87,17 +114,29 @@ Engine::~Engine() {
     mTasks.reset();
     mLifecycle.reset();
     mRoutines.reset();
-    CurrentEngine().store(nullptr);
+    Leave(this);
+    CurrentEngine() = nullptr;
 }
 
 Engine& Engine::Current() {
-    Engine* engine = CurrentEngine().load();
+    Engine* engine = CurrentEngine();
     if (!engine) throw std::logic_error("There is no engine.");
     return *engine;
 }
 
 Engine* Engine::TryCurrent() {
-    return CurrentEngine().load();
+    return CurrentEngine();
+}
+
+Engine* Engine::TrySole() {
+    if (Engine* engine = CurrentEngine()) return engine;
+    LiveEngines& live = Live();
+    const std::lock_guard lock(live.Lock);
+    return live.Count == 1 ? live.Last : nullptr;
+}
+
+void Engine::SetCurrentOfThread(Engine* engine) {
+    CurrentEngine() = engine;
 }
 
 Scene* Engine::activeScene() const {

@@ -100,7 +100,7 @@ void Logger::PrintToStderr(const std::string& message, const std::string& stackT
 namespace {
 
 Logger* CurrentLog() {
-    Engine* engine = Engine::TryCurrent();
+    Engine* engine = Engine::TrySole();
     return engine ? &engine->log() : nullptr;
 }
 

@@ -25,7 +25,7 @@ struct Registry {
 };
 
 Registry& Cameras() {
-    static Registry registry;
+    thread_local Registry registry;
     return registry;
 }
 

@@ -11,7 +11,7 @@ struct ScreenRecord {
 };
 
 ScreenRecord& ScreenCopies() {
-    static ScreenRecord record;
+    thread_local ScreenRecord record;
     return record;
 }
 

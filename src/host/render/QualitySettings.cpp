@@ -4,7 +4,7 @@ namespace Host {
 namespace {
 
 int& PixelLights() {
-    static int count = QualitySettings::DefaultPixelLightCount;
+    thread_local int count = QualitySettings::DefaultPixelLightCount;
     return count;
 }
 

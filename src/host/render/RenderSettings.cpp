@@ -3,7 +3,7 @@
 namespace Host {
 
 RenderSettings& RenderSettings::Current() {
-    static RenderSettings settings;
+    thread_local RenderSettings settings;
     return settings;
 }
 

@@ -9,7 +9,7 @@ namespace Host {
 namespace {
 
 std::vector<Renderer*>& Registry() {
-    static std::vector<Renderer*> enabled;
+    thread_local std::vector<Renderer*> enabled;
     return enabled;
 }
 

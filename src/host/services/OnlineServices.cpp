@@ -22,7 +22,7 @@ struct State {
 };
 
 State& Static() {
-    static State state;
+    thread_local State state;
     return state;
 }
 

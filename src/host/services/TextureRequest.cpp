@@ -14,7 +14,7 @@ struct TextureRequestState {
 };
 
 TextureRequestState& TextureRequests() {
-    static TextureRequestState state;
+    thread_local TextureRequestState state;
     return state;
 }
 

@@ -67,8 +67,15 @@ void TaskScheduler::Submit(std::shared_ptr<detail::WorkerJob> job) {
         std::lock_guard lock(mMutex);
         if (mStopping) return;
         mJobs.push_back(std::move(job));
-        if (mWorkers.empty())
-            for (int i = 0; i < mWorkerCount; ++i) mWorkers.emplace_back([this] { WorkerMain(); });
+        if (mWorkers.empty()) {
+            // Workers log through the engine that submitted to them, which joins them before it goes.
+            Engine* owner = Engine::TryCurrent();
+            for (int i = 0; i < mWorkerCount; ++i)
+                mWorkers.emplace_back([this, owner] {
+                    Engine::SetCurrentOfThread(owner);
+                    WorkerMain();
+                });
+        }
     }
     ++mInFlight;
     mWake.notify_one();

@@ -49,7 +49,7 @@ std::int32_t Random::Generator::Next() {
 }
 
 Random::Shared& Random::GetShared() {
-    static Shared shared;
+    thread_local Shared shared;
     return shared;
 }
 

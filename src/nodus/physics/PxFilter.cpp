@@ -5,37 +5,37 @@
 namespace Nodus::Physics {
 
 PxLayersFilter& PxFilter::LayersFilter() {
-    static PxLayersFilter filter;
+    thread_local PxLayersFilter filter;
     return filter;
 }
 
 PxBodyFilter& PxFilter::BodyFilter() {
-    static PxBodyFilter filter;
+    thread_local PxBodyFilter filter;
     return filter;
 }
 
 PxObjectFilter& PxFilter::ObjectFilter() {
-    static PxObjectFilter filter;
+    thread_local PxObjectFilter filter;
     return filter;
 }
 
 PxLayersAndBodyFilter& PxFilter::LayersAndBodyFilter() {
-    static PxLayersAndBodyFilter filter;
+    thread_local PxLayersAndBodyFilter filter;
     return filter;
 }
 
 PxLayersAndSpeedFilter& PxFilter::LayersAndSpeedFilter() {
-    static PxLayersAndSpeedFilter filter;
+    thread_local PxLayersAndSpeedFilter filter;
     return filter;
 }
 
 PxHit1Filter& PxFilter::Hit1Filter() {
-    static PxHit1Filter filter;
+    thread_local PxHit1Filter filter;
     return filter;
 }
 
 PxHit2Filter& PxFilter::Hit2Filter() {
-    static PxHit2Filter filter;
+    thread_local PxHit2Filter filter;
     return filter;
 }
 

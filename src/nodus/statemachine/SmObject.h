@@ -2,6 +2,7 @@
 
 #include "nodus/base/Event.h"
 
+#include <atomic>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -42,8 +43,9 @@ public:
     static bool AnyAttached() { return Handlers() != 0; }
 
 private:
-    static std::size_t& Handlers() {
-        static std::size_t handlers = 0;
+    // Counted across threads: a game on another thread may attach a viewer.
+    static std::atomic<std::size_t>& Handlers() {
+        static std::atomic<std::size_t> handlers{0};
         return handlers;
     }
 };

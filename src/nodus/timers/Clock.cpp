@@ -21,7 +21,7 @@ IClock& Steady() {
 }
 
 IClock*& Installed() {
-    static IClock* clock = &Steady();
+    thread_local IClock* clock = &Steady();
     return clock;
 }
 

@@ -1,4 +1,5 @@
 #include "support/ShellFixture.h"
+#include "game/core/GameContext.h"
 
 #include "game/core/CMDefines.h"
 #include "game/core/CMDefinesProgress.h"
@@ -100,9 +101,9 @@ TEST_F(AdvertPacingTest, PlayIsCountedUpToTheSpacingAndAReadyAdvertIsShownThere)
     for (const PacingCase& c : cases) {
         SCOPED_TRACE(c.name);
         ApplicationController& application = Start(c.platform);
-        if (c.introDone) Core::ProgressManager::CompleteQuest(Progress::Part1::Glue::Intro);
+        if (c.introDone) Core::GameContext::Current().Progress().CompleteQuest(Progress::Part1::Glue::Intro);
         Host::OnlineServices::OfflineAds().SetInterstitialReady(c.ready);
-        Core::ProgressManager::SetNextLevel(Level01);
+        Core::GameContext::Current().Progress().SetNextLevel(Level01);
         for (std::size_t i = 0; i < c.played.size(); ++i) {
             EXPECT_EQ(application.ShowAds(c.played[i]), c.shown[i]) << i;
             EXPECT_FLOAT_EQ(application.Interstitial(), c.counted[i]) << i;
@@ -122,7 +123,7 @@ TEST_F(AdvertPacingTest, PlayIsCountedUpToTheSpacingAndAReadyAdvertIsShownThere)
 // next level itself.
 TEST_F(AdvertPacingTest, ARefusedAdvertLoadLeavesTheLoadToTheRoute) {
     ApplicationController& application = Start("Android");
-    Core::ProgressManager::CompleteQuest(Progress::Part1::Glue::Intro);
+    Core::GameContext::Current().Progress().CompleteQuest(Progress::Part1::Glue::Intro);
     Host::OnlineServices::OfflineAds().SetInterstitialReady(true);
     Host::Task<void> running = application.LoadLevel(Level01);
     EXPECT_FALSE(application.ShowAds(300.0f)) << "a load is running";
@@ -140,7 +141,7 @@ TEST_F(AdvertPacingTest, ARefusedAdvertLoadLeavesTheLoadToTheRoute) {
     ApplicationController& other = Start("Android", [] {
         Host::OnlineServices::OfflinePlatform().RemoteConfig().SetValue("Ads_TimeWithoutAds", "1");
     });
-    Core::ProgressManager::CompleteQuest(Progress::Part1::Glue::Intro);
+    Core::GameContext::Current().Progress().CompleteQuest(Progress::Part1::Glue::Intro);
     Host::OnlineServices::OfflineAds().SetInterstitialReady(true);
     Host::Task<void> load = other.LoadLevel(Level01);
     ASSERT_TRUE(Finish(load));
@@ -191,7 +192,7 @@ TEST_F(AdvertPacingTest, TheAdvertViewerAlwaysCompletes) {
         SCOPED_TRACE(c.name);
         ApplicationController& application = Start(c.platform, c.before);
         Host::OnlineServices::OfflineAds().SetInterstitialReady(true);
-        Core::ProgressManager::SetNextLevel(Level01);
+        Core::GameContext::Current().Progress().SetNextLevel(Level01);
         const float volume = Assets::Scripts::Effects::SoundVolumeManager::GetVolume(
             Assets::Scripts::Effects::SoundGroup::Effects);
         const float start = application.ClampedUnscaledTime();

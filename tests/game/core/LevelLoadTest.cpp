@@ -1,4 +1,5 @@
 #include "support/ShellFixture.h"
+#include "game/core/GameContext.h"
 
 #include "game/core/definitions/DefaultTemplatesLinker.h"
 #include "game/core/gameplay/LevelServices.h"
@@ -87,7 +88,7 @@ protected:
         darkness = interface->DarknessEffect;
         loadingPanel = interface->CommonPart->LoadingLevelPanel;
         errorPanel = interface->CommonPart->ErrorPanel;
-        Core::AppConsole::Reset();
+        Core::GameContext::Current().Console().Reset();
     }
 
     CountingLevel* ActiveCounting() const { return dynamic_cast<CountingLevel*>(application->ActiveLevel()); }

@@ -1,4 +1,5 @@
 #include "support/ShellFixture.h"
+#include "game/core/GameContext.h"
 
 #include "game/core/CMDefinesProgress.h"
 #include "game/core/services/GooglePlayProvider.h"
@@ -166,7 +167,7 @@ TEST_F(ShellServicesTest, ALoadOnAnotherDeviceRestoresBothStoresAndClosesTheNoSa
     }
     ApplicationController& second = StartAnotherDevice();
     EXPECT_EQ(second.UserLevelsInfo()->FindLevelInfo(kLevel01), nullptr);
-    EXPECT_FALSE(Core::ProgressManager::IsQuestCompleted(Achievements::UsedSaves));
+    EXPECT_FALSE(Core::GameContext::Current().Progress().IsQuestCompleted(Achievements::UsedSaves));
 
     Host::Task<void> load = second.LoadProgressFromCloud();
     ASSERT_TRUE(Finish(load));
@@ -182,7 +183,7 @@ TEST_F(ShellServicesTest, ALoadOnAnotherDeviceRestoresBothStoresAndClosesTheNoSa
     EXPECT_EQ(left->Visibility.size(), 800u);
     EXPECT_TRUE(second.UserProgressInfo()->GetBoolVariable(SavedKey));
     EXPECT_EQ(second.UserProgressInfo()->GetIntVariable(MemoryKey), 0);
-    EXPECT_TRUE(Core::ProgressManager::IsQuestCompleted(Achievements::UsedSaves));
+    EXPECT_TRUE(Core::GameContext::Current().Progress().IsQuestCompleted(Achievements::UsedSaves));
     EXPECT_TRUE(fs::exists(mOtherData / "UserLevelsInfo.dat"));
     EXPECT_TRUE(fs::exists(mOtherData / "UserProgressInfo.dat"));
 
@@ -192,7 +193,7 @@ TEST_F(ShellServicesTest, ALoadOnAnotherDeviceRestoresBothStoresAndClosesTheNoSa
     ApplicationController& third = Start("Android", mOtherData);
     ASSERT_NE(third.UserLevelsInfo()->FindLevelInfo(kLevel01), nullptr);
     EXPECT_EQ(third.UserLevelsInfo()->FindLevelInfo(kLevel01)->ElapsedTime, 12.25f);
-    EXPECT_TRUE(Core::ProgressManager::IsQuestCompleted(Achievements::UsedSaves));
+    EXPECT_TRUE(Core::GameContext::Current().Progress().IsQuestCompleted(Achievements::UsedSaves));
 }
 
 // The whole saved game is checked first: a fault anywhere fails the load before either store changes.
@@ -243,7 +244,7 @@ TEST_F(ShellServicesTest, ARefusedSavedGameChangesNeitherStore) {
         ASSERT_EQ(application.UserLevelsInfo()->Levels().size(), records.size()) << c.name;
         EXPECT_EQ(application.UserLevelsInfo()->FindLevelInfo(kLevel01)->NumberOfDeaths, 0) << c.name;
         EXPECT_TRUE(application.UserProgressInfo()->GetBoolVariable(SavedKey)) << c.name;
-        EXPECT_FALSE(Core::ProgressManager::IsQuestCompleted(Achievements::UsedSaves)) << c.name;
+        EXPECT_FALSE(Core::GameContext::Current().Progress().IsQuestCompleted(Achievements::UsedSaves)) << c.name;
     }
 
     // The good records alone do load.
@@ -254,7 +255,7 @@ TEST_F(ShellServicesTest, ARefusedSavedGameChangesNeitherStore) {
     EXPECT_EQ(application.UserLevelsInfo()->FindLevelInfo(kLevel01)->NumberOfDeaths, 9);
     EXPECT_EQ(application.UserLevelsInfo()->FindLevelInfo(IntroLevel1), nullptr);
     EXPECT_FALSE(application.UserProgressInfo()->GetBoolVariable(SavedKey));
-    EXPECT_TRUE(Core::ProgressManager::IsQuestCompleted(Achievements::UsedSaves));
+    EXPECT_TRUE(Core::GameContext::Current().Progress().IsQuestCompleted(Achievements::UsedSaves));
 }
 
 // The committed played time is what the platform compares when two devices' copies meet.
@@ -289,7 +290,7 @@ TEST_F(ShellServicesTest, OffAndroidEveryCloudOperationFailsAndChangesNothing) {
         EXPECT_EQ(failure, "The cloud save needs the game services, which this platform lacks.");
     EXPECT_FALSE(fs::exists(mData / "cloud"));
     EXPECT_EQ(DataFile(mData, "UserLevelsInfo.dat"), levelsFile);
-    EXPECT_FALSE(Core::ProgressManager::IsQuestCompleted(Achievements::UsedSaves));
+    EXPECT_FALSE(Core::GameContext::Current().Progress().IsQuestCompleted(Achievements::UsedSaves));
 }
 
 TEST_F(ShellServicesTest, ClearingTheSavedGameDataEmptiesAndWritesBothStores) {

@@ -1,4 +1,5 @@
 #include "support/ShellFixture.h"
+#include "game/core/GameContext.h"
 
 #include "game/core/GameState.h"
 #include "game/core/definitions/DefaultTemplatesLinker.h"
@@ -50,7 +51,7 @@ protected:
             play.Digest = Core::Gameplay::DigestText(Core::Gameplay::LevelDigest(*level));
         }
         std::vector<Core::AppConsole::MessageInfo> messages;
-        Core::AppConsole::ReadLastMessages(messages);
+        Core::GameContext::Current().Console().ReadLastMessages(messages);
         // Remote configuration reports when it was last fetched by the wall clock.
         const std::regex date(R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2})");
         for (const auto& message : messages)

@@ -1,4 +1,5 @@
 #include "support/ShellFixture.h"
+#include "game/core/GameContext.h"
 
 #include "game/core/CMDefinesProgress.h"
 #include "game/core/gameplay/Level.h"
@@ -29,7 +30,7 @@ TEST_F(RouteReportTest, FollowsPlayFromLevelToLevel) {
     Host::OnlineServices::OfflinePlatform().RemoteConfig().SetValue("Ads_TimeWithoutAds", "10");
     MakeEngine([](Host::EngineOptions& options) { options.platformName = "Android"; });
     ApplicationController& application = StartApplication();
-    Core::ProgressManager::CompleteQuest(Core::CMDefines::Progress::Part1::Glue::Intro);
+    Core::GameContext::Current().Progress().CompleteQuest(Core::CMDefines::Progress::Part1::Glue::Intro);
     Host::OnlineServices::OfflineAds().SetInterstitialReady(true);
     Host::Task<void> load = application.LoadLevel(Level01);
     ASSERT_TRUE(Finish(load));

@@ -1,18 +1,21 @@
 #include "game/common/shared/ApplicationWorkingModeDetector.h"
+#include "game/core/GameContext.h"
 
 namespace Assets::Scripts::Common::Shared {
 namespace {
 
+struct Closed {
+    bool Value = false;
+};
+
 bool& ApplicationIsClosed() {
-    static bool closed = false;
-    return closed;
+    return Core::GameContext::Current().Part<Closed>().Value;
 }
 
 } // namespace
 
 ApplicationWorkingModeDetector& ApplicationWorkingModeDetector::Instance() {
-    static ApplicationWorkingModeDetector instance;
-    return instance;
+    return Core::GameContext::Current().Part<ApplicationWorkingModeDetector>();
 }
 
 ApplicationWorkingMode ApplicationWorkingModeDetector::WorkingMode() const {

@@ -2,6 +2,10 @@
 
 #include <cstdint>
 
+namespace Assets::Scripts::Core {
+class GameContext;
+}
+
 namespace Assets::Scripts::Common::Shared {
 
 enum class ApplicationWorkingMode : std::int32_t {
@@ -23,7 +27,7 @@ constexpr ApplicationWorkingMode operator&(ApplicationWorkingMode l, Application
 // Tells what the application is doing: playing, and whether it is closing.
 class ApplicationWorkingModeDetector {
 public:
-    // Made on first use.
+    // The game's, made on first use.
     static ApplicationWorkingModeDetector& Instance();
 
     ApplicationWorkingMode WorkingMode() const;
@@ -35,6 +39,7 @@ public:
     static void Reset();
 
 private:
+    friend class Core::GameContext;
     ApplicationWorkingModeDetector() = default;
 
     ApplicationWorkingMode mWorkingMode = ApplicationWorkingMode::PlayMode;

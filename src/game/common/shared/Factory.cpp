@@ -1,4 +1,5 @@
 #include "game/common/shared/Factory.h"
+#include "game/core/GameContext.h"
 
 #include "game/common/shared/FactoryAttribute.h"
 #include "host/content/ClassTable.h"
@@ -18,8 +19,7 @@ struct Cache {
 };
 
 Cache& SharedCache() {
-    static Cache cache;
-    return cache;
+    return Core::GameContext::Current().Part<Cache>();
 }
 
 const Host::ClassInfo* FindType(const std::string& name) {

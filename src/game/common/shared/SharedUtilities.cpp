@@ -1,4 +1,5 @@
 #include "game/common/shared/SharedUtilities.h"
+#include "game/core/GameContext.h"
 
 #include "host/content/ClassTable.h"
 #include "host/core/Transform.h"
@@ -15,9 +16,12 @@
 namespace Assets::Scripts::Common::Shared {
 namespace {
 
+struct LineTexture {
+    std::unique_ptr<Host::OverlayTexture> Texture;
+};
+
 std::unique_ptr<Host::OverlayTexture>& LineTextureSlot() {
-    static std::unique_ptr<Host::OverlayTexture> texture;
-    return texture;
+    return Core::GameContext::Current().Part<LineTexture>().Texture;
 }
 
 void CollectChildren(const Host::SceneObject& target, std::vector<Host::SceneObject*>& out) {

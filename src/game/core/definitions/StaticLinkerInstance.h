@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/GameContext.h"
 #include "host/content/Asset.h"
 #include "host/content/ClassTable.h"
 #include "host/content/Resources.h"
@@ -18,7 +19,7 @@
 namespace Assets::Scripts::Core {
 
 // Base of a definitions asset that the game loads once by its class name and keeps as a single instance
-// for the whole run. T names itself with `static constexpr std::string_view ClassName`, registers under that
+// for the whole game (a part of the calling thread's GameContext). T names itself with `static constexpr std::string_view ClassName`, registers under that
 // name and is read from the content file "definitions/<ClassName>".
 //
 // The instance is watched by a weak handle: it reads as not created once the engine that loaded it is gone.
@@ -33,6 +34,11 @@ public:
     }
     // None while not created.
     static T* TryInstance() { return Static().mInstance.get(); }
+    // The game's instance, none while not created there.
+    static T* InstanceIn(const GameContext& game) {
+        const State* state = game.TryPart<State>();
+        return state != nullptr ? state->mInstance.get() : nullptr;
+    }
 
     // The load is done by the time this returns to its caller: the resource is read at once.
     static Host::Task<void> InitializeAsync() {
@@ -52,7 +58,7 @@ public:
         Load();
     }
 
-    // Forgets the instance and the task, so each test starts unloaded.
+    // Forgets the game's instance and task.
     static void Reset() {
         State& state = Static();
         state.mInstance.reset();
@@ -68,10 +74,7 @@ private:
         Host::Task<void> mInitializeTask;
     };
 
-    static State& Static() {
-        static State state;
-        return state;
-    }
+    static State& Static() { return GameContext::Current().Part<State>(); }
 
     static std::string NotCreatedMessage(std::string_view className) {
         return "Resource '" + std::string(className) + "' not created.";

@@ -1,4 +1,5 @@
 #include "game/core/gameplay/HeroLevelStatistics.h"
+#include "game/core/GameContext.h"
 
 #include "game/core/definitions/DefaultTemplatesLinker.h"
 #include "game/core/definitions/LevelsDefines.h"
@@ -43,8 +44,10 @@ void Collect(const Level& level, const HeroLevelStatistics::HeroModel& hero, Ids
     for (const Nodus::GuidEx& id : entry->*ids) states.emplace_back(id, Carries<Item>(hero, id) || held(id));
 }
 
-bool CardFound(const Nodus::GuidEx& id) {
-    return ProgressManager::GetStoryState(id) != ProgressManager::CardState::NotFound;
+auto CardFound(const Level& level) {
+    return [&progress = level.Services().RequireGame().Progress()](const Nodus::GuidEx& id) {
+        return progress.GetStoryState(id) != ProgressManager::CardState::NotFound;
+    };
 }
 
 } // namespace
@@ -52,15 +55,18 @@ bool CardFound(const Nodus::GuidEx& id) {
 void HeroLevelStatistics::CollectQuestItems(const Level& level, const HeroModel& hero, ItemStates& states) {
     Collect<HeroMisc::QuestItemInventoryItem>(
         level, hero, &LevelDefineDesc::QuestItems,
-        [](const Nodus::GuidEx& id) { return ProgressManager::IsQuestCompleted(id); }, states);
+        [&progress = level.Services().RequireGame().Progress()](const Nodus::GuidEx& id) {
+            return progress.IsQuestCompleted(id);
+        },
+        states);
 }
 
 void HeroLevelStatistics::CollectStoryCards(const Level& level, const HeroModel& hero, ItemStates& states) {
-    Collect<HeroMisc::StoryChipInventoryItem>(level, hero, &LevelDefineDesc::StoryCards, CardFound, states);
+    Collect<HeroMisc::StoryChipInventoryItem>(level, hero, &LevelDefineDesc::StoryCards, CardFound(level), states);
 }
 
 void HeroLevelStatistics::CollectCodeCards(const Level& level, const HeroModel& hero, ItemStates& states) {
-    Collect<HeroMisc::CodeChipInventoryItem>(level, hero, &LevelDefineDesc::CodeCards, CardFound, states);
+    Collect<HeroMisc::CodeChipInventoryItem>(level, hero, &LevelDefineDesc::CodeCards, CardFound(level), states);
 }
 
 void HeroLevelStatistics::StartedLevel(const Level& level, const HeroModel& hero) {

@@ -1,4 +1,5 @@
 #include "game/core/gameplay/Level.h"
+#include "game/core/GameContext.h"
 
 #include "game/common/classes/ClassTable.h"
 #include "game/core/camera/CameraController.h"
@@ -104,7 +105,7 @@ void Level::ManualAwake() {
 
     UI::UIController& interface = Required(services.Interface, "interface root");
     UI::UILevelPart* uiTemplate = UICustomTemplate != nullptr    ? UICustomTemplate
-                                  : ProgressManager::IsWithHub() ? UIWithHubTemplate
+                                  : Services().RequireGame().Progress().IsWithHub() ? UIWithHubTemplate
                                                                  : UIWithoutHubTemplate;
     if (uiTemplate == nullptr) throw Nodus::ArgumentNullException("UITemplate");
     mUIPart = Host::Instantiate(*uiTemplate);
@@ -166,7 +167,7 @@ void Level::ManualAwake() {
     if (const auto* warmUp = dynamic_cast<const NoFreezeSystem*>(definitions.NoFreezeSystem))
         StartRoutine(warmUp->Execute(*this));
 
-    ProgressManager::SetFirstStart();
+    Services().RequireGame().Progress().SetFirstStart();
     StartedLevel();
     SetAwake(true);
 }
@@ -273,8 +274,8 @@ void Level::StartedLevel() {
     if (Core::Services::OnlineServicesWrapper* online = CollectingAnalytics())
         online->Analytics().LevelStart(Services().Version(), SceneName(),
                                        Services().AnalyticsMarks->IsLevelStartedForFirstTime(Id()));
-    ProgressManager::SetNextLevel(Nodus::GuidEx::Empty);
-    ProgressManager::SetNextDoor(Nodus::GuidEx::Empty);
+    Services().RequireGame().Progress().SetNextLevel(Nodus::GuidEx::Empty);
+    Services().RequireGame().Progress().SetNextDoor(Nodus::GuidEx::Empty);
 }
 
 bool Level::BeginRoute() {
@@ -319,7 +320,7 @@ void Level::Leave(std::string_view route, bool restart) {
         else
             online->Analytics().LevelLeave(Services().Version(), SceneName());
     }
-    HandOver(route, runTime, ProgressManager::SetNextLevel(restart ? Id() : ProgressManager::GetCurrentHub()));
+    HandOver(route, runTime, Services().RequireGame().Progress().SetNextLevel(restart ? Id() : Services().RequireGame().Progress().GetCurrentHub()));
 }
 
 void Level::ReloadingLevelWhenHeroDies(HeroModel* hero) {
@@ -328,15 +329,15 @@ void Level::ReloadingLevelWhenHeroDies(HeroModel* hero) {
     const Nodus::Vector2i cell =
         hero != nullptr ? Nodus::Conversion::ToVector2i(hero->Position()) : Nodus::Vector2i();
     LevelRecords().SetLevelDeath(Id(), runTime, ExploredCells(hero), cell);
-    ProgressManager::UpdateInformationOfAchievementsWhenHeroIsDiesInLevel(
+    Services().RequireGame().Progress().UpdateInformationOfAchievementsWhenHeroIsDiesInLevel(
         Id(), hero != nullptr ? hero->mLastTakenDamage : std::nullopt);
     if (Core::Services::OnlineServicesWrapper* online = CollectingAnalytics())
         online->Analytics().LevelDeath(Services().Version(), SceneName(), runTime);
-    HandOver("ReloadingLevelWhenHeroDies", runTime, ProgressManager::SetNextLevel(Id()));
+    HandOver("ReloadingLevelWhenHeroDies", runTime, Services().RequireGame().Progress().SetNextLevel(Id()));
 }
 
 void Level::GoToHubWhenLevelIsCompleted() {
-    Complete("GoToHubWhenLevelIsCompleted", ProgressManager::GetCurrentHub(), nullptr);
+    Complete("GoToHubWhenLevelIsCompleted", Services().RequireGame().Progress().GetCurrentHub(), nullptr);
 }
 
 void Level::GoToLevelWhenLevelIsCompleted(const Nodus::GuidEx& level, const Nodus::GuidEx& door) {
@@ -353,12 +354,12 @@ void Level::Complete(std::string_view route, const Nodus::GuidEx& next, const No
     const HeroModel* hero = Hero();
     const std::int32_t loot = hero != nullptr ? HeroLevelStatistics::CalculateLootCount(*hero) : 0;
     LevelRecords().SetLevelPassed(Id(), runTime, loot, ExploredCells(hero));
-    ProgressManager::UpdatingInformationOfAchievementsWhenHeroPassedLevel(Id());
+    Services().RequireGame().Progress().UpdatingInformationOfAchievementsWhenHeroPassedLevel(Id());
     if (Core::Services::OnlineServicesWrapper* online = CollectingAnalytics())
         online->Analytics().LevelPassed(Services().Version(), SceneName(), runTime, loot,
                                         Services().AnalyticsMarks->IsLevelPassedForFirstTime(Id()));
-    const Nodus::GuidEx stored = ProgressManager::SetNextLevel(next);
-    if (door != nullptr) ProgressManager::SetNextDoor(*door);
+    const Nodus::GuidEx stored = Services().RequireGame().Progress().SetNextLevel(next);
+    if (door != nullptr) Services().RequireGame().Progress().SetNextDoor(*door);
     HandOver(route, runTime, stored);
 }
 
@@ -367,7 +368,7 @@ void Level::HandOver(std::string_view route, float runTime, const Nodus::GuidEx&
     if (!services.ShowAds || !services.LoadLevel)
         throw Nodus::InvalidOperationException("There is no application controller.");
     const bool advert = services.ShowAds(runTime);
-    OnRouteTaken.Raise(LevelRoute{route, next, ProgressManager::GetNextDoor(), advert});
+    OnRouteTaken.Raise(LevelRoute{route, next, Services().RequireGame().Progress().GetNextDoor(), advert});
     if (!advert) services.LoadLevel(next);
 }
 

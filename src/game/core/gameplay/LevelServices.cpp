@@ -1,11 +1,16 @@
 #include "game/core/gameplay/LevelServices.h"
 
+#include "game/core/GameContext.h"
 #include "game/core/definitions/DefaultTemplatesLinker.h"
 #include "nodus/base/Exceptions.h"
 
 #include <string>
 
 namespace Assets::Scripts::Core::Gameplay {
+
+GameContext& LevelServices::RequireGame() const {
+    return Game != nullptr ? *Game : GameContext::Current();
+}
 
 const DefaultTemplatesLinker& LevelServices::RequireDefinitions() const {
     if (Definitions == nullptr)

@@ -12,6 +12,7 @@ class Version;
 
 namespace Assets::Scripts::Core {
 class BackgroundSoundController;
+class GameContext;
 class CameraController;
 class DefaultTemplatesLinker;
 namespace Input {
@@ -36,6 +37,9 @@ namespace Assets::Scripts::Core::Gameplay {
 // whoever loads it, before its scene's objects start and before it wakes. An empty entry fails where it is
 // needed, as the application's missing part would.
 struct LevelServices {
+    // The game the level plays in: the progress, definitions, texts and the rest of the game's state. None:
+    // the calling thread's current game (a level made by hand in a test or a tool).
+    GameContext* Game = nullptr;
     // The definitions: the level catalogue, the music playlists, the render warm-up and colour settings.
     const DefaultTemplatesLinker* Definitions = nullptr;
     // The persistent camera controller, interface root and music controller; watched, as they go with the
@@ -62,6 +66,7 @@ struct LevelServices {
     std::function<bool(float)> ShowAds;
     std::function<void(const Nodus::GuidEx&)> LoadLevel;
 
+    GameContext& RequireGame() const;
     // The definitions; fails as a definitions asset that was never loaded does when they are missing.
     const DefaultTemplatesLinker& RequireDefinitions() const;
     // The online services; InvalidOperationException when the application has none.

@@ -66,6 +66,10 @@ private:
     std::vector<ISecondary*>* mList;
 };
 
+GameContext& LevelWorld::Game() const {
+    return mLevel.Services().RequireGame();
+}
+
 LevelWorld::LevelWorld(Level& level)
     : mLevel(level), mOwner(level), mRoot(level.Root), mFixedUpdateNodes(CallbackList::CreateNodeAllocator()),
       mUpdateNodes(CallbackList::CreateNodeAllocator()), mManagedFixedUpdate(&mFixedUpdateNodes),

@@ -28,6 +28,10 @@ namespace Nodus::StateMachine {
 class SmScene;
 }
 
+namespace Assets::Scripts::Core {
+class GameContext;
+}
+
 namespace Assets::Scripts::Core::Gameplay {
 
 class ISignalObserver;
@@ -75,6 +79,9 @@ public:
     Nodus::Event<IModel*> OnObjectDestroy;
     // Raised after an object made during play is up.
     Nodus::Event<IModel*> OnObjectCreate;
+
+    // The game the level plays in (its services' game).
+    GameContext& Game() const;
 
     Nodus::Step* Step() const { return mStep.get(); }
     void SetStep(std::unique_ptr<Nodus::Step> step);

@@ -1,4 +1,5 @@
 #include "game/core/gameplay/NoFreezeSystem.h"
+#include "game/core/GameContext.h"
 
 #include "game/common/classes/ClassTable.h"
 #include "game/core/CMDefines.h"
@@ -80,8 +81,7 @@ struct State {
 };
 
 State& Static() {
-    static State state;
-    return state;
+    return GameContext::Current().Part<State>();
 }
 
 // One level's collection, in the order found.
@@ -396,10 +396,6 @@ std::size_t NoFreezeSystem::WarmedCount() {
     const Warmed& run = Static().Run;
     return run.Meshes.size() + run.SkinnedMeshes.size() + run.Sprites.size() + run.Trails.size() +
            run.ParticleSystems.size();
-}
-
-void NoFreezeSystem::ResetWarmed() {
-    Static() = State();
 }
 
 void NoFreezeSystem::Declare(ClassTable& table) {

@@ -43,8 +43,6 @@ public:
     // Asset pairs (meshes, skinned meshes, sprites) and materials (trails, particle systems) warmed so far in
     // this run.
     static std::size_t WarmedCount();
-    // Nothing warmed yet, as at the start of a run.
-    static void ResetWarmed();
 
     static void Declare(ClassTable& table);
 };

@@ -1,4 +1,5 @@
 #include "game/core/input/ScreenDevice.h"
+#include "game/core/GameContext.h"
 
 #include "host/input/InputSystem.h"
 
@@ -7,9 +8,12 @@
 namespace Assets::Scripts::Core::Input {
 namespace {
 
+struct CurrentDevice {
+    ScreenDevice* Device = nullptr;
+};
+
 ScreenDevice*& Current() {
-    static ScreenDevice* current = nullptr;
-    return current;
+    return GameContext::Current().Part<CurrentDevice>().Device;
 }
 
 struct ButtonControl {

@@ -1,6 +1,7 @@
 #include "game/core/localization/LocalizationManager.h"
 
 #include "game/common/classes/ClassTable.h"
+#include "game/core/GameContext.h"
 #include "game/core/localization/ILanguage.h"
 #include "game/core/localization/ILocalizationSupport.h"
 #include "game/core/storage/UserSettingsInfo.h"
@@ -25,7 +26,9 @@ namespace {
 
 using LanguagePacks = std::vector<std::pair<LanguageId, LocalizationManager::LanguagePack>>;
 
-struct State {
+} // namespace
+
+struct Texts::State {
     Host::Ref<LocalizationManager> mInstance;
     LanguagePacks mAvailableLanguagePacks;
     std::vector<ILocalizationSupport*> mLocalizationSupportObjects;
@@ -33,10 +36,7 @@ struct State {
     LanguageId mLanguage = LocalizationManager::DefaultLanguage;
 };
 
-State& Static() {
-    static State state;
-    return state;
-}
+namespace {
 
 constexpr const char* NotCreatedMessage = "Resource 'LocalizationManager' not created.";
 
@@ -50,7 +50,9 @@ void TellListener(ILocalizationSupport* listener) {
 
 // Takes the loaded asset with its packs, or fails leaving the state as it was. failure is what the host's
 // load threw (malformed content); it becomes the cause of the failure.
-void TakeLoaded(Host::Object* asset, const std::exception_ptr& failure, const char* notManagerMessage) {
+template <class State>
+void TakeLoaded(State& state, Host::Object* asset, const std::exception_ptr& failure,
+                const char* notManagerMessage) {
     if (failure) {
         try {
             std::rethrow_exception(failure);
@@ -73,13 +75,12 @@ void TakeLoaded(Host::Object* asset, const std::exception_ptr& failure, const ch
                                               item.NativeName, item.NativeFlag,
                                               LcText(item.Asset->bytes(), item.Asset->path())});
     }
-    State& state = Static();
     state.mInstance = manager;
     state.mAvailableLanguagePacks = std::move(packs);
 }
 
-LcText* TableOf(LanguageId language) {
-    for (auto& [packLanguage, pack] : Static().mAvailableLanguagePacks)
+template <class State> LcText* TableOf(State& state, LanguageId language) {
+    for (auto& [packLanguage, pack] : state.mAvailableLanguagePacks)
         if (packLanguage == language) return &pack.Asset;
     return nullptr;
 }
@@ -96,9 +97,9 @@ const RecordFields<LocalizationItem>& LocalizationItem::Fields() {
     return fields;
 }
 
-Host::Task<void> LocalizationManager::InitializeAsync(Storage::UserSettingsInfo& settings) {
+Host::Task<void> Texts::InitializeAsync(Storage::UserSettingsInfo& settings) {
     Nodus::Timers::SmallTimer timer;
-    State& state = Static();
+    State& state = *mState;
     state.mStorage = &settings;
     co_await settings.WaitInitializeAsync();
     co_await InitializationAsync();
@@ -106,7 +107,7 @@ Host::Task<void> LocalizationManager::InitializeAsync(Storage::UserSettingsInfo&
     const LanguageId stored = state.mStorage->Language();
     const LanguageId wanted =
         stored == LanguageId::Unknown ? Host::Engine::Current().application().systemLanguage() : stored;
-    state.mLanguage = HasLanguage(wanted) ? wanted : DefaultLanguage;
+    state.mLanguage = HasLanguage(wanted) ? wanted : LocalizationManager::DefaultLanguage;
     state.mStorage->SetLanguage(state.mLanguage);
     ChangeLocalization();
 
@@ -114,53 +115,53 @@ Host::Task<void> LocalizationManager::InitializeAsync(Storage::UserSettingsInfo&
               Nodus::Conversion::ToString(static_cast<float>(timer.Update()), 2) + ".</color>");
 }
 
-Host::Task<void> LocalizationManager::InitializationAsync() {
-    Host::ResourceRequest& request = Host::Engine::Current().resources().LoadAssetAsync(ResourceName);
+Host::Task<void> Texts::InitializationAsync() {
+    Host::ResourceRequest& request = Host::Engine::Current().resources().LoadAssetAsync(LocalizationManager::ResourceName);
     while (!request.isDone()) co_await Host::Task<>::Yield();
-    TakeLoaded(request.asset(), request.failure(),
+    TakeLoaded(*mState, request.asset(), request.failure(),
                "Resource 'LocalizationManager' is not 'LocalizationManager'.");
 }
 
-void LocalizationManager::Initialization() {
-    if (!Static().mInstance) Reload();
+void Texts::Initialization() {
+    if (!mState->mInstance) Reload();
 }
 
-void LocalizationManager::Reload() {
+void Texts::Reload() {
     Host::Object* asset = nullptr;
     std::exception_ptr failure;
     try {
-        asset = Host::Engine::Current().resources().LoadAsset(ResourceName);
+        asset = Host::Engine::Current().resources().LoadAsset(LocalizationManager::ResourceName);
     } catch (...) {
         failure = std::current_exception();
     }
-    TakeLoaded(asset, failure, "Resource 'LocalizationManager'  is not 'LocalizationManager'.");
+    TakeLoaded(*mState, asset, failure, "Resource 'LocalizationManager'  is not 'LocalizationManager'.");
 }
 
-LanguageId LocalizationManager::GetLanguage() {
-    return Static().mLanguage;
+LanguageId Texts::GetLanguage() const {
+    return mState->mLanguage;
 }
 
-void LocalizationManager::SetLanguage(LanguageId language) {
-    State& state = Static();
+void Texts::SetLanguage(LanguageId language) {
+    State& state = *mState;
     if (language == state.mLanguage) return;
-    state.mLanguage = HasLanguage(language) ? language : DefaultLanguage;
+    state.mLanguage = HasLanguage(language) ? language : LocalizationManager::DefaultLanguage;
     if (state.mStorage != nullptr) state.mStorage->SetLanguage(state.mLanguage);
     ChangeLocalization();
 }
 
-int LocalizationManager::GetPackIndex(LanguageId language) {
-    const LanguagePacks& packs = Static().mAvailableLanguagePacks;
+int Texts::GetPackIndex(LanguageId language) const {
+    const LanguagePacks& packs = mState->mAvailableLanguagePacks;
     for (std::size_t i = 0; i < packs.size(); ++i)
         if (packs[i].first == language) return static_cast<int>(i);
     return -1;
 }
 
-int LocalizationManager::LanguagesCount() {
-    return static_cast<int>(Static().mAvailableLanguagePacks.size());
+int Texts::LanguagesCount() const {
+    return static_cast<int>(mState->mAvailableLanguagePacks.size());
 }
 
-LocalizationManager::LanguagePackDesc LocalizationManager::GetPackDesc(int index) {
-    const LanguagePacks& packs = Static().mAvailableLanguagePacks;
+LocalizationManager::LanguagePackDesc Texts::GetPackDesc(int index) const {
+    const LanguagePacks& packs = mState->mAvailableLanguagePacks;
     if (index < 0 || static_cast<std::size_t>(index) >= packs.size())
         throw Nodus::ArgumentOutOfRangeException("No language pack has the index " + std::to_string(index) +
                                                  ".");
@@ -168,43 +169,120 @@ LocalizationManager::LanguagePackDesc LocalizationManager::GetPackDesc(int index
     return {language, pack.NativeName, pack.NativeFlag};
 }
 
-std::string LocalizationManager::GetText(const Nodus::GuidEx& id) {
-    return GetText(Static().mLanguage, id);
+std::string Texts::GetText(const Nodus::GuidEx& id) {
+    return GetText(mState->mLanguage, id);
 }
 
-std::string LocalizationManager::GetText(LanguageId language, const Nodus::GuidEx& id) {
+std::string Texts::GetText(LanguageId language, const Nodus::GuidEx& id) {
     Initialization();
     // No table is asked for the empty id: it means no text, whatever the language.
     if (id == Nodus::GuidEx::Empty) return {};
-    if (LcText* table = TableOf(language))
+    if (LcText* table = TableOf(*mState, language))
         if (const std::string* text = table->FindText(id)) return *text;
-    return std::string(TextNotFoundValue) + "(" + id.ToString() + ")";
+    return std::string(LocalizationManager::TextNotFoundValue) + "(" + id.ToString() + ")";
 }
 
-bool LocalizationManager::HasText(const Nodus::GuidEx& id) {
-    LcText* table = TableOf(Static().mLanguage);
+bool Texts::HasText(const Nodus::GuidEx& id) const {
+    LcText* table = TableOf(*mState, mState->mLanguage);
     return table != nullptr && table->FindText(id) != nullptr;
 }
 
-void LocalizationManager::Add(ILocalizationSupport* listener) {
-    Static().mLocalizationSupportObjects.push_back(listener);
+void Texts::Add(ILocalizationSupport* listener) {
+    mState->mLocalizationSupportObjects.push_back(listener);
     TellListener(listener);
 }
 
-void LocalizationManager::Remove(ILocalizationSupport* listener) {
-    std::vector<ILocalizationSupport*>& listeners = Static().mLocalizationSupportObjects;
+void Texts::Remove(ILocalizationSupport* listener) {
+    std::vector<ILocalizationSupport*>& listeners = mState->mLocalizationSupportObjects;
     const auto it = std::find(listeners.begin(), listeners.end(), listener);
     if (it != listeners.end()) listeners.erase(it);
 }
 
-void LocalizationManager::ChangeLocalization() {
+void Texts::ChangeLocalization() {
     // Below the count, read anew before each call: a listener may add or remove listeners, itself included.
-    const std::vector<ILocalizationSupport*>& listeners = Static().mLocalizationSupportObjects;
+    const std::vector<ILocalizationSupport*>& listeners = mState->mLocalizationSupportObjects;
     for (std::size_t i = 0; i < listeners.size(); ++i) TellListener(listeners[i]);
 }
 
+Texts::Texts() : mState(std::make_unique<State>()) {}
+
+Texts::~Texts() = default;
+
+void Texts::Reset() {
+    // In place: a start-up still running holds the state.
+    *mState = State();
+}
+
+namespace {
+
+Texts& Game() {
+    return GameContext::Current().Texts();
+}
+
+} // namespace
+
+Host::Task<void> LocalizationManager::InitializeAsync(Storage::UserSettingsInfo& settings) {
+    return Game().InitializeAsync(settings);
+}
+
+Host::Task<void> LocalizationManager::InitializationAsync() {
+    return Game().InitializationAsync();
+}
+
+void LocalizationManager::Initialization() {
+    Game().Initialization();
+}
+
+void LocalizationManager::Reload() {
+    Game().Reload();
+}
+
+LanguageId LocalizationManager::GetLanguage() {
+    return Game().GetLanguage();
+}
+
+void LocalizationManager::SetLanguage(LanguageId language) {
+    Game().SetLanguage(language);
+}
+
+int LocalizationManager::GetPackIndex(LanguageId language) {
+    return Game().GetPackIndex(language);
+}
+
+int LocalizationManager::LanguagesCount() {
+    return Game().LanguagesCount();
+}
+
+LocalizationManager::LanguagePackDesc LocalizationManager::GetPackDesc(int index) {
+    return Game().GetPackDesc(index);
+}
+
+std::string LocalizationManager::GetText(const Nodus::GuidEx& id) {
+    return Game().GetText(id);
+}
+
+std::string LocalizationManager::GetText(LanguageId language, const Nodus::GuidEx& id) {
+    return Game().GetText(language, id);
+}
+
+bool LocalizationManager::HasText(const Nodus::GuidEx& id) {
+    return Game().HasText(id);
+}
+
+void LocalizationManager::Add(ILocalizationSupport* listener) {
+    Game().Add(listener);
+}
+
+void LocalizationManager::Remove(ILocalizationSupport* listener) {
+    Game().Remove(listener);
+}
+
+void LocalizationManager::ChangeLocalization() {
+    Game().ChangeLocalization();
+}
+
 void LocalizationManager::Reset() {
-    Static() = State();
+    Game().Reset();
 }
 
 void LocalizationManager::Declare(ClassTable& table) {

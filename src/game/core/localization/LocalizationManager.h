@@ -11,6 +11,7 @@
 #include "nodus/base/GuidEx.h"
 
 #include "game/common/classes/ClassTableFwd.h"
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,8 +36,8 @@ struct LocalizationItem {
 
 // The list of languages, as the definitions asset loaded by the name "definitions/LocalizationManager", and
 // class-wide the current language, its texts by 128-bit id and the listeners that redraw when the language
-// changes. A language is chosen only among those with a pack; without one the game speaks English. Main
-// thread only.
+// changes, kept by the game's Texts. A language is chosen only among those with a pack; without one the game
+// speaks English. Main thread only.
 class LocalizationManager : public Host::Asset {
 public:
     static constexpr std::string_view ClassName = "LocalizationManager";
@@ -58,6 +59,7 @@ public:
     // In display order.
     std::vector<LocalizationItem> Packs;
 
+    // The class-wide operations below act on the calling thread's game (GameContext::Current().Texts()).
     // Start-up: waits for the settings, loads the packs, chooses the language (the stored one, or the
     // device's when none was chosen yet, when it has a pack, else English), stores the choice in the settings
     // and tells the listeners. Any failure fails the task.
@@ -99,6 +101,60 @@ public:
     static void Reset();
 
     static void Declare(ClassTable& table);
+};
+
+// One game's language: the packs taken from the loaded list, the current language, where the choice is
+// stored and the listeners that redraw when it changes.
+class Texts {
+public:
+    Texts();
+    ~Texts();
+    Texts(const Texts&) = delete;
+    Texts& operator=(const Texts&) = delete;
+
+    // Start-up: waits for the settings, loads the packs, chooses the language (the stored one, or the
+    // device's when none was chosen yet, when it has a pack, else English), stores the choice in the settings
+    // and tells the listeners. Any failure fails the task.
+    Host::Task<void> InitializeAsync(Storage::UserSettingsInfo& settings);
+    // Loads the packs through the host's asynchronous load, polled once per frame.
+    Host::Task<void> InitializationAsync();
+    // Reload, unless the packs are loaded.
+    void Initialization();
+    // Loads the packs at once.
+    void Reload();
+
+    LanguageId GetLanguage() const;
+    // A language without a pack selects English; the choice is stored and the listeners are told.
+    void SetLanguage(LanguageId language);
+    bool HasLanguage(LanguageId language) const { return GetPackIndex(language) >= 0; }
+    // The index of the first pack of the language; -1 when there is none (also before the packs are loaded).
+    int GetPackIndex(LanguageId language) const;
+    int LanguagesCount() const;
+    // Throws ArgumentOutOfRangeException outside 0 .. LanguagesCount() - 1.
+    LocalizationManager::LanguagePackDesc GetPackDesc(int index) const;
+
+    // The text of the id in the current language, or in the one given; the packs are loaded first when they
+    // are not. The empty id is the empty text in every language; a missing one reads "Text not found(<32
+    // digits>)", with no other language tried.
+    std::string GetText(const Nodus::GuidEx& id);
+    std::string GetText(LanguageId language, const Nodus::GuidEx& id);
+    // Whether the current language has a pack holding the id; never loads the packs.
+    bool HasText(const Nodus::GuidEx& id) const;
+
+    // The listener is told at once; one that throws is logged and kept.
+    void Add(ILocalizationSupport* listener);
+    // Removes the first registration of the listener.
+    void Remove(ILocalizationSupport* listener);
+    // Tells every listener, those added meanwhile too; one that throws is logged and the rest still run, and
+    // listeners that remove themselves or others end the walk early at worst.
+    void ChangeLocalization();
+
+    // No packs, no listeners, no settings, English.
+    void Reset();
+
+private:
+    struct State;
+    std::unique_ptr<State> mState;
 };
 
 } // namespace Assets::Scripts::Core::Localization

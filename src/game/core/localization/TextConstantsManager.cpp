@@ -1,4 +1,5 @@
 #include "game/core/localization/TextConstantsManager.h"
+#include "game/core/GameContext.h"
 
 #include "host/platform/Logger.h"
 
@@ -12,9 +13,12 @@ namespace {
 constexpr int PlainPart = 0;
 constexpr int PlaceholderPart = 1;
 
+struct ConstantsPart {
+    std::vector<TextConstantsManager::Constant> List;
+};
+
 std::vector<TextConstantsManager::Constant>& Constants() {
-    static std::vector<TextConstantsManager::Constant> constants;
-    return constants;
+    return GameContext::Current().Part<ConstantsPart>().List;
 }
 
 } // namespace

@@ -5,24 +5,19 @@
 #include <utility>
 
 namespace Assets::Scripts::Core {
-namespace {
-
-struct ConsoleState {
+struct AppConsole::State {
     std::recursive_mutex mLock;
     // A deque keeps the message a raise is delivering in place while a handler logs again.
     std::deque<AppConsole::MessageInfo> mMessages;
     Nodus::Event<const AppConsole::MessageInfo&> mOnLogMessage;
 };
 
-ConsoleState& State() {
-    static ConsoleState state;
-    return state;
-}
+AppConsole::AppConsole() : mState(std::make_unique<State>()) {}
 
-} // namespace
+AppConsole::~AppConsole() = default;
 
 void AppConsole::LogMessage(float time, std::string message, std::string stackTrace, Host::LogKind logType) {
-    ConsoleState& state = State();
+    State& state = *mState;
     std::lock_guard lock(state.mLock);
     MessageInfo& info = state.mMessages.emplace_back();
     info.Time = time;
@@ -33,7 +28,7 @@ void AppConsole::LogMessage(float time, std::string message, std::string stackTr
 }
 
 void AppConsole::ReadLastMessages(std::vector<MessageInfo>& outMessages, std::int32_t maxMessagesCount) {
-    ConsoleState& state = State();
+    State& state = *mState;
     std::lock_guard lock(state.mLock);
     const std::size_t count = state.mMessages.size();
     std::size_t start = 0;
@@ -44,25 +39,25 @@ void AppConsole::ReadLastMessages(std::vector<MessageInfo>& outMessages, std::in
 }
 
 Nodus::EventToken AppConsole::AddOnLogMessage(LogMessageHandler handler) {
-    ConsoleState& state = State();
+    State& state = *mState;
     std::lock_guard lock(state.mLock);
     return state.mOnLogMessage.Add(std::move(handler));
 }
 
 bool AppConsole::RemoveOnLogMessage(Nodus::EventToken token) {
-    ConsoleState& state = State();
+    State& state = *mState;
     std::lock_guard lock(state.mLock);
     return state.mOnLogMessage.Remove(token);
 }
 
 std::size_t AppConsole::Count() {
-    ConsoleState& state = State();
+    State& state = *mState;
     std::lock_guard lock(state.mLock);
     return state.mMessages.size();
 }
 
 void AppConsole::Reset() {
-    ConsoleState& state = State();
+    State& state = *mState;
     std::lock_guard lock(state.mLock);
     state.mMessages.clear();
     state.mOnLogMessage.Clear();

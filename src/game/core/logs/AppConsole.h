@@ -5,12 +5,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace Assets::Scripts::Core {
 
-// Every message of the run, oldest first, for the console views. The host log may deliver from any thread,
+// Every message of the game's run, oldest first, for the console views (GameContext::Console). The host log may deliver from any thread,
 // so every access holds one re-entrant lock: a handler of OnLogMessage runs under it and may read the
 // console again.
 class AppConsole {
@@ -26,22 +27,29 @@ public:
 
     using LogMessageHandler = std::function<void(const MessageInfo&)>;
 
-    AppConsole() = delete;
+    AppConsole();
+    ~AppConsole();
+    AppConsole(const AppConsole&) = delete;
+    AppConsole& operator=(const AppConsole&) = delete;
 
     // Appends the message and raises OnLogMessage with it. A handler's exception goes to the caller; the
     // message stays appended.
-    static void LogMessage(float time, std::string message, std::string stackTrace, Host::LogKind logType);
+    void LogMessage(float time, std::string message, std::string stackTrace, Host::LogKind logType);
 
     // Appends the newest maxMessagesCount messages to outMessages, oldest first; all of them when negative.
-    static void ReadLastMessages(std::vector<MessageInfo>& outMessages, std::int32_t maxMessagesCount = -1);
+    void ReadLastMessages(std::vector<MessageInfo>& outMessages, std::int32_t maxMessagesCount = -1);
 
-    static Nodus::EventToken AddOnLogMessage(LogMessageHandler handler);
-    static bool RemoveOnLogMessage(Nodus::EventToken token);
+    Nodus::EventToken AddOnLogMessage(LogMessageHandler handler);
+    bool RemoveOnLogMessage(Nodus::EventToken token);
 
-    static std::size_t Count();
+    std::size_t Count();
 
     // Empties the console and drops every handler.
-    static void Reset();
+    void Reset();
+
+private:
+    struct State;
+    std::unique_ptr<State> mState;
 };
 
 } // namespace Assets::Scripts::Core

@@ -1,5 +1,6 @@
 #include "game/core/logs/LogCollector.h"
 
+#include "game/core/GameContext.h"
 #include "game/core/logs/AppConsole.h"
 #include "game/core/logs/Log.h"
 #include "host/core/Engine.h"
@@ -10,7 +11,7 @@
 namespace Assets::Scripts::Core {
 
 LogCollector::LogCollector(Host::Engine& engine, bool logToFile)
-    : mEngine(engine), mLog(std::make_unique<Log>(engine.dataFolder())) {
+    : mEngine(engine), mConsole(GameContext::Current().Console()), mLog(std::make_unique<Log>(engine.dataFolder())) {
     mLog->Initialize(logToFile);
     mEngine.log().SetHandler([this](const std::string& message, const std::string& stackTrace,
                                     Host::LogKind kind) { OnHostLog(message, stackTrace, kind); });
@@ -24,7 +25,7 @@ LogCollector::~LogCollector() {
 
 void LogCollector::OnHostLog(const std::string& message, const std::string& stackTrace, Host::LogKind kind) {
     const float time = mEngine.time().realtimeSinceStartup();
-    AppConsole::LogMessage(time, message, stackTrace, kind);
+    mConsole.LogMessage(time, message, stackTrace, kind);
     std::lock_guard lock(mLogLock);
     if (mLog) mLog->Write(time, message, stackTrace);
 }

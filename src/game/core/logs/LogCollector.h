@@ -10,6 +10,8 @@
 
 namespace Assets::Scripts::Core {
 
+class AppConsole;
+
 class Log;
 
 // Takes over the host log for the application: each message is stamped with the seconds since start,
@@ -34,6 +36,8 @@ public:
 
 private:
     Host::Engine& mEngine;
+    // The game's console, taken on the main thread: the host log may deliver from a worker.
+    AppConsole& mConsole;
     // Guards mLog against the quitting event while another thread writes.
     mutable std::mutex mLogLock;
     std::unique_ptr<Log> mLog;

@@ -25,14 +25,14 @@ std::int32_t SeedFromDevice() {
 
 } // namespace
 
-ProgressManager::State::State() : mRandom(SeedFromDevice()) {
-    mOnProgressChanged.Add(&ProgressManager::UpdateAchievements);
+ProgressManager::State::State(ProgressManager& owner) : mRandom(SeedFromDevice()) {
+    mOnProgressChanged.Add(
+        [&owner](GuidEx key, ProgressEventType eventType) { owner.UpdateAchievements(key, eventType); });
 }
 
-ProgressManager::State& ProgressManager::Static() {
-    static State state;
-    return state;
-}
+ProgressManager::ProgressManager() : mState(std::make_unique<State>(*this)) {}
+
+ProgressManager::~ProgressManager() = default;
 
 void ProgressManager::Initialize(Storage::UserProgressInfo& userProgressInfo) {
     Static().mUserProgressInfo = &userProgressInfo;
@@ -52,7 +52,7 @@ void ProgressManager::SetLevelLoader(LevelLoader loader) {
 }
 
 void ProgressManager::Reset() {
-    Static() = State{};
+    mState = std::make_unique<State>(*this);
 }
 
 void ProgressManager::SeedRandom(std::int32_t seed) {

@@ -193,7 +193,7 @@ std::int32_t ProgressManager::GetCollectedStoriesCards() {
 }
 
 bool ProgressManager::AreAllCardsRead(const std::vector<GuidEx>& cards) {
-    return std::all_of(cards.begin(), cards.end(), [](const GuidEx& card) { return IsCardRead(card); });
+    return std::all_of(cards.begin(), cards.end(), [this](const GuidEx& card) { return IsCardRead(card); });
 }
 
 bool ProgressManager::AreAllStoryCardsRead() {

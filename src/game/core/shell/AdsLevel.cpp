@@ -1,4 +1,5 @@
 #include "game/core/shell/AdsLevel.h"
+#include "game/core/GameContext.h"
 
 #include "game/common/classes/ClassTable.h"
 #include "game/core/ApplicationController.h"
@@ -27,7 +28,7 @@ Host::Task<void> AdsLevel::LoadNextLevelAsync() {
         ApplicationController* controller = ApplicationController::Instance();
         if (controller == nullptr) co_return;
         if (!controller->InLoadingLevelState()) {
-            Host::Task<void> follow = controller->LoadLevel(ProgressManager::GetNextLevel());
+            Host::Task<void> follow = controller->LoadLevel(GameContext::Current().Progress().GetNextLevel());
             co_return;
         }
         co_await Host::Task<>::Yield();

@@ -1,4 +1,5 @@
 #include "game/core/shell/IntroComicsLevel.h"
+#include "game/core/GameContext.h"
 
 #include "game/common/classes/ClassTable.h"
 #include "game/core/ApplicationController.h"
@@ -26,7 +27,7 @@ void IntroComicsLevel::ManualAwake() {
 }
 
 void IntroComicsLevel::OnViewComplete(UI::UIComicsStoryPanel*) {
-    ProgressManager::CompleteQuest(Progress::IntroComics::Complete);
+    GameContext::Current().Progress().CompleteQuest(Progress::IntroComics::Complete);
     LoadNext(Services(), Progress::Intro::IntroLevel1Id);
 }
 
@@ -37,7 +38,7 @@ void IntroComicsLevel::Declare(ClassTable& table) {
 void EndComicsLevel::ManualAwake() {
     ComicsLevel::ManualAwake();
     UI::UIComicsStoryPanel& story = StoryPanel();
-    if (ProgressManager::IsQuestCompleted(Progress::Part3::ComputingNode::ComicsViewed)) {
+    if (GameContext::Current().Progress().IsQuestCompleted(Progress::Part3::ComputingNode::ComicsViewed)) {
         story.ShowLastSlide();
         return;
     }
@@ -48,11 +49,11 @@ void EndComicsLevel::ManualAwake() {
 
 void EndComicsLevel::OnSlideShow(int index) {
     if (index == 1) {
-        ProgressManager::CompleteQuest(Progress::Achievements::Samurai);
-        ProgressManager::UpdateAchievementOfMaster();
+        GameContext::Current().Progress().CompleteQuest(Progress::Achievements::Samurai);
+        GameContext::Current().Progress().UpdateAchievementOfMaster();
     }
     if (index >= static_cast<int>(StoryPanel().Slides.size()) - 1)
-        ProgressManager::CompleteQuest(Progress::Part3::ComputingNode::ComicsViewed);
+        GameContext::Current().Progress().CompleteQuest(Progress::Part3::ComputingNode::ComicsViewed);
 }
 
 void EndComicsLevel::OnViewComplete(UI::UIComicsStoryPanel*) {

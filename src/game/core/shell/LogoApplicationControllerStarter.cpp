@@ -1,4 +1,5 @@
 #include "game/core/shell/LogoApplicationControllerStarter.h"
+#include "game/core/GameContext.h"
 
 #include "game/common/classes/ClassTable.h"
 #include "game/core/ApplicationController.h"
@@ -28,7 +29,7 @@ Host::Task<void> LogoApplicationControllerStarter::Run() {
         Host::Task<void> start = ApplicationController::StartAsync();
         Host::Task<void> both = Host::WhenAll(logo, start);
         co_await both;
-        ProgressManager::SelectLevelAfterShowLogo(this);
+        GameContext::Current().Progress().SelectLevelAfterShowLogo(this);
     } catch (...) {
         Host::LogException(std::current_exception(), this);
     }

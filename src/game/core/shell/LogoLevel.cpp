@@ -1,4 +1,5 @@
 #include "game/core/shell/LogoLevel.h"
+#include "game/core/GameContext.h"
 
 #include "game/common/classes/ClassTable.h"
 #include "game/core/progress/ProgressManager.h"
@@ -26,7 +27,7 @@ void LogoLevel::ManualAwake() {
 
 Host::Routine LogoLevel::SelectAfterLogo() {
     co_await Host::WaitForSeconds{MinimalLogoViewTime};
-    ProgressManager::SelectLevelAfterShowLogo(this);
+    GameContext::Current().Progress().SelectLevelAfterShowLogo(this);
 }
 
 void LogoLevel::ManualDestroy() {

@@ -1,5 +1,6 @@
 #include "game/core/storage/BaseStorage.h"
 
+#include "game/core/GameContext.h"
 #include "game/core/storage/IStorageObserver.h"
 
 #include "host/core/Engine.h"
@@ -74,13 +75,13 @@ void AppendCauses(std::string& text, const std::exception& error) {
 template <class Fn> using WorkerJob = Host::detail::WorkerAwaiter<std::invoke_result_t<Fn&>, Fn>;
 
 std::atomic<IStorageObserver*>& Observer() {
-    static std::atomic<IStorageObserver*> observer{nullptr};
-    return observer;
+    return GameContext::Current().StorageObserver();
 }
 
 } // namespace
 
-BaseStorage::BaseStorage() : mDataFolder(Host::Engine::Current().dataFolder()) {
+BaseStorage::BaseStorage()
+    : mDataFolder(Host::Engine::Current().dataFolder()), mObserver(GameContext::Current().StorageObserver()) {
     mConfigurationsDirectory = mDataFolder.path().string();
     if (mConfigurationsDirectory.empty() ||
         mConfigurationsDirectory.back() != std::filesystem::path::preferred_separator)
@@ -109,8 +110,8 @@ Host::Task<void> BaseStorage::WaitInitializeAsync() {
 }
 
 Host::Task<void> BaseStorage::LoadFromFile() {
-    auto loadKey = [&folder = mDataFolder, keyPath = PathOf(KeyFileName)] {
-        return LoadKey(folder, keyPath);
+    auto loadKey = [&folder = mDataFolder, &observer = mObserver, keyPath = PathOf(KeyFileName)] {
+        return LoadKey(folder, observer, keyPath);
     };
     WorkerJob<decltype(loadKey)> job(std::move(loadKey));
     const KeyState state = co_await job;
@@ -119,7 +120,8 @@ Host::Task<void> BaseStorage::LoadFromFile() {
     mKeyMadeAnew = state.mMadeAnew;
 }
 
-BaseStorage::KeyState BaseStorage::LoadKey(Host::DataFolder& folder, const std::filesystem::path& keyPath) {
+BaseStorage::KeyState BaseStorage::LoadKey(Host::DataFolder& folder, ObserverSlot& observer,
+                                           const std::filesystem::path& keyPath) {
     RemoveStaleTemporaries(folder, keyPath);
     if (IsPresent(keyPath)) {
         std::exception_ptr failure;
@@ -139,32 +141,32 @@ BaseStorage::KeyState BaseStorage::LoadKey(Host::DataFolder& folder, const std::
                            "); a new key is made and kept in memory.");
         }
     }
-    return PasswordCreation(folder, keyPath);
+    return PasswordCreation(folder, observer, keyPath);
 }
 
 StoreFile::Key BaseStorage::PasswordReading(const std::filesystem::path& keyPath) {
     return StoreFile::UnpackKey(ReadWholeFile(keyPath, StoreFile::KeyFileSize, "Error in data size."));
 }
 
-BaseStorage::KeyState BaseStorage::PasswordCreation(Host::DataFolder& folder,
+BaseStorage::KeyState BaseStorage::PasswordCreation(Host::DataFolder& folder, ObserverSlot& observer,
                                                     const std::filesystem::path& keyPath) {
     KeyState state;
     state.mMadeAnew = true;
     const std::vector<std::uint8_t> guid = Nodus::GuidEx::NewGuid().ToByteArray();
     std::copy_n(guid.begin(), state.mKey.size(), state.mKey.begin());
     try {
-        StoreKey(folder, keyPath, state.mKey);
+        StoreKey(folder, observer, keyPath, state.mKey);
         state.mStored = true;
     } catch (...) {
         const std::string reason = DescribeFailure(std::current_exception());
-        ReportNotSaved(keyPath, reason);
+        ReportNotSaved(observer, keyPath, reason);
         Host::LogError("The key file " + keyPath.string() + " could not be written (" + reason +
                        "); the key is kept in memory and no store is saved until it is written.");
     }
     return state;
 }
 
-void BaseStorage::StoreKey(Host::DataFolder& folder, const std::filesystem::path& keyPath,
+void BaseStorage::StoreKey(Host::DataFolder& folder, ObserverSlot& observer, const std::filesystem::path& keyPath,
                            const StoreFile::Key& key) {
     if (IsPresent(keyPath)) {
         // A write that reached the disk and still reported a failure left this very key there.
@@ -175,7 +177,7 @@ void BaseStorage::StoreKey(Host::DataFolder& folder, const std::filesystem::path
     }
     const std::vector<std::uint8_t> bytes = StoreFile::PackKey(key);
     WriteWholeFile(folder, keyPath, bytes);
-    ReportSaved(keyPath, bytes.size());
+    ReportSaved(observer, keyPath, bytes.size());
 }
 
 void BaseStorage::RequireKey() const {
@@ -189,9 +191,9 @@ void BaseStorage::RequireStoredKey() {
     StoreFile::Key key{};
     std::copy_n(mPass.begin(), key.size(), key.begin());
     try {
-        StoreKey(mDataFolder, keyPath, key);
+        StoreKey(mDataFolder, mObserver, keyPath, key);
     } catch (...) {
-        ReportNotSaved(keyPath, DescribeFailure(std::current_exception()));
+        ReportNotSaved(mObserver, keyPath, DescribeFailure(std::current_exception()));
         std::throw_with_nested(Nodus::IOException("The key file " + keyPath.string() +
                                                   " could not be written, so no store file is saved."));
     }
@@ -237,9 +239,9 @@ void BaseStorage::Save(const std::filesystem::path& path, const Var& tree) {
         RequireStoredKey();
         const std::vector<std::uint8_t> bytes = Packing(tree);
         WriteWholeFile(mDataFolder, path, bytes);
-        ReportSaved(path, bytes.size());
+        ReportSaved(mObserver, path, bytes.size());
     } catch (...) {
-        ReportNotSaved(path, DescribeFailure(std::current_exception()));
+        ReportNotSaved(mObserver, path, DescribeFailure(std::current_exception()));
         throw;
     }
 }
@@ -307,11 +309,20 @@ void BaseStorage::SetObserver(IStorageObserver* observer) {
 }
 
 void BaseStorage::ReportSaved(const std::filesystem::path& path, std::size_t bytes) {
-    if (IStorageObserver* observer = Observer().load()) observer->OnFileSaved(path, bytes);
+    ReportSaved(Observer(), path, bytes);
 }
 
 void BaseStorage::ReportNotSaved(const std::filesystem::path& path, const std::string& reason) {
-    if (IStorageObserver* observer = Observer().load()) observer->OnFileNotSaved(path, reason);
+    ReportNotSaved(Observer(), path, reason);
+}
+
+void BaseStorage::ReportSaved(ObserverSlot& slot, const std::filesystem::path& path, std::size_t bytes) {
+    if (IStorageObserver* observer = slot.load()) observer->OnFileSaved(path, bytes);
+}
+
+void BaseStorage::ReportNotSaved(ObserverSlot& slot, const std::filesystem::path& path,
+                                 const std::string& reason) {
+    if (IStorageObserver* observer = slot.load()) observer->OnFileNotSaved(path, reason);
 }
 
 std::string BaseStorage::DescribeFailure(const std::exception_ptr& error) {

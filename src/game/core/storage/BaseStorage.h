@@ -8,6 +8,7 @@
 #include "nodus/memory/StoragePool.h"
 #include "nodus/variant/Var.h"
 
+#include <atomic>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
@@ -70,9 +71,10 @@ public:
     // Removes, and logs, the temporary files of saves of the path that never ended (DataFolder's
     // RemoveStaleTemporaries). The count removed.
     static std::size_t RemoveStaleTemporaries(Host::DataFolder& folder, const std::filesystem::path& path);
-    // The one observer of the container's writes, or none (the default); the caller keeps it alive while it
-    // is attached. Any thread.
+    // The one observer of the game's container writes, or none (the default); the caller keeps it alive
+    // while it is attached. A container takes the game's observer slot when made, so its workers report there.
     static void SetObserver(IStorageObserver* observer);
+    // To the calling thread's game.
     static void ReportSaved(const std::filesystem::path& path, std::size_t bytes);
     static void ReportNotSaved(const std::filesystem::path& path, const std::string& reason);
 
@@ -82,6 +84,8 @@ public:
     static void LogFailure(const std::exception_ptr& error);
 
 private:
+    using ObserverSlot = std::atomic<IStorageObserver*>;
+
     struct KeyState {
         StoreFile::Key mKey{};
         bool mStored = false;
@@ -89,12 +93,15 @@ private:
     };
 
     Host::Task<void> LoadFromFile();
-    static KeyState LoadKey(Host::DataFolder& folder, const std::filesystem::path& keyPath);
+    static KeyState LoadKey(Host::DataFolder& folder, ObserverSlot& observer, const std::filesystem::path& keyPath);
     static StoreFile::Key PasswordReading(const std::filesystem::path& keyPath);
-    static KeyState PasswordCreation(Host::DataFolder& folder, const std::filesystem::path& keyPath);
+    static KeyState PasswordCreation(Host::DataFolder& folder, ObserverSlot& observer,
+                                     const std::filesystem::path& keyPath);
     // Writes the key file, first setting aside a file there that does not hold this key.
-    static void StoreKey(Host::DataFolder& folder, const std::filesystem::path& keyPath,
+    static void StoreKey(Host::DataFolder& folder, ObserverSlot& observer, const std::filesystem::path& keyPath,
                          const StoreFile::Key& key);
+    static void ReportSaved(ObserverSlot& slot, const std::filesystem::path& path, std::size_t bytes);
+    static void ReportNotSaved(ObserverSlot& slot, const std::filesystem::path& path, const std::string& reason);
     void RequireStoredKey();
     void RequireKey() const;
     std::vector<std::uint8_t> Packing(const Nodus::Variant::Var& tree);
@@ -103,6 +110,7 @@ private:
                                            std::span<const std::uint8_t> key, bool keyMadeAnew);
 
     Host::DataFolder& mDataFolder;
+    ObserverSlot& mObserver;
     Nodus::StoragePool<Nodus::MemoryPacking> mMemoryPacking;
     std::vector<std::uint8_t> mPass;
     Host::Task<void> mInitializeTask;

@@ -15,7 +15,7 @@ namespace Nodus::StateMachine {
 namespace {
 
 std::unordered_map<std::string, SmProgramTemplate>& Templates() {
-    static std::unordered_map<std::string, SmProgramTemplate> templates;
+    thread_local std::unordered_map<std::string, SmProgramTemplate> templates;
     return templates;
 }
 

@@ -67,14 +67,14 @@ public:
 };
 
 IData* StandIn(SmValueKind kind) {
-    static BoolVar boolVar;
-    static IntVar intVar;
-    static FloatVar floatVar;
-    static BoolValue boolValue;
-    static IntValue intValue;
-    static FloatValue floatValue;
-    static VoidValue voidValue;
-    static CallValue callValue;
+    thread_local BoolVar boolVar;
+    thread_local IntVar intVar;
+    thread_local FloatVar floatVar;
+    thread_local BoolValue boolValue;
+    thread_local IntValue intValue;
+    thread_local FloatValue floatValue;
+    thread_local VoidValue voidValue;
+    thread_local CallValue callValue;
     switch (kind) {
     case SmValueKind::Empty:
         return nullptr;
@@ -189,7 +189,7 @@ const std::unordered_map<std::type_index, Emit>& Emits() {
 
 // The calculator class an overload makes, learnt once per overload.
 const Emit& EmitOf(BaseOp::Factory factory) {
-    static std::unordered_map<BaseOp::Factory, const Emit*> known;
+    thread_local std::unordered_map<BaseOp::Factory, const Emit*> known;
     const auto it = known.find(factory);
     if (it != known.end()) return *it->second;
     const std::unique_ptr<Operator> sample = factory();

@@ -25,7 +25,7 @@ struct Definition {
 };
 
 std::unordered_map<std::string, Definition>& Cache() {
-    static std::unordered_map<std::string, Definition> cache;
+    thread_local std::unordered_map<std::string, Definition> cache;
     return cache;
 }
 

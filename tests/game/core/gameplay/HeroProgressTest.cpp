@@ -1,4 +1,5 @@
 #include "support/ShellFixture.h"
+#include "game/core/GameContext.h"
 
 #include "game/core/CMDefinesProgress.h"
 #include "game/core/gameplay/Level.h"
@@ -18,6 +19,7 @@ namespace {
 using Core::CardState;
 using Core::ProgressEventType;
 using Core::ProgressManager;
+using Core::GameContext;
 using Core::Gameplay::Level;
 using Nodus::GuidEx;
 namespace HeroMisc = Assets::Scripts::LevelObjects::Models::HeroMisc;
@@ -54,17 +56,17 @@ TEST_F(HeroProgressTest, TheHeadItemFollowsTheCrestAndThePlayLevelMirrorsNoQuest
     HeroMisc::HeroModel& hero = Hero(PlayLevel);
     EXPECT_EQ(Carried<HeroMisc::HairInventoryItem>(hero), 1);
     EXPECT_EQ(Carried<HeroMisc::CrestInventoryItem>(hero), 0);
-    ProgressManager::SetBoolVariable(Progress::Loot::Crest, true, ProgressEventType::Normal);
+    GameContext::Current().Progress().SetBoolVariable(Progress::Loot::Crest, true, ProgressEventType::Normal);
     EXPECT_EQ(Carried<HeroMisc::HairInventoryItem>(hero), 0);
     EXPECT_EQ(Carried<HeroMisc::CrestInventoryItem>(hero), 1);
-    ProgressManager::SetBoolVariable(Progress::Loot::FermaGun, true, ProgressEventType::Normal);
+    GameContext::Current().Progress().SetBoolVariable(Progress::Loot::FermaGun, true, ProgressEventType::Normal);
     EXPECT_EQ(Carried<HeroMisc::FermaGunInventoryItem>(hero), 1);
-    ProgressManager::SetBoolVariable(Progress::Loot::FermaGun, false, ProgressEventType::Normal);
+    GameContext::Current().Progress().SetBoolVariable(Progress::Loot::FermaGun, false, ProgressEventType::Normal);
     EXPECT_EQ(Carried<HeroMisc::FermaGunInventoryItem>(hero), 0);
 
     // Outside the hub a found gum is not carried, and a collected card is not rebuilt from the progress.
-    ProgressManager::CompleteQuest(Glue::GumFound);
-    ProgressManager::SetStoryState(StoryCard, CardState::Collected);
+    GameContext::Current().Progress().CompleteQuest(Glue::GumFound);
+    GameContext::Current().Progress().SetStoryState(StoryCard, CardState::Collected);
     EXPECT_EQ(Carried<HeroMisc::QuestItemInventoryItem>(hero), 0);
     EXPECT_EQ(Carried<HeroMisc::StoryChipInventoryItem>(hero), 0);
 }
@@ -73,26 +75,26 @@ TEST_F(HeroProgressTest, WhatWasPickedUpInAPlayLevelCountsOnlyOnceTheHeroWalksIn
     HeroMisc::HeroModel& hero = Hero(PlayLevel);
     hero.AddToInventory(std::make_unique<HeroMisc::StoryChipInventoryItem>(StoryCard));
     hero.AddToInventory(std::make_unique<HeroMisc::QuestItemInventoryItem>(Glue::GumFound));
-    EXPECT_EQ(ProgressManager::GetStoryState(StoryCard), CardState::NotFound);
-    EXPECT_FALSE(ProgressManager::IsQuestCompleted(Glue::GumFound));
+    EXPECT_EQ(GameContext::Current().Progress().GetStoryState(StoryCard), CardState::NotFound);
+    EXPECT_FALSE(GameContext::Current().Progress().IsQuestCompleted(Glue::GumFound));
     hero.InteractionPart->OnWentIn.Raise();
-    EXPECT_EQ(ProgressManager::GetStoryState(StoryCard), CardState::Collected);
-    EXPECT_TRUE(ProgressManager::IsQuestCompleted(Glue::GumFound));
+    EXPECT_EQ(GameContext::Current().Progress().GetStoryState(StoryCard), CardState::Collected);
+    EXPECT_TRUE(GameContext::Current().Progress().IsQuestCompleted(Glue::GumFound));
 }
 
 TEST_F(HeroProgressTest, InTheWorkshopTheHeroCarriesTheLootTotalTheQuestItemsAndTheCollectedCards) {
     StartApplication();
-    ProgressManager::CompleteQuest(Glue::GumFound);
-    ProgressManager::SetStoryState(StoryCard, CardState::Collected);
+    GameContext::Current().Progress().CompleteQuest(Glue::GumFound);
+    GameContext::Current().Progress().SetStoryState(StoryCard, CardState::Collected);
     HeroMisc::HeroModel& hero = Hero(Progress::WorkshopLevelId);
     EXPECT_EQ(Carried<HeroMisc::QuestItemInventoryItem>(hero, &Glue::GumFound), 1);
     EXPECT_EQ(Carried<HeroMisc::StoryChipInventoryItem>(hero, &StoryCard), 1);
     ASSERT_EQ(Carried<HeroMisc::EquipmentInventoryItem>(hero), 1);
 
     // Handed over, read: no longer carried.
-    ProgressManager::CompleteQuest(Glue::GumConveyed);
+    GameContext::Current().Progress().CompleteQuest(Glue::GumConveyed);
     EXPECT_EQ(Carried<HeroMisc::QuestItemInventoryItem>(hero, &Glue::GumFound), 0);
-    ProgressManager::SetStoryState(StoryCard, CardState::Read);
+    GameContext::Current().Progress().SetStoryState(StoryCard, CardState::Read);
     EXPECT_EQ(Carried<HeroMisc::StoryChipInventoryItem>(hero, &StoryCard), 0);
 }
 
@@ -107,7 +109,7 @@ TEST_F(HeroProgressTest, TheWorkshopsLootIsTheRecordedTotalLessWhatRepairsTook) 
         if (auto* found = dynamic_cast<const HeroMisc::EquipmentInventoryItem*>(item.get())) loot = found;
     ASSERT_NE(loot, nullptr);
     EXPECT_EQ(loot->AvailableCount(), 12);
-    ProgressManager::SetIntVariable(Progress::Part3::Flooding::PumpRepair, 5, ProgressEventType::Normal);
+    GameContext::Current().Progress().SetIntVariable(Progress::Part3::Flooding::PumpRepair, 5, ProgressEventType::Normal);
     EXPECT_EQ(loot->AvailableCount(), 7);
 }
 

@@ -1,4 +1,5 @@
 #include "support/ShellFixture.h"
+#include "game/core/GameContext.h"
 
 #include "game/core/CMDefines.h"
 #include "game/core/CMDefinesProgress.h"
@@ -184,8 +185,8 @@ TEST_F(LevelRoutesTest, EachRouteRecordsTheRunStoresTheNextLevelAndLoadsIt) {
             if (record->DeathCoordinate) {
                 EXPECT_EQ(*record->DeathCoordinate, Nodus::Vector2i(-2, 3));
             }
-            EXPECT_EQ(Core::ProgressManager::GetIntVariable(Progress::Achievements::NumberOfDeaths), c.deaths);
-            EXPECT_EQ(Core::ProgressManager::GetIntVariable(Progress::Achievements::GoldRush), c.completed ? 3 : 0);
+            EXPECT_EQ(Core::GameContext::Current().Progress().GetIntVariable(Progress::Achievements::NumberOfDeaths), c.deaths);
+            EXPECT_EQ(Core::GameContext::Current().Progress().GetIntVariable(Progress::Achievements::GoldRush), c.completed ? 3 : 0);
             const std::vector<std::string> events = LevelEvents();
             const std::vector<std::string> sent(events.begin() + static_cast<std::ptrdiff_t>(eventsBefore),
                                                 events.end());
@@ -194,8 +195,8 @@ TEST_F(LevelRoutesTest, EachRouteRecordsTheRunStoresTheNextLevelAndLoadsIt) {
             } else {
                 EXPECT_TRUE(sent.empty()) << ::testing::PrintToString(sent);
             }
-            EXPECT_EQ(Core::ProgressManager::GetNextLevel(), c.next);
-            EXPECT_EQ(Core::ProgressManager::GetNextDoor(), c.door);
+            EXPECT_EQ(Core::GameContext::Current().Progress().GetNextLevel(), c.next);
+            EXPECT_EQ(Core::GameContext::Current().Progress().GetNextDoor(), c.door);
             EXPECT_EQ(routes, (std::vector<Taken>{{c.route, c.next, c.door, false}}));
             EXPECT_TRUE(application.InLoadingLevelState()) << "the route loads the next level itself";
             EXPECT_EQ(NextLevelUp(application, level), c.nextScene);
@@ -220,7 +221,7 @@ TEST_F(LevelRoutesTest, ALaterRouteOfTheSameRunIsIgnored) {
     EXPECT_FLOAT_EQ(record->ElapsedTime, 2.0f) << "the run is counted once";
     EXPECT_FALSE(record->BestTime.has_value());
     EXPECT_EQ(routes, (std::vector<Taken>{{"ReloadingLevelWhenHeroDies", kLevel01Id, GuidEx::Empty, false}}));
-    EXPECT_EQ(Core::ProgressManager::GetNextLevel(), kLevel01Id);
+    EXPECT_EQ(Core::GameContext::Current().Progress().GetNextLevel(), kLevel01Id);
     EXPECT_EQ(NextLevelUp(application, level), "Level01");
 }
 
@@ -253,7 +254,7 @@ TEST_F(LevelRoutesTest, WhenTheShellShowsAnAdvertTheRouteLoadsNothingItself) {
     ApplicationController& application = Start("Android", [] {
         Host::OnlineServices::OfflinePlatform().RemoteConfig().SetValue("Ads_TimeWithoutAds", "10");
     });
-    Core::ProgressManager::CompleteQuest(Progress::Part1::Glue::Intro);
+    Core::GameContext::Current().Progress().CompleteQuest(Progress::Part1::Glue::Intro);
     Host::OnlineServices::OfflineAds().SetInterstitialReady(true);
     Level& level = Play(application, kLevel01Id);
     RunTo(level, 12.5f);
@@ -329,7 +330,7 @@ TEST_F(LevelRoutesTest, TheStatisticsOfARunCompareItsItemsWithTheBest) {
     WriteJson("definitions/LevelsDefines.asset", levels);
     ApplicationController& application = Start();
     // Read in an earlier run, so no longer carried.
-    Core::ProgressManager::SetStoryState(story, Core::ProgressManager::CardState::Read);
+    Core::GameContext::Current().Progress().SetStoryState(story, Core::ProgressManager::CardState::Read);
     application.UserLevelsInfo()->SetLevelPassed(kLevel01Id, 20.0f, 1, {});
     Level& level = Play(application, kLevel01Id);
     HeroMisc::HeroModel& hero = HeroOf(level);

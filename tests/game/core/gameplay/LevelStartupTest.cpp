@@ -1,4 +1,5 @@
 #include "support/StartupFixture.h"
+#include "game/core/GameContext.h"
 
 #include "game/core/CMDefinesProgress.h"
 #include "game/core/camera/CameraLevelPart.h"
@@ -87,9 +88,9 @@ TEST_F(LevelStartupTest, StartUpWiresTheLevelIntoCameraInterfaceMusicAndProgress
     Find("Ground/Cover0").SetActive(false);
     Find("Ground/Cover1").SetActive(false);
     const Nodus::GuidEx elsewhere("0123456789abcdef0123456789abcdef");
-    Core::ProgressManager::SetNextLevel(elsewhere);
-    Core::ProgressManager::SetNextDoor(elsewhere);
-    ASSERT_TRUE(Core::ProgressManager::IsFirstStart());
+    Core::GameContext::Current().Progress().SetNextLevel(elsewhere);
+    Core::GameContext::Current().Progress().SetNextDoor(elsewhere);
+    ASSERT_TRUE(Core::GameContext::Current().Progress().IsFirstStart());
 
     level->ManualAwake();
 
@@ -150,9 +151,9 @@ TEST_F(LevelStartupTest, StartUpWiresTheLevelIntoCameraInterfaceMusicAndProgress
     EXPECT_FLOAT_EQ(objects.y, 10.0f);
     EXPECT_NEAR(objects.z, view.z + 5.0f, 1e-4f);
 
-    EXPECT_FALSE(Core::ProgressManager::IsFirstStart());
-    EXPECT_EQ(Core::ProgressManager::GetNextLevel(), Nodus::GuidEx::Empty);
-    EXPECT_EQ(Core::ProgressManager::GetNextDoor(), Nodus::GuidEx::Empty);
+    EXPECT_FALSE(Core::GameContext::Current().Progress().IsFirstStart());
+    EXPECT_EQ(Core::GameContext::Current().Progress().GetNextLevel(), Nodus::GuidEx::Empty);
+    EXPECT_EQ(Core::GameContext::Current().Progress().GetNextDoor(), Nodus::GuidEx::Empty);
 }
 
 TEST_F(LevelStartupTest, TheAwakeLevelStepsItsObjectsAndWiresAndItsWarmUpLastsThreeFrames) {
@@ -206,7 +207,7 @@ class InterfaceChoice : public LevelStartupTest, public ::testing::WithParamInte
 
 TEST_P(InterfaceChoice, TheInterfacePartFollowsTheCustomTemplateElseTheHubState) {
     const InterfaceCase& c = GetParam();
-    if (c.withHub) Core::ProgressManager::CompleteQuest(Core::CMDefines::Progress::Part1::Glue::Intro);
+    if (c.withHub) Core::GameContext::Current().Progress().CompleteQuest(Core::CMDefines::Progress::Part1::Glue::Intro);
     LoadLevel();
     if (c.custom != nullptr)
         level->UICustomTemplate =

@@ -1,4 +1,5 @@
 #include "game/core/logs/Log.h"
+#include "game/core/GameContext.h"
 #include "game/core/logs/AppConsole.h"
 #include "game/core/logs/LogCollector.h"
 #include "support/HostFixture.h"
@@ -28,8 +29,8 @@ using Host::LogKind;
 
 class LogTest : public HostTests::HostTest {
 protected:
-    LogTest() { AppConsole::Reset(); }
-    ~LogTest() override { AppConsole::Reset(); }
+    LogTest() { GameContext::Current().Console().Reset(); }
+    ~LogTest() override { GameContext::Current().Console().Reset(); }
 
     std::filesystem::path LogPath() const { return mDataFolder / "Log.txt"; }
 
@@ -46,7 +47,7 @@ protected:
 
     static std::vector<AppConsole::MessageInfo> AllMessages() {
         std::vector<AppConsole::MessageInfo> all;
-        AppConsole::ReadLastMessages(all);
+        GameContext::Current().Console().ReadLastMessages(all);
         return all;
     }
 };
@@ -194,9 +195,9 @@ TEST_F(LogTest, EnabledFileReceivesEveryMessageOnTheUnscaledClockUntilQuitting) 
 }
 
 TEST_F(LogTest, ReadLastMessagesAppendsTheNewestOldestFirst) {
-    AppConsole::LogMessage(0.1f, "a", "", LogKind::Log);
-    AppConsole::LogMessage(0.2f, "b", "", LogKind::Warning);
-    AppConsole::LogMessage(0.3f, "c", "", LogKind::Error);
+    GameContext::Current().Console().LogMessage(0.1f, "a", "", LogKind::Log);
+    GameContext::Current().Console().LogMessage(0.2f, "b", "", LogKind::Warning);
+    GameContext::Current().Console().LogMessage(0.3f, "c", "", LogKind::Error);
     struct Case {
         std::int32_t max;
         std::vector<std::string> expected;
@@ -214,11 +215,11 @@ TEST_F(LogTest, ReadLastMessagesAppendsTheNewestOldestFirst) {
     for (const Case& c : cases) {
         std::vector<AppConsole::MessageInfo> out(1);
         out[0].Message = "held";
-        AppConsole::ReadLastMessages(out, c.max);
+        GameContext::Current().Console().ReadLastMessages(out, c.max);
         EXPECT_EQ(Texts(out), c.expected) << "max " << c.max;
     }
     std::vector<AppConsole::MessageInfo> last;
-    AppConsole::ReadLastMessages(last, 1);
+    GameContext::Current().Console().ReadLastMessages(last, 1);
     ASSERT_EQ(last.size(), 1u);
     EXPECT_EQ(last[0].Time, 0.3f);
     EXPECT_EQ(last[0].LogType, LogKind::Error);
@@ -227,27 +228,27 @@ TEST_F(LogTest, ReadLastMessagesAppendsTheNewestOldestFirst) {
 TEST_F(LogTest, HandlersSeeEachMessageAndMayReadOrLogFromInside) {
     std::vector<std::string> seen;
     std::vector<std::size_t> countsSeen;
-    const auto token = AppConsole::AddOnLogMessage([&](const AppConsole::MessageInfo& info) {
+    const auto token = GameContext::Current().Console().AddOnLogMessage([&](const AppConsole::MessageInfo& info) {
         seen.push_back(info.Message);
         countsSeen.push_back(AllMessages().size());
-        if (info.Message == "outer") AppConsole::LogMessage(1.0f, "inner", "", LogKind::Log);
+        if (info.Message == "outer") GameContext::Current().Console().LogMessage(1.0f, "inner", "", LogKind::Log);
         // The message being delivered stays valid while the handler logs again.
         seen.push_back(info.Message);
     });
-    AppConsole::LogMessage(0.0f, "outer", "", LogKind::Log);
+    GameContext::Current().Console().LogMessage(0.0f, "outer", "", LogKind::Log);
     EXPECT_EQ(seen, (std::vector<std::string>{"outer", "inner", "inner", "outer"}));
     EXPECT_EQ(countsSeen, (std::vector<std::size_t>{1, 2}));
 
-    EXPECT_TRUE(AppConsole::RemoveOnLogMessage(token));
-    AppConsole::LogMessage(0.0f, "unseen", "", LogKind::Log);
+    EXPECT_TRUE(GameContext::Current().Console().RemoveOnLogMessage(token));
+    GameContext::Current().Console().LogMessage(0.0f, "unseen", "", LogKind::Log);
     EXPECT_EQ(seen.size(), 4u);
 }
 
 TEST_F(LogTest, AHandlersErrorReachesTheCallerWithTheMessageKept) {
-    AppConsole::AddOnLogMessage([](const AppConsole::MessageInfo&) { throw std::runtime_error("handler"); });
-    EXPECT_THROW(AppConsole::LogMessage(0.0f, "kept", "", LogKind::Log), std::runtime_error);
+    GameContext::Current().Console().AddOnLogMessage([](const AppConsole::MessageInfo&) { throw std::runtime_error("handler"); });
+    EXPECT_THROW(GameContext::Current().Console().LogMessage(0.0f, "kept", "", LogKind::Log), std::runtime_error);
     std::size_t countFromOtherThread = 0;
-    std::thread([&] { countFromOtherThread = AppConsole::Count(); }).join();
+    std::thread([&] { countFromOtherThread = GameContext::Current().Console().Count(); }).join();
     EXPECT_EQ(countFromOtherThread, 1u);
 }
 
@@ -263,7 +264,7 @@ TEST_F(LogTest, MessagesFromOtherThreadsAreAllCollectedInTheirOrder) {
     std::size_t previous = 0;
     for (int i = 0; i < 200; ++i) {
         std::vector<AppConsole::MessageInfo> snapshot;
-        AppConsole::ReadLastMessages(snapshot);
+        GameContext::Current().Console().ReadLastMessages(snapshot);
         EXPECT_GE(snapshot.size(), previous);
         previous = snapshot.size();
     }

@@ -1,4 +1,5 @@
 #include "support/ProgressRulesFixture.h"
+#include "game/core/GameContext.h"
 
 #include "game/core/CMDefinesProgress.h"
 #include "game/levelobjects/models/common/DamageContracts.h"
@@ -96,14 +97,14 @@ protected:
     // A death as the play level reports it: recorded first, then measured.
     void DieIn(GuidEx level, const std::optional<DamageSourceInfo>& source) {
         Die(level);
-        ProgressManager::UpdateInformationOfAchievementsWhenHeroIsDiesInLevel(level, source);
+        GameContext::Current().Progress().UpdateInformationOfAchievementsWhenHeroIsDiesInLevel(level, source);
     }
 
     static std::string Line(const std::string& name) { return "<color=#FFCCCC>" + name + ".</color>"; }
 
     void SetFalse(std::initializer_list<GuidEx> keys) {
         for (const GuidEx& key : keys)
-            ProgressManager::SetBoolVariable(key, false, ProgressEventType::Normal);
+            GameContext::Current().Progress().SetBoolVariable(key, false, ProgressEventType::Normal);
     }
 
     std::map<std::string, std::unique_ptr<IDamageSource>> mKillers;
@@ -149,10 +150,10 @@ TEST_F(ProgressAchievementsTest, EachAchievementIsAnnouncedWhenItsVariableReache
     for (const Flag& f : flags) {
         SCOPED_TRACE(f.name);
         ClearRecorded();
-        ProgressManager::SetBoolVariable(f.key, false, ProgressEventType::Normal);
+        GameContext::Current().Progress().SetBoolVariable(f.key, false, ProgressEventType::Normal);
         EXPECT_TRUE(mAchievements.empty());
-        ProgressManager::CompleteQuest(f.key);
-        ProgressManager::CompleteQuest(f.key);
+        GameContext::Current().Progress().CompleteQuest(f.key);
+        GameContext::Current().Progress().CompleteQuest(f.key);
         EXPECT_EQ(mAchievements, std::vector<GuidEx>{f.key});
         EXPECT_EQ(AchievementLines(), std::vector<std::string>{Line(f.name)});
     }
@@ -174,12 +175,12 @@ TEST_F(ProgressAchievementsTest, EachAchievementIsAnnouncedWhenItsVariableReache
         SCOPED_TRACE(c.name);
         ClearRecorded();
         for (const std::int32_t value : {c.mark - 1, c.mark + 1, 0}) {
-            ProgressManager::SetIntVariable(c.key, value, ProgressEventType::Normal);
+            GameContext::Current().Progress().SetIntVariable(c.key, value, ProgressEventType::Normal);
             EXPECT_TRUE(mAchievements.empty()) << value;
         }
-        ProgressManager::SetIntVariable(c.key, c.mark, ProgressEventType::Normal);
+        GameContext::Current().Progress().SetIntVariable(c.key, c.mark, ProgressEventType::Normal);
         // Forced writes announce a counter at its mark again: only a change of value is filtered.
-        ProgressManager::SetIntVariable(c.key, c.mark, ProgressEventType::Normal, Storage::SaveType::Storage,
+        GameContext::Current().Progress().SetIntVariable(c.key, c.mark, ProgressEventType::Normal, Storage::SaveType::Storage,
                                         true);
         EXPECT_EQ(mAchievements, (std::vector<GuidEx>{c.key, c.key}));
         EXPECT_EQ(AchievementLines(), (std::vector<std::string>{Line(c.name), Line(c.name)}));
@@ -187,9 +188,9 @@ TEST_F(ProgressAchievementsTest, EachAchievementIsAnnouncedWhenItsVariableReache
 }
 
 TEST_F(ProgressAchievementsTest, CountersAndKillMarksAnnounceNothing) {
-    ProgressManager::SetIntVariable(Achievements::NumberOfDeaths, 100, ProgressEventType::Normal);
-    ProgressManager::SetIntVariable(Achievements::NumberOfDeaths, 1000, ProgressEventType::Normal);
-    ProgressManager::CompleteQuest(Achievements::UsedSaves);
+    GameContext::Current().Progress().SetIntVariable(Achievements::NumberOfDeaths, 100, ProgressEventType::Normal);
+    GameContext::Current().Progress().SetIntVariable(Achievements::NumberOfDeaths, 1000, ProgressEventType::Normal);
+    GameContext::Current().Progress().CompleteQuest(Achievements::UsedSaves);
     EXPECT_TRUE(AchievementLines().empty());
 
     struct Mark {
@@ -220,21 +221,21 @@ TEST_F(ProgressAchievementsTest, CountersAndKillMarksAnnounceNothing) {
     for (const Mark& m : marks) {
         SCOPED_TRACE(m.name);
         ClearRecorded();
-        ProgressManager::SetBoolVariable(m.key, false, ProgressEventType::Normal);
+        GameContext::Current().Progress().SetBoolVariable(m.key, false, ProgressEventType::Normal);
         EXPECT_TRUE(AchievementLines().empty());
-        ProgressManager::CompleteQuest(m.key);
+        GameContext::Current().Progress().CompleteQuest(m.key);
         EXPECT_EQ(AchievementLines(), std::vector<std::string>{Line(m.name)});
     }
     EXPECT_TRUE(mAchievements.empty());
 }
 
 TEST_F(ProgressAchievementsTest, TheRuleAnnouncesBeforeLaterSubscribersSeeTheChange) {
-    ProgressManager::Reset();
+    GameContext::Current().Progress().Reset();
     Start();
     std::vector<std::string> calls;
-    ProgressManager::OnAchivementChanged().Add([&](GuidEx) { calls.push_back("achievement"); });
-    ProgressManager::OnProgressChanged().Add([&](GuidEx, ProgressEventType) { calls.push_back("change"); });
-    ProgressManager::CompleteQuest(Achievements::Waking);
+    GameContext::Current().Progress().OnAchivementChanged().Add([&](GuidEx) { calls.push_back("achievement"); });
+    GameContext::Current().Progress().OnProgressChanged().Add([&](GuidEx, ProgressEventType) { calls.push_back("change"); });
+    GameContext::Current().Progress().CompleteQuest(Achievements::Waking);
     EXPECT_EQ(calls, (std::vector<std::string>{"achievement", "change"}));
 }
 
@@ -274,30 +275,30 @@ TEST_F(ProgressAchievementsTest, AbsoluteFollowsTheLastOfItsFourConditions) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetFalse({Achievements::Flash, Achievements::MasterOfKey, Achievements::MasterOfLore});
-        ProgressManager::SetIntVariable(Achievements::GoldRush, 0, ProgressEventType::Normal);
+        GameContext::Current().Progress().SetIntVariable(Achievements::GoldRush, 0, ProgressEventType::Normal);
         if (c.last != Achievements::MasterOfKey)
-            ProgressManager::SetBoolVariable(Achievements::MasterOfKey, c.masterOfKey,
+            GameContext::Current().Progress().SetBoolVariable(Achievements::MasterOfKey, c.masterOfKey,
                                              ProgressEventType::Normal);
         if (c.last != Achievements::MasterOfLore)
-            ProgressManager::SetBoolVariable(Achievements::MasterOfLore, c.masterOfLore,
+            GameContext::Current().Progress().SetBoolVariable(Achievements::MasterOfLore, c.masterOfLore,
                                              ProgressEventType::Normal);
         if (c.last != Achievements::GoldRush)
-            ProgressManager::SetIntVariable(Achievements::GoldRush, c.goldRush, ProgressEventType::Normal);
-        if (c.last != Achievements::Flash) ProgressManager::CompleteQuest(Achievements::Flash);
+            GameContext::Current().Progress().SetIntVariable(Achievements::GoldRush, c.goldRush, ProgressEventType::Normal);
+        if (c.last != Achievements::Flash) GameContext::Current().Progress().CompleteQuest(Achievements::Flash);
         ClearRecorded();
         if (c.last == Achievements::GoldRush)
-            ProgressManager::SetIntVariable(Achievements::GoldRush, c.goldRush, ProgressEventType::Normal);
+            GameContext::Current().Progress().SetIntVariable(Achievements::GoldRush, c.goldRush, ProgressEventType::Normal);
         else
-            ProgressManager::CompleteQuest(c.last);
+            GameContext::Current().Progress().CompleteQuest(c.last);
         EXPECT_EQ(mAchievements, c.expected);
         if (c.expected.size() == 2) {
             EXPECT_EQ(AchievementLines().back(), Line("Absolute"));
         }
     }
     // Absolute is never stored, and other achievements do not bring it back.
-    EXPECT_FALSE(ProgressManager::GetBoolVariable(Achievements::Absolute));
+    EXPECT_FALSE(GameContext::Current().Progress().GetBoolVariable(Achievements::Absolute));
     ClearRecorded();
-    ProgressManager::CompleteQuest(Achievements::Waking);
+    GameContext::Current().Progress().CompleteQuest(Achievements::Waking);
     EXPECT_EQ(mAchievements, std::vector<GuidEx>{Achievements::Waking});
 }
 
@@ -339,11 +340,11 @@ TEST_F(ProgressAchievementsTest, GourmetCountsTheKindsOfKillerByClass) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.className);
         ClearRecorded();
-        const bool newKind = !ProgressManager::GetBoolVariable(c.mark);
+        const bool newKind = !GameContext::Current().Progress().GetBoolVariable(c.mark);
         if (newKind) marks.push_back(c.mark);
         DieIn(kLevelA, By(c.className));
-        EXPECT_TRUE(ProgressManager::GetBoolVariable(c.mark));
-        EXPECT_EQ(ProgressManager::GetIntVariable(Achievements::Gourmet),
+        EXPECT_TRUE(GameContext::Current().Progress().GetBoolVariable(c.mark));
+        EXPECT_EQ(GameContext::Current().Progress().GetIntVariable(Achievements::Gourmet),
                   static_cast<std::int32_t>(marks.size()));
         EXPECT_EQ(std::count(mChanges.begin(), mChanges.end(), Achievements::Gourmet), newKind ? 1 : 0);
         const bool all = marks.size() == 19;
@@ -360,7 +361,7 @@ TEST_F(ProgressAchievementsTest, GourmetCountsTheKindsOfKillerByClass) {
     }
     PlainSource plain;
     DieIn(kLevelA, By(&plain));
-    EXPECT_EQ(ProgressManager::GetIntVariable(Achievements::Gourmet), 19);
+    EXPECT_EQ(GameContext::Current().Progress().GetIntVariable(Achievements::Gourmet), 19);
     EXPECT_TRUE(mAchievements.empty());
 }
 
@@ -385,8 +386,8 @@ TEST_F(ProgressAchievementsTest, ThunderRodNeedsATeslaInTheFirstCodeDoorLevel) {
         SetFalse({Achievements::ThunderRod, Achievements::KilledTesla});
         ClearRecorded();
         DieIn(c.level, c.source);
-        EXPECT_EQ(ProgressManager::GetBoolVariable(Achievements::ThunderRod), c.thunderRod);
-        EXPECT_EQ(ProgressManager::GetBoolVariable(Achievements::KilledTesla), c.killedTesla);
+        EXPECT_EQ(GameContext::Current().Progress().GetBoolVariable(Achievements::ThunderRod), c.thunderRod);
+        EXPECT_EQ(GameContext::Current().Progress().GetBoolVariable(Achievements::KilledTesla), c.killedTesla);
         EXPECT_EQ(std::count(mAchievements.begin(), mAchievements.end(), Achievements::ThunderRod),
                   c.thunderRod ? 1 : 0);
     }
@@ -406,31 +407,31 @@ TEST_F(ProgressAchievementsTest, ReasonableRobotsStartTheTalkOnceTheHubIsReached
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.className) + (c.hub ? " with the hub" : " before the hub"));
         SetFalse({Progress::Events::AttackRobotsTalk, Progress::Part1::Glue::Intro});
-        if (c.hub) ProgressManager::CompleteQuest(Progress::Part1::Glue::Intro);
+        if (c.hub) GameContext::Current().Progress().CompleteQuest(Progress::Part1::Glue::Intro);
         DieIn(kLevelA, By(c.className));
-        EXPECT_EQ(ProgressManager::IsQuestCompleted(Progress::Events::AttackRobotsTalk), c.talk);
+        EXPECT_EQ(GameContext::Current().Progress().IsQuestCompleted(Progress::Events::AttackRobotsTalk), c.talk);
     }
 }
 
 TEST_F(ProgressAchievementsTest, DeathsFeedTheDeathCountStoicAndImmortal) {
     SetRecords({Record(kLevelA, 98), Record(F01, 5)});
     DieIn(kLevelA, std::nullopt);
-    EXPECT_EQ(ProgressManager::GetIntVariable(Achievements::NumberOfDeaths), 104);
-    EXPECT_EQ(ProgressManager::GetIntVariable(Achievements::Stoic), 99);
+    EXPECT_EQ(GameContext::Current().Progress().GetIntVariable(Achievements::NumberOfDeaths), 104);
+    EXPECT_EQ(GameContext::Current().Progress().GetIntVariable(Achievements::Stoic), 99);
     EXPECT_TRUE(mAchievements.empty());
     DieIn(kLevelA, std::nullopt);
-    EXPECT_EQ(ProgressManager::GetIntVariable(Achievements::Stoic), 100);
+    EXPECT_EQ(GameContext::Current().Progress().GetIntVariable(Achievements::Stoic), 100);
     EXPECT_EQ(mAchievements, std::vector<GuidEx>{Achievements::Stoic});
     ClearRecorded();
     DieIn(F01, std::nullopt);
-    EXPECT_EQ(ProgressManager::GetIntVariable(Achievements::Stoic), 100) << "the most deaths in one level";
+    EXPECT_EQ(GameContext::Current().Progress().GetIntVariable(Achievements::Stoic), 100) << "the most deaths in one level";
     EXPECT_TRUE(mAchievements.empty());
 
     // The death count lives for the run only.
-    ProgressManager::Reset();
+    GameContext::Current().Progress().Reset();
     Start();
-    EXPECT_EQ(ProgressManager::GetIntVariable(Achievements::NumberOfDeaths), 0);
-    EXPECT_EQ(ProgressManager::GetIntVariable(Achievements::Stoic), 100);
+    EXPECT_EQ(GameContext::Current().Progress().GetIntVariable(Achievements::NumberOfDeaths), 0);
+    EXPECT_EQ(GameContext::Current().Progress().GetIntVariable(Achievements::Stoic), 100);
 
     struct Case {
         std::int32_t before;
@@ -442,8 +443,8 @@ TEST_F(ProgressAchievementsTest, DeathsFeedTheDeathCountStoicAndImmortal) {
         SetFalse({Achievements::Immortal});
         SetRecords({Record(kLevelA, c.before - 10), Record(F01, 10)});
         DieIn(F01, std::nullopt);
-        EXPECT_EQ(ProgressManager::GetIntVariable(Achievements::NumberOfDeaths), c.before + 1);
-        EXPECT_EQ(ProgressManager::IsQuestCompleted(Achievements::Immortal), c.immortal);
+        EXPECT_EQ(GameContext::Current().Progress().GetIntVariable(Achievements::NumberOfDeaths), c.before + 1);
+        EXPECT_EQ(GameContext::Current().Progress().IsQuestCompleted(Achievements::Immortal), c.immortal);
     }
 }
 
@@ -485,20 +486,20 @@ TEST_F(ProgressAchievementsTest, FlashNeedsEveryPlayableLevelWithinItsGoldTime) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetFalse({Achievements::Flash});
-        ProgressManager::SetIntVariable(Achievements::GoldRush, 0, ProgressEventType::Normal);
+        GameContext::Current().Progress().SetIntVariable(Achievements::GoldRush, 0, ProgressEventType::Normal);
         SetRecords(c.records);
         ClearRecorded();
-        ProgressManager::UpdatingInformationOfAchievementsWhenHeroPassedLevel(c.passed);
-        EXPECT_EQ(ProgressManager::GetBoolVariable(Achievements::Flash), c.flash);
-        EXPECT_EQ(ProgressManager::GetIntVariable(Achievements::GoldRush), c.goldRush);
+        GameContext::Current().Progress().UpdatingInformationOfAchievementsWhenHeroPassedLevel(c.passed);
+        EXPECT_EQ(GameContext::Current().Progress().GetBoolVariable(Achievements::Flash), c.flash);
+        EXPECT_EQ(GameContext::Current().Progress().GetIntVariable(Achievements::GoldRush), c.goldRush);
     }
     // All the loot on offer and every gold time: GoldRush comes with Flash.
     EXPECT_TRUE(mAchievements.empty());
     SetFalse({Achievements::Flash});
-    ProgressManager::SetIntVariable(Achievements::GoldRush, 0, ProgressEventType::Normal);
+    GameContext::Current().Progress().SetIntVariable(Achievements::GoldRush, 0, ProgressEventType::Normal);
     SetRecords({Record(kLevelA, 0, 15.0f, 40), Record(F01, 0, 20.0f, 30)});
     ClearRecorded();
-    ProgressManager::UpdatingInformationOfAchievementsWhenHeroPassedLevel(kLevelA);
+    GameContext::Current().Progress().UpdatingInformationOfAchievementsWhenHeroPassedLevel(kLevelA);
     EXPECT_EQ(mAchievements, (std::vector<GuidEx>{Achievements::Flash, Achievements::GoldRush}));
 }
 
@@ -512,11 +513,11 @@ TEST_F(ProgressAchievementsTest, MasterNeedsFewDeathsAndNoLoadedSave) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.deaths) + (c.usedSaves ? " after a cloud load" : ""));
         SetFalse({Achievements::Master, Achievements::UsedSaves});
-        if (c.usedSaves) ProgressManager::CompleteQuest(Achievements::UsedSaves);
+        if (c.usedSaves) GameContext::Current().Progress().CompleteQuest(Achievements::UsedSaves);
         SetRecords({Record(kLevelA, c.deaths)});
         ClearRecorded();
-        ProgressManager::UpdateAchievementOfMaster();
-        EXPECT_EQ(ProgressManager::IsQuestCompleted(Achievements::Master), c.master);
+        GameContext::Current().Progress().UpdateAchievementOfMaster();
+        EXPECT_EQ(GameContext::Current().Progress().IsQuestCompleted(Achievements::Master), c.master);
         EXPECT_EQ(mAchievements,
                   c.master ? std::vector<GuidEx>{Achievements::Master} : std::vector<GuidEx>{});
     }

@@ -1,4 +1,5 @@
 #include "support/ProgressRulesFixture.h"
+#include "game/core/GameContext.h"
 
 #include "game/core/CMDefinesProgress.h"
 #include "game/core/progress/PlaceInHub.h"
@@ -98,38 +99,38 @@ TEST_F(ProgressLevelsTest, TheFirstLevelIsTheFirstUnfinishedOpening) {
          Part3::EndComicsLevelId},
     };
     std::vector<GuidEx> loaded;
-    ProgressManager::SetLevelLoader([&loaded](const GuidEx& level) { loaded.push_back(level); });
+    GameContext::Current().Progress().SetLevelLoader([&loaded](const GuidEx& level) { loaded.push_back(level); });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const GuidEx& key : c.done) ProgressManager::CompleteQuest(key);
-        ProgressManager::SetGuidVariable(CurrentHub, c.hub, ProgressEventType::Normal);
-        ProgressManager::SelectLevelAfterShowLogo(this);
+        for (const GuidEx& key : c.done) GameContext::Current().Progress().CompleteQuest(key);
+        GameContext::Current().Progress().SetGuidVariable(CurrentHub, c.hub, ProgressEventType::Normal);
+        GameContext::Current().Progress().SelectLevelAfterShowLogo(this);
         EXPECT_EQ(loaded, std::vector<GuidEx>{c.level});
-        EXPECT_EQ(ProgressManager::GetLevelAfterShowLogo(), c.level);
+        EXPECT_EQ(GameContext::Current().Progress().GetLevelAfterShowLogo(), c.level);
         loaded.clear();
-        for (const GuidEx& key : c.done) ProgressManager::ResetQuest(key);
+        for (const GuidEx& key : c.done) GameContext::Current().Progress().ResetQuest(key);
     }
 
-    ProgressManager::SetLevelLoader({});
-    EXPECT_THROW(ProgressManager::SelectLevelAfterShowLogo(), Nodus::InvalidOperationException);
+    GameContext::Current().Progress().SetLevelLoader({});
+    EXPECT_THROW(GameContext::Current().Progress().SelectLevelAfterShowLogo(), Nodus::InvalidOperationException);
 }
 
 TEST_F(ProgressLevelsTest, TheCurrentHubAndTheHubFlag) {
-    EXPECT_EQ(ProgressManager::GetCurrentHub(), Progress::WorkshopLevelId);
-    ProgressManager::SetGuidVariable(Progress::CurrentHub, Progress::ComputingNodeLevelId,
+    EXPECT_EQ(GameContext::Current().Progress().GetCurrentHub(), Progress::WorkshopLevelId);
+    GameContext::Current().Progress().SetGuidVariable(Progress::CurrentHub, Progress::ComputingNodeLevelId,
                                      ProgressEventType::Normal);
-    EXPECT_EQ(ProgressManager::GetCurrentHub(), Progress::ComputingNodeLevelId);
-    ProgressManager::SetGuidVariable(Progress::CurrentHub, GuidEx::Empty, ProgressEventType::Normal);
-    EXPECT_EQ(ProgressManager::GetCurrentHub(), Progress::WorkshopLevelId);
+    EXPECT_EQ(GameContext::Current().Progress().GetCurrentHub(), Progress::ComputingNodeLevelId);
+    GameContext::Current().Progress().SetGuidVariable(Progress::CurrentHub, GuidEx::Empty, ProgressEventType::Normal);
+    EXPECT_EQ(GameContext::Current().Progress().GetCurrentHub(), Progress::WorkshopLevelId);
 
-    EXPECT_FALSE(ProgressManager::IsWithHub());
-    ProgressManager::CompleteQuest(Progress::Part1::Glue::Intro);
-    EXPECT_TRUE(ProgressManager::IsWithHub());
+    EXPECT_FALSE(GameContext::Current().Progress().IsWithHub());
+    GameContext::Current().Progress().CompleteQuest(Progress::Part1::Glue::Intro);
+    EXPECT_TRUE(GameContext::Current().Progress().IsWithHub());
 }
 
 TEST_F(ProgressLevelsTest, EachQuestOpensItsLevelsOfTheSelector) {
     using namespace Progress;
-    const std::vector<ProgressManager::LevelAccessEntry> locked = ProgressManager::GetLevelsAccess();
+    const std::vector<ProgressManager::LevelAccessEntry> locked = GameContext::Current().Progress().GetLevelsAccess();
     ASSERT_EQ(locked.size(), 56u);
     std::set<GuidEx> distinct;
     for (const auto& entry : locked) {
@@ -179,48 +180,48 @@ TEST_F(ProgressLevelsTest, EachQuestOpensItsLevelsOfTheSelector) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ProgressManager::CompleteQuest(c.quest);
-        const std::vector<ProgressManager::LevelAccessEntry> access = ProgressManager::GetLevelsAccess();
+        GameContext::Current().Progress().CompleteQuest(c.quest);
+        const std::vector<ProgressManager::LevelAccessEntry> access = GameContext::Current().Progress().GetLevelsAccess();
         ASSERT_EQ(access.size(), 56u);
         for (std::size_t i = 0; i < access.size(); ++i) {
             EXPECT_EQ(access[i].LevelId, locked[i].LevelId);
             EXPECT_EQ(access[i].State, c.open.count(i) ? LevelAccessState::Open : LevelAccessState::Locked)
                 << "entry " << i;
         }
-        ProgressManager::ResetQuest(c.quest);
+        GameContext::Current().Progress().ResetQuest(c.quest);
     }
-    EXPECT_EQ(ProgressManager::GetLevelsAccessByQuestComplete(kElsewhere, Part1::Gas::Intro),
+    EXPECT_EQ(GameContext::Current().Progress().GetLevelsAccessByQuestComplete(kElsewhere, Part1::Gas::Intro),
               (ProgressManager::LevelAccessEntry{kElsewhere, LevelAccessState::Locked}));
 }
 
 TEST_F(ProgressLevelsTest, TheNextLevelDoorAndFirstStartLastOnlyForTheRun) {
     Record();
-    EXPECT_EQ(ProgressManager::SetNextLevel(kElsewhere), kElsewhere);
-    ProgressManager::SetNextDoor(kDoor);
+    EXPECT_EQ(GameContext::Current().Progress().SetNextLevel(kElsewhere), kElsewhere);
+    GameContext::Current().Progress().SetNextDoor(kDoor);
     EXPECT_EQ(mChanges, (std::vector<GuidEx>{Progress::LevelOfTransition, Progress::DoorOfTransition}));
-    EXPECT_EQ(ProgressManager::GetNextLevel(), kElsewhere);
-    EXPECT_EQ(ProgressManager::GetNextDoor(), kDoor);
+    EXPECT_EQ(GameContext::Current().Progress().GetNextLevel(), kElsewhere);
+    EXPECT_EQ(GameContext::Current().Progress().GetNextDoor(), kDoor);
 
     mChanges.clear();
-    EXPECT_EQ(ProgressManager::SetNextLevel(kElsewhere), kElsewhere);
-    ProgressManager::SetNextDoor(kDoor);
+    EXPECT_EQ(GameContext::Current().Progress().SetNextLevel(kElsewhere), kElsewhere);
+    GameContext::Current().Progress().SetNextDoor(kDoor);
     EXPECT_TRUE(mChanges.empty()) << "unchanged";
 
-    EXPECT_TRUE(ProgressManager::IsFirstStart());
-    ProgressManager::SetFirstStart();
-    EXPECT_FALSE(ProgressManager::IsFirstStart());
-    ProgressManager::SetFirstStart();
-    EXPECT_FALSE(ProgressManager::IsFirstStart());
+    EXPECT_TRUE(GameContext::Current().Progress().IsFirstStart());
+    GameContext::Current().Progress().SetFirstStart();
+    EXPECT_FALSE(GameContext::Current().Progress().IsFirstStart());
+    GameContext::Current().Progress().SetFirstStart();
+    EXPECT_FALSE(GameContext::Current().Progress().IsFirstStart());
     EXPECT_TRUE(mChanges.empty()) << "the first start raises nothing";
 
     // A new run of the application.
-    ProgressManager::CompleteQuest(Progress::Part1::Glue::Intro);
-    ProgressManager::Reset();
+    GameContext::Current().Progress().CompleteQuest(Progress::Part1::Glue::Intro);
+    GameContext::Current().Progress().Reset();
     Start();
-    EXPECT_EQ(ProgressManager::GetNextLevel(), GuidEx::Empty);
-    EXPECT_EQ(ProgressManager::GetNextDoor(), GuidEx::Empty);
-    EXPECT_TRUE(ProgressManager::IsFirstStart());
-    EXPECT_TRUE(ProgressManager::IsWithHub()) << "quests are saved";
+    EXPECT_EQ(GameContext::Current().Progress().GetNextLevel(), GuidEx::Empty);
+    EXPECT_EQ(GameContext::Current().Progress().GetNextDoor(), GuidEx::Empty);
+    EXPECT_TRUE(GameContext::Current().Progress().IsFirstStart());
+    EXPECT_TRUE(GameContext::Current().Progress().IsWithHub()) << "quests are saved";
 }
 
 } // namespace

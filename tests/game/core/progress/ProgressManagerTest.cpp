@@ -1,4 +1,5 @@
 #include "game/core/progress/ProgressManager.h"
+#include "game/core/GameContext.h"
 #include "support/StorageFixture.h"
 
 #include "nodus/base/Exceptions.h"
@@ -39,15 +40,15 @@ void PrintTo(const Change& change, std::ostream* out) {
 class ProgressManagerTest : public Storage::Tests::StorageTest {
 protected:
     ProgressManagerTest() {
-        ProgressManager::Reset();
+        GameContext::Current().Progress().Reset();
         mRun = StartStores();
-        ProgressManager::Initialize(mRun->progress);
+        GameContext::Current().Progress().Initialize(mRun->progress);
     }
-    ~ProgressManagerTest() override { ProgressManager::Reset(); }
+    ~ProgressManagerTest() override { GameContext::Current().Progress().Reset(); }
 
     // Records every change from now on.
     void Record() {
-        ProgressManager::OnProgressChanged().Add([this](GuidEx key, ProgressEventType type) {
+        GameContext::Current().Progress().OnProgressChanged().Add([this](GuidEx key, ProgressEventType type) {
             mChanges.push_back({key, type});
         });
     }
@@ -56,7 +57,7 @@ protected:
     void Restart() {
         mRun.reset();
         mRun = StartStores();
-        ProgressManager::Initialize(mRun->progress);
+        GameContext::Current().Progress().Initialize(mRun->progress);
     }
 
     std::unique_ptr<Stores> mRun;
@@ -67,22 +68,22 @@ TEST_F(ProgressManagerTest, TypedWritesRaiseOnlyWhenTheSavedValueChanges) {
     using Write = std::function<bool(GuidEx, ProgressEventType)>;
     const auto boolean = [](bool value) -> Write {
         return [value](GuidEx key, ProgressEventType type) {
-            return ProgressManager::SetBoolVariable(key, value, type);
+            return GameContext::Current().Progress().SetBoolVariable(key, value, type);
         };
     };
     const auto integer = [](std::int32_t value) -> Write {
         return [value](GuidEx key, ProgressEventType type) {
-            return ProgressManager::SetIntVariable(key, value, type);
+            return GameContext::Current().Progress().SetIntVariable(key, value, type);
         };
     };
     const auto real = [](float value) -> Write {
         return [value](GuidEx key, ProgressEventType type) {
-            return ProgressManager::SetFloatVariable(key, value, type);
+            return GameContext::Current().Progress().SetFloatVariable(key, value, type);
         };
     };
     const auto guid = [](GuidEx value) -> Write {
         return [value](GuidEx key, ProgressEventType type) {
-            return ProgressManager::SetGuidVariable(key, value, type);
+            return GameContext::Current().Progress().SetGuidVariable(key, value, type);
         };
     };
     struct Step {
@@ -119,9 +120,9 @@ TEST_F(ProgressManagerTest, TypedWritesRaiseOnlyWhenTheSavedValueChanges) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ProgressManager::Reset();
+        GameContext::Current().Progress().Reset();
         mRun->progress.Clear();
-        ProgressManager::Initialize(mRun->progress);
+        GameContext::Current().Progress().Initialize(mRun->progress);
         mChanges.clear();
         Record();
         std::vector<Change> expected;
@@ -138,107 +139,107 @@ TEST_F(ProgressManagerTest, TypedWritesRaiseOnlyWhenTheSavedValueChanges) {
 }
 
 TEST_F(ProgressManagerTest, ReadsGiveSavedThenInMemoryValuesThenDefaults) {
-    EXPECT_FALSE(ProgressManager::GetBoolVariable(kA));
-    EXPECT_EQ(ProgressManager::GetIntVariable(kA), 0);
-    EXPECT_EQ(ProgressManager::GetGuidVariable(kA), GuidEx::Empty);
-    EXPECT_EQ(ProgressManager::GetGuidVariable(GuidEx::Empty), GuidEx::Empty);
+    EXPECT_FALSE(GameContext::Current().Progress().GetBoolVariable(kA));
+    EXPECT_EQ(GameContext::Current().Progress().GetIntVariable(kA), 0);
+    EXPECT_EQ(GameContext::Current().Progress().GetGuidVariable(kA), GuidEx::Empty);
+    EXPECT_EQ(GameContext::Current().Progress().GetGuidVariable(GuidEx::Empty), GuidEx::Empty);
 
-    ProgressManager::SetBoolVariable(kA, true, ProgressEventType::Normal);
-    ProgressManager::SetIntVariable(kB, 42, ProgressEventType::Normal, SaveType::Memory);
-    ProgressManager::SetGuidVariable(kC, kValue, ProgressEventType::Normal);
-    EXPECT_TRUE(ProgressManager::GetBoolVariable(kA));
-    EXPECT_EQ(ProgressManager::GetIntVariable(kB), 42);
-    EXPECT_EQ(ProgressManager::GetGuidVariable(kC), kValue);
+    GameContext::Current().Progress().SetBoolVariable(kA, true, ProgressEventType::Normal);
+    GameContext::Current().Progress().SetIntVariable(kB, 42, ProgressEventType::Normal, SaveType::Memory);
+    GameContext::Current().Progress().SetGuidVariable(kC, kValue, ProgressEventType::Normal);
+    EXPECT_TRUE(GameContext::Current().Progress().GetBoolVariable(kA));
+    EXPECT_EQ(GameContext::Current().Progress().GetIntVariable(kB), 42);
+    EXPECT_EQ(GameContext::Current().Progress().GetGuidVariable(kC), kValue);
 
     Restart();
-    EXPECT_TRUE(ProgressManager::GetBoolVariable(kA));
-    EXPECT_EQ(ProgressManager::GetIntVariable(kB), 0);
-    EXPECT_EQ(ProgressManager::GetGuidVariable(kC), kValue);
+    EXPECT_TRUE(GameContext::Current().Progress().GetBoolVariable(kA));
+    EXPECT_EQ(GameContext::Current().Progress().GetIntVariable(kB), 0);
+    EXPECT_EQ(GameContext::Current().Progress().GetGuidVariable(kC), kValue);
 }
 
 TEST_F(ProgressManagerTest, ForcedIntWriteRaisesOnceWithOrWithoutAChange) {
-    ProgressManager::SetIntVariable(kA, 3, ProgressEventType::Normal);
+    GameContext::Current().Progress().SetIntVariable(kA, 3, ProgressEventType::Normal);
     Record();
     EXPECT_FALSE(
-        ProgressManager::SetIntVariable(kA, 3, ProgressEventType::ReloadAll, SaveType::Storage, true));
+        GameContext::Current().Progress().SetIntVariable(kA, 3, ProgressEventType::ReloadAll, SaveType::Storage, true));
     EXPECT_EQ(mChanges, (std::vector<Change>{{kA, ProgressEventType::ReloadAll}}));
-    EXPECT_TRUE(ProgressManager::SetIntVariable(kA, 4, ProgressEventType::Normal, SaveType::Storage, true));
+    EXPECT_TRUE(GameContext::Current().Progress().SetIntVariable(kA, 4, ProgressEventType::Normal, SaveType::Storage, true));
     EXPECT_EQ(mChanges,
               (std::vector<Change>{{kA, ProgressEventType::ReloadAll}, {kA, ProgressEventType::Normal}}));
-    EXPECT_EQ(ProgressManager::GetIntVariable(kA), 4);
+    EXPECT_EQ(GameContext::Current().Progress().GetIntVariable(kA), 4);
 }
 
 TEST_F(ProgressManagerTest, MemoryWriteOverASavedValueChangesOnlyTheInMemorySet) {
-    ProgressManager::SetIntVariable(kA, 7, ProgressEventType::Normal);
-    ProgressManager::SetBoolVariable(kB, true, ProgressEventType::Normal);
+    GameContext::Current().Progress().SetIntVariable(kA, 7, ProgressEventType::Normal);
+    GameContext::Current().Progress().SetBoolVariable(kB, true, ProgressEventType::Normal);
     Record();
     std::filesystem::remove(File(kFile));
 
     // The in-memory set lacks the key, so even the saved value counts as a change there.
-    EXPECT_TRUE(ProgressManager::SetIntVariable(kA, 7, ProgressEventType::Normal, SaveType::Memory));
-    EXPECT_TRUE(ProgressManager::SetIntVariable(kA, 9, ProgressEventType::Normal, SaveType::Memory));
-    EXPECT_FALSE(ProgressManager::SetIntVariable(kA, 9, ProgressEventType::Normal, SaveType::Memory));
-    EXPECT_TRUE(ProgressManager::SetBoolVariable(kB, false, ProgressEventType::Normal, SaveType::Memory));
+    EXPECT_TRUE(GameContext::Current().Progress().SetIntVariable(kA, 7, ProgressEventType::Normal, SaveType::Memory));
+    EXPECT_TRUE(GameContext::Current().Progress().SetIntVariable(kA, 9, ProgressEventType::Normal, SaveType::Memory));
+    EXPECT_FALSE(GameContext::Current().Progress().SetIntVariable(kA, 9, ProgressEventType::Normal, SaveType::Memory));
+    EXPECT_TRUE(GameContext::Current().Progress().SetBoolVariable(kB, false, ProgressEventType::Normal, SaveType::Memory));
     EXPECT_EQ(mChanges, (std::vector<Change>{{kA, ProgressEventType::Normal},
                                              {kA, ProgressEventType::Normal},
                                              {kB, ProgressEventType::Normal}}));
-    EXPECT_EQ(ProgressManager::GetIntVariable(kA), 7);
-    EXPECT_TRUE(ProgressManager::GetBoolVariable(kB));
+    EXPECT_EQ(GameContext::Current().Progress().GetIntVariable(kA), 7);
+    EXPECT_TRUE(GameContext::Current().Progress().GetBoolVariable(kB));
     EXPECT_FALSE(Exists(kFile));
 
     // The saved set is still compared against the saved value alone.
-    EXPECT_FALSE(ProgressManager::SetIntVariable(kA, 7, ProgressEventType::Normal));
+    EXPECT_FALSE(GameContext::Current().Progress().SetIntVariable(kA, 7, ProgressEventType::Normal));
     EXPECT_FALSE(Exists(kFile));
 }
 
 TEST_F(ProgressManagerTest, NestedChangesReachEverySubscriberBeforeTheOuterRaiseGoesOn) {
     std::vector<std::string> calls;
-    ProgressManager::OnProgressChanged().Add([&](GuidEx key, ProgressEventType) {
+    GameContext::Current().Progress().OnProgressChanged().Add([&](GuidEx key, ProgressEventType) {
         calls.push_back(key == kA ? "first:a" : "first:b");
         if (key == kA) {
             // Stored and saved before any subscriber runs.
-            EXPECT_EQ(ProgressManager::GetIntVariable(kA), 1);
+            EXPECT_EQ(GameContext::Current().Progress().GetIntVariable(kA), 1);
             EXPECT_TRUE(Exists(kFile));
-            ProgressManager::SetIntVariable(kB, 2, ProgressEventType::Normal);
+            GameContext::Current().Progress().SetIntVariable(kB, 2, ProgressEventType::Normal);
         }
     });
-    ProgressManager::OnProgressChanged().Add(
+    GameContext::Current().Progress().OnProgressChanged().Add(
         [&](GuidEx key, ProgressEventType) { calls.push_back(key == kA ? "second:a" : "second:b"); });
 
     std::filesystem::remove(File(kFile));
-    EXPECT_TRUE(ProgressManager::SetIntVariable(kA, 1, ProgressEventType::Normal));
+    EXPECT_TRUE(GameContext::Current().Progress().SetIntVariable(kA, 1, ProgressEventType::Normal));
     EXPECT_EQ(calls, (std::vector<std::string>{"first:a", "first:b", "second:b", "second:a"}));
-    EXPECT_EQ(ProgressManager::GetIntVariable(kB), 2);
+    EXPECT_EQ(GameContext::Current().Progress().GetIntVariable(kB), 2);
 }
 
 TEST_F(ProgressManagerTest, SubscriberFailureLeavesTheWriteAfterTheValueWasSaved) {
     bool fail = true;
     int later = 0;
-    ProgressManager::OnProgressChanged().Add([&](GuidEx, ProgressEventType) {
+    GameContext::Current().Progress().OnProgressChanged().Add([&](GuidEx, ProgressEventType) {
         if (fail) throw std::runtime_error("subscriber failed");
     });
-    ProgressManager::OnProgressChanged().Add([&](GuidEx, ProgressEventType) { ++later; });
+    GameContext::Current().Progress().OnProgressChanged().Add([&](GuidEx, ProgressEventType) { ++later; });
 
-    EXPECT_THROW(ProgressManager::SetIntVariable(kA, 5, ProgressEventType::Normal), std::runtime_error);
+    EXPECT_THROW(GameContext::Current().Progress().SetIntVariable(kA, 5, ProgressEventType::Normal), std::runtime_error);
     EXPECT_EQ(later, 0);
     Restart();
-    EXPECT_EQ(ProgressManager::GetIntVariable(kA), 5);
+    EXPECT_EQ(GameContext::Current().Progress().GetIntVariable(kA), 5);
 
     // The event is whole again for the next change.
     fail = false;
-    EXPECT_TRUE(ProgressManager::SetIntVariable(kA, 6, ProgressEventType::Normal));
+    EXPECT_TRUE(GameContext::Current().Progress().SetIntVariable(kA, 6, ProgressEventType::Normal));
     EXPECT_EQ(later, 1);
 }
 
 TEST_F(ProgressManagerTest, AValueOfAnotherKindFailsAndRaisesNothing) {
-    ProgressManager::SetBoolVariable(kA, true, ProgressEventType::Normal);
+    GameContext::Current().Progress().SetBoolVariable(kA, true, ProgressEventType::Normal);
     Record();
-    EXPECT_THROW(ProgressManager::GetIntVariable(kA), Nodus::Variant::VariantConvertException);
-    EXPECT_THROW(ProgressManager::GetGuidVariable(kA), Nodus::Variant::VariantConvertException);
-    EXPECT_THROW(ProgressManager::SetIntVariable(kA, 1, ProgressEventType::Normal, SaveType::Storage, true),
+    EXPECT_THROW(GameContext::Current().Progress().GetIntVariable(kA), Nodus::Variant::VariantConvertException);
+    EXPECT_THROW(GameContext::Current().Progress().GetGuidVariable(kA), Nodus::Variant::VariantConvertException);
+    EXPECT_THROW(GameContext::Current().Progress().SetIntVariable(kA, 1, ProgressEventType::Normal, SaveType::Storage, true),
                  Nodus::Variant::VariantConvertException);
     EXPECT_TRUE(mChanges.empty());
-    EXPECT_TRUE(ProgressManager::GetBoolVariable(kA));
+    EXPECT_TRUE(GameContext::Current().Progress().GetBoolVariable(kA));
 }
 
 TEST_F(ProgressManagerTest, NamedWritesAreSavedNormalChangesOfTheirVariable) {
@@ -249,23 +250,23 @@ TEST_F(ProgressManagerTest, NamedWritesAreSavedNormalChangesOfTheirVariable) {
         Nodus::Param stored;
     };
     const Case cases[] = {
-        {"complete quest", [] { ProgressManager::CompleteQuest(kA); },
-         [] { return ProgressManager::IsQuestCompleted(kA); }, Nodus::Param(true)},
-        {"secret found", [] { ProgressManager::SecretFound(kA); },
-         [] { return ProgressManager::IsSecretFound(kA); }, Nodus::Param(true)},
-        {"story state", [] { ProgressManager::SetStoryState(kA, ProgressManager::CardState::Read); },
-         [] { return ProgressManager::GetStoryState(kA) == ProgressManager::CardState::Read; },
+        {"complete quest", [] { GameContext::Current().Progress().CompleteQuest(kA); },
+         [] { return GameContext::Current().Progress().IsQuestCompleted(kA); }, Nodus::Param(true)},
+        {"secret found", [] { GameContext::Current().Progress().SecretFound(kA); },
+         [] { return GameContext::Current().Progress().IsSecretFound(kA); }, Nodus::Param(true)},
+        {"story state", [] { GameContext::Current().Progress().SetStoryState(kA, ProgressManager::CardState::Read); },
+         [] { return GameContext::Current().Progress().GetStoryState(kA) == ProgressManager::CardState::Read; },
          Nodus::Param(std::int32_t{2})},
-        {"repair state", [] { ProgressManager::SetRepairState(kA, RepairState::Fix); },
-         [] { return ProgressManager::GetRepairState(kA) == RepairState::Fix; },
+        {"repair state", [] { GameContext::Current().Progress().SetRepairState(kA, RepairState::Fix); },
+         [] { return GameContext::Current().Progress().GetRepairState(kA) == RepairState::Fix; },
          Nodus::Param(std::int32_t{1})},
-        {"critique state", [] { ProgressManager::SetCritiqueState(kA, Critique::Ready); },
-         [] { return ProgressManager::GetCritiqueState(kA) == Critique::Ready; },
+        {"critique state", [] { GameContext::Current().Progress().SetCritiqueState(kA, Critique::Ready); },
+         [] { return GameContext::Current().Progress().GetCritiqueState(kA) == Critique::Ready; },
          Nodus::Param(std::int32_t{2})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ProgressManager::Reset();
+        GameContext::Current().Progress().Reset();
         mRun->progress.Clear();
         Restart();
         mChanges.clear();
@@ -282,53 +283,53 @@ TEST_F(ProgressManagerTest, NamedWritesAreSavedNormalChangesOfTheirVariable) {
             EXPECT_EQ(mRun->progress.GetIntVariable(kA), static_cast<std::int32_t>(c.stored));
     }
 
-    ProgressManager::CompleteQuest(kB);
+    GameContext::Current().Progress().CompleteQuest(kB);
     mChanges.clear();
-    ProgressManager::ResetQuest(kB);
-    EXPECT_FALSE(ProgressManager::IsQuestCompleted(kB));
+    GameContext::Current().Progress().ResetQuest(kB);
+    EXPECT_FALSE(GameContext::Current().Progress().IsQuestCompleted(kB));
     EXPECT_EQ(mChanges, (std::vector<Change>{{kB, ProgressEventType::Normal}}));
 }
 
 TEST_F(ProgressManagerTest, AchievementsAreAnnouncedFromInsideTheChangeThatEarnedThem) {
     // A rule in front of the other subscribers and a provider that notes what it reported.
     std::vector<std::string> calls;
-    ProgressManager::OnProgressChanged().Add([&](GuidEx key, ProgressEventType) {
+    GameContext::Current().Progress().OnProgressChanged().Add([&](GuidEx key, ProgressEventType) {
         calls.push_back("rule");
-        if (key == kA && ProgressManager::GetBoolVariable(kA))
-            ProgressManager::OnAchivementChanged().Raise(kA);
+        if (key == kA && GameContext::Current().Progress().GetBoolVariable(kA))
+            GameContext::Current().Progress().OnAchivementChanged().Raise(kA);
     });
-    ProgressManager::OnAchivementChanged().Add([&](GuidEx key) {
+    GameContext::Current().Progress().OnAchivementChanged().Add([&](GuidEx key) {
         calls.push_back(key == kA ? "provider:a" : "provider:?");
-        ProgressManager::SetIntVariable(kC, 1, ProgressEventType::Normal);
+        GameContext::Current().Progress().SetIntVariable(kC, 1, ProgressEventType::Normal);
     });
-    ProgressManager::OnProgressChanged().Add([&](GuidEx key, ProgressEventType) {
+    GameContext::Current().Progress().OnProgressChanged().Add([&](GuidEx key, ProgressEventType) {
         calls.push_back(key == kA ? "view:a" : key == kC ? "view:c" : "view:?");
     });
 
-    ProgressManager::CompleteQuest(kA);
+    GameContext::Current().Progress().CompleteQuest(kA);
     EXPECT_EQ(calls, (std::vector<std::string>{"rule", "provider:a", "rule", "view:c", "view:a"}));
     calls.clear();
-    ProgressManager::CompleteQuest(kA);
+    GameContext::Current().Progress().CompleteQuest(kA);
     EXPECT_TRUE(calls.empty());
 }
 
 TEST_F(ProgressManagerTest, ResetForgetsTheStoreAndTheSubscribers) {
     Record();
     int achievements = 0;
-    ProgressManager::OnAchivementChanged().Add([&](GuidEx) { ++achievements; });
-    ProgressManager::Reset();
+    GameContext::Current().Progress().OnAchivementChanged().Add([&](GuidEx) { ++achievements; });
+    GameContext::Current().Progress().Reset();
 
     const std::function<void()> operations[] = {
-        [] { ProgressManager::SetBoolVariable(kA, true, ProgressEventType::Normal); },
-        [] { ProgressManager::SetGuidVariable(kA, kOtherValue, ProgressEventType::Normal); },
-        [] { ProgressManager::GetIntVariable(kA); },
-        [] { ProgressManager::IsQuestCompleted(kA); },
+        [] { GameContext::Current().Progress().SetBoolVariable(kA, true, ProgressEventType::Normal); },
+        [] { GameContext::Current().Progress().SetGuidVariable(kA, kOtherValue, ProgressEventType::Normal); },
+        [] { GameContext::Current().Progress().GetIntVariable(kA); },
+        [] { GameContext::Current().Progress().IsQuestCompleted(kA); },
     };
     for (const auto& operation : operations) EXPECT_THROW(operation(), Nodus::InvalidOperationException);
 
-    ProgressManager::Initialize(mRun->progress);
-    EXPECT_TRUE(ProgressManager::SetBoolVariable(kA, true, ProgressEventType::Normal));
-    ProgressManager::OnAchivementChanged().Raise(kA);
+    GameContext::Current().Progress().Initialize(mRun->progress);
+    EXPECT_TRUE(GameContext::Current().Progress().SetBoolVariable(kA, true, ProgressEventType::Normal));
+    GameContext::Current().Progress().OnAchivementChanged().Raise(kA);
     EXPECT_TRUE(mChanges.empty());
     EXPECT_EQ(achievements, 0);
 }

@@ -1,4 +1,5 @@
 #include "support/ProgressRulesFixture.h"
+#include "game/core/GameContext.h"
 
 #include "game/core/CMDefinesProgress.h"
 #include "nodus/base/Exceptions.h"
@@ -14,7 +15,7 @@ namespace {
 
 using Nodus::GuidEx;
 namespace Progress = CMDefines::Progress;
-using Check = std::function<bool()>;
+using Check = bool (ProgressManager::*)();
 
 constexpr GuidEx kLevelA(0xa, 0, 0, 1);
 constexpr GuidEx kLevelB(0xb, 0, 0, 1);
@@ -31,10 +32,10 @@ constexpr GuidEx kSecret3(0x5e3, 0, 0, 1);
 class ProgressQuestsTest : public ProgressRulesTest {
 protected:
     void Complete(std::initializer_list<GuidEx> keys) {
-        for (const GuidEx& key : keys) ProgressManager::CompleteQuest(key);
+        for (const GuidEx& key : keys) GameContext::Current().Progress().CompleteQuest(key);
     }
     void Undo(const std::vector<GuidEx>& keys) {
-        for (const GuidEx& key : keys) ProgressManager::ResetQuest(key);
+        for (const GuidEx& key : keys) GameContext::Current().Progress().ResetQuest(key);
     }
 };
 
@@ -47,45 +48,45 @@ TEST_F(ProgressQuestsTest, FoundChecksHoldFromFindingUntilHandingOver) {
         GuidEx conveyed;
     };
     const Case cases[] = {
-        {"GumFound", ProgressManager::GumFound, Part1::Glue::GumFound, Part1::Glue::GumConveyed},
-        {"PvaFound", ProgressManager::PvaFound, Part1::Glue::PvaFound, Part1::Glue::PvaConveyed},
-        {"BlueDuctTapeFound", ProgressManager::BlueDuctTapeFound, Part1::Glue::BlueDuctTapeFound,
+        {"GumFound", &ProgressManager::GumFound, Part1::Glue::GumFound, Part1::Glue::GumConveyed},
+        {"PvaFound", &ProgressManager::PvaFound, Part1::Glue::PvaFound, Part1::Glue::PvaConveyed},
+        {"BlueDuctTapeFound", &ProgressManager::BlueDuctTapeFound, Part1::Glue::BlueDuctTapeFound,
          Part1::Glue::BlueDuctTapeConveyed},
-        {"TransistorFound", ProgressManager::TransistorFound, Part1::WeldingMachine::TransistorFound,
+        {"TransistorFound", &ProgressManager::TransistorFound, Part1::WeldingMachine::TransistorFound,
          Part1::WeldingMachine::TransistorConveyed},
-        {"CoolerFound", ProgressManager::CoolerFound, Part1::WeldingMachine::CoolerFound,
+        {"CoolerFound", &ProgressManager::CoolerFound, Part1::WeldingMachine::CoolerFound,
          Part1::WeldingMachine::CoolerConveyed},
-        {"ElectrodesFound", ProgressManager::ElectrodesFound, Part1::WeldingMachine::ElectrodesFound,
+        {"ElectrodesFound", &ProgressManager::ElectrodesFound, Part1::WeldingMachine::ElectrodesFound,
          Part1::WeldingMachine::ElectrodesConveyed},
-        {"ArgonFound", ProgressManager::ArgonFound, Part1::Gas::ArgonFound, Part1::Gas::ArgonConveyed},
-        {"OilerFound", ProgressManager::OilerFound, Events::OilerFound, Events::OilerConveyed},
-        {"RobotsAttacked", ProgressManager::RobotsAttacked, Events::AttackRobotsTalk,
+        {"ArgonFound", &ProgressManager::ArgonFound, Part1::Gas::ArgonFound, Part1::Gas::ArgonConveyed},
+        {"OilerFound", &ProgressManager::OilerFound, Events::OilerFound, Events::OilerConveyed},
+        {"RobotsAttacked", &ProgressManager::RobotsAttacked, Events::AttackRobotsTalk,
          Events::AttackRobotsTalked},
-        {"RedFuseInserted", ProgressManager::RedFuseInserted, Part2::Post::WiringCabinetRepairedR,
+        {"RedFuseInserted", &ProgressManager::RedFuseInserted, Part2::Post::WiringCabinetRepairedR,
          Part2::Post::WiringCabinetRepairedRConfirm},
-        {"GreenFuseInserted", ProgressManager::GreenFuseInserted, Part2::Post::WiringCabinetRepairedG,
+        {"GreenFuseInserted", &ProgressManager::GreenFuseInserted, Part2::Post::WiringCabinetRepairedG,
          Part2::Post::WiringCabinetRepairedGConfirm},
-        {"BlueFuseInserted", ProgressManager::BlueFuseInserted, Part2::Post::WiringCabinetRepairedB,
+        {"BlueFuseInserted", &ProgressManager::BlueFuseInserted, Part2::Post::WiringCabinetRepairedB,
          Part2::Post::WiringCabinetRepairedBConfirm},
-        {"DetailOfMaterializerFound (crucible)", ProgressManager::DetailOfMaterializerFound,
+        {"DetailOfMaterializerFound (crucible)", &ProgressManager::DetailOfMaterializerFound,
          Part2::Materializer::CrucibleFound, Part2::Materializer::CrucibleConveyed},
-        {"DetailOfMaterializerFound (stabilizer)", ProgressManager::DetailOfMaterializerFound,
+        {"DetailOfMaterializerFound (stabilizer)", &ProgressManager::DetailOfMaterializerFound,
          Part2::Materializer::StabilizerFound, Part2::Materializer::StabilizerConveyed},
-        {"DetailOfMaterializerFound (scheme)", ProgressManager::DetailOfMaterializerFound,
+        {"DetailOfMaterializerFound (scheme)", &ProgressManager::DetailOfMaterializerFound,
          Part2::Materializer::SchemeFound, Part2::Materializer::SchemeConveyed},
-        {"DetailOfMaterializerFound (splitter)", ProgressManager::DetailOfMaterializerFound,
+        {"DetailOfMaterializerFound (splitter)", &ProgressManager::DetailOfMaterializerFound,
          Part2::Materializer::SplitterFound, Part2::Materializer::SplitterConveyed},
     };
     Start();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_FALSE(c.check()) << "nothing done";
+        EXPECT_FALSE((GameContext::Current().Progress().*c.check)()) << "nothing done";
         Complete({c.conveyed});
-        EXPECT_FALSE(c.check()) << "handed over without being found";
+        EXPECT_FALSE((GameContext::Current().Progress().*c.check)()) << "handed over without being found";
         Complete({c.found});
-        EXPECT_FALSE(c.check()) << "found and handed over";
-        ProgressManager::ResetQuest(c.conveyed);
-        EXPECT_TRUE(c.check()) << "found";
+        EXPECT_FALSE((GameContext::Current().Progress().*c.check)()) << "found and handed over";
+        GameContext::Current().Progress().ResetQuest(c.conveyed);
+        EXPECT_TRUE((GameContext::Current().Progress().*c.check)()) << "found";
         Undo({c.found});
     }
 }
@@ -99,35 +100,35 @@ TEST_F(ProgressQuestsTest, CompletionChecksNeedEveryStep) {
     };
     const Case cases[] = {
         {"GlueCompleted",
-         ProgressManager::GlueCompleted,
+         &ProgressManager::GlueCompleted,
          {Part1::Glue::GumConveyed, Part1::Glue::PvaConveyed, Part1::Glue::BlueDuctTapeConveyed}},
         {"WeldingMachineCompleted",
-         ProgressManager::WeldingMachineCompleted,
+         &ProgressManager::WeldingMachineCompleted,
          {Part1::WeldingMachine::TransistorConveyed, Part1::WeldingMachine::CoolerConveyed,
           Part1::WeldingMachine::ElectrodesConveyed}},
-        {"GasCompleted", ProgressManager::GasCompleted, {Part1::Gas::ArgonConveyed}},
+        {"GasCompleted", &ProgressManager::GasCompleted, {Part1::Gas::ArgonConveyed}},
         {"MaterializerPartsFound",
-         ProgressManager::MaterializerPartsFound,
+         &ProgressManager::MaterializerPartsFound,
          {Part2::Materializer::CrucibleFound, Part2::Materializer::StabilizerFound,
           Part2::Materializer::SchemeFound, Part2::Materializer::SplitterFound}},
         {"MaterializerCompleted",
-         ProgressManager::MaterializerCompleted,
+         &ProgressManager::MaterializerCompleted,
          {Part2::Materializer::CrucibleConveyed, Part2::Materializer::StabilizerConveyed,
           Part2::Materializer::SchemeConveyed, Part2::Materializer::SplitterConveyed}},
         {"FusesCompleted",
-         ProgressManager::FusesCompleted,
+         &ProgressManager::FusesCompleted,
          {Part2::Post::WiringCabinetRepairedRConfirm, Part2::Post::WiringCabinetRepairedGConfirm,
           Part2::Post::WiringCabinetRepairedBConfirm}},
     };
     Start();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const GuidEx& step : c.steps) ProgressManager::CompleteQuest(step);
-        EXPECT_TRUE(c.check());
+        for (const GuidEx& step : c.steps) GameContext::Current().Progress().CompleteQuest(step);
+        EXPECT_TRUE((GameContext::Current().Progress().*c.check)());
         for (const GuidEx& missing : c.steps) {
-            ProgressManager::ResetQuest(missing);
-            EXPECT_FALSE(c.check()) << "one step missing: " << missing.ToString();
-            ProgressManager::CompleteQuest(missing);
+            GameContext::Current().Progress().ResetQuest(missing);
+            EXPECT_FALSE((GameContext::Current().Progress().*c.check)()) << "one step missing: " << missing.ToString();
+            GameContext::Current().Progress().CompleteQuest(missing);
         }
         Undo(c.steps);
     }
@@ -136,23 +137,23 @@ TEST_F(ProgressQuestsTest, CompletionChecksNeedEveryStep) {
               Part2::Materializer::SchemeFound, Part2::Materializer::SplitterFound,
               Part2::Materializer::CrucibleConveyed, Part2::Materializer::StabilizerConveyed,
               Part2::Materializer::SchemeConveyed, Part2::Materializer::SplitterConveyed});
-    EXPECT_FALSE(ProgressManager::DetailOfMaterializerFound());
+    EXPECT_FALSE(GameContext::Current().Progress().DetailOfMaterializerFound());
 }
 
 TEST_F(ProgressQuestsTest, CodeChipsAreAllFoundOnlyWhenNoneIsNotFound) {
     using namespace Progress::Part3::CodeDoor;
     const GuidEx chips[] = {CodeChip0, CodeChip1, CodeChip2, CodeChip3, CodeChip4};
     Start();
-    EXPECT_TRUE(ProgressManager::NotAllCodeChipsFound());
+    EXPECT_TRUE(GameContext::Current().Progress().NotAllCodeChipsFound());
     for (std::size_t i = 0; i < 5; ++i)
-        ProgressManager::SetStoryState(chips[i], i % 2 == 0 ? CardState::Collected : CardState::Read);
-    EXPECT_FALSE(ProgressManager::NotAllCodeChipsFound());
+        GameContext::Current().Progress().SetStoryState(chips[i], i % 2 == 0 ? CardState::Collected : CardState::Read);
+    EXPECT_FALSE(GameContext::Current().Progress().NotAllCodeChipsFound());
     for (const GuidEx& chip : chips) {
         SCOPED_TRACE(chip.ToString());
-        const CardState before = ProgressManager::GetStoryState(chip);
-        ProgressManager::SetStoryState(chip, CardState::NotFound);
-        EXPECT_TRUE(ProgressManager::NotAllCodeChipsFound());
-        ProgressManager::SetStoryState(chip, before);
+        const CardState before = GameContext::Current().Progress().GetStoryState(chip);
+        GameContext::Current().Progress().SetStoryState(chip, CardState::NotFound);
+        EXPECT_TRUE(GameContext::Current().Progress().NotAllCodeChipsFound());
+        GameContext::Current().Progress().SetStoryState(chip, before);
     }
 }
 
@@ -183,8 +184,8 @@ TEST_F(ProgressCardsTest, CardsCountOncePerPlayableOccurrence) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.card.ToString());
-        EXPECT_EQ(ProgressManager::IsStoryCard(c.card), c.story);
-        EXPECT_EQ(ProgressManager::IsCodeCard(c.card), c.code);
+        EXPECT_EQ(GameContext::Current().Progress().IsStoryCard(c.card), c.story);
+        EXPECT_EQ(GameContext::Current().Progress().IsCodeCard(c.card), c.code);
     }
 
     struct Step {
@@ -201,11 +202,11 @@ TEST_F(ProgressCardsTest, CardsCountOncePerPlayableOccurrence) {
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.card.ToString() + " " + std::to_string(static_cast<int>(s.state)));
-        ProgressManager::SetStoryState(s.card, s.state);
-        EXPECT_EQ(ProgressManager::IsCardRead(s.card), s.state == CardState::Read);
-        EXPECT_EQ(ProgressManager::GetCollectedStoriesCards(), s.collected);
-        EXPECT_EQ(ProgressManager::AreAllStoryCardsRead(), s.allStories);
-        EXPECT_EQ(ProgressManager::AreAllCodeCardsRead(), s.allCodes);
+        GameContext::Current().Progress().SetStoryState(s.card, s.state);
+        EXPECT_EQ(GameContext::Current().Progress().IsCardRead(s.card), s.state == CardState::Read);
+        EXPECT_EQ(GameContext::Current().Progress().GetCollectedStoriesCards(), s.collected);
+        EXPECT_EQ(GameContext::Current().Progress().AreAllStoryCardsRead(), s.allStories);
+        EXPECT_EQ(GameContext::Current().Progress().AreAllCodeCardsRead(), s.allCodes);
     }
 }
 
@@ -217,28 +218,28 @@ TEST_F(ProgressCardsTest, EachCardOperationBuildsItsCacheWhenCalledFirstAndKeeps
     };
     // With nothing read: an operation that reads an unbuilt cache would see no cards.
     const Case cases[] = {
-        {"IsStoryCard", [] { return ProgressManager::IsStoryCard(kStory2) ? 1 : 0; }, 1},
-        {"IsCodeCard", [] { return ProgressManager::IsCodeCard(kCode1) ? 1 : 0; }, 1},
-        {"AreAllStoryCardsRead", [] { return ProgressManager::AreAllStoryCardsRead() ? 1 : 0; }, 0},
-        {"AreAllCodeCardsRead", [] { return ProgressManager::AreAllCodeCardsRead() ? 1 : 0; }, 0},
+        {"IsStoryCard", [] { return GameContext::Current().Progress().IsStoryCard(kStory2) ? 1 : 0; }, 1},
+        {"IsCodeCard", [] { return GameContext::Current().Progress().IsCodeCard(kCode1) ? 1 : 0; }, 1},
+        {"AreAllStoryCardsRead", [] { return GameContext::Current().Progress().AreAllStoryCardsRead() ? 1 : 0; }, 0},
+        {"AreAllCodeCardsRead", [] { return GameContext::Current().Progress().AreAllCodeCardsRead() ? 1 : 0; }, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ProgressManager::Reset();
+        GameContext::Current().Progress().Reset();
         Start();
         EXPECT_EQ(c.operation(), c.expected);
     }
-    ProgressManager::SetStoryState(kStory1, CardState::Read);
-    ProgressManager::Reset();
+    GameContext::Current().Progress().SetStoryState(kStory1, CardState::Read);
+    GameContext::Current().Progress().Reset();
     Start();
-    EXPECT_EQ(ProgressManager::GetCollectedStoriesCards(), 2);
-    EXPECT_TRUE(ProgressManager::IsCodeCard(kCode1));
+    EXPECT_EQ(GameContext::Current().Progress().GetCollectedStoriesCards(), 2);
+    EXPECT_TRUE(GameContext::Current().Progress().IsCodeCard(kCode1));
 
     // The catalogue does not change during a run: cards added later are not seen.
     mLevels.Levels[0].StoryCards.push_back(kStory3);
     mLevels.Levels[0].CodeCards.push_back(kCode2);
-    EXPECT_FALSE(ProgressManager::IsStoryCard(kStory3));
-    EXPECT_FALSE(ProgressManager::IsCodeCard(kCode2));
+    EXPECT_FALSE(GameContext::Current().Progress().IsStoryCard(kStory3));
+    EXPECT_FALSE(GameContext::Current().Progress().IsCodeCard(kCode2));
 }
 
 TEST_F(ProgressQuestsTest, WithoutPlayableLevelsEveryTotalIsEmpty) {
@@ -247,14 +248,14 @@ TEST_F(ProgressQuestsTest, WithoutPlayableLevelsEveryTotalIsEmpty) {
     mLevels.Levels[0].AvailableLoot = 10;
     AddLevel("Example", kLevelB, TypeOfLevels::Game).CodeCards = {kCode1};
     Start();
-    EXPECT_TRUE(ProgressManager::AreAllStoryCardsRead());
-    EXPECT_TRUE(ProgressManager::AreAllCodeCardsRead());
-    EXPECT_EQ(ProgressManager::GetCollectedStoriesCards(), 0);
-    EXPECT_EQ(ProgressManager::GetAvailableLoot(), 0);
-    EXPECT_EQ(ProgressManager::GetAvailableSecrets(), 0);
-    EXPECT_FALSE(ProgressManager::IsLevelIncludedAndPlayable(kLevelA));
-    EXPECT_FALSE(ProgressManager::IsLevelIncludedAndPlayable(kLevelB));
-    EXPECT_FALSE(ProgressManager::IsLevelIncludedAndPlayable(kLevelC));
+    EXPECT_TRUE(GameContext::Current().Progress().AreAllStoryCardsRead());
+    EXPECT_TRUE(GameContext::Current().Progress().AreAllCodeCardsRead());
+    EXPECT_EQ(GameContext::Current().Progress().GetCollectedStoriesCards(), 0);
+    EXPECT_EQ(GameContext::Current().Progress().GetAvailableLoot(), 0);
+    EXPECT_EQ(GameContext::Current().Progress().GetAvailableSecrets(), 0);
+    EXPECT_FALSE(GameContext::Current().Progress().IsLevelIncludedAndPlayable(kLevelA));
+    EXPECT_FALSE(GameContext::Current().Progress().IsLevelIncludedAndPlayable(kLevelB));
+    EXPECT_FALSE(GameContext::Current().Progress().IsLevelIncludedAndPlayable(kLevelC));
 }
 
 TEST_F(ProgressQuestsTest, SecretsAndLootOnOfferAreCountedOnceOverPlayableLevels) {
@@ -267,23 +268,23 @@ TEST_F(ProgressQuestsTest, SecretsAndLootOnOfferAreCountedOnceOverPlayableLevels
     AddLevel("A02", kLevelC).AvailableLoot = 12;
     Start();
 
-    EXPECT_TRUE(ProgressManager::IsLevelIncludedAndPlayable(kLevelA));
-    EXPECT_EQ(ProgressManager::GetAvailableSecrets(), 2);
-    EXPECT_EQ(ProgressManager::GetAvailableLoot(), 42);
-    EXPECT_EQ(ProgressManager::GetAvailableLoot(kLevelB), 500) << "a level's own figure needs no flags";
-    EXPECT_EQ(ProgressManager::GetAvailableLoot(GuidEx(1, 2, 3, 4)), 0);
+    EXPECT_TRUE(GameContext::Current().Progress().IsLevelIncludedAndPlayable(kLevelA));
+    EXPECT_EQ(GameContext::Current().Progress().GetAvailableSecrets(), 2);
+    EXPECT_EQ(GameContext::Current().Progress().GetAvailableLoot(), 42);
+    EXPECT_EQ(GameContext::Current().Progress().GetAvailableLoot(kLevelB), 500) << "a level's own figure needs no flags";
+    EXPECT_EQ(GameContext::Current().Progress().GetAvailableLoot(GuidEx(1, 2, 3, 4)), 0);
 
-    EXPECT_EQ(ProgressManager::GetFoundSecrets(), 0);
-    ProgressManager::SecretFound(kSecret3);
-    ProgressManager::SecretFound(kSecret2);
-    EXPECT_EQ(ProgressManager::GetFoundSecrets(), 1);
+    EXPECT_EQ(GameContext::Current().Progress().GetFoundSecrets(), 0);
+    GameContext::Current().Progress().SecretFound(kSecret3);
+    GameContext::Current().Progress().SecretFound(kSecret2);
+    EXPECT_EQ(GameContext::Current().Progress().GetFoundSecrets(), 1);
 
     // The totals on offer keep their first value; found secrets are counted afresh.
     mLevels.Levels[2].Secrets = {kSecret3};
     mLevels.Levels[2].AvailableLoot = 100;
-    EXPECT_EQ(ProgressManager::GetAvailableSecrets(), 2);
-    EXPECT_EQ(ProgressManager::GetAvailableLoot(), 42);
-    EXPECT_EQ(ProgressManager::GetFoundSecrets(), 2);
+    EXPECT_EQ(GameContext::Current().Progress().GetAvailableSecrets(), 2);
+    EXPECT_EQ(GameContext::Current().Progress().GetAvailableLoot(), 42);
+    EXPECT_EQ(GameContext::Current().Progress().GetFoundSecrets(), 2);
 }
 
 TEST_F(ProgressQuestsTest, SpendableLootAndWhatARepairStillNeeds) {
@@ -316,25 +317,25 @@ TEST_F(ProgressQuestsTest, SpendableLootAndWhatARepairStillNeeds) {
         SCOPED_TRACE(std::to_string(c.lootA + c.lootB) + " collected, " + std::to_string(c.reducerPaid) +
                      "/" + std::to_string(c.pumpPaid) + " paid");
         SetRecords({Record(kLevelA, 0, 10.0f, c.lootA), Record(kLevelB, 0, 10.0f, c.lootB)});
-        ProgressManager::SetIntVariable(Part1::BigDoor::ReducerRepair, c.reducerPaid,
+        GameContext::Current().Progress().SetIntVariable(Part1::BigDoor::ReducerRepair, c.reducerPaid,
                                         ProgressEventType::Normal);
-        ProgressManager::SetIntVariable(Part3::Flooding::PumpRepair, c.pumpPaid, ProgressEventType::Normal);
-        EXPECT_EQ(ProgressManager::GetCollectedLoot(), c.lootA + c.lootB);
-        EXPECT_EQ(ProgressManager::GetCollectedLoot(kLevelB), c.lootB);
-        EXPECT_EQ(ProgressManager::GetSpentForRepair(Part1::BigDoor::ReducerRepair), c.reducerPaid);
-        EXPECT_EQ(ProgressManager::GetCurrentLoot(), c.current);
-        EXPECT_EQ(ProgressManager::GetTheRequiredRestToRepair(Part1::BigDoor::ReducerDefinitionId,
+        GameContext::Current().Progress().SetIntVariable(Part3::Flooding::PumpRepair, c.pumpPaid, ProgressEventType::Normal);
+        EXPECT_EQ(GameContext::Current().Progress().GetCollectedLoot(), c.lootA + c.lootB);
+        EXPECT_EQ(GameContext::Current().Progress().GetCollectedLoot(kLevelB), c.lootB);
+        EXPECT_EQ(GameContext::Current().Progress().GetSpentForRepair(Part1::BigDoor::ReducerRepair), c.reducerPaid);
+        EXPECT_EQ(GameContext::Current().Progress().GetCurrentLoot(), c.current);
+        EXPECT_EQ(GameContext::Current().Progress().GetTheRequiredRestToRepair(Part1::BigDoor::ReducerDefinitionId,
                                                               Part1::BigDoor::ReducerRepair),
                   c.reducerNeeds);
-        EXPECT_EQ(ProgressManager::GetTheRequiredRestToRepair(Part3::Flooding::PumpDefinitionId,
+        EXPECT_EQ(GameContext::Current().Progress().GetTheRequiredRestToRepair(Part3::Flooding::PumpDefinitionId,
                                                               Part3::Flooding::PumpRepair),
                   c.pumpNeeds);
     }
-    EXPECT_EQ(ProgressManager::GetCollectedLoot(GuidEx(1, 2, 3, 4)), 0);
+    EXPECT_EQ(GameContext::Current().Progress().GetCollectedLoot(GuidEx(1, 2, 3, 4)), 0);
 
     const GuidEx unknown(0xbad, 0, 0, 0);
     try {
-        ProgressManager::GetTheRequiredRestToRepair(unknown, Part1::BigDoor::ReducerRepair);
+        GameContext::Current().Progress().GetTheRequiredRestToRepair(unknown, Part1::BigDoor::ReducerRepair);
         ADD_FAILURE() << "an unknown repair was priced";
     } catch (const Nodus::Exception& e) {
         EXPECT_EQ(std::string(e.what()), "Id not found: " + unknown.ToString() + ".");
@@ -346,21 +347,21 @@ TEST_F(ProgressQuestsTest, BestTimeOfAllLevelsWaitsForEveryPlayableLevel) {
     AddLevel("A02", kLevelB);
     AddLevel("Workshop", kLevelC, TypeOfLevels::Included | TypeOfLevels::Hub);
     Start();
-    EXPECT_EQ(ProgressManager::GetBestAnyTime(), std::nullopt);
-    EXPECT_EQ(ProgressManager::GetBestAllTime(), std::nullopt);
+    EXPECT_EQ(GameContext::Current().Progress().GetBestAnyTime(), std::nullopt);
+    EXPECT_EQ(GameContext::Current().Progress().GetBestAllTime(), std::nullopt);
 
     Pass(kLevelA, 10.0f);
     Die(kLevelA);
-    EXPECT_EQ(ProgressManager::GetBestAnyTime(), 10.0f);
-    EXPECT_EQ(ProgressManager::GetBestAllTime(), std::nullopt) << "A02 was never entered";
-    EXPECT_EQ(ProgressManager::GetNumberOfDeaths(), 1);
+    EXPECT_EQ(GameContext::Current().Progress().GetBestAnyTime(), 10.0f);
+    EXPECT_EQ(GameContext::Current().Progress().GetBestAllTime(), std::nullopt) << "A02 was never entered";
+    EXPECT_EQ(GameContext::Current().Progress().GetNumberOfDeaths(), 1);
 
     // A record without a best time is enough; the hub never has one.
     Die(kLevelB);
-    EXPECT_EQ(ProgressManager::GetBestAllTime(), 10.0f);
+    EXPECT_EQ(GameContext::Current().Progress().GetBestAllTime(), 10.0f);
     Pass(kLevelB, 5.5f);
-    EXPECT_EQ(ProgressManager::GetBestAllTime(), 15.5f);
-    EXPECT_EQ(ProgressManager::GetNumberOfDeaths(), 2);
+    EXPECT_EQ(GameContext::Current().Progress().GetBestAllTime(), 15.5f);
+    EXPECT_EQ(GameContext::Current().Progress().GetNumberOfDeaths(), 2);
 }
 
 TEST_F(ProgressQuestsTest, TheCodeIsMadeOnceWithADifferentStartingNumber) {
@@ -368,10 +369,10 @@ TEST_F(ProgressQuestsTest, TheCodeIsMadeOnceWithADifferentStartingNumber) {
     Start();
     Record();
     // The first two draws of this seed are equal: the starting number has to be drawn again.
-    ProgressManager::SeedRandom(89097);
-    const std::int32_t combination = ProgressManager::GetCodeCombination();
+    GameContext::Current().Progress().SeedRandom(89097);
+    const std::int32_t combination = GameContext::Current().Progress().GetCodeCombination();
     EXPECT_EQ(mChanges, (std::vector<GuidEx>{CodeGenerated, CodeCombination, UserCodeCombination}));
-    const std::int32_t user = ProgressManager::GetUserCodeCombination();
+    const std::int32_t user = GameContext::Current().Progress().GetUserCodeCombination();
     EXPECT_NE(combination, user);
     for (const std::int32_t value : {combination, user}) {
         EXPECT_GE(value, 0);
@@ -379,16 +380,16 @@ TEST_F(ProgressQuestsTest, TheCodeIsMadeOnceWithADifferentStartingNumber) {
     }
 
     ClearRecorded();
-    ProgressManager::SeedRandom(1);
-    EXPECT_EQ(ProgressManager::GetCodeCombination(), combination);
-    EXPECT_EQ(ProgressManager::GetUserCodeCombination(), user);
+    GameContext::Current().Progress().SeedRandom(1);
+    EXPECT_EQ(GameContext::Current().Progress().GetCodeCombination(), combination);
+    EXPECT_EQ(GameContext::Current().Progress().GetUserCodeCombination(), user);
     EXPECT_TRUE(mChanges.empty());
 
     // Both numbers are saved.
-    ProgressManager::Reset();
+    GameContext::Current().Progress().Reset();
     Start();
-    EXPECT_EQ(ProgressManager::GetCodeCombination(), combination);
-    EXPECT_EQ(ProgressManager::GetUserCodeCombination(), user);
+    EXPECT_EQ(GameContext::Current().Progress().GetCodeCombination(), combination);
+    EXPECT_EQ(GameContext::Current().Progress().GetUserCodeCombination(), user);
 }
 
 TEST_F(ProgressQuestsTest, CodesDrawnWithTheSameSeedAreTheSame) {
@@ -396,10 +397,10 @@ TEST_F(ProgressQuestsTest, CodesDrawnWithTheSameSeedAreTheSame) {
     Start();
     std::vector<std::int32_t> codes;
     for (int run = 0; run < 2; ++run) {
-        ProgressManager::SeedRandom(7);
-        ProgressManager::ResetQuest(CodeGenerated);
-        codes.push_back(ProgressManager::GetCodeCombination());
-        codes.push_back(ProgressManager::GetUserCodeCombination());
+        GameContext::Current().Progress().SeedRandom(7);
+        GameContext::Current().Progress().ResetQuest(CodeGenerated);
+        codes.push_back(GameContext::Current().Progress().GetCodeCombination());
+        codes.push_back(GameContext::Current().Progress().GetUserCodeCombination());
     }
     EXPECT_EQ(codes[0], codes[2]);
     EXPECT_EQ(codes[1], codes[3]);
@@ -408,7 +409,7 @@ TEST_F(ProgressQuestsTest, CodesDrawnWithTheSameSeedAreTheSame) {
 TEST_F(ProgressQuestsTest, CodeDigitsCountFromTheUnits) {
     using namespace Progress::Part3::CodeDoor;
     Start();
-    ProgressManager::CompleteQuest(CodeGenerated);
+    GameContext::Current().Progress().CompleteQuest(CodeGenerated);
     struct Case {
         std::int32_t combination;
         std::int32_t digit;
@@ -433,10 +434,10 @@ TEST_F(ProgressQuestsTest, CodeDigitsCountFromTheUnits) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.combination) + " digit " + std::to_string(c.digit));
-        ProgressManager::SetIntVariable(CodeCombination, c.combination, ProgressEventType::Normal);
-        EXPECT_EQ(ProgressManager::GetCodeDigitValue(c.digit), c.value);
+        GameContext::Current().Progress().SetIntVariable(CodeCombination, c.combination, ProgressEventType::Normal);
+        EXPECT_EQ(GameContext::Current().Progress().GetCodeDigitValue(c.digit), c.value);
     }
-    EXPECT_THROW(ProgressManager::GetCodeDigitValue(-1), Nodus::ArgumentOutOfRangeException);
+    EXPECT_THROW(GameContext::Current().Progress().GetCodeDigitValue(-1), Nodus::ArgumentOutOfRangeException);
 }
 
 } // namespace

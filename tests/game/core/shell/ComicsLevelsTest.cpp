@@ -1,4 +1,5 @@
 #include "support/ShellFixture.h"
+#include "game/core/GameContext.h"
 
 #include "game/core/CMDefinesProgress.h"
 #include "game/core/camera/CameraController.h"
@@ -36,6 +37,7 @@ namespace {
 namespace Progress = Core::CMDefines::Progress;
 using Core::Input::InputAction;
 using Core::ProgressManager;
+using Core::GameContext;
 using Core::UI::UIComicsStoryPanel;
 using Nodus::GuidEx;
 
@@ -165,7 +167,7 @@ TEST_F(ComicsLevelsTest, TheIntroSlidesCompleteTheirQuestAndOpenTheFirstIntroLev
     std::vector<int> shown;
     Story().OnSlideShow.Add([&](int index) { shown.push_back(index); });
     for (int i = 0; i < 3; ++i) {
-        EXPECT_FALSE(ProgressManager::IsQuestCompleted(Progress::IntroComics::Complete));
+        EXPECT_FALSE(GameContext::Current().Progress().IsQuestCompleted(Progress::IntroComics::Complete));
         RunFor(1.1f);
         Story().SwitchToNextSlide();
     }
@@ -174,7 +176,7 @@ TEST_F(ComicsLevelsTest, TheIntroSlidesCompleteTheirQuestAndOpenTheFirstIntroLev
         return level != nullptr && level->IsAwake() && level->SceneName() == "IntroLevel1";
     }));
     EXPECT_EQ(shown, (std::vector<int>{1, 2}));
-    EXPECT_TRUE(ProgressManager::IsQuestCompleted(Progress::IntroComics::Complete));
+    EXPECT_TRUE(GameContext::Current().Progress().IsQuestCompleted(Progress::IntroComics::Complete));
     EXPECT_EQ(ExceptionsText(), "");
 }
 
@@ -187,9 +189,9 @@ TEST_F(ComicsLevelsTest, TheEndSlidesAwardOnTheirSlidesAndRestartTheStory) {
         bool Viewed;
     };
     const auto seen = [] {
-        return Seen{ProgressManager::IsQuestCompleted(Progress::Achievements::Samurai),
-                    ProgressManager::IsQuestCompleted(Progress::Achievements::Master),
-                    ProgressManager::IsQuestCompleted(Progress::Part3::ComputingNode::ComicsViewed)};
+        return Seen{GameContext::Current().Progress().IsQuestCompleted(Progress::Achievements::Samurai),
+                    GameContext::Current().Progress().IsQuestCompleted(Progress::Achievements::Master),
+                    GameContext::Current().Progress().IsQuestCompleted(Progress::Part3::ComputingNode::ComicsViewed)};
     };
     EXPECT_FALSE(seen().Samurai);
     EXPECT_FALSE(seen().Master);
@@ -227,7 +229,7 @@ TEST_F(ComicsLevelsTest, TheEndSlidesAwardOnTheirSlidesAndRestartTheStory) {
 
 TEST_F(ComicsLevelsTest, ALaterVisitShowsTheLastSlideAtOnce) {
     StartApplication();
-    ProgressManager::CompleteQuest(Progress::Part3::ComputingNode::ComicsViewed);
+    GameContext::Current().Progress().CompleteQuest(Progress::Part3::ComputingNode::ComicsViewed);
     Host::Task<void> load = ApplicationController::Instance()->LoadLevel(Progress::Part3::EndComicsLevelId);
     ASSERT_TRUE(Finish(load));
     auto& story = dynamic_cast<Core::UI::UIEndComicsStoryPanel&>(Story());
@@ -236,7 +238,7 @@ TEST_F(ComicsLevelsTest, ALaterVisitShowsTheLastSlideAtOnce) {
     EXPECT_FALSE(story.ScreenBtn->sceneObject().activeSelf());
     EXPECT_FALSE(story.WaitForUserActivityBtn->sceneObject().activeSelf());
     EXPECT_EQ(story.Selected(), story.RateUsBtn);
-    EXPECT_FALSE(ProgressManager::IsQuestCompleted(Progress::Achievements::Samurai)) << "only viewing awards it";
+    EXPECT_FALSE(GameContext::Current().Progress().IsQuestCompleted(Progress::Achievements::Samurai)) << "only viewing awards it";
     Click(story.RateUsBtn);
     EXPECT_EQ(Interface().Top(), Interface().CommonPart->RateUsPanel);
 }
@@ -261,10 +263,10 @@ TEST_F(ComicsLevelsTest, TheEndSlidesShowTheTotalsAndTheFirstOfTiedLevels) {
     ASSERT_TRUE(Finish(load));
     auto& story = dynamic_cast<Core::UI::UIEndComicsStoryPanel&>(Story());
     EXPECT_EQ(story.ElapsedTime->text, "indefinite");
-    EXPECT_EQ(story.NumberOfDeaths->text, std::to_string(ProgressManager::GetNumberOfDeaths()));
-    EXPECT_EQ(ProgressManager::GetNumberOfDeaths(), 18);
-    EXPECT_EQ(story.LootFound->text, fmt::format("0/{}", ProgressManager::GetAvailableLoot()));
-    EXPECT_EQ(story.SecretsFound->text, fmt::format("0/{}", ProgressManager::GetAvailableSecrets()));
+    EXPECT_EQ(story.NumberOfDeaths->text, std::to_string(GameContext::Current().Progress().GetNumberOfDeaths()));
+    EXPECT_EQ(GameContext::Current().Progress().GetNumberOfDeaths(), 18);
+    EXPECT_EQ(story.LootFound->text, fmt::format("0/{}", GameContext::Current().Progress().GetAvailableLoot()));
+    EXPECT_EQ(story.SecretsFound->text, fmt::format("0/{}", GameContext::Current().Progress().GetAvailableSecrets()));
     // The hazard room left without a death is the easiest; of the two tied at two deaths neither is.
     EXPECT_EQ(story.ElementaryLevel->Id, GuidEx("54e592a257865e16af7122e26c225003"));
     EXPECT_EQ(story.HardestLevel->Id, heroRoom);

@@ -1,4 +1,5 @@
 #include "game/core/ui/comics/UIEndComicsStoryPanel.h"
+#include "game/core/GameContext.h"
 
 #include "game/common/classes/ClassTable.h"
 #include "game/core/ApplicationController.h"
@@ -64,13 +65,13 @@ void UIEndComicsStoryPanel::OnCreated() {
 
 void UIEndComicsStoryPanel::Show(Host::Object* sender) {
     UIComicsStoryPanel::Show(sender);
-    if (ElapsedTime != nullptr) ElapsedTime->text = ElapsedTimeText(ProgressManager::GetBestAnyTime());
+    if (ElapsedTime != nullptr) ElapsedTime->text = ElapsedTimeText(GameContext::Current().Progress().GetBestAnyTime());
     if (LootFound != nullptr)
-        LootFound->text = fmt::format("{}/{}", ProgressManager::GetCollectedLoot(), ProgressManager::GetAvailableLoot());
+        LootFound->text = fmt::format("{}/{}", GameContext::Current().Progress().GetCollectedLoot(), GameContext::Current().Progress().GetAvailableLoot());
     if (SecretsFound != nullptr)
         SecretsFound->text =
-            fmt::format("{}/{}", ProgressManager::GetFoundSecrets(), ProgressManager::GetAvailableSecrets());
-    if (NumberOfDeaths != nullptr) NumberOfDeaths->text = fmt::format("{}", ProgressManager::GetNumberOfDeaths());
+            fmt::format("{}/{}", GameContext::Current().Progress().GetFoundSecrets(), GameContext::Current().Progress().GetAvailableSecrets());
+    if (NumberOfDeaths != nullptr) NumberOfDeaths->text = fmt::format("{}", GameContext::Current().Progress().GetNumberOfDeaths());
     FillLevels();
 }
 
@@ -115,9 +116,9 @@ void UIEndComicsStoryPanel::OnShowNewSlide(int index) {
     if (application == nullptr || application->GooglePlay() == nullptr) return;
     // Reported in the background; its outcome is the provider's to log.
     Host::Task<void> report = Services::GooglePlayProvider::ShowLeaderBoardV25(
-        Milliseconds(ProgressManager::GetBestAnyTime()), Milliseconds(ProgressManager::GetBestAllTime()),
-        ProgressManager::GetNumberOfDeaths(), ProgressManager::GetCollectedLoot(),
-        ProgressManager::GetCollectedStoriesCards());
+        Milliseconds(GameContext::Current().Progress().GetBestAnyTime()), Milliseconds(GameContext::Current().Progress().GetBestAllTime()),
+        GameContext::Current().Progress().GetNumberOfDeaths(), GameContext::Current().Progress().GetCollectedLoot(),
+        GameContext::Current().Progress().GetCollectedStoriesCards());
 }
 
 void UIEndComicsStoryPanel::InnerShowLastSlide() {

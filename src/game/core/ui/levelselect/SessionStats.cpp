@@ -1,4 +1,5 @@
 #include "game/core/ui/levelselect/SessionStats.h"
+#include "game/core/GameContext.h"
 
 #include "game/core/progress/ProgressManager.h"
 #include "game/core/storage/UserLevelInfo.h"
@@ -49,10 +50,10 @@ void SessionStats::CalculateAchievements(const LevelStatsInfo& levelInfo) {
         return;
     }
     for (const Nodus::GuidEx& quest : levelInfo.QuestItems)
-        if (ProgressManager::IsQuestCompleted(quest)) ++mNumOfCollectedUniqueItems;
+        if (GameContext::Current().Progress().IsQuestCompleted(quest)) ++mNumOfCollectedUniqueItems;
     for (const auto* cards : {&levelInfo.StoryCards, &levelInfo.CodeCards})
         for (const Nodus::GuidEx& card : *cards)
-            if (ProgressManager::GetStoryState(card) != ProgressManager::CardState::NotFound)
+            if (GameContext::Current().Progress().GetStoryState(card) != ProgressManager::CardState::NotFound)
                 ++mNumOfCollectedUniqueItems;
     AllUniqueItemsFoundAchievement = static_cast<std::size_t>(mNumOfCollectedUniqueItems) == listed
                                          ? AllUniqueItemsFoundAchievement::AllFound

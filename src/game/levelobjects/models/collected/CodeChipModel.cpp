@@ -1,4 +1,5 @@
 #include "game/levelobjects/models/collected/CodeChipModel.h"
+#include "game/core/GameContext.h"
 
 #include "game/common/classes/ClassTable.h"
 #include "game/core/definitions/DefinitionFieldTraits.h"
@@ -10,7 +11,7 @@ namespace Assets::Scripts::LevelObjects::Models::Collected {
 
 void CodeChipModel::OnManagedEnable() {
     CollectibleModel::OnManagedEnable();
-    if (Core::ProgressManager::GetStoryState(mId) != Core::CardState::NotFound) World()->DestroyObject(this);
+    if (Game().Progress().GetStoryState(mId) != Core::CardState::NotFound) World()->DestroyObject(this);
 }
 
 void CodeChipModel::Declare(ClassTable& table) {

@@ -1,4 +1,5 @@
 #include "game/levelobjects/models/collected/StoryChipModel.h"
+#include "game/core/GameContext.h"
 
 #include "game/common/classes/ClassTable.h"
 #include "game/core/definitions/DefinitionFieldTraits.h"
@@ -24,7 +25,7 @@ void StoryChipModel::OnHighHidePort() {
 
 void StoryChipModel::OnManagedEnable() {
     CollectibleModel::OnManagedEnable();
-    if (Core::ProgressManager::GetStoryState(mId) != Core::CardState::NotFound) World()->DestroyObject(this);
+    if (Game().Progress().GetStoryState(mId) != Core::CardState::NotFound) World()->DestroyObject(this);
 }
 
 void StoryChipModel::Declare(ClassTable& table) {

@@ -1,4 +1,5 @@
 #include "game/levelobjects/models/common/Model.h"
+#include "game/core/GameContext.h"
 
 #include "game/common/classes/ClassTable.h"
 #include "game/core/gameplay/Level.h"
@@ -21,17 +22,26 @@ Core::Gameplay::LevelWorld& WorldOf(Core::Gameplay::LevelWorld* world) {
 
 } // namespace
 
-std::int32_t& Model::NameCounter() {
-    static std::int32_t counter = 0;
-    return counter;
-}
+namespace {
 
-void Model::ResetNameCounter() {
-    NameCounter() = 0;
+struct NameCounterPart {
+    std::int32_t Value = 0;
+};
+
+} // namespace
+
+std::int32_t& Model::NameCounter() const {
+    // An object named before it is registered counts in the thread's current game.
+    Core::GameContext& game = World() != nullptr ? World()->Game() : Core::GameContext::Current();
+    return game.Part<NameCounterPart>().Value;
 }
 
 Core::Gameplay::LevelWorld* Model::World() const {
     return mLevel != nullptr ? &mLevel->World() : nullptr;
+}
+
+Core::GameContext& Model::Game() const {
+    return WorldOf(World()).Game();
 }
 
 void Model::Register(Core::Gameplay::Level* level) {

@@ -11,6 +11,10 @@
 #include <string>
 #include "game/common/classes/ClassTableFwd.h"
 
+namespace Assets::Scripts::Core {
+class GameContext;
+}
+
 namespace Assets::Scripts::LevelObjects::Models::Common {
 
 // Base of every level object: the link to its level, its name and type, and its places in the level's
@@ -26,6 +30,8 @@ public:
     // The per-step machinery of the object's level: what an object that only steps, signals, makes and
     // destroys needs of it. None before the object is registered.
     Core::Gameplay::LevelWorld* World() const;
+    // The game the object's level plays in; NullReferenceException before the object is registered.
+    Core::GameContext& Game() const;
     void Register(Core::Gameplay::Level* level) override;
     Model* GetModel() final { return this; }
     const std::string& GetObjectName() const final;
@@ -51,15 +57,13 @@ public:
 
     std::string ToString() const override { return GetObjectName(); }
 
-    // The counter behind GetObjectName runs across levels for the whole process.
-    static void ResetNameCounter();
 
     static void Declare(ClassTable& table);
 
 private:
     friend class Core::Gameplay::LevelWorld;
 
-    static std::int32_t& NameCounter();
+    std::int32_t& NameCounter() const;
 
     Core::Gameplay::Level* mLevel = nullptr;
     mutable std::string mName;

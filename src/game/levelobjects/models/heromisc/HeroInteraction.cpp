@@ -1,4 +1,5 @@
 #include "game/levelobjects/models/heromisc/HeroInteraction.h"
+#include "game/core/GameContext.h"
 
 #include "game/common/classes/ClassTable.h"
 #include "game/core/gameplay/Level.h"
@@ -335,10 +336,10 @@ void HeroInteraction::StartRepair(Interactive::RepairModel& repair) {
         return;
     }
     const Nodus::GuidEx spentKey = repair.GetRepairName();
-    const std::int32_t spent = Core::ProgressManager::GetIntVariable(spentKey);
+    const std::int32_t spent = Model->Game().Progress().GetIntVariable(spentKey);
     const std::int32_t rest = repair.GetRepairCost() - spent;
     if (rest <= currency->AvailableCount()) {
-        Core::ProgressManager::SetIntVariable(spentKey, spent + rest, Core::ProgressEventType::Normal,
+        Model->Game().Progress().SetIntVariable(spentKey, spent + rest, Core::ProgressEventType::Normal,
                                               Core::Storage::SaveType::Storage, true);
         return;
     }
@@ -352,12 +353,12 @@ void HeroInteraction::StartRepair(Interactive::RepairModel& repair) {
                               EquipmentInventoryItem* loot = FirstItem<EquipmentInventoryItem>(*owner);
                               if (loot == nullptr) return;
                               const Nodus::GuidEx key = machine->GetRepairName();
-                              const std::int32_t paid = Core::ProgressManager::GetIntVariable(key);
+                              const std::int32_t paid = owner->Game().Progress().GetIntVariable(key);
                               const std::int32_t left = machine->GetRepairCost() - paid;
                               const std::int32_t spend = std::min(loot->AvailableCount(), left);
                               if (spend <= 0) return;
                               loot->DecreaseCount(spend);
-                              Core::ProgressManager::SetIntVariable(key, paid + spend,
+                              owner->Game().Progress().SetIntVariable(key, paid + spend,
                                                                     Core::ProgressEventType::Normal);
                           }));
 }
@@ -412,7 +413,7 @@ Host::Routine HeroInteraction::Talk(Interactive::TalkWithNpcModel* talk) {
     if (Interactive::TalkWithNpcModel* point = target.get(); point != nullptr && point->DialogProcess.first) {
         const Nodus::GuidEx quest = point->DialogProcess.second;
         co_await point->DialogProcess.first();
-        if (quest != Nodus::GuidEx::Empty) Core::ProgressManager::CompleteQuest(quest);
+        if (quest != Nodus::GuidEx::Empty) Model->Game().Progress().CompleteQuest(quest);
     }
     Announce(nullptr, HeroInteractionType::None);
     SetEnd();

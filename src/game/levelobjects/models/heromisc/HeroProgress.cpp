@@ -1,4 +1,6 @@
 #include "game/levelobjects/models/heromisc/HeroProgress.h"
+#include "game/core/GameContext.h"
+#include "nodus/base/Exceptions.h"
 
 #include "game/common/classes/ClassTable.h"
 #include "game/core/CMDefinesProgress.h"
@@ -89,9 +91,14 @@ const Core::CodeChipsItemsDefines* CodeCards(const HeroModel& hero) {
 
 } // namespace
 
+Core::ProgressManager& HeroProgress::GameProgress() const {
+    if (Model == nullptr) throw Nodus::NullReferenceException();
+    return Model->Game().Progress();
+}
+
 void HeroProgress::OnManagedEnable() {
     const Host::Ref<HeroProgress> self(this);
-    mProgressToken = ProgressManager::OnProgressChanged().Add([self](GuidEx key, Core::ProgressEventType type) {
+    mProgressToken = GameProgress().OnProgressChanged().Add([self](GuidEx key, Core::ProgressEventType type) {
         if (HeroProgress* part = self.get()) part->OnProgressChanged(key, type);
     });
     if (Model != nullptr && Model->InteractionPart != nullptr) {
@@ -102,7 +109,7 @@ void HeroProgress::OnManagedEnable() {
 }
 
 void HeroProgress::OnManagedDisable() {
-    ProgressManager::OnProgressChanged().Remove(mProgressToken);
+    GameProgress().OnProgressChanged().Remove(mProgressToken);
     if (HeroInteraction* interaction = mSubscribedInteraction.get()) interaction->OnWentIn.Remove(mWentInToken);
     mSubscribedInteraction.reset();
     mProgressToken = mWentInToken = 0;
@@ -119,7 +126,7 @@ void HeroProgress::OnProgressChanged(GuidEx key, Core::ProgressEventType) {
     UpdateHeadItem(key);
     if (InHub()) {
         for (const QuestPair& pair : HubPairsFirst) CheckPair(key, pair.Carried, pair.GivenAway, pair.IsKey);
-        if (const Core::StoriesItemsDefines* stories = Core::StoriesItemsDefines::TryInstance())
+        if (const Core::StoriesItemsDefines* stories = Model->Game().Stories())
             for (const auto& card : stories->Items) CheckCard(key, card.Id, true);
         if (const Core::CodeChipsItemsDefines* codes = CodeCards(*Model))
             for (const auto& card : codes->Items) CheckCard(key, card.Id, false);
@@ -128,13 +135,13 @@ void HeroProgress::OnProgressChanged(GuidEx key, Core::ProgressEventType) {
         for (const QuestPair& pair : HubPairsSecond) CheckPair(key, pair.Carried, pair.GivenAway, pair.IsKey);
     }
     for (const QuestPair& pair : FusePairs) CheckPair(key, pair.Carried, pair.GivenAway, pair.IsKey);
-    if (IsSecret(key)) Model->SecretFoundStateChanged(key, ProgressManager::IsSecretFound(key));
+    if (IsSecret(key)) Model->SecretFoundStateChanged(key, GameProgress().IsSecretFound(key));
 }
 
 void HeroProgress::UpdateTool(const GuidEx& key) {
     if (key != Progress::Loot::FermaGun && key != GuidEx::Empty) return;
     FermaGunInventoryItem* tool = FirstOf<FermaGunInventoryItem>(*Model);
-    if (ProgressManager::GetBoolVariable(Progress::Loot::FermaGun)) {
+    if (GameProgress().GetBoolVariable(Progress::Loot::FermaGun)) {
         if (tool == nullptr) Model->AddToInventory(std::make_unique<FermaGunInventoryItem>());
     } else if (tool != nullptr) {
         Model->RemoveFromInventory(tool);
@@ -143,7 +150,7 @@ void HeroProgress::UpdateTool(const GuidEx& key) {
 
 void HeroProgress::UpdateHeadItem(const GuidEx& key) {
     if (key != Progress::Loot::Crest && key != GuidEx::Empty) return;
-    if (ProgressManager::GetBoolVariable(Progress::Loot::Crest)) {
+    if (GameProgress().GetBoolVariable(Progress::Loot::Crest)) {
         if (HairInventoryItem* hair = FirstOf<HairInventoryItem>(*Model)) Model->RemoveFromInventory(hair);
         if (FirstOf<CrestInventoryItem>(*Model) == nullptr) Model->AddToInventory(std::make_unique<CrestInventoryItem>());
     } else {
@@ -154,11 +161,11 @@ void HeroProgress::UpdateHeadItem(const GuidEx& key) {
 
 void HeroProgress::CheckPair(const GuidEx& key, const GuidEx& carried, const GuidEx& givenAway, bool isKey) {
     if (key != carried && key != givenAway) return;
-    const Core::QuestItemsDefines* quests = Core::QuestItemsDefines::TryInstance();
+    const Core::QuestItemsDefines* quests = Model->Game().QuestItems();
     const auto* entry = quests != nullptr ? quests->TryGet(carried) : nullptr;
     if (entry == nullptr) return;
     InventoryItem* item = FirstWithId(*Model, carried);
-    if (ProgressManager::IsQuestCompleted(carried) && !ProgressManager::IsQuestCompleted(givenAway)) {
+    if (GameProgress().IsQuestCompleted(carried) && !GameProgress().IsQuestCompleted(givenAway)) {
         if (item != nullptr) return;
         if (isKey) {
             auto keyItem = std::make_unique<KeyInventoryItem>(carried);
@@ -176,7 +183,7 @@ void HeroProgress::CheckCard(const GuidEx& key, const GuidEx& card, bool story) 
     if (key != card) return;
     InventoryItem* carried = story ? static_cast<InventoryItem*>(FirstWithId<StoryChipInventoryItem>(*Model, card))
                                    : static_cast<InventoryItem*>(FirstWithId<CodeChipInventoryItem>(*Model, card));
-    if (ProgressManager::GetStoryState(card) == Core::CardState::Collected) {
+    if (GameProgress().GetStoryState(card) == Core::CardState::Collected) {
         if (carried != nullptr) return;
         if (story)
             Model->AddToInventory(std::make_unique<StoryChipInventoryItem>(card));
@@ -188,7 +195,7 @@ void HeroProgress::CheckCard(const GuidEx& key, const GuidEx& card, bool story) 
 }
 
 void HeroProgress::UpdateCurrentLoot() {
-    const std::int32_t loot = ProgressManager::GetCurrentLoot();
+    const std::int32_t loot = GameProgress().GetCurrentLoot();
     if (EquipmentInventoryItem* currency = FirstOf<EquipmentInventoryItem>(*Model)) {
         // The available count, which leaves out a unit in use, becomes the total.
         const std::int64_t change =
@@ -206,12 +213,12 @@ void HeroProgress::InteractionPart_OnWentOut() {
     if (Model == nullptr) return;
     if (InHub()) UpdateCurrentLoot();
     OnProgressChanged(GuidEx::Empty, Core::ProgressEventType::Normal);
-    const Core::QuestItemsDefines* quests = Core::QuestItemsDefines::TryInstance();
+    const Core::QuestItemsDefines* quests = Model->Game().QuestItems();
     for (const auto* list : {&Progress::AvailableQuests(), &Progress::AvailableEvents()})
         for (const auto& entry : *list)
             if (quests != nullptr && quests->TryGet(entry.Key) != nullptr)
                 OnProgressChanged(entry.Key, Core::ProgressEventType::Normal);
-    if (const Core::StoriesItemsDefines* stories = Core::StoriesItemsDefines::TryInstance())
+    if (const Core::StoriesItemsDefines* stories = Model->Game().Stories())
         for (const auto& card : stories->Items) OnProgressChanged(card.Id, Core::ProgressEventType::Normal);
     if (const Core::CodeChipsItemsDefines* codes = CodeCards(*Model))
         for (const auto& card : codes->Items) OnProgressChanged(card.Id, Core::ProgressEventType::Normal);
@@ -228,9 +235,9 @@ void HeroProgress::InteractionPart_OnWentIn() {
         if (dynamic_cast<const QuestItemInventoryItem*>(item.get()) != nullptr) quests.push_back(item->Id());
     }
     // Each write may change the inventory through the change handler: the lists were taken first.
-    for (const GuidEx& card : stories) ProgressManager::SetStoryState(card, Core::CardState::Collected);
-    for (const GuidEx& card : codes) ProgressManager::SetStoryState(card, Core::CardState::Collected);
-    for (const GuidEx& quest : quests) ProgressManager::CompleteQuest(quest);
+    for (const GuidEx& card : stories) GameProgress().SetStoryState(card, Core::CardState::Collected);
+    for (const GuidEx& card : codes) GameProgress().SetStoryState(card, Core::CardState::Collected);
+    for (const GuidEx& quest : quests) GameProgress().CompleteQuest(quest);
 }
 
 bool HeroProgress::IsSecret(const GuidEx& key) {

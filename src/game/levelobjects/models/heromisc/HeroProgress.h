@@ -9,6 +9,10 @@
 #include "nodus/base/Event.h"
 #include "nodus/base/GuidEx.h"
 
+namespace Assets::Scripts::Core {
+class ProgressManager;
+}
+
 namespace Assets::Scripts::LevelObjects::Models::HeroMisc {
 
 class HeroInteraction;
@@ -37,6 +41,8 @@ public:
     static void Declare(ClassTable& table);
 
 private:
+    // The progress of the hero's game.
+    Core::ProgressManager& GameProgress() const;
     bool InHub() const;
     void UpdateTool(const Nodus::GuidEx& key);
     void UpdateHeadItem(const Nodus::GuidEx& key);

@@ -1,4 +1,5 @@
 #include "game/levelobjects/models/portals/DoorModel.h"
+#include "game/core/GameContext.h"
 
 #include "game/common/classes/ClassTable.h"
 #include "game/core/CMDefines.h"
@@ -38,7 +39,7 @@ Core::Gameplay::Level* DoorModel::Owner() const {
 }
 
 Nodus::GuidEx DoorModel::GetDestinationLevel() const {
-    return mUseCustomDestination ? mCustomDestination : Core::ProgressManager::GetCurrentHub();
+    return mUseCustomDestination ? mCustomDestination : Game().Progress().GetCurrentHub();
 }
 
 void DoorModel::Enter(Common::Model* model, Nodus::Object*) {
@@ -165,7 +166,7 @@ void HubDoorModel::Offer(bool door) {
 
 void HubDoorModel::ChangeSelectedLevel(const Nodus::GuidEx& id) {
     mCustomDestination = id;
-    Core::ProgressManager::SetGuidVariable(Core::CMDefines::LastSelectedLevelId, id,
+    Game().Progress().SetGuidVariable(Core::CMDefines::LastSelectedLevelId, id,
                                                      Core::ProgressEventType::Normal,
                                                      Core::Storage::SaveType::Storage);
     OnDestinationChanged.Raise(this);
@@ -190,7 +191,7 @@ void HubDoorModel::OnManagedEnable() {
     DoorModel::OnManagedEnable();
     mSelectorTrigger.Create(*this, *this);
     mUseCustomDestination = true;
-    mCustomDestination = Core::ProgressManager::GetGuidVariable(Core::CMDefines::LastSelectedLevelId);
+    mCustomDestination = Game().Progress().GetGuidVariable(Core::CMDefines::LastSelectedLevelId);
 }
 
 void HubDoorModel::OnManagedDisable() {

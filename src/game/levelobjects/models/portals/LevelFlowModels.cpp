@@ -1,4 +1,5 @@
 #include "game/levelobjects/models/portals/LevelFlowModels.h"
+#include "game/core/GameContext.h"
 
 #include "game/common/classes/ClassTable.h"
 #include "game/common/shared/SharedUtilities.h"
@@ -167,7 +168,7 @@ void StartLevelModel::ManagedFixedUpdate() {
 
 void StartLevelModel::OnManagedEnable() {
     Primary::OnManagedEnable();
-    mNextDoorId = Core::ProgressManager::GetNextDoor();
+    mNextDoorId = Game().Progress().GetNextDoor();
     mNoneHandler.Subscribe(NonePort, [this](const Common::PortArgument& argument) { OnHighNonePort(argument); });
     if (Core::UI::UIDarknessEffect* darkness = DarknessOf(*this)) darkness->PlungeIntoDarkness(false);
 }

@@ -1,4 +1,5 @@
 #include "game/levelobjects/models/static/SecretModel.h"
+#include "game/core/GameContext.h"
 
 #include "game/common/classes/ClassTable.h"
 #include "game/core/definitions/DefinitionFieldTraits.h"
@@ -12,9 +13,9 @@
 namespace Assets::Scripts::LevelObjects::Models::Static {
 
 void SecretModel::Activate() {
-    if (mFound && Core::ProgressManager::IsSecretFound(mVariableName)) return;
+    if (mFound && Game().Progress().IsSecretFound(mVariableName)) return;
     mFound = true;
-    Core::ProgressManager::SecretFound(mVariableName);
+    Game().Progress().SecretFound(mVariableName);
     if (FoundPort != nullptr) FoundPort->Execute();
     OnSecretFirstFound.Raise();
 }

@@ -26,12 +26,9 @@ bool StandardFilter::Compare(const Nodus::Physics::PxBody* body) const {
 }
 
 StandardFilter& StandardFilter::LayersFilter1() {
-    static StandardFilter filter;
+    // Set anew before every use; one per thread, as each game's step runs on its own.
+    thread_local StandardFilter filter;
     return filter;
-}
-
-void StandardFilter::ResetShared() {
-    LayersFilter1().Set(nullptr, PxLayer::None);
 }
 
 } // namespace Assets::Scripts::LevelObjects::Models::Strategies

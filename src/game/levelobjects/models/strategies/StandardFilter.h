@@ -19,7 +19,6 @@ public:
 
     // The shared instance, set just before each cast that takes it.
     static StandardFilter& LayersFilter1();
-    static void ResetShared();
 
 private:
     Nodus::Physics::PxLayer mLayers = Nodus::Physics::PxLayer::None;

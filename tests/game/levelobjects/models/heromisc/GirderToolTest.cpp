@@ -1,4 +1,5 @@
 #include "InteractionFixture.h"
+#include "game/core/GameContext.h"
 
 #include "game/core/CMDefinesProgress.h"
 #include "game/core/progress/ProgressManager.h"
@@ -243,7 +244,7 @@ TEST_F(GirderToolTest, TheWeaponLogicWearsToolsOnAddAndReplaysWhatTheHeroCarried
     Load();
     // Owned by the progress, the tool carried already stays through the mirror's first pass.
     namespace Core = HeroTests::Core;
-    Core::ProgressManager::SetBoolVariable(Core::CMDefines::Progress::Loot::FermaGun, true,
+    Core::GameContext::Current().Progress().SetBoolVariable(Core::CMDefines::Progress::Loot::FermaGun, true,
                                            Core::ProgressEventType::Normal);
     auto* early = static_cast<FermaGunInventoryItem*>(hero->AddToInventory(std::make_unique<FermaGunInventoryItem>()));
     hero->AddToInventory(std::make_unique<ChargeInventoryItem>(2));

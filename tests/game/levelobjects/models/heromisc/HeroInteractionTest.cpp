@@ -1,4 +1,5 @@
 #include "InteractionFixture.h"
+#include "game/core/GameContext.h"
 
 #include "game/core/definitions/RepairDefines.h"
 #include "game/core/progress/ProgressManager.h"
@@ -42,6 +43,7 @@ using Assets::Scripts::Core::CardState;
 using Assets::Scripts::Core::Gameplay::ColorGroup;
 using Assets::Scripts::Core::ProgressManager;
 
+using Assets::Scripts::Core::GameContext;
 constexpr Nodus::GuidEx CardA{1, 2, 3, 4};
 constexpr Nodus::GuidEx CardB{1, 2, 3, 5};
 constexpr Nodus::GuidEx Fuse{7, 0, 0, 1};
@@ -109,7 +111,7 @@ TEST_F(HeroInteractionTest, PickupsAreTakenAtOnceWithTheirItemsAndNoUse) {
 }
 
 TEST_F(HeroInteractionTest, ACollectedCardGoesAtEnableAndAHiddenOneWaitsUntilShown) {
-    ProgressManager::SetStoryState(CardA, CardState::Collected);
+    GameContext::Current().Progress().SetStoryState(CardA, CardState::Collected);
     Load();
     Place<Collected::StoryChipModel>("collected/StoryChipModel", "Collected", 20.0f, 5.0f).mId = CardA;
     auto& hidden = Place<Collected::StoryChipModel>("collected/StoryChipModel", "Hidden", 6.0f, 1.25f);
@@ -313,20 +315,20 @@ TEST_F(HeroInteractionTest, RepairPaysTheRestAtOnceOrSpendsWhatIsCarried) {
             if (item.Name == "Pump") item.Cost = 10;
         auto& pump = Place<Interactive::PumpModel>("interactive/PumpModel", "Pump", 6.0f);
         Start();
-        ProgressManager::SetIntVariable(pump.GetRepairName(), 4, Assets::Scripts::Core::ProgressEventType::Normal);
+        GameContext::Current().Progress().SetIntVariable(pump.GetRepairName(), 4, Assets::Scripts::Core::ProgressEventType::Normal);
         pump.OnHighFixPort();
         if (test.carried > 0) hero->AddToInventory(std::make_unique<HeroMisc::EquipmentInventoryItem>(test.carried));
         Frames(2);
         ASSERT_EQ(interaction->ReadyToInteractObject(), &pump);
         interaction->TryToInteractOnEnter();
         if (test.use == HeroInteractionType::None) {
-            EXPECT_EQ(ProgressManager::GetIntVariable(pump.GetRepairName()), test.spentAfter);
+            EXPECT_EQ(GameContext::Current().Progress().GetIntVariable(pump.GetRepairName()), test.spentAfter);
             Frames(100);
             EXPECT_EQ(journal, std::vector<std::string>{"ready Pump"});
         } else {
             FramesUntil(State(HeroInteractionType::None, "none"));
             EXPECT_TRUE(Journalled(State(test.use, test.use == HeroInteractionType::Repair ? "Pump" : "none")));
-            EXPECT_EQ(ProgressManager::GetIntVariable(pump.GetRepairName()), test.spentAfter);
+            EXPECT_EQ(GameContext::Current().Progress().GetIntVariable(pump.GetRepairName()), test.spentAfter);
         }
         if (test.carried > 0) {
             EXPECT_EQ(Carried<HeroMisc::EquipmentInventoryItem>()->Count(), test.carriedAfter);
@@ -347,7 +349,7 @@ TEST_F(HeroInteractionTest, UsesRecheckTheirTargetAtTheActionPoint) {
     auto& pump = Place<Interactive::PumpModel>("interactive/PumpModel", "Pump", 16.0f, 6.0f);
     for (auto& item : Definitions().RepairDefines->Items)
         if (item.Name == "Pump") item.Cost = 10;
-    ProgressManager::CompleteQuest(Fuse);
+    GameContext::Current().Progress().CompleteQuest(Fuse);
     Start();
     Listen(button.SignalPort, "Button.Signal");
     Listen(keyhole.SignalPort, "Keyhole.Signal");
@@ -404,7 +406,7 @@ TEST_F(HeroInteractionTest, UsesRecheckTheirTargetAtTheActionPoint) {
     use(pump);
     Carried<HeroMisc::EquipmentInventoryItem>()->DecreaseCount(3);
     FramesUntil(State(HeroInteractionType::None, "none"));
-    EXPECT_EQ(ProgressManager::GetIntVariable(pump.GetRepairName()), 2);
+    EXPECT_EQ(GameContext::Current().Progress().GetIntVariable(pump.GetRepairName()), 2);
     EXPECT_EQ(Carried<HeroMisc::EquipmentInventoryItem>()->Count(), 0);
 }
 
@@ -438,11 +440,11 @@ TEST_F(HeroInteractionTest, TalkCompletesItsQuestAndEachSequenceHoldsInputOnItsO
     Frames(2);
     EXPECT_TRUE(talking);
     EXPECT_FALSE(hero->InputPart->Enable());
-    EXPECT_FALSE(ProgressManager::IsQuestCompleted(Quest));
+    EXPECT_FALSE(GameContext::Current().Progress().IsQuestCompleted(Quest));
 
     Frames(40);
     EXPECT_FALSE(talking);
-    EXPECT_TRUE(ProgressManager::IsQuestCompleted(Quest));
+    EXPECT_TRUE(GameContext::Current().Progress().IsQuestCompleted(Quest));
     EXPECT_TRUE(hero->InputPart->Enable());
 }
 
@@ -613,9 +615,9 @@ TEST_F(HeroInteractionTest, AReaderTakesEveryCardOfItsKindThenLendsItsPanelUntil
         EXPECT_NEAR(Now() - announced, 2.5f, 3 * Frame);
         EXPECT_NEAR(TimeOf("port Reader.Inserted " + first.ToString()) - announced, 1.0f, 3 * Frame);
         EXPECT_NEAR(TimeOf("port Reader.Inserted " + second.ToString()) - announced, 2.0f, 3 * Frame);
-        EXPECT_EQ(ProgressManager::GetStoryState(first), CardState::Read);
-        EXPECT_EQ(ProgressManager::GetStoryState(second), CardState::Read);
-        EXPECT_EQ(ProgressManager::GetStoryState(other), CardState::NotFound);
+        EXPECT_EQ(GameContext::Current().Progress().GetStoryState(first), CardState::Read);
+        EXPECT_EQ(GameContext::Current().Progress().GetStoryState(second), CardState::Read);
+        EXPECT_EQ(GameContext::Current().Progress().GetStoryState(other), CardState::NotFound);
         EXPECT_EQ(Count("port Reader.Inserted " + other.ToString()), 0);
         if (story) {
             auto* lent = dynamic_cast<Assets::Scripts::Core::UI::UIStoryChipReaderPanel*>(panel);
@@ -636,7 +638,7 @@ TEST_F(HeroInteractionTest, AReaderTakesEveryCardOfItsKindThenLendsItsPanelUntil
         EXPECT_NEAR(ended - closed, 0.5f, 3 * Frame);
         EXPECT_TRUE(hero->InputPart->Enable());
         for (const Nodus::GuidEx& id : {storyA, storyB, codeA, codeB})
-            ProgressManager::SetStoryState(id, CardState::NotFound);
+            GameContext::Current().Progress().SetStoryState(id, CardState::NotFound);
         TearDownLevel();
         journal.clear();
         times.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/LevelFixture.h"
+#include "game/core/GameContext.h"
 #include "support/StorageFixture.h"
 
 #include "game/core/GameClasses.h"
@@ -67,7 +68,7 @@ protected:
     // The progress manager on a store of this test's data folder.
     void StartProgress() {
         mStores = StartStores();
-        Assets::Scripts::Core::ProgressManager::Initialize(mStores->progress);
+        Assets::Scripts::Core::GameContext::Current().Progress().Initialize(mStores->progress);
     }
 
     // A copy of the block's template under the level's root, with the label.

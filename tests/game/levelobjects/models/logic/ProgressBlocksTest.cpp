@@ -1,4 +1,5 @@
 #include "LogicFixture.h"
+#include "game/core/GameContext.h"
 
 #include "game/core/definitions/DefaultTemplatesLinker.h"
 #include "game/core/gameplay/LevelServices.h"
@@ -23,6 +24,7 @@ namespace {
 
 using Assets::Scripts::Core::ProgressEventType;
 using Assets::Scripts::Core::ProgressManager;
+using Assets::Scripts::Core::GameContext;
 using Assets::Scripts::Core::Storage::SaveType;
 using Strings = std::vector<std::string>;
 
@@ -46,7 +48,7 @@ TEST_F(ProgressBlocksTest, BoolCheckFiresOnlyWhenItsResultChanges) {
     const std::vector<std::pair<bool, Strings>> cases = {
         {true, {"Check.Success"}}, {true, {}}, {false, {"Check.Failure"}}, {false, {}}, {true, {"Check.Success"}}};
     for (const auto& [value, seen] : cases) {
-        ProgressManager::SetBoolVariable(kKey, value, ProgressEventType::Normal);
+        GameContext::Current().Progress().SetBoolVariable(kKey, value, ProgressEventType::Normal);
         SendNow({"NoKey", "CheckValue"});
         Check("Check");
         EXPECT_EQ(Seen(), seen) << value;
@@ -73,7 +75,7 @@ TEST_F(ProgressBlocksTest, IntCheckRoutesByTheValueOnEveryCheck) {
     const std::vector<Case> cases = {
         {3, {}, {}}, {-1, {}, {}}, {0, {"Auto.Out0"}, {"Route.Out0"}}, {0, {}, {"Route.Out0"}}, {2, {}, {"Route.Out2"}}};
     for (const Case& c : cases) {
-        ProgressManager::SetIntVariable(kKey, c.Value, ProgressEventType::Normal);
+        GameContext::Current().Progress().SetIntVariable(kKey, c.Value, ProgressEventType::Normal);
         Tick();
         EXPECT_EQ(Seen(), c.Auto) << c.Value;
         Check("Route");
@@ -91,7 +93,7 @@ TEST_F(ProgressBlocksTest, SetValueReportsAFirstWriteAndKeepsMemoryWritesOutOfTh
     memory.SetSaveType(SaveType::Memory);
     BringUp();
     std::int32_t changes = 0;
-    ProgressManager::OnProgressChanged().Add([&](Nodus::GuidEx, ProgressEventType) { ++changes; });
+    GameContext::Current().Progress().OnProgressChanged().Add([&](Nodus::GuidEx, ProgressEventType) { ++changes; });
 
     Play({
         {{{"Memory", "SetValue"}}, {"Memory.FirstInstallation"}},
@@ -106,7 +108,7 @@ TEST_F(ProgressBlocksTest, SetValueReportsAFirstWriteAndKeepsMemoryWritesOutOfTh
     });
     EXPECT_EQ(changes, 2);
     EXPECT_TRUE(Exists("UserProgressInfo.dat"));
-    EXPECT_EQ(ProgressManager::GetIntVariable(kKey), 3);
+    EXPECT_EQ(GameContext::Current().Progress().GetIntVariable(kKey), 3);
 }
 
 // The argument's Param is written as it comes, whatever the block's own value; anything else is ignored.
@@ -122,7 +124,7 @@ TEST_F(ProgressBlocksTest, SetValueFromTheArgumentWritesItsParam) {
          {"Set.FirstInstallation"}},
         {{{"Set", "ExecuteFromArgument", Nodus::Param(5)}}, {}},
     });
-    EXPECT_EQ(ProgressManager::GetIntVariable(kKey), 5);
+    EXPECT_EQ(GameContext::Current().Progress().GetIntVariable(kKey), 5);
 }
 
 TEST_F(ProgressBlocksTest, IdAndIntReadersAndWriters) {
@@ -137,8 +139,8 @@ TEST_F(ProgressBlocksTest, IdAndIntReadersAndWriters) {
         {{{"Id", "SetValue"}}, {}},
         {{{"Get", "Get"}}, {"Get.Out 0"}},
     });
-    EXPECT_EQ(ProgressManager::GetGuidVariable(kKey), kOther);
-    ProgressManager::SetIntVariable(kOther, -7, ProgressEventType::Normal);
+    EXPECT_EQ(GameContext::Current().Progress().GetGuidVariable(kKey), kOther);
+    GameContext::Current().Progress().SetIntVariable(kOther, -7, ProgressEventType::Normal);
     Play({{{{"Get", "Get"}}, {"Get.Out -7"}}});
 }
 
@@ -163,7 +165,7 @@ TEST_F(ProgressBlocksTest, RemovalRerunsNoAutoCheck) {
         {{{"Remove", "RemoveValue"}}, {}},
         {{{"Explicit", "CheckValue"}}, {"Explicit.Failure"}},
     });
-    EXPECT_FALSE(ProgressManager::GetBoolVariable(kKey));
+    EXPECT_FALSE(GameContext::Current().Progress().GetBoolVariable(kKey));
 }
 
 // A labelled object with a place, to be watched.

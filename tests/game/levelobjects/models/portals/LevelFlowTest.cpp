@@ -1,4 +1,5 @@
 #include "../heromisc/InteractionFixture.h"
+#include "game/core/GameContext.h"
 
 #include "game/core/progress/ProgressManager.h"
 #include "game/core/ui/UIDarknessEffect.h"
@@ -14,6 +15,7 @@ namespace LevelFlowTests {
 
 using namespace InteractionTests;
 using Assets::Scripts::Core::ProgressManager;
+using Assets::Scripts::Core::GameContext;
 using Assets::Scripts::Core::Gameplay::LevelRoute;
 using Models::Portals::DoorModelEx;
 using Models::Portals::HomeLevelModel;
@@ -83,7 +85,7 @@ TEST_F(LevelFlowTest, TheEntranceIsTheStoredDoorElseTheOwnDoorAndTheFirstOfEqual
     };
     for (const Case& c : cases) {
         TearDownLevel();
-        ProgressManager::SetNextDoor(c.stored);
+        GameContext::Current().Progress().SetNextDoor(c.stored);
         Load();
         Door("A1", DoorA, 10.0f);
         Door("A2", DoorA, 12.0f);
@@ -94,11 +96,11 @@ TEST_F(LevelFlowTest, TheEntranceIsTheStoredDoorElseTheOwnDoorAndTheFirstOfEqual
         EXPECT_EQ(NameOf(named.FindEntrance()), c.named) << c.stored.ToString();
         EXPECT_EQ(NameOf(unnamed.FindEntrance()), c.unnamed) << c.stored.ToString();
     }
-    ProgressManager::SetNextDoor(GuidEx::Empty);
+    GameContext::Current().Progress().SetNextDoor(GuidEx::Empty);
 }
 
 TEST_F(LevelFlowTest, TheDoorStartOpensTheEntranceWalksTheHeroOutAndLightsUpOnce) {
-    ProgressManager::SetNextDoor(DoorB);
+    GameContext::Current().Progress().SetNextDoor(DoorB);
     Up();
     auto& door = Door("B", DoorB, 9.0f);
     auto& start = Entrance("Start", GuidEx::Empty);
@@ -121,7 +123,7 @@ TEST_F(LevelFlowTest, TheDoorStartOpensTheEntranceWalksTheHeroOutAndLightsUpOnce
     EXPECT_EQ(Count("port Start.Light"), 1);
     EXPECT_EQ(Count("port B.WentOut"), 1);
     EXPECT_TRUE(hero->InputPart->Enable());
-    ProgressManager::SetNextDoor(GuidEx::Empty);
+    GameContext::Current().Progress().SetNextDoor(GuidEx::Empty);
 }
 
 TEST_F(LevelFlowTest, WithoutAnEntranceTheStartLogsAndStillLightsUp) {
@@ -166,7 +168,7 @@ TEST_F(LevelFlowTest, LevelFlowObjectsEndTheLevelByTheirRoutesOrLogWhyNot) {
     };
     const std::vector<Case> cases = {
         {"home", [](HomeLevelModel& home, TransitionLevelModel&) { home.ExecutePort->Execute(); },
-         std::pair{ProgressManager::GetCurrentHub(), GuidEx::Empty}, ""},
+         std::pair{GameContext::Current().Progress().GetCurrentHub(), GuidEx::Empty}, ""},
         {"door",
          [](HomeLevelModel&, TransitionLevelModel& to) {
              to.SetPort->Execute(Level01Entrance);

@@ -1,4 +1,5 @@
 #include "../heromisc/InteractionFixture.h"
+#include "game/core/GameContext.h"
 
 #include "game/core/CMDefines.h"
 #include "game/core/progress/ProgressManager.h"
@@ -191,7 +192,7 @@ TEST_F(PortalDoorTest, TheDestinationIsTheCustomOneOrTheCurrentHub) {
     Start();
     const Nodus::GuidEx custom = Nodus::GuidEx(std::string_view("c0000000000000000000000000000001"));
     door.SetCustomDestination(custom);
-    EXPECT_EQ(door.GetDestinationLevel(), Assets::Scripts::Core::ProgressManager::GetCurrentHub());
+    EXPECT_EQ(door.GetDestinationLevel(), Assets::Scripts::Core::GameContext::Current().Progress().GetCurrentHub());
     door.SetUseCustomDestination(true);
     EXPECT_EQ(door.GetDestinationLevel(), custom);
 }
@@ -235,7 +236,7 @@ TEST_F(PortalDoorTest, TheHubDoorPicksItsDestinationFromTheAccessListAndSwitches
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Assets::Scripts::Core::ProgressManager::SetGuidVariable(Assets::Scripts::Core::CMDefines::LastSelectedLevelId,
+        Assets::Scripts::Core::GameContext::Current().Progress().SetGuidVariable(Assets::Scripts::Core::CMDefines::LastSelectedLevelId,
                                                                 c.before, ProgressEventType::Normal);
         Load();
         auto& door = Place<Portals::HubDoorModel>("portals/HubDoorModel", "Hub", 12.0f, 4.0f);
@@ -267,7 +268,7 @@ TEST_F(PortalDoorTest, TheHubDoorSwapsItsTriggersAndRemembersTheSelectedLevel) {
     door.ChangeSelectedLevel(chosen);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(door.GetDestinationLevel(), chosen);
-    EXPECT_EQ(Assets::Scripts::Core::ProgressManager::GetGuidVariable(
+    EXPECT_EQ(Assets::Scripts::Core::GameContext::Current().Progress().GetGuidVariable(
                   Assets::Scripts::Core::CMDefines::LastSelectedLevelId),
               chosen);
     // Closed, the selector trigger reports the door to the hero standing in it.

@@ -1,4 +1,5 @@
 #include "../heromisc/InteractionFixture.h"
+#include "game/core/GameContext.h"
 
 #include "game/core/CMDefinesProgress.h"
 #include "game/core/progress/ProgressManager.h"
@@ -15,6 +16,7 @@ namespace DeviceRulesTests {
 
 using namespace InteractionTests;
 using Assets::Scripts::Core::ProgressManager;
+using Assets::Scripts::Core::GameContext;
 namespace Interactive = Models::Static::Interactive;
 namespace Post = Assets::Scripts::Core::CMDefines::Progress::Part2::Post;
 
@@ -50,7 +52,7 @@ TEST_F(DeviceRulesTest, TheKeyholeIsUsableOnlyWhileEmpty) {
 // A cabinet repaired in an earlier run starts restored, without a trigger and without a signal; a broken one is
 // tracked but usable only from the first frame after its fuse quest is completed.
 TEST_F(DeviceRulesTest, TheCabinetFollowsItsQuests) {
-    ProgressManager::CompleteQuest(Post::WiringCabinetRepairedG);
+    GameContext::Current().Progress().CompleteQuest(Post::WiringCabinetRepairedG);
     Load();
     auto& repaired = Place<Interactive::WiringCabinetModel>("interactive/WiringCabinetModel", "Repaired", 20.0f, 6.0f);
     repaired.SetFuseName(Post::FuseReceivedG);
@@ -65,11 +67,11 @@ TEST_F(DeviceRulesTest, TheCabinetFollowsItsQuests) {
     EXPECT_FALSE(repaired.CanInteract());
     EXPECT_EQ(Ports(), std::vector<std::string>{});
     EXPECT_EQ(interaction->ReadyToInteractObject(), nullptr) << "tracked, not usable without the fuse";
-    ProgressManager::CompleteQuest(Post::FuseReceivedR);
+    GameContext::Current().Progress().CompleteQuest(Post::FuseReceivedR);
     Frames(1);
     EXPECT_EQ(interaction->ReadyToInteractObject(), &broken);
-    ProgressManager::RemoveVariable(Post::FuseReceivedR);
-    ProgressManager::RemoveVariable(Post::WiringCabinetRepairedG);
+    GameContext::Current().Progress().RemoveVariable(Post::FuseReceivedR);
+    GameContext::Current().Progress().RemoveVariable(Post::WiringCabinetRepairedG);
 }
 
 // A talk point needs an active object and a dialog, and its trigger follows it; a spot switched off and on again

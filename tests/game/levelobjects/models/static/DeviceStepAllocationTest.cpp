@@ -1,4 +1,5 @@
 #include "../heromisc/InteractionFixture.h"
+#include "game/core/GameContext.h"
 
 #include "AllocCounter.h"
 
@@ -54,7 +55,7 @@ TEST_F(DeviceStepAllocationTest, WarmDevicesStepWithoutAllocating) {
 // walks out of the entrance: warm, neither allocates in the level's steps.
 TEST_F(DeviceStepAllocationTest, TriggersAndTheLevelStartStepWithoutAllocating) {
     const Nodus::GuidEx entrance("aa000000000000000000000000000001");
-    Assets::Scripts::Core::ProgressManager::SetNextDoor(entrance);
+    Assets::Scripts::Core::GameContext::Current().Progress().SetNextDoor(entrance);
     Load();
     auto& zone = Place<Models::Static::TriggerModel>("static/TriggerModel", "Zone", 30.0f, 30.0f);
     zone.mExternalLabels = {"Crate"};
@@ -94,7 +95,7 @@ TEST_F(DeviceStepAllocationTest, TriggersAndTheLevelStartStepWithoutAllocating) 
     EXPECT_EQ(contacts - contactsBefore, 2);
     EXPECT_EQ(lights, 1);
     EXPECT_FALSE(hero->InputPart->Enable());
-    Assets::Scripts::Core::ProgressManager::SetNextDoor(Nodus::GuidEx::Empty);
+    Assets::Scripts::Core::GameContext::Current().Progress().SetNextDoor(Nodus::GuidEx::Empty);
 }
 
 // A trigger compares the labels of what it meets on every contact: a label too long to be kept inline in

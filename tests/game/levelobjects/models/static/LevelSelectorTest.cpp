@@ -1,4 +1,5 @@
 #include "../heromisc/InteractionFixture.h"
+#include "game/core/GameContext.h"
 
 #include "game/core/CMDefines.h"
 #include "game/core/CMDefinesProgress.h"
@@ -16,6 +17,7 @@ namespace LevelSelectorTests {
 using namespace InteractionTests;
 using Assets::Scripts::Core::ProgressEventType;
 using Assets::Scripts::Core::ProgressManager;
+using Assets::Scripts::Core::GameContext;
 using Assets::Scripts::Core::Localization::LocalizationManager;
 using Models::Static::Interactive::LevelSelectorModel;
 using Nodus::GuidEx;
@@ -31,8 +33,8 @@ class LevelSelectorTest : public InteractionTest {
 protected:
     ~LevelSelectorTest() override {
         TearDownLevel();
-        ProgressManager::RemoveVariable(OpeningQuest);
-        ProgressManager::RemoveVariable(CMDefines::LastSelectedLevelId);
+        GameContext::Current().Progress().RemoveVariable(OpeningQuest);
+        GameContext::Current().Progress().RemoveVariable(CMDefines::LastSelectedLevelId);
     }
 
     LevelSelectorModel& Terminal() {
@@ -91,19 +93,19 @@ TEST(LevelSelectorNameTest, TheLongNameFollowsAHyphenAtTheFourthUtf16Unit) {
 TEST_F(LevelSelectorTest, WithNoLevelOpenOnlyOffFiresWhateverChanges) {
     auto& selector = Terminal();
     ExpectRepeats(Heard(), {"Off"}, {"Off"});
-    ProgressManager::CompleteQuest(Progress::Part1::Glue::GumFound);
+    GameContext::Current().Progress().CompleteQuest(Progress::Part1::Glue::GumFound);
     ExpectRepeats(Heard(), {"Off"}, {"Off"});
     LocalizationManager::ChangeLocalization();
     EXPECT_EQ(Heard(), std::vector<std::string>{});
     EXPECT_FALSE(LevelSelectorModel::AreLevelsAvailable(selector.AccessStateOfLevels()));
-    ProgressManager::RemoveVariable(Progress::Part1::Glue::GumFound);
+    GameContext::Current().Progress().RemoveVariable(Progress::Part1::Glue::GumFound);
 }
 
 TEST_F(LevelSelectorTest, TheFirstStartSelectsTheFirstOpenLevelInMemoryOnly) {
-    ProgressManager::CompleteQuest(OpeningQuest);
+    GameContext::Current().Progress().CompleteQuest(OpeningQuest);
     auto& selector = Terminal();
     EXPECT_EQ(selector.SelectedLevelId, FirstOpen);
-    EXPECT_EQ(ProgressManager::GetGuidVariable(CMDefines::LastSelectedLevelId), GuidEx::Empty);
+    EXPECT_EQ(GameContext::Current().Progress().GetGuidVariable(CMDefines::LastSelectedLevelId), GuidEx::Empty);
     const std::string caption = "Text " + LevelSelectorModel::GetLongName(Text(FirstOpen));
     // The enable's outputs, then the caption again when the terminal joins the language listeners.
     ExpectRepeats(Heard(), {"On", "Green", caption, caption}, {"On", "Green", caption});
@@ -112,10 +114,10 @@ TEST_F(LevelSelectorTest, TheFirstStartSelectsTheFirstOpenLevelInMemoryOnly) {
 }
 
 TEST_F(LevelSelectorTest, ALockedOrUnknownStoredSelectionIsRefused) {
-    ProgressManager::CompleteQuest(OpeningQuest);
+    GameContext::Current().Progress().CompleteQuest(OpeningQuest);
     for (const GuidEx& stored : {StillLocked, GuidEx("0123456789abcdef0123456789abcdef")}) {
         SCOPED_TRACE(stored.ToString());
-        ProgressManager::SetGuidVariable(CMDefines::LastSelectedLevelId, stored, ProgressEventType::Normal);
+        GameContext::Current().Progress().SetGuidVariable(CMDefines::LastSelectedLevelId, stored, ProgressEventType::Normal);
         auto& selector = Terminal();
         EXPECT_EQ(selector.SelectedLevelId, stored);
         const std::string denied = "Text " + Text(CMDefines::AccessDeniedTextId);
@@ -127,7 +129,7 @@ TEST_F(LevelSelectorTest, ALockedOrUnknownStoredSelectionIsRefused) {
 }
 
 TEST_F(LevelSelectorTest, APickIsStoredAndAnnouncedAfterTheAccessRefresh) {
-    ProgressManager::CompleteQuest(OpeningQuest);
+    GameContext::Current().Progress().CompleteQuest(OpeningQuest);
     auto& selector = Terminal();
     Heard();
     std::vector<std::string> events;
@@ -136,7 +138,7 @@ TEST_F(LevelSelectorTest, APickIsStoredAndAnnouncedAfterTheAccessRefresh) {
     const GuidEx other = Progress::Part1::Education::S02LevelId;
     selector.ChangeSelectedLevel(other);
     EXPECT_EQ(events, (std::vector<std::string>{"access", "destination"}));
-    EXPECT_EQ(ProgressManager::GetGuidVariable(CMDefines::LastSelectedLevelId), other);
+    EXPECT_EQ(GameContext::Current().Progress().GetGuidVariable(CMDefines::LastSelectedLevelId), other);
     const std::string caption = "Text " + LevelSelectorModel::GetLongName(Text(other));
     ExpectRepeats(Heard(), {"On", "Green", caption, "On", "Green", caption}, {"On", "Green", caption});
     // The stored level again: no progress event, so no refresh.
@@ -148,9 +150,9 @@ TEST_F(LevelSelectorTest, APickIsStoredAndAnnouncedAfterTheAccessRefresh) {
     selector.OnManagedDisable();
     selector.OnManagedEnable();
     events.clear();
-    ProgressManager::CompleteQuest(Progress::Part1::Glue::GumFound);
+    GameContext::Current().Progress().CompleteQuest(Progress::Part1::Glue::GumFound);
     EXPECT_EQ(events, std::vector<std::string>{"access"});
-    ProgressManager::RemoveVariable(Progress::Part1::Glue::GumFound);
+    GameContext::Current().Progress().RemoveVariable(Progress::Part1::Glue::GumFound);
 }
 
 } // namespace LevelSelectorTests

@@ -1,4 +1,5 @@
 #include "../heromisc/InteractionFixture.h"
+#include "game/core/GameContext.h"
 
 #include "game/core/CMDefinesProgress.h"
 #include "game/core/definitions/DefaultTemplatesLinker.h"
@@ -11,6 +12,7 @@ namespace RepairTests {
 
 using namespace InteractionTests;
 using Assets::Scripts::Core::ProgressManager;
+using Assets::Scripts::Core::GameContext;
 using Assets::Scripts::Core::RepairState;
 using Models::Static::Interactive::PumpModel;
 namespace Flooding = Assets::Scripts::Core::CMDefines::Progress::Part3::Flooding;
@@ -45,12 +47,12 @@ TEST_F(RepairTest, APumpIsUsableOnlyInFixAndItsRepairMarksTheProgressAfterItsTim
     pump.OnStartRepair.Add([&] { started = Now(); });
     pump.StartRoutine(pump.Repair());
     EXPECT_GE(started, 0.0f);
-    while (ProgressManager::GetRepairState(Flooding::PumpStatus) != RepairState::Works && Now() - started < 3.0f)
+    while (GameContext::Current().Progress().GetRepairState(Flooding::PumpStatus) != RepairState::Works && Now() - started < 3.0f)
         Frames(1);
-    EXPECT_EQ(ProgressManager::GetRepairState(Flooding::PumpStatus), RepairState::Works);
+    EXPECT_EQ(GameContext::Current().Progress().GetRepairState(Flooding::PumpStatus), RepairState::Works);
     EXPECT_NEAR(Now() - started, 2.0f, 2 * Nodus::Step::DeltaTime);
     EXPECT_EQ(pump.RepairStateValue(), RepairState::Broken);
-    ProgressManager::SetRepairState(Flooding::PumpStatus, RepairState::Broken);
+    GameContext::Current().Progress().SetRepairState(Flooding::PumpStatus, RepairState::Broken);
 }
 
 } // namespace RepairTests

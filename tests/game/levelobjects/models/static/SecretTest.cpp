@@ -1,4 +1,5 @@
 #include "../heromisc/InteractionFixture.h"
+#include "game/core/GameContext.h"
 
 #include "game/core/progress/ProgressManager.h"
 #include "game/levelobjects/models/static/SecretAreaManagementModel.h"
@@ -12,6 +13,7 @@ namespace SecretTests {
 
 using namespace InteractionTests;
 using Assets::Scripts::Core::ProgressManager;
+using Assets::Scripts::Core::GameContext;
 using Models::Static::SecretAreaManagementModel;
 using Models::Static::SecretModel;
 using Nodus::GuidEx;
@@ -49,9 +51,9 @@ TEST_F(SecretTest, TheFirstEntryOfARunRecordsAndSignalsOnceWhetherOrNotAnEarlier
         TearDownLevel();
         journal.clear();
         Load();
-        if (foundBefore) ProgressManager::SecretFound(kSecret);
+        if (foundBefore) GameContext::Current().Progress().SecretFound(kSecret);
         int changes = 0;
-        const auto token = ProgressManager::OnProgressChanged().Add(
+        const auto token = GameContext::Current().Progress().OnProgressChanged().Add(
             [&](GuidEx key, Assets::Scripts::Core::ProgressEventType) { changes += key == kSecret ? 1 : 0; });
         // Around the hero's place in the room.
         SecretModel& secret = PlaceSecret(6.0f, 1.5f);
@@ -59,7 +61,7 @@ TEST_F(SecretTest, TheFirstEntryOfARunRecordsAndSignalsOnceWhetherOrNotAnEarlier
         Frames(2);
         EXPECT_EQ(Count("port Secret.Found"), 1);
         EXPECT_TRUE(secret.mFound);
-        EXPECT_TRUE(ProgressManager::IsSecretFound(kSecret));
+        EXPECT_TRUE(GameContext::Current().Progress().IsSecretFound(kSecret));
         EXPECT_EQ(ViewOf(secret).FoundCount(), 1);
         EXPECT_TRUE(ViewOf(secret).FoundEffect->isPlaying());
 
@@ -67,7 +69,7 @@ TEST_F(SecretTest, TheFirstEntryOfARunRecordsAndSignalsOnceWhetherOrNotAnEarlier
         EXPECT_EQ(Count("port Secret.Found"), 1);
         EXPECT_EQ(ViewOf(secret).FoundCount(), 1);
         EXPECT_EQ(changes, foundBefore ? 0 : 1);
-        ProgressManager::OnProgressChanged().Remove(token);
+        GameContext::Current().Progress().OnProgressChanged().Remove(token);
     }
 }
 
@@ -77,12 +79,12 @@ TEST_F(SecretTest, ActivateFindsTheSecretWithoutContact) {
     Start();
     Frames(2);
     EXPECT_FALSE(Journalled("port Secret.Found"));
-    EXPECT_FALSE(ProgressManager::IsSecretFound(kSecret));
+    EXPECT_FALSE(GameContext::Current().Progress().IsSecretFound(kSecret));
 
     secret.ActivatePort->Execute();
     Frames(2);
     EXPECT_EQ(Count("port Secret.Found"), 1);
-    EXPECT_TRUE(ProgressManager::IsSecretFound(kSecret));
+    EXPECT_TRUE(GameContext::Current().Progress().IsSecretFound(kSecret));
     secret.ActivatePort->Execute();
     Frames(2);
     EXPECT_EQ(Count("port Secret.Found"), 1);

@@ -6,16 +6,17 @@
 
 namespace Assets::Scripts::LevelObjects::Models::Logic {
 
-Nodus::EventToken SubscribeToKey(const Nodus::GuidEx& key, std::function<void()> check) {
-    return Core::ProgressManager::OnProgressChanged().Add(
+Nodus::EventToken SubscribeToKey(Core::ProgressManager& progress, const Nodus::GuidEx& key,
+                                 std::function<void()> check) {
+    return progress.OnProgressChanged().Add(
         [&key, check = std::move(check)](Nodus::GuidEx changed, Core::ProgressEventType) {
             if (changed == key) check();
         });
 }
 
-void UnsubscribeFromKey(Nodus::EventToken& token) {
+void UnsubscribeFromKey(Core::ProgressManager& progress, Nodus::EventToken& token) {
     if (token == 0) return;
-    Core::ProgressManager::OnProgressChanged().Remove(token);
+    progress.OnProgressChanged().Remove(token);
     token = 0;
 }
 

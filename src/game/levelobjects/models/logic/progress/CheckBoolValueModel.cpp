@@ -1,4 +1,5 @@
 #include "game/levelobjects/models/logic/progress/CheckBoolValueModel.h"
+#include "game/core/GameContext.h"
 
 #include "game/common/FrameworkFieldTraits.h"
 #include "game/common/classes/ClassTable.h"
@@ -13,7 +14,7 @@ namespace Assets::Scripts::LevelObjects::Models::Logic {
 
 void CheckBoolValueModel::OnManagedEnable() {
     PositionedModel::OnManagedEnable();
-    if (mAuto) mProgressToken = SubscribeToKey(mVariableName, [this] { OnHighCheckValuePort(); });
+    if (mAuto) mProgressToken = SubscribeToKey(Game().Progress(), mVariableName, [this] { OnHighCheckValuePort(); });
 }
 
 void CheckBoolValueModel::Binding() {
@@ -22,7 +23,7 @@ void CheckBoolValueModel::Binding() {
 }
 
 void CheckBoolValueModel::OnManagedDisable() {
-    UnsubscribeFromKey(mProgressToken);
+    UnsubscribeFromKey(Game().Progress(), mProgressToken);
     PositionedModel::OnManagedDisable();
 }
 
@@ -42,7 +43,7 @@ void CheckBoolValueModel::SetAuto(bool value) {
 
 void CheckBoolValueModel::OnHighCheckValuePort() {
     if (mVariableName == Nodus::GuidEx::Empty) return;
-    const bool value = Core::ProgressManager::GetBoolVariable(mVariableName);
+    const bool value = Game().Progress().GetBoolVariable(mVariableName);
     if (mPrevValue.has_value() && *mPrevValue == value) return;
     mPrevValue = value;
     Raise(value ? SuccessPort : FailurePort);

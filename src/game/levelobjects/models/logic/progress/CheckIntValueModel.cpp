@@ -1,4 +1,5 @@
 #include "game/levelobjects/models/logic/progress/CheckIntValueModel.h"
+#include "game/core/GameContext.h"
 
 #include "game/common/FrameworkFieldTraits.h"
 #include "game/common/classes/ClassTable.h"
@@ -15,7 +16,7 @@ namespace Assets::Scripts::LevelObjects::Models::Logic {
 
 void CheckIntValueModel::OnManagedEnable() {
     PositionedModel::OnManagedEnable();
-    if (mAuto) mProgressToken = SubscribeToKey(mVariableName, [this] { OnHighCheckValuePort(); });
+    if (mAuto) mProgressToken = SubscribeToKey(Game().Progress(), mVariableName, [this] { OnHighCheckValuePort(); });
 }
 
 void CheckIntValueModel::Binding() {
@@ -24,7 +25,7 @@ void CheckIntValueModel::Binding() {
 }
 
 void CheckIntValueModel::OnManagedDisable() {
-    UnsubscribeFromKey(mProgressToken);
+    UnsubscribeFromKey(Game().Progress(), mProgressToken);
     PositionedModel::OnManagedDisable();
 }
 
@@ -46,7 +47,7 @@ void CheckIntValueModel::SetQuantity(std::int32_t quantity) {
 
 void CheckIntValueModel::OnHighCheckValuePort() {
     if (mVariableName == Nodus::GuidEx::Empty) return;
-    const std::int32_t value = Core::ProgressManager::GetIntVariable(mVariableName);
+    const std::int32_t value = Game().Progress().GetIntVariable(mVariableName);
     if (value < 0 || value >= GetQuantity()) return;
     Raise(OutPorts[static_cast<std::size_t>(value)]);
 }

@@ -1,4 +1,5 @@
 #include "game/levelobjects/models/logic/progress/GetIntValueModel.h"
+#include "game/core/GameContext.h"
 
 #include "game/common/FrameworkFieldTraits.h"
 #include "game/common/classes/ClassTable.h"
@@ -14,7 +15,7 @@ namespace Assets::Scripts::LevelObjects::Models::Logic {
 
 void GetIntValueModel::OnManagedEnable() {
     PositionedModel::OnManagedEnable();
-    if (mAuto) mProgressToken = SubscribeToKey(mVariableName, [this] { OnHighGetPort(); });
+    if (mAuto) mProgressToken = SubscribeToKey(Game().Progress(), mVariableName, [this] { OnHighGetPort(); });
 }
 
 void GetIntValueModel::Binding() {
@@ -23,7 +24,7 @@ void GetIntValueModel::Binding() {
 }
 
 void GetIntValueModel::OnManagedDisable() {
-    UnsubscribeFromKey(mProgressToken);
+    UnsubscribeFromKey(Game().Progress(), mProgressToken);
     PositionedModel::OnManagedDisable();
 }
 
@@ -43,7 +44,7 @@ void GetIntValueModel::SetAuto(bool value) {
 
 void GetIntValueModel::OnHighGetPort() {
     if (mVariableName == Nodus::GuidEx::Empty) return;
-    Raise(OutPort, Nodus::Param(Core::ProgressManager::GetIntVariable(mVariableName)));
+    Raise(OutPort, Nodus::Param(Game().Progress().GetIntVariable(mVariableName)));
 }
 
 void GetIntValueModel::Declare(ClassTable& table) {

@@ -1,4 +1,5 @@
 #include "game/levelobjects/models/logic/progress/RemoveValueModel.h"
+#include "game/core/GameContext.h"
 
 #include "game/common/FrameworkFieldTraits.h"
 #include "game/common/classes/ClassTable.h"
@@ -13,7 +14,7 @@ std::vector<Common::InPort*> RemoveValueModel::GetInPorts() {
 }
 
 void RemoveValueModel::OnHighRemoveValuePort() {
-    Core::ProgressManager::RemoveVariable(mVariableName);
+    Game().Progress().RemoveVariable(mVariableName);
 }
 
 void RemoveValueModel::Declare(ClassTable& table) {

@@ -1,4 +1,5 @@
 #include "game/levelobjects/models/logic/progress/SetGuideExModel.h"
+#include "game/core/GameContext.h"
 
 #include "game/common/FrameworkFieldTraits.h"
 #include "game/common/classes/ClassTable.h"
@@ -20,7 +21,7 @@ std::vector<Common::OutPort*> SetGuideExModel::GetOutPorts() {
 
 void SetGuideExModel::OnHighSetValuePort() {
     if (mVariableName == Nodus::GuidEx::Empty) return;
-    if (Core::ProgressManager::SetGuidVariable(mVariableName, mValue, Core::ProgressEventType::Normal, mSaveType))
+    if (Game().Progress().SetGuidVariable(mVariableName, mValue, Core::ProgressEventType::Normal, mSaveType))
         Raise(FirstInstallationPort);
 }
 

@@ -1,4 +1,5 @@
 #include "game/levelobjects/models/logic/progress/SetValueModel.h"
+#include "game/core/GameContext.h"
 
 #include "game/common/FrameworkFieldTraits.h"
 #include "game/common/classes/ClassTable.h"
@@ -54,13 +55,13 @@ void SetValueModel::Execute(Nodus::Param value) {
     bool changed = false;
     switch (value.Type()) {
     case Nodus::ParamType::Int:
-        changed = ProgressManager::SetIntVariable(mVariableName, Nodus::Param::GetInt(value), normal, mSaveType);
+        changed = Game().Progress().SetIntVariable(mVariableName, Nodus::Param::GetInt(value), normal, mSaveType);
         break;
     case Nodus::ParamType::Float:
-        changed = ProgressManager::SetFloatVariable(mVariableName, Nodus::Param::GetFloat(value), normal, mSaveType);
+        changed = Game().Progress().SetFloatVariable(mVariableName, Nodus::Param::GetFloat(value), normal, mSaveType);
         break;
     case Nodus::ParamType::Bool:
-        changed = ProgressManager::SetBoolVariable(mVariableName, Nodus::Param::GetBool(value), normal, mSaveType);
+        changed = Game().Progress().SetBoolVariable(mVariableName, Nodus::Param::GetBool(value), normal, mSaveType);
         break;
     }
     if (changed) Raise(FirstInstallationPort);

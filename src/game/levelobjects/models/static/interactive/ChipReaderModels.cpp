@@ -1,4 +1,5 @@
 #include "game/levelobjects/models/static/interactive/ChipReaderModels.h"
+#include "game/core/GameContext.h"
 
 #include "game/common/classes/ClassTable.h"
 #include "game/levelobjects/models/common/ports/InPort.h"
@@ -28,7 +29,7 @@ void ChipReaderModel::OnManagedDisable() {
 }
 
 void ChipReaderModel::Read(const Nodus::GuidEx& card) {
-    Core::ProgressManager::SetStoryState(card, Core::ProgressManager::CardState::Read);
+    Game().Progress().SetStoryState(card, Core::ProgressManager::CardState::Read);
     OnCartridgeInsert.Raise();
     if (InsertedPort != nullptr) InsertedPort->Execute(card);
 }
@@ -57,15 +58,15 @@ void Destroy(Core::UI::UIHeroInteraction* panel) {
 
 void StoryChipReaderModel::OnManagedEnable() {
     ChipReaderModel::OnManagedEnable();
-    mLastSelectedStory = Core::ProgressManager::GetGuidVariable(Core::CMDefines::LastSelectedStoryChipId);
-    const Core::StoriesItemsDefines* stories = Core::StoriesItemsDefines::TryInstance();
+    mLastSelectedStory = Game().Progress().GetGuidVariable(Core::CMDefines::LastSelectedStoryChipId);
+    const Core::StoriesItemsDefines* stories = Game().Stories();
     if (mLastSelectedStory == Nodus::GuidEx::Empty && stories != nullptr && !stories->Items.empty())
         mLastSelectedStory = stories->Items.front().Id;
 }
 
 void StoryChipReaderModel::ChangeLastSelectedStory(const Nodus::GuidEx& story) {
     mLastSelectedStory = story;
-    Core::ProgressManager::SetGuidVariable(Core::CMDefines::LastSelectedStoryChipId, story,
+    Game().Progress().SetGuidVariable(Core::CMDefines::LastSelectedStoryChipId, story,
                                            Core::ProgressEventType::Normal);
 }
 

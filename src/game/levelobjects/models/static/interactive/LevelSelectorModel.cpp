@@ -1,4 +1,5 @@
 #include "game/levelobjects/models/static/interactive/LevelSelectorModel.h"
+#include "game/core/GameContext.h"
 
 #include "game/common/classes/ClassTable.h"
 #include "game/core/CMDefines.h"
@@ -33,12 +34,12 @@ void LevelSelectorModel::ReturnInteractionInterface(Core::UI::UIHeroInteraction*
 
 void LevelSelectorModel::OnManagedEnable() {
     Primary::OnManagedEnable();
-    SelectedLevelId = Core::ProgressManager::GetGuidVariable(Core::CMDefines::LastSelectedLevelId);
+    SelectedLevelId = Game().Progress().GetGuidVariable(Core::CMDefines::LastSelectedLevelId);
     UpdateLevelsAccess();
-    Core::Localization::LocalizationManager::Add(this);
+    Game().Texts().Add(this);
     if (!mListening) {
         const Host::Ref<LevelSelectorModel> self(this);
-        mProgressToken = Core::ProgressManager::OnProgressChanged().Add(
+        mProgressToken = Game().Progress().OnProgressChanged().Add(
             [self](Nodus::GuidEx key, Core::ProgressEventType type) {
                 if (LevelSelectorModel* selector = self.get()) selector->ProgressChanged(key, type);
             });
@@ -47,8 +48,8 @@ void LevelSelectorModel::OnManagedEnable() {
 }
 
 void LevelSelectorModel::OnManagedDisable() {
-    Core::Localization::LocalizationManager::Remove(this);
-    if (mListening) Core::ProgressManager::OnProgressChanged().Remove(mProgressToken);
+    Game().Texts().Remove(this);
+    if (mListening) Game().Progress().OnProgressChanged().Remove(mProgressToken);
     mListening = false;
     mProgressToken = 0;
     mTrigger.Destroy(*this);
@@ -61,7 +62,7 @@ void LevelSelectorModel::ProgressChanged(Nodus::GuidEx, Core::ProgressEventType)
 
 void LevelSelectorModel::UpdateLevelsAccess() {
     mAccessStateOfLevels.clear();
-    for (const Core::ProgressManager::LevelAccessEntry& entry : Core::ProgressManager::GetLevelsAccess())
+    for (const Core::ProgressManager::LevelAccessEntry& entry : Game().Progress().GetLevelsAccess())
         mAccessStateOfLevels.emplace_back(entry.LevelId, entry.State);
     SetDefaultSelectLevel();
     UpdateProtected();
@@ -89,8 +90,8 @@ bool LevelSelectorModel::IsLevelAvailable(const std::vector<LevelAccess>& levels
 
 std::string LevelSelectorModel::Caption() const {
     if (IsLevelAvailable(mAccessStateOfLevels))
-        return GetLongName(Core::Localization::LocalizationManager::GetText(SelectedLevelId));
-    return Core::Localization::LocalizationManager::GetText(Core::CMDefines::AccessDeniedTextId);
+        return GetLongName(Game().Texts().GetText(SelectedLevelId));
+    return Game().Texts().GetText(Core::CMDefines::AccessDeniedTextId);
 }
 
 void LevelSelectorModel::UpdateProtected() {
@@ -115,7 +116,7 @@ void LevelSelectorModel::ChangeLocalization() {
 
 void LevelSelectorModel::ChangeSelectedLevel(const Nodus::GuidEx& id) {
     SelectedLevelId = id;
-    Core::ProgressManager::SetGuidVariable(Core::CMDefines::LastSelectedLevelId, id, Core::ProgressEventType::Normal,
+    Game().Progress().SetGuidVariable(Core::CMDefines::LastSelectedLevelId, id, Core::ProgressEventType::Normal,
                                            Core::Storage::SaveType::Storage);
     UpdateProtected();
     OnDestinationChanged.Raise(this);

@@ -1,4 +1,5 @@
 #include "game/levelobjects/models/static/interactive/RepairModel.h"
+#include "game/core/GameContext.h"
 
 #include "game/common/classes/ClassTable.h"
 #include "game/core/CMDefinesProgress.h"
@@ -42,7 +43,7 @@ void RepairModel::SetState(Core::RepairState state) {
 Host::Routine RepairModel::Repair() {
     OnStartRepair.Raise();
     co_await Host::WaitForSeconds{RepairTime};
-    Core::ProgressManager::SetRepairState(GetStatusName(), Core::RepairState::Works);
+    Game().Progress().SetRepairState(GetStatusName(), Core::RepairState::Works);
 }
 
 void RepairModel::OnManagedEnable() {

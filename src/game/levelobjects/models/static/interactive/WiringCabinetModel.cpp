@@ -1,4 +1,5 @@
 #include "game/levelobjects/models/static/interactive/WiringCabinetModel.h"
+#include "game/core/GameContext.h"
 
 #include "game/common/classes/ClassTable.h"
 #include "game/core/definitions/DefinitionFieldTraits.h"
@@ -10,7 +11,7 @@
 namespace Assets::Scripts::LevelObjects::Models::Static::Interactive {
 
 bool WiringCabinetModel::CanInteract() {
-    return !mRestored && Core::ProgressManager::IsQuestCompleted(mFuseName);
+    return !mRestored && Game().Progress().IsQuestCompleted(mFuseName);
 }
 
 void WiringCabinetModel::SetColorGroup(Core::Gameplay::ColorGroup group) {
@@ -26,7 +27,7 @@ void WiringCabinetModel::Restore() {
 
 void WiringCabinetModel::OnManagedEnable() {
     Primary::OnManagedEnable();
-    if (Core::ProgressManager::IsQuestCompleted(mResultName)) {
+    if (Game().Progress().IsQuestCompleted(mResultName)) {
         mRestored = true;
         return;
     }
