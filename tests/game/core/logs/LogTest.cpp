@@ -22,6 +22,7 @@
 
 namespace {
 
+using Assets::Scripts::Core::GameContext;
 using Assets::Scripts::Core::AppConsole;
 using Assets::Scripts::Core::Log;
 using Assets::Scripts::Core::LogCollector;
