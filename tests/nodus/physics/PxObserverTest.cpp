@@ -215,16 +215,20 @@ TEST(PxObserver, TakingAnObserverOffDuringAReportCountsFromTheNext) {
     }
 }
 
-// Without an observer, a scene in debug mode builds nothing for viewers: once its pools are warm, steps,
-// casts and setters allocate nothing.
-TEST(PxObserver, NoneAttachedCostsNothing) {
+// A walker on a floor past a trigger in a scene in debug mode, stepped, cast from and placed back.
+struct WarmWalk {
     PxWorld w;
-    w.scene.SetDebug(true);
-    w.Floor(-4, 4);
-    PxBody* walker = w.Solid(Bounds2f(-3.0f, 0.0f, -2.2f, 1.2f), PxLayer::Hero);
-    w.contacts.reserve(4096);
-    w.Trigger(Bounds2f(0.0f, 0.0f, 0.5f, 2.0f));
-    const auto run = [&](int steps) {
+    PxBody* walker = nullptr;
+
+    WarmWalk() {
+        w.scene.SetDebug(true);
+        w.Floor(-4, 4);
+        walker = w.Solid(Bounds2f(-3.0f, 0.0f, -2.2f, 1.2f), PxLayer::Hero);
+        w.contacts.reserve(4096);
+        w.Trigger(Bounds2f(0.0f, 0.0f, 0.5f, 2.0f));
+    }
+
+    void Run(int steps) {
         for (int i = 0; i < steps; ++i) {
             walker->AddGlobalSpeed(Vector2f(4.0f, -8.0f));
             w.Step();
@@ -232,12 +236,18 @@ TEST(PxObserver, NoneAttachedCostsNothing) {
             w.scene.AreaCast(walker->GlobalBounds, nullptr);
         }
         walker->SetPosition(Vector2f(-3.0f, 0.0f));
-    };
-    run(128);
+    }
+};
+
+// Without an observer, a scene in debug mode builds nothing for viewers: once its pools are warm, steps,
+// casts and setters allocate nothing.
+TEST(PxObserver, NoneAttachedCostsNothing) {
+    WarmWalk walk;
+    walk.Run(128);
     const Bench::AllocationScope allocations;
-    run(128);
+    walk.Run(128);
     EXPECT_EQ(allocations.Count(), 0u);
-    EXPECT_FALSE(w.contacts.empty());
+    EXPECT_FALSE(walk.w.contacts.empty());
 }
 
 // Two observers attached to a warm scene in debug mode are told of every body, cast and step without an
@@ -255,33 +265,20 @@ TEST(PxObserver, AttachedObserversCostNoAllocation) {
         void OnDebug(bool) override { ++reports; }
         void OnUpdate(bool) override { ++reports; }
     };
-    PxWorld w;
-    w.scene.SetDebug(true);
-    w.Floor(-4, 4);
-    PxBody* walker = w.Solid(Bounds2f(-3.0f, 0.0f, -2.2f, 1.2f), PxLayer::Hero);
-    w.contacts.reserve(4096);
-    w.Trigger(Bounds2f(0.0f, 0.0f, 0.5f, 2.0f));
+    WarmWalk walk;
     Counter first;
     Counter second;
-    w.scene.AddObserver(first);
-    w.scene.AddObserver(second);
-    const auto run = [&](int steps) {
-        for (int i = 0; i < steps; ++i) {
-            walker->AddGlobalSpeed(Vector2f(4.0f, -8.0f));
-            w.Step();
-            w.scene.RayCast(walker->Position(), Vector2f(4.0f, 0.5f), nullptr);
-            w.scene.AreaCast(walker->GlobalBounds, nullptr);
-        }
-        walker->SetPosition(Vector2f(-3.0f, 0.0f));
-    };
-    run(128);
+    walk.w.scene.AddObserver(first);
+    walk.w.scene.AddObserver(second);
+    walk.Run(128);
     const std::int64_t before = first.reports;
     const Bench::AllocationScope allocations;
-    run(128);
+    walk.Run(128);
     EXPECT_EQ(allocations.Count(), 0u);
     // At least an end, an update and two casts per step.
     EXPECT_GE(first.reports - before, 4 * 128);
     EXPECT_EQ(second.reports, first.reports);
+    EXPECT_FALSE(walk.w.contacts.empty());
 }
 
 // A body made and destroyed again and again on a warm scene, while a trigger watches it: neither the making nor
