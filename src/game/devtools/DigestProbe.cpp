@@ -36,4 +36,24 @@ void DigestProbe::FixedUpdate() {
                              Core::Gameplay::DigestText(Core::Gameplay::LevelDigest(*level)));
 }
 
+void DigestReport::Attach(RunContext& run, Core::Gameplay::BaseLevel& level) {
+    auto* played = dynamic_cast<Core::Gameplay::Level*>(&level);
+    if (mEvery > 0 && played != nullptr) mProbes.emplace_back(&DigestProbe::Attach(*played, mEvery, run.Out));
+}
+
+void DigestReport::PlayStart(RunContext& run, Core::Gameplay::BaseLevel& level) {
+    Attach(run, level);
+}
+
+void DigestReport::LevelUp(RunContext& run, Core::Gameplay::BaseLevel& level, LevelUpKind kind) {
+    if (kind == LevelUpKind::Next) Attach(run, level);
+}
+
+void DigestReport::PlayEnd(RunContext& run, EndOfPlay& end) {
+    if (end.Level == nullptr) return;
+    run.Out << "state digest: " << Core::Gameplay::DigestText(Core::Gameplay::LevelDigest(*end.Level)) << "\n";
+    for (const Host::Ref<DigestProbe>& probe : mProbes)
+        if (probe) probe->SetEnabled(false);
+}
+
 } // namespace Assets::Scripts::DevTools

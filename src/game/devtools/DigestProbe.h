@@ -1,10 +1,12 @@
 #pragma once
 
+#include "game/devtools/IRunReport.h"
 #include "host/core/Ref.h"
 #include "host/core/SceneComponent.h"
 
 #include <cstdint>
 #include <iosfwd>
+#include <vector>
 
 namespace Assets::Scripts::Core::Gameplay {
 class Level;
@@ -28,6 +30,24 @@ private:
     std::int32_t mEvery = 0;
     std::int32_t mLastFrame = 0;
     std::ostream* mOut = nullptr;
+};
+
+// The digests of a run: with every above 0, a probe in the level play starts in and in each level play goes
+// on in. At the play's end in a level still up it prints "state digest: <16 hex digits>" of that level, and
+// the probes stop: what follows the play is no play.
+class DigestReport final : public IRunReport {
+public:
+    explicit DigestReport(std::int32_t every) : mEvery(every) {}
+
+    void PlayStart(RunContext& run, Core::Gameplay::BaseLevel& level) override;
+    void LevelUp(RunContext& run, Core::Gameplay::BaseLevel& level, LevelUpKind kind) override;
+    void PlayEnd(RunContext& run, EndOfPlay& end) override;
+
+private:
+    void Attach(RunContext& run, Core::Gameplay::BaseLevel& level);
+
+    std::int32_t mEvery = 0;
+    std::vector<Host::Ref<DigestProbe>> mProbes;
 };
 
 } // namespace Assets::Scripts::DevTools

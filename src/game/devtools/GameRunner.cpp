@@ -10,7 +10,6 @@
 #include "game/core/definitions/LevelsDefines.h"
 #include "game/core/gameplay/BaseLevel.h"
 #include "game/core/gameplay/Level.h"
-#include "game/core/gameplay/LevelDigest.h"
 #include "game/core/input/InputManager.h"
 #include "game/core/logs/AppConsole.h"
 #include "game/core/shell/LogoApplicationControllerStarter.h"
@@ -19,23 +18,10 @@
 #include "game/core/ui/UICommonPart.h"
 #include "game/core/ui/UIController.h"
 #include "game/core/ui/UIErrorPanel.h"
-#include "game/devtools/DigestProbe.h"
-#include "game/devtools/HeroProbe.h"
-#include "game/devtools/HurtReport.h"
-#include "game/devtools/InteractionReport.h"
-#include "game/devtools/HudReport.h"
-#include "game/devtools/InterfaceReport.h"
-#include "game/devtools/LanguageReport.h"
-#include "game/devtools/MechanismReport.h"
-#include "game/devtools/ScreenControlsReport.h"
 #include "game/devtools/ScriptDevices.h"
-#include "game/devtools/SignalTrace.h"
 #include "game/devtools/SlidesReport.h"
-#include "game/devtools/PresentationReport.h"
 #include "game/devtools/RouteReport.h"
-#include "game/devtools/TestWalkerModel.h"
-#include "game/devtools/TrackProbe.h"
-#include "game/levelobjects/models/heromisc/HeroModel.h"
+#include "game/devtools/RunReports.h"
 #include "host/core/Engine.h"
 #include "host/core/Ref.h"
 #include "host/core/Scene.h"
@@ -306,8 +292,21 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     DeclareDefinitionClasses(engine.classes());
     DeclareGameClasses(engine.classes());
 
-    SignalTrace trace(engine, out, options.TraceSignals);
-    InteractionReport uses(engine);
+    Host::Loop& loop = engine.loop();
+    const auto limitFrames = static_cast<int>(std::ceil(StartLimit / FrameLength));
+    // Frames until the condition holds or the limit is reached.
+    const auto runUntil = [&](const auto& done) {
+        for (int frame = 0; frame < limitFrames && !done(); ++frame) {
+            // Worker threads read the save files in real time; no simulated time passes while they do.
+            engine.tasks().WaitForWorkerJobs(std::chrono::seconds(30));
+            loop.RunFrame();
+        }
+    };
+    RunContext run{engine, options, out, err, [&](const std::function<bool()>& done) { runUntil(done); }};
+    RunReports reports;
+    // Made before the engine, which it sets up.
+    reports.Add(services);
+    ListRunReports(reports, run);
 
     Host::SceneManager& scenes = engine.scenes();
     Host::Scene* untitled = scenes.activeScene();
@@ -319,17 +318,6 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     if (!starter) throw Nodus::InvalidOperationException("The Logo scene holds no logo starter.");
 
     out << "start-up from the logo scene:\n";
-    LanguageReport languages(out, engine.time());
-    Host::Loop& loop = engine.loop();
-    const auto limitFrames = static_cast<int>(std::ceil(StartLimit / FrameLength));
-    // Frames until the condition holds or the limit is reached.
-    const auto runUntil = [&](const auto& done) {
-        for (int frame = 0; frame < limitFrames && !done(); ++frame) {
-            // Worker threads read the save files in real time; no simulated time passes while they do.
-            engine.tasks().WaitForWorkerJobs(std::chrono::seconds(30));
-            loop.RunFrame();
-        }
-    };
     bool startupOver = false;
     runUntil([&] {
         startupOver = startupOver || !starter || starter->IsFinished();
@@ -337,10 +325,10 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
         return startupOver && (controller == nullptr || !controller->InLoadingLevelState());
     });
     printed = PrintMessages(out, printed, problems);
-    services.StartUpOver(out);
-    const ServicesReport::RunUntil runFrames = [&](const std::function<bool()>& done) { runUntil(done); };
-
     ApplicationController* controller = ApplicationController::Instance();
+    run.Controller = controller;
+    reports.StartUpOver(run);
+
     // The awake level, or none with the reason given.
     const auto awakeLevel = [&](const std::string& sceneAsked) -> Core::Gameplay::BaseLevel* {
         Core::Gameplay::BaseLevel* level = controller != nullptr ? controller->ActiveLevel() : nullptr;
@@ -360,10 +348,13 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
             catalogue != nullptr && level != nullptr ? catalogue->TryGet(level->SceneName()) : nullptr;
         return entry != nullptr ? entry->Id : Nodus::GuidEx::Empty;
     };
+    const auto printUp = [&](std::string_view which, const Core::Gameplay::BaseLevel& up) {
+        out << fmt::format("{}: {} ({}), up at {:.3f} s, frame {}\n", which, up.SceneName(), idOf(&up).ToString(),
+                           engine.time().unscaledTime(), engine.time().frameCount());
+    };
     Core::Gameplay::BaseLevel* level = awakeLevel("");
     if (level == nullptr) return outcome;
-    out << fmt::format("first level after the logo: {} ({}), up at {:.3f} s, frame {}\n", level->SceneName(),
-                       idOf(level).ToString(), engine.time().unscaledTime(), engine.time().frameCount());
+    printUp("first level after the logo", *level);
     // Slides move on by themselves once their minimum time is over; play, and the script, go on in the level
     // they lead to. False when no level came up after them.
     const auto passSlides = [&]() {
@@ -381,15 +372,12 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
         if (!report.ViewComplete()) return true;
         level = awakeLevel("");
         if (level == nullptr) return false;
-        out << fmt::format("level after the slides: {} ({}), up at {:.3f} s, frame {}\n", level->SceneName(),
-                           idOf(level).ToString(), engine.time().unscaledTime(), engine.time().frameCount());
+        printUp("level after the slides", *level);
         return true;
     };
     const std::string firstScene = level->SceneName();
     if ((options.Level.empty() || options.Level == firstScene) && !passSlides()) return outcome;
-    services.FirstLevelUp(out, err, runFrames);
-    std::optional<InterfaceReport> menus;
-    if (Core::UI::UIController* root = controller->UIController()) menus.emplace(*root, out);
+    reports.LevelUp(run, *level, LevelUpKind::First);
 
     if (!options.Level.empty() && options.Level != firstScene) {
         const Core::LevelsDefines* catalogue = Core::DefaultTemplatesLinker::Instance().LevelsDefines;
@@ -404,22 +392,18 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
         printed = PrintMessages(out, printed, problems);
         level = awakeLevel(asked->Name);
         if (level == nullptr) return outcome;
-        out << fmt::format("level asked for: {} ({}), up at {:.3f} s, frame {}\n", level->SceneName(),
-                           idOf(level).ToString(), engine.time().unscaledTime(), engine.time().frameCount());
+        printUp("level asked for", *level);
         if (!passSlides()) return outcome;
+        reports.LevelUp(run, *level, LevelUpKind::Asked);
     }
     outcome.Loaded = true;
 
     auto* playLevel = dynamic_cast<Core::Gameplay::Level*>(level);
-    const Nodus::GuidEx levelId = idOf(level);
-    out << "level record before play: " << RouteReport::RecordText(*controller, levelId) << "\n";
+    out << "level record before play: " << RouteReport::RecordText(*controller, idOf(level)) << "\n";
 
     Core::Input::InputManager& inputManager = *controller->InputManager();
     ScriptDevices devices(controller->InputProvider(), &inputManager, out, !script.empty());
     ScriptInput input(script, devices);
-    ScreenControlsReport screenControls(*controller, out, engine.time().unscaledTimeAsDouble());
-    devices.UseScreenControls(&screenControls);
-    devices.UseInterface(menus ? &*menus : nullptr);
     std::size_t inputChanges = 0;
     std::size_t startedActions = 0;
     const Nodus::EventToken changed =
@@ -427,21 +411,10 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     const Nodus::EventToken started =
         inputManager.OnInputActionStarted.Add([&](InputAction) { ++startedActions; });
 
-    // The digests end with the play: the fade of a route is no play.
-    std::vector<Host::Ref<DigestProbe>> digests;
-    if (options.DigestEvery > 0 && playLevel != nullptr)
-        digests.emplace_back(&DigestProbe::Attach(*playLevel, options.DigestEvery, out));
-    const Host::Ref<HeroProbe> heroProbe = playLevel != nullptr ? &HeroProbe::Attach(*playLevel) : nullptr;
-    const Host::Ref<TrackProbe> tracks = playLevel != nullptr ? &TrackProbe::Attach(*playLevel) : nullptr;
-    std::optional<HurtReport> hurt;
-    if (playLevel != nullptr) hurt.emplace(*playLevel, engine.classes());
-    std::optional<MechanismReport> mechanisms;
-    if (playLevel != nullptr) mechanisms.emplace(*playLevel);
-
     const double playStart = engine.time().unscaledTimeAsDouble();
-    HudReport hud(*controller, out, playStart);
-    if (menus) menus->StartPlay(playStart);
-    languages.StartPlay(playStart);
+    run.Devices = &devices;
+    run.PlayStart = playStart;
+    reports.PlayStart(run, *level);
     const int stepsBefore =
         playLevel != nullptr && playLevel->Step() != nullptr ? playLevel->Step()->Frame() : 0;
     // The play time was checked against MaxPlaySeconds: the frame count fits.
@@ -449,21 +422,15 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     float lastFrameStart = 0.0f;
     // Routes reached in play hand over to the next level, where play goes on.
     RouteReport routes(*controller, out);
-    ResultsReport results(*controller, engine.time(), options.Results, out);
-    Host::Ref<HeroProbe> laterProbe;
     for (int i = 0; i < playFrames; ++i) {
         lastFrameStart = static_cast<float>(engine.time().unscaledTimeAsDouble() - playStart);
         input.Feed(lastFrameStart);
         engine.tasks().WaitForWorkerJobs(std::chrono::seconds(30));
         loop.RunFrame();
-        hud.Poll();
-        results.Poll();
+        reports.Frame(run);
         if (routes.Poll())
-            if (auto* next = dynamic_cast<Core::Gameplay::Level*>(controller->ActiveLevel())) {
-                laterProbe = &HeroProbe::Attach(*next);
-                if (options.DigestEvery > 0)
-                    digests.emplace_back(&DigestProbe::Attach(*next, options.DigestEvery, out));
-            }
+            if (Core::Gameplay::BaseLevel* next = controller->ActiveLevel())
+                reports.LevelUp(run, *next, LevelUpKind::Next);
     }
     if (controller->ActiveLevel() != level && !routes.Pending()) {
         level = controller->ActiveLevel();
@@ -495,35 +462,10 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
         out << fmt::format("input script: {} {} from {:.3f} s on not played ({})\n", input.Left(),
                            input.Left() == 1 ? "line" : "lines", input.NextTime(), lastFrame);
     }
-    if (hurt) {
-        if (const auto death = hurt->DeathLine()) out << *death << "\n";
-        out << hurt->CreatedLine() << "\n" << hurt->DestroyedLine() << "\n";
-    }
-    if (stillActive && playLevel != nullptr) {
-        out << HeroProbe::Report(routes.RouteTaken() ? laterProbe.get() : heroProbe.get(), *playLevel) << "\n";
-        if (const auto inventory = InteractionReport::InventoryLine(*playLevel)) out << *inventory << "\n";
-        for (const std::string& line : uses.Lines()) out << line << "\n";
-        for (const std::string& line : uses.DoorWalkLines()) out << line << "\n";
-        if (mechanisms && !routes.RouteTaken())
-            for (const std::string& line : mechanisms->Lines()) out << line << "\n";
-        if (tracks && !routes.RouteTaken())
-            for (const std::string& line : tracks->Lines()) out << line << "\n";
-        if (const auto* walker = playLevel->Root != nullptr
-                                     ? playLevel->Root->GetComponentInChildren<TestWalkerModel>()
-                                     : nullptr) {
-            const TestWalkerModel::Counts& events = walker->Events();
-            out << fmt::format("walker at ({:.3f}, {:.3f}); jumps {}, landings {}, falls {}, turns {}\n",
-                               walker->Position().X, walker->Position().Y, events.Jumps, events.Landings,
-                               events.Falls, events.Turns);
-        }
-        PresentationReport::Print(*controller, out);
-        out << "state digest: " << Core::Gameplay::DigestText(Core::Gameplay::LevelDigest(*playLevel))
-            << "\n";
-        for (const Host::Ref<DigestProbe>& digest : digests)
-            if (digest) digest->SetEnabled(false);
-        // The level ends by the route asked for; the route records the run in level time.
-        if (!RouteReport::Take(*playLevel, options.End, err)) return outcome;
-    }
+    EndOfPlay end{stillActive ? playLevel : nullptr, routes.RouteTaken()};
+    reports.PlayEnd(run, end);
+    // The level ends by the route asked for; the route records the run in level time.
+    if (end.Level != nullptr && !RouteReport::Take(*end.Level, options.End, err)) return outcome;
     // Play goes on in the level loaded after a route, until it is up.
     if (routes.Pending()) {
         runUntil([&] { return routes.Poll(); });
@@ -534,13 +476,11 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
             return outcome;
         }
     }
-    services.PlayOver(out, err, runFrames);
-    trace.PrintCounts(out);
+    reports.RunEnd(run);
     // A level the hero's death ended was played to its end, its route taken or not yet.
-    outcome.Played = stillActive || routes.RouteTaken() || (hurt && hurt->HeroDied());
+    outcome.Played = stillActive || routes.RouteTaken() || end.EndedInPlay;
 
     const bool endedAwake = level != nullptr && level == controller->ActiveLevel() && level->IsAwake();
-    menus.reset();
     controller->Quit();
     if (endedAwake)
         out << fmt::format("level taken down on quitting: {}\n", level->IsAwake() ? "no" : "yes");

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 
 namespace Assets::Scripts::DevTools {
 
@@ -84,6 +85,20 @@ std::string HeroProbe::Report(const HeroProbe* probe, const Core::Gameplay::Leve
 std::vector<bool> HeroProbe::ExploredMask(const Core::Gameplay::Level& level) {
     const HeroModel* hero = level.Hero();
     return hero != nullptr ? hero->Visibility : std::vector<bool>();
+}
+
+void HeroReport::PlayStart(RunContext&, Core::Gameplay::BaseLevel& level) {
+    if (auto* played = dynamic_cast<Core::Gameplay::Level*>(&level)) mFirst = &HeroProbe::Attach(*played);
+}
+
+void HeroReport::LevelUp(RunContext&, Core::Gameplay::BaseLevel& level, LevelUpKind kind) {
+    if (kind != LevelUpKind::Next) return;
+    if (auto* next = dynamic_cast<Core::Gameplay::Level*>(&level)) mLater = &HeroProbe::Attach(*next);
+}
+
+void HeroReport::PlayEnd(RunContext& run, EndOfPlay& end) {
+    if (end.Level == nullptr) return;
+    run.Out << HeroProbe::Report(end.RouteTaken ? mLater.get() : mFirst.get(), *end.Level) << "\n";
 }
 
 } // namespace Assets::Scripts::DevTools

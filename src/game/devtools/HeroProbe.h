@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/devtools/IRunReport.h"
 #include "game/levelobjects/models/common/ModelsFwd.h"
 #include "host/core/Ref.h"
 #include "host/core/SceneComponent.h"
@@ -60,6 +61,20 @@ private:
     Nodus::EventToken mJumpToken = 0;
     Nodus::EventToken mLandedToken = 0;
     Nodus::EventToken mSitDownToken = 0;
+};
+
+// The hero line of a run: a probe follows the hero of the level play starts in, and one that of each level
+// play goes on in. At the play's end in a level still up it prints HeroProbe::Report with the probe of the
+// level play ended in (none when the route taken has not brought another level up).
+class HeroReport final : public IRunReport {
+public:
+    void PlayStart(RunContext& run, Core::Gameplay::BaseLevel& level) override;
+    void LevelUp(RunContext& run, Core::Gameplay::BaseLevel& level, LevelUpKind kind) override;
+    void PlayEnd(RunContext& run, EndOfPlay& end) override;
+
+private:
+    Host::Ref<HeroProbe> mFirst;
+    Host::Ref<HeroProbe> mLater;
 };
 
 } // namespace Assets::Scripts::DevTools

@@ -18,11 +18,16 @@
 
 namespace Assets::Scripts::DevTools {
 
-HudReport::HudReport(Core::ApplicationController& controller, std::ostream& out, double start)
-    : mController(&controller), mOut(out), mStart(start),
-      mPaused(Host::Engine::Current().time().timeScale() == 0.0f) {
+void HudReport::PlayStart(RunContext& run, Core::Gameplay::BaseLevel&) {
+    mController = run.Controller;
+    mStart = run.PlayStart;
+    mPaused = Host::Engine::Current().time().timeScale() == 0.0f;
     Poll();
     mStarted = true;
+}
+
+void HudReport::Frame(RunContext&) {
+    if (mStarted) Poll();
 }
 
 std::string HudReport::Time() const {

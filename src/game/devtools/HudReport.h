@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/devtools/IRunReport.h"
 #include "host/core/Ref.h"
 
 #include <iosfwd>
@@ -16,20 +17,21 @@ class UIWindow;
 
 namespace Assets::Scripts::DevTools {
 
-// Follows the play screen of the active level, checked once per frame, and prints:
+// Follows the play screen of the active level from the start of play, checked once per frame, and prints:
 //   paused at <t> / resumed at <t>              when the time scale goes to 0 or back
 //   view mode <Normal|LetterBox> at <t>         when the play screen shows another mode
 //   window at <t>: <class> "<text>"             for each window the dialog layer opens
 //   window closed at <t>: <class>               for each that goes
-// <t> is "<s.sss> s" of play since the report began; what holds when it begins is told "at start-up".
-class HudReport {
+// <t> is "<s.sss> s" of play; what holds when play starts is told "at start-up".
+class HudReport final : public IRunReport {
 public:
-    HudReport(Core::ApplicationController& controller, std::ostream& out, double start);
+    explicit HudReport(std::ostream& out) : mOut(out) {}
 
     HudReport(const HudReport&) = delete;
     HudReport& operator=(const HudReport&) = delete;
 
-    void Poll();
+    void PlayStart(RunContext& run, Core::Gameplay::BaseLevel& level) override;
+    void Frame(RunContext& run) override;
 
     // The class a window line names, and the text it shows ("" without one).
     static std::string ClassOf(const Core::UI::UIWindow& window);
@@ -41,13 +43,14 @@ private:
         std::string Class;
     };
 
+    void Poll();
     std::string Time() const;
     bool mStarted = false;
     Core::UI::UIGamePanel* Panel() const;
 
     Host::Ref<Core::ApplicationController> mController;
     std::ostream& mOut;
-    double mStart;
+    double mStart = 0.0;
     bool mPaused = false;
     Host::Ref<Core::UI::UIGamePanel> mPanel;
     int mViewMode = -1;

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <ostream>
 #include <typeindex>
 
 namespace Assets::Scripts::DevTools {
@@ -32,8 +33,23 @@ std::string CountsText(const std::map<std::string, std::int32_t>& counts) {
 
 } // namespace
 
-HurtReport::HurtReport(Core::Gameplay::Level& level, const Host::ClassTable& classes)
-    : mClasses(classes), mLevel(&level) {
+void HurtReport::PlayStart(RunContext&, Core::Gameplay::BaseLevel& played) {
+    auto* level = dynamic_cast<Core::Gameplay::Level*>(&played);
+    if (level == nullptr) return;
+    Follow(*level);
+}
+
+void HurtReport::PlayEnd(RunContext& run, EndOfPlay& end) {
+    if (!mFollowed) return;
+    if (const auto death = DeathLine()) run.Out << *death << "\n";
+    run.Out << CreatedLine() << "\n" << DestroyedLine() << "\n";
+    if (HeroDied()) end.EndedInPlay = true;
+}
+
+void HurtReport::Follow(Core::Gameplay::Level& level) {
+    Forget();
+    mLevel = &level;
+    mFollowed = true;
     mCreateToken = level.OnObjectCreate.Add([this](LevelObjects::Models::Common::IModel* model) {
         if (model != nullptr) ++mCreated[TypeOf(typeid(*model))];
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/devtools/IRunReport.h"
 #include "game/levelobjects/models/common/DamageSourceInfo.h"
 #include "game/levelobjects/models/common/ModelsFwd.h"
 #include "host/core/Fwd.h"
@@ -22,13 +23,14 @@ class Level;
 
 namespace Assets::Scripts::DevTools {
 
-// What hurt and what changed in a level the runner plays: the hero's death with its last hit, and the
-// objects made and destroyed during play by class. It outlives the level, so that a level ended by the
-// hero's death is still reported.
-class HurtReport {
+// What hurt and what changed in the level the runner plays, from the start of play: the hero's death with its
+// last hit, and the objects made and destroyed during play by class, printed at the play's end. It outlives
+// the level, so that a level ended by the hero's death is still reported, and that end is told as the
+// level's end in play.
+class HurtReport final : public IRunReport {
 public:
-    HurtReport(Core::Gameplay::Level& level, const Host::ClassTable& classes);
-    ~HurtReport();
+    explicit HurtReport(const Host::ClassTable& classes) : mClasses(classes) {}
+    ~HurtReport() override;
     HurtReport(const HurtReport&) = delete;
     HurtReport& operator=(const HurtReport&) = delete;
 
@@ -43,6 +45,9 @@ public:
     // The name of a damage kind.
     static std::string KindName(LevelObjects::Models::Common::DamageType kind);
 
+    void PlayStart(RunContext& run, Core::Gameplay::BaseLevel& level) override;
+    void PlayEnd(RunContext& run, EndOfPlay& end) override;
+
 private:
     struct Death {
         float LevelTime = 0.0f;
@@ -50,11 +55,13 @@ private:
         std::string SourceType;
     };
 
+    void Follow(Core::Gameplay::Level& level);
     std::string TypeOf(const std::type_info& type) const;
     void Forget();
 
     const Host::ClassTable& mClasses;
     Host::Ref<Core::Gameplay::Level> mLevel;
+    bool mFollowed = false;
     Host::Ref<LevelObjects::Models::HeroMisc::HeroModel> mHero;
     Nodus::EventToken mCreateToken = 0;
     Nodus::EventToken mDestroyToken = 0;

@@ -14,6 +14,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <ostream>
 
 namespace Assets::Scripts::DevTools {
 
@@ -142,6 +143,13 @@ std::optional<std::string> InteractionReport::InventoryLine(const Core::Gameplay
         separator = ", ";
     }
     return line;
+}
+
+void InteractionReport::PlayEnd(RunContext& run, EndOfPlay& end) {
+    if (end.Level == nullptr) return;
+    if (const auto inventory = InventoryLine(*end.Level)) run.Out << *inventory << "\n";
+    for (const std::string& line : Lines()) run.Out << line << "\n";
+    for (const std::string& line : DoorWalkLines()) run.Out << line << "\n";
 }
 
 std::string InteractionReport::TypeName(HeroInteractionType type) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/devtools/IRunReport.h"
 #include "game/levelobjects/models/common/ModelsFwd.h"
 #include "game/levelobjects/models/heromisc/HeroInteractionType.h"
 #include "host/core/Fwd.h"
@@ -26,13 +27,14 @@ namespace Assets::Scripts::DevTools {
 // What the heroes of the levels the runner plays used and carry. It takes each new active play level up once
 // per frame, after the frame's tasks, so the walk out of a level's entrance is seen from its first step: each
 // use the interaction part announced (its kind, object and level times) and, for door walks, whether the
-// hero's input stayed off throughout; the inventory at the end.
-class InteractionReport {
+// hero's input stayed off throughout; the inventory at the end. At a play's end in a level still up it prints
+// the inventory line, the uses and the door walks.
+class InteractionReport final : public IRunReport {
 public:
     using HeroInteractionType = LevelObjects::Models::HeroMisc::HeroInteractionType;
 
     explicit InteractionReport(Host::Engine& engine);
-    ~InteractionReport();
+    ~InteractionReport() override;
     InteractionReport(const InteractionReport&) = delete;
     InteractionReport& operator=(const InteractionReport&) = delete;
 
@@ -47,6 +49,8 @@ public:
 
     static std::string TypeName(HeroInteractionType type);
     static bool IsDoorWalk(HeroInteractionType type);
+
+    void PlayEnd(RunContext& run, EndOfPlay& end) override;
 
 private:
     struct Use {

@@ -1,8 +1,10 @@
 #include "game/devtools/InterfaceReport.h"
 
+#include "game/core/ApplicationController.h"
 #include "game/core/ui/UIController.h"
 #include "game/core/ui/UIPanel.h"
 #include "game/core/ui/common/UIControl.h"
+#include "game/devtools/ScriptDevices.h"
 #include "host/core/Engine.h"
 #include "host/core/SceneObject.h"
 #include "host/time/Time.h"
@@ -30,8 +32,14 @@ bool Shows(const Core::UI::UIControl& control, std::string_view text) {
 
 } // namespace
 
-InterfaceReport::InterfaceReport(Core::UI::UIController& controller, std::ostream& out)
-    : mController(&controller), mOut(out) {
+InterfaceReport::InterfaceReport(Core::UI::UIController& controller, std::ostream& out) : mOut(out) {
+    Follow(controller);
+}
+
+void InterfaceReport::Follow(Core::UI::UIController& controller) {
+    Forget();
+    mController = &controller;
+    mFollowing = true;
     mStacksToken = controller.OnStacksChanged.Add([this] { PrintStacks(); });
     mActivatedToken = controller.OnPanelActivated.Add([this](Core::UI::UIPanel* panel) {
         mOut << fmt::format("texts on {}: {}\n", panel->Name(), TextsOf(*panel));
@@ -43,11 +51,32 @@ InterfaceReport::InterfaceReport(Core::UI::UIController& controller, std::ostrea
 }
 
 InterfaceReport::~InterfaceReport() {
+    Forget();
+}
+
+void InterfaceReport::Forget() {
     if (Core::UI::UIController* controller = mController.get()) {
         controller->OnStacksChanged.Remove(mStacksToken);
         controller->OnPanelActivated.Remove(mActivatedToken);
         controller->OnSelectionCursorPlaced.Remove(mCursorToken);
     }
+    mController.reset();
+    mFollowing = false;
+}
+
+void InterfaceReport::LevelUp(RunContext& run, Core::Gameplay::BaseLevel&, LevelUpKind kind) {
+    if (kind != LevelUpKind::First || run.Controller == nullptr) return;
+    if (Core::UI::UIController* root = run.Controller->UIController()) Follow(*root);
+}
+
+void InterfaceReport::PlayStart(RunContext& run, Core::Gameplay::BaseLevel&) {
+    if (run.Devices != nullptr) run.Devices->UseInterface(mFollowing ? this : nullptr);
+    if (mFollowing) StartPlay(run.PlayStart);
+}
+
+// The menus are left before the application quits.
+void InterfaceReport::RunEnd(RunContext&) {
+    Forget();
 }
 
 std::string InterfaceReport::Time() const {

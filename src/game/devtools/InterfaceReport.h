@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/devtools/IRunReport.h"
 #include "host/core/Ref.h"
 #include "nodus/base/Event.h"
 
@@ -21,15 +22,20 @@ namespace Assets::Scripts::DevTools {
 //     once when it starts and after every change of the stacks
 //   texts on <panel>: "<text>", ...     when a panel becomes active ("none" without texts)
 //   cursor on <panel>: <control>        when a panel's selection frame comes up or moves
-// <t> is "start-up" until play starts, then "<s.sss> s" of play.
-class InterfaceReport {
+// <t> is "start-up" until play starts, then "<s.sss> s" of play. In a run it follows the menus from the first
+// level up to the run's end, and the input script's "press:" items press through it.
+class InterfaceReport final : public IRunReport {
 public:
+    // Following nothing until Follow.
+    explicit InterfaceReport(std::ostream& out) : mOut(out) {}
     InterfaceReport(Core::UI::UIController& controller, std::ostream& out);
-    ~InterfaceReport();
+    ~InterfaceReport() override;
 
     InterfaceReport(const InterfaceReport&) = delete;
     InterfaceReport& operator=(const InterfaceReport&) = delete;
 
+    // Starts following the controller, printing its stacks.
+    void Follow(Core::UI::UIController& controller);
     // Times are seconds of unscaled time since this moment from then on.
     void StartPlay(double start) { mPlayStart = start; }
 
@@ -40,11 +46,17 @@ public:
     static std::string StacksText(const Core::UI::UIController& controller);
     static std::string TextsOf(const Core::UI::UIPanel& panel);
 
+    void LevelUp(RunContext& run, Core::Gameplay::BaseLevel& level, LevelUpKind kind) override;
+    void PlayStart(RunContext& run, Core::Gameplay::BaseLevel& level) override;
+    void RunEnd(RunContext& run) override;
+
 private:
+    void Forget();
     std::string Time() const;
     void PrintStacks();
 
     Host::Ref<Core::UI::UIController> mController;
+    bool mFollowing = false;
     std::ostream& mOut;
     std::optional<double> mPlayStart;
     std::string mLastStacks;

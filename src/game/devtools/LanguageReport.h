@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/localization/ILocalizationSupport.h"
+#include "game/devtools/IRunReport.h"
 #include "host/core/Fwd.h"
 #include "host/platform/SystemLanguage.h"
 
@@ -13,7 +14,7 @@ namespace Assets::Scripts::DevTools {
 // every change of it: <t> is "start-up" until the play starts, then "<s.sss> s", the seconds of play at the
 // start of the frame, as the input script counts them. It listens from its making to its end; out and time
 // must outlive it.
-class LanguageReport final : public Core::Localization::ILocalizationSupport {
+class LanguageReport final : public Core::Localization::ILocalizationSupport, public IRunReport {
 public:
     LanguageReport(std::ostream& out, const Host::Time& time);
     ~LanguageReport() override;
@@ -23,6 +24,7 @@ public:
 
     // Times are counted from this unscaled time on.
     void StartPlay(double unscaledTime) { mPlayStart = unscaledTime; }
+    void PlayStart(RunContext& run, Core::Gameplay::BaseLevel&) override { StartPlay(run.PlayStart); }
 
     void ChangeLocalization() override;
 

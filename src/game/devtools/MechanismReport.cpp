@@ -8,14 +8,18 @@
 
 #include <fmt/format.h>
 
+#include <ostream>
+
 namespace Assets::Scripts::DevTools {
 
 using LevelObjects::Models::Static::JumperModel;
 using LevelObjects::Models::Static::TransporterModel;
 
-MechanismReport::MechanismReport(Core::Gameplay::Level& level) {
+void MechanismReport::PlayStart(RunContext&, Core::Gameplay::BaseLevel& played) {
+    auto* level = dynamic_cast<Core::Gameplay::Level*>(&played);
+    if (level == nullptr) return;
     std::vector<JumperModel*> pads;
-    level.GetObjects(pads);
+    level->GetObjects(pads);
     // The pads' events hold pointers into the list: its size is fixed before the first subscription.
     mPads.resize(pads.size());
     for (std::size_t i = 0; i < pads.size(); ++i) {
@@ -27,7 +31,7 @@ MechanismReport::MechanismReport(Core::Gameplay::Level& level) {
         });
     }
     std::vector<TransporterModel*> belts;
-    level.GetObjects(belts);
+    level->GetObjects(belts);
     for (TransporterModel* belt : belts) mBelts.emplace_back(belt);
 }
 
@@ -50,6 +54,12 @@ std::vector<std::string> MechanismReport::Lines() const {
             lines.push_back(fmt::format("conveyor {}: surface speed {:.3f} ({})", belt->sceneObject().name(),
                                         belt->DerivedSpeed, belt->IsWorking() ? "working" : "stopped"));
     return lines;
+}
+
+// What the pads and belts did is told of the level play started in; after a route they are gone.
+void MechanismReport::PlayEnd(RunContext& run, EndOfPlay& end) {
+    if (end.Level == nullptr || end.RouteTaken) return;
+    for (const std::string& line : Lines()) run.Out << line << "\n";
 }
 
 } // namespace Assets::Scripts::DevTools

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/devtools/IRunReport.h"
 #include "host/core/Ref.h"
 #include "nodus/base/Event.h"
 
@@ -18,18 +19,21 @@ class TransporterModel;
 
 namespace Assets::Scripts::DevTools {
 
-// What the launch pads and conveyors of a level the runner plays did: how often each pad launched and how far
-// its column went out, and each belt's surface speed at the end. A level without them reports nothing.
-class MechanismReport {
+// What the launch pads and conveyors of the level play starts in did: how often each pad launched and how far
+// its column went out, and each belt's surface speed at the play's end. A level without them reports nothing.
+class MechanismReport final : public IRunReport {
 public:
-    explicit MechanismReport(Core::Gameplay::Level& level);
-    ~MechanismReport();
+    MechanismReport() = default;
+    ~MechanismReport() override;
     MechanismReport(const MechanismReport&) = delete;
     MechanismReport& operator=(const MechanismReport&) = delete;
 
     // "launch pad <name>: launches n, longest column l" per pad, then "conveyor <name>: surface speed s
     // (working|stopped)" per belt, in the level's order; pads and belts gone meanwhile are left out.
     std::vector<std::string> Lines() const;
+
+    void PlayStart(RunContext& run, Core::Gameplay::BaseLevel& level) override;
+    void PlayEnd(RunContext& run, EndOfPlay& end) override;
 
 private:
     struct Pad {

@@ -31,9 +31,8 @@ std::string ResultsChoiceError(std::string_view text) {
     return fmt::format("'{}' is no choice of the results screen; home or repeat", text);
 }
 
-ResultsReport::ResultsReport(Core::ApplicationController& controller, const Host::Time& time,
-                             ResultsChoice choice, std::ostream& out)
-    : mController(controller), mTime(time), mChoice(choice), mOut(out) {}
+ResultsReport::ResultsReport(const Host::Time& time, ResultsChoice choice, std::ostream& out)
+    : mTime(time), mChoice(choice), mOut(out) {}
 
 Core::UI::UIGameSuccessPanel* ResultsReport::OpenScreen(const Core::ApplicationController& controller) {
     const auto* level = dynamic_cast<const Core::Gameplay::Level*>(controller.ActiveLevel());
@@ -41,8 +40,9 @@ Core::UI::UIGameSuccessPanel* ResultsReport::OpenScreen(const Core::ApplicationC
     return results != nullptr ? results->InteractionUI() : nullptr;
 }
 
-void ResultsReport::Poll() {
-    Core::UI::UIGameSuccessPanel* open = OpenScreen(mController);
+void ResultsReport::Frame(RunContext&) {
+    if (mController == nullptr) return;
+    Core::UI::UIGameSuccessPanel* open = OpenScreen(*mController);
     if (open != mScreen.get()) {
         mScreen = open;
         mPicked = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/devtools/IRunReport.h"
 #include "host/core/Fwd.h"
 #include "host/core/Ref.h"
 
@@ -25,24 +26,23 @@ std::optional<ResultsChoice> ParseResultsChoice(std::string_view text);
 // Why the text names no choice; empty when it does.
 std::string ResultsChoiceError(std::string_view text);
 
-// The runner's player on the results screen of the active play level: once a screen opens it prints
-// "results screen: run time <s> s, loot <n>" with the statistics the screen shows, and one second of
-// unscaled time later presses the chosen button and prints "results: <choice>".
-class ResultsReport {
+// The runner's player on the results screen of the active play level, looked for after every frame of play:
+// once a screen opens it prints "results screen: run time <s> s, loot <n>" with the statistics the screen
+// shows, and one second of unscaled time later presses the chosen button and prints "results: <choice>".
+class ResultsReport final : public IRunReport {
 public:
-    ResultsReport(Core::ApplicationController& controller, const Host::Time& time, ResultsChoice choice,
-                  std::ostream& out);
+    ResultsReport(const Host::Time& time, ResultsChoice choice, std::ostream& out);
     ResultsReport(const ResultsReport&) = delete;
     ResultsReport& operator=(const ResultsReport&) = delete;
 
-    // Once per frame.
-    void Poll();
+    void PlayStart(RunContext& run, Core::Gameplay::BaseLevel&) override { mController = run.Controller; }
+    void Frame(RunContext& run) override;
 
     // The screen open now, or none.
     static Core::UI::UIGameSuccessPanel* OpenScreen(const Core::ApplicationController& controller);
 
 private:
-    Core::ApplicationController& mController;
+    Core::ApplicationController* mController = nullptr;
     const Host::Time& mTime;
     ResultsChoice mChoice;
     std::ostream& mOut;

@@ -6,6 +6,7 @@
 #include "game/core/ui/common/UIScreenInputButton.h"
 #include "game/core/ui/game/UIGamePanel.h"
 #include "game/core/ui/game/UILevelPart.h"
+#include "game/devtools/ScriptDevices.h"
 #include "host/core/Engine.h"
 #include "host/core/SceneObject.h"
 #include "host/input/InputSystem.h"
@@ -54,9 +55,14 @@ std::string_view ScreenControlsReport::ActionOf(ScreenInputDeviceButtons button)
     return "?";
 }
 
-ScreenControlsReport::ScreenControlsReport(const Core::ApplicationController& controller, std::ostream& out,
-                                           double start)
-    : mOut(out), mStart(start) {
+void ScreenControlsReport::PlayStart(RunContext& run, Core::Gameplay::BaseLevel&) {
+    mStart = run.PlayStart;
+    if (run.Devices != nullptr) run.Devices->UseScreenControls(this);
+    if (run.Controller != nullptr) Watch(*run.Controller);
+    mOut << fmt::format("on-screen buttons: {}\n", mButtons.size());
+}
+
+void ScreenControlsReport::Watch(const Core::ApplicationController& controller) {
     if (Core::UI::UIController* root = controller.UIController())
         mEvents = root->sceneObject().GetComponent<Host::EventSystem>();
     const auto* level = dynamic_cast<const Core::Gameplay::Level*>(controller.ActiveLevel());
@@ -73,7 +79,6 @@ ScreenControlsReport::ScreenControlsReport(const Core::ApplicationController& co
             });
             mButtons.push_back({button, token, nullptr});
         }
-    mOut << fmt::format("on-screen buttons: {}\n", mButtons.size());
 }
 
 ScreenControlsReport::~ScreenControlsReport() {

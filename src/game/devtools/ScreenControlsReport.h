@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/input/ScreenInputState.h"
+#include "game/devtools/IRunReport.h"
 #include "host/core/Fwd.h"
 #include "host/core/Ref.h"
 #include "host/core/Vector2.h"
@@ -22,15 +23,16 @@ class UIScreenInputButton;
 
 namespace Assets::Scripts::DevTools {
 
-// The runner's fingers on the game screen, whose on-screen controls it shows as a phone would: a held on-screen button is a touch of its own at the button's
-// centre, which the game panel's input part hit-tests as it would a player's; a click is a pointer press and
-// release sent through the interface's event system. Reports:
-//   on-screen buttons: <n>
-//   on-screen button <action> pressed at <t> s        (t in seconds since the report began)
-class ScreenControlsReport {
+// The runner's fingers on the game screen, whose on-screen controls it shows as a phone would once play starts:
+// a held on-screen button is a touch of its own at the button's centre, which the game panel's input part
+// hit-tests as it would a player's; a click is a pointer press and release sent through the interface's event
+// system. The input script's devices press through it. Reports:
+//   on-screen buttons: <n>                             (when play starts)
+//   on-screen button <action> pressed at <t> s        (t in seconds of play)
+class ScreenControlsReport final : public IRunReport {
 public:
-    ScreenControlsReport(const Core::ApplicationController& controller, std::ostream& out, double start);
-    ~ScreenControlsReport();
+    explicit ScreenControlsReport(std::ostream& out) : mOut(out) {}
+    ~ScreenControlsReport() override;
 
     ScreenControlsReport(const ScreenControlsReport&) = delete;
     ScreenControlsReport& operator=(const ScreenControlsReport&) = delete;
@@ -43,6 +45,8 @@ public:
     // The input description's action of an on-screen button.
     static std::string_view ActionOf(Core::Input::ScreenInputDeviceButtons button);
 
+    void PlayStart(RunContext& run, Core::Gameplay::BaseLevel& level) override;
+
 private:
     struct Watched {
         Host::Ref<Core::UI::UIScreenInputButton> Button;
@@ -50,6 +54,8 @@ private:
         Host::Touchscreen* Finger = nullptr;
     };
 
+    // The buttons of the active level's game panel, shown.
+    void Watch(const Core::ApplicationController& controller);
     Watched* Find(Core::Input::ScreenInputDeviceButtons button);
 
     std::ostream& mOut;

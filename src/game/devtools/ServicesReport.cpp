@@ -55,7 +55,7 @@ std::string ValueText(const Host::AnalyticsParameter& parameter) {
 
 // Runs frames until the task ends; true when it succeeded, else "<what> failed: <why>" goes to err.
 template <class T>
-bool EndedWell(Host::Task<T>& task, const ServicesReport::RunUntil& runUntil, std::string_view what,
+bool EndedWell(Host::Task<T>& task, const RunContext::RunUntil& runUntil, std::string_view what,
                std::ostream& err) {
     runUntil([&] { return task.IsCompleted(); });
     if (task.IsCompletedSuccessfully()) return true;
@@ -85,7 +85,8 @@ void ServicesReport::Configure(Host::EngineOptions& engineOptions) const {
     }
 }
 
-void ServicesReport::StartUpOver(std::ostream& out) {
+void ServicesReport::StartUpOver(RunContext& run) {
+    std::ostream& out = run.Out;
     const ApplicationController* controller = ApplicationController::Instance();
     const Core::Services::OnlineServicesWrapper* online =
         controller != nullptr ? controller->OnlineServicesWrapper() : nullptr;
@@ -105,15 +106,17 @@ void ServicesReport::StartUpOver(std::ostream& out) {
     PrintEvents(out);
 }
 
-void ServicesReport::FirstLevelUp(std::ostream& out, std::ostream& err, const RunUntil& runUntil) {
+void ServicesReport::LevelUp(RunContext& run, Core::Gameplay::BaseLevel&, LevelUpKind kind) {
+    if (kind != LevelUpKind::First) return;
+    std::ostream& out = run.Out;
     PrintEvents(out);
     ApplicationController* controller = ApplicationController::Instance();
     if (!mOptions.CloudLoad || controller == nullptr) return;
     Host::Task<void> load = controller->LoadProgressFromCloud();
     // What the saved game held is read once more: the stores now also hold what the load itself added.
     Host::Task<Nodus::Variant::Var> content;
-    if (!EndedWell(load, runUntil, "cloud load", err) ||
-        !EndedWell(content = controller->LoadFromCloud(), runUntil, "cloud load", err)) {
+    if (!EndedWell(load, run.RunFrames, "cloud load", run.Err) ||
+        !EndedWell(content = controller->LoadFromCloud(), run.RunFrames, "cloud load", run.Err)) {
         mFailed = true;
         return;
     }
@@ -124,7 +127,8 @@ void ServicesReport::FirstLevelUp(std::ostream& out, std::ostream& err, const Ru
     PrintEvents(out);
 }
 
-void ServicesReport::PlayOver(std::ostream& out, std::ostream& err, const RunUntil& runUntil) {
+void ServicesReport::RunEnd(RunContext& run) {
+    std::ostream& out = run.Out;
     PrintEvents(out);
     ApplicationController* controller = ApplicationController::Instance();
     if (!mOptions.CloudSave || controller == nullptr) return;
@@ -133,7 +137,7 @@ void ServicesReport::PlayOver(std::ostream& out, std::ostream& err, const RunUnt
         bytes = static_cast<std::size_t>(Nodus::Variant::Var::GetBinarySize(Core::Storage::CloudSaveContent::Make(
             *controller->UserLevelsInfo(), *controller->UserProgressInfo())));
     Host::Task<void> save = controller->SaveProgressToCloud();
-    if (!EndedWell(save, runUntil, "cloud save", err)) {
+    if (!EndedWell(save, run.RunFrames, "cloud save", run.Err)) {
         mFailed = true;
         return;
     }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "game/devtools/IRunReport.h"
 #include "host/core/Fwd.h"
 
 #include <cstddef>
-#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -34,22 +34,18 @@ struct ServicesOptions {
 // Why a text is no "KEY=VALUE"; empty when it is one.
 std::string RemoteValueError(std::string_view text);
 
-// Reports the services of a run: their status, the remote spacing of adverts, every analytics event sent
-// ("analytics: <event> <name>=<value> ..."), and the cloud save and load asked for, with their outcome.
-class ServicesReport {
+// Reports the services of a run: their status once start-up is over, the remote spacing of adverts, every
+// analytics event sent ("analytics: <event> <name>=<value> ..."), the cloud load asked for once the first
+// level is up and the cloud save asked for at the run's end, with their outcome (a failure goes to Err).
+class ServicesReport final : public IRunReport {
 public:
-    using RunUntil = std::function<void(const std::function<bool()>&)>;
-
     explicit ServicesReport(ServicesOptions options) : mOptions(std::move(options)) {}
 
     // Before the engine is made (the game state fresh): the platform, the player and the remote values.
     void Configure(Host::EngineOptions& engineOptions) const;
-    // Once start-up is over.
-    void StartUpOver(std::ostream& out);
-    // Once the first level is up: the cloud load, when asked. A failure goes to err.
-    void FirstLevelUp(std::ostream& out, std::ostream& err, const RunUntil& runUntil);
-    // After play: the cloud save, when asked. A failure goes to err.
-    void PlayOver(std::ostream& out, std::ostream& err, const RunUntil& runUntil);
+    void StartUpOver(RunContext& run) override;
+    void LevelUp(RunContext& run, Core::Gameplay::BaseLevel& level, LevelUpKind kind) override;
+    void RunEnd(RunContext& run) override;
     // False once a cloud operation asked for has failed.
     bool Succeeded() const { return !mFailed; }
 

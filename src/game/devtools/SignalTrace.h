@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/gameplay/ISignalObserver.h"
+#include "game/devtools/IRunReport.h"
 #include "host/core/Fwd.h"
 #include "host/core/Ref.h"
 
@@ -20,8 +21,8 @@ namespace Assets::Scripts::DevTools {
 // carries one) for every queued high call of an out-port that the application's active play level
 // delivers, n being the level's Step.Frame. It takes each new active level up once per frame, after the
 // frame's tasks, so a level is followed from its first step on. It only watches. Without lines it only
-// counts the calls of each out-port, for PrintCounts.
-class SignalTrace final : public Core::Gameplay::ISignalObserver {
+// counts the calls of each out-port, for PrintCounts, which a run's end prints.
+class SignalTrace final : public Core::Gameplay::ISignalObserver, public IRunReport {
 public:
     // out must outlive the trace.
     SignalTrace(Host::Engine& engine, std::ostream& out, bool lines = true);
@@ -37,6 +38,7 @@ public:
 
     // "signal <label>.<port> x<n>" per out-port that fired, in the order they first fired.
     void PrintCounts(std::ostream& out) const;
+    void RunEnd(RunContext& run) override { PrintCounts(run.Out); }
 
 private:
     void Follow(Core::Gameplay::Level* level);

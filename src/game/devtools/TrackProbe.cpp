@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <ostream>
 
 namespace Assets::Scripts::DevTools {
 
@@ -83,6 +84,16 @@ std::vector<std::string> TrackProbe::Lines() const {
                                         saw->sceneObject().name(), followed.Travelled, followed.Last.X,
                                         followed.Last.Y));
     return lines;
+}
+
+void TrackReport::PlayStart(RunContext&, Core::Gameplay::BaseLevel& level) {
+    if (auto* played = dynamic_cast<Core::Gameplay::Level*>(&level)) mProbe = &TrackProbe::Attach(*played);
+}
+
+void TrackReport::PlayEnd(RunContext& run, EndOfPlay& end) {
+    const TrackProbe* probe = mProbe.get();
+    if (end.Level == nullptr || end.RouteTaken || probe == nullptr) return;
+    for (const std::string& line : probe->Lines()) run.Out << line << "\n";
 }
 
 } // namespace Assets::Scripts::DevTools

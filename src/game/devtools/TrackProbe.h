@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/devtools/IRunReport.h"
 #include "host/core/Ref.h"
 #include "host/core/SceneComponent.h"
 #include "nodus/base/Event.h"
@@ -49,6 +50,17 @@ private:
     std::int32_t mLastFrame = 0;
     std::vector<Traveller<LevelObjects::Models::Static::MovePlatformModel>> mPlatforms;
     std::vector<Traveller<LevelObjects::Models::Static::SawModel>> mSaws;
+};
+
+// The track lines of a run: a probe follows the platforms and saws of the level play starts in; at the play's
+// end in that level, still up, it prints their lines.
+class TrackReport final : public IRunReport {
+public:
+    void PlayStart(RunContext& run, Core::Gameplay::BaseLevel& level) override;
+    void PlayEnd(RunContext& run, EndOfPlay& end) override;
+
+private:
+    Host::Ref<TrackProbe> mProbe;
 };
 
 } // namespace Assets::Scripts::DevTools

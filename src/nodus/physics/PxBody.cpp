@@ -79,7 +79,7 @@ void PxBody::Set(const Bounds2f& bounds, const Vector2f& position, const Orienta
     // The cells take the new box from the body.
     mScene->Move(cells, Conversion::ToBounds2i(global), this);
     UpdateContactList();
-    if (IPxObserver* watcher = mScene->Watcher()) watcher->OnBodyChanged(*this);
+    mScene->TellWatchers([this](IPxObserver& observer) { observer.OnBodyChanged(*this); });
 }
 
 void PxBody::AddGlobalSpeed(const Vector2f& speed) {

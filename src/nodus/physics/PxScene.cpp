@@ -62,7 +62,7 @@ PxScene::PxScene()
               return std::unique_ptr<PxBody>(new (mMakingWall ? mWallMemory : mBodyMemory) PxBody(this));
           },
           [this](PxBody& body) {
-              if (IPxObserver* watcher = Watcher()) watcher->OnBodyDestroyed(body);
+              TellWatchers([&](IPxObserver& observer) { observer.OnBodyDestroyed(body); });
               body.Destroy();
           }),
       mAllocatorLinks(LinkList::CreateNodeAllocator()),
@@ -98,14 +98,14 @@ void PxScene::Dispose() {
 
 void PxScene::SetRef(std::int32_t value) {
     mRef = value;
-    if (value == 1 && mObserver != nullptr) mObserver->OnEndFrame();
+    if (value == 1) mObservers.Notify([](IPxObserver& observer) { observer.OnEndFrame(); });
     if (value == 0) TearDown();
 }
 
 void PxScene::SetDebug(bool value) {
     if (value == mDebug) return;
     mDebug = value;
-    if (mObserver != nullptr) mObserver->OnDebug(value);
+    mObservers.Notify([&](IPxObserver& observer) { observer.OnDebug(value); });
 }
 
 void PxScene::TearDown() {
@@ -165,7 +165,7 @@ PxBody* PxScene::CreateBodyChecked(const Bounds2f& bounds, const Vector2f& posit
     const std::int32_t id = mIdBodies++;
     body->Create(id, bounds, position, orientation, settings, std::move(onTrigger), filter, obj);
     body->BodiesListNode = mBodiesList.AddLast(body);
-    if (IPxObserver* watcher = Watcher()) watcher->OnBodyCreated(*body);
+    TellWatchers([&](IPxObserver& observer) { observer.OnBodyCreated(*body); });
     SetRef(mRef + 1);
     return body;
 }
@@ -426,9 +426,9 @@ void PxScene::Update(bool work) {
             }
             UpdateEndStep();
         }
-        if (mObserver != nullptr) mObserver->OnEndFrame();
+        mObservers.Notify([](IPxObserver& observer) { observer.OnEndFrame(); });
     }
-    if (mObserver != nullptr) mObserver->OnUpdate(work);
+    mObservers.Notify([&](IPxObserver& observer) { observer.OnUpdate(work); });
 }
 
 void PxScene::ReleaseCastLists() {
@@ -653,7 +653,7 @@ PxScene::BodyList* PxScene::TakeAreaCastList() {
 }
 
 void PxScene::AreaCastInto(const Bounds2f& global, PxFilter* filter, bool debug, BodyList& result) {
-    if (IPxObserver* watcher = mDebug && debug ? Watcher() : nullptr) watcher->OnAreaCast(global);
+    if (mDebug && debug) TellWatchers([&](IPxObserver& observer) { observer.OnAreaCast(global); });
     ForEachCell(Conversion::ToBounds2i(global), [&](const PxCell& cell, const PxNode&, const Vector2i&) {
         cell.ForEach([&](const PxCellEntry& entry) {
             if (!Bounds2f::Intersects(entry.Bounds, global)) return;
@@ -688,8 +688,8 @@ const PxScene::RayCastList& PxScene::RayCast(const Vector2f& begin, const Vector
     RayCastList* hits = mAllocatorRayCastLists.Create();
     mRayCastLists.push_back(hits);
     if (begin.Equals(end)) return *hits;
-    if (IPxObserver* watcher = mDebug && debug ? Watcher() : nullptr)
-        watcher->OnRayCast(Segment2f(begin, end));
+    if (mDebug && debug)
+        TellWatchers([&](IPxObserver& observer) { observer.OnRayCast(Segment2f(begin, end)); });
     PositionList* cells = mAllocatorRayCastPositionLists.Create();
     mRayCastPositionLists.push_back(cells);
     RayCast2::RayCast(begin, end, *cells);

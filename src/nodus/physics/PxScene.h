@@ -11,6 +11,7 @@
 #include "nodus/base/Vector2i.h"
 #include "nodus/containers/Allocator.h"
 #include "nodus/containers/LnkList.h"
+#include "nodus/containers/ObserverList.h"
 #include "nodus/physics/IPxObserver.h"
 #include "nodus/physics/PxBlockMemory.h"
 #include "nodus/physics/PxBody.h"
@@ -71,10 +72,12 @@ public:
     void SetRef(std::int32_t value);
     bool Debug() const { return mDebug; }
     void SetDebug(bool value);
-    // Sees bodies, casts and steps; none by default. An observer attached while
-    // debugging is on reads Debug() itself.
-    IPxObserver* Observer() const { return mObserver; }
-    void SetObserver(IPxObserver* observer) { mObserver = observer; }
+    // Observers see bodies, casts and steps; none by default. One attached while
+    // debugging is on reads Debug() itself. False when it was attached already.
+    bool AddObserver(IPxObserver& observer) { return mObservers.Add(observer); }
+    // False when it was not attached.
+    bool RemoveObserver(IPxObserver& observer) { return mObservers.Remove(observer); }
+    const Containers::ObserverList<IPxObserver>& Observers() const { return mObservers; }
     bool InsideUpdate() const { return mInsideUpdate; }
     void SetInsideUpdate(bool value) { mInsideUpdate = value; }
 
@@ -256,11 +259,15 @@ private:
     void TearDown();
     static Vector2f ResolveOffsets(OffsetList& offsets);
 
-    // The observer when one is attached and watching, else null.
-    IPxObserver* Watcher() const {
-        return mObserver != nullptr && mObserver->Watching() ? mObserver : nullptr;
+    // Tells every attached observer that is watching.
+    template <typename Call> void TellWatchers(const Call& call) {
+        mObservers.Notify([&](IPxObserver& observer) {
+            if (observer.Watching()) call(observer);
+        });
     }
 
+    // First, so that it outlives the bodies and pools.
+    Containers::ObserverList<IPxObserver> mObservers;
     bool mDispose = false;
     std::int32_t mIdBodies = 1;
     // Before the pools and the grid, so that it goes after the bodies and cells in it.
@@ -294,7 +301,6 @@ private:
     std::vector<BodyList*> mAreaCastLists;
     std::vector<RayCastList*> mRayCastLists;
     std::vector<PositionList*> mRayCastPositionLists;
-    IPxObserver* mObserver = nullptr;
     bool mInsideUpdate = false;
     std::int32_t mRef = 1;
     bool mDebug = false;

@@ -20,7 +20,7 @@ void Step::Update() {
     ++mFrame;
     // Read before the link is serviced: a change a viewer sends now counts from the next tick.
     if (mWork) ++mCounter;
-    if (mObserver != nullptr) mObserver->OnUpdate();
+    mObservers.Notify([](IStepObserver& observer) { observer.OnUpdate(); });
     if (mCounter == 0) {
         mOneFrame(false);
         return;
@@ -37,13 +37,13 @@ void Step::Reset() {
 void Step::SetWork(bool value) {
     if (value == mWork) return;
     mWork = value;
-    if (mObserver != nullptr) mObserver->OnWorkChanged(value);
+    mObservers.Notify([&](IStepObserver& observer) { observer.OnWorkChanged(value); });
 }
 
 void Step::SetDebug(bool value) {
     if (value == mDebug) return;
     mDebug = value;
-    if (mObserver != nullptr) mObserver->OnDebug(value);
+    mObservers.Notify([&](IStepObserver& observer) { observer.OnDebug(value); });
 }
 
 void Step::Receive(IUnpacking& packet) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "nodus/containers/ObserverList.h"
+
 #include <cstdint>
 #include <functional>
 
@@ -40,10 +42,12 @@ public:
     bool Debug() const { return mDebug; }
     void SetDebug(bool value);
 
-    // Sees the work flag and every tick; none by default. An observer attached
-    // while debugging is on reads Debug() itself.
-    IStepObserver* Observer() const { return mObserver; }
-    void SetObserver(IStepObserver* observer) { mObserver = observer; }
+    // Observers see the work flag and every tick; none by default. One attached
+    // while debugging is on reads Debug() itself. False when it was attached already.
+    bool AddObserver(IStepObserver& observer) { return mObservers.Add(observer); }
+    // False when it was not attached.
+    bool RemoveObserver(IStepObserver& observer) { return mObservers.Remove(observer); }
+    const Containers::ObserverList<IStepObserver>& Observers() const { return mObservers; }
 
     // A viewer's command, as its packet carries it: the new work flag (one byte), then the new pending count
     // (signed 32-bit).
@@ -60,7 +64,7 @@ private:
     OneFrame mOneFrame;
     std::int32_t mCounter = 0;
     bool mWork = true;
-    IStepObserver* mObserver = nullptr;
+    Containers::ObserverList<IStepObserver> mObservers;
 };
 
 } // namespace Nodus

@@ -176,7 +176,7 @@ TEST(PxGrid, LeavingBodiesKeepTheStepOrderOfTheRest) {
     }
     EXPECT_EQ(w.scene.UpdateList().Count(), 5);
     Placements placed;
-    w.scene.SetObserver(&placed);
+    w.scene.AddObserver(placed);
     w.Step();
     EXPECT_EQ(placed.ids, expected);
     EXPECT_FALSE(w.scene.UpdateList().IsEmpty());

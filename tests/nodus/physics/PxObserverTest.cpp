@@ -8,8 +8,10 @@
 #include <gmock/gmock.h>
 
 #include <cstdint>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace PxTest {
@@ -65,7 +67,7 @@ private:
 TEST(PxObserver, SeesBodiesCastsAndStepsAsTheyHappen) {
     PxWorld w;
     Recorder rec;
-    w.scene.SetObserver(&rec);
+    w.scene.AddObserver(rec);
     w.scene.SetDebug(true);
     w.scene.SetDebug(true);
     EXPECT_THAT(rec.Take(), ElementsAre("debug on"));
@@ -121,7 +123,7 @@ TEST(PxObserver, ReportsOnlyWhatIsWatched) {
         w.scene.SetDebug(c.debug);
         Recorder rec;
         rec.watching = c.watching;
-        w.scene.SetObserver(&rec);
+        w.scene.AddObserver(rec);
         body->AddGlobalSpeed(Vector2f(8.0f, 0.0f));
         w.Step();
         w.scene.AreaCast(Bounds2f(0.0f, 0.0f, 2.0f, 1.0f), nullptr);
@@ -131,23 +133,102 @@ TEST(PxObserver, ReportsOnlyWhatIsWatched) {
         EXPECT_EQ(rec.lines, expected);
         EXPECT_GT(rec.asked, 0);
 
-        w.scene.SetObserver(nullptr);
+        w.scene.RemoveObserver(rec);
         body->AddGlobalSpeed(Vector2f(8.0f, 0.0f));
         w.Step();
         EXPECT_EQ(rec.lines, expected);
     }
 }
 
-// Without an observer, a scene in debug mode builds nothing for viewers: once its pools are warm, steps,
-// casts and setters allocate nothing.
-TEST(PxObserver, NoneAttachedCostsNothing) {
+// Every observer attached sees the same reports; one taken off sees no more, the others go on.
+TEST(PxObserver, AttachedObserversSeeTheSameAndLeaveApart) {
     PxWorld w;
+    Recorder first;
+    Recorder second;
+    EXPECT_TRUE(w.scene.AddObserver(first));
+    EXPECT_TRUE(w.scene.AddObserver(second));
+    EXPECT_FALSE(w.scene.AddObserver(first));
+    EXPECT_EQ(w.scene.Observers().Count(), 2u);
     w.scene.SetDebug(true);
-    w.Floor(-4, 4);
-    PxBody* walker = w.Solid(Bounds2f(-3.0f, 0.0f, -2.2f, 1.2f), PxLayer::Hero);
-    w.contacts.reserve(4096);
-    w.Trigger(Bounds2f(0.0f, 0.0f, 0.5f, 2.0f));
-    const auto run = [&](int steps) {
+    PxBody* box = w.Solid(Bounds2f(0.0f, 0.0f, 1.0f, 1.0f), PxLayer::Hero);
+    box->AddGlobalSpeed(Vector2f(8.0f, 0.0f));
+    w.Step();
+    w.scene.RayCast(Vector2f(0.5f, 0.5f), Vector2f(5.0f, 0.5f), nullptr);
+    const std::vector<std::string> seen{"debug on", "area 0,0 1,1", "create 1 0,0 layer 36",
+                                        "change 1 0.125,0 layer 36", "end", "update", "ray 0.5,0.5 5,0.5"};
+    EXPECT_EQ(first.Take(), seen);
+    EXPECT_EQ(second.Take(), seen);
+
+    EXPECT_TRUE(w.scene.RemoveObserver(first));
+    EXPECT_FALSE(w.scene.RemoveObserver(first));
+    box->SetPosition(Vector2f(4.0f, 0.0f));
+    w.scene.Update(false);
+    EXPECT_TRUE(first.lines.empty());
+    EXPECT_THAT(second.Take(), ElementsAre("change 1 4,0 layer 36", "update held"));
+}
+
+// An observer taken off while the scene reports a step's end still gets that report, and none after it; the
+// others keep theirs.
+TEST(PxObserver, TakingAnObserverOffDuringAReportCountsFromTheNext) {
+    class Remover : public Recorder {
+    public:
+        std::function<void()> atEnd;
+        void OnEndFrame() override {
+            Recorder::OnEndFrame();
+            if (atEnd) std::exchange(atEnd, nullptr)();
+        }
+    };
+    struct Case {
+        const char* name;
+        bool removerGoes;
+        bool otherGoes;
+        std::vector<std::string> remover;
+        std::vector<std::string> other;
+    };
+    const std::vector<std::string> stepEnd{"change 1 0.125,0 layer 36", "end"};
+    const std::vector<std::string> twoSteps{"change 1 0.125,0 layer 36", "end", "update",
+                                            "change 1 0.25,0 layer 36", "end", "update"};
+    const std::vector<Case> cases{
+        {"Itself", true, false, stepEnd, twoSteps},
+        {"TheOther", false, true, twoSteps, stepEnd},
+        {"Both", true, true, stepEnd, stepEnd},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PxWorld w;
+        PxBody* box = w.Solid(Bounds2f(0.0f, 0.0f, 1.0f, 1.0f), PxLayer::Hero);
+        Remover remover;
+        Recorder other;
+        w.scene.AddObserver(remover);
+        w.scene.AddObserver(other);
+        remover.atEnd = [&] {
+            if (c.removerGoes) w.scene.RemoveObserver(remover);
+            if (c.otherGoes) w.scene.RemoveObserver(other);
+        };
+        box->AddGlobalSpeed(Vector2f(8.0f, 0.0f));
+        w.Step();
+        box->AddGlobalSpeed(Vector2f(8.0f, 0.0f));
+        w.Step();
+        EXPECT_EQ(remover.lines, c.remover);
+        EXPECT_EQ(other.lines, c.other);
+        EXPECT_EQ(w.scene.Observers().Count(), c.removerGoes && c.otherGoes ? 0u : 1u);
+    }
+}
+
+// A walker on a floor past a trigger in a scene in debug mode, stepped, cast from and placed back.
+struct WarmWalk {
+    PxWorld w;
+    PxBody* walker = nullptr;
+
+    WarmWalk() {
+        w.scene.SetDebug(true);
+        w.Floor(-4, 4);
+        walker = w.Solid(Bounds2f(-3.0f, 0.0f, -2.2f, 1.2f), PxLayer::Hero);
+        w.contacts.reserve(4096);
+        w.Trigger(Bounds2f(0.0f, 0.0f, 0.5f, 2.0f));
+    }
+
+    void Run(int steps) {
         for (int i = 0; i < steps; ++i) {
             walker->AddGlobalSpeed(Vector2f(4.0f, -8.0f));
             w.Step();
@@ -155,12 +236,49 @@ TEST(PxObserver, NoneAttachedCostsNothing) {
             w.scene.AreaCast(walker->GlobalBounds, nullptr);
         }
         walker->SetPosition(Vector2f(-3.0f, 0.0f));
-    };
-    run(128);
+    }
+};
+
+// Without an observer, a scene in debug mode builds nothing for viewers: once its pools are warm, steps,
+// casts and setters allocate nothing.
+TEST(PxObserver, NoneAttachedCostsNothing) {
+    WarmWalk walk;
+    walk.Run(128);
     const Bench::AllocationScope allocations;
-    run(128);
+    walk.Run(128);
     EXPECT_EQ(allocations.Count(), 0u);
-    EXPECT_FALSE(w.contacts.empty());
+    EXPECT_FALSE(walk.w.contacts.empty());
+}
+
+// Two observers attached to a warm scene in debug mode are told of every body, cast and step without an
+// allocation.
+TEST(PxObserver, AttachedObserversCostNoAllocation) {
+    struct Counter final : IPxObserver {
+        std::int64_t reports = 0;
+        bool Watching() const override { return true; }
+        void OnBodyCreated(const PxBody&) override { ++reports; }
+        void OnBodyChanged(const PxBody&) override { ++reports; }
+        void OnBodyDestroyed(const PxBody&) override { ++reports; }
+        void OnAreaCast(const Bounds2f&) override { ++reports; }
+        void OnRayCast(const Segment2f&) override { ++reports; }
+        void OnEndFrame() override { ++reports; }
+        void OnDebug(bool) override { ++reports; }
+        void OnUpdate(bool) override { ++reports; }
+    };
+    WarmWalk walk;
+    Counter first;
+    Counter second;
+    walk.w.scene.AddObserver(first);
+    walk.w.scene.AddObserver(second);
+    walk.Run(128);
+    const std::int64_t before = first.reports;
+    const Bench::AllocationScope allocations;
+    walk.Run(128);
+    EXPECT_EQ(allocations.Count(), 0u);
+    // At least an end, an update and two casts per step.
+    EXPECT_GE(first.reports - before, 4 * 128);
+    EXPECT_EQ(second.reports, first.reports);
+    EXPECT_FALSE(walk.w.contacts.empty());
 }
 
 // A body made and destroyed again and again on a warm scene, while a trigger watches it: neither the making nor

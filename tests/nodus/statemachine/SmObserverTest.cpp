@@ -9,9 +9,13 @@
 #include "nodus/statemachine/storage/SmValueCells.h"
 #include "nodus/variant/Var.h"
 
+#include "AllocCounter.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -59,7 +63,7 @@ public:
 TEST(SmObserver, SeesMachinesTheirPacketsAndUpdates) {
     auto scene = std::make_unique<SmScene>();
     Recorder rec;
-    scene->SetObserver(&rec);
+    scene->AddObserver(rec);
     scene->SetDebug(true);
     scene->SetDebug(true);
     Owner owner;
@@ -86,6 +90,73 @@ TEST(SmObserver, SeesMachinesTheirPacketsAndUpdates) {
     scene->Dispose();
     EXPECT_THAT(rec.Take(), ElementsAre("debug off"));
     EXPECT_FALSE(scene->Debug());
+}
+
+// Every observer attached sees machines come and go and every update. One taken off during an update's report
+// still has that report and none after it, not even from a change made later in the same report; the others
+// keep theirs.
+TEST(SmObserver, AttachedObserversSeeTheSameAndLeaveApart) {
+    class Remover : public Recorder {
+    public:
+        std::function<void()> atUpdate;
+        void OnUpdate(bool work) override {
+            Recorder::OnUpdate(work);
+            if (atUpdate) std::exchange(atUpdate, nullptr)();
+        }
+    };
+    auto scene = std::make_unique<SmScene>();
+    Remover first;
+    Recorder second;
+    EXPECT_TRUE(scene->AddObserver(first));
+    EXPECT_TRUE(scene->AddObserver(second));
+    EXPECT_FALSE(scene->AddObserver(first));
+    Owner owner;
+    std::unique_ptr<ISmMachine> handle = scene->CreateMachine(owner, "Counter", kCounting);
+    scene->Update(true);
+    EXPECT_THAT(first.Take(), ElementsAre("created Counter", "update"));
+    EXPECT_THAT(second.Take(), ElementsAre("created Counter", "update"));
+
+    first.atUpdate = [&] {
+        EXPECT_TRUE(scene->RemoveObserver(second));
+        scene->SetDebug(true);
+    };
+    scene->Update(false);
+    scene->Update(true);
+    handle->Dispose();
+    EXPECT_THAT(first.Take(), ElementsAre("update held", "debug on", "update", "destroyed Counter"));
+    EXPECT_THAT(second.Take(), ElementsAre("update held"));
+    EXPECT_FALSE(scene->RemoveObserver(second));
+    scene->Dispose();
+    EXPECT_THAT(first.Take(), ElementsAre("debug off"));
+    EXPECT_TRUE(second.lines.empty());
+}
+
+TEST(SmObserver, UpdatesWithObserversAllocateNothing) {
+    struct Counter final : ISmObserver {
+        int calls = 0;
+        void OnDebug(bool) override { ++calls; }
+        void OnMachineCreated(const SmMachine&) override { ++calls; }
+        void OnMachineDestroyed(const SmMachine&) override { ++calls; }
+        void OnCommand(SmNetCommands, std::int32_t, std::int32_t, const Nodus::Variant::Var&) override {
+            ++calls;
+        }
+        void OnUpdate(bool) override { ++calls; }
+    };
+    SmScene scene;
+    Owner owner;
+    std::unique_ptr<ISmMachine> handle = scene.CreateMachine(owner, "Counter", kCounting);
+    for (int i = 0; i < 8; ++i) scene.Update(true);
+    Counter first;
+    Counter second;
+    scene.AddObserver(first);
+    scene.AddObserver(second);
+    const Bench::AllocationScope allocations;
+    for (int i = 0; i < 64; ++i) scene.Update(i % 2 == 0);
+    EXPECT_EQ(allocations.Count(), 0u);
+    EXPECT_EQ(first.calls, 64);
+    EXPECT_EQ(second.calls, 64);
+    EXPECT_EQ(handle->GetInt("Steps").Get(), 40);
+    handle->Dispose();
 }
 
 } // namespace

@@ -3,11 +3,15 @@
 #include "nodus/memory/MemoryUnpacking.h"
 #include "nodus/step/IStepObserver.h"
 
+#include "AllocCounter.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Nodus {
@@ -108,7 +112,7 @@ TEST_F(StepDriver, AnObserverSeesTicksAndEveryHoldAndRelease) {
     } link;
     link.driver = &step;
     link.log = &steps;
-    step.SetObserver(&link);
+    step.AddObserver(link);
     step.SetDebug(true);
     step.SetDebug(true);
     Ticks(6);
@@ -119,9 +123,70 @@ TEST_F(StepDriver, AnObserverSeesTicksAndEveryHoldAndRelease) {
     step.Dispose();
     EXPECT_EQ(steps, "[.W.W.-W.W.h.h+]");
     EXPECT_FALSE(step.Debug());
-    step.SetObserver(nullptr);
+    step.RemoveObserver(link);
     Ticks(1);
     EXPECT_EQ(steps, "[.W.W.-W.W.h.h+]W");
+}
+
+// Every observer attached sees every tick and change. One taken off at a tick's service point still has that
+// tick's call and none after it, not even from a change made later in the same call; the others keep theirs.
+TEST_F(StepDriver, AttachedObserversSeeTheSameAndLeaveApart) {
+    struct Log : IStepObserver {
+        std::string seen;
+        std::function<void()> atUpdate;
+        void OnDebug(bool on) override { seen += on ? "[" : "]"; }
+        void OnWorkChanged(bool work) override { seen += work ? "+" : "-"; }
+        void OnUpdate() override {
+            seen += ".";
+            if (atUpdate) std::exchange(atUpdate, nullptr)();
+        }
+    };
+    Log first;
+    Log second;
+    EXPECT_TRUE(step.AddObserver(first));
+    EXPECT_TRUE(step.AddObserver(second));
+    EXPECT_FALSE(step.AddObserver(second));
+    step.SetDebug(true);
+    Ticks(2);
+    step.SetWork(false);
+    Ticks(1);
+    EXPECT_EQ(first.seen, "[..-.");
+    EXPECT_EQ(second.seen, first.seen);
+
+    first.atUpdate = [&] {
+        EXPECT_TRUE(step.RemoveObserver(second));
+        step.SetWork(true);
+    };
+    Ticks(2);
+    step.Dispose();
+    EXPECT_EQ(first.seen, "[..-..+.]");
+    EXPECT_EQ(second.seen, "[..-..");
+    EXPECT_EQ(steps, "WWhhW");
+    EXPECT_FALSE(step.RemoveObserver(second));
+    EXPECT_EQ(step.Observers().Count(), 1u);
+}
+
+TEST(StepObservers, TicksWithObserversAllocateNothing) {
+    struct Counter final : IStepObserver {
+        int calls = 0;
+        void OnDebug(bool) override { ++calls; }
+        void OnWorkChanged(bool) override { ++calls; }
+        void OnUpdate() override { ++calls; }
+    };
+    int working = 0;
+    Step driver([&](bool work) { working += work ? 1 : 0; });
+    Counter first;
+    Counter second;
+    driver.AddObserver(first);
+    driver.AddObserver(second);
+    const Bench::AllocationScope allocations;
+    for (int i = 0; i < 64; ++i) driver.Update();
+    driver.SetWork(false);
+    driver.Update();
+    EXPECT_EQ(allocations.Count(), 0u);
+    EXPECT_EQ(working, 64);
+    EXPECT_EQ(first.calls, 66);
+    EXPECT_EQ(second.calls, 66);
 }
 
 } // namespace

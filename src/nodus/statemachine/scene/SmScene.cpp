@@ -87,7 +87,7 @@ std::unique_ptr<ISmMachine> SmScene::Create(Object& target, const std::string& n
     } else {
         mConstUpdate.push_back(&machine);
     }
-    if (mObserver != nullptr) mObserver->OnMachineCreated(machine);
+    mObservers.Notify([&](ISmObserver& observer) { observer.OnMachineCreated(machine); });
     return handle;
 }
 
@@ -143,13 +143,13 @@ void SmScene::Update(bool work) {
         }
     }
     FreeRetired();
-    if (mObserver != nullptr) mObserver->OnUpdate(work);
+    mObservers.Notify([&](ISmObserver& observer) { observer.OnUpdate(work); });
 }
 
 void SmScene::SetDebug(bool value) {
     if (value == mDebug) return;
     mDebug = value;
-    if (mObserver != nullptr) mObserver->OnDebug(value);
+    mObservers.Notify([&](ISmObserver& observer) { observer.OnDebug(value); });
 }
 
 void SmScene::Dispose() {
@@ -172,7 +172,7 @@ void SmScene::DestroyMachine(SmMachine& machine) {
     // The machine is still on the call stack: it is freed later.
     mRetired.push_back(std::move(*it));
     mMachines.erase(it);
-    if (mObserver != nullptr) mObserver->OnMachineDestroyed(machine);
+    mObservers.Notify([&](ISmObserver& observer) { observer.OnMachineDestroyed(machine); });
     SetRef(mRef - 1);
 }
 
@@ -225,7 +225,8 @@ void SmScene::FreeRetired() {
 }
 
 void SmScene::SendCommand(SmNetCommands command, std::int32_t idMachine, std::int32_t idComponent, Var data) {
-    if (mObserver != nullptr) mObserver->OnCommand(command, idMachine, idComponent, data);
+    mObservers.Notify(
+        [&](ISmObserver& observer) { observer.OnCommand(command, idMachine, idComponent, data); });
 }
 
 std::string SmScene::ToString() const {

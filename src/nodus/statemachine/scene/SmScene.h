@@ -2,6 +2,7 @@
 
 #include "nodus/containers/Allocator.h"
 #include "nodus/containers/LnkList.h"
+#include "nodus/containers/ObserverList.h"
 #include "nodus/statemachine/SmNetScene.h"
 #include "nodus/statemachine/scene/ISmMachine.h"
 #include "nodus/statemachine/scene/ISmObserver.h"
@@ -49,10 +50,13 @@ public:
 
     bool Debug() const { return mDebug; }
     void SetDebug(bool value);
-    // Sees machines come and go, their packets and every update; none by
-    // default. An observer attached while debugging is on reads Debug() itself.
-    ISmObserver* Observer() const { return mObserver; }
-    void SetObserver(ISmObserver* observer) { mObserver = observer; }
+    // Observers see machines come and go, their packets and every update; none
+    // by default. One attached while debugging is on reads Debug() itself. False
+    // when it was attached already.
+    bool AddObserver(ISmObserver& observer) { return mObservers.Add(observer); }
+    // False when it was not attached.
+    bool RemoveObserver(ISmObserver& observer) { return mObservers.Remove(observer); }
+    const Containers::ObserverList<ISmObserver>& Observers() const { return mObservers; }
 
     // The owner's release; acts once.
     void Dispose();
@@ -92,6 +96,8 @@ private:
     void FlushRemovals();
     void FreeRetired();
 
+    // First, so that it outlives the machines.
+    Containers::ObserverList<ISmObserver> mObservers;
     bool mDispose = false;
     bool mDebug = false;
     std::vector<std::unique_ptr<SmMachine>> mMachines;
@@ -107,7 +113,6 @@ private:
     std::vector<std::unique_ptr<SmMachine>> mRetired;
     std::int32_t mId = 0;
     std::int32_t mRef = 1;
-    ISmObserver* mObserver = nullptr;
 };
 
 } // namespace Nodus::StateMachine

@@ -1,0 +1,39 @@
+#include "game/devtools/DigestProbe.h"
+#include "game/devtools/GameRunner.h"
+#include "game/devtools/HeroProbe.h"
+#include "game/devtools/HudReport.h"
+#include "game/devtools/HurtReport.h"
+#include "game/devtools/InteractionReport.h"
+#include "game/devtools/InterfaceReport.h"
+#include "game/devtools/LanguageReport.h"
+#include "game/devtools/MechanismReport.h"
+#include "game/devtools/PresentationReport.h"
+#include "game/devtools/ResultsReport.h"
+#include "game/devtools/RunReports.h"
+#include "game/devtools/ScreenControlsReport.h"
+#include "game/devtools/SignalTrace.h"
+#include "game/devtools/TrackProbe.h"
+#include "game/devtools/WalkerReport.h"
+#include "host/core/Engine.h"
+
+namespace Assets::Scripts::DevTools {
+
+void ListRunReports(RunReports& reports, RunContext& run) {
+    Host::Engine& engine = run.Engine;
+    reports.Make<SignalTrace>(engine, run.Out, run.Options.TraceSignals);
+    reports.Make<LanguageReport>(run.Out, engine.time());
+    reports.Make<InterfaceReport>(run.Out);
+    reports.Make<ScreenControlsReport>(run.Out);
+    reports.Make<HudReport>(run.Out);
+    reports.Make<ResultsReport>(engine.time(), run.Options.Results, run.Out);
+    reports.Make<HurtReport>(engine.classes());
+    reports.Make<HeroReport>();
+    reports.Make<InteractionReport>(engine);
+    reports.Make<MechanismReport>();
+    reports.Make<TrackReport>();
+    reports.Make<WalkerReport>();
+    reports.Make<PresentationReport>();
+    reports.Make<DigestReport>(run.Options.DigestEvery);
+}
+
+} // namespace Assets::Scripts::DevTools
