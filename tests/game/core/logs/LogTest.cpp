@@ -246,10 +246,11 @@ TEST_F(LogTest, HandlersSeeEachMessageAndMayReadOrLogFromInside) {
 }
 
 TEST_F(LogTest, AHandlersErrorReachesTheCallerWithTheMessageKept) {
-    GameContext::Current().Console().AddOnLogMessage([](const AppConsole::MessageInfo&) { throw std::runtime_error("handler"); });
-    EXPECT_THROW(GameContext::Current().Console().LogMessage(0.0f, "kept", "", LogKind::Log), std::runtime_error);
+    AppConsole& console = GameContext::Current().Console();
+    console.AddOnLogMessage([](const AppConsole::MessageInfo&) { throw std::runtime_error("handler"); });
+    EXPECT_THROW(console.LogMessage(0.0f, "kept", "", LogKind::Log), std::runtime_error);
     std::size_t countFromOtherThread = 0;
-    std::thread([&] { countFromOtherThread = GameContext::Current().Console().Count(); }).join();
+    std::thread([&] { countFromOtherThread = console.Count(); }).join();
     EXPECT_EQ(countFromOtherThread, 1u);
 }
 
