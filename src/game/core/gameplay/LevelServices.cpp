@@ -1,6 +1,7 @@
 #include "game/core/gameplay/LevelServices.h"
 
 #include "game/core/definitions/DefaultTemplatesLinker.h"
+#include "game/core/ui/UIController.h"
 #include "nodus/base/Exceptions.h"
 
 #include <string>
@@ -22,6 +23,14 @@ Services::OnlineServicesWrapper& LevelServices::RequireOnlineServices() const {
 Nodus::Version LevelServices::RequireVersion() const {
     if (!Version) throw Nodus::InvalidOperationException("The application's version is unknown.");
     return Version();
+}
+
+IInterfaceRoot* LevelServices::InterfaceRoot() const {
+    return Interface.get();
+}
+
+IInterfaceRoot& LevelServices::RequireInterfaceRoot() const {
+    return *Interface;
 }
 
 } // namespace Assets::Scripts::Core::Gameplay
