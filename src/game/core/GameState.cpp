@@ -18,7 +18,7 @@
 #include "game/levelobjects/models/common/Model.h"
 #include "game/levelobjects/models/strategies/StandardFilter.h"
 #include "host/engine/HostState.h"
-#include "nodus/base/FrameworkState.h"
+#include "nodus/framework/FrameworkState.h"
 
 namespace Assets::Scripts::Core {
 
