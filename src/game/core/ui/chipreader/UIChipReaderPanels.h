@@ -21,7 +21,7 @@ public:
 
     // Template-set.
     UIButton* CloseBtn = nullptr;
-    // Set by the hero's reading before Show.
+    // Set by the reader when it lends the panel.
     LevelObjects::Models::Static::Interactive::CodeChipReaderModel* Controller = nullptr;
 
     void SetController(LevelObjects::Models::Static::Interactive::CodeChipReaderModel* reader) override {
@@ -40,7 +40,7 @@ class UIStoryChipReaderPanel : public UIHeroInteraction, public virtual Gameplay
 public:
     // Template-set.
     UIButton* CloseBtn = nullptr;
-    // Set by the hero's reading before Show.
+    // Set by the reader when it lends the panel.
     LevelObjects::Models::Static::Interactive::StoryChipReaderModel* Controller = nullptr;
 
     void SetController(LevelObjects::Models::Static::Interactive::StoryChipReaderModel* reader) override {
