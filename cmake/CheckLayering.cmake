@@ -1,6 +1,11 @@
 # Fails when an include points up or sideways between the layers of a source tree:
 #   src/nodus includes only nodus, src/host only host, src/game nodus, host and game, and none of them app
 #   code (app/); host/core includes only host/core; and the folders of src/host form no include cycle.
+# Inside the layers:
+#   nodus/base includes nothing of the physics or the state machines;
+#   level objects, level scripts and views (src/game/levelobjects, src/game/core/levelslogic, src/game/effects)
+#   include of the game only the folders below, never the interface (core/ui), the shell (core/shell and
+#   core/ApplicationController.h) or the developer tools (devtools).
 # Usage: cmake -DROOT=<tree with src/ and app/> -P CheckLayering.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -13,8 +18,32 @@ set(allowed_nodus nodus)
 set(allowed_host host)
 set(allowed_game nodus host game)
 
+# Level objects, level scripts and views, and what of the game they may include: the shared code, one
+# another, and the folders of core they use.
+set(level_object_sources "^src/game/(levelobjects|core/levelslogic|effects)/")
+set(level_object_includes
+  "^game/(common|utils|effects|levelobjects)/"
+  "^game/core/(gameplay|definitions|progress|storage|localization|input|camera|services|common|levelslogic)/"
+  "^game/core/(CMDefines|CMDefinesProgress|GameClasses)\\.h$")
+set(interface_includes "^game/(core/ui/|core/shell/|devtools/|core/ApplicationController\\.h$)")
+
 set(violations "")
 set(host_folders "")
+
+# A violation text for an include of the game by a level object, level script or view; empty when allowed.
+function(level_object_violation source include out)
+  foreach(allowed ${level_object_includes})
+    if(include MATCHES "${allowed}")
+      set(${out} "" PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  if(include MATCHES "${interface_includes}")
+    set(${out} "${source}: a level object, level script or view includes the interface, the shell or the developer tools: \"${include}\"" PARENT_SCOPE)
+  else()
+    set(${out} "${source}: a level object, level script or view includes \"${include}\", which is none of the game folders they may use" PARENT_SCOPE)
+  endif()
+endfunction()
 
 # The layer an include names: its first path part, or app when it names a file of app/.
 function(target_layer include out)
@@ -53,6 +82,15 @@ foreach(layer ${layers})
       if(NOT to IN_LIST allowed_${layer})
         list(APPEND violations "${source}: the ${layer} layer includes ${to} code: \"${include}\"")
         continue()
+      endif()
+      if(source MATCHES "^src/nodus/base/" AND include MATCHES "^nodus/(physics|statemachine)/")
+        list(APPEND violations "${source}: nodus/base includes nothing of the physics or the state machines: \"${include}\"")
+      endif()
+      if(to STREQUAL "game" AND source MATCHES "${level_object_sources}")
+        level_object_violation("${source}" "${include}" text)
+        if(text)
+          list(APPEND violations "${text}")
+        endif()
       endif()
       if(folder AND to STREQUAL "host" AND include MATCHES "^host/([^/]+)/")
         set(to_folder "${CMAKE_MATCH_1}")
@@ -129,4 +167,4 @@ if(violations)
   string(REPLACE ";" "\n  " listed "${violations}")
   message(FATAL_ERROR "Layering: ${count} violation(s) in ${ROOT}:\n  ${listed}")
 endif()
-message(STATUS "Layering: no upward include and no host folder cycle in ${ROOT}")
+message(STATUS "Layering: no upward include, no host folder cycle and no include a folder may not make in ${ROOT}")

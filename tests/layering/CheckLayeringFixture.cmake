@@ -1,5 +1,6 @@
-# Runs the layering check on the small tree next to this file: clean it passes, and each wrong include of
-# the table below, added to a copy of it, is caught with its own message.
+# Runs the layering check on the small tree next to this file: clean it passes (its level object includes the
+# level, host and physics code, and the level includes the interface), and each wrong include of the table
+# below, added to a copy of it, is caught with its own message.
 # Usage: cmake -DCHECKER=<CheckLayering.cmake> -DWORK=<scratch folder> -P CheckLayeringFixture.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -28,6 +29,13 @@ set(cases
   "src/game/core/App.cpp@@#include \"RunnerOptions.h\"@@the game layer includes app code"
   "src/host/core/Wide.h@@#include \"host/content/Asset.h\"@@host/core includes only host/core, not \"host/content/Asset.h\""
   "src/host/content/Back.h@@#include \"host/scenes/Scene.h\"@@include cycle: (content -> scenes -> content|scenes -> content -> scenes)"
+  "src/nodus/base/Step.h@@#include \"nodus/physics/Body.h\"@@src/nodus/base/Step.h: nodus/base includes nothing of the physics or the state machines: \"nodus/physics/Body.h\""
+  "src/nodus/base/Run.cpp@@#include \"nodus/statemachine/Machine.h\"@@src/nodus/base/Run.cpp: nodus/base includes nothing of the physics or the state machines"
+  "src/game/levelobjects/Lamp.cpp@@#include \"game/core/ui/Panel.h\"@@src/game/levelobjects/Lamp.cpp: a level object, level script or view includes the interface, the shell or the developer tools: \"game/core/ui/Panel.h\""
+  "src/game/levelobjects/views/LampView.h@@#include \"game/core/ApplicationController.h\"@@src/game/levelobjects/views/LampView.h: a level object, level script or view includes the interface, the shell or the developer tools: \"game/core/ApplicationController.h\""
+  "src/game/core/levelslogic/Script.h@@#include \"game/core/shell/Boot.h\"@@src/game/core/levelslogic/Script.h: a level object, level script or view includes the interface, the shell"
+  "src/game/effects/Glow.cpp@@#include <game/devtools/Console.h>@@src/game/effects/Glow.cpp: a level object, level script or view includes the interface, the shell or the developer tools: \"game/devtools/Console.h\""
+  "src/game/levelobjects/Crate.h@@#include \"game/core/music/Playlist.h\"@@src/game/levelobjects/Crate.h: a level object, level script or view includes \"game/core/music/Playlist.h\", which is none of the game folders they may use"
 )
 set(failures "")
 foreach(case ${cases})

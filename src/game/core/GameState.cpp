@@ -2,7 +2,7 @@
 
 #include "game/core/GameContext.h"
 #include "host/engine/HostState.h"
-#include "nodus/base/FrameworkState.h"
+#include "nodus/framework/FrameworkState.h"
 
 namespace Assets::Scripts::Core {
 

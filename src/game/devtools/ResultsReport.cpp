@@ -37,7 +37,8 @@ ResultsReport::ResultsReport(const Host::Time& time, ResultsChoice choice, std::
 Core::UI::UIGameSuccessPanel* ResultsReport::OpenScreen(const Core::ApplicationController& controller) {
     const auto* level = dynamic_cast<const Core::Gameplay::Level*>(controller.ActiveLevel());
     const auto* results = level != nullptr ? level->GetResultsTableModel() : nullptr;
-    return results != nullptr ? results->InteractionUI() : nullptr;
+    return results != nullptr ? dynamic_cast<Core::UI::UIGameSuccessPanel*>(results->InteractionUI())
+                              : nullptr;
 }
 
 void ResultsReport::Frame(RunContext&) {

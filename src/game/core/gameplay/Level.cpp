@@ -72,6 +72,10 @@ Level::~Level() {
     UnhookHero();
 }
 
+ILevelInterface* Level::InterfacePart() const {
+    return mUIPart.get();
+}
+
 void Level::SetStep(std::unique_ptr<Nodus::Step> step) {
     mWorld.SetStep(std::move(step));
 }

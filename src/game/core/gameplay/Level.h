@@ -41,6 +41,8 @@ class ResultsTableModel;
 
 namespace Assets::Scripts::Core::Gameplay {
 
+class ILevelInterface;
+
 // The controller of one play scene. ManualAwake brings it up: it wires the level into the persistent camera
 // and interface, makes its step, physics and machine scenes, collects the level objects under Root and brings
 // them up in three passes (register and enable every primary, enable every secondary, bind every primary),
@@ -105,6 +107,8 @@ public:
     // True once ManualAwake has shown the game panel.
     bool Initialized() const { return mInitialized; }
     UI::UILevelPart* UIPart() const { return mUIPart.get(); }
+    // The same part as its level objects use it.
+    ILevelInterface* InterfacePart() const;
     Core::CameraLevelPart* CameraPart() const { return mCameraPart.get(); }
 
     Nodus::Step* Step() const { return mWorld.Step(); }

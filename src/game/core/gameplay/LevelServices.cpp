@@ -2,6 +2,7 @@
 
 #include "game/core/GameContext.h"
 #include "game/core/definitions/DefaultTemplatesLinker.h"
+#include "game/core/ui/UIController.h"
 #include "nodus/base/Exceptions.h"
 
 #include <string>
@@ -27,6 +28,14 @@ Services::OnlineServicesWrapper& LevelServices::RequireOnlineServices() const {
 Nodus::Version LevelServices::RequireVersion() const {
     if (!Version) throw Nodus::InvalidOperationException("The application's version is unknown.");
     return Version();
+}
+
+IInterfaceRoot* LevelServices::InterfaceRoot() const {
+    return Interface.get();
+}
+
+IInterfaceRoot& LevelServices::RequireInterfaceRoot() const {
+    return *Interface;
 }
 
 } // namespace Assets::Scripts::Core::Gameplay

@@ -33,6 +33,8 @@ class UIController;
 
 namespace Assets::Scripts::Core::Gameplay {
 
+class IInterfaceRoot;
+
 // What a level and the objects of its scene need of the application around them, handed to the level by
 // whoever loads it, before its scene's objects start and before it wakes. An empty entry fails where it is
 // needed, as the application's missing part would.
@@ -73,6 +75,10 @@ struct LevelServices {
     Services::OnlineServicesWrapper& RequireOnlineServices() const;
     // The application's version; InvalidOperationException when no one said how to read it.
     Nodus::Version RequireVersion() const;
+    // The interface root as level objects use it; none when there is none.
+    IInterfaceRoot* InterfaceRoot() const;
+    // Fails as reading the missing root through Interface does.
+    IInterfaceRoot& RequireInterfaceRoot() const;
 };
 
 } // namespace Assets::Scripts::Core::Gameplay

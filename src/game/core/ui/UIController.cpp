@@ -7,8 +7,10 @@
 #include "game/core/storage/UserSettingsInfo.h"
 #include "game/core/ui/UICommonPart.h"
 #include "game/core/ui/UIDarknessEffect.h"
+#include "game/core/ui/UIHeroInteraction.h"
 #include "game/core/ui/UIPanel.h"
 #include "game/core/ui/UIPart.h"
+#include "game/core/ui/game/UILevelPart.h"
 #include "game/devtools/panels/UIAppConsole.h"
 #include "game/devtools/panels/UIMiniAppConsole.h"
 #include "game/effects/AudioSourceExtended.h"
@@ -29,6 +31,13 @@ namespace {
 
 [[noreturn]] void ThrowEmpty() {
     throw Nodus::IndexOutOfRangeException();
+}
+
+// A lent panel, which is a UIHeroInteraction, with its owner set.
+UIHeroInteraction& LentPanelOwnedBy(Gameplay::ILentPanel& lent, Gameplay::ILevelInterface* owner) {
+    auto& panel = dynamic_cast<UIHeroInteraction&>(lent);
+    panel.SetOwner(dynamic_cast<UILevelPart*>(owner));
+    return panel;
 }
 
 UIPanel& Last(const std::vector<Host::Ref<UIPanel>>& stack) {
@@ -285,6 +294,25 @@ std::vector<UIPanel*> UIController::Panels() const {
     for (const Host::Ref<UIPanel>& panel : mPanelsStack)
         if (UIPanel* live = panel.get()) panels.push_back(live);
     return panels;
+}
+
+Gameplay::IScreenFade* UIController::ScreenFade() const {
+    return DarknessEffect;
+}
+
+void UIController::ShowLentPanel(Gameplay::ILentPanel& panel, Gameplay::ILevelInterface* owner,
+                                 Host::Object* sender) {
+    Show(&LentPanelOwnedBy(panel, owner), sender);
+}
+
+void UIController::ShowLentPopup(Gameplay::ILentPanel& panel, Gameplay::ILevelInterface* owner) {
+    ShowPopup(&LentPanelOwnedBy(panel, owner), nullptr);
+}
+
+void UIController::CloseLentPopup(Gameplay::ILentPanel& lent) {
+    const auto* panel = dynamic_cast<const UIPanel*>(&lent);
+    const std::vector<UIPanel*> popups = Popups();
+    if (std::find(popups.begin(), popups.end(), panel) != popups.end()) ReturnToPreviousPanel(nullptr);
 }
 
 std::vector<UIPanel*> UIController::Popups() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/gameplay/IInterfaceRoot.h"
 #include "game/core/input/InputFwd.h"
 #include "game/core/ui/UIPanel.h"
 #include "host/core/Fwd.h"
@@ -40,7 +41,7 @@ class UIPart;
 // The interface root. It keeps a stack of full-screen panels, of which only the top one is shown, and a
 // stack of popups over it: what lies below a popup stays visible but takes no input. Shown panels live
 // under Root; hidden ones are parked, inactive, under their owner part.
-class UIController : public Host::SceneComponent {
+class UIController : public Host::SceneComponent, public Gameplay::IInterfaceRoot {
 public:
     static constexpr float SelectionCursorBorderSize = 10.0f;
 
@@ -108,6 +109,14 @@ public:
     void Hide(UIPanel* panel);
     // Hides every popup, then every panel, top first.
     void HideAll();
+
+    // DarknessEffect.
+    Gameplay::IScreenFade* ScreenFade() const override;
+    // The panel (a UIHeroInteraction) takes the owner (a UILevelPart, or none) and is shown.
+    void ShowLentPanel(Gameplay::ILentPanel& panel, Gameplay::ILevelInterface* owner,
+                       Host::Object* sender) override;
+    void ShowLentPopup(Gameplay::ILentPanel& panel, Gameplay::ILevelInterface* owner) override;
+    void CloseLentPopup(Gameplay::ILentPanel& panel) override;
 
     void PureShowPanel(UIPanel& panel, Host::Object* userData);
     void PureHidePanel(UIPanel& panel);

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "game/common/classes/ClassTableFwd.h"
+#include "game/core/gameplay/IScreenFade.h"
 #include "host/core/Fwd.h"
 #include "host/core/SceneComponent.h"
-#include "game/common/classes/ClassTableFwd.h"
 
 namespace Assets::Scripts::Core::UI {
 
 // A full-screen fade: darkness from 0 (clear) to 1 (black), shown as the alpha of a full-screen image. Fades
 // move at ChangingSpeed darkness units per second of clamped unscaled time, so they run while the game is
 // paused. The effect's object is active only while there is darkness to show.
-class UIDarknessEffect : public Host::SceneComponent {
+class UIDarknessEffect : public Host::SceneComponent, public Gameplay::IScreenFade {
 public:
     static constexpr float DarkValue = 1.0f;
     static constexpr float LightValue = 0.0f;
@@ -25,18 +26,18 @@ public:
 
     float ChangingSpeed() const { return mChangingSpeed; }
     // A speed not greater than 0 (NaN too) fails with ArgumentException, keeping the old speed.
-    void SetChangingSpeed(float value);
+    void SetChangingSpeed(float value) override;
 
     // The speed that reaches the value, or full darkness, in the time; unbounded for no time (0 or less).
     float CalculateSpeed(float desiredValue, float desiredTime) const;
-    float CalculateDarknessSpeed(float desiredTime) const;
+    float CalculateDarknessSpeed(float desiredTime) const override;
     // Seconds a fade to full darkness, or back to clear, still takes at the current speed.
     float CalculateDarknessRestTime() const;
     float CalculateBackToLightRestTime() const;
 
-    void PlungeIntoDarkness(bool smooth = true);
+    void PlungeIntoDarkness(bool smooth = true) override;
     // A smooth return starts two frames after it was asked for.
-    void BackToTheLight(bool smooth = true);
+    void BackToTheLight(bool smooth = true) override;
     // Fades from the current darkness to the value; a value already aimed at is ignored. A fade that takes
     // no time (an unbounded speed) lands at once.
     void SmoothChange(float value);

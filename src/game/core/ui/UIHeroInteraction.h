@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/gameplay/ILentPanel.h"
 #include "game/core/ui/UIPanel.h"
 
 namespace Assets::Scripts::Core::UI {
@@ -8,8 +9,9 @@ class UILevelPart;
 
 // A panel a level object lends to the hero. Whoever shows it sets its owner (the level's interface part)
 // first: through it the panel reaches the interface root and the level's game panel.
-class UIHeroInteraction : public UIPanel {
+class UIHeroInteraction : public UIPanel, public virtual Gameplay::ILentPanel {
 public:
+    Nodus::Event<UIPanel*>& HideEvent() override { return OnHide; }
     void SetOwner(UILevelPart* part);
     // The owner, when it is a level's interface part.
     UILevelPart* LevelPart() const;

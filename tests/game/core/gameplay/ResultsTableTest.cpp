@@ -54,7 +54,7 @@ protected:
     UIGameSuccessPanel* Show() {
         results->ShowPort->Execute();
         level->ManagedFixedUpdate();
-        return results->InteractionUI();
+        return dynamic_cast<UIGameSuccessPanel*>(results->InteractionUI());
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) engine->loop().RunFrame();

@@ -98,13 +98,15 @@ void UIGameDialogPart::HideMonolog(UIMonolog* monolog) {
     HideWindow(monolog);
 }
 
-UIWindow* UIGameDialogPart::ShowCustomWindow(const UIWindow& windowTemplate, Host::Transform* anchor) {
-    UIWindow& window = MakeWindow(windowTemplate, anchor);
+UIWindow* UIGameDialogPart::ShowCustomWindow(const Gameplay::IDialogWindow& windowTemplate,
+                                             Host::Transform* anchor) {
+    UIWindow& window = MakeWindow(dynamic_cast<const UIWindow&>(windowTemplate), anchor);
     window.ManualUpdate();
     return &window;
 }
 
-void UIGameDialogPart::HideWindow(UIWindow* window) {
+void UIGameDialogPart::HideWindow(Gameplay::IDialogWindow* shown) {
+    auto* window = dynamic_cast<UIWindow*>(shown);
     if (window == nullptr) return;
     const auto at = std::find(mMonologInstances.begin(), mMonologInstances.end(), window);
     if (at != mMonologInstances.end()) mMonologInstances.erase(at);

@@ -13,10 +13,13 @@ class UIButton;
 
 // The results screen of a completed level: the run's statistics, and the player's choice of Home or Repeat,
 // which whoever showed it acts on.
-class UIGameSuccessPanel : public UIHeroInteraction {
+class UIGameSuccessPanel : public UIHeroInteraction, public virtual Gameplay::IResultsScreen {
 public:
     Nodus::Event<UIGameSuccessPanel*> OnHomeClick;
     Nodus::Event<UIGameSuccessPanel*> OnRepeatClick;
+
+    Nodus::Event<UIGameSuccessPanel*>& HomeClickEvent() override { return OnHomeClick; }
+    Nodus::Event<UIGameSuccessPanel*>& RepeatClickEvent() override { return OnRepeatClick; }
 
     // Template-set.
     UIButton* HomeBtn = nullptr;

@@ -1,11 +1,21 @@
 #include "game/core/ui/game/UILevelPart.h"
 
 #include "game/common/classes/ClassTable.h"
+#include "game/core/ui/UIDarknessEffect.h"
 #include "game/core/ui/UIPanel.h"
+#include "game/core/ui/game/UIGameDialogPart.h"
 #include "game/core/ui/game/UIGamePanel.h"
 #include "host/content/ClassTableFields.h"
 
 namespace Assets::Scripts::Core::UI {
+
+Gameplay::IDialogLayer* UILevelPart::Dialogs() const {
+    return GamePanel != nullptr ? GamePanel->DialogPart : nullptr;
+}
+
+Gameplay::IScreenFade* UILevelPart::ScreenFade() const {
+    return GamePanel != nullptr ? GamePanel->DarknessEffect : nullptr;
+}
 
 void UILevelPart::Declare(ClassTable& table) {
     table.Class<UILevelPart, UIPart>("UILevelPart")

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/gameplay/GameplayFwd.h"
+#include "game/core/gameplay/ILevelInterface.h"
 #include "game/core/ui/UIPart.h"
 
 namespace Assets::Scripts::Core::UI {
@@ -9,12 +10,16 @@ class UIGamePanel;
 class UIPanel;
 
 // The interface of a play level: its play screen and its pause screen.
-class UILevelPart : public UIPart {
+class UILevelPart : public UIPart, public Gameplay::ILevelInterface {
 public:
     Gameplay::Level* Target = nullptr;
     // Template-set.
     UIGamePanel* GamePanel = nullptr;
     UIPanel* PausePanel = nullptr;
+
+    // The game panel's dialog layer and fade.
+    Gameplay::IDialogLayer* Dialogs() const override;
+    Gameplay::IScreenFade* ScreenFade() const override;
 
     static void Declare(ClassTable& table);
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/common/classes/ClassTableFwd.h"
+#include "game/core/gameplay/IDialogLayer.h"
 #include "host/core/Fwd.h"
 #include "host/core/Ref.h"
 #include "host/core/SceneComponent.h"
@@ -13,7 +14,7 @@ class UIGameDialogPart;
 // A window of the dialog layer shown next to an object of the world: it follows the screen point of its
 // anchor, keeps inside the layer horizontally and aims its pointer at the anchor. The layer makes it from a
 // template, keeps it under its panel and removes it again.
-class UIWindow : public Host::SceneComponent {
+class UIWindow : public Host::SceneComponent, public Gameplay::IDialogWindow {
 public:
     float mHorizontalPadding = 70.0f;
     // Template-set: the window body and its speech pointer.

@@ -1,19 +1,15 @@
 #include "game/levelobjects/models/actions/ResultsTableModel.h"
 
 #include "game/common/classes/ClassTable.h"
+#include "game/core/gameplay/IInterfaceRoot.h"
+#include "game/core/gameplay/ILentPanel.h"
 #include "game/core/gameplay/Level.h"
-#include "game/core/ui/UIController.h"
-#include "game/core/ui/game/UIGameSuccessPanel.h"
 #include "game/levelobjects/models/common/ports/InPort.h"
 #include "game/levelobjects/models/common/ports/OutPort.h"
 #include "game/levelobjects/models/heromisc/HeroModel.h"
 #include "game/levelobjects/models/logic/BlockPorts.h"
 #include "host/content/ClassTableFields.h"
-#include "host/content/Instantiate.h"
-#include "host/core/Lifecycle.h"
 #include "nodus/base/Exceptions.h"
-
-#include <algorithm>
 
 namespace Assets::Scripts::LevelObjects::Models::Actions {
 
@@ -55,18 +51,17 @@ Host::Routine ResultsTableModel::ResultsSequence() {
     mResult = false;
     mRepeat = false;
     if (InteractionUITemplate == nullptr) throw Nodus::NullReferenceException();
-    Core::UI::UIController* interface = level.Services().Interface.get();
+    Core::Gameplay::IInterfaceRoot* interface = level.Services().InterfaceRoot();
     if (interface == nullptr) throw Nodus::NullReferenceException();
 
-    Core::UI::UIGameSuccessPanel* screen = Host::Instantiate(*InteractionUITemplate);
+    Core::Gameplay::IResultsScreen* screen = Core::Gameplay::InstantiatePanel(*InteractionUITemplate);
     mInteractionUI = screen;
-    screen->SetOwner(level.UIPart());
-    mHomeToken = screen->OnHomeClick.Add([this](Core::UI::UIGameSuccessPanel*) { mResult = true; });
-    mRepeatToken = screen->OnRepeatClick.Add([this](Core::UI::UIGameSuccessPanel*) {
+    mHomeToken = screen->HomeClickEvent().Add([this](Core::UI::UIGameSuccessPanel*) { mResult = true; });
+    mRepeatToken = screen->RepeatClickEvent().Add([this](Core::UI::UIGameSuccessPanel*) {
         mResult = true;
         mRepeat = true;
     });
-    interface->ShowPopup(screen, nullptr);
+    interface->ShowLentPopup(*screen, level.InterfacePart());
 
     // Asked once per frame, on one wait for the whole time the screen is open.
     co_await Host::WaitUntil{[this] { return mResult; }};
@@ -79,19 +74,17 @@ Host::Routine ResultsTableModel::ResultsSequence() {
 }
 
 void ResultsTableModel::CloseScreen() {
-    Core::UI::UIGameSuccessPanel* screen = mInteractionUI.get();
+    Core::Gameplay::IResultsScreen* screen = mInteractionUI.get();
     mInteractionUI.reset();
     if (screen == nullptr) return;
-    screen->OnHomeClick.Remove(mHomeToken);
-    screen->OnRepeatClick.Remove(mRepeatToken);
+    screen->HomeClickEvent().Remove(mHomeToken);
+    screen->RepeatClickEvent().Remove(mRepeatToken);
     mHomeToken = mRepeatToken = 0;
     // A level that is ending has taken its screens off the interface already.
-    Core::UI::UIController* interface = Level() != nullptr ? Level()->Services().Interface.get() : nullptr;
-    if (interface != nullptr) {
-        const std::vector<Core::UI::UIPanel*> popups = interface->Popups();
-        if (std::find(popups.begin(), popups.end(), screen) != popups.end()) interface->ReturnToPreviousPanel(nullptr);
-    }
-    Host::Destroy(&screen->sceneObject());
+    Core::Gameplay::IInterfaceRoot* interface =
+        Level() != nullptr ? Level()->Services().InterfaceRoot() : nullptr;
+    if (interface != nullptr) interface->CloseLentPopup(*screen);
+    Core::Gameplay::DestroyPanel(screen);
 }
 
 void ResultsTableModel::Declare(ClassTable& table) {

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-namespace Assets::Scripts::Core::UI {
-class UIGameSuccessPanel;
+namespace Assets::Scripts::Core::Gameplay {
+class IResultsScreen;
 }
 
 namespace Assets::Scripts::LevelObjects::Models::Actions {
@@ -32,11 +32,11 @@ public:
     std::string mLabel = "ResultTable";
     Common::InPort* ShowPort = nullptr;
     Common::OutPort* HidePort = nullptr;
-    Core::UI::UIGameSuccessPanel* InteractionUITemplate = nullptr;
+    Core::Gameplay::IResultsScreen* InteractionUITemplate = nullptr;
 
     const Core::Gameplay::HeroLevelStatistics& Statistics() const { return mStatistics; }
     // The screen shown now, or none.
-    Core::UI::UIGameSuccessPanel* InteractionUI() const { return mInteractionUI.get(); }
+    Core::Gameplay::IResultsScreen* InteractionUI() const { return mInteractionUI.get(); }
 
     void OnManagedEnable() override;
     void OnManagedDisable() override;
@@ -56,7 +56,7 @@ private:
     void CloseScreen();
 
     Core::Gameplay::HeroLevelStatistics mStatistics;
-    Host::Ref<Core::UI::UIGameSuccessPanel> mInteractionUI;
+    Host::Ref<Core::Gameplay::IResultsScreen> mInteractionUI;
     Host::RoutineHandle mSequence;
     bool mResult = false;
     bool mRepeat = false;

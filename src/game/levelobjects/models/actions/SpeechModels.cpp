@@ -2,11 +2,9 @@
 
 #include "game/common/FrameworkFieldTraits.h"
 #include "game/common/classes/ClassTable.h"
+#include "game/core/gameplay/IDialogLayer.h"
+#include "game/core/gameplay/ILevelInterface.h"
 #include "game/core/gameplay/Level.h"
-#include "game/core/ui/game/UIGameDialogPart.h"
-#include "game/core/ui/game/UIGamePanel.h"
-#include "game/core/ui/game/UILevelPart.h"
-#include "game/core/ui/game/UITextWindow.h"
 #include "game/levelobjects/models/common/ports/InPort.h"
 #include "host/content/ClassTableFields.h"
 #include "host/core/Engine.h"
@@ -28,10 +26,10 @@ bool Blank(const std::string& text) {
 
 } // namespace
 
-Core::UI::UIGameDialogPart& DialogPartOf(const Common::Model& block) {
-    const Core::UI::UILevelPart* part = block.Level() != nullptr ? block.Level()->UIPart() : nullptr;
-    Core::UI::UIGameDialogPart* dialogs =
-        part != nullptr && part->GamePanel != nullptr ? part->GamePanel->DialogPart : nullptr;
+Core::Gameplay::IDialogLayer& DialogPartOf(const Common::Model& block) {
+    const Core::Gameplay::ILevelInterface* part =
+        block.Level() != nullptr ? block.Level()->InterfacePart() : nullptr;
+    Core::Gameplay::IDialogLayer* dialogs = part != nullptr ? part->Dialogs() : nullptr;
     if (dialogs == nullptr) throw Nodus::NullReferenceException();
     return *dialogs;
 }
@@ -97,10 +95,10 @@ void MonologModel::OnHighShowPort(const Common::PortArgument& argument) {
 }
 
 void MonologModel::OnHighHidePort() {
-    Core::UI::UIMonolog* monolog = mMonolog.get();
+    Core::Gameplay::IDialogWindow* monolog = mMonolog.get();
     if (monolog == nullptr) return;
     mMonolog.reset();
-    DialogPartOf(*this).HideMonolog(monolog);
+    DialogPartOf(*this).HideWindow(monolog);
 }
 
 void MonologModel::Declare(ClassTable& table) {
@@ -128,7 +126,7 @@ void WarningLabelModel::OnHighShowPort() {
 void WarningLabelModel::ManagedUpdate() {
     mTimer += Host::Engine::Current().time().deltaTime();
     if (mTimer < mTime) return;
-    if (Core::UI::UIWindow* window = mWindow.get()) DialogPartOf(*this).HideWindow(window);
+    if (Core::Gameplay::IDialogWindow* window = mWindow.get()) DialogPartOf(*this).HideWindow(window);
     mWindow.reset();
     RemoveUpdateFromList();
 }

@@ -12,11 +12,10 @@
 #include <string>
 #include <vector>
 
-namespace Assets::Scripts::Core::UI {
-class UIGameDialogPart;
-class UIMonolog;
-class UIWindow;
-} // namespace Assets::Scripts::Core::UI
+namespace Assets::Scripts::Core::Gameplay {
+class IDialogLayer;
+class IDialogWindow;
+} // namespace Assets::Scripts::Core::Gameplay
 
 namespace Assets::Scripts::LevelObjects::Models::Actions {
 
@@ -85,7 +84,7 @@ public:
     std::string GetExternalLabel() const override { return mLabel; }
     void SetExternalLabel(const std::string& label) override { mLabel = label; }
     Common::ISpeechActor* Speaker() const { return mSpeechActor.Get(); }
-    Core::UI::UIMonolog* Monolog() const { return mMonolog.get(); }
+    Core::Gameplay::IDialogWindow* Monolog() const { return mMonolog.get(); }
 
     void OnHighShowPort(const Common::PortArgument& argument);
     void OnHighHidePort();
@@ -97,7 +96,7 @@ public:
 
 private:
     SpeakerLink mSpeechActor;
-    Host::Ref<Core::UI::UIMonolog> mMonolog;
+    Host::Ref<Core::Gameplay::IDialogWindow> mMonolog;
     Logic::CodeHandler mShowHandler;
 };
 
@@ -107,12 +106,12 @@ class WarningLabelModel : public Common::Primary<Common::PositionedModel>, publi
 public:
     Common::InPort* ShowPort = nullptr;
     Common::InPort* HidePort = nullptr;
-    Core::UI::UIWindow* Template = nullptr;
+    Core::Gameplay::IDialogWindow* Template = nullptr;
     float mTime = 1.0f;
 
     void ManagedUpdate() override;
     std::vector<Common::InPort*> GetInPorts() override { return {ShowPort, HidePort}; }
-    Core::UI::UIWindow* Window() const { return mWindow.get(); }
+    Core::Gameplay::IDialogWindow* Window() const { return mWindow.get(); }
 
     void OnHighShowPort();
     void OnHighHidePort() {}
@@ -122,11 +121,11 @@ public:
     static void Declare(ClassTable& table);
 
 private:
-    Host::Ref<Core::UI::UIWindow> mWindow;
+    Host::Ref<Core::Gameplay::IDialogWindow> mWindow;
     float mTimer = 0.0f;
 };
 
 // The dialog layer of the block's level; NullReferenceException where the level's interface has none.
-Core::UI::UIGameDialogPart& DialogPartOf(const Common::Model& block);
+Core::Gameplay::IDialogLayer& DialogPartOf(const Common::Model& block);
 
 } // namespace Assets::Scripts::LevelObjects::Models::Actions

@@ -2,11 +2,10 @@
 
 #include "game/common/FrameworkFieldTraits.h"
 #include "game/common/classes/ClassTable.h"
+#include "game/core/gameplay/IInterfaceRoot.h"
+#include "game/core/gameplay/ILevelInterface.h"
+#include "game/core/gameplay/IScreenFade.h"
 #include "game/core/gameplay/Level.h"
-#include "game/core/ui/UIController.h"
-#include "game/core/ui/UIDarknessEffect.h"
-#include "game/core/ui/game/UIGamePanel.h"
-#include "game/core/ui/game/UILevelPart.h"
 #include "game/levelobjects/models/common/ports/InPort.h"
 #include "game/levelobjects/models/common/ports/OutPort.h"
 #include "game/levelobjects/models/heromisc/HeroInputController.h"
@@ -15,8 +14,6 @@
 #include "host/content/ClassTableFields.h"
 
 namespace Assets::Scripts::LevelObjects::Models::Actions {
-
-namespace UI = Core::UI;
 
 namespace {
 
@@ -54,8 +51,8 @@ void TextModel::Declare(ClassTable& table) {
 }
 
 // The application-wide fade of the interface root, not the play screen's own.
-static UI::UIDarknessEffect& ApplicationDarkness(const Common::Model& block) {
-    UI::UIDarknessEffect* effect = block.Level()->Services().Interface->DarknessEffect;
+static Core::Gameplay::IScreenFade& ApplicationDarkness(const Common::Model& block) {
+    Core::Gameplay::IScreenFade* effect = block.Level()->Services().RequireInterfaceRoot().ScreenFade();
     if (effect == nullptr) throw Nodus::NullReferenceException();
     return *effect;
 }
@@ -123,9 +120,8 @@ void LookModel::OnHighResetPort() {
 }
 
 void LookModel::DarknessCut() {
-    UI::UILevelPart* part = Level()->UIPart();
-    UI::UIDarknessEffect* effect =
-        part != nullptr && part->GamePanel != nullptr ? part->GamePanel->DarknessEffect : nullptr;
+    Core::Gameplay::ILevelInterface* part = Level()->InterfacePart();
+    Core::Gameplay::IScreenFade* effect = part != nullptr ? part->ScreenFade() : nullptr;
     if (effect == nullptr) throw Nodus::NullReferenceException();
     effect->PlungeIntoDarkness(false);
     effect->BackToTheLight(true);

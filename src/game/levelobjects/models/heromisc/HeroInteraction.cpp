@@ -2,14 +2,13 @@
 #include "game/core/GameContext.h"
 
 #include "game/common/classes/ClassTable.h"
+#include "game/core/gameplay/IInterfaceRoot.h"
+#include "game/core/gameplay/ILentPanel.h"
 #include "game/core/gameplay/Level.h"
 #include "game/core/gameplay/LevelWorld.h"
 #include "game/core/progress/ProgressEventType.h"
 #include "game/core/progress/ProgressManager.h"
 #include "game/core/storage/SaveType.h"
-#include "game/core/ui/UIController.h"
-#include "game/core/ui/game/UILevelPart.h"
-#include "game/core/ui/levelselect/UILevelSelectorPanel.h"
 #include "game/levelobjects/models/collected/ChargeModel.h"
 #include "game/levelobjects/models/collected/CodeChipModel.h"
 #include "game/levelobjects/models/collected/EquipmentModel.h"
@@ -448,21 +447,21 @@ public:
     SelectionWatch& operator=(const SelectionWatch&) = delete;
     ~SelectionWatch() { Forget(); }
 
-    void Watch(Core::UI::UILevelSelectorPanel& panel) {
+    void Watch(Core::Gameplay::ILevelSelectorPanel& panel) {
         mPanel = &panel;
-        mPlayToken = panel.OnPlayBtnPressed.Add([this] { LevelSelected = true; });
-        mHideToken = panel.OnHide.Add([this](Core::UI::UIPanel*) { StopUsing = true; });
+        mPlayToken = panel.PlayEvent().Add([this] { LevelSelected = true; });
+        mHideToken = panel.HideEvent().Add([this](Core::UI::UIPanel*) { StopUsing = true; });
     }
     void Forget() {
-        if (Core::UI::UILevelSelectorPanel* panel = mPanel.get()) {
-            panel->OnPlayBtnPressed.Remove(mPlayToken);
-            panel->OnHide.Remove(mHideToken);
+        if (Core::Gameplay::ILevelSelectorPanel* panel = mPanel.get()) {
+            panel->PlayEvent().Remove(mPlayToken);
+            panel->HideEvent().Remove(mHideToken);
         }
         mPanel.reset();
     }
 
 private:
-    Host::Ref<Core::UI::UILevelSelectorPanel> mPanel;
+    Host::Ref<Core::Gameplay::ILevelSelectorPanel> mPanel;
     Nodus::EventToken mPlayToken = 0;
     Nodus::EventToken mHideToken = 0;
 };
@@ -477,26 +476,25 @@ Host::Routine HeroInteraction::SelectLevel(Interactive::LevelSelectorModel* sele
     co_await Host::WaitForSeconds{TurnTimeTo(selector->InteractionPoint())};
     Announce(target.get(), HeroInteractionType::SelectLevel);
     co_await Host::WaitForSeconds{UseLevelSelectorTime * UseLevelSelectorActionOffset};
-    Host::Ref<Core::UI::UIHeroInteraction> lent;
+    Host::Ref<Core::Gameplay::ILentPanel> lent;
     try {
         Interactive::LevelSelectorModel* terminal = target.get();
         if (terminal == nullptr) throw Nodus::NullReferenceException();
         lent = terminal->GetInteractionInterface(this);
-        auto* panel = dynamic_cast<Core::UI::UILevelSelectorPanel*>(lent.get());
+        auto* panel = dynamic_cast<Core::Gameplay::ILevelSelectorPanel*>(lent.get());
         if (panel == nullptr) throw Nodus::InvalidOperationException("the terminal lent no level selector panel");
         result.Watch(*panel);
         Core::Gameplay::Level* level = Model != nullptr ? Model->Level() : nullptr;
-        Core::UI::UIController* root = level != nullptr ? level->Services().Interface.get() : nullptr;
+        Core::Gameplay::IInterfaceRoot* root = level != nullptr ? level->Services().InterfaceRoot() : nullptr;
         if (root == nullptr) throw Nodus::NullReferenceException();
-        panel->SetOwner(level->UIPart());
-        root->Show(panel, this);
+        root->ShowLentPanel(*panel, level->InterfacePart(), this);
     } catch (...) {
         Host::LogException(std::current_exception(), this);
         result.StopUsing = true;
     }
     while (!result.LevelSelected && !result.StopUsing) co_await Host::NextFrame{};
     result.Forget();
-    if (Core::UI::UIHeroInteraction* panel = lent.get())
+    if (Core::Gameplay::ILentPanel* panel = lent.get())
         if (Interactive::LevelSelectorModel* terminal = target.get()) terminal->ReturnInteractionInterface(panel);
     hold.Release();
     Announce(nullptr, HeroInteractionType::None);

@@ -1,10 +1,9 @@
+#include "game/core/gameplay/IDialogLayer.h"
+#include "game/core/gameplay/IInterfaceRoot.h"
+#include "game/core/gameplay/ILentPanel.h"
+#include "game/core/gameplay/ILevelInterface.h"
 #include "game/core/gameplay/Level.h"
 #include "game/core/gameplay/LevelServices.h"
-#include "game/core/ui/UIController.h"
-#include "game/core/ui/UIHeroInteraction.h"
-#include "game/core/ui/game/UIGameDialogPart.h"
-#include "game/core/ui/game/UIGamePanel.h"
-#include "game/core/ui/game/UILevelPart.h"
 #include "game/levelobjects/models/heromisc/HeroInteraction.h"
 #include "game/levelobjects/models/heromisc/HeroModel.h"
 #include "game/levelobjects/models/heromisc/inventory/InventoryItems.h"
@@ -40,17 +39,17 @@ public:
     HideWatch& operator=(const HideWatch&) = delete;
     ~HideWatch() { Forget(); }
 
-    void Watch(Core::UI::UIPanel& panel) {
+    void Watch(Core::Gameplay::ILentPanel& panel) {
         mPanel = &panel;
-        mToken = panel.OnHide.Add([this](Core::UI::UIPanel*) { Hidden = true; });
+        mToken = panel.HideEvent().Add([this](Core::UI::UIPanel*) { Hidden = true; });
     }
     void Forget() {
-        if (Core::UI::UIPanel* panel = mPanel.get()) panel->OnHide.Remove(mToken);
+        if (Core::Gameplay::ILentPanel* panel = mPanel.get()) panel->HideEvent().Remove(mToken);
         mPanel.reset();
     }
 
 private:
-    Host::Ref<Core::UI::UIPanel> mPanel;
+    Host::Ref<Core::Gameplay::ILentPanel> mPanel;
     Nodus::EventToken mToken = 0;
 };
 
@@ -69,10 +68,10 @@ bool Carries(const HeroModel& hero, const InventoryItem* item) {
     return std::any_of(inventory.begin(), inventory.end(), [item](const auto& held) { return held.get() == item; });
 }
 
-Core::UI::UIGameDialogPart* DialogPartOf(const HeroModel& hero) {
+Core::Gameplay::IDialogLayer* DialogPartOf(const HeroModel& hero) {
     Core::Gameplay::Level* level = hero.Level();
-    Core::UI::UILevelPart* part = level != nullptr ? level->UIPart() : nullptr;
-    return part != nullptr && part->GamePanel != nullptr ? part->GamePanel->DialogPart : nullptr;
+    Core::Gameplay::ILevelInterface* part = level != nullptr ? level->InterfacePart() : nullptr;
+    return part != nullptr ? part->Dialogs() : nullptr;
 }
 
 void Insert(HeroModel& hero, Interactive::ChipReaderModel& reader, const InventoryItem& card) {
@@ -100,7 +99,7 @@ Host::Routine HeroInteraction::ReadCards(Interactive::ChipReaderModel* reader, H
     for (const InventoryItem* card : cards) {
         if (Model == nullptr || !target || !Carries(*Model, card)) continue;
         const Nodus::GuidEx id = card->Id();
-        if (Core::UI::UIGameDialogPart* dialog = DialogPartOf(*Model)) {
+        if (Core::Gameplay::IDialogLayer* dialog = DialogPartOf(*Model)) {
             Host::Transform* from = Model->GetSpeechAnchor();
             Host::Transform* to = target->InteractionAnchor;
             if (story)
@@ -115,26 +114,25 @@ Host::Routine HeroInteraction::ReadCards(Interactive::ChipReaderModel* reader, H
     }
 
     CardReading::HideWatch watch;
-    Host::Ref<Core::UI::UIHeroInteraction> lent;
+    Host::Ref<Core::Gameplay::ILentPanel> lent;
     try {
         Interactive::ChipReaderModel* now = target.get();
         if (now == nullptr || Model == nullptr) throw Nodus::NullReferenceException();
         lent = now->GetInteractionInterface(this);
-        Core::UI::UIHeroInteraction* panel = lent.get();
+        Core::Gameplay::ILentPanel* panel = lent.get();
         if (panel == nullptr) throw Nodus::InvalidOperationException("the reader lent no panel");
         watch.Watch(*panel);
         Core::Gameplay::Level* level = Model->Level();
-        Core::UI::UIController* root = level != nullptr ? level->Services().Interface.get() : nullptr;
+        Core::Gameplay::IInterfaceRoot* root = level != nullptr ? level->Services().InterfaceRoot() : nullptr;
         if (root == nullptr) throw Nodus::NullReferenceException();
-        panel->SetOwner(level->UIPart());
-        root->Show(panel, this);
+        root->ShowLentPanel(*panel, level->InterfacePart(), this);
     } catch (...) {
         Host::LogException(std::current_exception(), this);
         watch.Hidden = true;
     }
     while (!watch.Hidden) co_await Host::NextFrame{};
     watch.Forget();
-    if (Core::UI::UIHeroInteraction* panel = lent.get())
+    if (Core::Gameplay::ILentPanel* panel = lent.get())
         if (Interactive::ChipReaderModel* now = target.get()) now->ReturnInteractionInterface(panel);
     co_await Host::WaitForSeconds{UseLevelSelectorTime * (1.0f - UseLevelSelectorActionOffset)};
     hold.Release();

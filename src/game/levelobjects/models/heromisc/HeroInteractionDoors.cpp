@@ -1,9 +1,8 @@
 #include "game/core/camera/CameraLevelPart.h"
 #include "game/core/camera/CameraObserverPart.h"
+#include "game/core/gameplay/ILevelInterface.h"
+#include "game/core/gameplay/IScreenFade.h"
 #include "game/core/gameplay/Level.h"
-#include "game/core/ui/UIDarknessEffect.h"
-#include "game/core/ui/game/UIGamePanel.h"
-#include "game/core/ui/game/UILevelPart.h"
 #include "game/levelobjects/models/common/ports/InPort.h"
 #include "game/levelobjects/models/common/ports/OutPort.h"
 #include "game/levelobjects/models/heromisc/HeroInteraction.h"
@@ -22,14 +21,14 @@ namespace Assets::Scripts::LevelObjects::Models::HeroMisc {
 
 namespace {
 
-Core::UI::UIDarknessEffect* GamePanelDarkness(const HeroModel& hero) {
+Core::Gameplay::IScreenFade* GamePanelDarkness(const HeroModel& hero) {
     Core::Gameplay::Level* level = hero.Level();
-    Core::UI::UILevelPart* part = level != nullptr ? level->UIPart() : nullptr;
-    return part != nullptr && part->GamePanel != nullptr ? part->GamePanel->DarknessEffect : nullptr;
+    Core::Gameplay::ILevelInterface* part = level != nullptr ? level->InterfacePart() : nullptr;
+    return part != nullptr ? part->ScreenFade() : nullptr;
 }
 
 // Darkens over the time left, or at once when no time is left or the screen is dark already.
-void Darken(Core::UI::UIDarknessEffect& darkness, float seconds) {
+void Darken(Core::Gameplay::IScreenFade& darkness, float seconds) {
     const float speed = seconds > 0.0f ? darkness.CalculateDarknessSpeed(seconds) : 0.0f;
     if (!(speed > 0.0f) || !std::isfinite(speed)) {
         darkness.PlungeIntoDarkness(false);
@@ -84,7 +83,7 @@ Host::Routine HeroInteraction::WentInTheDoorExInteraction(Portals::DoorModelEx& 
     co_await Host::WaitForSeconds{width};
     if (HeroModel* owner = hero.get()) {
         owner->ManualDestroyBody();
-        if (Core::UI::UIDarknessEffect* darkness = GamePanelDarkness(*owner)) Darken(*darkness, rest);
+        if (Core::Gameplay::IScreenFade* darkness = GamePanelDarkness(*owner)) Darken(*darkness, rest);
     }
     co_await Host::WaitForSeconds{rest};
     if (HeroModel* owner = hero.get()) owner->SetDepthMovingState(false);

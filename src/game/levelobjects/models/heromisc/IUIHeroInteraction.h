@@ -1,7 +1,7 @@
 #pragma once
 
-namespace Assets::Scripts::Core::UI {
-class UIHeroInteraction;
+namespace Assets::Scripts::Core::Gameplay {
+class ILentPanel;
 }
 
 namespace Assets::Scripts::LevelObjects::Models::HeroMisc {
@@ -11,8 +11,8 @@ class IUIHeroInteraction {
 public:
     virtual ~IUIHeroInteraction() = default;
 
-    virtual Core::UI::UIHeroInteraction* GetInteractionInterface(const void* sender) = 0;
-    virtual void ReturnInteractionInterface(Core::UI::UIHeroInteraction* panel) = 0;
+    virtual Core::Gameplay::ILentPanel* GetInteractionInterface(const void* sender) = 0;
+    virtual void ReturnInteractionInterface(Core::Gameplay::ILentPanel* panel) = 0;
 };
 
 } // namespace Assets::Scripts::LevelObjects::Models::HeroMisc

@@ -4,14 +4,11 @@
 #include "game/common/classes/ClassTable.h"
 #include "game/core/CMDefines.h"
 #include "game/core/definitions/DefinitionFieldTraits.h"
+#include "game/core/gameplay/ILentPanel.h"
 #include "game/core/progress/ProgressManager.h"
-#include "game/core/ui/game/UIGameSuccessPanel.h"
-#include "game/core/ui/levelselect/UILevelSelectorPanel.h"
 #include "game/levelobjects/models/common/ports/InPort.h"
 #include "game/levelobjects/models/common/ports/OutPort.h"
 #include "host/content/ClassTableFields.h"
-#include "host/content/Instantiate.h"
-#include "host/core/Lifecycle.h"
 #include "host/core/SceneObject.h"
 #include "nodus/base/Exceptions.h"
 
@@ -97,21 +94,22 @@ void CustomDoorModel::Declare(ClassTable& table) {
     table.Class<CustomDoorModel, DoorModel>("CustomDoorModel");
 }
 
-Core::UI::UIHeroInteraction* LevelDoorModel::GetInteractionInterface(const void*) {
+Core::Gameplay::ILentPanel* LevelDoorModel::GetInteractionInterface(const void*) {
     if (InteractionUITemplate == nullptr) throw Nodus::NullReferenceException();
-    mUIInstance = Host::Instantiate(*InteractionUITemplate);
-    mHomeToken = mUIInstance->OnHomeClick.Add([this](Core::UI::UIGameSuccessPanel*) { Panel_HomeClick(); });
-    mHideToken = mUIInstance->OnHide.Add([](Core::UI::UIPanel*) {});
+    mUIInstance = Core::Gameplay::InstantiatePanel(*InteractionUITemplate);
+    mHomeToken =
+        mUIInstance->HomeClickEvent().Add([this](Core::UI::UIGameSuccessPanel*) { Panel_HomeClick(); });
+    mHideToken = mUIInstance->HideEvent().Add([](Core::UI::UIPanel*) {});
     return mUIInstance;
 }
 
-void LevelDoorModel::ReturnInteractionInterface(Core::UI::UIHeroInteraction* panel) {
+void LevelDoorModel::ReturnInteractionInterface(Core::Gameplay::ILentPanel* panel) {
     if (mUIInstance != nullptr) {
-        mUIInstance->OnHomeClick.Remove(mHomeToken);
-        mUIInstance->OnHide.Remove(mHideToken);
+        mUIInstance->HomeClickEvent().Remove(mHomeToken);
+        mUIInstance->HideEvent().Remove(mHideToken);
     }
     mHomeToken = mHideToken = 0;
-    if (panel != nullptr) Host::Destroy(&panel->sceneObject());
+    Core::Gameplay::DestroyPanel(panel);
     mUIInstance = nullptr;
 }
 
@@ -142,15 +140,15 @@ bool HubDoorModel::CanInteract() {
                        [](const AccessEntry& entry) { return entry.second == Core::LevelAccessState::Open; });
 }
 
-Core::UI::UIHeroInteraction* HubDoorModel::GetInteractionInterface(const void*) {
+Core::Gameplay::ILentPanel* HubDoorModel::GetInteractionInterface(const void*) {
     if (InteractionUITemplate == nullptr) throw Nodus::NullReferenceException();
     // The caller hands the panel its level selector before it shows it.
-    mUIInstance = Host::Instantiate(*InteractionUITemplate);
+    mUIInstance = Core::Gameplay::InstantiatePanel(*InteractionUITemplate);
     return mUIInstance;
 }
 
-void HubDoorModel::ReturnInteractionInterface(Core::UI::UIHeroInteraction* panel) {
-    if (panel != nullptr) Host::Destroy(&panel->sceneObject());
+void HubDoorModel::ReturnInteractionInterface(Core::Gameplay::ILentPanel* panel) {
+    Core::Gameplay::DestroyPanel(panel);
     mUIInstance = nullptr;
 }
 

@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
-namespace Assets::Scripts::Core::UI {
-class UIGameSuccessPanel;
-class UILevelSelectorPanel;
-} // namespace Assets::Scripts::Core::UI
+namespace Assets::Scripts::Core::Gameplay {
+class ILevelSelectorPanel;
+class IResultsScreen;
+} // namespace Assets::Scripts::Core::Gameplay
 
 namespace Assets::Scripts::LevelObjects::Models::Portals {
 
@@ -122,11 +122,11 @@ public:
     Nodus::Event<HeroMisc::IUIHeroInteraction*> OnChoiceIsMade;
 
     // Editor-set.
-    Core::UI::UIGameSuccessPanel* InteractionUITemplate = nullptr;
+    Core::Gameplay::IResultsScreen* InteractionUITemplate = nullptr;
 
-    Core::UI::UIGameSuccessPanel* UIInstance() const { return mUIInstance; }
-    Core::UI::UIHeroInteraction* GetInteractionInterface(const void* sender) override;
-    void ReturnInteractionInterface(Core::UI::UIHeroInteraction* panel) override;
+    Core::Gameplay::IResultsScreen* UIInstance() const { return mUIInstance; }
+    Core::Gameplay::ILentPanel* GetInteractionInterface(const void* sender) override;
+    void ReturnInteractionInterface(Core::Gameplay::ILentPanel* panel) override;
     void OnManagedDisable() override;
 
     static void Declare(ClassTable& table);
@@ -134,7 +134,7 @@ public:
 private:
     void Panel_HomeClick() { OnChoiceIsMade.Raise(this); }
 
-    Core::UI::UIGameSuccessPanel* mUIInstance = nullptr;
+    Core::Gameplay::IResultsScreen* mUIInstance = nullptr;
     Nodus::EventToken mHomeToken = 0;
     Nodus::EventToken mHideToken = 0;
 };
@@ -171,13 +171,13 @@ public:
     Nodus::Event<HubDoorModel*> OnAccessChanged;
 
     // Editor-set.
-    Core::UI::UILevelSelectorPanel* InteractionUITemplate = nullptr;
+    Core::Gameplay::ILevelSelectorPanel* InteractionUITemplate = nullptr;
 
     // Usable while some level is open, whatever the door's state.
     bool CanInteract() override;
-    Core::UI::UILevelSelectorPanel* UIInstance() const { return mUIInstance; }
-    Core::UI::UIHeroInteraction* GetInteractionInterface(const void* sender) override;
-    void ReturnInteractionInterface(Core::UI::UIHeroInteraction* panel) override;
+    Core::Gameplay::ILevelSelectorPanel* UIInstance() const { return mUIInstance; }
+    Core::Gameplay::ILentPanel* GetInteractionInterface(const void* sender) override;
+    void ReturnInteractionInterface(Core::Gameplay::ILentPanel* panel) override;
     Nodus::Physics::PxBody* SelectorTrigger() const { return mSelectorTrigger.Body(); }
 
     void PlayBtnPressed() { BuildOpenTask(false); }
@@ -206,7 +206,7 @@ private:
     HeroMisc::InteractionTrigger mSelectorTrigger;
     std::vector<AccessEntry> mAccessStateOfLevels;
     Core::ProgressEventType mAccessChangingMode = Core::ProgressEventType::ReloadAll;
-    Core::UI::UILevelSelectorPanel* mUIInstance = nullptr;
+    Core::Gameplay::ILevelSelectorPanel* mUIInstance = nullptr;
 };
 
 } // namespace Assets::Scripts::LevelObjects::Models::Portals

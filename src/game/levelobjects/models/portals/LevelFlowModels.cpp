@@ -6,11 +6,10 @@
 #include "game/core/definitions/DefaultTemplatesLinker.h"
 #include "game/core/definitions/DefinitionFieldTraits.h"
 #include "game/core/definitions/LevelsDefines.h"
+#include "game/core/gameplay/ILevelInterface.h"
+#include "game/core/gameplay/IScreenFade.h"
 #include "game/core/gameplay/Level.h"
 #include "game/core/progress/ProgressManager.h"
-#include "game/core/ui/UIDarknessEffect.h"
-#include "game/core/ui/game/UIGamePanel.h"
-#include "game/core/ui/game/UILevelPart.h"
 #include "game/levelobjects/models/common/ports/InPort.h"
 #include "game/levelobjects/models/common/ports/OutPort.h"
 #include "game/levelobjects/models/heromisc/HeroInteraction.h"
@@ -39,9 +38,10 @@ void LogFailure(const std::string& message, const Host::Object* sender) {
 }
 
 // The level's own fade, when its interface has one.
-Core::UI::UIDarknessEffect* DarknessOf(const Common::Model& model) {
-    Core::UI::UILevelPart* part = model.Level() != nullptr ? model.Level()->UIPart() : nullptr;
-    return part != nullptr && part->GamePanel != nullptr ? part->GamePanel->DarknessEffect : nullptr;
+Core::Gameplay::IScreenFade* DarknessOf(const Common::Model& model) {
+    Core::Gameplay::ILevelInterface* part =
+        model.Level() != nullptr ? model.Level()->InterfacePart() : nullptr;
+    return part != nullptr ? part->ScreenFade() : nullptr;
 }
 
 } // namespace
@@ -124,7 +124,7 @@ DoorModelEx* StartLevelModel::FindEntrance() const {
 }
 
 void StartLevelModel::StartFade() {
-    if (Core::UI::UIDarknessEffect* darkness = DarknessOf(*this)) {
+    if (Core::Gameplay::IScreenFade* darkness = DarknessOf(*this)) {
         darkness->SetChangingSpeed(1.0f);
         darkness->BackToTheLight(true);
     }
@@ -151,7 +151,7 @@ void StartLevelModel::OnHighNonePort(const Common::PortArgument& argument) {
     mBlock = true;
     const auto* param = std::get_if<Nodus::Param>(&argument);
     if (param != nullptr && param->Type() == Nodus::ParamType::Bool && !Nodus::Param::GetBool(*param)) {
-        if (Core::UI::UIDarknessEffect* darkness = DarknessOf(*this)) darkness->BackToTheLight(false);
+        if (Core::Gameplay::IScreenFade* darkness = DarknessOf(*this)) darkness->BackToTheLight(false);
         if (LightPort != nullptr) LightPort->Execute();
         return;
     }
@@ -170,7 +170,7 @@ void StartLevelModel::OnManagedEnable() {
     Primary::OnManagedEnable();
     mNextDoorId = Game().Progress().GetNextDoor();
     mNoneHandler.Subscribe(NonePort, [this](const Common::PortArgument& argument) { OnHighNonePort(argument); });
-    if (Core::UI::UIDarknessEffect* darkness = DarknessOf(*this)) darkness->PlungeIntoDarkness(false);
+    if (Core::Gameplay::IScreenFade* darkness = DarknessOf(*this)) darkness->PlungeIntoDarkness(false);
 }
 
 void StartLevelModel::OnManagedDisable() {

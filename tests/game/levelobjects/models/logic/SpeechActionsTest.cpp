@@ -166,7 +166,7 @@ TEST_F(SpeechActionsTest, WarningWindowStaysItsTimeAfterTheLastShowInUnpausedFra
     BringUp();
     SendNow({"Warning", "Show"});
     Tick();
-    const Host::Ref<UI::UIWindow> window(warning.Window());
+    const Host::Ref<UI::UIWindow> window(dynamic_cast<UI::UIWindow*>(warning.Window()));
     ASSERT_TRUE(window);
     EXPECT_EQ(window->GetAnchor(), &warning.transform()) << "anchored at the block";
     float shown = 0.0f;

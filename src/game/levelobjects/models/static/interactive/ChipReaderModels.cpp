@@ -6,13 +6,11 @@
 #include "game/levelobjects/models/common/ports/OutPort.h"
 #include "game/core/CMDefines.h"
 #include "game/core/definitions/StoriesItemsDefines.h"
+#include "game/core/gameplay/ILentPanel.h"
 #include "game/core/progress/ProgressManager.h"
-#include "game/core/ui/chipreader/UIChipReaderPanels.h"
 #include "game/levelobjects/models/heromisc/CodeChipInventoryItem.h"
 #include "game/levelobjects/models/heromisc/StoryChipInventoryItem.h"
 #include "host/content/ClassTableFields.h"
-#include "host/content/Instantiate.h"
-#include "host/core/Lifecycle.h"
 #include "host/core/SceneObject.h"
 #include "nodus/base/Exceptions.h"
 
@@ -45,13 +43,9 @@ namespace {
 // A panel made from the reader's template and lent with the reader as its controller.
 template <class Panel, class Reader> Panel* Lend(Panel* panelTemplate, Reader& reader) {
     if (panelTemplate == nullptr) throw Nodus::NullReferenceException();
-    Panel* panel = Host::Instantiate(*panelTemplate);
-    panel->Controller = &reader;
+    Panel* panel = Core::Gameplay::InstantiatePanel(*panelTemplate);
+    panel->SetController(&reader);
     return panel;
-}
-
-void Destroy(Core::UI::UIHeroInteraction* panel) {
-    if (panel != nullptr) Host::Destroy(&panel->sceneObject());
 }
 
 } // namespace
@@ -76,13 +70,13 @@ void StoryChipReaderModel::InsertCartridge(const HeroMisc::StoryChipInventoryIte
     Read(card.Id());
 }
 
-Core::UI::UIHeroInteraction* StoryChipReaderModel::GetInteractionInterface(const void*) {
+Core::Gameplay::ILentPanel* StoryChipReaderModel::GetInteractionInterface(const void*) {
     mUIInstance = Lend(InteractionUITemplate, *this);
     return mUIInstance;
 }
 
-void StoryChipReaderModel::ReturnInteractionInterface(Core::UI::UIHeroInteraction* panel) {
-    Destroy(panel);
+void StoryChipReaderModel::ReturnInteractionInterface(Core::Gameplay::ILentPanel* panel) {
+    Core::Gameplay::DestroyPanel(panel);
     mUIInstance = nullptr;
 }
 
@@ -95,13 +89,13 @@ void CodeChipReaderModel::InsertCartridge(const HeroMisc::CodeChipInventoryItem&
     Read(card.Id());
 }
 
-Core::UI::UIHeroInteraction* CodeChipReaderModel::GetInteractionInterface(const void*) {
+Core::Gameplay::ILentPanel* CodeChipReaderModel::GetInteractionInterface(const void*) {
     mUIInstance = Lend(InteractionUITemplate, *this);
     return mUIInstance;
 }
 
-void CodeChipReaderModel::ReturnInteractionInterface(Core::UI::UIHeroInteraction* panel) {
-    Destroy(panel);
+void CodeChipReaderModel::ReturnInteractionInterface(Core::Gameplay::ILentPanel* panel) {
+    Core::Gameplay::DestroyPanel(panel);
     mUIInstance = nullptr;
 }
 

@@ -8,10 +8,10 @@
 #include "nodus/base/Event.h"
 #include "nodus/base/GuidEx.h"
 
-namespace Assets::Scripts::Core::UI {
-class UICodeChipReaderPanel;
-class UIStoryChipReaderPanel;
-} // namespace Assets::Scripts::Core::UI
+namespace Assets::Scripts::Core::Gameplay {
+class ICodeChipReaderPanel;
+class IStoryChipReaderPanel;
+} // namespace Assets::Scripts::Core::Gameplay
 
 namespace Assets::Scripts::LevelObjects::Models::HeroMisc {
 class CodeChipInventoryItem;
@@ -53,7 +53,7 @@ private:
 class StoryChipReaderModel : public ChipReaderModel {
 public:
     // Editor-set.
-    Core::UI::UIStoryChipReaderPanel* InteractionUITemplate = nullptr;
+    Core::Gameplay::IStoryChipReaderPanel* InteractionUITemplate = nullptr;
 
     const Nodus::GuidEx& LastSelectedStory() const { return mLastSelectedStory; }
     void SetLastSelectedStory(const Nodus::GuidEx& story) { mLastSelectedStory = story; }
@@ -61,8 +61,8 @@ public:
     void ChangeLastSelectedStory(const Nodus::GuidEx& story);
     void InsertCartridge(const HeroMisc::StoryChipInventoryItem& card);
 
-    Core::UI::UIHeroInteraction* GetInteractionInterface(const void* sender) override;
-    void ReturnInteractionInterface(Core::UI::UIHeroInteraction* panel) override;
+    Core::Gameplay::ILentPanel* GetInteractionInterface(const void* sender) override;
+    void ReturnInteractionInterface(Core::Gameplay::ILentPanel* panel) override;
 
     void OnManagedEnable() override;
 
@@ -70,24 +70,24 @@ public:
 
 private:
     Nodus::GuidEx mLastSelectedStory;
-    Core::UI::UIStoryChipReaderPanel* mUIInstance = nullptr;
+    Core::Gameplay::IStoryChipReaderPanel* mUIInstance = nullptr;
 };
 
 // Takes the hero's code cards; its panel shows the digits they reveal.
 class CodeChipReaderModel : public ChipReaderModel {
 public:
     // Editor-set.
-    Core::UI::UICodeChipReaderPanel* InteractionUITemplate = nullptr;
+    Core::Gameplay::ICodeChipReaderPanel* InteractionUITemplate = nullptr;
 
     void InsertCartridge(const HeroMisc::CodeChipInventoryItem& card);
 
-    Core::UI::UIHeroInteraction* GetInteractionInterface(const void* sender) override;
-    void ReturnInteractionInterface(Core::UI::UIHeroInteraction* panel) override;
+    Core::Gameplay::ILentPanel* GetInteractionInterface(const void* sender) override;
+    void ReturnInteractionInterface(Core::Gameplay::ILentPanel* panel) override;
 
     static void Declare(ClassTable& table);
 
 private:
-    Core::UI::UICodeChipReaderPanel* mUIInstance = nullptr;
+    Core::Gameplay::ICodeChipReaderPanel* mUIInstance = nullptr;
 };
 
 } // namespace Assets::Scripts::LevelObjects::Models::Static::Interactive

@@ -4,14 +4,12 @@
 #include "game/common/classes/ClassTable.h"
 #include "game/core/CMDefines.h"
 #include "game/core/definitions/DefinitionFieldTraits.h"
+#include "game/core/gameplay/ILentPanel.h"
 #include "game/core/localization/LocalizationManager.h"
 #include "game/core/progress/ProgressManager.h"
 #include "game/levelobjects/models/common/ports/InPort.h"
 #include "game/levelobjects/models/common/ports/OutPort.h"
-#include "game/core/ui/levelselect/UILevelSelectorPanel.h"
 #include "host/content/ClassTableFields.h"
-#include "host/content/Instantiate.h"
-#include "host/core/Lifecycle.h"
 #include "host/core/SceneObject.h"
 #include "nodus/base/Exceptions.h"
 
@@ -19,16 +17,17 @@
 
 namespace Assets::Scripts::LevelObjects::Models::Static::Interactive {
 
-Core::UI::UIHeroInteraction* LevelSelectorModel::GetInteractionInterface(const void*) {
+Core::Gameplay::ILentPanel* LevelSelectorModel::GetInteractionInterface(const void*) {
     if (InteractionUITemplate == nullptr) throw Nodus::NullReferenceException();
-    mUIInstance = Host::Instantiate(*InteractionUITemplate);
-    mUIInstance->Selector = this;
+    mUIInstance = Core::Gameplay::InstantiatePanel(*InteractionUITemplate);
+    mUIInstance->SetSelector(this);
     return mUIInstance;
 }
 
-void LevelSelectorModel::ReturnInteractionInterface(Core::UI::UIHeroInteraction* panel) {
-    if (auto* selector = dynamic_cast<Core::UI::UILevelSelectorPanel*>(panel)) selector->Selector = nullptr;
-    if (panel != nullptr) Host::Destroy(&panel->sceneObject());
+void LevelSelectorModel::ReturnInteractionInterface(Core::Gameplay::ILentPanel* panel) {
+    if (auto* selector = dynamic_cast<Core::Gameplay::ILevelSelectorPanel*>(panel))
+        selector->SetSelector(nullptr);
+    Core::Gameplay::DestroyPanel(panel);
     mUIInstance = nullptr;
 }
 

@@ -17,8 +17,8 @@
 #include <utility>
 #include <vector>
 
-namespace Assets::Scripts::Core::UI {
-class UILevelSelectorPanel;
+namespace Assets::Scripts::Core::Gameplay {
+class ILevelSelectorPanel;
 }
 
 namespace Assets::Scripts::LevelObjects::Models::Static::Interactive {
@@ -51,15 +51,15 @@ public:
     Common::OutPort* RedPort = nullptr;
     Common::OutPort* TextPort = nullptr;
     Common::OutPort* WelcomePort = nullptr;
-    Core::UI::UILevelSelectorPanel* InteractionUITemplate = nullptr;
+    Core::Gameplay::ILevelSelectorPanel* InteractionUITemplate = nullptr;
     Nodus::GuidEx SelectedLevelId;
 
     const std::vector<LevelAccess>& AccessStateOfLevels() const { return mAccessStateOfLevels; }
 
     // A panel made from the template, with this terminal as its selector.
-    Core::UI::UIHeroInteraction* GetInteractionInterface(const void* sender) override;
+    Core::Gameplay::ILentPanel* GetInteractionInterface(const void* sender) override;
     // Takes the panel back and destroys it.
-    void ReturnInteractionInterface(Core::UI::UIHeroInteraction* panel) override;
+    void ReturnInteractionInterface(Core::Gameplay::ILentPanel* panel) override;
 
     Nodus::Physics::PxBody* Trigger() const { return mTrigger.Body(); }
 
@@ -100,7 +100,7 @@ private:
 
     std::vector<LevelAccess> mAccessStateOfLevels;
     HeroMisc::InteractionTrigger mTrigger;
-    Core::UI::UILevelSelectorPanel* mUIInstance = nullptr;
+    Core::Gameplay::ILevelSelectorPanel* mUIInstance = nullptr;
     Nodus::EventToken mProgressToken = 0;
     bool mListening = false;
 };

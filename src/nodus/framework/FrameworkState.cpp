@@ -1,4 +1,4 @@
-#include "nodus/base/FrameworkState.h"
+#include "nodus/framework/FrameworkState.h"
 
 #include "nodus/base/Random.h"
 #include "nodus/base/Route.h"

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "host/core/Fwd.h"
+
+namespace Assets::Scripts::Core::Gameplay {
+
+class ILentPanel;
+class ILevelInterface;
+class IScreenFade;
+
+// The application's interface root as level objects use it: its own full-screen fade, and the panels they
+// lend, shown as owned by the level's interface part.
+class IInterfaceRoot {
+public:
+    virtual ~IInterfaceRoot() = default;
+
+    // The fade of level loads, not a level's own; none when the root has none.
+    virtual IScreenFade* ScreenFade() const = 0;
+    // Shows the panel as the new full-screen panel, for the sender.
+    virtual void ShowLentPanel(ILentPanel& panel, ILevelInterface* owner, Host::Object* sender) = 0;
+    // Shows the panel as a popup over what is shown.
+    virtual void ShowLentPopup(ILentPanel& panel, ILevelInterface* owner) = 0;
+    // Returns to the panel under the popups when the panel is one of them; nothing otherwise.
+    virtual void CloseLentPopup(ILentPanel& panel) = 0;
+};
+
+} // namespace Assets::Scripts::Core::Gameplay

@@ -1,0 +1,2 @@
+#include "game/core/gameplay/Level.h"
+#include "game/core/ui/Panel.h"
