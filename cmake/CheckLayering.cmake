@@ -5,7 +5,8 @@
 #   nodus/base includes nothing of the physics or the state machines;
 #   level objects, level scripts and views (src/game/levelobjects, src/game/core/levelslogic, src/game/effects)
 #   include of the game only the folders below, never the interface (core/ui), the shell (core/shell and
-#   core/ApplicationController.h) or the developer tools (devtools).
+#   core/ApplicationController.h) or the developer tools (devtools); nor do they call a static game manager
+#   (ProgressManager::..., ...::Instance(), ...::TryInstance()): they reach the game through their level.
 # Usage: cmake -DROOT=<tree with src/ and app/> -P CheckLayering.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -24,7 +25,9 @@ set(level_object_sources "^src/game/(levelobjects|core/levelslogic|effects)/")
 set(level_object_includes
   "^game/(common|utils|effects|levelobjects)/"
   "^game/core/(gameplay|definitions|progress|storage|localization|input|camera|services|common|levelslogic)/"
-  "^game/core/(CMDefines|CMDefinesProgress|GameClasses)\\.h$")
+  "^game/core/(CMDefines|CMDefinesProgress|GameClasses|GameContext)\\.h$")
+# A call of a static game manager, as a level object must not make one.
+set(static_manager_calls "ProgressManager::[A-Z][A-Za-z]*[ \t]*\\(|::Instance[ \t]*\\([ \t]*\\)|TryInstance[ \t]*\\([ \t]*\\)")
 set(interface_includes "^game/(core/ui/|core/shell/|devtools/|core/ApplicationController\\.h$)")
 
 set(violations "")
@@ -64,6 +67,16 @@ foreach(layer ${layers})
   list(SORT sources)
   foreach(source ${sources})
     file(STRINGS "${ROOT}/${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][^\">]+[\">]")
+    if(source MATCHES "${level_object_sources}")
+      file(STRINGS "${ROOT}/${source}" calls REGEX "${static_manager_calls}")
+      foreach(call ${calls})
+        string(STRIP "${call}" call)
+        # A line's semicolons split it into list items: only the items holding the call count.
+        if(call MATCHES "${static_manager_calls}" AND NOT call MATCHES "^//")
+          list(APPEND violations "${source}: a level object, level script or view calls a static game manager instead of reaching the game through its level: ${call}")
+        endif()
+      endforeach()
+    endif()
     set(folder "")
     if(layer STREQUAL "host")
       string(REGEX REPLACE "^src/host/([^/]+)/.*$" "\\1" folder "${source}")

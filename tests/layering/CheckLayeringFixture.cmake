@@ -36,6 +36,9 @@ set(cases
   "src/game/core/levelslogic/Script.h@@#include \"game/core/shell/Boot.h\"@@src/game/core/levelslogic/Script.h: a level object, level script or view includes the interface, the shell"
   "src/game/effects/Glow.cpp@@#include <game/devtools/Console.h>@@src/game/effects/Glow.cpp: a level object, level script or view includes the interface, the shell or the developer tools: \"game/devtools/Console.h\""
   "src/game/levelobjects/Crate.h@@#include \"game/core/music/Playlist.h\"@@src/game/levelobjects/Crate.h: a level object, level script or view includes \"game/core/music/Playlist.h\", which is none of the game folders they may use"
+  "src/game/levelobjects/Secret.cpp@@void Find() { Core::ProgressManager::SecretFound(Key) }@@src/game/levelobjects/Secret.cpp: a level object, level script or view calls a static game manager instead of reaching the game through its level: void Find"
+  "src/game/core/levelslogic/Hub.cpp@@const auto* stories = StoriesItemsDefines::TryInstance()@@src/game/core/levelslogic/Hub.cpp: a level object, level script or view calls a static game manager"
+  "src/game/effects/Glow.h@@inline auto& Shell() { return ApplicationController::Instance () }@@src/game/effects/Glow.h: a level object, level script or view calls a static game manager"
 )
 set(failures "")
 foreach(case ${cases})
@@ -61,4 +64,4 @@ if(failures)
   message(FATAL_ERROR "${listed}")
 endif()
 list(LENGTH cases count)
-message(STATUS "The clean tree passes and all ${count} wrong includes are caught.")
+message(STATUS "The clean tree passes and all ${count} wrong includes and calls are caught.")
