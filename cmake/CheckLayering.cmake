@@ -71,8 +71,9 @@ foreach(layer ${layers})
       file(STRINGS "${ROOT}/${source}" calls REGEX "${static_manager_calls}")
       foreach(call ${calls})
         string(STRIP "${call}" call)
-        # A line's semicolons split it into list items: only the items holding the call count.
-        if(call MATCHES "${static_manager_calls}" AND NOT call MATCHES "^//")
+        # Semicolons would split the line in the list of violations.
+        string(REPLACE ";" "," call "${call}")
+        if(NOT call MATCHES "^//")
           list(APPEND violations "${source}: a level object, level script or view calls a static game manager instead of reaching the game through its level: ${call}")
         endif()
       endforeach()
