@@ -4,7 +4,7 @@
 #include "game/levelobjects/models/common/ModelsFwd.h"
 #include "host/core/Fwd.h"
 #include "host/core/Ref.h"
-#include "nodus/base/Event.h"
+#include "nodus/base/Subscription.h"
 
 #include <cstdint>
 #include <map>
@@ -28,7 +28,6 @@ namespace Assets::Scripts::DevTools {
 class HurtReport {
 public:
     HurtReport(Core::Gameplay::Level& level, const Host::ClassTable& classes);
-    ~HurtReport();
     HurtReport(const HurtReport&) = delete;
     HurtReport& operator=(const HurtReport&) = delete;
 
@@ -51,14 +50,12 @@ private:
     };
 
     std::string TypeOf(const std::type_info& type) const;
-    void Forget();
 
     const Host::ClassTable& mClasses;
     Host::Ref<Core::Gameplay::Level> mLevel;
-    Host::Ref<LevelObjects::Models::HeroMisc::HeroModel> mHero;
-    Nodus::EventToken mCreateToken = 0;
-    Nodus::EventToken mDestroyToken = 0;
-    Nodus::EventToken mHeroToken = 0;
+    Nodus::Subscription mObjectCreate;
+    Nodus::Subscription mObjectDestroy;
+    Nodus::Subscription mHeroDestroyed;
     std::map<std::string, std::int32_t> mCreated;
     std::map<std::string, std::int32_t> mDestroyed;
     std::optional<Death> mDeath;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/core/Ref.h"
-#include "nodus/base/Event.h"
+#include "nodus/base/Subscription.h"
 
 #include <iosfwd>
 #include <optional>
@@ -25,7 +25,6 @@ namespace Assets::Scripts::DevTools {
 class InterfaceReport {
 public:
     InterfaceReport(Core::UI::UIController& controller, std::ostream& out);
-    ~InterfaceReport();
 
     InterfaceReport(const InterfaceReport&) = delete;
     InterfaceReport& operator=(const InterfaceReport&) = delete;
@@ -48,9 +47,9 @@ private:
     std::ostream& mOut;
     std::optional<double> mPlayStart;
     std::string mLastStacks;
-    Nodus::EventToken mStacksToken = 0;
-    Nodus::EventToken mActivatedToken = 0;
-    Nodus::EventToken mCursorToken = 0;
+    Nodus::Subscription mStacksChanged;
+    Nodus::Subscription mPanelActivated;
+    Nodus::Subscription mCursorPlaced;
 };
 
 } // namespace Assets::Scripts::DevTools

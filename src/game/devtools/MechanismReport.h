@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/core/Ref.h"
-#include "nodus/base/Event.h"
+#include "nodus/base/Subscription.h"
 
 #include <cstdint>
 #include <string>
@@ -23,7 +23,6 @@ namespace Assets::Scripts::DevTools {
 class MechanismReport {
 public:
     explicit MechanismReport(Core::Gameplay::Level& level);
-    ~MechanismReport();
     MechanismReport(const MechanismReport&) = delete;
     MechanismReport& operator=(const MechanismReport&) = delete;
 
@@ -36,8 +35,8 @@ private:
         Host::Ref<LevelObjects::Models::Static::JumperModel> Model;
         std::int32_t Launches = 0;
         float Longest = 0.0f;
-        Nodus::EventToken StartToken = 0;
-        Nodus::EventToken MoveToken = 0;
+        Nodus::Subscription StartMoveUp;
+        Nodus::Subscription MoveUp;
     };
 
     std::vector<Pad> mPads;

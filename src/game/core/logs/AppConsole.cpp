@@ -43,16 +43,24 @@ void AppConsole::ReadLastMessages(std::vector<MessageInfo>& outMessages, std::in
                        state.mMessages.end());
 }
 
-Nodus::EventToken AppConsole::AddOnLogMessage(LogMessageHandler handler) {
+AppConsole::LogMessageSubscription AppConsole::SubscribeOnLogMessage(LogMessageHandler handler) {
     ConsoleState& state = State();
     std::lock_guard lock(state.mLock);
-    return state.mOnLogMessage.Add(std::move(handler));
+    return LogMessageSubscription(state.mOnLogMessage.Subscribe(std::move(handler)));
 }
 
-bool AppConsole::RemoveOnLogMessage(Nodus::EventToken token) {
-    ConsoleState& state = State();
-    std::lock_guard lock(state.mLock);
-    return state.mOnLogMessage.Remove(token);
+AppConsole::LogMessageSubscription&
+AppConsole::LogMessageSubscription::operator=(LogMessageSubscription&& other) noexcept {
+    if (this != &other) {
+        Reset();
+        mSubscription = std::move(other.mSubscription);
+    }
+    return *this;
+}
+
+void AppConsole::LogMessageSubscription::Reset() noexcept {
+    std::lock_guard lock(State().mLock);
+    mSubscription.Reset();
 }
 
 std::size_t AppConsole::Count() {

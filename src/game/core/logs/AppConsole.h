@@ -1,11 +1,12 @@
 #pragma once
 
 #include "host/platform/Logger.h"
-#include "nodus/base/Event.h"
+#include "nodus/base/Subscription.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Assets::Scripts::Core {
@@ -35,8 +36,26 @@ public:
     // Appends the newest maxMessagesCount messages to outMessages, oldest first; all of them when negative.
     static void ReadLastMessages(std::vector<MessageInfo>& outMessages, std::int32_t maxMessagesCount = -1);
 
-    static Nodus::EventToken AddOnLogMessage(LogMessageHandler handler);
-    static bool RemoveOnLogMessage(Nodus::EventToken token);
+    // Keeps a handler on the messages; takes it off under the console's lock when destroyed or reset.
+    class LogMessageSubscription {
+    public:
+        LogMessageSubscription() = default;
+        LogMessageSubscription(LogMessageSubscription&&) noexcept = default;
+        LogMessageSubscription& operator=(LogMessageSubscription&& other) noexcept;
+        ~LogMessageSubscription() { Reset(); }
+
+        void Reset() noexcept;
+        explicit operator bool() const noexcept { return mSubscription.Active(); }
+
+    private:
+        friend class AppConsole;
+        explicit LogMessageSubscription(Nodus::Subscription subscription)
+            : mSubscription(std::move(subscription)) {}
+
+        Nodus::Subscription mSubscription;
+    };
+
+    [[nodiscard]] static LogMessageSubscription SubscribeOnLogMessage(LogMessageHandler handler);
 
     static std::size_t Count();
 

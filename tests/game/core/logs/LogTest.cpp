@@ -227,7 +227,7 @@ TEST_F(LogTest, ReadLastMessagesAppendsTheNewestOldestFirst) {
 TEST_F(LogTest, HandlersSeeEachMessageAndMayReadOrLogFromInside) {
     std::vector<std::string> seen;
     std::vector<std::size_t> countsSeen;
-    const auto token = AppConsole::AddOnLogMessage([&](const AppConsole::MessageInfo& info) {
+    auto watch = AppConsole::SubscribeOnLogMessage([&](const AppConsole::MessageInfo& info) {
         seen.push_back(info.Message);
         countsSeen.push_back(AllMessages().size());
         if (info.Message == "outer") AppConsole::LogMessage(1.0f, "inner", "", LogKind::Log);
@@ -238,13 +238,15 @@ TEST_F(LogTest, HandlersSeeEachMessageAndMayReadOrLogFromInside) {
     EXPECT_EQ(seen, (std::vector<std::string>{"outer", "inner", "inner", "outer"}));
     EXPECT_EQ(countsSeen, (std::vector<std::size_t>{1, 2}));
 
-    EXPECT_TRUE(AppConsole::RemoveOnLogMessage(token));
+    EXPECT_TRUE(watch);
+    watch.Reset();
     AppConsole::LogMessage(0.0f, "unseen", "", LogKind::Log);
     EXPECT_EQ(seen.size(), 4u);
 }
 
 TEST_F(LogTest, AHandlersErrorReachesTheCallerWithTheMessageKept) {
-    AppConsole::AddOnLogMessage([](const AppConsole::MessageInfo&) { throw std::runtime_error("handler"); });
+    const auto watch = AppConsole::SubscribeOnLogMessage(
+        [](const AppConsole::MessageInfo&) { throw std::runtime_error("handler"); });
     EXPECT_THROW(AppConsole::LogMessage(0.0f, "kept", "", LogKind::Log), std::runtime_error);
     std::size_t countFromOtherThread = 0;
     std::thread([&] { countFromOtherThread = AppConsole::Count(); }).join();

@@ -61,8 +61,8 @@ Host::Routine ResultsTableModel::ResultsSequence() {
     Core::UI::UIGameSuccessPanel* screen = Host::Instantiate(*InteractionUITemplate);
     mInteractionUI = screen;
     screen->SetOwner(level.UIPart());
-    mHomeToken = screen->OnHomeClick.Add([this](Core::UI::UIGameSuccessPanel*) { mResult = true; });
-    mRepeatToken = screen->OnRepeatClick.Add([this](Core::UI::UIGameSuccessPanel*) {
+    mHomeClick = screen->OnHomeClick.Subscribe([this](Core::UI::UIGameSuccessPanel*) { mResult = true; });
+    mRepeatClick = screen->OnRepeatClick.Subscribe([this](Core::UI::UIGameSuccessPanel*) {
         mResult = true;
         mRepeat = true;
     });
@@ -81,10 +81,9 @@ Host::Routine ResultsTableModel::ResultsSequence() {
 void ResultsTableModel::CloseScreen() {
     Core::UI::UIGameSuccessPanel* screen = mInteractionUI.get();
     mInteractionUI.reset();
+    mHomeClick.Reset();
+    mRepeatClick.Reset();
     if (screen == nullptr) return;
-    screen->OnHomeClick.Remove(mHomeToken);
-    screen->OnRepeatClick.Remove(mRepeatToken);
-    mHomeToken = mRepeatToken = 0;
     // A level that is ending has taken its screens off the interface already.
     Core::UI::UIController* interface = Level() != nullptr ? Level()->Services().Interface.get() : nullptr;
     if (interface != nullptr) {

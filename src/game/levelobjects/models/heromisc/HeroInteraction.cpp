@@ -445,25 +445,19 @@ public:
     SelectionWatch() = default;
     SelectionWatch(const SelectionWatch&) = delete;
     SelectionWatch& operator=(const SelectionWatch&) = delete;
-    ~SelectionWatch() { Forget(); }
 
     void Watch(Core::UI::UILevelSelectorPanel& panel) {
-        mPanel = &panel;
-        mPlayToken = panel.OnPlayBtnPressed.Add([this] { LevelSelected = true; });
-        mHideToken = panel.OnHide.Add([this](Core::UI::UIPanel*) { StopUsing = true; });
+        mPlay = panel.OnPlayBtnPressed.Subscribe([this] { LevelSelected = true; });
+        mHide = panel.OnHide.Subscribe([this](Core::UI::UIPanel*) { StopUsing = true; });
     }
     void Forget() {
-        if (Core::UI::UILevelSelectorPanel* panel = mPanel.get()) {
-            panel->OnPlayBtnPressed.Remove(mPlayToken);
-            panel->OnHide.Remove(mHideToken);
-        }
-        mPanel.reset();
+        mPlay.Reset();
+        mHide.Reset();
     }
 
 private:
-    Host::Ref<Core::UI::UILevelSelectorPanel> mPanel;
-    Nodus::EventToken mPlayToken = 0;
-    Nodus::EventToken mHideToken = 0;
+    Nodus::Subscription mPlay;
+    Nodus::Subscription mHide;
 };
 
 } // namespace

@@ -38,20 +38,14 @@ public:
     HideWatch() = default;
     HideWatch(const HideWatch&) = delete;
     HideWatch& operator=(const HideWatch&) = delete;
-    ~HideWatch() { Forget(); }
 
     void Watch(Core::UI::UIPanel& panel) {
-        mPanel = &panel;
-        mToken = panel.OnHide.Add([this](Core::UI::UIPanel*) { Hidden = true; });
+        mHide = panel.OnHide.Subscribe([this](Core::UI::UIPanel*) { Hidden = true; });
     }
-    void Forget() {
-        if (Core::UI::UIPanel* panel = mPanel.get()) panel->OnHide.Remove(mToken);
-        mPanel.reset();
-    }
+    void Forget() { mHide.Reset(); }
 
 private:
-    Host::Ref<Core::UI::UIPanel> mPanel;
-    Nodus::EventToken mToken = 0;
+    Nodus::Subscription mHide;
 };
 
 } // namespace CardReading

@@ -99,17 +99,15 @@ void CustomDoorModel::Declare(ClassTable& table) {
 Core::UI::UIHeroInteraction* LevelDoorModel::GetInteractionInterface(const void*) {
     if (InteractionUITemplate == nullptr) throw Nodus::NullReferenceException();
     mUIInstance = Host::Instantiate(*InteractionUITemplate);
-    mHomeToken = mUIInstance->OnHomeClick.Add([this](Core::UI::UIGameSuccessPanel*) { Panel_HomeClick(); });
-    mHideToken = mUIInstance->OnHide.Add([](Core::UI::UIPanel*) {});
+    mHomeClick =
+        mUIInstance->OnHomeClick.Subscribe([this](Core::UI::UIGameSuccessPanel*) { Panel_HomeClick(); });
+    mHide = mUIInstance->OnHide.Subscribe([](Core::UI::UIPanel*) {});
     return mUIInstance;
 }
 
 void LevelDoorModel::ReturnInteractionInterface(Core::UI::UIHeroInteraction* panel) {
-    if (mUIInstance != nullptr) {
-        mUIInstance->OnHomeClick.Remove(mHomeToken);
-        mUIInstance->OnHide.Remove(mHideToken);
-    }
-    mHomeToken = mHideToken = 0;
+    mHomeClick.Reset();
+    mHide.Reset();
     if (panel != nullptr) Host::Destroy(&panel->sceneObject());
     mUIInstance = nullptr;
 }

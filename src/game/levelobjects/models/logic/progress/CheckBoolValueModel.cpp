@@ -13,7 +13,7 @@ namespace Assets::Scripts::LevelObjects::Models::Logic {
 
 void CheckBoolValueModel::OnManagedEnable() {
     PositionedModel::OnManagedEnable();
-    if (mAuto) mProgressToken = SubscribeToKey(mVariableName, [this] { OnHighCheckValuePort(); });
+    if (mAuto) mProgressChanged = SubscribeToKey(mVariableName, [this] { OnHighCheckValuePort(); });
 }
 
 void CheckBoolValueModel::Binding() {
@@ -22,7 +22,7 @@ void CheckBoolValueModel::Binding() {
 }
 
 void CheckBoolValueModel::OnManagedDisable() {
-    UnsubscribeFromKey(mProgressToken);
+    mProgressChanged.Reset();
     PositionedModel::OnManagedDisable();
 }
 

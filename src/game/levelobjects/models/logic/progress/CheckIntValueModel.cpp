@@ -15,7 +15,7 @@ namespace Assets::Scripts::LevelObjects::Models::Logic {
 
 void CheckIntValueModel::OnManagedEnable() {
     PositionedModel::OnManagedEnable();
-    if (mAuto) mProgressToken = SubscribeToKey(mVariableName, [this] { OnHighCheckValuePort(); });
+    if (mAuto) mProgressChanged = SubscribeToKey(mVariableName, [this] { OnHighCheckValuePort(); });
 }
 
 void CheckIntValueModel::Binding() {
@@ -24,7 +24,7 @@ void CheckIntValueModel::Binding() {
 }
 
 void CheckIntValueModel::OnManagedDisable() {
-    UnsubscribeFromKey(mProgressToken);
+    mProgressChanged.Reset();
     PositionedModel::OnManagedDisable();
 }
 

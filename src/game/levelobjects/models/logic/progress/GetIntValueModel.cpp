@@ -14,7 +14,7 @@ namespace Assets::Scripts::LevelObjects::Models::Logic {
 
 void GetIntValueModel::OnManagedEnable() {
     PositionedModel::OnManagedEnable();
-    if (mAuto) mProgressToken = SubscribeToKey(mVariableName, [this] { OnHighGetPort(); });
+    if (mAuto) mProgressChanged = SubscribeToKey(mVariableName, [this] { OnHighGetPort(); });
 }
 
 void GetIntValueModel::Binding() {
@@ -23,7 +23,7 @@ void GetIntValueModel::Binding() {
 }
 
 void GetIntValueModel::OnManagedDisable() {
-    UnsubscribeFromKey(mProgressToken);
+    mProgressChanged.Reset();
     PositionedModel::OnManagedDisable();
 }
 

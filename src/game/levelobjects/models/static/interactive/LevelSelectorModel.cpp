@@ -36,21 +36,18 @@ void LevelSelectorModel::OnManagedEnable() {
     SelectedLevelId = Core::ProgressManager::GetGuidVariable(Core::CMDefines::LastSelectedLevelId);
     UpdateLevelsAccess();
     Core::Localization::LocalizationManager::Add(this);
-    if (!mListening) {
+    if (!mProgressChanged) {
         const Host::Ref<LevelSelectorModel> self(this);
-        mProgressToken = Core::ProgressManager::OnProgressChanged().Add(
+        mProgressChanged = Core::ProgressManager::OnProgressChanged().Subscribe(
             [self](Nodus::GuidEx key, Core::ProgressEventType type) {
                 if (LevelSelectorModel* selector = self.get()) selector->ProgressChanged(key, type);
             });
-        mListening = true;
     }
 }
 
 void LevelSelectorModel::OnManagedDisable() {
     Core::Localization::LocalizationManager::Remove(this);
-    if (mListening) Core::ProgressManager::OnProgressChanged().Remove(mProgressToken);
-    mListening = false;
-    mProgressToken = 0;
+    mProgressChanged.Reset();
     mTrigger.Destroy(*this);
     Primary::OnManagedDisable();
 }
