@@ -395,13 +395,14 @@ void ApplicationController::SetScreenResolution() {
 
 void ApplicationController::SubscribeSettings() {
     Storage::UserSettingsInfo& settings = *mUserSettingsInfo;
-    mResolutionScaleToken = settings.OnResolutionScaleChanged.Add([this] { OnResolutionScaleChanged(); });
+    mResolutionScaleChanged =
+        settings.OnResolutionScaleChanged.Subscribe([this] { OnResolutionScaleChanged(); });
     OnResolutionScaleChanged();
-    mFpsToken = settings.OnFpsChanged.Add([] { OnFpsChanged(); });
+    mFpsChanged = settings.OnFpsChanged.Subscribe([] { OnFpsChanged(); });
     OnFpsChanged();
-    mEffectsVolumeToken = settings.OnEffectsVolumeChanged.Add([this] { OnEffectsVolumeChanged(); });
+    mEffectsVolumeChanged = settings.OnEffectsVolumeChanged.Subscribe([this] { OnEffectsVolumeChanged(); });
     OnEffectsVolumeChanged();
-    mMusicVolumeToken = settings.OnMusicVolumeChanged.Add([this] { OnMusicVolumeChanged(); });
+    mMusicVolumeChanged = settings.OnMusicVolumeChanged.Subscribe([this] { OnMusicVolumeChanged(); });
     OnMusicVolumeChanged();
 }
 
@@ -926,12 +927,10 @@ void ApplicationController::OnDestroy() {
         mUserTouchInfo.get()};
     for (Storage::UserStorageBase* store : stores)
         if (store != nullptr) store->SetAsideUnreplacedFile();
-    if (mOwnedUserSettingsInfo != nullptr) {
-        mOwnedUserSettingsInfo->OnResolutionScaleChanged.Remove(mResolutionScaleToken);
-        mOwnedUserSettingsInfo->OnFpsChanged.Remove(mFpsToken);
-        mOwnedUserSettingsInfo->OnEffectsVolumeChanged.Remove(mEffectsVolumeToken);
-        mOwnedUserSettingsInfo->OnMusicVolumeChanged.Remove(mMusicVolumeToken);
-    }
+    mResolutionScaleChanged.Reset();
+    mFpsChanged.Reset();
+    mEffectsVolumeChanged.Reset();
+    mMusicVolumeChanged.Reset();
     // The class-wide managers hold on to the stores this controller is about to let go.
     if (mOwnsClassWideState) {
         GameContext::Current().Progress().Reset();

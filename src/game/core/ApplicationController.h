@@ -14,8 +14,8 @@
 #include "host/core/SceneComponent.h"
 #include "host/core/Vector2Int.h"
 #include "host/tasks/Task.h"
-#include "nodus/base/Event.h"
 #include "nodus/base/GuidEx.h"
+#include "nodus/base/Subscription.h"
 #include "nodus/base/Version.h"
 #include "nodus/variant/Var.h"
 
@@ -223,10 +223,10 @@ private:
     std::unique_ptr<Services::InterstitialAdsWrapper> mInterstitialWrapper;
 
     bool mOwnsClassWideState = false;
-    Nodus::EventToken mResolutionScaleToken = 0;
-    Nodus::EventToken mFpsToken = 0;
-    Nodus::EventToken mEffectsVolumeToken = 0;
-    Nodus::EventToken mMusicVolumeToken = 0;
+    Nodus::Subscription mResolutionScaleChanged;
+    Nodus::Subscription mFpsChanged;
+    Nodus::Subscription mEffectsVolumeChanged;
+    Nodus::Subscription mMusicVolumeChanged;
 
     Host::Task<void> mStorageInitializeTask;
     Host::Task<void> mInterstitialInitializeTask;

@@ -406,10 +406,10 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     ScriptInput input(script, devices);
     std::size_t inputChanges = 0;
     std::size_t startedActions = 0;
-    const Nodus::EventToken changed =
-        inputManager.OnInputActionChanged.Add([&](InputAction, InputAction) { ++inputChanges; });
-    const Nodus::EventToken started =
-        inputManager.OnInputActionStarted.Add([&](InputAction) { ++startedActions; });
+    Nodus::Subscription changed =
+        inputManager.OnInputActionChanged.Subscribe([&](InputAction, InputAction) { ++inputChanges; });
+    Nodus::Subscription started =
+        inputManager.OnInputActionStarted.Subscribe([&](InputAction) { ++startedActions; });
 
     const double playStart = engine.time().unscaledTimeAsDouble();
     run.Devices = &devices;
@@ -439,8 +439,8 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     const auto playTime = static_cast<float>(engine.time().unscaledTimeAsDouble() - playStart);
     // Held as the last frame left them.
     const InputAction held = inputManager.Actions();
-    inputManager.OnInputActionStarted.Remove(started);
-    inputManager.OnInputActionChanged.Remove(changed);
+    started.Reset();
+    changed.Reset();
 
     // The level may have ended meanwhile (a script, the hero's death); the level play went on in after a
     // route counts its steps from its start.

@@ -30,19 +30,17 @@ void HeroProbe::Follow(HeroModel& hero) {
     mHero = &hero;
     mStart = mLast = hero.Position();
     mHighestY = mStart.Y;
-    mJumpToken = hero.OnJump.Add([this] { ++mJumps; });
-    mLandedToken = hero.OnLanded.Add([this](auto*, const auto&) { ++mLandings; });
-    mSitDownToken = hero.OnSitDownStateChanged.Add([this] {
+    mJump = hero.OnJump.Subscribe([this] { ++mJumps; });
+    mLanded = hero.OnLanded.Subscribe([this](auto*, const auto&) { ++mLandings; });
+    mSitDown = hero.OnSitDownStateChanged.Subscribe([this] {
         if (const HeroModel* followed = mHero.get(); followed != nullptr && followed->Sitting()) ++mSitDowns;
     });
 }
 
 void HeroProbe::Forget() {
-    if (HeroModel* hero = mHero.get()) {
-        hero->OnJump.Remove(mJumpToken);
-        hero->OnLanded.Remove(mLandedToken);
-        hero->OnSitDownStateChanged.Remove(mSitDownToken);
-    }
+    mJump.Reset();
+    mLanded.Reset();
+    mSitDown.Reset();
     mHero.reset();
 }
 

@@ -4,7 +4,7 @@
 #include "game/levelobjects/models/common/ModelsFwd.h"
 #include "host/core/Ref.h"
 #include "host/core/SceneComponent.h"
-#include "nodus/base/Event.h"
+#include "nodus/base/Subscription.h"
 #include "nodus/base/Vector2f.h"
 
 #include <cstdint>
@@ -58,9 +58,9 @@ private:
     std::int32_t mJumps = 0;
     std::int32_t mLandings = 0;
     std::int32_t mSitDowns = 0;
-    Nodus::EventToken mJumpToken = 0;
-    Nodus::EventToken mLandedToken = 0;
-    Nodus::EventToken mSitDownToken = 0;
+    Nodus::Subscription mJump;
+    Nodus::Subscription mLanded;
+    Nodus::Subscription mSitDown;
 };
 
 // The hero line of a run: a probe follows the hero of the level play starts in, and one that of each level

@@ -47,18 +47,17 @@ void HurtReport::PlayEnd(RunContext& run, EndOfPlay& end) {
 }
 
 void HurtReport::Follow(Core::Gameplay::Level& level) {
-    Forget();
+    mHeroDestroyed.Reset();
     mLevel = &level;
     mFollowed = true;
-    mCreateToken = level.OnObjectCreate.Add([this](LevelObjects::Models::Common::IModel* model) {
+    mObjectCreate = level.OnObjectCreate.Subscribe([this](LevelObjects::Models::Common::IModel* model) {
         if (model != nullptr) ++mCreated[TypeOf(typeid(*model))];
     });
-    mDestroyToken = level.OnObjectDestroy.Add([this](LevelObjects::Models::Common::IModel* model) {
+    mObjectDestroy = level.OnObjectDestroy.Subscribe([this](LevelObjects::Models::Common::IModel* model) {
         if (model != nullptr) ++mDestroyed[TypeOf(typeid(*model))];
     });
     if (LevelObjects::Models::HeroMisc::HeroModel* hero = level.Hero()) {
-        mHero = hero;
-        mHeroToken = hero->OnDestroyed.Add([this](LevelObjects::Models::HeroMisc::HeroModel* dead) {
+        mHeroDestroyed = hero->OnDestroyed.Subscribe([this](LevelObjects::Models::HeroMisc::HeroModel* dead) {
             Death death;
             const Core::Gameplay::Level* played = mLevel.get();
             death.LevelTime = played != nullptr && played->Step() != nullptr ? played->Step()->Time() : 0.0f;
@@ -70,20 +69,6 @@ void HurtReport::Follow(Core::Gameplay::Level& level) {
             mDeath = std::move(death);
         });
     }
-}
-
-HurtReport::~HurtReport() {
-    Forget();
-}
-
-void HurtReport::Forget() {
-    if (Core::Gameplay::Level* level = mLevel.get()) {
-        level->OnObjectCreate.Remove(mCreateToken);
-        level->OnObjectDestroy.Remove(mDestroyToken);
-    }
-    if (LevelObjects::Models::HeroMisc::HeroModel* hero = mHero.get()) hero->OnDestroyed.Remove(mHeroToken);
-    mLevel.reset();
-    mHero.reset();
 }
 
 std::string HurtReport::TypeOf(const std::type_info& type) const {

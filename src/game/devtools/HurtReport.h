@@ -5,7 +5,7 @@
 #include "game/levelobjects/models/common/ModelsFwd.h"
 #include "host/core/Fwd.h"
 #include "host/core/Ref.h"
-#include "nodus/base/Event.h"
+#include "nodus/base/Subscription.h"
 
 #include <cstdint>
 #include <map>
@@ -30,7 +30,6 @@ namespace Assets::Scripts::DevTools {
 class HurtReport final : public IRunReport {
 public:
     explicit HurtReport(const Host::ClassTable& classes) : mClasses(classes) {}
-    ~HurtReport() override;
     HurtReport(const HurtReport&) = delete;
     HurtReport& operator=(const HurtReport&) = delete;
 
@@ -57,15 +56,13 @@ private:
 
     void Follow(Core::Gameplay::Level& level);
     std::string TypeOf(const std::type_info& type) const;
-    void Forget();
 
     const Host::ClassTable& mClasses;
     Host::Ref<Core::Gameplay::Level> mLevel;
     bool mFollowed = false;
-    Host::Ref<LevelObjects::Models::HeroMisc::HeroModel> mHero;
-    Nodus::EventToken mCreateToken = 0;
-    Nodus::EventToken mDestroyToken = 0;
-    Nodus::EventToken mHeroToken = 0;
+    Nodus::Subscription mObjectCreate;
+    Nodus::Subscription mObjectDestroy;
+    Nodus::Subscription mHeroDestroyed;
     std::map<std::string, std::int32_t> mCreated;
     std::map<std::string, std::int32_t> mDestroyed;
     std::optional<Death> mDeath;

@@ -70,7 +70,7 @@ void InteractionReport::Frame() {
 
 void InteractionReport::Follow(Core::Gameplay::Level* level) {
     if (level != mLevel.get()) {
-        if (HeroMisc::HeroInteraction* part = mPart.get()) part->OnInteractionStateChanged.Remove(mToken);
+        mStateChanged.Reset();
         mPart.reset();
         mLevel = level;
         if (level != nullptr) ++mLevels;
@@ -80,8 +80,10 @@ void InteractionReport::Follow(Core::Gameplay::Level* level) {
     HeroMisc::HeroModel* hero = level->Hero();
     if (hero == nullptr || hero->InteractionPart == nullptr) return;
     mPart = hero->InteractionPart;
-    mToken = hero->InteractionPart->OnInteractionStateChanged.Add(
-        [this](HeroMisc::IInteractingObject* object, HeroInteractionType type) { OnStateChanged(object, type); });
+    mStateChanged = hero->InteractionPart->OnInteractionStateChanged.Subscribe(
+        [this](HeroMisc::IInteractingObject* object, HeroInteractionType type) {
+            OnStateChanged(object, type);
+        });
 }
 
 float InteractionReport::LevelTime() const {

@@ -5,7 +5,7 @@
 #include "game/levelobjects/models/heromisc/HeroInteractionType.h"
 #include "host/core/Fwd.h"
 #include "host/core/Ref.h"
-#include "nodus/base/Event.h"
+#include "nodus/base/Subscription.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -72,7 +72,7 @@ private:
     std::uint64_t mCallback = 0;
     Host::Ref<Core::Gameplay::Level> mLevel;
     Host::Ref<LevelObjects::Models::HeroMisc::HeroInteraction> mPart;
-    Nodus::EventToken mToken = 0;
+    Nodus::Subscription mStateChanged;
     // Counts the levels followed; a use belongs to the one it was announced in.
     std::size_t mLevels = 0;
     std::vector<Use> mUses;

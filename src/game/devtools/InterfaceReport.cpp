@@ -40,26 +40,21 @@ void InterfaceReport::Follow(Core::UI::UIController& controller) {
     Forget();
     mController = &controller;
     mFollowing = true;
-    mStacksToken = controller.OnStacksChanged.Add([this] { PrintStacks(); });
-    mActivatedToken = controller.OnPanelActivated.Add([this](Core::UI::UIPanel* panel) {
+    mStacksChanged = controller.OnStacksChanged.Subscribe([this] { PrintStacks(); });
+    mPanelActivated = controller.OnPanelActivated.Subscribe([this](Core::UI::UIPanel* panel) {
         mOut << fmt::format("texts on {}: {}\n", panel->Name(), TextsOf(*panel));
     });
-    mCursorToken = controller.OnSelectionCursorPlaced.Add([this](Core::UI::UIPanel* panel, Core::UI::UIControl* control) {
-        mOut << fmt::format("cursor on {}: {}\n", panel->Name(), control->sceneObject().name());
-    });
+    mCursorPlaced = controller.OnSelectionCursorPlaced.Subscribe(
+        [this](Core::UI::UIPanel* panel, Core::UI::UIControl* control) {
+            mOut << fmt::format("cursor on {}: {}\n", panel->Name(), control->sceneObject().name());
+        });
     PrintStacks();
 }
 
-InterfaceReport::~InterfaceReport() {
-    Forget();
-}
-
 void InterfaceReport::Forget() {
-    if (Core::UI::UIController* controller = mController.get()) {
-        controller->OnStacksChanged.Remove(mStacksToken);
-        controller->OnPanelActivated.Remove(mActivatedToken);
-        controller->OnSelectionCursorPlaced.Remove(mCursorToken);
-    }
+    mStacksChanged.Reset();
+    mPanelActivated.Reset();
+    mCursorPlaced.Reset();
     mController.reset();
     mFollowing = false;
 }

@@ -2,7 +2,7 @@
 
 #include "game/devtools/IRunReport.h"
 #include "host/core/Ref.h"
-#include "nodus/base/Event.h"
+#include "nodus/base/Subscription.h"
 
 #include <iosfwd>
 #include <optional>
@@ -29,7 +29,6 @@ public:
     // Following nothing until Follow.
     explicit InterfaceReport(std::ostream& out) : mOut(out) {}
     InterfaceReport(Core::UI::UIController& controller, std::ostream& out);
-    ~InterfaceReport() override;
 
     InterfaceReport(const InterfaceReport&) = delete;
     InterfaceReport& operator=(const InterfaceReport&) = delete;
@@ -60,9 +59,9 @@ private:
     std::ostream& mOut;
     std::optional<double> mPlayStart;
     std::string mLastStacks;
-    Nodus::EventToken mStacksToken = 0;
-    Nodus::EventToken mActivatedToken = 0;
-    Nodus::EventToken mCursorToken = 0;
+    Nodus::Subscription mStacksChanged;
+    Nodus::Subscription mPanelActivated;
+    Nodus::Subscription mCursorPlaced;
 };
 
 } // namespace Assets::Scripts::DevTools

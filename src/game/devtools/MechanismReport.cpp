@@ -25,22 +25,14 @@ void MechanismReport::PlayStart(RunContext&, Core::Gameplay::BaseLevel& played) 
     for (std::size_t i = 0; i < pads.size(); ++i) {
         Pad& pad = mPads[i];
         pad.Model = pads[i];
-        pad.StartToken = pads[i]->OnStartMoveUp.Add([&pad] { ++pad.Launches; });
-        pad.MoveToken = pads[i]->OnMoveUp.Add([&pad](float) {
+        pad.StartMoveUp = pads[i]->OnStartMoveUp.Subscribe([&pad] { ++pad.Launches; });
+        pad.MoveUp = pads[i]->OnMoveUp.Subscribe([&pad](float) {
             if (pad.Model) pad.Longest = Nodus::Math::Max(pad.Longest, pad.Model->Length());
         });
     }
     std::vector<TransporterModel*> belts;
     level->GetObjects(belts);
     for (TransporterModel* belt : belts) mBelts.emplace_back(belt);
-}
-
-MechanismReport::~MechanismReport() {
-    for (Pad& pad : mPads)
-        if (JumperModel* model = pad.Model.get()) {
-            model->OnStartMoveUp.Remove(pad.StartToken);
-            model->OnMoveUp.Remove(pad.MoveToken);
-        }
 }
 
 std::vector<std::string> MechanismReport::Lines() const {

@@ -2,7 +2,7 @@
 
 #include "game/devtools/IRunReport.h"
 #include "host/core/Ref.h"
-#include "nodus/base/Event.h"
+#include "nodus/base/Subscription.h"
 
 #include <cstdint>
 #include <string>
@@ -24,7 +24,6 @@ namespace Assets::Scripts::DevTools {
 class MechanismReport final : public IRunReport {
 public:
     MechanismReport() = default;
-    ~MechanismReport() override;
     MechanismReport(const MechanismReport&) = delete;
     MechanismReport& operator=(const MechanismReport&) = delete;
 
@@ -40,8 +39,8 @@ private:
         Host::Ref<LevelObjects::Models::Static::JumperModel> Model;
         std::int32_t Launches = 0;
         float Longest = 0.0f;
-        Nodus::EventToken StartToken = 0;
-        Nodus::EventToken MoveToken = 0;
+        Nodus::Subscription StartMoveUp;
+        Nodus::Subscription MoveUp;
     };
 
     std::vector<Pad> mPads;

@@ -46,16 +46,11 @@ RouteReport::RouteReport(Core::ApplicationController& controller, std::ostream& 
     Follow(dynamic_cast<Core::Gameplay::Level*>(controller.ActiveLevel()));
 }
 
-RouteReport::~RouteReport() {
-    Follow(nullptr);
-}
-
 void RouteReport::Follow(Core::Gameplay::Level* level) {
-    if (Core::Gameplay::Level* followed = mFollowed.get()) followed->OnRouteTaken.Remove(mToken);
     mFollowed = level;
-    mToken = level != nullptr
-                 ? level->OnRouteTaken.Add([this](const Core::Gameplay::LevelRoute& route) { OnRoute(route); })
-                 : 0;
+    mRouteTaken = level != nullptr ? level->OnRouteTaken.Subscribe(
+                                         [this](const Core::Gameplay::LevelRoute& route) { OnRoute(route); })
+                                   : Nodus::Subscription();
 }
 
 std::string RouteReport::SceneOf(const Nodus::GuidEx& level) const {

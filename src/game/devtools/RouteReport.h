@@ -2,7 +2,7 @@
 
 #include "game/core/gameplay/LevelRoute.h"
 #include "host/core/Ref.h"
-#include "nodus/base/Event.h"
+#include "nodus/base/Subscription.h"
 
 #include <iosfwd>
 #include <optional>
@@ -36,7 +36,6 @@ public:
     RouteReport(Core::ApplicationController& controller, std::ostream& out);
     RouteReport(const RouteReport&) = delete;
     RouteReport& operator=(const RouteReport&) = delete;
-    ~RouteReport();
 
     // Once per frame: follows the active level, and reports the level loaded after a route once it is up.
     // True when a new level came up.
@@ -62,7 +61,7 @@ private:
     Core::ApplicationController& mController;
     std::ostream& mOut;
     Host::Ref<Core::Gameplay::Level> mFollowed;
-    Nodus::EventToken mToken = 0;
+    Nodus::Subscription mRouteTaken;
     // The level the last route left, until the one after it is up.
     Host::Ref<Core::Gameplay::BaseLevel> mLeft;
     bool mPending = false;

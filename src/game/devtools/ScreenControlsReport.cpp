@@ -72,19 +72,21 @@ void ScreenControlsReport::Watch(const Core::ApplicationController& controller) 
     if (panel != nullptr) panel->ShowScreenControls(true);
     if (panel != nullptr)
         for (UIScreenInputButton* button : panel->sceneObject().GetComponentsInChildren<UIScreenInputButton>(true)) {
-            const Nodus::EventToken token = button->OnPressStateChanged.Add([this](UIScreenInputButton* b) {
-                if (!b->IsPressed()) return;
-                const double now = Host::Engine::Current().time().unscaledTimeAsDouble();
-                mOut << fmt::format("on-screen button {} pressed at {:.3f} s\n", ActionOf(b->Button), now - mStart);
-            });
-            mButtons.push_back({button, token, nullptr});
+            Nodus::Subscription pressed =
+                button->OnPressStateChanged.Subscribe([this](UIScreenInputButton* b) {
+                    if (!b->IsPressed()) return;
+                    const double now = Host::Engine::Current().time().unscaledTimeAsDouble();
+                    mOut << fmt::format("on-screen button {} pressed at {:.3f} s\n", ActionOf(b->Button),
+                                        now - mStart);
+                });
+            mButtons.push_back({button, std::move(pressed), nullptr});
         }
 }
 
 ScreenControlsReport::~ScreenControlsReport() {
     Host::InputSystem* system = Host::InputSystem::TryActive();
     for (Watched& watched : mButtons) {
-        if (UIScreenInputButton* button = watched.Button.get()) button->OnPressStateChanged.Remove(watched.Token);
+        watched.PressStateChanged.Reset();
         if (watched.Finger != nullptr && system != nullptr) system->RemoveDevice(*watched.Finger);
     }
 }

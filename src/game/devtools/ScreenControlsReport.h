@@ -5,7 +5,7 @@
 #include "host/core/Fwd.h"
 #include "host/core/Ref.h"
 #include "host/core/Vector2.h"
-#include "nodus/base/Event.h"
+#include "nodus/base/Subscription.h"
 
 #include <array>
 #include <iosfwd>
@@ -50,7 +50,7 @@ public:
 private:
     struct Watched {
         Host::Ref<Core::UI::UIScreenInputButton> Button;
-        Nodus::EventToken Token = 0;
+        Nodus::Subscription PressStateChanged;
         Host::Touchscreen* Finger = nullptr;
     };
 

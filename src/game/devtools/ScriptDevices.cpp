@@ -197,19 +197,12 @@ ScriptDevices::ScriptDevices(Core::Input::InputProvider* provider, Core::Input::
                              std::ostream& out, bool report)
     : mProvider(provider), mOut(out), mStart(Host::Engine::Current().time().unscaledTimeAsDouble()) {
     if (!report) return;
-    if (manager != nullptr) {
-        mManager = manager;
-        mStartedToken = manager->OnInputActionStarted.Add([this](InputAction started) { ReportStarted(started); });
-    }
+    if (manager != nullptr)
+        mStarted =
+            manager->OnInputActionStarted.Subscribe([this](InputAction started) { ReportStarted(started); });
     if (provider == nullptr) return;
-    mToken = provider->OnLastActiveSourceChanged.Add([this] { Report(); });
+    mSourceChanged = provider->OnLastActiveSourceChanged.Subscribe([this] { Report(); });
     Report();
-}
-
-ScriptDevices::~ScriptDevices() {
-    if (InputProvider* provider = mProvider.get(); provider != nullptr && mToken != 0)
-        provider->OnLastActiveSourceChanged.Remove(mToken);
-    if (mManager != nullptr) mManager->OnInputActionStarted.Remove(mStartedToken);
 }
 
 void ScriptDevices::ReportStarted(InputAction started) {

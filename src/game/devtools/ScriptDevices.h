@@ -2,7 +2,7 @@
 
 #include "game/core/input/InputAction.h"
 #include "host/core/Ref.h"
-#include "nodus/base/Event.h"
+#include "nodus/base/Subscription.h"
 
 #include <cstddef>
 #include <iosfwd>
@@ -74,8 +74,6 @@ class ScriptDevices {
 public:
     ScriptDevices(Core::Input::InputProvider* provider, Core::Input::InputManager* manager, std::ostream& out,
                   bool report);
-    ~ScriptDevices();
-
     ScriptDevices(const ScriptDevices&) = delete;
     ScriptDevices& operator=(const ScriptDevices&) = delete;
 
@@ -96,9 +94,8 @@ private:
     Host::Ref<Core::Input::InputProvider> mProvider;
     std::ostream& mOut;
     double mStart = 0.0;
-    Nodus::EventToken mToken = 0;
-    Core::Input::InputManager* mManager = nullptr;
-    Nodus::EventToken mStartedToken = 0;
+    Nodus::Subscription mSourceChanged;
+    Nodus::Subscription mStarted;
     std::vector<Host::InputControl*> mHeld;
     ScreenControlsReport* mScreen = nullptr;
     InterfaceReport* mInterface = nullptr;

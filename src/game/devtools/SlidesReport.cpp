@@ -16,15 +16,9 @@ Core::ComicsLevel* SlidesReport::SlidesOf(Core::Gameplay::BaseLevel* level) {
 SlidesReport::SlidesReport(Core::ComicsLevel& level) : mPanel(&level.StoryPanel()), mScene(level.SceneName()) {
     // The first slide is up before anyone can listen.
     if (mPanel->IsPlaying()) mShown = 1;
-    mSlideToken = mPanel->OnSlideShow.Add([this](int index) { mShown = std::max(mShown, index + 1); });
-    mCompleteToken = mPanel->OnViewComplete.Add([this](Core::UI::UIComicsStoryPanel*) { mComplete = true; });
-}
-
-SlidesReport::~SlidesReport() {
-    if (Core::UI::UIComicsStoryPanel* panel = mPanel.get()) {
-        panel->OnSlideShow.Remove(mSlideToken);
-        panel->OnViewComplete.Remove(mCompleteToken);
-    }
+    mSlideShow = mPanel->OnSlideShow.Subscribe([this](int index) { mShown = std::max(mShown, index + 1); });
+    mViewComplete =
+        mPanel->OnViewComplete.Subscribe([this](Core::UI::UIComicsStoryPanel*) { mComplete = true; });
 }
 
 void SlidesReport::Advance() {

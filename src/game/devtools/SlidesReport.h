@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/core/Ref.h"
-#include "nodus/base/Event.h"
+#include "nodus/base/Subscription.h"
 
 #include <string>
 
@@ -27,7 +27,6 @@ public:
     explicit SlidesReport(Core::ComicsLevel& level);
     SlidesReport(const SlidesReport&) = delete;
     SlidesReport& operator=(const SlidesReport&) = delete;
-    ~SlidesReport();
 
     void Advance();
     bool ViewComplete() const { return mComplete; }
@@ -39,8 +38,8 @@ private:
     std::string mScene;
     int mShown = 0;
     bool mComplete = false;
-    Nodus::EventToken mSlideToken = 0;
-    Nodus::EventToken mCompleteToken = 0;
+    Nodus::Subscription mSlideShow;
+    Nodus::Subscription mViewComplete;
 };
 
 } // namespace Assets::Scripts::DevTools

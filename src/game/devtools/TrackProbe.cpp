@@ -44,7 +44,8 @@ TrackProbe& TrackProbe::Attach(Core::Gameplay::Level& level) {
         auto& followed = probe->mPlatforms[i];
         followed.Model = platforms[i];
         followed.Last = platforms[i]->Position();
-        followed.TurnToken = platforms[i]->OnChangeMovingDirection.Add([&followed] { ++followed.Turns; });
+        followed.ChangeMovingDirection =
+            platforms[i]->OnChangeMovingDirection.Subscribe([&followed] { ++followed.Turns; });
     }
     std::vector<SawModel*> saws;
     level.GetObjects(saws);
@@ -53,9 +54,6 @@ TrackProbe& TrackProbe::Attach(Core::Gameplay::Level& level) {
 }
 
 void TrackProbe::OnDestroy() {
-    for (auto& followed : mPlatforms)
-        if (MovePlatformModel* platform = followed.Model.get())
-            platform->OnChangeMovingDirection.Remove(followed.TurnToken);
     mPlatforms.clear();
     mSaws.clear();
 }

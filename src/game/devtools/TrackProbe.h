@@ -3,7 +3,7 @@
 #include "game/devtools/IRunReport.h"
 #include "host/core/Ref.h"
 #include "host/core/SceneComponent.h"
-#include "nodus/base/Event.h"
+#include "nodus/base/Subscription.h"
 #include "nodus/base/Vector2f.h"
 
 #include <cstdint>
@@ -43,7 +43,7 @@ private:
         Nodus::Vector2f Last;
         float Travelled = 0.0f;
         std::int32_t Turns = 0;
-        Nodus::EventToken TurnToken = 0;
+        Nodus::Subscription ChangeMovingDirection{};
     };
 
     Host::Ref<Core::Gameplay::Level> mLevel;

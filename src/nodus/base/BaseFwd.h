@@ -6,5 +6,6 @@ namespace Nodus {
 class Object;
 class Route;
 class NodeRoute;
+class Subscription;
 
 } // namespace Nodus

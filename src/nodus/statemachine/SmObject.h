@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <utility>
 
 namespace Nodus::StateMachine {
 
@@ -18,26 +17,7 @@ class SmObject;
 // objects, while nobody listens.
 class SmPropertyChangedEvent : public Event<SmObject&, std::string_view> {
 public:
-    using Base = Event<SmObject&, std::string_view>;
-
-    SmPropertyChangedEvent() = default;
-    SmPropertyChangedEvent(const SmPropertyChangedEvent&) = delete;
-    SmPropertyChangedEvent& operator=(const SmPropertyChangedEvent&) = delete;
-    ~SmPropertyChangedEvent() { Handlers() -= Count(); }
-
-    EventToken Add(Handler handler) {
-        ++Handlers();
-        return Base::Add(std::move(handler));
-    }
-    bool Remove(EventToken token) {
-        if (!Base::Remove(token)) return false;
-        --Handlers();
-        return true;
-    }
-    void Clear() {
-        Handlers() -= Count();
-        Base::Clear();
-    }
+    SmPropertyChangedEvent() { CountInto(Handlers()); }
 
     // Whether any model object of the process has a handler attached.
     static bool AnyAttached() { return Handlers() != 0; }

@@ -7,17 +7,19 @@
 #include <vector>
 
 using Nodus::Event;
-using Nodus::EventToken;
+using Nodus::Subscription;
 
-TEST(Event, RaisesInAddOrderAndRemovesByToken) {
+TEST(Event, RaisesInAddOrderAndRemovesByItsSubscription) {
     Event<int> ev;
     std::vector<std::string> calls;
     ev.Add([&](int v) { calls.push_back("a" + std::to_string(v)); });
-    EventToken b = ev.Add([&](int v) { calls.push_back("b" + std::to_string(v)); });
+    Subscription b = ev.Subscribe([&](int v) { calls.push_back("b" + std::to_string(v)); });
     ev.Add([&](int v) { calls.push_back("c" + std::to_string(v)); });
     ev.Raise(1);
-    EXPECT_TRUE(ev.Remove(b));
-    EXPECT_FALSE(ev.Remove(b));
+    EXPECT_TRUE(b);
+    b.Reset();
+    EXPECT_FALSE(b);
+    b.Reset();
     ev.Raise(2);
     EXPECT_EQ(calls, (std::vector<std::string>{"a1", "b1", "c1", "a2", "c2"}));
     EXPECT_EQ(ev.Count(), 2u);
@@ -26,16 +28,16 @@ TEST(Event, RaisesInAddOrderAndRemovesByToken) {
 TEST(Event, ChangesDuringARaiseTakeEffectFromTheNextRaise) {
     Event<> ev;
     std::vector<std::string> calls;
-    EventToken second = 0;
-    EventToken added = 0;
-    ev.Add([&] {
+    Subscription second;
+    Subscription added;
+    const Subscription first = ev.Subscribe([&] {
         calls.push_back("first");
-        if (added == 0) {
-            added = ev.Add([&] { calls.push_back("added"); });
-            ev.Remove(second);
+        if (!added) {
+            added = ev.Subscribe([&] { calls.push_back("added"); });
+            second.Reset();
         }
     });
-    second = ev.Add([&] { calls.push_back("second"); });
+    second = ev.Subscribe([&] { calls.push_back("second"); });
     ev.Raise();
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
     calls.clear();
@@ -59,11 +61,11 @@ TEST(Event, ManyAddsFromInsideAHandlerDoNotDisturbTheRunningOne) {
 TEST(Event, NestedRaiseSeesTheStateAtItsOwnStart) {
     Event<int> ev;
     std::vector<int> calls;
-    EventToken self = 0;
-    self = ev.Add([&](int depth) {
+    Subscription self;
+    self = ev.Subscribe([&](int depth) {
         calls.push_back(depth);
         if (depth == 0) {
-            ev.Remove(self);
+            self.Reset();
             ev.Raise(1); // starts after the removal: must not call this handler again
         }
     });
@@ -75,11 +77,11 @@ TEST(Event, NestedRaiseSeesTheStateAtItsOwnStart) {
 TEST(Event, AThrowingHandlerLeavesTheEventUsable) {
     Event<> ev;
     int after = 0;
-    EventToken bad = ev.Add([] { throw std::runtime_error("boom"); });
+    Subscription bad = ev.Subscribe([] { throw std::runtime_error("boom"); });
     ev.Add([&] { ++after; });
     EXPECT_THROW(ev.Raise(), std::runtime_error);
     EXPECT_EQ(after, 0);
-    ev.Remove(bad);
+    bad.Reset();
     ev.Raise();
     EXPECT_EQ(after, 1);
     EXPECT_EQ(ev.Count(), 1u);

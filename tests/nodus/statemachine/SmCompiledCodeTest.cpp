@@ -389,7 +389,7 @@ TEST_F(SmCompiledCode, TheStepRaisesTheChangesOfTheCurrentState) {
         {"WhereFrom": "A", "WhereTo": "B", "Condition": {"Code": [{"Expression": "N > 1"}]}}]}]})J");
     SmLayer& layer = *machine.Layers().front();
     std::vector<std::string> seen;
-    const Nodus::EventToken token = layer.PropertyChanged.Add([&](SmObject&, std::string_view property) {
+    Nodus::Subscription watch = layer.PropertyChanged.Subscribe([&](SmObject&, std::string_view property) {
         seen.push_back(std::string(property) + " " + layer.CurrentState()->Name() + " fired " +
                        std::to_string(mOwner.Fired));
     });
@@ -398,7 +398,9 @@ TEST_F(SmCompiledCode, TheStepRaisesTheChangesOfTheCurrentState) {
         machine.Update();
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"CurrentState A fired 0", "CurrentState B fired 1"}));
-    EXPECT_TRUE(layer.PropertyChanged.Remove(token));
+    EXPECT_TRUE(watch);
+    EXPECT_TRUE(SmPropertyChangedEvent::AnyAttached());
+    watch.Reset();
     EXPECT_FALSE(SmPropertyChangedEvent::AnyAttached());
 }
 

@@ -128,10 +128,10 @@ TEST_F(TimersTest, TimerThroughItsBaseNeitherCountsNorTicks) {
 TEST_F(TimersTest, RemovedTickHandlerIsNotCalled) {
     int ticks = 0;
     Timer timer;
-    auto token = timer.OnTick.Add([&] { ++ticks; });
+    Nodus::Subscription tick = timer.OnTick.Subscribe([&] { ++ticks; });
     mClock.AdvanceSeconds(1.0);
     timer.Update();
-    timer.OnTick.Remove(token);
+    tick.Reset();
     mClock.AdvanceSeconds(1.0);
     timer.Update();
     EXPECT_EQ(ticks, 1);

@@ -33,14 +33,14 @@ void CameraObserverPart::ManualEnable() {
     HeroModel* hero = Owner != nullptr && Owner->Target != nullptr ? Owner->Target->Hero() : nullptr;
     if (hero != nullptr) {
         mHero = hero;
-        mStartDestructionToken = hero->OnStartDestruction.Add([this](const auto*) { ForgetHero(); });
+        mStartDestruction = hero->OnStartDestruction.Subscribe([this](const auto*) { ForgetHero(); });
         if (hero->InputPart != nullptr)
-            mCrouchToken = hero->InputPart->OnSitDownBtnChanged.Add([this] { OnCrouchChanged(); });
-        mLookTargetToken = hero->OnLookTargetChanged.Add(
+            mCrouch = hero->InputPart->OnSitDownBtnChanged.Subscribe([this] { OnCrouchChanged(); });
+        mLookTarget = hero->OnLookTargetChanged.Subscribe(
             [this](const Host::Transform* target, LookAtTargetAxisMovementType axis, bool smooth) {
                 OnLookTargetChanged(target, axis, smooth);
             });
-        mLookFocusToken = hero->OnLookFocusChanged.Add(
+        mLookFocus = hero->OnLookFocusChanged.Subscribe(
             [this](bool active, Nodus::Vector2f offset, float depth, bool smooth) {
                 OnLookFocusChanged(active, {offset.X, offset.Y}, depth, smooth);
             });
@@ -57,17 +57,11 @@ void CameraObserverPart::OnDestroy() {
 }
 
 void CameraObserverPart::ForgetHero() {
-    if (HeroModel* hero = mHero.get()) {
-        hero->OnStartDestruction.Remove(mStartDestructionToken);
-        if (hero->InputPart != nullptr) hero->InputPart->OnSitDownBtnChanged.Remove(mCrouchToken);
-        hero->OnLookTargetChanged.Remove(mLookTargetToken);
-        hero->OnLookFocusChanged.Remove(mLookFocusToken);
-    }
+    mStartDestruction.Reset();
+    mCrouch.Reset();
+    mLookTarget.Reset();
+    mLookFocus.Reset();
     mHero.reset();
-    mStartDestructionToken = 0;
-    mCrouchToken = 0;
-    mLookTargetToken = 0;
-    mLookFocusToken = 0;
 }
 
 void CameraObserverPart::OnCrouchChanged() {

@@ -9,7 +9,7 @@
 #include "host/core/SceneComponent.h"
 #include "host/core/Vector2.h"
 #include "host/core/Vector3.h"
-#include "nodus/base/Event.h"
+#include "nodus/base/Subscription.h"
 
 #include <cstdint>
 
@@ -123,10 +123,10 @@ private:
     MovingModel mMovingModel = MovingModel::Delta;
     float mVelocity = 0.0f;
 
-    Nodus::EventToken mStartDestructionToken = 0;
-    Nodus::EventToken mCrouchToken = 0;
-    Nodus::EventToken mLookTargetToken = 0;
-    Nodus::EventToken mLookFocusToken = 0;
+    Nodus::Subscription mStartDestruction;
+    Nodus::Subscription mCrouch;
+    Nodus::Subscription mLookTarget;
+    Nodus::Subscription mLookFocus;
 };
 
 } // namespace Assets::Scripts::Core

@@ -232,19 +232,15 @@ void Level::ManualDestroy() {
 void Level::HookHero(HeroModel& hero) {
     if (hero.InputPart != nullptr) hero.InputPart->OverrideEnableState(true, this);
     mHookedHero = &hero;
-    mHeroStartDestructionToken =
-        hero.OnStartDestruction.Add([this](const auto*) { OnHeroStartDestruction(); });
-    mHeroDestroyedToken = hero.OnDestroyed.Add([this](HeroModel* destroyed) { OnHeroDestroyed(destroyed); });
+    mHeroStartDestruction =
+        hero.OnStartDestruction.Subscribe([this](const auto*) { OnHeroStartDestruction(); });
+    mHeroDestroyed = hero.OnDestroyed.Subscribe([this](HeroModel* destroyed) { OnHeroDestroyed(destroyed); });
 }
 
 void Level::UnhookHero() {
-    if (HeroModel* hero = mHookedHero.get()) {
-        hero->OnStartDestruction.Remove(mHeroStartDestructionToken);
-        hero->OnDestroyed.Remove(mHeroDestroyedToken);
-    }
+    mHeroStartDestruction.Reset();
+    mHeroDestroyed.Reset();
     mHookedHero.reset();
-    mHeroStartDestructionToken = 0;
-    mHeroDestroyedToken = 0;
 }
 
 void Level::OnHeroStartDestruction() {

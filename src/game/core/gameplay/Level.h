@@ -249,8 +249,8 @@ private:
     std::vector<LevelsLogic::ILevelListener*> mEnabledListeners;
     // The hero whose ends the level listens to.
     Host::Ref<HeroModel> mHookedHero;
-    Nodus::EventToken mHeroStartDestructionToken = 0;
-    Nodus::EventToken mHeroDestroyedToken = 0;
+    Nodus::Subscription mHeroStartDestruction;
+    Nodus::Subscription mHeroDestroyed;
 };
 
 } // namespace Assets::Scripts::Core::Gameplay

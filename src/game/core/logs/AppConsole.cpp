@@ -1,5 +1,7 @@
 #include "game/core/logs/AppConsole.h"
 
+#include "nodus/base/Event.h"
+
 #include <deque>
 #include <mutex>
 #include <utility>
@@ -38,16 +40,27 @@ void AppConsole::ReadLastMessages(std::vector<MessageInfo>& outMessages, std::in
                        state.mMessages.end());
 }
 
-Nodus::EventToken AppConsole::AddOnLogMessage(LogMessageHandler handler) {
+AppConsole::LogMessageSubscription AppConsole::SubscribeOnLogMessage(LogMessageHandler handler) {
     State& state = *mState;
     std::lock_guard lock(state.mLock);
-    return state.mOnLogMessage.Add(std::move(handler));
+    return LogMessageSubscription(*this, state.mOnLogMessage.Subscribe(std::move(handler)));
 }
 
-bool AppConsole::RemoveOnLogMessage(Nodus::EventToken token) {
-    State& state = *mState;
-    std::lock_guard lock(state.mLock);
-    return state.mOnLogMessage.Remove(token);
+AppConsole::LogMessageSubscription&
+AppConsole::LogMessageSubscription::operator=(LogMessageSubscription&& other) noexcept {
+    if (this != &other) {
+        Reset();
+        mConsole = other.mConsole;
+        mSubscription = std::move(other.mSubscription);
+    }
+    return *this;
+}
+
+void AppConsole::LogMessageSubscription::Reset() noexcept {
+    // A console already gone has emptied its subscriptions with its event.
+    if (mConsole == nullptr || !mSubscription.Active()) return;
+    std::lock_guard lock(mConsole->mState->mLock);
+    mSubscription.Reset();
 }
 
 std::size_t AppConsole::Count() {

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "host/platform/Logger.h"
-#include "nodus/base/Event.h"
+#include "nodus/base/Subscription.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Assets::Scripts::Core {
@@ -39,8 +40,27 @@ public:
     // Appends the newest maxMessagesCount messages to outMessages, oldest first; all of them when negative.
     void ReadLastMessages(std::vector<MessageInfo>& outMessages, std::int32_t maxMessagesCount = -1);
 
-    Nodus::EventToken AddOnLogMessage(LogMessageHandler handler);
-    bool RemoveOnLogMessage(Nodus::EventToken token);
+    // Keeps a handler on the messages; takes it off under the console's lock when destroyed or reset.
+    class LogMessageSubscription {
+    public:
+        LogMessageSubscription() = default;
+        LogMessageSubscription(LogMessageSubscription&&) noexcept = default;
+        LogMessageSubscription& operator=(LogMessageSubscription&& other) noexcept;
+        ~LogMessageSubscription() { Reset(); }
+
+        void Reset() noexcept;
+        explicit operator bool() const noexcept { return mSubscription.Active(); }
+
+    private:
+        friend class AppConsole;
+        LogMessageSubscription(AppConsole& console, Nodus::Subscription subscription)
+            : mConsole(&console), mSubscription(std::move(subscription)) {}
+
+        AppConsole* mConsole = nullptr;
+        Nodus::Subscription mSubscription;
+    };
+
+    [[nodiscard]] LogMessageSubscription SubscribeOnLogMessage(LogMessageHandler handler);
 
     std::size_t Count();
 

@@ -90,7 +90,7 @@ BackgroundSoundController::~BackgroundSoundController() {
 void BackgroundSoundController::Awake() {
     Effects::SoundVolumeManager::AddListener(this);
     mListening = true;
-    mVolumeLevelToken = mVolumeLevel.OnChanged.Add([this] { ApplyVolume(); });
+    mVolumeLevelChanged = mVolumeLevel.OnChanged.Subscribe([this] { ApplyVolume(); });
     OnVolumeChanged();
 }
 
@@ -105,7 +105,7 @@ void BackgroundSoundController::Start() {
 void BackgroundSoundController::OnDestroy() {
     if (mListening) Effects::SoundVolumeManager::RemoveListener(this);
     mListening = false;
-    mVolumeLevel.OnChanged.Remove(mVolumeLevelToken);
+    mVolumeLevelChanged.Reset();
 }
 
 void BackgroundSoundController::OnVolumeChanged() {

@@ -145,7 +145,7 @@ private:
     std::int32_t mOperationIndex = 0;
     std::vector<std::unique_ptr<PlayNewOperation>> mOperations;
     bool mListening = false;
-    Nodus::EventToken mVolumeLevelToken = 0;
+    Nodus::Subscription mVolumeLevelChanged;
 };
 
 } // namespace Assets::Scripts::Core

@@ -33,8 +33,8 @@ void ComicsLevel::ManualAwake() {
     mUIComicsPart->Target = this;
 
     UI::UIComicsStoryPanel& story = StoryPanel();
-    mHandledPanel = &story;
-    mViewCompleteToken = story.OnViewComplete.Add([this](UI::UIComicsStoryPanel* panel) { OnViewComplete(panel); });
+    mViewComplete =
+        story.OnViewComplete.Subscribe([this](UI::UIComicsStoryPanel* panel) { OnViewComplete(panel); });
 
     const DefaultTemplatesLinker& definitions = services.RequireDefinitions();
     if (definitions.LevelsDefines == nullptr)
@@ -54,8 +54,7 @@ void ComicsLevel::ManualAwake() {
 void ComicsLevel::OnViewComplete(UI::UIComicsStoryPanel*) {}
 
 void ComicsLevel::ManualDestroy() {
-    if (UI::UIComicsStoryPanel* panel = mHandledPanel.get()) panel->OnViewComplete.Remove(mViewCompleteToken);
-    mHandledPanel.reset();
+    mViewComplete.Reset();
     if (UI::UIIntroComicsPart* part = mUIComicsPart.get()) {
         if (UI::UIController* interface = Services().Interface.get()) interface->UnregisterPart(*part);
         Host::Destroy(&part->sceneObject());

@@ -3,7 +3,7 @@
 #include "game/common/classes/ClassTableFwd.h"
 #include "game/core/gameplay/BaseLevel.h"
 #include "host/core/Ref.h"
-#include "nodus/base/Event.h"
+#include "nodus/base/Subscription.h"
 
 namespace Assets::Scripts::Core::UI {
 class UIComicsStoryPanel;
@@ -30,8 +30,7 @@ public:
 
 private:
     Host::Ref<UI::UIIntroComicsPart> mUIComicsPart;
-    Host::Ref<UI::UIComicsStoryPanel> mHandledPanel;
-    Nodus::EventToken mViewCompleteToken = 0;
+    Nodus::Subscription mViewComplete;
 };
 
 } // namespace Assets::Scripts::Core

@@ -51,15 +51,15 @@ void UIController::ManualAwake() {
     if (AppConsole != nullptr) AppConsole->ManualAwake();
     if (MiniAppConsole != nullptr) {
         MiniAppConsole->ManualAwake();
-        mConsoleClickToken = MiniAppConsole->OnClick.Add([this](UIControl*) {
+        mConsoleClick = MiniAppConsole->OnClick.Subscribe([this](UIControl*) {
             if (AppConsole != nullptr) AppConsole->ChangeActiveState(!AppConsole->IsActive());
         });
     }
     ApplicationController* application = ApplicationController::Instance();
     mSettings = application != nullptr ? application->UserSettingsInfo() : nullptr;
     if (mSettings != nullptr) {
-        mShowFpsToken = mSettings->OnShowFpsChanged.Add([this] { ApplyShowFps(); });
-        mDebugToken = mSettings->OnDebugChanged.Add([this] { ApplyDebug(); });
+        mShowFpsChanged = mSettings->OnShowFpsChanged.Subscribe([this] { ApplyShowFps(); });
+        mDebugChanged = mSettings->OnDebugChanged.Subscribe([this] { ApplyDebug(); });
         ApplyShowFps();
         ApplyDebug();
     }
@@ -78,12 +78,8 @@ void UIController::ApplyDebug() {
 }
 
 void UIController::OnDestroy() {
-    // The settings store belongs to the application; it may be gone already.
-    ApplicationController* application = ApplicationController::Instance();
-    if (mSettings != nullptr && application != nullptr && application->UserSettingsInfo() == mSettings) {
-        mSettings->OnShowFpsChanged.Remove(mShowFpsToken);
-        mSettings->OnDebugChanged.Remove(mDebugToken);
-    }
+    mShowFpsChanged.Reset();
+    mDebugChanged.Reset();
     mSettings = nullptr;
 }
 

@@ -162,9 +162,9 @@ private:
     Input::InputManager* mInputManager = nullptr;
     Host::Ref<Input::InputProvider> mInputProvider;
     Storage::UserSettingsInfo* mSettings = nullptr;
-    Nodus::EventToken mShowFpsToken = 0;
-    Nodus::EventToken mDebugToken = 0;
-    Nodus::EventToken mConsoleClickToken = 0;
+    Nodus::Subscription mShowFpsChanged;
+    Nodus::Subscription mDebugChanged;
+    Nodus::Subscription mConsoleClick;
 };
 
 } // namespace Assets::Scripts::Core::UI

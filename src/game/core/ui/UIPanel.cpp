@@ -1,7 +1,6 @@
 #include "game/core/ui/UIPanel.h"
 
 #include "game/common/classes/ClassTable.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/input/InputManager.h"
 #include "game/core/input/InputProvider.h"
 #include "game/core/ui/UIController.h"
@@ -42,12 +41,11 @@ void UIPanel::Show(Host::Object* sender) {
     mSender = sender;
     ReleaseControls();
     for (UIControl* control : sceneObject().GetComponentsInChildren<UIControl>(true))
-        if (control != this) mControls.push_back({control, 0});
-    mControls.push_back({this, 0});
-    for (Subscription& entry : mControls)
-        entry.Token = entry.Control->OnPointerClick.Add([this](UIControl* clicked) {
-            PointerClickableItem_OnPointerClick(clicked);
-        });
+        if (control != this) mControls.push_back({control, {}});
+    mControls.push_back({this, {}});
+    for (ClickWatch& entry : mControls)
+        entry.Click = entry.Control->OnPointerClick.Subscribe(
+            [this](UIControl* clicked) { PointerClickableItem_OnPointerClick(clicked); });
     mActive = true;
     SubscribeInput();
     if (UIController* controller = ControllerOf(*this)) controller->OnPanelActivated.Raise(this);
@@ -80,8 +78,6 @@ void UIPanel::OnDestroyed() {
 }
 
 void UIPanel::ReleaseControls() {
-    for (Subscription& entry : mControls)
-        if (UIControl* control = entry.Control.get()) control->OnPointerClick.Remove(entry.Token);
     mControls.clear();
 }
 
@@ -89,14 +85,13 @@ void UIPanel::SubscribeInput() {
     UIController* controller = ControllerOf(*this);
     if (controller == nullptr) return;
     mInputManager = controller->InputManager();
-    mInputByHand = controller->InputSetByHand();
     if (mInputManager != nullptr) {
         const Host::Ref<UIPanel> self = this;
-        mStartedToken = mInputManager->OnInputActionStarted.Add([self](InputAction actions) {
+        mStarted = mInputManager->OnInputActionStarted.Subscribe([self](InputAction actions) {
             if (UIPanel* panel = self.get(); panel != nullptr && panel->mActive)
                 panel->InputManager_OnInputActionStarted(actions);
         });
-        mEndedToken = mInputManager->OnInputActionEnded.Add([self](InputAction actions) {
+        mEnded = mInputManager->OnInputActionEnded.Subscribe([self](InputAction actions) {
             if (UIPanel* panel = self.get(); panel != nullptr && panel->mActive)
                 panel->InputManager_OnInputActionEnded(actions);
         });
@@ -104,7 +99,7 @@ void UIPanel::SubscribeInput() {
     mInputProvider = controller->InputProvider();
     if (Input::InputProvider* provider = mInputProvider.get()) {
         const Host::Ref<UIPanel> self = this;
-        mSourceToken = provider->OnLastActiveSourceChanged.Add([self] {
+        mSourceChanged = provider->OnLastActiveSourceChanged.Subscribe([self] {
             if (UIPanel* panel = self.get(); panel != nullptr && panel->mActive)
                 panel->InputProvider_OnLastActiveSourceChanged();
         });
@@ -112,23 +107,16 @@ void UIPanel::SubscribeInput() {
 }
 
 void UIPanel::UnsubscribeInput() {
-    if (mInputManager != nullptr) {
-        // The application's manager goes with the application; one set by hand outlives its panels.
-        const ApplicationController* application = ApplicationController::Instance();
-        if (mInputByHand || (application != nullptr && application->InputManager() == mInputManager)) {
-            mInputManager->OnInputActionStarted.Remove(mStartedToken);
-            mInputManager->OnInputActionEnded.Remove(mEndedToken);
-        }
-        mInputManager = nullptr;
-    }
-    if (Input::InputProvider* provider = mInputProvider.get())
-        provider->OnLastActiveSourceChanged.Remove(mSourceToken);
+    mStarted.Reset();
+    mEnded.Reset();
+    mInputManager = nullptr;
+    mSourceChanged.Reset();
     mInputProvider.reset();
 }
 
 void UIPanel::LockInput(bool lock) {
     UIClickArea::LockInput(lock);
-    for (Subscription& entry : mControls)
+    for (ClickWatch& entry : mControls)
         if (UIControl* control = entry.Control.get(); control != nullptr && control != this) control->LockInput(lock);
 }
 

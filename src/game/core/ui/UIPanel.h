@@ -97,9 +97,9 @@ protected:
     virtual void PointerClickableItem_OnPointerClick(UIControl* control);
 
 private:
-    struct Subscription {
+    struct ClickWatch {
         Host::Ref<UIControl> Control;
-        Nodus::EventToken Token = 0;
+        Nodus::Subscription Click;
     };
 
     void ReleaseControls();
@@ -109,7 +109,7 @@ private:
     Host::Ref<Host::SceneObject> mCursorInstance;
     Host::Ref<UIControl> mSelected;
     Host::Ref<UIControl> mSelectedAtManualPressDown;
-    std::vector<Subscription> mControls;
+    std::vector<ClickWatch> mControls;
     bool mSelectionCursorActive = false;
     bool mActive = false;
     Host::Object* mSender = nullptr;
@@ -117,11 +117,10 @@ private:
     UIControl* mFramed = nullptr;
 
     Input::InputManager* mInputManager = nullptr;
-    bool mInputByHand = false;
     Host::Ref<Input::InputProvider> mInputProvider;
-    Nodus::EventToken mStartedToken = 0;
-    Nodus::EventToken mEndedToken = 0;
-    Nodus::EventToken mSourceToken = 0;
+    Nodus::Subscription mStarted;
+    Nodus::Subscription mEnded;
+    Nodus::Subscription mSourceChanged;
 };
 
 } // namespace Assets::Scripts::Core::UI

@@ -93,16 +93,20 @@ void HeroView::ManagedUpdate() {
 void HeroView::OnManagedEnable() {
     if (Model == nullptr || mSubscribed != nullptr) return;
     mSubscribed = Model;
-    mEquipmentToken = Model->OnWeaponEquipmentChanged.Add(
+    mEquipment = Model->OnWeaponEquipmentChanged.Subscribe(
         [this](Models::HeroMisc::WeaponSlot* slot) { Model_OnWeaponEquipmentChanged(slot); });
-    mAbilityOnToken = Model->OnAbilityActivated.Add([this](Models::HeroMisc::HeroModel::PassiveAbility* ability) {
-        const bool shown = std::any_of(mShown.begin(), mShown.end(), [ability](const Shown& s) { return s.Key == ability; });
-        if (!shown) Show(ability, HelmTemplate, HelmAnchor, ability->Reason());
-    });
-    mAbilityOffToken = Model->OnAbilityDeactivated.Add(
+    mAbilityOn =
+        Model->OnAbilityActivated.Subscribe([this](Models::HeroMisc::HeroModel::PassiveAbility* ability) {
+            const bool shown = std::any_of(mShown.begin(), mShown.end(),
+                                           [ability](const Shown& s) { return s.Key == ability; });
+            if (!shown) Show(ability, HelmTemplate, HelmAnchor, ability->Reason());
+        });
+    mAbilityOff = Model->OnAbilityDeactivated.Subscribe(
         [this](Models::HeroMisc::HeroModel::PassiveAbility* ability) { Remove(ability); });
-    mDestructionToken = Model->OnStartDestruction.Add(
-        [this](const Models::Common::DamageSourceInfo* damageSource) { Model_OnStartDestruction(damageSource); });
+    mDestruction =
+        Model->OnStartDestruction.Subscribe([this](const Models::Common::DamageSourceInfo* damageSource) {
+            Model_OnStartDestruction(damageSource);
+        });
     for (Models::HeroMisc::WeaponSlot* slot : {Model->RightHandWeaponSlot(), Model->HeadWeaponSlot()})
         Model_OnWeaponEquipmentChanged(slot);
     for (const auto& ability : Model->PassiveAbilities())
@@ -111,10 +115,10 @@ void HeroView::OnManagedEnable() {
 
 void HeroView::OnManagedDisable() {
     if (mSubscribed != nullptr) {
-        mSubscribed->OnWeaponEquipmentChanged.Remove(mEquipmentToken);
-        mSubscribed->OnAbilityActivated.Remove(mAbilityOnToken);
-        mSubscribed->OnAbilityDeactivated.Remove(mAbilityOffToken);
-        mSubscribed->OnStartDestruction.Remove(mDestructionToken);
+        mEquipment.Reset();
+        mAbilityOn.Reset();
+        mAbilityOff.Reset();
+        mDestruction.Reset();
         mSubscribed = nullptr;
     }
     while (!mShown.empty()) Remove(mShown.back().Key);

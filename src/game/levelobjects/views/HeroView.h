@@ -6,7 +6,7 @@
 #include "host/core/Fwd.h"
 #include "host/core/SceneComponent.h"
 #include "nodus/base/Bounds2f.h"
-#include "nodus/base/Event.h"
+#include "nodus/base/Subscription.h"
 
 #include <optional>
 #include <vector>
@@ -88,10 +88,10 @@ private:
     std::vector<Shown> mShown;
     float mHeating = 0.0f;
     Models::HeroMisc::HeroModel* mSubscribed = nullptr;
-    Nodus::EventToken mEquipmentToken = 0;
-    Nodus::EventToken mAbilityOnToken = 0;
-    Nodus::EventToken mAbilityOffToken = 0;
-    Nodus::EventToken mDestructionToken = 0;
+    Nodus::Subscription mEquipment;
+    Nodus::Subscription mAbilityOn;
+    Nodus::Subscription mAbilityOff;
+    Nodus::Subscription mDestruction;
 };
 
 } // namespace Assets::Scripts::LevelObjects::Views

@@ -21,24 +21,20 @@ constexpr float DegreesPerRadian = 180.0f / std::numbers::pi_v<float>;
 void ObserverEye::Follow(Models::Static::ObserverModelBase* model, Host::SceneObject* eye) {
     Leave();
     if (model == nullptr) return;
-    mModel = model;
     mEye = eye;
-    mAngle = model->OnAngleChange.Add([this](float angle) {
+    mAngle = model->OnAngleChange.Subscribe([this](float angle) {
         if (mEye != nullptr)
             mEye->transform().SetLocalRotation(Host::Quaternion::AngleAxis(angle * DegreesPerRadian, Host::Vector3::up()));
     });
-    mWork = model->OnWorkChange.Add([this](bool work) {
+    mWork = model->OnWorkChange.Subscribe([this](bool work) {
         if (mEye != nullptr) mEye->SetActive(work);
         OnWork(work);
     });
 }
 
 void ObserverEye::Leave() {
-    if (mModel != nullptr) {
-        mModel->OnAngleChange.Remove(mAngle);
-        mModel->OnWorkChange.Remove(mWork);
-    }
-    mModel = nullptr;
+    mAngle.Reset();
+    mWork.Reset();
     mEye = nullptr;
 }
 

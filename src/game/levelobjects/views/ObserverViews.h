@@ -4,7 +4,7 @@
 #include "game/levelobjects/models/common/ISecondary.h"
 #include "host/core/Fwd.h"
 #include "host/core/SceneComponent.h"
-#include "nodus/base/Event.h"
+#include "nodus/base/Subscription.h"
 
 namespace Assets::Scripts::Effects {
 class AudioSourceExtended;
@@ -30,10 +30,9 @@ protected:
     virtual void OnWork(bool) {}
 
 private:
-    Models::Static::ObserverModelBase* mModel = nullptr;
     Host::SceneObject* mEye = nullptr;
-    Nodus::EventToken mAngle = 0;
-    Nodus::EventToken mWork = 0;
+    Nodus::Subscription mAngle;
+    Nodus::Subscription mWork;
 };
 
 // The front observer's view: the eye, and the work sound while it works; the sound is placed at the

@@ -10,14 +10,11 @@ namespace Assets::Scripts::LevelObjects::Views {
 void SecretView::OnManagedEnable() {
     OnManagedDisable();
     if (Model == nullptr) return;
-    mFollowed = Model;
-    mToken = Model->OnSecretFirstFound.Add([this] { OnFound(); });
+    mFound = Model->OnSecretFirstFound.Subscribe([this] { OnFound(); });
 }
 
 void SecretView::OnManagedDisable() {
-    if (mFollowed != nullptr) mFollowed->OnSecretFirstFound.Remove(mToken);
-    mFollowed = nullptr;
-    mToken = 0;
+    mFound.Reset();
 }
 
 void SecretView::OnFound() {

@@ -4,7 +4,7 @@
 #include "game/levelobjects/models/common/ISecondary.h"
 #include "host/core/Fwd.h"
 #include "host/core/SceneComponent.h"
-#include "nodus/base/Event.h"
+#include "nodus/base/Subscription.h"
 
 namespace Host {
 class ParticleSystem;
@@ -34,8 +34,7 @@ public:
 private:
     void OnFound();
 
-    Models::Static::SecretModel* mFollowed = nullptr;
-    Nodus::EventToken mToken = 0;
+    Nodus::Subscription mFound;
     int mFoundCount = 0;
 };
 

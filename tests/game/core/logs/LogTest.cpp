@@ -229,7 +229,7 @@ TEST_F(LogTest, ReadLastMessagesAppendsTheNewestOldestFirst) {
 TEST_F(LogTest, HandlersSeeEachMessageAndMayReadOrLogFromInside) {
     std::vector<std::string> seen;
     std::vector<std::size_t> countsSeen;
-    const auto token = GameContext::Current().Console().AddOnLogMessage([&](const AppConsole::MessageInfo& info) {
+    auto watch = GameContext::Current().Console().SubscribeOnLogMessage([&](const AppConsole::MessageInfo& info) {
         seen.push_back(info.Message);
         countsSeen.push_back(AllMessages().size());
         if (info.Message == "outer") GameContext::Current().Console().LogMessage(1.0f, "inner", "", LogKind::Log);
@@ -240,14 +240,16 @@ TEST_F(LogTest, HandlersSeeEachMessageAndMayReadOrLogFromInside) {
     EXPECT_EQ(seen, (std::vector<std::string>{"outer", "inner", "inner", "outer"}));
     EXPECT_EQ(countsSeen, (std::vector<std::size_t>{1, 2}));
 
-    EXPECT_TRUE(GameContext::Current().Console().RemoveOnLogMessage(token));
+    EXPECT_TRUE(watch);
+    watch.Reset();
     GameContext::Current().Console().LogMessage(0.0f, "unseen", "", LogKind::Log);
     EXPECT_EQ(seen.size(), 4u);
 }
 
 TEST_F(LogTest, AHandlersErrorReachesTheCallerWithTheMessageKept) {
     AppConsole& console = GameContext::Current().Console();
-    console.AddOnLogMessage([](const AppConsole::MessageInfo&) { throw std::runtime_error("handler"); });
+    const auto watch = console.SubscribeOnLogMessage(
+        [](const AppConsole::MessageInfo&) { throw std::runtime_error("handler"); });
     EXPECT_THROW(console.LogMessage(0.0f, "kept", "", LogKind::Log), std::runtime_error);
     std::size_t countFromOtherThread = 0;
     std::thread([&] { countFromOtherThread = console.Count(); }).join();

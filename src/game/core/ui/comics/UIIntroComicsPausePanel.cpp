@@ -49,20 +49,16 @@ void UIIntroComicsPausePanel::OnCreated() {
 void UIIntroComicsPausePanel::Show(Host::Object* sender) {
     UIPanel::Show(sender);
     if (SoundMuteBtn == nullptr) return;
-    mSettings = Settings();
-    if (mSettings != nullptr) {
-        mEffectsToken = mSettings->OnEffectsVolumeChanged.Add([this] { UpdateSoundIcon(); });
-        mMusicToken = mSettings->OnMusicVolumeChanged.Add([this] { UpdateSoundIcon(); });
+    if (Storage::UserSettingsInfo* settings = Settings()) {
+        mEffectsVolumeChanged = settings->OnEffectsVolumeChanged.Subscribe([this] { UpdateSoundIcon(); });
+        mMusicVolumeChanged = settings->OnMusicVolumeChanged.Subscribe([this] { UpdateSoundIcon(); });
     }
     UpdateSoundIcon();
 }
 
 void UIIntroComicsPausePanel::Hide() {
-    if (mSettings != nullptr) {
-        mSettings->OnEffectsVolumeChanged.Remove(mEffectsToken);
-        mSettings->OnMusicVolumeChanged.Remove(mMusicToken);
-        mSettings = nullptr;
-    }
+    mEffectsVolumeChanged.Reset();
+    mMusicVolumeChanged.Reset();
     UIPanel::Hide();
 }
 

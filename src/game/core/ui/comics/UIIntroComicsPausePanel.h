@@ -3,7 +3,7 @@
 #include "game/common/classes/ClassTableFwd.h"
 #include "game/core/ui/UIPanel.h"
 #include "host/core/Fwd.h"
-#include "nodus/base/Event.h"
+#include "nodus/base/Subscription.h"
 
 namespace Assets::Scripts::Core::Storage {
 class UserSettingsInfo;
@@ -41,9 +41,8 @@ private:
     void UpdateSoundIcon();
     void ReturnToPrevious();
 
-    Storage::UserSettingsInfo* mSettings = nullptr;
-    Nodus::EventToken mEffectsToken = 0;
-    Nodus::EventToken mMusicToken = 0;
+    Nodus::Subscription mEffectsVolumeChanged;
+    Nodus::Subscription mMusicVolumeChanged;
 };
 
 } // namespace Assets::Scripts::Core::UI

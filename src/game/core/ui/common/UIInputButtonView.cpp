@@ -4,7 +4,6 @@
 #include "game/core/ui/common/UIButton.h"
 #include "game/core/ui/common/UIScreenInputButton.h"
 #include "host/content/ClassTableFields.h"
-#include "host/core/Ref.h"
 #include "host/core/SceneObject.h"
 #include "host/ui/Graphic.h"
 #include "host/ui/RectTransform.h"
@@ -12,23 +11,17 @@
 namespace Assets::Scripts::Core::UI {
 
 void UIInputButtonView::OnCreated() {
-    if (Button == nullptr || mSubscribed) return;
-    mSubscribed = Button;
+    if (Button == nullptr || mEnableStateChanged) return;
     const auto refresh = [this](UIScreenInputButton*) { ForceUpdateGraphicsChanges(); };
-    mEnableToken = Button->OnEnableStateChanged.Add(refresh);
-    mTransparentToken = Button->OnTransparentStateChanged.Add(refresh);
-    mPressToken = Button->OnPressStateChanged.Add(refresh);
+    mEnableStateChanged = Button->OnEnableStateChanged.Subscribe(refresh);
+    mTransparentStateChanged = Button->OnTransparentStateChanged.Subscribe(refresh);
+    mPressStateChanged = Button->OnPressStateChanged.Subscribe(refresh);
 }
 
 void UIInputButtonView::OnDestroyed() {
-    // The button may have gone first.
-    UIScreenInputButton* button = mSubscribed.get();
-    if (button != nullptr) {
-        button->OnEnableStateChanged.Remove(mEnableToken);
-        button->OnTransparentStateChanged.Remove(mTransparentToken);
-        button->OnPressStateChanged.Remove(mPressToken);
-    }
-    mSubscribed.reset();
+    mEnableStateChanged.Reset();
+    mTransparentStateChanged.Reset();
+    mPressStateChanged.Reset();
 }
 
 void UIInputButtonView::ForceUpdateGraphicsChanges() {

@@ -3,9 +3,8 @@
 #include "game/common/classes/ClassTableFwd.h"
 #include "host/core/Color.h"
 #include "host/core/Fwd.h"
-#include "host/core/Ref.h"
 #include "host/core/SceneComponent.h"
-#include "nodus/base/Event.h"
+#include "nodus/base/Subscription.h"
 
 #include <utility>
 #include <vector>
@@ -43,10 +42,9 @@ private:
 
     std::vector<std::pair<Host::Graphic*, Host::Color>> mAllGraphics;
     bool mGraphicsInit = false;
-    Host::Ref<UIScreenInputButton> mSubscribed;
-    Nodus::EventToken mEnableToken = 0;
-    Nodus::EventToken mTransparentToken = 0;
-    Nodus::EventToken mPressToken = 0;
+    Nodus::Subscription mEnableStateChanged;
+    Nodus::Subscription mTransparentStateChanged;
+    Nodus::Subscription mPressStateChanged;
 };
 
 } // namespace Assets::Scripts::Core::UI

@@ -11,15 +11,12 @@ void UIRadioButtonsGroup::Awake() {
         if (button == nullptr) continue;
         // Radio buttons never shrink.
         button->PressedStateSizeOffset = 0.0f;
-        mTokens.push_back(button->OnPress.Add([this](UIControl* control) { OnButtonPress(control); }));
+        mPresses.push_back(button->OnPress.Subscribe([this](UIControl* control) { OnButtonPress(control); }));
     }
 }
 
 void UIRadioButtonsGroup::OnDestroy() {
-    std::size_t token = 0;
-    for (UIRadioButton* button : Buttons)
-        if (button != nullptr && token < mTokens.size()) button->OnPress.Remove(mTokens[token++]);
-    mTokens.clear();
+    mPresses.clear();
 }
 
 void UIRadioButtonsGroup::OnButtonPress(UIControl* control) {

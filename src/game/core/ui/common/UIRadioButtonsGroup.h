@@ -35,7 +35,7 @@ protected:
 private:
     void OnButtonPress(UIControl* control);
 
-    std::vector<Nodus::EventToken> mTokens;
+    std::vector<Nodus::Subscription> mPresses;
 };
 
 } // namespace Assets::Scripts::Core::UI

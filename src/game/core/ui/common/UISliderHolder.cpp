@@ -51,18 +51,13 @@ void UISliderHolder::OnEnable() {
     ApplicationController* application = ApplicationController::Instance();
     InputManager* manager = application != nullptr ? application->InputManager() : nullptr;
     if (manager == nullptr) return;
-    mApplication = application;
-    mStartedToken = manager->OnInputActionStarted.Add([this](InputAction a) { OnInputActionStarted(a); });
-    mEndedToken = manager->OnInputActionEnded.Add([this](InputAction a) { OnInputActionEnded(a); });
+    mStarted = manager->OnInputActionStarted.Subscribe([this](InputAction a) { OnInputActionStarted(a); });
+    mEnded = manager->OnInputActionEnded.Subscribe([this](InputAction a) { OnInputActionEnded(a); });
 }
 
 void UISliderHolder::OnDisable() {
-    ApplicationController* application = mApplication.get();
-    if (InputManager* manager = application != nullptr ? application->InputManager() : nullptr) {
-        manager->OnInputActionStarted.Remove(mStartedToken);
-        manager->OnInputActionEnded.Remove(mEndedToken);
-    }
-    mApplication.reset();
+    mStarted.Reset();
+    mEnded.Reset();
 }
 
 void UISliderHolder::Declare(ClassTable& table) {

@@ -3,7 +3,6 @@
 #include "game/core/input/InputAction.h"
 #include "game/core/ui/common/UIControl.h"
 #include "host/core/Fwd.h"
-#include "host/core/Ref.h"
 #include "host/ui/EventSystem.h"
 
 namespace Assets::Scripts::Core {
@@ -36,9 +35,8 @@ protected:
     void OnDisable() override;
 
 private:
-    Host::Ref<ApplicationController> mApplication;
-    Nodus::EventToken mStartedToken = 0;
-    Nodus::EventToken mEndedToken = 0;
+    Nodus::Subscription mStarted;
+    Nodus::Subscription mEnded;
 };
 
 } // namespace Assets::Scripts::Core::UI

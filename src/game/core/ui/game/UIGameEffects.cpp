@@ -9,13 +9,12 @@
 namespace Assets::Scripts::Core::UI {
 
 void UIGameLetterboxEffect::ManualAwake() {
-    if (FullscreenButton == nullptr || mClickToken != 0) return;
-    mClickToken = FullscreenButton->OnClick.Add([this](UIControl*) { OnClick.Raise(this); });
+    if (FullscreenButton == nullptr || mClick) return;
+    mClick = FullscreenButton->OnClick.Subscribe([this](UIControl*) { OnClick.Raise(this); });
 }
 
 void UIGameLetterboxEffect::OnDestroy() {
-    if (FullscreenButton != nullptr && mClickToken != 0) FullscreenButton->OnClick.Remove(mClickToken);
-    mClickToken = 0;
+    mClick.Reset();
 }
 
 bool UIGameLetterboxEffect::Visibility() const {
@@ -32,13 +31,12 @@ void UIGameLetterboxEffect::Declare(ClassTable& table) {
 }
 
 void UIGameFocusLostEffect::OnEnable() {
-    if (ScreenClickArea != nullptr && mClickToken == 0)
-        mClickToken = ScreenClickArea->OnClick.Add([this](UIControl*) { OnClick.Raise(this); });
+    if (ScreenClickArea != nullptr && !mClick)
+        mClick = ScreenClickArea->OnClick.Subscribe([this](UIControl*) { OnClick.Raise(this); });
 }
 
 void UIGameFocusLostEffect::OnDisable() {
-    if (ScreenClickArea != nullptr && mClickToken != 0) ScreenClickArea->OnClick.Remove(mClickToken);
-    mClickToken = 0;
+    mClick.Reset();
 }
 
 bool UIGameFocusLostEffect::Visibility() const {

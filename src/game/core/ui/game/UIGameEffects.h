@@ -28,7 +28,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    Nodus::EventToken mClickToken = 0;
+    Nodus::Subscription mClick;
 };
 
 // The cover over the play screen after the application lost the focus; a tap on it brings play back.
@@ -48,7 +48,7 @@ protected:
     void OnDisable() override;
 
 private:
-    Nodus::EventToken mClickToken = 0;
+    Nodus::Subscription mClick;
 };
 
 } // namespace Assets::Scripts::Core::UI

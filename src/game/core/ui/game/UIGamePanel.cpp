@@ -159,14 +159,12 @@ void UIGamePanel::SubscribeHero() {
     Gameplay::Level* level = TargetLevel();
     LevelObjects::Models::HeroMisc::HeroModel* hero = level != nullptr ? level->Hero() : nullptr;
     if (hero == nullptr) return;
-    mHero = hero;
-    mViewTypeToken = hero->OnViewTypeChanged.Add([this](HeroViewType type) { OnHeroViewTypeChanged(type); });
+    mHeroViewTypeChanged =
+        hero->OnViewTypeChanged.Subscribe([this](HeroViewType type) { OnHeroViewTypeChanged(type); });
 }
 
 void UIGamePanel::UnsubscribeHero() {
-    if (LevelObjects::Models::HeroMisc::HeroModel* hero = mHero.get()) hero->OnViewTypeChanged.Remove(mViewTypeToken);
-    mHero.reset();
-    mViewTypeToken = 0;
+    mHeroViewTypeChanged.Reset();
 }
 
 void UIGamePanel::OnHeroViewTypeChanged(HeroViewType type) {

@@ -102,8 +102,7 @@ private:
     UIGamePanel_ViewMode mAppliedViewMode = UIGamePanel_ViewMode::Normal;
     bool mScreenControlsWanted = false;
     std::uint64_t mFocusToken = 0;
-    Host::Ref<LevelObjects::Models::HeroMisc::HeroModel> mHero;
-    Nodus::EventToken mViewTypeToken = 0;
+    Nodus::Subscription mHeroViewTypeChanged;
 };
 
 } // namespace Assets::Scripts::Core::UI

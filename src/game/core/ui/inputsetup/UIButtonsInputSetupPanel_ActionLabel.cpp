@@ -15,12 +15,12 @@ namespace Assets::Scripts::Core::UI {
 
 void UIButtonsInputSetupPanel_ActionLabel::Awake() {
     if (Button != nullptr)
-        mClickToken = Button->OnClick.Add([this](UIControl*) { OnStartEditing.Raise(this); });
+        mClick = Button->OnClick.Subscribe([this](UIControl*) { OnStartEditing.Raise(this); });
     if (enabled()) throw Nodus::InvalidOperationException("by default this component must be disabled.");
 }
 
 void UIButtonsInputSetupPanel_ActionLabel::OnDestroy() {
-    if (Button != nullptr) Button->OnClick.Remove(mClickToken);
+    mClick.Reset();
 }
 
 void UIButtonsInputSetupPanel_ActionLabel::SetLabel(const std::string& text) {

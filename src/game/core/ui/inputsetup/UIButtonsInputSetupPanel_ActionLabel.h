@@ -40,7 +40,7 @@ protected:
     void Update() override;
 
 private:
-    Nodus::EventToken mClickToken = 0;
+    Nodus::Subscription mClick;
 };
 
 } // namespace Assets::Scripts::Core::UI

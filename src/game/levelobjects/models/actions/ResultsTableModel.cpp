@@ -56,8 +56,8 @@ Host::Routine ResultsTableModel::ResultsSequence() {
 
     Core::Gameplay::IResultsScreen* screen = Core::Gameplay::InstantiatePanel(*InteractionUITemplate);
     mInteractionUI = screen;
-    mHomeToken = screen->HomeClickEvent().Add([this](Core::UI::UIGameSuccessPanel*) { mResult = true; });
-    mRepeatToken = screen->RepeatClickEvent().Add([this](Core::UI::UIGameSuccessPanel*) {
+    mHomeClick = screen->HomeClickEvent().Subscribe([this](Core::UI::UIGameSuccessPanel*) { mResult = true; });
+    mRepeatClick = screen->RepeatClickEvent().Subscribe([this](Core::UI::UIGameSuccessPanel*) {
         mResult = true;
         mRepeat = true;
     });
@@ -76,10 +76,9 @@ Host::Routine ResultsTableModel::ResultsSequence() {
 void ResultsTableModel::CloseScreen() {
     Core::Gameplay::IResultsScreen* screen = mInteractionUI.get();
     mInteractionUI.reset();
+    mHomeClick.Reset();
+    mRepeatClick.Reset();
     if (screen == nullptr) return;
-    screen->HomeClickEvent().Remove(mHomeToken);
-    screen->RepeatClickEvent().Remove(mRepeatToken);
-    mHomeToken = mRepeatToken = 0;
     // A level that is ending has taken its screens off the interface already.
     Core::Gameplay::IInterfaceRoot* interface =
         Level() != nullptr ? Level()->Services().InterfaceRoot() : nullptr;

@@ -8,7 +8,7 @@
 #include "game/levelobjects/models/common/ports/IPort.h"
 #include "host/core/Ref.h"
 #include "host/core/Routine.h"
-#include "nodus/base/Event.h"
+#include "nodus/base/Subscription.h"
 
 #include <string>
 #include <vector>
@@ -60,8 +60,8 @@ private:
     Host::RoutineHandle mSequence;
     bool mResult = false;
     bool mRepeat = false;
-    Nodus::EventToken mHomeToken = 0;
-    Nodus::EventToken mRepeatToken = 0;
+    Nodus::Subscription mHomeClick;
+    Nodus::Subscription mRepeatClick;
 };
 
 } // namespace Assets::Scripts::LevelObjects::Models::Actions

@@ -67,10 +67,10 @@ void CreateDestroyModel::OnManagedEnable() {
     Core::Gameplay::LevelWorld* world = World();
     if (world == nullptr) throw Nodus::NullReferenceException();
     Unsubscribe();
-    mDestroyToken = world->OnObjectDestroy.Add([this](Common::IModel* model) {
+    mDestroy = world->OnObjectDestroy.Subscribe([this](Common::IModel* model) {
         if (Watched(model)) Logic::Raise(DestroyPort);
     });
-    mCreateToken = world->OnObjectCreate.Add([this](Common::IModel* model) {
+    mCreate = world->OnObjectCreate.Subscribe([this](Common::IModel* model) {
         if (Watched(model)) Logic::Raise(CreatePort);
     });
 }
@@ -95,11 +95,8 @@ bool CreateDestroyModel::Watched(const Common::IModel* model) const {
 }
 
 void CreateDestroyModel::Unsubscribe() {
-    if (Core::Gameplay::LevelWorld* world = World()) {
-        if (mCreateToken != 0) world->OnObjectCreate.Remove(mCreateToken);
-        if (mDestroyToken != 0) world->OnObjectDestroy.Remove(mDestroyToken);
-    }
-    mCreateToken = mDestroyToken = 0;
+    mCreate.Reset();
+    mDestroy.Reset();
 }
 
 void CreateDestroyModel::Declare(ClassTable& table) {
@@ -132,10 +129,10 @@ void ReversalModel::OnManagedEnable() {
     Core::Gameplay::LevelWorld* world = World();
     if (world == nullptr) throw Nodus::NullReferenceException();
     Unsubscribe();
-    mDestroyToken = world->OnObjectDestroy.Add([this](Common::IModel* model) {
+    mDestroy = world->OnObjectDestroy.Subscribe([this](Common::IModel* model) {
         if (Watched(model)) mObject = nullptr;
     });
-    mCreateToken = world->OnObjectCreate.Add([this](Common::IModel* model) {
+    mCreate = world->OnObjectCreate.Subscribe([this](Common::IModel* model) {
         if (!Watched(model)) return;
         if (auto* actor = dynamic_cast<Common::IReversal*>(model)) mObject = actor;
     });
@@ -164,11 +161,8 @@ bool ReversalModel::Watched(const Common::IModel* model) const {
 }
 
 void ReversalModel::Unsubscribe() {
-    if (Core::Gameplay::LevelWorld* world = World()) {
-        if (mCreateToken != 0) world->OnObjectCreate.Remove(mCreateToken);
-        if (mDestroyToken != 0) world->OnObjectDestroy.Remove(mDestroyToken);
-    }
-    mCreateToken = mDestroyToken = 0;
+    mCreate.Reset();
+    mDestroy.Reset();
 }
 
 void ReversalModel::Declare(ClassTable& table) {

@@ -11,7 +11,7 @@
 #include "game/levelobjects/models/common/Primary.h"
 #include "game/levelobjects/models/common/ports/IPort.h"
 #include "host/core/Vector3.h"
-#include "nodus/base/Event.h"
+#include "nodus/base/Subscription.h"
 
 #include <string>
 #include <vector>
@@ -99,8 +99,8 @@ private:
     bool Watched(const Common::IModel* model) const;
     void Unsubscribe();
 
-    Nodus::EventToken mCreateToken = 0;
-    Nodus::EventToken mDestroyToken = 0;
+    Nodus::Subscription mCreate;
+    Nodus::Subscription mDestroy;
 };
 
 // Queues the destruction of every labelled object whose label is in its list.
@@ -153,8 +153,8 @@ private:
     void Unsubscribe();
 
     Common::IReversal* mObject = nullptr;
-    Nodus::EventToken mCreateToken = 0;
-    Nodus::EventToken mDestroyToken = 0;
+    Nodus::Subscription mCreate;
+    Nodus::Subscription mDestroy;
 };
 
 } // namespace Assets::Scripts::LevelObjects::Models::Actions

@@ -85,20 +85,19 @@ void HeroInputController::Subscribe() {
     mListened = manager;
     // Watched: the manager may outlive a part whose scene went without its teardown.
     const Host::Ref<HeroInputController> self(this);
-    mStartedToken = manager->OnInputActionStarted.Add([self](InputAction actions) {
+    mStarted = manager->OnInputActionStarted.Subscribe([self](InputAction actions) {
         if (HeroInputController* part = self.get()) part->OnStarted(actions);
     });
-    mEndedToken = manager->OnInputActionEnded.Add([self](InputAction actions) {
+    mEnded = manager->OnInputActionEnded.Subscribe([self](InputAction actions) {
         if (HeroInputController* part = self.get()) part->OnEnded(actions);
     });
 }
 
 void HeroInputController::Unsubscribe() {
     if (mListened == nullptr) return;
-    mListened->OnInputActionStarted.Remove(mStartedToken);
-    mListened->OnInputActionEnded.Remove(mEndedToken);
+    mStarted.Reset();
+    mEnded.Reset();
     mListened = nullptr;
-    mStartedToken = mEndedToken = 0;
 }
 
 void HeroInputController::OnStarted(InputAction actions) {

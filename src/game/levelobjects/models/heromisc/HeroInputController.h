@@ -128,8 +128,8 @@ private:
 
     // The manager listened to, while listening.
     Core::Input::InputManager* mListened = nullptr;
-    Nodus::EventToken mStartedToken = 0;
-    Nodus::EventToken mEndedToken = 0;
+    Nodus::Subscription mStarted;
+    Nodus::Subscription mEnded;
 };
 
 } // namespace Assets::Scripts::LevelObjects::Models::HeroMisc

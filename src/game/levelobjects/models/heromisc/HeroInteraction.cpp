@@ -445,25 +445,19 @@ public:
     SelectionWatch() = default;
     SelectionWatch(const SelectionWatch&) = delete;
     SelectionWatch& operator=(const SelectionWatch&) = delete;
-    ~SelectionWatch() { Forget(); }
 
     void Watch(Core::Gameplay::ILevelSelectorPanel& panel) {
-        mPanel = &panel;
-        mPlayToken = panel.PlayEvent().Add([this] { LevelSelected = true; });
-        mHideToken = panel.HideEvent().Add([this](Core::UI::UIPanel*) { StopUsing = true; });
+        mPlay = panel.PlayEvent().Subscribe([this] { LevelSelected = true; });
+        mHide = panel.HideEvent().Subscribe([this](Core::UI::UIPanel*) { StopUsing = true; });
     }
     void Forget() {
-        if (Core::Gameplay::ILevelSelectorPanel* panel = mPanel.get()) {
-            panel->PlayEvent().Remove(mPlayToken);
-            panel->HideEvent().Remove(mHideToken);
-        }
-        mPanel.reset();
+        mPlay.Reset();
+        mHide.Reset();
     }
 
 private:
-    Host::Ref<Core::Gameplay::ILevelSelectorPanel> mPanel;
-    Nodus::EventToken mPlayToken = 0;
-    Nodus::EventToken mHideToken = 0;
+    Nodus::Subscription mPlay;
+    Nodus::Subscription mHide;
 };
 
 } // namespace

@@ -37,20 +37,14 @@ public:
     HideWatch() = default;
     HideWatch(const HideWatch&) = delete;
     HideWatch& operator=(const HideWatch&) = delete;
-    ~HideWatch() { Forget(); }
 
     void Watch(Core::Gameplay::ILentPanel& panel) {
-        mPanel = &panel;
-        mToken = panel.HideEvent().Add([this](Core::UI::UIPanel*) { Hidden = true; });
+        mHide = panel.HideEvent().Subscribe([this](Core::UI::UIPanel*) { Hidden = true; });
     }
-    void Forget() {
-        if (Core::Gameplay::ILentPanel* panel = mPanel.get()) panel->HideEvent().Remove(mToken);
-        mPanel.reset();
-    }
+    void Forget() { mHide.Reset(); }
 
 private:
-    Host::Ref<Core::Gameplay::ILentPanel> mPanel;
-    Nodus::EventToken mToken = 0;
+    Nodus::Subscription mHide;
 };
 
 } // namespace CardReading

@@ -423,14 +423,12 @@ void HeroModel::OnManagedEnable() {
     FreeSpaceAboveHead = &machine.GetBool("FreeSpaceAboveHead");
 
     Strategies::ManagedObjectBehaviorStrategyFlip& strategy = *Strategy();
-    mJumpToken = strategy.OnJump.Add([this] { OnJump.Raise(); });
-    mTopCollisionToken = strategy.OnTopCollision.Add([this] { OnStrategyTopCollision(); });
-    mLandedToken = strategy.OnLanded.Add([this] { OnStrategyLanded(); });
+    mJump = strategy.OnJump.Subscribe([this] { OnJump.Raise(); });
+    mTopCollision = strategy.OnTopCollision.Subscribe([this] { OnStrategyTopCollision(); });
+    mLanded = strategy.OnLanded.Subscribe([this] { OnStrategyLanded(); });
     if (InteractionPart == nullptr || InputPart == nullptr) throw Nodus::NullReferenceException();
-    mSubscribedInteraction = InteractionPart;
-    mWentOutToken = InteractionPart->OnWentOut.Add([this] { StartMapVisibility(); });
-    mSubscribedInput = InputPart;
-    mLockInputToken = InputPart->OnLockInputStateChanged.Add(
+    mWentOut = InteractionPart->OnWentOut.Subscribe([this] { StartMapVisibility(); });
+    mLockInput = InputPart->OnLockInputStateChanged.Subscribe(
         [this](bool previous) { InputPart_OnLockInputStateChanged(previous); });
 
     mWeaponSlots.clear();
@@ -452,26 +450,18 @@ void HeroModel::OnManagedEnable() {
                       false);
     mAreaOfVisibility.reset();
 
-    if (WentInPort != nullptr) {
-        mSubscribedWentIn = WentInPort;
-        mWentInToken = WentInPort->HighLabel.Add(
+    if (WentInPort != nullptr)
+        mWentIn = WentInPort->HighLabel.Subscribe(
             [this](const Common::PortArgument& argument) { OnHighWentInPort(argument); });
-    }
 }
 
 void HeroModel::Unsubscribe() {
-    if (mSubscribedWentIn != nullptr) mSubscribedWentIn->HighLabel.Remove(mWentInToken);
-    mSubscribedWentIn = nullptr;
-    if (Strategies::ManagedObjectBehaviorStrategyFlip* strategy = Strategy()) {
-        strategy->OnJump.Remove(mJumpToken);
-        strategy->OnTopCollision.Remove(mTopCollisionToken);
-        strategy->OnLanded.Remove(mLandedToken);
-    }
-    if (mSubscribedInteraction != nullptr) mSubscribedInteraction->OnWentOut.Remove(mWentOutToken);
-    mSubscribedInteraction = nullptr;
-    if (mSubscribedInput != nullptr) mSubscribedInput->OnLockInputStateChanged.Remove(mLockInputToken);
-    mSubscribedInput = nullptr;
-    mJumpToken = mTopCollisionToken = mLandedToken = mWentOutToken = mLockInputToken = mWentInToken = 0;
+    mWentIn.Reset();
+    mJump.Reset();
+    mTopCollision.Reset();
+    mLanded.Reset();
+    mWentOut.Reset();
+    mLockInput.Reset();
 }
 
 void HeroModel::OnManagedDisable() {

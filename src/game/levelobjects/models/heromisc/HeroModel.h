@@ -123,7 +123,7 @@ public:
     class PassiveAbility {
     public:
         PassiveAbility(InventoryItem& reason, AbilityType type);
-        virtual ~PassiveAbility();
+        virtual ~PassiveAbility() = default;
         PassiveAbility(const PassiveAbility&) = delete;
         PassiveAbility& operator=(const PassiveAbility&) = delete;
 
@@ -137,7 +137,7 @@ public:
 
     private:
         InventoryItem* mReason;
-        Nodus::EventToken mDestroyedToken = 0;
+        Nodus::Subscription mReasonDestroyed;
     };
 
     // The point turned to, before and after the turn's wait.
@@ -355,11 +355,11 @@ private:
     std::vector<std::unique_ptr<WeaponSlot>> mWeaponSlots;
     std::unique_ptr<AddsSlot> mActiveAddsSlot;
     std::vector<std::unique_ptr<InventoryItem>> mReleasedItems;
-    std::vector<std::pair<InventoryItem*, Nodus::EventToken>> mIsOverTokens;
+    std::vector<std::pair<InventoryItem*, Nodus::Subscription>> mIsOver;
     // After the items they refer to, so that they go first.
     std::vector<std::unique_ptr<PassiveAbility>> mPassiveAbilities;
     std::vector<std::unique_ptr<PassiveAbility>> mEndedAbilities;
-    std::vector<std::pair<PassiveAbility*, Nodus::EventToken>> mAbilityEndTokens;
+    std::vector<std::pair<PassiveAbility*, Nodus::Subscription>> mAbilityEnd;
     std::unique_ptr<Nodus::StateMachine::ISmMachine> mMachine;
     std::vector<Mobs::IExternalContact*> mExternalContact;
     std::unique_ptr<FreeSpaceAboveHeadFilter> mFreeSpaceAboveHeadFilter;
@@ -370,15 +370,12 @@ private:
     HeroViewType mViewType = HeroViewType::Normal;
 
     // What OnManagedEnable subscribed to, so that the disable undoes just that.
-    HeroInteraction* mSubscribedInteraction = nullptr;
-    HeroInputController* mSubscribedInput = nullptr;
-    Common::InPort* mSubscribedWentIn = nullptr;
-    Nodus::EventToken mJumpToken = 0;
-    Nodus::EventToken mTopCollisionToken = 0;
-    Nodus::EventToken mLandedToken = 0;
-    Nodus::EventToken mWentOutToken = 0;
-    Nodus::EventToken mLockInputToken = 0;
-    Nodus::EventToken mWentInToken = 0;
+    Nodus::Subscription mJump;
+    Nodus::Subscription mTopCollision;
+    Nodus::Subscription mLanded;
+    Nodus::Subscription mWentOut;
+    Nodus::Subscription mLockInput;
+    Nodus::Subscription mWentIn;
     // The walk into a door a door's pull started; the hero owns it.
     Host::RoutineHandle mWalkIn;
 };

@@ -11,11 +11,7 @@ namespace Assets::Scripts::LevelObjects::Models::HeroMisc {
 
 HeroModel::PassiveAbility::PassiveAbility(InventoryItem& reason, AbilityType type)
     : Type(type), mReason(&reason) {
-    mDestroyedToken = reason.OnInstanceDestroyed.Add([this](InventoryItem*) { OnEnd.Raise(this); });
-}
-
-HeroModel::PassiveAbility::~PassiveAbility() {
-    mReason->OnInstanceDestroyed.Remove(mDestroyedToken);
+    mReasonDestroyed = reason.OnInstanceDestroyed.Subscribe([this](InventoryItem*) { OnEnd.Raise(this); });
 }
 
 void HeroModel::PassiveAbility::TakeDamage(float damage) {
@@ -61,7 +57,7 @@ InventoryItem* HeroModel::AddToInventory(std::unique_ptr<InventoryItem> item) {
     } else if (dynamic_cast<HelmInventoryItem*>(passed) != nullptr) {
         InventoryItem* helm = FirstOf<HelmInventoryItem>(mInventory);
         if (helm == nullptr)
-            mIsOverTokens.emplace_back(passed, passed->OnIsOver.Add([this](InventoryItem* sender) {
+            mIsOver.emplace_back(passed, passed->OnIsOver.Subscribe([this](InventoryItem* sender) {
                 InventoryItem_OnIsOver(sender);
             }));
         stack(helm);
@@ -95,12 +91,9 @@ void HeroModel::RemoveFromInventory(InventoryItem* item) {
 }
 
 void HeroModel::InventoryItem_OnIsOver(InventoryItem* sender) {
-    const auto token = std::find_if(mIsOverTokens.begin(), mIsOverTokens.end(),
+    const auto watch = std::find_if(mIsOver.begin(), mIsOver.end(),
                                     [sender](const auto& entry) { return entry.first == sender; });
-    if (token != mIsOverTokens.end()) {
-        sender->OnIsOver.Remove(token->second);
-        mIsOverTokens.erase(token);
-    }
+    if (watch != mIsOver.end()) mIsOver.erase(watch);
     const auto entry = std::find_if(mInventory.begin(), mInventory.end(),
                                     [sender](const auto& stored) { return stored.get() == sender; });
     if (entry != mInventory.end()) Release(entry);
@@ -137,20 +130,17 @@ HeroModel::PassiveAbility& HeroModel::ActivatePassiveAbility(InventoryItem* item
     if (ability == nullptr) {
         mPassiveAbilities.push_back(std::make_unique<PassiveAbility>(*item, type));
         ability = mPassiveAbilities.back().get();
-        mAbilityEndTokens.emplace_back(
-            ability, ability->OnEnd.Add([this](PassiveAbility* ended) { OnPassiveAbilityEnd(ended); }));
+        mAbilityEnd.emplace_back(
+            ability, ability->OnEnd.Subscribe([this](PassiveAbility* ended) { OnPassiveAbilityEnd(ended); }));
     }
     OnAbilityActivated.Raise(ability);
     return *ability;
 }
 
 void HeroModel::OnPassiveAbilityEnd(PassiveAbility* ability) {
-    const auto token = std::find_if(mAbilityEndTokens.begin(), mAbilityEndTokens.end(),
+    const auto watch = std::find_if(mAbilityEnd.begin(), mAbilityEnd.end(),
                                     [ability](const auto& entry) { return entry.first == ability; });
-    if (token != mAbilityEndTokens.end()) {
-        ability->OnEnd.Remove(token->second);
-        mAbilityEndTokens.erase(token);
-    }
+    if (watch != mAbilityEnd.end()) mAbilityEnd.erase(watch);
     OnAbilityDeactivated.Raise(ability);
     // Its own end event is being raised: the ability is kept until the hero goes.
     const auto entry = std::find_if(mPassiveAbilities.begin(), mPassiveAbilities.end(),

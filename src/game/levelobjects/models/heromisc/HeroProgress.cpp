@@ -98,21 +98,18 @@ Core::ProgressManager& HeroProgress::GameProgress() const {
 
 void HeroProgress::OnManagedEnable() {
     const Host::Ref<HeroProgress> self(this);
-    mProgressToken = GameProgress().OnProgressChanged().Add([self](GuidEx key, Core::ProgressEventType type) {
-        if (HeroProgress* part = self.get()) part->OnProgressChanged(key, type);
-    });
-    if (Model != nullptr && Model->InteractionPart != nullptr) {
-        mSubscribedInteraction = Model->InteractionPart;
-        mWentInToken = Model->InteractionPart->OnWentIn.Add([this] { InteractionPart_OnWentIn(); });
-    }
+    mProgressChanged =
+        GameProgress().OnProgressChanged().Subscribe([self](GuidEx key, Core::ProgressEventType type) {
+            if (HeroProgress* part = self.get()) part->OnProgressChanged(key, type);
+        });
+    if (Model != nullptr && Model->InteractionPart != nullptr)
+        mWentIn = Model->InteractionPart->OnWentIn.Subscribe([this] { InteractionPart_OnWentIn(); });
     InteractionPart_OnWentOut();
 }
 
 void HeroProgress::OnManagedDisable() {
-    GameProgress().OnProgressChanged().Remove(mProgressToken);
-    if (HeroInteraction* interaction = mSubscribedInteraction.get()) interaction->OnWentIn.Remove(mWentInToken);
-    mSubscribedInteraction.reset();
-    mProgressToken = mWentInToken = 0;
+    mProgressChanged.Reset();
+    mWentIn.Reset();
 }
 
 bool HeroProgress::InHub() const {

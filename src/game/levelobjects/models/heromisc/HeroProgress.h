@@ -6,8 +6,8 @@
 #include "game/levelobjects/models/common/ModelsFwd.h"
 #include "host/core/Ref.h"
 #include "host/core/SceneComponent.h"
-#include "nodus/base/Event.h"
 #include "nodus/base/GuidEx.h"
+#include "nodus/base/Subscription.h"
 
 namespace Assets::Scripts::Core {
 class ProgressManager;
@@ -51,9 +51,8 @@ private:
     void CheckCard(const Nodus::GuidEx& key, const Nodus::GuidEx& card, bool story);
     void UpdateCurrentLoot();
 
-    Nodus::EventToken mProgressToken = 0;
-    Nodus::EventToken mWentInToken = 0;
-    Host::Ref<HeroInteraction> mSubscribedInteraction;
+    Nodus::Subscription mProgressChanged;
+    Nodus::Subscription mWentIn;
 };
 
 } // namespace Assets::Scripts::LevelObjects::Models::HeroMisc

@@ -11,10 +11,12 @@ namespace Assets::Scripts::LevelObjects::Models::HeroMisc {
 void HeroWeaponLogic::OnManagedEnable() {
     if (Model == nullptr || mSubscribed != nullptr) return;
     mSubscribed = Model;
-    mInventoryToken = Model->OnInventoryChanged.Add(
-        [this](InventoryItem* item, InventoryChangingAction action) { Model_OnInventoryChanged(item, action); });
-    mEquipmentToken =
-        Model->OnWeaponEquipmentChanged.Add([this](WeaponSlot* slot) { Model_OnWeaponEquipmentChanged(slot); });
+    mInventoryChanged =
+        Model->OnInventoryChanged.Subscribe([this](InventoryItem* item, InventoryChangingAction action) {
+            Model_OnInventoryChanged(item, action);
+        });
+    mEquipmentChanged = Model->OnWeaponEquipmentChanged.Subscribe(
+        [this](WeaponSlot* slot) { Model_OnWeaponEquipmentChanged(slot); });
     // A handler may change the list (a tool equipped raises the slot event): walk a copy.
     std::vector<InventoryItem*> carried;
     carried.reserve(Model->Inventory().size());
@@ -25,8 +27,8 @@ void HeroWeaponLogic::OnManagedEnable() {
 
 void HeroWeaponLogic::OnManagedDisable() {
     if (mSubscribed == nullptr) return;
-    mSubscribed->OnInventoryChanged.Remove(mInventoryToken);
-    mSubscribed->OnWeaponEquipmentChanged.Remove(mEquipmentToken);
+    mInventoryChanged.Reset();
+    mEquipmentChanged.Reset();
     mSubscribed = nullptr;
 }
 

@@ -4,7 +4,7 @@
 #include "game/levelobjects/models/common/ISecondary.h"
 #include "game/levelobjects/models/heromisc/HeroModel.h"
 #include "host/core/SceneComponent.h"
-#include "nodus/base/Event.h"
+#include "nodus/base/Subscription.h"
 
 #include <vector>
 
@@ -34,8 +34,8 @@ private:
 
     std::vector<GunChargerModel*> mNoAllocGunChargerModels;
     HeroModel* mSubscribed = nullptr;
-    Nodus::EventToken mInventoryToken = 0;
-    Nodus::EventToken mEquipmentToken = 0;
+    Nodus::Subscription mInventoryChanged;
+    Nodus::Subscription mEquipmentChanged;
 };
 
 } // namespace Assets::Scripts::LevelObjects::Models::HeroMisc

@@ -40,14 +40,11 @@ void ClearLabels(const std::vector<Common::InPort*>& list, std::int32_t from, st
 void CodeHandler::Subscribe(Common::InPort* port, Handler handler) {
     if (port == nullptr) throw Nodus::NullReferenceException();
     Unsubscribe();
-    mToken = port->HighLabel.Add(std::move(handler));
-    mPort = port;
+    mHighLabel = port->HighLabel.Subscribe(std::move(handler));
 }
 
 void CodeHandler::Unsubscribe() {
-    if (Common::InPort* port = mPort.get()) port->HighLabel.Remove(mToken);
-    mPort.reset();
-    mToken = 0;
+    mHighLabel.Reset();
 }
 
 } // namespace Assets::Scripts::LevelObjects::Models::Logic

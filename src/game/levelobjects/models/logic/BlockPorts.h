@@ -2,9 +2,8 @@
 
 #include "game/levelobjects/models/common/ModelsFwd.h"
 #include "game/levelobjects/models/common/ports/PortArgument.h"
-#include "host/core/Ref.h"
-#include "nodus/base/Event.h"
 #include "nodus/base/Exceptions.h"
+#include "nodus/base/Subscription.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -80,9 +79,7 @@ public:
     void Unsubscribe();
 
 private:
-    // Watched: the port may go with its object before the block is disabled.
-    Host::Ref<Common::InPort> mPort;
-    Nodus::EventToken mToken = 0;
+    Nodus::Subscription mHighLabel;
 };
 
 } // namespace Assets::Scripts::LevelObjects::Models::Logic

@@ -37,7 +37,7 @@ void BallLightingModel::OnManagedEnable() {
     mMachine->GetFloat("MoveSpeed", mMoveSpeed);
     mStrategy = std::make_unique<Strategies::BallLightingStrategy>(*this);
     mStrategy->OnManagedEnable();
-    mOrientationToken = mStrategy->OnOrientationChanged.Add([this] {
+    mOrientationChanged = mStrategy->OnOrientationChanged.Subscribe([this] {
         SetOrientation(mStrategy->Orientation());
         OnOrientationChanged.Raise();
     });
@@ -45,12 +45,11 @@ void BallLightingModel::OnManagedEnable() {
 }
 
 void BallLightingModel::OnManagedDisable() {
+    mOrientationChanged.Reset();
     if (mStrategy) {
-        mStrategy->OnOrientationChanged.Remove(mOrientationToken);
         mStrategy->OnManagedDisable();
         mStrategy.reset();
     }
-    mOrientationToken = 0;
     Primary::OnManagedDisable();
     if (mMachine) mMachine->Dispose();
     mMachine.reset();

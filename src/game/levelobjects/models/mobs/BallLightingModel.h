@@ -55,7 +55,7 @@ private:
     std::unique_ptr<Nodus::Physics::PxFilter> mFilter;
     float mMoveSpeed;
     std::optional<Common::DamageSourceInfo> mLastTakenDamage;
-    std::uint64_t mOrientationToken = 0;
+    Nodus::Subscription mOrientationChanged;
 };
 
 } // namespace Assets::Scripts::LevelObjects::Models::Mobs

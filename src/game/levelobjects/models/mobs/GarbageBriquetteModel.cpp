@@ -61,18 +61,17 @@ void GarbageBriquetteModel::PassPushOn() {
 void GarbageBriquetteModel::OnManagedEnable() {
     Primary::OnManagedEnable();
     mStrategy = std::make_unique<Strategies::GarbageBriquetteStrategy>(*this);
-    mPushingToken = mStrategy->OnPushing.Add([this] { PassPushOn(); });
+    mStrategyPushing = mStrategy->OnPushing.Subscribe([this] { PassPushOn(); });
     mStrategy->OnManagedEnable();
     AddFixedUpdateToList();
 }
 
 void GarbageBriquetteModel::OnManagedDisable() {
+    mStrategyPushing.Reset();
     if (mStrategy) {
-        mStrategy->OnPushing.Remove(mPushingToken);
         mStrategy->OnManagedDisable();
         mStrategy.reset();
     }
-    mPushingToken = 0;
     Primary::OnManagedDisable();
 }
 

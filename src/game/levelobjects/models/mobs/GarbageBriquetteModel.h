@@ -88,7 +88,7 @@ private:
     void PassPushOn();
 
     std::unique_ptr<Strategies::GarbageBriquetteStrategy> mStrategy;
-    std::uint64_t mPushingToken = 0;
+    Nodus::Subscription mStrategyPushing;
 };
 
 } // namespace Assets::Scripts::LevelObjects::Models::Mobs

@@ -97,18 +97,15 @@ void CustomDoorModel::Declare(ClassTable& table) {
 Core::Gameplay::ILentPanel* LevelDoorModel::GetInteractionInterface(const void*) {
     if (InteractionUITemplate == nullptr) throw Nodus::NullReferenceException();
     mUIInstance = Core::Gameplay::InstantiatePanel(*InteractionUITemplate);
-    mHomeToken =
-        mUIInstance->HomeClickEvent().Add([this](Core::UI::UIGameSuccessPanel*) { Panel_HomeClick(); });
-    mHideToken = mUIInstance->HideEvent().Add([](Core::UI::UIPanel*) {});
+    mHomeClick =
+        mUIInstance->HomeClickEvent().Subscribe([this](Core::UI::UIGameSuccessPanel*) { Panel_HomeClick(); });
+    mHide = mUIInstance->HideEvent().Subscribe([](Core::UI::UIPanel*) {});
     return mUIInstance;
 }
 
 void LevelDoorModel::ReturnInteractionInterface(Core::Gameplay::ILentPanel* panel) {
-    if (mUIInstance != nullptr) {
-        mUIInstance->HomeClickEvent().Remove(mHomeToken);
-        mUIInstance->HideEvent().Remove(mHideToken);
-    }
-    mHomeToken = mHideToken = 0;
+    mHomeClick.Reset();
+    mHide.Reset();
     Core::Gameplay::DestroyPanel(panel);
     mUIInstance = nullptr;
 }

@@ -135,8 +135,8 @@ private:
     void Panel_HomeClick() { OnChoiceIsMade.Raise(this); }
 
     Core::Gameplay::IResultsScreen* mUIInstance = nullptr;
-    Nodus::EventToken mHomeToken = 0;
-    Nodus::EventToken mHideToken = 0;
+    Nodus::Subscription mHomeClick;
+    Nodus::Subscription mHide;
 };
 
 // The level's entrance portal.

@@ -39,12 +39,11 @@ void SecretModel::FirstInitializationInEditor() {
 void SecretModel::OnManagedEnable() {
     mFound = false;
     SimpleTriggerModel::OnManagedEnable();
-    mBeginToken = OnBegin.Add([this](SimpleTriggerModel*, Nodus::Physics::PxBody*) { Activate(); });
+    mBegin = OnBegin.Subscribe([this](SimpleTriggerModel*, Nodus::Physics::PxBody*) { Activate(); });
 }
 
 void SecretModel::OnManagedDisable() {
-    OnBegin.Remove(mBeginToken);
-    mBeginToken = 0;
+    mBegin.Reset();
     SimpleTriggerModel::OnManagedDisable();
 }
 

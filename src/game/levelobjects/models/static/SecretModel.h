@@ -49,7 +49,7 @@ public:
     static void Declare(ClassTable& table);
 
 private:
-    Nodus::EventToken mBeginToken = 0;
+    Nodus::Subscription mBegin;
 };
 
 } // namespace Assets::Scripts::LevelObjects::Models::Static

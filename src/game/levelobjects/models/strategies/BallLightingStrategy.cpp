@@ -58,15 +58,13 @@ void BallLightingStrategy::OnManagedEnable() {
     Fly = &mMachine->GetBool("Fly");
     Move = &mMachine->GetBool("Move");
 
-    if (mDestroyToken != 0) mScene->OnDestroy.Remove(mDestroyToken);
-    mDestroyToken = mScene->OnDestroy.Add([this](PxBody* body) { Destroy(body); });
+    mBodyDestroy = mScene->OnDestroy.Subscribe([this](PxBody* body) { Destroy(body); });
     mPrevContact = false;
 }
 
 void BallLightingStrategy::OnManagedDisable() {
     mAnchor = nullptr;
-    if (mScene != nullptr && mDestroyToken != 0) mScene->OnDestroy.Remove(mDestroyToken);
-    mDestroyToken = 0;
+    mBodyDestroy.Reset();
     if (mMachine) mMachine->Dispose();
     mMachine.reset();
     MoveSpeed = nullptr;

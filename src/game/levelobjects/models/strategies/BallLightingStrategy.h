@@ -69,7 +69,7 @@ private:
     Nodus::Bounds2f mBottomBox;
     Nodus::Vector2f mPivotOffset;
     bool mPrevContact = false;
-    std::uint64_t mDestroyToken = 0;
+    Nodus::Subscription mBodyDestroy;
 };
 
 } // namespace Assets::Scripts::LevelObjects::Models::Strategies

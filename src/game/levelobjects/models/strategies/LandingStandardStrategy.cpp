@@ -75,17 +75,15 @@ void LandingStandardStrategy::InfluencingSpeedCacheCalculator::ApplyAsAttach(
 
 LandingStandardStrategy::LandingStandardStrategy(Common::PhysicalModel& model) : Model(model) {}
 
-LandingStandardStrategy::~LandingStandardStrategy() {
-    Unsubscribe();
-}
+LandingStandardStrategy::~LandingStandardStrategy() = default;
 
 void LandingStandardStrategy::OnManagedEnable() {
     Unsubscribe();
-    mBodyCreatedToken = Model.OnBodyCreated.Add([this](Common::PhysicalModel* sender) {
+    mBodyCreated = Model.OnBodyCreated.Subscribe([this](Common::PhysicalModel* sender) {
         if (sender != nullptr && sender->Body() != nullptr) OnBodyBoundsChanged();
     });
-    mBodyBoundsChangedToken =
-        Model.OnBodyBoundsChanged.Add([this](Common::PhysicalModel*) { OnBodyBoundsChanged(); });
+    mBodyBoundsChanged =
+        Model.OnBodyBoundsChanged.Subscribe([this](Common::PhysicalModel*) { OnBodyBoundsChanged(); });
     if (Model.Body() != nullptr) OnBodyBoundsChanged();
 }
 
@@ -95,10 +93,8 @@ void LandingStandardStrategy::OnManagedDisable() {
 }
 
 void LandingStandardStrategy::Unsubscribe() {
-    if (mBodyCreatedToken != 0) Model.OnBodyCreated.Remove(mBodyCreatedToken);
-    if (mBodyBoundsChangedToken != 0) Model.OnBodyBoundsChanged.Remove(mBodyBoundsChangedToken);
-    mBodyCreatedToken = 0;
-    mBodyBoundsChangedToken = 0;
+    mBodyCreated.Reset();
+    mBodyBoundsChanged.Reset();
 }
 
 void LandingStandardStrategy::OnBodyBoundsChanged() {

@@ -154,9 +154,9 @@ protected:
 private:
     void Unsubscribe();
 
-    // Tokens of the owner's body events; 0 while not bound.
-    std::uint64_t mBodyCreatedToken = 0;
-    std::uint64_t mBodyBoundsChangedToken = 0;
+    // The owner's body events; empty while not bound.
+    Nodus::Subscription mBodyCreated;
+    Nodus::Subscription mBodyBoundsChanged;
 };
 
 } // namespace Assets::Scripts::LevelObjects::Models::Strategies

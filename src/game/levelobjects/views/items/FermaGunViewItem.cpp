@@ -28,28 +28,21 @@ FermaGunInventoryItem* FermaGunViewItem::CastItem() const {
 void FermaGunViewItem::ManualAwake(Models::HeroMisc::InventoryItem* item) {
     ViewItem::ManualAwake(item);
     Unsubscribe();
-    if (item != nullptr) {
-        mSubscribedItem = item;
-        mUseToken = item->OnUse.Add([](Models::HeroMisc::InventoryItem*) {});
-    }
+    if (item != nullptr) mUse = item->OnUse.Subscribe([](Models::HeroMisc::InventoryItem*) {});
     if (FermaGunInventoryItem* tool = CastItem()) {
-        mSubscribedTool = tool;
-        mLoadToken = tool->OnLoadStateChanged.Add([this] { Item_OnLoadStateChanged(); });
-        mShotToken = tool->OnShot.Add([this](Models::Common::Model* blockModel, FermaGunShotActionType action) {
-            CastItem_OnShot(blockModel, action);
-        });
+        mLoad = tool->OnLoadStateChanged.Subscribe([this] { Item_OnLoadStateChanged(); });
+        mShot =
+            tool->OnShot.Subscribe([this](Models::Common::Model* blockModel, FermaGunShotActionType action) {
+                CastItem_OnShot(blockModel, action);
+            });
     }
     Item_OnLoadStateChanged();
 }
 
 void FermaGunViewItem::Unsubscribe() {
-    if (mSubscribedItem != nullptr) mSubscribedItem->OnUse.Remove(mUseToken);
-    if (mSubscribedTool != nullptr) {
-        mSubscribedTool->OnLoadStateChanged.Remove(mLoadToken);
-        mSubscribedTool->OnShot.Remove(mShotToken);
-    }
-    mSubscribedItem = nullptr;
-    mSubscribedTool = nullptr;
+    mUse.Reset();
+    mLoad.Reset();
+    mShot.Reset();
 }
 
 void FermaGunViewItem::ManualDestroy() {

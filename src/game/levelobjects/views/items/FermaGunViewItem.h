@@ -3,7 +3,7 @@
 #include "game/levelobjects/models/heromisc/inventory/InventoryItems.h"
 #include "game/levelobjects/views/items/ViewItem.h"
 #include "host/core/Color.h"
-#include "nodus/base/Event.h"
+#include "nodus/base/Subscription.h"
 
 namespace Host {
 class AudioClip;
@@ -55,11 +55,9 @@ private:
     void Unsubscribe();
 
     float mHeating = 0.0f;
-    Models::HeroMisc::InventoryItem* mSubscribedItem = nullptr;
-    Models::HeroMisc::FermaGunInventoryItem* mSubscribedTool = nullptr;
-    Nodus::EventToken mUseToken = 0;
-    Nodus::EventToken mLoadToken = 0;
-    Nodus::EventToken mShotToken = 0;
+    Nodus::Subscription mUse;
+    Nodus::Subscription mLoad;
+    Nodus::Subscription mShot;
 };
 
 } // namespace Assets::Scripts::LevelObjects::Views

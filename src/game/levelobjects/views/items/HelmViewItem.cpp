@@ -10,14 +10,12 @@ namespace Assets::Scripts::LevelObjects::Views {
 void HelmViewItem::ManualAwake(Models::HeroMisc::InventoryItem* item) {
     ViewItem::ManualAwake(item);
     if (item == nullptr) return;
-    mSubscribed = item;
-    mStartDestructionToken = item->OnInstanceStartDestruction.Add(
+    mStartDestruction = item->OnInstanceStartDestruction.Subscribe(
         [this](Models::HeroMisc::InventoryItem*) { mBlinking = StartRoutine(Blinking()); });
 }
 
 void HelmViewItem::ManualDestroy() {
-    if (mSubscribed != nullptr) mSubscribed->OnInstanceStartDestruction.Remove(mStartDestructionToken);
-    mSubscribed = nullptr;
+    mStartDestruction.Reset();
     StopRoutine(mBlinking);
     ViewItem::ManualDestroy();
 }

@@ -2,7 +2,7 @@
 
 #include "game/levelobjects/views/items/ViewItem.h"
 #include "host/core/Routine.h"
-#include "nodus/base/Event.h"
+#include "nodus/base/Subscription.h"
 
 namespace Assets::Scripts::LevelObjects::Views {
 
@@ -21,8 +21,7 @@ public:
 private:
     Host::Routine Blinking();
 
-    Models::HeroMisc::InventoryItem* mSubscribed = nullptr;
-    Nodus::EventToken mStartDestructionToken = 0;
+    Nodus::Subscription mStartDestruction;
     Host::RoutineHandle mBlinking;
 };
 

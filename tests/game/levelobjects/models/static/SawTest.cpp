@@ -146,7 +146,7 @@ TEST_F(SawTest, TheContentMachineRunsTheSawUntilAHitBreaksIt) {
     Tick(32);
     EXPECT_NEAR(saw.Position().X - before, 1.5f, 1e-3f);
     bool gone = false;
-    const Nodus::EventToken token = level->OnObjectDestroy.Add([&](Models::Common::IModel* model) {
+    const Nodus::Subscription watch = level->OnObjectDestroy.Subscribe([&](Models::Common::IModel* model) {
         gone = gone || model == static_cast<Models::Common::IModel*>(&saw);
     });
     saw.TakeDamage(Models::Common::DamageSourceInfo(Models::Common::DamageType::Physical, 0.5f, nullptr));
@@ -161,7 +161,6 @@ TEST_F(SawTest, TheContentMachineRunsTheSawUntilAHitBreaksIt) {
     EXPECT_FLOAT_EQ(saw.Position().X, stopped) << "a broken saw no longer travels";
     Tick(16);
     EXPECT_TRUE(gone);
-    level->OnObjectDestroy.Remove(token);
 }
 
 } // namespace SawTests

@@ -53,7 +53,7 @@ TEST_F(SecretTest, TheFirstEntryOfARunRecordsAndSignalsOnceWhetherOrNotAnEarlier
         Load();
         if (foundBefore) GameContext::Current().Progress().SecretFound(kSecret);
         int changes = 0;
-        const auto token = GameContext::Current().Progress().OnProgressChanged().Add(
+        const Nodus::Subscription watch = GameContext::Current().Progress().OnProgressChanged().Subscribe(
             [&](GuidEx key, Assets::Scripts::Core::ProgressEventType) { changes += key == kSecret ? 1 : 0; });
         // Around the hero's place in the room.
         SecretModel& secret = PlaceSecret(6.0f, 1.5f);
@@ -69,7 +69,6 @@ TEST_F(SecretTest, TheFirstEntryOfARunRecordsAndSignalsOnceWhetherOrNotAnEarlier
         EXPECT_EQ(Count("port Secret.Found"), 1);
         EXPECT_EQ(ViewOf(secret).FoundCount(), 1);
         EXPECT_EQ(changes, foundBefore ? 0 : 1);
-        GameContext::Current().Progress().OnProgressChanged().Remove(token);
     }
 }
 

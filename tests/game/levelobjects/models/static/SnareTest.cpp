@@ -280,12 +280,12 @@ TEST_F(SnareTest, DisablingDestroysBothBodiesOnceAndDisposesTheMachine) {
         Enable(snare);
         ASSERT_EQ(MachinesOf(snare), 1);
         int destroyed = 0;
-        const auto token = level->PxScene()->OnDestroy.Add([&](PxBody* body) {
+        Nodus::Subscription watch = level->PxScene()->OnDestroy.Subscribe([&](PxBody* body) {
             if (body->Object == static_cast<Nodus::Object*>(&snare)) ++destroyed;
         });
         snare.OnManagedDisable();
         snare.OnManagedDisable();
-        level->PxScene()->OnDestroy.Remove(token);
+        watch.Reset();
         EXPECT_EQ(destroyed, 2);
         EXPECT_EQ(snare.Body(), nullptr);
         EXPECT_EQ(snare.Trigger(), nullptr);

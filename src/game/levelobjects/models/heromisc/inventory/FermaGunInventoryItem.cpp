@@ -38,18 +38,13 @@ constexpr float ProbeInset = 1.0f / 64.0f;
 
 } // namespace
 
-FermaGunInventoryItem::~FermaGunInventoryItem() {
-    Unfollow();
-}
-
 bool FermaGunInventoryItem::IsLoaded() const {
     return mUsingCharges != nullptr && mUsingCharges->AvailableCount() > 0;
 }
 
 void FermaGunInventoryItem::Unfollow() {
-    if (mUsingCharges == nullptr) return;
-    mUsingCharges->OnCountChanged.Remove(mCountToken);
-    mUsingCharges->OnDisposed.Remove(mDisposedToken);
+    mCountChanged.Reset();
+    mDisposed.Reset();
     mUsingCharges = nullptr;
 }
 
@@ -58,9 +53,10 @@ void FermaGunInventoryItem::Load(IFermaGunAmmo* ammo) {
     mAmmo = ammo;
     mUsingCharges = ammo != nullptr ? ammo->GetCharges() : nullptr;
     if (mUsingCharges != nullptr) {
-        mCountToken = mUsingCharges->OnCountChanged.Add([this](InventoryItem*) { UsingCharges_OnCountChanged(); });
+        mCountChanged = mUsingCharges->OnCountChanged.Subscribe(
+            [this](InventoryItem*) { UsingCharges_OnCountChanged(); });
         // Charges go with their charger, as a rule while the level is torn down: nobody is told.
-        mDisposedToken = mUsingCharges->OnDisposed.Add([this](ChargeInventoryItem*) {
+        mDisposed = mUsingCharges->OnDisposed.Subscribe([this](ChargeInventoryItem*) {
             mUsingCharges = nullptr;
             mIsLoaded = false;
         });

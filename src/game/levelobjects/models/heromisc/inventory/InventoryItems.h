@@ -96,7 +96,6 @@ enum class FermaGunShotActionType : std::int32_t {
 class FermaGunInventoryItem : public WeaponInventoryItem, public virtual Common::IDamageSource {
 public:
     FermaGunInventoryItem() : WeaponInventoryItem(HeroWeaponType::Main) {}
-    ~FermaGunInventoryItem() override;
 
     Nodus::Event<> OnLoadStateChanged;
     // The object that took the cell (none when nothing did), and what the shot did.
@@ -123,8 +122,8 @@ private:
     bool mIsLoaded = false;
     IFermaGunAmmo* mAmmo = nullptr;
     ChargeInventoryItem* mUsingCharges = nullptr;
-    Nodus::EventToken mCountToken = 0;
-    Nodus::EventToken mDisposedToken = 0;
+    Nodus::Subscription mCountChanged;
+    Nodus::Subscription mDisposed;
 };
 
 // Worn on the head: a head punch hurts what takes crest damage.

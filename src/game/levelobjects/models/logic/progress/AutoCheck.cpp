@@ -6,18 +6,12 @@
 
 namespace Assets::Scripts::LevelObjects::Models::Logic {
 
-Nodus::EventToken SubscribeToKey(Core::ProgressManager& progress, const Nodus::GuidEx& key,
-                                 std::function<void()> check) {
-    return progress.OnProgressChanged().Add(
+Nodus::Subscription SubscribeToKey(Core::ProgressManager& progress, const Nodus::GuidEx& key,
+                                   std::function<void()> check) {
+    return progress.OnProgressChanged().Subscribe(
         [&key, check = std::move(check)](Nodus::GuidEx changed, Core::ProgressEventType) {
             if (changed == key) check();
         });
-}
-
-void UnsubscribeFromKey(Core::ProgressManager& progress, Nodus::EventToken& token) {
-    if (token == 0) return;
-    progress.OnProgressChanged().Remove(token);
-    token = 0;
 }
 
 } // namespace Assets::Scripts::LevelObjects::Models::Logic

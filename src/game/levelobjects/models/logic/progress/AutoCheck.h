@@ -1,7 +1,7 @@
 #pragma once
 
-#include "nodus/base/Event.h"
 #include "nodus/base/GuidEx.h"
+#include "nodus/base/Subscription.h"
 
 #include <functional>
 
@@ -13,8 +13,7 @@ namespace Assets::Scripts::LevelObjects::Models::Logic {
 
 // The auto mode of the reading blocks: the check runs again whenever the progress manager reports a change
 // of the block's key, whatever the kind of change. The key is read at each change, so an edited key counts.
-Nodus::EventToken SubscribeToKey(Core::ProgressManager& progress, const Nodus::GuidEx& key,
-                                 std::function<void()> check);
-void UnsubscribeFromKey(Core::ProgressManager& progress, Nodus::EventToken& token);
+[[nodiscard]] Nodus::Subscription SubscribeToKey(Core::ProgressManager& progress, const Nodus::GuidEx& key,
+                                                 std::function<void()> check);
 
 } // namespace Assets::Scripts::LevelObjects::Models::Logic

@@ -14,7 +14,7 @@ namespace Assets::Scripts::LevelObjects::Models::Logic {
 
 void CheckBoolValueModel::OnManagedEnable() {
     PositionedModel::OnManagedEnable();
-    if (mAuto) mProgressToken = SubscribeToKey(Game().Progress(), mVariableName, [this] { OnHighCheckValuePort(); });
+    if (mAuto) mProgressChanged = SubscribeToKey(Game().Progress(), mVariableName, [this] { OnHighCheckValuePort(); });
 }
 
 void CheckBoolValueModel::Binding() {
@@ -23,7 +23,7 @@ void CheckBoolValueModel::Binding() {
 }
 
 void CheckBoolValueModel::OnManagedDisable() {
-    UnsubscribeFromKey(Game().Progress(), mProgressToken);
+    mProgressChanged.Reset();
     PositionedModel::OnManagedDisable();
 }
 

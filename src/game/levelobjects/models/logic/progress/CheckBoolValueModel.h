@@ -6,8 +6,8 @@
 #include "game/levelobjects/models/common/Primary.h"
 #include "game/levelobjects/models/common/ports/IPort.h"
 #include "game/levelobjects/models/logic/BlockAccessors.h"
-#include "nodus/base/Event.h"
 #include "nodus/base/GuidEx.h"
+#include "nodus/base/Subscription.h"
 
 #include <optional>
 #include <string>
@@ -55,7 +55,7 @@ public:
 
 private:
     std::optional<bool> mPrevValue;
-    Nodus::EventToken mProgressToken = 0;
+    Nodus::Subscription mProgressChanged;
 };
 
 } // namespace Assets::Scripts::LevelObjects::Models::Logic

@@ -31,8 +31,9 @@ void CheckDistanceModel::Binding() {
     mObj1 = second;
     // Taken off when the block is disabled: the level outlives it only when the block is destroyed first.
     Unsubscribe();
-    mCreateToken = world->OnObjectCreate.Add([this](Common::IModel* model) { ObjectCreated(model); });
-    mDestroyToken = world->OnObjectDestroy.Add([this](Common::IModel* model) { ObjectDestroyed(model); });
+    mObjectCreate = world->OnObjectCreate.Subscribe([this](Common::IModel* model) { ObjectCreated(model); });
+    mObjectDestroy =
+        world->OnObjectDestroy.Subscribe([this](Common::IModel* model) { ObjectDestroyed(model); });
     AddFixedUpdateToList();
 }
 
@@ -42,13 +43,8 @@ void CheckDistanceModel::OnManagedDisable() {
 }
 
 void CheckDistanceModel::Unsubscribe() {
-    Core::Gameplay::LevelWorld* world = World();
-    if (world != nullptr) {
-        if (mCreateToken != 0) world->OnObjectCreate.Remove(mCreateToken);
-        if (mDestroyToken != 0) world->OnObjectDestroy.Remove(mDestroyToken);
-    }
-    mCreateToken = 0;
-    mDestroyToken = 0;
+    mObjectCreate.Reset();
+    mObjectDestroy.Reset();
 }
 
 std::vector<Common::OutPort*> CheckDistanceModel::GetOutPorts() {

@@ -8,7 +8,7 @@
 #include "game/levelobjects/models/common/ports/IPort.h"
 #include "game/levelobjects/models/logic/BlockAccessors.h"
 #include "host/core/Ref.h"
-#include "nodus/base/Event.h"
+#include "nodus/base/Subscription.h"
 
 #include <string>
 #include <vector>
@@ -57,8 +57,8 @@ private:
     Host::Ref<Common::PositionedModel> mObj0;
     Host::Ref<Common::PositionedModel> mObj1;
     bool mStatus = false;
-    Nodus::EventToken mCreateToken = 0;
-    Nodus::EventToken mDestroyToken = 0;
+    Nodus::Subscription mObjectCreate;
+    Nodus::Subscription mObjectDestroy;
 };
 
 } // namespace Assets::Scripts::LevelObjects::Models::Logic

@@ -16,7 +16,7 @@ namespace Assets::Scripts::LevelObjects::Models::Logic {
 
 void CheckIntValueModel::OnManagedEnable() {
     PositionedModel::OnManagedEnable();
-    if (mAuto) mProgressToken = SubscribeToKey(Game().Progress(), mVariableName, [this] { OnHighCheckValuePort(); });
+    if (mAuto) mProgressChanged = SubscribeToKey(Game().Progress(), mVariableName, [this] { OnHighCheckValuePort(); });
 }
 
 void CheckIntValueModel::Binding() {
@@ -25,7 +25,7 @@ void CheckIntValueModel::Binding() {
 }
 
 void CheckIntValueModel::OnManagedDisable() {
-    UnsubscribeFromKey(Game().Progress(), mProgressToken);
+    mProgressChanged.Reset();
     PositionedModel::OnManagedDisable();
 }
 

@@ -6,8 +6,8 @@
 #include "game/levelobjects/models/common/Primary.h"
 #include "game/levelobjects/models/common/ports/IPort.h"
 #include "game/levelobjects/models/logic/BlockAccessors.h"
-#include "nodus/base/Event.h"
 #include "nodus/base/GuidEx.h"
+#include "nodus/base/Subscription.h"
 
 #include <cstdint>
 #include <string>
@@ -61,7 +61,7 @@ public:
     static void Declare(ClassTable& table);
 
 private:
-    Nodus::EventToken mProgressToken = 0;
+    Nodus::Subscription mProgressChanged;
 };
 
 } // namespace Assets::Scripts::LevelObjects::Models::Logic

@@ -15,7 +15,7 @@ namespace Assets::Scripts::LevelObjects::Models::Logic {
 
 void GetIntValueModel::OnManagedEnable() {
     PositionedModel::OnManagedEnable();
-    if (mAuto) mProgressToken = SubscribeToKey(Game().Progress(), mVariableName, [this] { OnHighGetPort(); });
+    if (mAuto) mProgressChanged = SubscribeToKey(Game().Progress(), mVariableName, [this] { OnHighGetPort(); });
 }
 
 void GetIntValueModel::Binding() {
@@ -24,7 +24,7 @@ void GetIntValueModel::Binding() {
 }
 
 void GetIntValueModel::OnManagedDisable() {
-    UnsubscribeFromKey(Game().Progress(), mProgressToken);
+    mProgressChanged.Reset();
     PositionedModel::OnManagedDisable();
 }
 

@@ -105,7 +105,7 @@ template <class T> void TrapGuide<T>::CreateRails() {
         [this](PxBody* trigger, PxBody* other, PxContact contact) { Trigger(trigger, other, contact); },
         this);
     // A held traveller that leaves the level is forgotten, so that opening never reaches it.
-    mDestroyToken = World()->OnObjectDestroy.Add([this](Common::IModel* model) {
+    mObjectDestroy = World()->OnObjectDestroy.Subscribe([this](Common::IModel* model) {
         if (mStop != nullptr && dynamic_cast<Common::IModel*>(mStop) == model) mStop = nullptr;
     });
 }
@@ -118,8 +118,7 @@ template <class T> void TrapGuide<T>::DestroyRails() {
     DestroyRail(mTrigger);
     mActiveCompensator = nullptr;
     mStop = nullptr;
-    if (mDestroyToken != 0 && World() != nullptr) World()->OnObjectDestroy.Remove(mDestroyToken);
-    mDestroyToken = 0;
+    mObjectDestroy.Reset();
 }
 
 template <class T> void CruciformGuide<T>::OnHighBlockSwitchingPort() {

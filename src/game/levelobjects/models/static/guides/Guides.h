@@ -6,7 +6,7 @@
 #include "game/levelobjects/models/common/ports/IPort.h"
 #include "game/levelobjects/models/static/guides/GuideFilters.h"
 #include "game/levelobjects/models/static/guides/GuideModel.h"
-#include "nodus/base/Event.h"
+#include "nodus/base/Subscription.h"
 #include "nodus/physics/PxLayer.h"
 
 #include <cstdint>
@@ -108,7 +108,7 @@ private:
     FilterGuide<T> mFilter;
     FilterTrapGuide<T> mFilterL;
     FilterTrapGuide<T> mFilterR;
-    Nodus::EventToken mDestroyToken = 0;
+    Nodus::Subscription mObjectDestroy;
 };
 
 enum class CruciformGuideStatus : std::int32_t {

@@ -40,18 +40,15 @@ void ButtonModel::ManagedFixedUpdate() {
 
 void ButtonModel::OnManagedEnable() {
     Primary::OnManagedEnable();
-    if (PressPort != nullptr) {
-        mSubscribedPress = PressPort;
-        mPressToken = PressPort->HighLabel.Add(
+    if (PressPort != nullptr)
+        mPress = PressPort->HighLabel.Subscribe(
             [this](const Common::PortArgument& argument) { OnHighPressPort(argument); });
-    }
     mTrigger.Create(*this, *this);
 }
 
 void ButtonModel::OnManagedDisable() {
     mTrigger.Destroy(*this);
-    if (mSubscribedPress != nullptr) mSubscribedPress->HighLabel.Remove(mPressToken);
-    mSubscribedPress = nullptr;
+    mPress.Reset();
     Primary::OnManagedDisable();
 }
 

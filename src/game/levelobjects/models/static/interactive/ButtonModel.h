@@ -67,8 +67,7 @@ private:
     float mTimer = 0.0f;
     bool mInteract = true;
     Common::PortArgument mArgs;
-    Common::InPort* mSubscribedPress = nullptr;
-    Nodus::EventToken mPressToken = 0;
+    Nodus::Subscription mPress;
 };
 
 } // namespace Assets::Scripts::LevelObjects::Models::Static::Interactive

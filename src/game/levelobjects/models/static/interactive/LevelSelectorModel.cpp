@@ -36,21 +36,18 @@ void LevelSelectorModel::OnManagedEnable() {
     SelectedLevelId = Game().Progress().GetGuidVariable(Core::CMDefines::LastSelectedLevelId);
     UpdateLevelsAccess();
     Game().Texts().Add(this);
-    if (!mListening) {
+    if (!mProgressChanged) {
         const Host::Ref<LevelSelectorModel> self(this);
-        mProgressToken = Game().Progress().OnProgressChanged().Add(
+        mProgressChanged = Game().Progress().OnProgressChanged().Subscribe(
             [self](Nodus::GuidEx key, Core::ProgressEventType type) {
                 if (LevelSelectorModel* selector = self.get()) selector->ProgressChanged(key, type);
             });
-        mListening = true;
     }
 }
 
 void LevelSelectorModel::OnManagedDisable() {
     Game().Texts().Remove(this);
-    if (mListening) Game().Progress().OnProgressChanged().Remove(mProgressToken);
-    mListening = false;
-    mProgressToken = 0;
+    mProgressChanged.Reset();
     mTrigger.Destroy(*this);
     Primary::OnManagedDisable();
 }

@@ -101,8 +101,7 @@ private:
     std::vector<LevelAccess> mAccessStateOfLevels;
     HeroMisc::InteractionTrigger mTrigger;
     Core::Gameplay::ILevelSelectorPanel* mUIInstance = nullptr;
-    Nodus::EventToken mProgressToken = 0;
-    bool mListening = false;
+    Nodus::Subscription mProgressChanged;
 };
 
 } // namespace Assets::Scripts::LevelObjects::Models::Static::Interactive

@@ -104,7 +104,8 @@ void SpawnerModel::OnManagedEnable() {
     Primary::OnManagedEnable();
     Core::Gameplay::LevelWorld* world = World();
     if (world == nullptr) throw Nodus::NullReferenceException();
-    mDestroyToken = world->OnObjectDestroy.Add([this](Common::IModel* model) { ObjectDestroyed(model); });
+    mObjectDestroy =
+        world->OnObjectDestroy.Subscribe([this](Common::IModel* model) { ObjectDestroyed(model); });
     const Nodus::Orientation2 turn(Orientation().Rotation, Nodus::Flip2::No);
     mTrigger = SceneOf(*this).CreateTrigger(
         LocalBounds(), Position(), turn,
@@ -124,9 +125,7 @@ void SpawnerModel::OnManagedEnable() {
 
 void SpawnerModel::OnManagedDisable() {
     Core::Gameplay::LevelWorld* world = World();
-    if (world != nullptr && mDestroyToken != 0) world->OnObjectDestroy.Remove(mDestroyToken);
-    mDestroyToken = 0;
-    for (auto& [operation, token] : mPending) operation->OnExecute.Remove(token);
+    mObjectDestroy.Reset();
     mPending.clear();
     if (world != nullptr && world->PxScene() != nullptr) world->PxScene()->DestroyBody(mTrigger);
     mTrigger = nullptr;
@@ -151,9 +150,9 @@ void SpawnerModel::Spawn() {
     }
     physical->SetDelayedBodyCreation(true);
     std::shared_ptr<Operation> operation = world->CreateObject(MobTemplate, std::move(data));
-    const std::uint64_t token =
-        operation->OnExecute.Add([this](Operation* made, Common::Model* model) { ObjectCreated(made, model); });
-    mPending.emplace_back(std::move(operation), token);
+    Nodus::Subscription executed = operation->OnExecute.Subscribe(
+        [this](Operation* made, Common::Model* model) { ObjectCreated(made, model); });
+    mPending.emplace_back(std::move(operation), std::move(executed));
 }
 
 void SpawnerModel::ObjectCreated(Operation* operation, Common::Model* model) {

@@ -147,9 +147,9 @@ private:
     bool mIsTapeWork = false;
     Nodus::Containers::ReuseList<CreatedItemInfo> mCreatedItemsInfo;
     std::vector<Nodus::Physics::PxBody*> mBodiesInDropArea;
-    // Creations queued and not yet made, with the token of the spawner's handler on each.
-    std::vector<std::pair<std::shared_ptr<Operation>, std::uint64_t>> mPending;
-    std::uint64_t mDestroyToken = 0;
+    // Creations queued and not yet made, with the spawner's handler on each.
+    std::vector<std::pair<std::shared_ptr<Operation>, Nodus::Subscription>> mPending;
+    Nodus::Subscription mObjectDestroy;
     mutable std::vector<Host::SceneObject*> mTemplates;
 };
 

@@ -155,14 +155,13 @@ void SpeedCorrectionModel::Correct(SimpleTriggerModel*, Nodus::Physics::PxBody* 
 }
 
 void SpeedCorrectionModel::OnManagedEnable() {
-    mEnterToken = OnEnter.Add(
+    mEnter = OnEnter.Subscribe(
         [this](SimpleTriggerModel* sender, Nodus::Physics::PxBody* body) { Correct(sender, body); });
     SimpleTriggerModel::OnManagedEnable();
 }
 
 void SpeedCorrectionModel::OnManagedDisable() {
-    OnEnter.Remove(mEnterToken);
-    mEnterToken = 0;
+    mEnter.Reset();
     SimpleTriggerModel::OnManagedDisable();
 }
 

@@ -107,7 +107,7 @@ public:
 private:
     void Correct(SimpleTriggerModel* sender, Nodus::Physics::PxBody* body);
 
-    Nodus::EventToken mEnterToken = 0;
+    Nodus::Subscription mEnter;
 };
 
 // Reports every labelled body's arrival and departure with its label as the argument; off until On.

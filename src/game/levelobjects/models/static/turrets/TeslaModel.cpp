@@ -66,16 +66,15 @@ void TeslaModel::OnManagedEnable() {
         mBigArea[i] = Nodus::Conversion::ToBounds2f(local[i], position, orientation);
     mSmallArea = mBigArea[0];
     mBeginPoint = position + Nodus::Conversion::ToVector2f(Nodus::Vector2f(0.0f, BeginHeight), orientation);
-    if (World() != nullptr && !mDestroyToken)
-        mDestroyToken =
-            World()->OnObjectDestroy.Add([this](Common::IModel* model) { OnObjectDestroy(model); });
+    if (World() != nullptr && !mObjectDestroy)
+        mObjectDestroy =
+            World()->OnObjectDestroy.Subscribe([this](Common::IModel* model) { OnObjectDestroy(model); });
 }
 
 void TeslaModel::OnManagedDisable() {
     if (World() != nullptr && World()->PxScene() != nullptr) World()->PxScene()->DestroyBody(mTesla);
     mTesla = nullptr;
-    if (World() != nullptr && mDestroyToken) World()->OnObjectDestroy.Remove(*mDestroyToken);
-    mDestroyToken.reset();
+    mObjectDestroy.Reset();
     Choose(nullptr, nullptr);
     Target = nullptr;
     Primary::OnManagedDisable();

@@ -13,7 +13,7 @@
 #include "game/levelobjects/models/static/turrets/TurretMachine.h"
 #include "host/core/Fwd.h"
 #include "nodus/base/Bounds2f.h"
-#include "nodus/base/Event.h"
+#include "nodus/base/Subscription.h"
 #include "nodus/base/Vector2f.h"
 #include "nodus/physics/FilterType.h"
 #include "nodus/physics/PxFwd.h"
@@ -21,7 +21,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -118,7 +117,7 @@ private:
     Common::IElectricalDamageTaker* mElectricalDamageTaker = nullptr;
     const Common::IModel* mTakerModel = nullptr;
     const Common::IModel* mTargetModel = nullptr;
-    std::optional<Nodus::EventToken> mDestroyToken;
+    Nodus::Subscription mObjectDestroy;
     Nodus::Bounds2f mSmallArea;
     std::array<Nodus::Bounds2f, 4> mBigArea;
     Nodus::Vector2f mBeginPoint;
