@@ -1,14 +1,28 @@
 #include "game/devtools/GameRunner.h"
+#include "game/devtools/OptionChecks.h"
+#include "game/devtools/ServicesReport.h"
 #include "game/devtools/SimRunner.h"
 
 #include <CLI/CLI.hpp>
 
+#include <fmt/core.h>
+
+#include <cstdint>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 #include <string>
 #include <system_error>
 
 namespace {
+
+namespace DevTools = Assets::Scripts::DevTools;
+
+// A whole number from min to max, said in numbers as they are written.
+CLI::Validator Count(std::uint64_t min, std::uint64_t max) {
+    return CLI::Validator([min, max](std::string& text) { return DevTools::CountError(text, min, max); },
+                          fmt::format("INT in {} to {}", min, max));
+}
 
 std::filesystem::path ProgramFolder(const char* argv0) {
     std::error_code error;
@@ -33,7 +47,8 @@ int main(int argc, char** argv) {
     std::string data = COGMIRE_DEFAULT_DATA_DIR;
     app.add_option("--data", data, "per-user data folder, where the save files go")
         ->capture_default_str()
-        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast)
+        ->check(CLI::Validator([](std::string& text) { return DevTools::DataFolderError(text); }, "DIR"));
 
     Assets::Scripts::DevTools::GameOptions game;
     CLI::App* runJob = app.add_subcommand(
@@ -72,28 +87,35 @@ int main(int argc, char** argv) {
     std::string script;
     const std::string digestHelp =
         "print the level's state digest after every N steps, as lines 'digest at step <n>: <digest>'";
-    runJob->add_option("--digest-every", game.DigestEvery, digestHelp)->check(CLI::NonNegativeNumber);
+    constexpr std::uint64_t MaxCount = std::numeric_limits<std::int32_t>::max();
+    runJob->add_option("--digest-every", game.DigestEvery, digestHelp)->check(Count(0, MaxCount));
     runJob
         ->add_option("--input", script,
                      "input script: lines of '<seconds> <actions>', actions joined by '+' "
                      "(MoveRight+Jump) or None")
         ->check(CLI::ExistingFile);
-    runJob->add_option("--platform", game.Services.Platform,
-                       "host platform name; Android takes the game-services road (sign-in, achievements, cloud)");
-    runJob->add_option("--player", game.Services.Player, "the player the offline game services sign in");
+    runJob
+        ->add_option("--platform", game.Services.Platform,
+                     "host platform name: Headless (the default), Android or iPhone; Android takes the "
+                     "game-services road (sign-in, achievements, cloud)")
+        ->check(CLI::Validator([](std::string& text) { return DevTools::PlatformError(text); }, "PLATFORM"));
+    runJob->add_option("--player", game.Services.Player,
+                       "the player the offline game services sign in (with --platform Android)");
     runJob
         ->add_option("--remote", game.Services.RemoteValues,
                      "offline remote configuration value KEY=VALUE (Ads_TimeWithoutAds=60, LI_Level01=true)")
-        ->check(CLI::Validator(
-            [](std::string& value) { return Assets::Scripts::DevTools::RemoteValueError(value); }, "KEY=VALUE"));
+        ->check(CLI::Validator([](std::string& value) { return DevTools::RemoteValueError(value); },
+                               "KEY=VALUE"));
     runJob->add_flag("--cloud-save", game.Services.CloudSave,
                      "after play, copy the level records and progress to the cloud saved game");
     runJob->add_flag("--cloud-load", game.Services.CloudLoad,
                      "once the first level is up, copy the level records and progress back from it");
 
-    runJob->add_option("--full-disk-after", game.WriteFaultAfter,
-                       "make every write to the data folder fail once this many bytes of it are written, as "
-                       "on a full disk, to see how the game takes it");
+    runJob
+        ->add_option("--full-disk-after", game.WriteFaultAfter,
+                     "make every write to the data folder fail once this many bytes of it are written, as "
+                     "on a full disk, to see how the game takes it")
+        ->check(Count(0, std::numeric_limits<std::size_t>::max()));
 
     Assets::Scripts::DevTools::SimOptions sim;
     CLI::App* simJob =
@@ -101,17 +123,20 @@ int main(int argc, char** argv) {
     simJob->add_option("--scene", sim.Scene, "content scene holding a SimLevel")->capture_default_str();
     simJob->add_option("--steps", sim.Steps, "fixed steps of 1/64 s to run")
         ->capture_default_str()
-        ->check(CLI::NonNegativeNumber);
+        ->check(Count(0, MaxCount));
     simJob->add_option("--every", sim.Every, "steps between two printed lines")
         ->capture_default_str()
-        ->check(CLI::PositiveNumber);
-    simJob->add_option("--digest-every", sim.DigestEvery, digestHelp)->check(CLI::NonNegativeNumber);
+        ->check(Count(1, MaxCount));
+    simJob->add_option("--digest-every", sim.DigestEvery, digestHelp)->check(Count(0, MaxCount));
     app.require_subcommand(0, 1);
     // The folders may follow the job's name as well.
     runJob->fallthrough();
     simJob->fallthrough();
 
     CLI11_PARSE(app, argc, argv);
+    if (!simJob->parsed())
+        if (const std::string problem = DevTools::ServicesOptionsError(game.Services); !problem.empty())
+            return app.exit(CLI::ValidationError("--player", problem));
     if (content.empty()) {
         std::error_code error;
         const std::filesystem::path current = std::filesystem::current_path(error);

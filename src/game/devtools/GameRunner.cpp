@@ -18,6 +18,7 @@
 #include "game/core/ui/UICommonPart.h"
 #include "game/core/ui/UIController.h"
 #include "game/core/ui/UIErrorPanel.h"
+#include "game/devtools/ContentErrorWatch.h"
 #include "game/devtools/ScriptDevices.h"
 #include "game/devtools/SlidesReport.h"
 #include "game/devtools/RouteReport.h"
@@ -28,6 +29,7 @@
 #include "host/engine/Loop.h"
 #include "host/platform/Application.h"
 #include "host/platform/DataFolder.h"
+#include "host/platform/FileReading.h"
 #include "host/platform/Logger.h"
 #include "host/render/RenderSettings.h"
 #include "host/scenes/SceneManager.h"
@@ -45,9 +47,7 @@
 #include <chrono>
 #include <cmath>
 #include <exception>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -65,6 +65,7 @@ using Core::ApplicationController;
 using Core::Input::InputAction;
 
 constexpr float FrameLength = 1.0f / 60.0f;
+constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
 // Simulated seconds the logo and the first load may take before the runner gives up.
 constexpr float StartLimit = 180.0f;
 
@@ -119,7 +120,7 @@ InputAction ParseActions(std::string_view text, std::size_t line, std::vector<Sc
         const auto found = std::find_if(ActionNames.begin(), ActionNames.end(),
                                         [&](const ActionName& entry) { return entry.Name == name; });
         if (found == ActionNames.end())
-            throw Nodus::FormatException(fmt::format("line {}: unknown action '{}'", line, name));
+            throw Nodus::FormatException(fmt::format("line {}: unknown action {}", line, ScriptQuoted(name)));
         actions |= found->Action;
     }
     return actions;
@@ -200,8 +201,8 @@ std::size_t PrintMessages(std::ostream& out, std::size_t from, std::size_t& prob
     return messages.size();
 }
 
-// The run's saves, file by file: the last save's size, or why it failed. Other files of the data folder are
-// none of the run's doing and are not listed.
+// The run's saves, file by file: the last save's size, or why it failed; and the files set aside. Other files
+// of the data folder are none of the run's doing and are not listed.
 class SaveRecord final : public Core::Storage::IStorageObserver {
 public:
     SaveRecord() { Core::Storage::BaseStorage::SetObserver(this); }
@@ -217,10 +218,26 @@ public:
         const std::lock_guard lock(mMutex);
         mFiles[path.filename().string()] = {0, reason};
     }
+    void OnFileSetAside(const std::filesystem::path& path, const std::filesystem::path& aside,
+                        const std::string& reason) override {
+        const std::lock_guard lock(mMutex);
+        mSetAside.push_back({path.filename().string(), aside.filename().string(), reason});
+    }
 
-    // The saved files to out, the others with their reasons to err; the number of files not saved.
+    // The saved files to out; the others with their reasons, and the files set aside, to err (a damaged key
+    // first: with it every store began anew). The number of files not saved.
     std::size_t Print(std::ostream& out, std::ostream& err, const std::filesystem::path& folder) const {
         const std::lock_guard lock(mMutex);
+        for (const SetAsideFile& file : mSetAside)
+            if (file.Name == Core::Storage::BaseStorage::KeyFileName)
+                err << fmt::format(
+                    "the key file {} in {} was damaged ({}); it is kept as {}, and this run began a "
+                    "new game: the stores of the old key are set aside\n",
+                    file.Name, folder.string(), file.Reason, file.Aside);
+        for (const SetAsideFile& file : mSetAside)
+            if (file.Name != Core::Storage::BaseStorage::KeyFileName)
+                err << fmt::format("set aside: {} as {} in {}: {}\n", file.Name, file.Aside, folder.string(),
+                                   file.Reason);
         std::size_t failed = 0;
         out << "saved files in " << folder.string() << ":\n";
         for (const auto& [name, file] : mFiles) {
@@ -240,16 +257,28 @@ private:
         std::size_t Bytes = 0;
         std::optional<std::string> Failure;
     };
+    struct SetAsideFile {
+        std::string Name;
+        std::string Aside;
+        std::string Reason;
+    };
     mutable std::mutex mMutex;
     std::map<std::string, File> mFiles;
+    std::vector<SetAsideFile> mSetAside;
 };
 
 std::vector<InputScriptEntry> ReadInputScript(const std::filesystem::path& path) {
     if (path.empty()) return {};
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw Nodus::FileNotFoundException("The input script " + path.string() + " cannot be read.");
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return ParseInputScript(text);
+    std::vector<std::uint8_t> bytes;
+    try {
+        // A pipe is read too, for a script handed through process substitution.
+        bytes = Host::ReadBoundedFile(path, MaxInputScriptBytes, Host::PipeReading::Read);
+    } catch (const Host::UnfitFileError& unfit) {
+        throw Nodus::IOException(fmt::format("The input script cannot be read: {}", unfit.what()));
+    } catch (const std::filesystem::filesystem_error&) {
+        throw Nodus::FileNotFoundException("The input script " + path.string() + " cannot be read.");
+    }
+    return ParseInputScript(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 struct Outcome {
@@ -288,18 +317,24 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     std::size_t& printed = outcome.Printed;
     std::size_t problems = 0;
     const std::vector<InputScriptEntry> script = ReadInputScript(options.InputScript);
+    const ContentErrorWatch content(engine);
 
     DeclareDefinitionClasses(engine.classes());
     DeclareGameClasses(engine.classes());
 
     Host::Loop& loop = engine.loop();
+    // A content error ends the run in the frame that met it.
+    const auto runFrame = [&] {
+        loop.RunFrame();
+        content.ThrowIfFound();
+    };
     const auto limitFrames = static_cast<int>(std::ceil(StartLimit / FrameLength));
     // Frames until the condition holds or the limit is reached.
     const auto runUntil = [&](const auto& done) {
         for (int frame = 0; frame < limitFrames && !done(); ++frame) {
             // Worker threads read the save files in real time; no simulated time passes while they do.
             engine.tasks().WaitForWorkerJobs(std::chrono::seconds(30));
-            loop.RunFrame();
+            runFrame();
         }
     };
     RunContext run{engine, options, out, err, [&](const std::function<bool()>& done) { runUntil(done); }};
@@ -426,7 +461,7 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
         lastFrameStart = static_cast<float>(engine.time().unscaledTimeAsDouble() - playStart);
         input.Feed(lastFrameStart);
         engine.tasks().WaitForWorkerJobs(std::chrono::seconds(30));
-        loop.RunFrame();
+        runFrame();
         reports.Frame(run);
         if (routes.Poll())
             if (Core::Gameplay::BaseLevel* next = controller->ActiveLevel())
@@ -527,6 +562,8 @@ std::string PlayTimeProblem(float seconds) {
 }
 
 std::vector<InputScriptEntry> ParseInputScript(std::string_view text) {
+    // Editors on some systems begin a UTF-8 text with its byte-order mark.
+    if (text.starts_with(Utf8ByteOrderMark)) text.remove_prefix(Utf8ByteOrderMark.size());
     std::vector<InputScriptEntry> entries;
     std::size_t lineNumber = 0;
     while (!text.empty()) {
@@ -550,7 +587,7 @@ std::vector<InputScriptEntry> ParseInputScript(std::string_view text) {
         if (error != std::errc() || timeEnd != timeText.data() + timeText.size() || !std::isfinite(time) ||
             time < 0.0f)
             throw Nodus::FormatException(
-                fmt::format("line {}: '{}' is no time in seconds", lineNumber, timeText));
+                fmt::format("line {}: {} is no time in seconds", lineNumber, ScriptQuoted(timeText)));
         if (!entries.empty() && time < entries.back().Time)
             throw Nodus::FormatException(fmt::format("line {}: the time goes back", lineNumber));
         InputScriptEntry& entry = entries.emplace_back();

@@ -72,11 +72,15 @@ struct InputScriptEntry {
     friend bool operator==(const InputScriptEntry&, const InputScriptEntry&) = default;
 };
 
+// The largest input script a run reads: a script is typed, not recorded, and no day of play needs more.
+inline constexpr std::size_t MaxInputScriptBytes = std::size_t{16} << 20;
+
 // One entry per line: the time in seconds, then the actions held from then on, as action names joined by
 // '+' ("MoveRight+Jump"), "None", or the bits as a decimal number, each action pressed on its first keyboard
 // binding; names may also be device presses (ParseScriptPress: "pad:Jump", "touch:MoveLeft", "key:space").
-// Blank lines and '#' comments are skipped.
-// Times must not decrease. A malformed line fails with FormatException naming its number.
+// Blank lines and '#' comments are skipped, and so is a UTF-8 byte-order mark at the start.
+// Times must not decrease. A malformed line fails with FormatException naming its number (and quoting the
+// item, ScriptQuoted).
 std::vector<InputScriptEntry> ParseInputScript(std::string_view text);
 
 // The whole job on a fresh engine: the logo scene starts the application, the first level that progress
@@ -87,8 +91,9 @@ std::vector<InputScriptEntry> ParseInputScript(std::string_view text);
 // time, the input, the hero, the level's state digest (LevelDigest) after the play, the level record before
 // and after, the services' report (ServicesReport) and the store files this run saved. Failures go to err:
 // why nothing was played, every file whose last save failed, with the reason, and every cloud operation asked
-// for that failed. 0 when the level was loaded and played, every save was written and every cloud operation
-// succeeded; 1 otherwise.
+// for that failed; so do the files set aside (a damaged key first). The first content error ends the run at
+// once (ContentErrorWatch). 0 when the level was loaded and played, every save was written and every cloud
+// operation succeeded; 1 otherwise.
 int RunGame(const GameOptions& options, std::ostream& out, std::ostream& err);
 
 } // namespace Assets::Scripts::DevTools

@@ -150,6 +150,20 @@ std::string ScriptPress::Text() const {
     return Name;
 }
 
+std::string ScriptQuoted(std::string_view item) {
+    std::string quoted = "'";
+    for (const char c : item) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f)
+            quoted += fmt::format("\\x{:02x}", byte);
+        else if (c == '\\')
+            quoted += "\\\\";
+        else
+            quoted += c;
+    }
+    return quoted + "'";
+}
+
 std::optional<ScriptPress> ParseScriptPress(std::string_view item, std::size_t line) {
     struct Prefix {
         std::string_view Text;
@@ -166,13 +180,15 @@ std::optional<ScriptPress> ParseScriptPress(std::string_view item, std::size_t l
     if (item.starts_with("focus:")) {
         const std::string_view change = item.substr(6);
         if (change != "lost" && change != "back")
-            throw Nodus::FormatException(fmt::format("line {}: '{}' is no focus change (lost or back)", line, change));
+            throw Nodus::FormatException(
+                fmt::format("line {}: {} is no focus change (lost or back)", line, ScriptQuoted(change)));
         return ScriptPress{ScriptPress::Kind::Focus, std::string(change)};
     }
     if (item.starts_with("click:")) {
         const std::string_view point = item.substr(6);
         if (!ParsePoint(point))
-            throw Nodus::FormatException(fmt::format("line {}: '{}' is no screen point", line, point));
+            throw Nodus::FormatException(
+                fmt::format("line {}: {} is no screen point", line, ScriptQuoted(point)));
         return ScriptPress{ScriptPress::Kind::Click, std::string(point)};
     }
     for (const Prefix& prefix : Prefixes) {
@@ -180,11 +196,14 @@ std::optional<ScriptPress> ParseScriptPress(std::string_view item, std::size_t l
         const std::string_view name = item.substr(prefix.Text.size());
         if (prefix.Kind == ScriptPress::Kind::Key) {
             const std::optional<Host::Key> key = Host::KeyFromName(name);
-            if (!key) throw Nodus::FormatException(fmt::format("line {}: unknown key '{}'", line, name));
+            if (!key)
+                throw Nodus::FormatException(
+                    fmt::format("line {}: unknown key {}", line, ScriptQuoted(name)));
             return ScriptPress{prefix.Kind, std::string(Host::KeyName(*key))};
         }
         const std::optional<std::string_view> action = ActionName(name);
-        if (!action) throw Nodus::FormatException(fmt::format("line {}: unknown action '{}'", line, name));
+        if (!action)
+            throw Nodus::FormatException(fmt::format("line {}: unknown action {}", line, ScriptQuoted(name)));
         return ScriptPress{prefix.Kind, std::string(*action)};
     }
     if (IsBitName(item)) return std::nullopt;

@@ -64,6 +64,10 @@ struct ScriptPress {
 // with FormatException).
 std::optional<ScriptPress> ParseScriptPress(std::string_view item, std::size_t line);
 
+// An item of a script as its messages quote it: whole, in single quotes, with control bytes (NUL among them)
+// as "\xNN" and a backslash doubled, so that a message shows every byte and ends where the item does.
+std::string ScriptQuoted(std::string_view item);
+
 // Plays an input script on the devices: each line's controls are held from then on and the others let go,
 // as state events the input system applies at its next update, so the game hears them through the input
 // description as it hears a player. With a report, prints "input: last source <kind> at <t> s" (t in seconds

@@ -31,8 +31,18 @@ struct ServicesOptions {
     bool CloudLoad = false;
 };
 
-// Why a text is no "KEY=VALUE"; empty when it is one.
+// The platforms a run may name: the engine's own, and the two the game tells apart.
+inline constexpr std::string_view RunPlatforms[] = {"Headless", "Android", "iPhone"};
+
+// Why a text is no "KEY=VALUE" of a remote value the game reads, with a value of its kind; empty when it is
+// one. The game reads Ads_TimeWithoutAds (whole seconds, 0 to a day), LI_<level> (true or false, 1 or 0) and
+// MinVersion_<platform> and NewVersion_<platform> (a version; Android, iOS or Standalone).
 std::string RemoteValueError(std::string_view text);
+// Why a text is none of RunPlatforms; empty when it is one.
+std::string PlatformError(std::string_view text);
+// Why the options do not go together (a player without the platform whose game services sign one in); empty
+// when they do.
+std::string ServicesOptionsError(const ServicesOptions& options);
 
 // Reports the services of a run: their status once start-up is over, the remote spacing of adverts, every
 // analytics event sent ("analytics: <event> <name>=<value> ..."), the cloud load asked for once the first
@@ -46,6 +56,9 @@ public:
     void StartUpOver(RunContext& run) override;
     void LevelUp(RunContext& run, Core::Gameplay::BaseLevel& level, LevelUpKind kind) override;
     void RunEnd(RunContext& run) override;
+    // Each file of the cloud saved game set aside so far, to err: "set aside: <name> as <name> in <folder>:
+    // <why>".
+    void PrintSetAside(std::ostream& err);
     // False once a cloud operation asked for has failed.
     bool Succeeded() const { return !mFailed; }
 
@@ -54,6 +67,7 @@ private:
 
     ServicesOptions mOptions;
     std::size_t mEventsPrinted = 0;
+    std::size_t mSetAsidePrinted = 0;
     bool mFailed = false;
 };
 

@@ -3,6 +3,7 @@
 #include "host/content/Asset.h"
 #include "host/content/ClassTable.h"
 #include "host/content/ContentBuilder.h"
+#include "host/content/IContentObserver.h"
 #include "host/content/PathReferences.h"
 #include "host/content/ResourceRequest.h"
 #include "host/content/TextAsset.h"
@@ -80,7 +81,24 @@ std::filesystem::path Resources::Locate(std::string_view name) const {
     return {};
 }
 
+void Resources::ReportError(const std::string& message) const {
+    if (mObserver != nullptr) mObserver->OnContentError(message);
+}
+
+void ReportContentError(const std::string& message) {
+    if (Engine* engine = Engine::TryCurrent()) engine->resources().ReportError(message);
+}
+
 Object* Resources::LoadAsset(std::string_view name) {
+    try {
+        return LoadAssetFile(name);
+    } catch (const std::exception& e) {
+        ReportError(e.what());
+        throw;
+    }
+}
+
+Object* Resources::LoadAssetFile(std::string_view name) {
     const std::filesystem::path path = Locate(name);
     if (path.empty()) return nullptr;
     const std::string key = std::filesystem::relative(path, mContentFolder).generic_string();

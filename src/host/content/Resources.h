@@ -17,7 +17,8 @@ namespace Host {
 // - assets by name relative to the content folder: a file "<name>.asset" holds a JSON asset
 //   {"type": "<registered asset type>", "fields": {...}}; any other file ("<name>" with its extension, or
 //   "<name>" plus .txt, .json, .bytes or .xml) is a TextAsset.
-// A missing name gives null; malformed content throws runtime_error naming the file.
+// A missing name gives null; malformed content throws runtime_error naming the file, and is told to the
+// content observer.
 class Resources {
 public:
     Resources(Engine& engine, std::filesystem::path contentFolder);
@@ -44,8 +45,14 @@ public:
     // Drops every template, asset and request; pointers to them dangle afterwards.
     void Clear();
 
+    // The one observer of content errors, or none (the default); the caller keeps it alive while attached.
+    void SetObserver(IContentObserver* observer) { mObserver = observer; }
+    // Tells the observer of a content error, when one is attached.
+    void ReportError(const std::string& message) const;
+
 private:
     std::filesystem::path Locate(std::string_view name) const;
+    Object* LoadAssetFile(std::string_view name);
 
     Engine& mEngine;
     std::filesystem::path mContentFolder;
@@ -56,6 +63,10 @@ private:
     std::vector<std::unique_ptr<Object>> mFailed;
     std::vector<std::unique_ptr<ResourceRequest>> mRequests;
     std::size_t mOpenRequests = 0;
+    IContentObserver* mObserver = nullptr;
 };
+
+// The current engine's Resources::ReportError; nothing without an engine.
+void ReportContentError(const std::string& message);
 
 } // namespace Host

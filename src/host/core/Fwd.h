@@ -31,6 +31,7 @@ class Resources;
 class Asset;
 class TextAsset;
 class ResourceRequest;
+class IContentObserver;
 
 class Time;
 class Loop;

@@ -1,5 +1,7 @@
 #include "host/platform/DataFolder.h"
 
+#include "host/platform/Logger.h"
+
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <signal.h>
@@ -9,8 +11,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace Host {
@@ -78,10 +78,39 @@ void SyncFolder(const std::filesystem::path& folder) {
     if (result != 0 && syncError != EINVAL) Fail("Cannot flush the folder", folder, syncError);
 }
 
+// Anything at the path counts, a folder or a file that cannot be examined too: such a path is never
+// overwritten as if it were free.
+bool IsPresent(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found;
+}
+
 void CreateFolder(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) throw std::filesystem::filesystem_error("Cannot create the folder", folder, error);
+}
+
+// Removes the temporary files of the folder whose owner (0: the name is none) is this process or one that has
+// ended.
+template <class OwnerOf>
+std::vector<std::filesystem::path> RemoveTemporaries(DataFolder& data, const std::filesystem::path& folder,
+                                                     const OwnerOf& ownerOf) {
+    std::vector<std::filesystem::path> removed;
+    std::error_code error;
+    std::filesystem::directory_iterator entry(folder, error);
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        const std::filesystem::path found = entry->path();
+        const pid_t owner = ownerOf(found.filename().string());
+        if (owner == 0 || (owner != ::getpid() && !(::kill(owner, 0) != 0 && errno == ESRCH))) continue;
+        std::error_code status;
+        if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(found, status))) continue;
+        // One that cannot go now goes at a later start.
+        try {
+            if (data.Delete(found.string())) removed.push_back(found);
+        } catch (const std::filesystem::filesystem_error&) {}
+    }
+    return removed;
 }
 
 } // namespace
@@ -103,18 +132,21 @@ bool DataFolder::Exists(std::string_view name) const {
     return std::filesystem::is_regular_file(PathOf(name), error);
 }
 
-std::vector<std::uint8_t> DataFolder::ReadAllBytes(std::string_view name) const {
+std::vector<std::uint8_t> DataFolder::ReadAllBytes(std::string_view name, std::size_t limit) const {
     const std::filesystem::path path = PathOf(name);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) Fail("Cannot open the file", path, Exists(name) ? EACCES : ENOENT);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) Fail("Cannot read the file", path, EIO);
-    return bytes;
+    if (writeFault().failReads) Fail("Cannot read the file", path, EIO);
+    return ReadBoundedFile(path, limit);
 }
 
-std::string DataFolder::ReadAllText(std::string_view name) const {
-    const std::vector<std::uint8_t> bytes = ReadAllBytes(name);
+std::string DataFolder::ReadAllText(std::string_view name, std::size_t limit) const {
+    const std::vector<std::uint8_t> bytes = ReadAllBytes(name, limit);
     return std::string(bytes.begin(), bytes.end());
+}
+
+bool DataFolder::CheckReadable(std::string_view name, std::size_t limit) const {
+    const std::filesystem::path path = PathOf(name);
+    if (writeFault().failReads) Fail("Cannot read the file", path, EIO);
+    return CheckBoundedFile(path, limit);
 }
 
 void DataFolder::WriteAllBytes(std::string_view name, std::span<const std::uint8_t> bytes) {
@@ -155,18 +187,17 @@ void DataFolder::WriteAllBytes(std::string_view name, std::span<const std::uint8
 
 std::vector<std::filesystem::path> DataFolder::RemoveStaleTemporaries(std::string_view name) {
     const std::filesystem::path target = PathOf(name);
-    std::vector<std::filesystem::path> removed;
-    std::error_code error;
-    std::filesystem::directory_iterator entry(target.parent_path(), error);
-    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
-        const std::filesystem::path found = entry->path();
-        const pid_t owner = TemporaryOwner(target, found.filename().string());
-        if (owner == 0 || (owner != ::getpid() && !(::kill(owner, 0) != 0 && errno == ESRCH))) continue;
-        std::error_code status;
-        if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(found, status))) continue;
-        if (std::filesystem::remove(found, status)) removed.push_back(found);
-    }
-    return removed;
+    return RemoveTemporaries(*this, target.parent_path(),
+                             [&](std::string_view found) { return TemporaryOwner(target, found); });
+}
+
+std::vector<std::filesystem::path> DataFolder::RemoveStaleTemporariesIn(std::string_view folder) {
+    return RemoveTemporaries(*this, PathOf(folder), [](std::string_view found) -> pid_t {
+        // ".<target>.tmp-<process>-<count>", the target being any name.
+        const std::size_t mark = found.rfind(".tmp-");
+        if (!found.starts_with('.') || mark == std::string_view::npos || mark < 2) return 0;
+        return TemporaryOwner(std::filesystem::path(found.substr(1, mark - 1)), found);
+    });
 }
 
 void DataFolder::WriteAllText(std::string_view name, std::string_view text) {
@@ -183,11 +214,67 @@ std::unique_ptr<FileWriter> DataFolder::OpenWriter(std::string_view name) {
     return std::unique_ptr<FileWriter>(new FileWriter(*this, path, fd));
 }
 
+void DataFolder::Rename(std::string_view from, std::string_view to) {
+    const std::filesystem::path source = PathOf(from);
+    const std::filesystem::path target = PathOf(to);
+    const auto fail = [&](int error) {
+        throw std::filesystem::filesystem_error("Cannot rename the file", source, target,
+                                                std::error_code(error, std::generic_category()));
+    };
+    if (writeFault().failBeforeRename) fail(EIO);
+    if (::rename(source.c_str(), target.c_str()) != 0) fail(errno);
+    SyncFolder(target.parent_path());
+    if (source.parent_path() != target.parent_path()) SyncFolder(source.parent_path());
+}
+
 bool DataFolder::Delete(std::string_view name) {
+    const std::filesystem::path path = PathOf(name);
+    if (writeFault().failDeletes) Fail("Cannot delete the file", path, EIO);
+    if (::unlink(path.c_str()) == 0) return true;
+    if (errno == ENOENT) return false;
+    // Linux says EISDIR for a folder, POSIX allows EPERM.
     std::error_code error;
-    const bool removed = std::filesystem::remove(PathOf(name), error);
-    if (error) throw std::filesystem::filesystem_error("Cannot delete the file", PathOf(name), error);
-    return removed;
+    Fail("Cannot delete the file", path,
+         std::filesystem::is_directory(std::filesystem::symlink_status(path, error)) ? EISDIR : errno);
+}
+
+std::string DataFolder::SetAsideName(std::string_view name, int copy) {
+    std::string aside = std::string(name) + std::string(SetAsideSuffix);
+    if (copy > 0) aside += "." + std::to_string(copy);
+    return aside;
+}
+
+bool DataFolder::SetAside(std::string_view name) {
+    const std::filesystem::path path = PathOf(name);
+    if (!IsPresent(path)) return false;
+    const std::string pathName = path.string();
+    // A folder at a copy's place is none of the game's: nothing is moved or deleted when there is one.
+    for (int copy = 0; copy < SetAsideCopies; ++copy) {
+        const std::filesystem::path place = SetAsideName(pathName, copy);
+        std::error_code error;
+        if (std::filesystem::symlink_status(place, error).type() == std::filesystem::file_type::directory)
+            throw std::filesystem::filesystem_error("A folder is in the place of a set-aside copy", place,
+                                                    std::make_error_code(std::errc::is_a_directory));
+    }
+    const std::string oldest = SetAsideName(pathName, SetAsideCopies - 1);
+    if (IsPresent(oldest)) {
+        Delete(oldest);
+        LogWarning("The oldest copy set aside, " + oldest + ", is deleted to make room.");
+    }
+    for (int copy = SetAsideCopies - 2; copy >= 0; --copy) {
+        const std::string from = SetAsideName(pathName, copy);
+        if (!IsPresent(from)) continue;
+        const std::string to = SetAsideName(pathName, copy + 1);
+        Rename(from, to);
+        Log("The copy set aside as " + from + " is now " + to + ".");
+    }
+    try {
+        Rename(pathName, SetAsideName(pathName));
+    } catch (const std::filesystem::filesystem_error& e) {
+        if (e.code() == std::errc::no_such_file_or_directory && !IsPresent(path)) return false;
+        throw;
+    }
+    return true;
 }
 
 void DataFolder::SetWriteFault(const WriteFault& fault) {

@@ -39,8 +39,10 @@ SceneOperation* SceneManager::LoadSceneAsync(std::string_view name) {
     const std::filesystem::path path = mEngine.resources().ScenePath(name);
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
-        mEngine.log().LogError(
-            fmt::format("Scene '{}' couldn't be loaded: there is no content scene of that name.", name));
+        const std::string message =
+            fmt::format("Scene '{}' couldn't be loaded: there is no content scene of that name.", name);
+        mEngine.log().LogError(message);
+        mEngine.resources().ReportError(message);
         return nullptr;
     }
     std::unique_ptr<ContentBuilder> builder;
@@ -52,7 +54,9 @@ SceneOperation* SceneManager::LoadSceneAsync(std::string_view name) {
             if (key != "objects") throw std::runtime_error(path.string() + ": unknown key \"" + key + "\"");
         builder = std::make_unique<ContentBuilder>(mEngine, path.string(), std::move(document["objects"]));
     } catch (const std::exception& e) {
-        mEngine.log().LogError(fmt::format("Scene '{}' couldn't be loaded: {}", name, e.what()));
+        const std::string message = fmt::format("Scene '{}' couldn't be loaded: {}", name, e.what());
+        mEngine.log().LogError(message);
+        mEngine.resources().ReportError(message);
         return nullptr;
     }
     auto scene = std::make_unique<Scene>(std::string(name), "scenes/" + std::string(name) + ".json");
@@ -189,7 +193,9 @@ void SceneManager::Advance(SceneOperation& operation) {
 
 void SceneManager::FailLoad(SceneOperation& operation, const std::string& message) {
     Scene& scene = operation.scene();
-    mEngine.log().LogError(fmt::format("Scene '{}' failed to load: {}", scene.name(), message));
+    const std::string error = fmt::format("Scene '{}' failed to load: {}", scene.name(), message);
+    mEngine.log().LogError(error);
+    mEngine.resources().ReportError(error);
     operation.mError = message;
     operation.mBuilder.reset();
     scene.mState = Scene::State::Unloaded;

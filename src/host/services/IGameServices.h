@@ -116,6 +116,10 @@ public:
                               std::vector<std::uint8_t> data,
                               std::function<void(SavedGameRequestStatus, const SavedGameMetadata&)> callback) = 0;
 
+    // Deletes the saved game, open or not; the callback tells whether the platform did.
+    virtual void Delete(const SavedGameMetadata& game,
+                        std::function<void(SavedGameRequestStatus)> callback) = 0;
+
     // A score for a leaderboard; the callback tells whether the platform took it.
     virtual void ReportScore(std::int64_t score, std::string_view leaderboardId,
                              std::function<void(bool success)> callback) = 0;

@@ -24,41 +24,6 @@ DataFolder& Data() {
     return Engine::Current().dataFolder();
 }
 
-[[noreturn]] void Fail(const std::filesystem::path& path, std::errc error) {
-    throw std::filesystem::filesystem_error("Cannot read the saved game file", path,
-                                            std::make_error_code(error));
-}
-
-// The bytes of a file of the data folder, none when there is no file. A file that is no regular one or holds
-// more than the limit is refused before it is read, so a pipe or a huge file costs nothing.
-std::optional<std::vector<std::uint8_t>> ReadBounded(std::string_view name, std::size_t limit) {
-    DataFolder& folder = Data();
-    const std::filesystem::path path = folder.PathOf(name);
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(path, error);
-    if (status.type() == std::filesystem::file_type::not_found) return std::nullopt;
-    if (error) throw std::filesystem::filesystem_error("Cannot read the saved game file", path, error);
-    if (status.type() != std::filesystem::file_type::regular) Fail(path, std::errc::invalid_argument);
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error) throw std::filesystem::filesystem_error("Cannot read the saved game file", path, error);
-    if (size > limit) Fail(path, std::errc::file_too_large);
-    std::vector<std::uint8_t> bytes = folder.ReadAllBytes(name);
-    if (bytes.size() > limit) Fail(path, std::errc::file_too_large);
-    return bytes;
-}
-
-// Missing metadata is that of a new game; metadata that cannot be read is taken as such too, since the
-// content beside it is what counts.
-SavedGameMetadata ReadMetadataFile(std::string_view name) {
-    const std::optional<std::vector<std::uint8_t>> bytes = ReadBounded(name, OfflineGameServices::MaxMetadataBytes);
-    if (!bytes) return {};
-    const std::optional<SavedGameMetadata> metadata =
-        OfflineGameServices::ParseMetadata(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
-    if (metadata) return *metadata;
-    LogWarning("The saved game metadata " + std::string(name) + " cannot be read; it is taken as empty.");
-    return {};
-}
-
 void WriteText(std::string_view name, const std::string& text) {
     Data().WriteAllText(name, text);
 }
@@ -96,8 +61,53 @@ std::optional<std::string> Unescaped(std::string_view text) {
 
 } // namespace
 
+std::optional<std::vector<std::uint8_t>> OfflineGameServices::ReadFile(std::string_view name,
+                                                                       std::size_t limit) {
+    try {
+        return Data().ReadAllBytes(name, limit);
+    } catch (const UnfitFileError& unfit) {
+        SetAsideFile(name, unfit.what());
+    } catch (const std::filesystem::filesystem_error& failure) {
+        if (failure.code() != std::errc::no_such_file_or_directory) throw;
+    }
+    return std::nullopt;
+}
+
+// Missing metadata is that of a new game; metadata that cannot be read is taken as such too, since the
+// content beside it is what counts.
+SavedGameMetadata OfflineGameServices::ReadMetadataFile(std::string_view name) {
+    const std::optional<std::vector<std::uint8_t>> bytes = ReadFile(name, MaxMetadataBytes);
+    if (!bytes) return {};
+    const std::optional<SavedGameMetadata> metadata =
+        ParseMetadata(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+    if (metadata) return *metadata;
+    LogWarning("The saved game metadata " + std::string(name) + " cannot be read; it is taken as empty.");
+    return {};
+}
+
+void OfflineGameServices::SetAsideIfUnfit(std::string_view name, std::size_t limit) {
+    try {
+        Data().CheckReadable(name, limit);
+    } catch (const UnfitFileError& unfit) {
+        SetAsideFile(name, unfit.what());
+    }
+}
+
+void OfflineGameServices::SetAsideFile(std::string_view name, const std::string& reason) {
+    DataFolder& folder = Data();
+    if (!folder.SetAside(name)) return;
+    const std::string aside = DataFolder::SetAsideName(name);
+    mSetAsides.push_back({std::string(name), aside, reason});
+    LogWarning("The saved game file " + folder.PathOf(name).string() + " is set aside as " +
+               folder.PathOf(aside).string() + ": " + reason);
+}
+
 void OfflineGameServices::Authenticate(std::function<void(SignInStatus)> callback) {
     mAuthenticated = !mUserName.empty();
+    if (mAuthenticated)
+        for (const std::filesystem::path& file : Data().RemoveStaleTemporariesIn(Folder))
+            Log("The temporary file " + file.string() +
+                " of a saved game write that never ended is removed.");
     if (callback) callback(mAuthenticated ? SignInStatus::Success : SignInStatus::Canceled);
 }
 
@@ -172,7 +182,7 @@ SavedGameMetadata OfflineGameServices::OpenFiles(const std::string& filename, Co
     const std::string conflictMetadataName = conflictName + std::string(MetadataSuffix);
 
     SavedGameMetadata metadata = ReadMetadataFile(metadataName);
-    if (const std::optional<std::vector<std::uint8_t>> theirs = ReadBounded(conflictName, MaxDataBytes)) {
+    if (const std::optional<std::vector<std::uint8_t>> theirs = ReadFile(conflictName, MaxDataBytes)) {
         SavedGameMetadata theirMetadata = ReadMetadataFile(conflictMetadataName);
         theirMetadata.HasCoverImage = false;
         const bool ours = Data().Exists(dataName);
@@ -180,6 +190,7 @@ SavedGameMetadata OfflineGameServices::OpenFiles(const std::string& filename, Co
             !ours || (strategy == ConflictResolutionStrategy::UseLongestPlaytime &&
                       theirMetadata.TotalTimePlayed > metadata.TotalTimePlayed);
         if (takeTheirs) {
+            SetAsideIfUnfit(dataName, MaxDataBytes);
             Data().WriteAllBytes(dataName, *theirs);
             WriteText(metadataName, WriteMetadata(theirMetadata));
             Data().Delete(dataName + std::string(CoverSuffix));
@@ -226,8 +237,13 @@ void OfflineGameServices::ReadBinaryData(
         status = SavedGameRequestStatus::BadInputError;
     } else {
         try {
-            if (std::optional<std::vector<std::uint8_t>> read = ReadBounded(DataFileOf(game.Filename), MaxDataBytes))
+            const std::string dataName = DataFileOf(game.Filename);
+            const std::size_t setAside = mSetAsides.size();
+            if (std::optional<std::vector<std::uint8_t>> read = ReadFile(dataName, MaxDataBytes))
                 bytes = std::move(*read);
+            // The content that was there is gone aside: the game must not take the saved game as new.
+            else if (mSetAsides.size() > setAside)
+                status = SavedGameRequestStatus::InternalError;
         } catch (const std::filesystem::filesystem_error& e) {
             LogWarning(std::string("The saved game cannot be read: ") + e.what());
             status = SavedGameRequestStatus::InternalError;
@@ -255,12 +271,14 @@ void OfflineGameServices::CommitUpdate(const SavedGameMetadata& game, const Save
         if (update.PlayedTime) metadata.TotalTimePlayed = *update.PlayedTime;
         const std::string coverName = DataFileOf(game.Filename) + std::string(CoverSuffix);
         if (update.CoverImage) {
+            SetAsideIfUnfit(coverName, MaxCoverImageBytes);
             metadata.HasCoverImage = !update.CoverImage->empty();
             if (metadata.HasCoverImage)
                 Data().WriteAllBytes(coverName, *update.CoverImage);
             else
                 Data().Delete(coverName);
         }
+        SetAsideIfUnfit(DataFileOf(game.Filename), MaxDataBytes);
         Data().WriteAllBytes(DataFileOf(game.Filename), data);
         WriteText(metadataName, WriteMetadata(metadata));
     } catch (const std::filesystem::filesystem_error& e) {
@@ -281,6 +299,28 @@ void OfflineGameServices::AddConflictingCopy(std::string_view filename, std::spa
     metadata.TotalTimePlayed = playedTime;
     Data().WriteAllBytes(conflictName, data);
     WriteText(conflictName + std::string(MetadataSuffix), WriteMetadata(metadata));
+}
+
+void OfflineGameServices::Delete(const SavedGameMetadata& game,
+                                 std::function<void(SavedGameRequestStatus)> callback) {
+    SavedGameRequestStatus status = SavedGameRequestStatus::Success;
+    if (!mAuthenticated) {
+        status = SavedGameRequestStatus::AuthenticationError;
+    } else if (!IsValidFilename(game.Filename)) {
+        status = SavedGameRequestStatus::BadInputError;
+    } else {
+        mOpenGames.erase(game.Filename);
+        const std::string dataName = DataFileOf(game.Filename);
+        try {
+            for (const std::string& name :
+                 {dataName, dataName + std::string(MetadataSuffix), dataName + std::string(CoverSuffix)})
+                SetAsideFile(name, "the saved game was deleted");
+        } catch (const std::filesystem::filesystem_error& e) {
+            LogWarning(std::string("The saved game cannot be deleted: ") + e.what());
+            status = SavedGameRequestStatus::InternalError;
+        }
+    }
+    if (callback) callback(status);
 }
 
 void OfflineGameServices::ReportScore(std::int64_t score, std::string_view leaderboardId,

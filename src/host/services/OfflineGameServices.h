@@ -19,6 +19,10 @@ namespace Host {
 // games are files of the current engine's data folder under "cloud/": the content under the game's name, its
 // metadata beside it ("<name>.meta", lines of "Key=value"), its cover image as "<name>.cover". Achievement
 // reports, scores and the screens asked for are kept in memory. Callbacks run before the call returns.
+// As the stores of the data folder do: a sign-in removes the temporary files that writes of saved games left
+// behind when their process died; a file of a saved game that is no regular file, or larger than its limit,
+// is set aside as "<file>.bad" (DataFolder::SetAside) when it is met, with a warning naming it, so the next
+// commit writes a good copy; a deleted game's files are set aside too.
 class OfflineGameServices final : public IGameServices {
 public:
     static constexpr std::string_view Folder = "cloud";
@@ -35,6 +39,12 @@ public:
     struct Score {
         std::string LeaderboardId;
         std::int64_t Value = 0;
+    };
+    // A file of a saved game set aside, by its name in the data folder.
+    struct FileSetAside {
+        std::string Name;
+        std::string Aside;
+        std::string Reason;
     };
     struct OpenRequest {
         std::string Filename;
@@ -57,6 +67,8 @@ public:
     void CommitUpdate(const SavedGameMetadata& game, const SavedGameMetadataUpdate& update,
                       std::vector<std::uint8_t> data,
                       std::function<void(SavedGameRequestStatus, const SavedGameMetadata&)> callback) override;
+
+    void Delete(const SavedGameMetadata& game, std::function<void(SavedGameRequestStatus)> callback) override;
 
     void ReportScore(std::int64_t score, std::string_view leaderboardId,
                      std::function<void(bool success)> callback) override;
@@ -84,9 +96,18 @@ public:
     const std::vector<OpenRequest>& Opens() const { return mOpens; }
     // "achievements" or "leaderboards", one per screen shown.
     const std::vector<std::string>& Screens() const { return mScreens; }
+    // Every file set aside, in order.
+    const std::vector<FileSetAside>& SetAsides() const { return mSetAsides; }
 
 private:
     SavedGameMetadata OpenFiles(const std::string& filename, ConflictResolutionStrategy strategy);
+    // The bytes of a file of the data folder, none when there is no file; an unfit one is set aside and
+    // counts as none.
+    std::optional<std::vector<std::uint8_t>> ReadFile(std::string_view name, std::size_t limit);
+    SavedGameMetadata ReadMetadataFile(std::string_view name);
+    // Before a file is written: what would block the write or be lost by it goes aside.
+    void SetAsideIfUnfit(std::string_view name, std::size_t limit);
+    void SetAsideFile(std::string_view name, const std::string& reason);
 
     bool mDebugLogging = false;
     bool mAuthenticated = false;
@@ -96,6 +117,7 @@ private:
     std::vector<Score> mScores;
     std::vector<OpenRequest> mOpens;
     std::vector<std::string> mScreens;
+    std::vector<FileSetAside> mSetAsides;
 };
 
 } // namespace Host

@@ -66,6 +66,12 @@ void ScriptedGameServices::CommitUpdate(const SavedGameMetadata& game, const Sav
     answer(*mCommitStatus, game);
 }
 
+void ScriptedGameServices::Delete(const SavedGameMetadata& game,
+                                  std::function<void(SavedGameRequestStatus)> callback) {
+    ++mRequests.Deletes;
+    mInner.Delete(game, Answer(std::move(callback)));
+}
+
 void ScriptedGameServices::ReportScore(std::int64_t score, std::string_view leaderboardId,
                                        std::function<void(bool success)> callback) {
     ++mRequests.Scores;

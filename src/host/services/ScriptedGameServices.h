@@ -18,6 +18,7 @@ public:
         int Opens = 0;
         int Reads = 0;
         int Commits = 0;
+        int Deletes = 0;
         int Scores = 0;
         int Screens = 0;
     };
@@ -39,6 +40,7 @@ public:
     void CommitUpdate(const SavedGameMetadata& game, const SavedGameMetadataUpdate& update,
                       std::vector<std::uint8_t> data,
                       std::function<void(SavedGameRequestStatus, const SavedGameMetadata&)> callback) override;
+    void Delete(const SavedGameMetadata& game, std::function<void(SavedGameRequestStatus)> callback) override;
     void ReportScore(std::int64_t score, std::string_view leaderboardId,
                      std::function<void(bool success)> callback) override;
     void ShowAchievementsUI(std::function<void(UIStatus)> callback) override;

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <string>
 #include <sys/wait.h>
+#include <system_error>
 
 namespace AppTests {
 
@@ -50,5 +51,47 @@ inline Result RunCommand(const std::string& command) {
 inline Result Cogmire(const std::string& arguments) {
     return RunCommand(Quoted(COGMIRE_APP) + " " + arguments);
 }
+
+inline std::filesystem::path ProjectContent() {
+    return std::filesystem::path(COGMIRE_SOURCE_DIR) / "content";
+}
+
+// The text after the first line of the report that starts so, up to the end of that line; "" when none does.
+inline std::string LineAfter(const std::string& out, const std::string& start) {
+    const std::string text = "\n" + out;
+    const std::size_t at = text.find("\n" + start);
+    if (at == std::string::npos) return "";
+    const std::size_t from = at + 1 + start.size();
+    return text.substr(from, text.find('\n', from) - from);
+}
+
+// A folder of the test's own under the system's temporary folder, gone with the test; the runs' data folder
+// is its "data".
+class RunFolder {
+public:
+    explicit RunFolder(const std::string& kind)
+        : mRoot(std::filesystem::temp_directory_path() /
+                ("cogmire-" + kind + "-" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(mRoot);
+        std::filesystem::create_directories(mRoot);
+    }
+    ~RunFolder() {
+        std::error_code error;
+        std::filesystem::remove_all(mRoot, error);
+    }
+    RunFolder(const RunFolder&) = delete;
+    RunFolder& operator=(const RunFolder&) = delete;
+
+    const std::filesystem::path& root() const { return mRoot; }
+    std::filesystem::path data() const { return mRoot / "data"; }
+
+    // The program on a content folder (the project's by default) and this data folder.
+    Result Run(const std::string& job, const std::filesystem::path& content = ProjectContent()) const {
+        return Cogmire("--content " + Quoted(content) + " --data " + Quoted(data()) + " " + job);
+    }
+
+private:
+    std::filesystem::path mRoot;
+};
 
 } // namespace AppTests

@@ -18,16 +18,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using AppTests::Cogmire;
+using AppTests::LineAfter;
 using AppTests::Quoted;
 using AppTests::Result;
-
-// The text after a line's fixed start, up to the end of that line; "" when no line starts so.
-std::string LineAfter(const std::string& out, const std::string& start) {
-    const std::size_t at = out.find("\n" + start);
-    if (at == std::string::npos) return "";
-    const std::size_t from = at + 1 + start.size();
-    return out.substr(from, out.find('\n', from) - from);
-}
 
 // The seconds a level record holds, from its report line "played <s> s, deaths ...".
 double RecordSeconds(const std::string& record) {
@@ -537,6 +530,36 @@ TEST_F(CogmireRunTest, BadArgumentsFailBeforeAnythingRuns) {
         {"run --remote Ads_TimeWithoutAds", "a remote value is KEY=VALUE"},
         {"run --remote =5", "a remote value is KEY=VALUE"},
         {"run --results later", "'later' is no choice of the results screen; home or repeat"},
+        // Each value the run would take silently, or read into a surprise, is refused with the option, the
+        // value and what the option takes; ranges in the numbers as they are written.
+        {"run --remote Ads_TimeWithoutAds=abc",
+         "--remote: Ads_TimeWithoutAds takes whole seconds from 0 to 86400, not 'abc'\n"},
+        {"run --remote Ads_TimeWithoutAds=86401",
+         "--remote: Ads_TimeWithoutAds takes whole seconds from 0 to 86400, not '86401'\n"},
+        {"run --remote Foo=1",
+         "--remote: the game reads no remote value Foo; it reads Ads_TimeWithoutAds, LI_<level>, "
+         "MinVersion_<platform> and NewVersion_<platform>\n"},
+        {"run --remote LI_Level01=yes", "--remote: LI_Level01 takes true or false (or 1 or 0), not 'yes'\n"},
+        {"run --remote LI_=true", "--remote: LI_ names no level: it is LI_<level>=true\n"},
+        {"run --remote MinVersion_Android=1.x",
+         "--remote: MinVersion_Android takes a version of 2 or 4 numbers up to 999 (1.2 or 1.0.1.2), not "
+         "'1.x'\n"},
+        {"run --remote NewVersion_Linux=1.0",
+         "--remote: NewVersion_Linux names no platform of versions: it is NewVersion_Android, "
+         "NewVersion_iOS or NewVersion_Standalone\n"},
+        {"run --full-disk-after -5",
+         "--full-disk-after: '-5' is no whole number from 0 to 18446744073709551615\n"},
+        {"run --platform Nope", "--platform: 'Nope' is no platform; it takes Headless, Android or iPhone\n"},
+        {"run --player Tester",
+         "--player: 'Tester' needs --platform Android: only its game services sign a player in\n"},
+        {"run --platform iPhone --player Tester",
+         "--player: 'Tester' needs --platform Android: only its game services sign a player in\n"},
+        {"run --data ''", "--data: '' names no folder; it takes the folder the save files go to\n"},
+        {"run --digest-every -1", "--digest-every: '-1' is no whole number from 0 to 2147483647\n"},
+        {"run --digest-every 2147483648",
+         "--digest-every: '2147483648' is no whole number from 0 to 2147483647\n"},
+        {"sim --steps -1", "--steps: '-1' is no whole number from 0 to 2147483647\n"},
+        {"sim --every 0", "--every: '0' is no whole number from 1 to 2147483647\n"},
     };
     for (const auto& [job, message] : cases) {
         const Result run = Run(job);
@@ -544,6 +567,91 @@ TEST_F(CogmireRunTest, BadArgumentsFailBeforeAnythingRuns) {
         EXPECT_NE(run.err.find(message), std::string::npos) << job << "\n" << run.err;
         EXPECT_EQ(run.out.find("start-up from the logo scene"), std::string::npos) << job;
         EXPECT_FALSE(fs::exists(mRoot / "data")) << job;
+    }
+}
+
+// A damaged key opens none of the stores written with it: the run says so on standard error, with every store
+// it set aside and where, and plays on as a new game, as the game is made to; the next start is clean.
+TEST_F(CogmireRunTest, ADamagedKeyIsToldWithEveryStoreItSetAside) {
+    const fs::path data = mRoot / "data";
+    const Result first = Run("run --seconds 1");
+    ASSERT_EQ(first.code, 0) << first.out << first.err;
+    std::ofstream(data / "UserStorageInfo.dat", std::ios::binary | std::ios::trunc) << "xx";
+
+    const Result damaged = Run("run --seconds 1");
+    EXPECT_EQ(damaged.code, 0) << damaged.out << damaged.err;
+    EXPECT_EQ(
+        LineAfter(damaged.err, "the key file "),
+        "UserStorageInfo.dat in " + data.string() +
+            " was damaged (Error in data size.); it is kept as UserStorageInfo.dat.bad, and this run began "
+            "a new game: the stores of the old key are set aside")
+        << damaged.err;
+    EXPECT_EQ(damaged.err.rfind("the key file ", 0), 0u) << "the key comes first\n" << damaged.err;
+    for (const std::string store : {"UserLevelsInfo.dat", "UserProgressInfo.dat", "UserSettingsInfo.dat"}) {
+        EXPECT_NE(LineAfter(damaged.err, "set aside: " + store + " as " + store + ".bad in " + data.string() +
+                                             ": it could not be loaded: ")
+                      .find("The file was written with another key"),
+                  std::string::npos)
+            << store << "\n"
+            << damaged.err;
+        EXPECT_TRUE(fs::exists(data / (store + ".bad"))) << store;
+    }
+    EXPECT_NE(damaged.out.find("\nfirst level after the logo: IntroComics "), std::string::npos)
+        << damaged.out;
+
+    const Result next = Run("run --seconds 1");
+    EXPECT_EQ(next.code, 0) << next.out << next.err;
+    EXPECT_EQ(next.err, "");
+}
+
+// An input script is read only when it is a text a run could play: past 16 MiB, or a device, it is refused
+// unread; a UTF-8 byte-order mark is no part of its first line; a bad item is quoted whole, its control bytes
+// escaped, so the message shows every byte of it.
+TEST_F(CogmireRunTest, InputScriptsAreReadWithinBoundsAndTheirBadItemsQuotedWhole) {
+    const std::string byteOrderMark = "\xEF\xBB\xBF";
+    const Result marked = Run("run --seconds 1 --input " + Quoted(Script(byteOrderMark + "0 MoveRight\n")));
+    EXPECT_EQ(marked.code, 0) << marked.err;
+    EXPECT_NE(LineAfter(marked.out, "played ").find(", 1 input changes, 1 started actions (MoveRight)"),
+              std::string::npos)
+        << marked.out;
+
+    const fs::path huge = mRoot / "huge.txt";
+    std::ofstream(huge).close();
+    fs::resize_file(huge, (std::uintmax_t{16} << 20) + 1);
+    const fs::path full = mRoot / "full.txt";
+    std::ofstream(full) << "#" << std::string((std::size_t{16} << 20) - 1, 'x');
+    const auto script = [this](const std::string& name, const std::string& text) {
+        const fs::path path = mRoot / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    };
+    struct Case {
+        const char* name;
+        fs::path script;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"NUL and a control byte in an action", script("nul.txt", std::string("0 Jump+Mo\0ve\x01\n", 14)),
+         "failed: line 1: unknown action 'Mo\\x00ve\\x01'\n"},
+        {"an escape in a time", script("escape.txt", "0\x1b MoveRight\n"),
+         "failed: line 1: '0\\x1b' is no time in seconds\n"},
+        {"a tab in a focus change", script("tab.txt", "0 focus:lo\tst\n"),
+         "failed: line 1: 'lo\\x09st' is no focus change (lost or back)\n"},
+        {"a backslash for a key", script("backslash.txt", "0 key:a\\b\n"),
+         "failed: line 1: unknown key 'a\\\\b'\n"},
+        {"past 16 MiB", huge,
+         "failed: The input script cannot be read: '" + huge.string() +
+             "' holds more than the 16777216 bytes it "
+             "may hold.\n"},
+        {"a device", "/dev/zero",
+         "failed: The input script cannot be read: '/dev/zero' is a device, not a regular file.\n"},
+        {"16 MiB of comment", full, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result run = Run("run --seconds 0 --input " + Quoted(c.script));
+        EXPECT_EQ(run.code, c.err.empty() ? 0 : 1) << run.out;
+        EXPECT_EQ(run.err, c.err);
     }
 }
 

@@ -38,19 +38,19 @@ TEST_F(PlatformTest, WholeFilesAreWrittenAndReadBack) {
     EXPECT_EQ(engine.application().persistentDataPath(), mDataFolder.string());
     data().WriteAllBytes("progress.dat", Bytes(std::string("\x00\x01\x02", 3)));
     data().WriteAllText("saves/settings.json", "{}");
-    EXPECT_EQ(data().ReadAllBytes("progress.dat"), (std::vector<std::uint8_t>{0, 1, 2}));
-    EXPECT_EQ(data().ReadAllText("saves/settings.json"), "{}");
+    EXPECT_EQ(data().ReadAllBytes("progress.dat", 64), (std::vector<std::uint8_t>{0, 1, 2}));
+    EXPECT_EQ(data().ReadAllText("saves/settings.json", 64), "{}");
     data().WriteAllText("progress.dat", "second");
-    EXPECT_EQ(data().ReadAllText(data().PathOf("progress.dat").string()), "second");
+    EXPECT_EQ(data().ReadAllText(data().PathOf("progress.dat").string(), 64), "second");
     data().WriteAllText("empty.dat", "");
-    EXPECT_TRUE(data().ReadAllBytes("empty.dat").empty());
+    EXPECT_TRUE(data().ReadAllBytes("empty.dat", 64).empty());
     EXPECT_EQ(FilesIn(mDataFolder), (std::vector<std::string>{"empty.dat", "progress.dat", "saves"}));
 
     EXPECT_TRUE(data().Delete("progress.dat"));
     EXPECT_FALSE(data().Delete("progress.dat"));
     EXPECT_FALSE(data().Exists("progress.dat"));
     try {
-        data().ReadAllBytes("progress.dat");
+        data().ReadAllBytes("progress.dat", 64);
         ADD_FAILURE() << "read a deleted file";
     } catch (const std::filesystem::filesystem_error& e) {
         EXPECT_EQ(e.code(), std::errc::no_such_file_or_directory);
@@ -63,12 +63,12 @@ TEST_F(PlatformTest, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
     for (std::size_t failAfter : {5u, 0u, 11u}) {
         data().SetWriteFault({.failAfterBytes = failAfter});
         EXPECT_THROW(data().WriteAllText("progress.dat", "new contents"), std::filesystem::filesystem_error);
-        EXPECT_EQ(data().ReadAllText("progress.dat"), "old contents");
+        EXPECT_EQ(data().ReadAllText("progress.dat", 64), "old contents");
         EXPECT_EQ(FilesIn(mDataFolder), (std::vector<std::string>{"progress.dat"}));
     }
     data().SetWriteFault({});
     data().WriteAllText("progress.dat", "new contents");
-    EXPECT_EQ(data().ReadAllText("progress.dat"), "new contents");
+    EXPECT_EQ(data().ReadAllText("progress.dat", 64), "new contents");
 }
 
 TEST_F(PlatformTest, WritesOfDifferentFilesMayRunOnSeveralThreads) {
@@ -81,7 +81,7 @@ TEST_F(PlatformTest, WritesOfDifferentFilesMayRunOnSeveralThreads) {
         });
     for (auto& w : writers) w.join();
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(data().ReadAllText("store" + std::to_string(i)), std::to_string(i) + "-19");
+        EXPECT_EQ(data().ReadAllText("store" + std::to_string(i), 64), std::to_string(i) + "-19");
     EXPECT_EQ(FilesIn(mDataFolder).size(), 4u);
 }
 

@@ -303,6 +303,58 @@ TEST_F(OfflineGameServicesTest, AScriptedStatusNeverReachesTheWrappedServices) {
     EXPECT_EQ(fake.Counts().Commits, 1);
 }
 
+// A deleted game's files go aside whole, and its next open is a new game; only a signed-in player deletes,
+// and only a game of a valid name.
+TEST_F(OfflineGameServicesTest, ADeletedGameIsKeptAsideAndOpensAnew) {
+    const auto remove = [](Host::IGameServices& platform, const std::string& name) {
+        SavedGameMetadata game;
+        game.Filename = name;
+        std::optional<SavedGameRequestStatus> answer;
+        platform.Delete(game, [&](SavedGameRequestStatus status) { answer = status; });
+        return answer;
+    };
+    SignIn("");
+    EXPECT_EQ(remove(services, "Slot.dat"), SavedGameRequestStatus::AuthenticationError);
+    SignIn();
+    EXPECT_EQ(remove(services, "../UserLevelsInfo.dat"), SavedGameRequestStatus::BadInputError);
+    Host::SavedGameMetadataUpdate update;
+    update.CoverImage = Bytes{0x89};
+    Save("Slot.dat", {1, 2}, update);
+
+    Host::ScriptedGameServices fake(services);
+    EXPECT_EQ(remove(fake, "Slot.dat"), SavedGameRequestStatus::Success);
+    EXPECT_EQ(fake.Counts().Deletes, 1);
+    EXPECT_EQ(FileText("Slot.dat.bad"), std::string("\x01\x02"));
+    EXPECT_EQ(FileText("Slot.dat.cover.bad"), "\x89");
+    EXPECT_NE(FileText("Slot.dat.meta.bad"), "");
+    ASSERT_EQ(services.SetAsides().size(), 3u);
+    EXPECT_EQ(services.SetAsides()[0].Name, "cloud/Slot.dat");
+    EXPECT_EQ(services.SetAsides()[0].Aside, "cloud/Slot.dat.bad");
+    EXPECT_TRUE(Load("Slot.dat").empty());
+    EXPECT_EQ(remove(services, "Slot.dat"), SavedGameRequestStatus::Success) << "nothing left to delete";
+    EXPECT_EQ(services.SetAsides().size(), 3u);
+}
+
+// Temporary files that writes of saved games left when their process died go at the next sign-in; those of
+// a process that runs stay.
+TEST_F(OfflineGameServicesTest, ASignInRemovesTheTemporariesOfWritersThatDied) {
+    std::ifstream limit("/proc/sys/kernel/pid_max");
+    long pidMax = 0;
+    ASSERT_TRUE(limit >> pidMax);
+    fs::create_directories(mDataFolder / "cloud");
+    const std::string stale = ".Cogmire.dat.tmp-" + std::to_string(pidMax + 1) + "-0";
+    const std::string running = ".Cogmire.dat.meta.tmp-1-0";
+    for (const std::string& name : {stale, running}) std::ofstream(mDataFolder / "cloud" / name) << "half";
+
+    SignIn("");
+    EXPECT_TRUE(fs::exists(mDataFolder / "cloud" / stale)) << "nobody signed in";
+    SignIn();
+    EXPECT_FALSE(fs::exists(mDataFolder / "cloud" / stale));
+    EXPECT_TRUE(fs::exists(mDataFolder / "cloud" / running));
+    ASSERT_EQ(Logs(Host::LogKind::Log).size(), 1u);
+    EXPECT_NE(Logs(Host::LogKind::Log)[0].message.find(stale), std::string::npos);
+}
+
 TEST_F(OfflineGameServicesTest, StorePagesKeepTheAddressesAskedFor) {
     Host::OnlineServices::StorePages().OpenStorePage("market://details?id=a");
     Host::OnlineServices::StorePages().OpenStorePage("https://store/b");

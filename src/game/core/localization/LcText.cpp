@@ -1,5 +1,6 @@
 #include "game/core/localization/LcText.h"
 
+#include "host/content/Resources.h"
 #include "host/platform/Logger.h"
 #include "nodus/base/Exceptions.h"
 #include "nodus/conversion/Utf16.h"
@@ -15,7 +16,7 @@ constexpr std::size_t IntSize = 4;
 
 } // namespace
 
-LcText::LcText(std::span<const std::uint8_t> block, std::string name)
+LcText::LcText(std::span<const std::uint8_t> block, std::string name) try
     : mBuffer(block.begin(), block.end()), mName(std::move(name)) {
     const std::size_t size = mBuffer.size();
     if (size < IntSize)
@@ -52,6 +53,9 @@ LcText::LcText(std::span<const std::uint8_t> block, std::string name)
         mIds.push_back(id);
     }
     mStrings.emplace(Nodus::GuidEx::Empty, std::string());
+} catch (const std::exception& e) {
+    // A pack that cannot be read is the content's fault, whoever loads it; the failure goes on to the loader.
+    Host::ReportContentError(e.what());
 }
 
 std::int32_t LcText::ReadInt32(std::size_t position) const {

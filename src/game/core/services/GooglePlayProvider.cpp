@@ -69,6 +69,7 @@ struct WaitState {
     bool waiting = true;
     std::exception_ptr exception;
     std::vector<std::uint8_t> bytes;
+    Host::SavedGameMetadata game;
 };
 
 void Fail(WaitState& state, const std::string& message) {
@@ -164,6 +165,7 @@ Host::Task<Nodus::Variant::Var> GooglePlayProvider::Load() {
                 state->waiting = false;
                 return;
             }
+            state->game = game;
             Platform().ReadBinaryData(
                 game, [state](Host::SavedGameRequestStatus read, std::vector<std::uint8_t> bytes) {
                     if (read != Host::SavedGameRequestStatus::Success)
@@ -175,7 +177,19 @@ Host::Task<Nodus::Variant::Var> GooglePlayProvider::Load() {
         });
     Host::Task<void> wait = WaitFor(state);
     co_await wait;
-    co_return ReadContent(state->bytes);
+    if (state->bytes.empty()) co_return ReadContent(state->bytes);
+    try {
+        co_return ReadContent(state->bytes);
+    } catch (...) {
+        // Bytes that are no content stay so: the copy goes, and the next save writes a good one.
+        Platform().Delete(state->game, [](Host::SavedGameRequestStatus status) {
+            if (status != Host::SavedGameRequestStatus::Success)
+                Host::LogError(fmt::format("The damaged saved game {} could not be deleted: {}.", FileName,
+                                           Host::SavedGameRequestStatusName(status)));
+        });
+        std::throw_with_nested(Nodus::Exception(fmt::format(
+            "The saved game {} is damaged and is deleted, so that the next save writes it anew.", FileName)));
+    }
 }
 
 Host::Task<void> GooglePlayProvider::ShowAchievements() {

@@ -9,7 +9,6 @@
 #include "host/tasks/WorkerJob.h"
 #include "nodus/base/Exceptions.h"
 #include "nodus/base/GuidEx.h"
-#include "nodus/conversion/ConversionBytes.h"
 #include "nodus/conversion/ConversionNumbers.h"
 #include "nodus/timers/SmallTimer.h"
 
@@ -34,17 +33,14 @@ bool IsPresent(const std::filesystem::path& path) {
 // Only a regular file is read, and only when it is no larger than `limit`: a pipe or a device at the path
 // would block the reader or never end, and a file larger than anything the reader accepts is refused before
 // it is read into memory.
-std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path, std::uintmax_t limit,
-                                        std::string_view tooLarge) {
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(path, error);
-    if (!error && status.type() != std::filesystem::file_type::regular)
-        throw Nodus::IOException("'" + path.string() + "' is not a regular file.");
-    if (!error) {
-        const std::uintmax_t size = std::filesystem::file_size(path, error);
-        if (!error && size > limit) throw Nodus::Exception(std::string(tooLarge));
+std::vector<std::uint8_t> ReadWholeFile(const Host::DataFolder& folder, const std::filesystem::path& path,
+                                        std::size_t limit, std::string_view tooLarge) {
+    try {
+        return folder.ReadAllBytes(path.string(), limit);
+    } catch (const Host::UnfitFileError& unfit) {
+        if (unfit.code() == std::errc::file_too_large) throw Nodus::Exception(std::string(tooLarge));
+        throw Nodus::IOException(unfit.what());
     }
-    return Nodus::Conversion::FileToByteArray(path);
 }
 
 // The data folder writes the file whole; its failure becomes the cause of the container's own.
@@ -126,13 +122,13 @@ BaseStorage::KeyState BaseStorage::LoadKey(Host::DataFolder& folder, ObserverSlo
     if (IsPresent(keyPath)) {
         std::exception_ptr failure;
         try {
-            return {PasswordReading(keyPath), true};
+            return {PasswordReading(folder, keyPath), true};
         } catch (...) {
             failure = std::current_exception();
         }
         const std::string reason = DescribeFailure(failure);
         try {
-            SetAside(keyPath);
+            SetAside(folder, observer, keyPath, reason);
             Host::LogError("The key file " + keyPath.string() + " could not be read (" + reason +
                            "); it is kept as " + SetAsidePath(keyPath).string() + " and a new key is made.");
         } catch (...) {
@@ -144,8 +140,10 @@ BaseStorage::KeyState BaseStorage::LoadKey(Host::DataFolder& folder, ObserverSlo
     return PasswordCreation(folder, observer, keyPath);
 }
 
-StoreFile::Key BaseStorage::PasswordReading(const std::filesystem::path& keyPath) {
-    return StoreFile::UnpackKey(ReadWholeFile(keyPath, StoreFile::KeyFileSize, "Error in data size."));
+StoreFile::Key BaseStorage::PasswordReading(const Host::DataFolder& folder,
+                                            const std::filesystem::path& keyPath) {
+    return StoreFile::UnpackKey(ReadWholeFile(
+        folder, keyPath, static_cast<std::size_t>(StoreFile::KeyFileSize), "Error in data size."));
 }
 
 BaseStorage::KeyState BaseStorage::PasswordCreation(Host::DataFolder& folder, ObserverSlot& observer,
@@ -171,9 +169,9 @@ void BaseStorage::StoreKey(Host::DataFolder& folder, ObserverSlot& observer, con
     if (IsPresent(keyPath)) {
         // A write that reached the disk and still reported a failure left this very key there.
         try {
-            if (PasswordReading(keyPath) == key) return;
+            if (PasswordReading(folder, keyPath) == key) return;
         } catch (const std::exception&) {}
-        SetAside(keyPath);
+        SetAside(folder, observer, keyPath, "it holds another key");
     }
     const std::vector<std::uint8_t> bytes = StoreFile::PackKey(key);
     WriteWholeFile(folder, keyPath, bytes);
@@ -202,25 +200,25 @@ void BaseStorage::RequireStoredKey() {
 
 Var BaseStorage::Load(const std::filesystem::path& path) const {
     RequireKey();
-    return LoadWithKey(path, mPass, mKeyMadeAnew);
+    return LoadWithKey(mDataFolder, path, mPass, mKeyMadeAnew);
 }
 
 Host::Task<Var> BaseStorage::LoadAsync(std::filesystem::path path) const {
     RequireKey();
     auto load = [folder = &mDataFolder, path = std::move(path), key = mPass, madeAnew = mKeyMadeAnew] {
         RemoveStaleTemporaries(*folder, path);
-        return LoadWithKey(path, key, madeAnew);
+        return LoadWithKey(*folder, path, key, madeAnew);
     };
     WorkerJob<decltype(load)> job(std::move(load));
     co_return co_await job;
 }
 
-Var BaseStorage::LoadWithKey(const std::filesystem::path& path, std::span<const std::uint8_t> key,
-                             bool keyMadeAnew) {
+Var BaseStorage::LoadWithKey(const Host::DataFolder& folder, const std::filesystem::path& path,
+                             std::span<const std::uint8_t> key, bool keyMadeAnew) {
     if (!IsPresent(path)) return nullptr;
     try {
-        std::vector<std::uint8_t> bytes =
-            ReadWholeFile(path, StoreFile::MaxFileSize, StoreFile::DigestFailure);
+        std::vector<std::uint8_t> bytes = ReadWholeFile(
+            folder, path, static_cast<std::size_t>(StoreFile::MaxFileSize), StoreFile::DigestFailure);
         try {
             return Unpacking(std::move(bytes), key);
         } catch (const Nodus::Exception& failure) {
@@ -255,46 +253,19 @@ Var BaseStorage::Unpacking(std::vector<std::uint8_t> bytes, std::span<const std:
 }
 
 std::filesystem::path BaseStorage::SetAsidePath(const std::filesystem::path& path, int copy) {
-    std::filesystem::path aside = path;
-    aside += SetAsideSuffix;
-    if (copy > 0) aside += "." + std::to_string(copy);
-    return aside;
+    return Host::DataFolder::SetAsideName(path.string(), copy);
 }
 
-bool BaseStorage::SetAside(const std::filesystem::path& path) {
-    if (!IsPresent(path)) return false;
-    // A folder at a copy's place is none of the game's: nothing is moved or deleted past it.
-    const auto requireMovable = [](const std::filesystem::path& copy) {
-        std::error_code error;
-        if (std::filesystem::symlink_status(copy, error).type() == std::filesystem::file_type::directory)
-            throw std::filesystem::filesystem_error("A folder is in the place of a set-aside copy", copy,
-                                                    std::make_error_code(std::errc::is_a_directory));
-    };
-    const std::filesystem::path oldest = SetAsidePath(path, SetAsideCopies - 1);
-    if (IsPresent(oldest)) {
-        requireMovable(oldest);
-        std::error_code error;
-        std::filesystem::remove(oldest, error);
-        if (error)
-            throw std::filesystem::filesystem_error("Cannot delete the oldest set-aside copy", oldest, error);
-        Host::LogWarning("The oldest copy set aside, " + oldest.string() + ", is deleted to make room.");
-    }
-    for (int copy = SetAsideCopies - 2; copy >= 0; --copy) {
-        const std::filesystem::path from = SetAsidePath(path, copy);
-        if (!IsPresent(from)) continue;
-        requireMovable(from);
-        const std::filesystem::path to = SetAsidePath(path, copy + 1);
-        std::error_code error;
-        std::filesystem::rename(from, to, error);
-        if (error) throw std::filesystem::filesystem_error("Cannot move a set-aside copy", from, to, error);
-        Host::Log("The copy set aside as " + from.string() + " is now " + to.string() + ".");
-    }
-    const std::filesystem::path aside = SetAsidePath(path);
-    std::error_code error;
-    std::filesystem::rename(path, aside, error);
-    if (!error) return true;
-    if (error == std::errc::no_such_file_or_directory && !IsPresent(path)) return false;
-    throw std::filesystem::filesystem_error("Cannot set the file aside", path, aside, error);
+bool BaseStorage::SetAside(Host::DataFolder& folder, const std::filesystem::path& path,
+                           const std::string& reason) {
+    return SetAside(folder, Observer(), path, reason);
+}
+
+bool BaseStorage::SetAside(Host::DataFolder& folder, ObserverSlot& slot, const std::filesystem::path& path,
+                           const std::string& reason) {
+    if (!folder.SetAside(path.string())) return false;
+    if (IStorageObserver* observer = slot.load()) observer->OnFileSetAside(path, SetAsidePath(path), reason);
+    return true;
 }
 
 std::size_t BaseStorage::RemoveStaleTemporaries(Host::DataFolder& folder, const std::filesystem::path& path) {

@@ -3,6 +3,7 @@
 #include "game/core/storage/StorageFwd.h"
 #include "game/core/storage/StoreFile.h"
 #include "host/core/Fwd.h"
+#include "host/platform/DataFolder.h"
 #include "host/tasks/Task.h"
 #include "nodus/memory/MemoryPacking.h"
 #include "nodus/memory/StoragePool.h"
@@ -33,8 +34,8 @@ namespace Assets::Scripts::Core::Storage {
 class BaseStorage {
 public:
     static constexpr std::string_view KeyFileName = "UserStorageInfo.dat";
-    static constexpr std::string_view SetAsideSuffix = ".bad";
-    static constexpr int SetAsideCopies = 5;
+    static constexpr std::string_view SetAsideSuffix = Host::DataFolder::SetAsideSuffix;
+    static constexpr int SetAsideCopies = Host::DataFolder::SetAsideCopies;
 
     // Takes the host's data folder; reads nothing.
     BaseStorage();
@@ -43,6 +44,7 @@ public:
 
     // The data folder followed by the directory separator.
     const std::string& ConfigurationsDirectory() const { return mConfigurationsDirectory; }
+    Host::DataFolder& DataFolder() const { return mDataFolder; }
     std::filesystem::path PathOf(std::string_view fileName) const;
 
     // Starts the key task on a worker thread, waits for it and logs the time taken. The key task exists once
@@ -62,10 +64,9 @@ public:
     // Replaces the whole file, atomically; failures go to the caller.
     void Save(const std::filesystem::path& path, const Nodus::Variant::Var& tree);
 
-    // Renames the file to its name followed by ".bad", after moving each older copy one place down and
-    // deleting the oldest; each move is logged. False when there is no file. Fails, leaving the file where it
-    // is, when a folder takes the place of a copy.
-    static bool SetAside(const std::filesystem::path& path);
+    // The data folder's SetAside, told to the observer with the reason. False when there is no file.
+    static bool SetAside(Host::DataFolder& folder, const std::filesystem::path& path,
+                         const std::string& reason);
     // The place of a set-aside copy: 0 the newest (".bad"), then ".bad.1" to ".bad.4".
     static std::filesystem::path SetAsidePath(const std::filesystem::path& path, int copy = 0);
     // Removes, and logs, the temporary files of saves of the path that never ended (DataFolder's
@@ -94,19 +95,22 @@ private:
 
     Host::Task<void> LoadFromFile();
     static KeyState LoadKey(Host::DataFolder& folder, ObserverSlot& observer, const std::filesystem::path& keyPath);
-    static StoreFile::Key PasswordReading(const std::filesystem::path& keyPath);
+    static StoreFile::Key PasswordReading(const Host::DataFolder& folder,
+                                          const std::filesystem::path& keyPath);
     static KeyState PasswordCreation(Host::DataFolder& folder, ObserverSlot& observer,
                                      const std::filesystem::path& keyPath);
     // Writes the key file, first setting aside a file there that does not hold this key.
     static void StoreKey(Host::DataFolder& folder, ObserverSlot& observer, const std::filesystem::path& keyPath,
                          const StoreFile::Key& key);
+    static bool SetAside(Host::DataFolder& folder, ObserverSlot& slot, const std::filesystem::path& path,
+                         const std::string& reason);
     static void ReportSaved(ObserverSlot& slot, const std::filesystem::path& path, std::size_t bytes);
     static void ReportNotSaved(ObserverSlot& slot, const std::filesystem::path& path, const std::string& reason);
     void RequireStoredKey();
     void RequireKey() const;
     std::vector<std::uint8_t> Packing(const Nodus::Variant::Var& tree);
     static Nodus::Variant::Var Unpacking(std::vector<std::uint8_t> bytes, std::span<const std::uint8_t> key);
-    static Nodus::Variant::Var LoadWithKey(const std::filesystem::path& path,
+    static Nodus::Variant::Var LoadWithKey(const Host::DataFolder& folder, const std::filesystem::path& path,
                                            std::span<const std::uint8_t> key, bool keyMadeAnew);
 
     Host::DataFolder& mDataFolder;

@@ -48,6 +48,7 @@ Host::Task<void> UserStorageBase::LoadFromFile() {
     } catch (...) {
         BaseStorage::LogFailure(std::current_exception());
         mFileFailed = true;
+        mFailure = BaseStorage::DescribeFailure(std::current_exception());
     }
 }
 
@@ -73,7 +74,7 @@ void UserStorageBase::SetAsideUnreplacedFile() {
 
 bool UserStorageBase::SetAsideFailedFile(std::string_view when, std::string& reason) {
     try {
-        if (BaseStorage::SetAside(mPath))
+        if (BaseStorage::SetAside(mStorage.DataFolder(), mPath, "it could not be loaded: " + mFailure))
             Host::LogWarning("The file " + mPath.string() + " could not be loaded; it is kept as " +
                              BaseStorage::SetAsidePath(mPath).string() + " " + std::string(when) + ".");
         mFileFailed = false;

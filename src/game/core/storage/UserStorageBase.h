@@ -58,6 +58,8 @@ private:
     std::string mClassName;
     std::filesystem::path mPath;
     bool mFileFailed = false;
+    // Why the file could not be loaded, while mFileFailed.
+    std::string mFailure;
 };
 
 } // namespace Assets::Scripts::Core::Storage

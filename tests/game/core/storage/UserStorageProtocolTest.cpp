@@ -224,6 +224,50 @@ TEST_F(UserStorageProtocolTest, FailedFileThatCannotBeSetAsideIsNeverReplaced) {
     EXPECT_EQ(run->storage.Load(File("UserLevelsInfo.dat")).Count(), 0);
 }
 
+// Setting a damaged file aside renames and deletes through the data folder: its fault hook stops it as a
+// failing disk would, the file stays where it is, and once the disk works the file goes aside.
+TEST_F(UserStorageProtocolTest, ASetAsideMeetsTheFaultsOfTheDataFolder) {
+    struct Case {
+        const char* name;
+        Host::WriteFault fault;
+        // Copies already set aside before.
+        int copies;
+    };
+    Host::WriteFault failingRename;
+    failingRename.failBeforeRename = true;
+    Host::WriteFault failingDelete;
+    failingDelete.failDeletes = true;
+    const Case cases[] = {
+        {"a rename that fails", failingRename, 0},
+        {"a rename that fails, with older copies", failingRename, 2},
+        {"the oldest copy that cannot go", failingDelete, 5},
+    };
+    WriteFile("UserStorageInfo.dat", KeyFile());
+    const Bytes damaged(30, 0x33);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearLogs();
+        const auto copyName = [](int copy) {
+            return Host::DataFolder::SetAsideName("UserAnalyticsInfo.dat", copy);
+        };
+        for (int copy = 0; copy < 5; ++copy) std::filesystem::remove(File(copyName(copy)));
+        for (int copy = 0; copy < c.copies; ++copy) WriteFile(copyName(copy), Bytes{0x01});
+        WriteFile("UserAnalyticsInfo.dat", damaged);
+        auto run = StartStores();
+
+        engine.dataFolder().SetWriteFault(c.fault);
+        run->analytics.SetAsideUnreplacedFile();
+        engine.dataFolder().SetWriteFault({});
+        EXPECT_EQ(ReadFile("UserAnalyticsInfo.dat"), damaged);
+        EXPECT_TRUE(Logged(Host::LogKind::Error, "could not be loaded nor set aside"));
+        for (int copy = 0; copy < c.copies; ++copy) EXPECT_EQ(ReadFile(copyName(copy)), Bytes{0x01}) << copy;
+
+        run->analytics.SetAsideUnreplacedFile();
+        EXPECT_FALSE(Exists("UserAnalyticsInfo.dat"));
+        EXPECT_EQ(ReadFile("UserAnalyticsInfo.dat.bad"), damaged);
+    }
+}
+
 TEST_F(UserStorageProtocolTest, FailedSaveIsLoggedAndKeepsTheChangeInMemory) {
     auto run = StartStores();
     run->progress.SetVariable(kKeyA, Param(std::int32_t{1}), SaveType::Storage);
