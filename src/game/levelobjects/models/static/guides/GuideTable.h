@@ -2,6 +2,7 @@
 
 #include "game/common/classes/ClassTable.h"
 #include "game/levelobjects/models/common/PositionedModel.h"
+#include "game/levelobjects/models/common/ports/OutPort.h"
 #include "game/levelobjects/models/static/guides/Guides.h"
 #include "host/content/ClassTableFields.h"
 
