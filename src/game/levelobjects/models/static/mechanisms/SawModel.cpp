@@ -6,6 +6,7 @@
 #include "game/core/gameplay/LevelWorld.h"
 #include "game/levelobjects/models/common/ports/InPort.h"
 #include "game/levelobjects/models/mobs/ObjectMachine.h"
+#include "game/levelobjects/models/common/KillerMarks.h"
 #include "host/content/ClassTableFields.h"
 #include "host/content/TextAsset.h"
 #include "nodus/base/ConversionOrientation.h"
@@ -138,6 +139,7 @@ void SawModel::Death() {
 
 void SawModel::Declare(ClassTable& table) {
     table.Class<SawModel, Common::PositionedModel>("SawModel")
+        .Mark(Common::KillerMarks::Chopper)
         .Field("StateMachine", &SawModel::StateMachine)
         .Field("mDirection", &SawModel::mDirection)
         .Field("mLabel", &SawModel::mLabel)

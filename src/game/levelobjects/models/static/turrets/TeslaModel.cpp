@@ -7,6 +7,7 @@
 #include "game/levelobjects/models/common/ports/OutPort.h"
 #include "game/levelobjects/models/heromisc/IHero.h"
 #include "game/levelobjects/models/mobs/IMetal.h"
+#include "game/levelobjects/models/common/KillerMarks.h"
 #include "host/content/ClassTableFields.h"
 #include "host/content/TextAsset.h"
 #include "host/core/SceneComponent.h"
@@ -183,6 +184,7 @@ void TeslaModel::DeathOnEnter() {
 
 void TeslaModel::Declare(ClassTable& table) {
     table.Class<TeslaModel, Common::PositionedModel>("TeslaModel")
+        .Mark(Common::KillerMarks::Tesla)
         .Field("StateMachine", &TeslaModel::StateMachine)
         .Field("mReloadTime", &TeslaModel::mReloadTime)
         .Field("mShotDamage", &TeslaModel::mShotDamage)
