@@ -25,29 +25,6 @@ namespace Assets::Scripts::LevelObjects::Models::Static {
 using Nodus::Bounds2f;
 using Nodus::Physics::PxLayer;
 
-namespace {
-
-// The coils' shared scratch lists; reserved once, so a warm strike allocates nothing.
-std::vector<HeroMisc::IHero*>& HeroList() {
-    static std::vector<HeroMisc::IHero*> list = [] {
-        std::vector<HeroMisc::IHero*> reserved;
-        reserved.reserve(4);
-        return reserved;
-    }();
-    return list;
-}
-
-std::vector<Mobs::IMetal*>& MetalList() {
-    static std::vector<Mobs::IMetal*> list = [] {
-        std::vector<Mobs::IMetal*> reserved;
-        reserved.reserve(64);
-        return reserved;
-    }();
-    return list;
-}
-
-} // namespace
-
 TeslaModel::TeslaModel() : mRandom(Nodus::Random::GetRandom()) {}
 
 void TeslaModel::OnManagedEnable() {
@@ -125,12 +102,11 @@ void TeslaModel::AttackOnEnter() {
 
 bool TeslaModel::StrikeHero() {
     Nodus::Physics::PxScene& scene = SceneOf(*this);
-    std::vector<HeroMisc::IHero*>& heroes = HeroList();
+    const auto heroes = World()->Scratch<HeroMisc::IHero>(4);
     scene.AreaCast<HeroMisc::IHero>(mBigArea, Nodus::Physics::PxFilter::LayersFilter().Set(PxLayer::Body),
-                                    heroes);
-    if (heroes.empty()) return false;
-    HeroMisc::IHero* hero = heroes.front();
-    heroes.clear();
+                                    *heroes);
+    if (heroes->empty()) return false;
+    HeroMisc::IHero* hero = heroes->front();
     const auto& hits = scene.RayCast(mBeginPoint, hero->Bounds().Center(), &mFilterTesla);
     Common::IElectricalDamageTaker* taker = hero;
     if (!hits.empty()) {
@@ -142,12 +118,11 @@ bool TeslaModel::StrikeHero() {
 }
 
 bool TeslaModel::StrikeMetal(std::span<const Bounds2f> area) {
-    std::vector<Mobs::IMetal*>& metals = MetalList();
-    SceneOf(*this).AreaCast<Mobs::IMetal>(area, Nodus::Physics::PxFilter::LayersFilter().Set(PxLayer::Body),
-                                          metals);
-    if (metals.empty()) return false;
-    Mobs::IMetal* chosen = metals[Pick(metals.size())];
-    metals.clear();
+    Nodus::Physics::PxScene& scene = SceneOf(*this);
+    const auto metals = World()->Scratch<Mobs::IMetal>(64);
+    scene.AreaCast<Mobs::IMetal>(area, Nodus::Physics::PxFilter::LayersFilter().Set(PxLayer::Body), *metals);
+    if (metals->empty()) return false;
+    Mobs::IMetal* chosen = (*metals)[Pick(metals->size())];
     Choose(dynamic_cast<Common::IElectricalDamageTaker*>(chosen), dynamic_cast<const Common::Model*>(chosen));
     return true;
 }
