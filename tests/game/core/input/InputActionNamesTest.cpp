@@ -36,18 +36,10 @@ TEST(InputActionNames, ParseOnlyExactNames) {
         std::optional<InputAction> parsed;
     };
     const Case cases[] = {
-        {"None", InputAction::None},
-        {"Crouch", InputAction::Crouch},
-        {"UIEnter", InputAction::UIEnter},
-        {"", std::nullopt},
-        {"none", std::nullopt},
-        {"jump", std::nullopt},
-        {" Jump", std::nullopt},
-        {"Jump ", std::nullopt},
-        {"Jump+Use", std::nullopt},
-        {"SitDown", std::nullopt},
-        {"Action1", std::nullopt},
-        {"4", std::nullopt},
+        {"None", InputAction::None}, {"Crouch", InputAction::Crouch}, {"UIEnter", InputAction::UIEnter},
+        {"", std::nullopt},          {"none", std::nullopt},          {"jump", std::nullopt},
+        {" Jump", std::nullopt},     {"Jump ", std::nullopt},         {"Jump+Use", std::nullopt},
+        {"SitDown", std::nullopt},   {"Action1", std::nullopt},       {"4", std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("'") + c.text + "'");
@@ -64,8 +56,9 @@ TEST(InputActionNames, PrintSetsInBitOrder) {
         {InputAction::None, "None"},
         {InputAction::Jump | InputAction::MoveRight, "MoveRight+Jump"},
         {InputAction::UIMoveDown | InputAction::Esc | InputAction::MoveLeft, "MoveLeft+Esc+UIMoveDown"},
-        {AllInputActions, "MoveLeft+MoveRight+Jump+Crouch+Shot+Use+Esc+UIEnter+UIMoveLeft+UIMoveRight+UIMoveUp+"
-                          "UIMoveDown"},
+        {AllInputActions,
+         "MoveLeft+MoveRight+Jump+Crouch+Shot+Use+Esc+UIEnter+UIMoveLeft+UIMoveRight+UIMoveUp+"
+         "UIMoveDown"},
         {InputAction::Use | static_cast<InputAction>(4096), "Use"},
         {static_cast<InputAction>(4096), ""},
     };
