@@ -10,6 +10,7 @@
 #include "game/core/definitions/LevelsDefines.h"
 #include "game/core/gameplay/BaseLevel.h"
 #include "game/core/gameplay/Level.h"
+#include "game/core/input/InputActionNames.h"
 #include "game/core/input/InputManager.h"
 #include "game/core/logs/AppConsole.h"
 #include "game/core/shell/LogoApplicationControllerStarter.h"
@@ -69,27 +70,6 @@ constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
 // Simulated seconds the logo and the first load may take before the runner gives up.
 constexpr float StartLimit = 180.0f;
 
-struct ActionName {
-    std::string_view Name;
-    InputAction Action;
-};
-
-constexpr std::array<ActionName, 13> ActionNames{{
-    {"None", InputAction::None},
-    {"MoveLeft", InputAction::MoveLeft},
-    {"MoveRight", InputAction::MoveRight},
-    {"Jump", InputAction::Jump},
-    {"Crouch", InputAction::Crouch},
-    {"Shot", InputAction::Shot},
-    {"Use", InputAction::Use},
-    {"Esc", InputAction::Esc},
-    {"UIEnter", InputAction::UIEnter},
-    {"UIMoveLeft", InputAction::UIMoveLeft},
-    {"UIMoveRight", InputAction::UIMoveRight},
-    {"UIMoveUp", InputAction::UIMoveUp},
-    {"UIMoveDown", InputAction::UIMoveDown},
-}};
-
 std::string_view Trim(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r");
     if (first == std::string_view::npos) return {};
@@ -101,7 +81,7 @@ InputAction ParseActions(std::string_view text, std::size_t line, std::vector<Sc
     std::int32_t bits = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), bits);
     if (error == std::errc() && end == text.data() + text.size()) {
-        constexpr std::int32_t Known = 4095;
+        constexpr auto Known = static_cast<std::int32_t>(Core::Input::AllInputActions);
         if (bits < 0 || (bits & ~Known) != 0)
             throw Nodus::FormatException(fmt::format("line {}: {} holds no action's bits", line, bits));
         return static_cast<InputAction>(bits);
@@ -117,22 +97,12 @@ InputAction ParseActions(std::string_view text, std::size_t line, std::vector<Sc
             presses.push_back(std::move(*press));
             continue;
         }
-        const auto found = std::find_if(ActionNames.begin(), ActionNames.end(),
-                                        [&](const ActionName& entry) { return entry.Name == name; });
-        if (found == ActionNames.end())
+        const std::optional<InputAction> found = Core::Input::ParseInputAction(name);
+        if (!found)
             throw Nodus::FormatException(fmt::format("line {}: unknown action {}", line, ScriptQuoted(name)));
-        actions |= found->Action;
+        actions |= *found;
     }
     return actions;
-}
-
-std::string ActionsText(InputAction actions) {
-    if (actions == InputAction::None) return "None";
-    std::string text;
-    for (const ActionName& entry : ActionNames)
-        if (entry.Action != InputAction::None && (actions & entry.Action) == entry.Action)
-            text += (text.empty() ? "" : "+") + std::string(entry.Name);
-    return text;
 }
 
 // The runner's player: the scripted lines, played on the devices as the script's times come.
@@ -489,7 +459,7 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     out << fmt::format(
         "played {:.3f} s: {} fixed steps of the level, {}, {} input changes, {} started actions "
         "({})\n",
-        playTime, steps, levelTime, inputChanges, startedActions, ActionsText(held));
+        playTime, steps, levelTime, inputChanges, startedActions, Core::Input::InputActionsText(held));
     if (input.Left() > 0) {
         const std::string lastFrame =
             playFrames > 0 ? fmt::format("the last frame of play started at {:.3f} s", lastFrameStart)

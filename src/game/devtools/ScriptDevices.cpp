@@ -2,6 +2,7 @@
 
 #include "host/platform/Application.h"
 
+#include "game/core/input/InputActionNames.h"
 #include "game/core/input/InputManager.h"
 #include "game/devtools/InterfaceReport.h"
 #include "game/core/input/InputProvider.h"
@@ -35,42 +36,15 @@ using Core::Input::InputAction;
 using Core::Input::InputProvider;
 using Core::Input::ProviderType;
 
-struct BitName {
-    std::string_view Name;
-    InputAction Bit;
-};
-
-// The action bits by their names, as script lines name them.
-constexpr std::array<BitName, 12> BitNames{{
-    {"MoveLeft", InputAction::MoveLeft},
-    {"MoveRight", InputAction::MoveRight},
-    {"Jump", InputAction::Jump},
-    {"Crouch", InputAction::Crouch},
-    {"Shot", InputAction::Shot},
-    {"Use", InputAction::Use},
-    {"Esc", InputAction::Esc},
-    {"UIEnter", InputAction::UIEnter},
-    {"UIMoveLeft", InputAction::UIMoveLeft},
-    {"UIMoveRight", InputAction::UIMoveRight},
-    {"UIMoveUp", InputAction::UIMoveUp},
-    {"UIMoveDown", InputAction::UIMoveDown},
-}};
-
 std::optional<std::string_view> DescriptionName(InputAction bit) {
     for (const InputProvider::AssociatedAction& row : InputProvider::AssociatedActions)
         if (row.Bit == bit) return row.Action;
     return std::nullopt;
 }
 
-bool IsBitName(std::string_view name) {
-    return std::any_of(BitNames.begin(), BitNames.end(),
-                       [&](const BitName& entry) { return entry.Name == name; });
-}
-
 // The input description's name of an action named either way; nothing for an unknown name.
 std::optional<std::string_view> ActionName(std::string_view name) {
-    for (const BitName& entry : BitNames)
-        if (entry.Name == name) return DescriptionName(entry.Bit);
+    if (const std::optional<InputAction> bit = Core::Input::ParseInputAction(name)) return DescriptionName(*bit);
     for (const InputProvider::AssociatedAction& row : InputProvider::AssociatedActions)
         if (row.Action == name) return row.Action;
     if (name == InputProvider::TapOnScreenAction) return InputProvider::TapOnScreenAction;
@@ -206,7 +180,7 @@ std::optional<ScriptPress> ParseScriptPress(std::string_view item, std::size_t l
             throw Nodus::FormatException(fmt::format("line {}: unknown action {}", line, ScriptQuoted(name)));
         return ScriptPress{prefix.Kind, std::string(*action)};
     }
-    if (IsBitName(item)) return std::nullopt;
+    if (Core::Input::ParseInputAction(item)) return std::nullopt;
     if (const std::optional<std::string_view> action = ActionName(item))
         return ScriptPress{ScriptPress::Kind::Keyboard, std::string(*action)};
     return std::nullopt;
@@ -225,11 +199,8 @@ ScriptDevices::ScriptDevices(Core::Input::InputProvider* provider, Core::Input::
 }
 
 void ScriptDevices::ReportStarted(InputAction started) {
-    std::string names;
-    for (const BitName& entry : BitNames)
-        if ((started & entry.Bit) == entry.Bit) names += (names.empty() ? "" : "+") + std::string(entry.Name);
     const double now = Host::Engine::Current().time().unscaledTimeAsDouble();
-    mOut << fmt::format("input: started {} at {:.3f} s\n", names, now - mStart);
+    mOut << fmt::format("input: started {} at {:.3f} s\n", Core::Input::InputActionsText(started), now - mStart);
 }
 
 void ScriptDevices::Report() {
@@ -284,9 +255,9 @@ void ScriptDevices::Hold(InputAction keyboardActions, std::span<const ScriptPres
     for (const ScriptPress& press : presses)
         if (press.Device == ScriptPress::Kind::Click && (mScreen == nullptr || !mScreen->Click(*ParsePoint(press.Name))))
             Warn(press, "there is no interface to click on");
-    for (const BitName& entry : BitNames)
-        if ((keyboardActions & entry.Bit) == entry.Bit)
-            wanted.push_back({ScriptPress::Kind::Keyboard, std::string(*DescriptionName(entry.Bit))});
+    for (const Core::Input::InputActionName& entry : Core::Input::InputActionNames)
+        if ((keyboardActions & entry.Action) == entry.Action)
+            wanted.push_back({ScriptPress::Kind::Keyboard, std::string(*DescriptionName(entry.Action))});
     for (const ScriptPress& press : presses)
         if (press.Device == ScriptPress::Kind::Press && (mInterface == nullptr || !mInterface->Press(press.Name)))
             Warn(press, "no shown control of the active panel is named so or shows that text");

@@ -175,6 +175,12 @@ std::vector<const ClassInfo*> ClassTable::WithMark(std::string_view mark) const 
     return out;
 }
 
+bool ClassTable::IsMarked(const Object& object, std::string_view mark) const {
+    for (const ClassInfo* c = ClassOf(object); c; c = c->mBase)
+        if (c->HasMark(mark)) return true;
+    return false;
+}
+
 const FieldInfo& ClassTable::FieldOf(const Object& object, std::string_view field) const {
     const ClassInfo* type = ClassOf(object);
     if (!type) throw std::invalid_argument("The object's type is not registered.");

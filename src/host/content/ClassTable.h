@@ -205,6 +205,9 @@ public:
     // In declaration order.
     std::vector<const ClassInfo*> All() const;
     std::vector<const ClassInfo*> WithMark(std::string_view mark) const;
+    // The object's class (ClassOf) or one of the bases it is declared on declares the mark; false for an
+    // object of no declared class.
+    bool IsMarked(const Object& object, std::string_view mark) const;
 
     // A field of the object's class by name; invalid_argument when the class or field is unknown.
     const FieldInfo& FieldOf(const Object& object, std::string_view field) const;

@@ -3,13 +3,19 @@
 #include "game/devtools/GameRunner.h"
 #include "game/devtools/SimRunner.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <ostream>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -50,20 +56,86 @@ struct Job {
     std::string level;
     float seconds;
     std::int32_t steps;
+    // Levels the run plays: a death reloads the level, whose steps count from the start again.
+    std::size_t levels;
     // Digest lines the run prints, the final one included.
     std::size_t lines;
+    // The final digest, pinned. After a deliberate change of what a level does, renew every pinned digest
+    // with one command, then review the changed rows and rebuild:
+    //   COGMIRE_RENEW_DIGESTS=1 build/test/tests/app_cli_tests --gtest_filter='ContentLevels/*'
+    // Instead of failing, it writes each job's counts and final digest into its row below and prints the rows
+    // it changed.
+    const char* digest;
 };
 
 void PrintTo(const Job& job, std::ostream* out) {
     *out << job.name;
 }
 
+// Jobs and Rooms hold every scene of the level catalogue that plays as a level, each played with the same
+// walk; the jobs are also played a second time in this process and once in a process of their own.
 const Job Jobs[] = {
-    {"the run job's first level", false, "", 5.0f, 0, 6},
+    {"the run job's first level", false, "", 5.0f, 0, 1, 6, "0ea075b19c9dede9"},
     // The level stands for the second its results screen covers the play screen.
-    {"Level01", false, "Level01", 5.0f, 0, 5},
-    {"the sim scene", true, "", 0.0f, 640, 11},
+    {"Level01", false, "Level01", 5.0f, 0, 1, 5, "2677c96d8b325c72"},
+    {"the sim scene", true, "", 0.0f, 640, 1, 11, "9a1ef2127e0e5c32"},
 };
+
+const Job Rooms[] = {
+    {"HazardRoom", false, "HazardRoom", 5.0f, 0, 1, 6, "bc1e04914b87affe"},
+    {"TrapRoom", false, "TrapRoom", 5.0f, 0, 1, 6, "ad698bf941b5160a"},
+    {"GirderRoom", false, "GirderRoom", 5.0f, 0, 1, 6, "f43b1879e3e7471a"},
+    {"LootRoom", false, "LootRoom", 5.0f, 0, 1, 6, "847739aff8f0524f"},
+    {"DeviceRoom", false, "DeviceRoom", 5.0f, 0, 1, 6, "c934abf31b632183"},
+    {"RailRoom", false, "RailRoom", 5.0f, 0, 1, 6, "418fa5b9963669b0"},
+    {"MachineRoom", false, "MachineRoom", 5.0f, 0, 2, 5, "f9c4accdd0391908"},
+    {"PortalRoom", false, "PortalRoom", 5.0f, 0, 1, 6, "f8f42723eef2288a"},
+    {"DoorRoom", false, "DoorRoom", 5.0f, 0, 1, 6, "96f40e6b04381b28"},
+    {"HeroRoom", false, "HeroRoom", 5.0f, 0, 1, 6, "aa82360d5b9aae3c"},
+    {"PickupRoom", false, "PickupRoom", 5.0f, 0, 1, 6, "aca1646ff0d66ec2"},
+    {"SceneryRoom", false, "SceneryRoom", 5.0f, 0, 1, 6, "1665947d8caca779"},
+    {"SecretRoom", false, "SecretRoom", 5.0f, 0, 1, 6, "5d9b554eb4e20bb2"},
+    {"IntroLevel1", false, "IntroLevel1", 5.0f, 0, 1, 6, "0ea075b19c9dede9"},
+    {"Workshop", false, "Workshop", 5.0f, 0, 1, 6, "b76c4776e3e91468"},
+};
+
+bool Renewing() {
+    const char* renew = std::getenv("COGMIRE_RENEW_DIGESTS");
+    return renew != nullptr && std::string_view(renew) == "1";
+}
+
+// Puts the counts and the digest into the job's row of the table above, in this very source file.
+void RenewRow(const Job& job, std::size_t levels, std::size_t lines, const std::string& digest) {
+    const fs::path source = fs::path(COGMIRE_SOURCE_DIR) / "tests" / "app" / "cli" / "DeterminismTest.cpp";
+    std::ifstream in(source);
+    ASSERT_TRUE(in) << source;
+    const std::string row = std::string("    {\"") + job.name + "\", ";
+    static const std::regex pinned(R"(\d+, \d+, "[0-9a-f]{16}"\},$)");
+    std::string text;
+    bool found = false;
+    bool changed = false;
+    for (std::string line; std::getline(in, line);) {
+        if (!found && line.rfind(row, 0) == 0 && std::regex_search(line, pinned)) {
+            const std::string renewed =
+                std::regex_replace(line, pinned, fmt::format("{}, {}, \"{}\"}},", levels, lines, digest));
+            found = true;
+            changed = renewed != line;
+            if (changed) std::cout << "renewed: " << renewed << "\n";
+            line = renewed;
+        }
+        text += line + "\n";
+    }
+    in.close();
+    ASSERT_TRUE(found) << "no row of " << job.name << " in " << source;
+    if (!changed) return;
+    const fs::path written = source.string() + ".renewed";
+    {
+        std::ofstream out(written, std::ios::binary | std::ios::trunc);
+        out << text;
+        ASSERT_TRUE(out.flush()) << written;
+    }
+    fs::rename(written, source);
+}
 
 class DeterminismTest : public ::testing::TestWithParam<Job> {
 protected:
@@ -119,31 +191,60 @@ protected:
         return result.out;
     }
 
+    // The digest lines of a run against the job's row: a digest every DigestEvery steps of each level played,
+    // then the final one, which is the pinned one; or, renewing, the row rewritten to what the run printed.
+    static void ExpectPinned(const Job& job, const std::vector<std::string>& lines) {
+        ASSERT_FALSE(lines.empty());
+        const std::string again = "digest at step " + std::to_string(DigestEvery) + ": ";
+        const std::size_t levels =
+            1 + static_cast<std::size_t>(
+                    std::count_if(lines.begin() + 1, lines.end(),
+                                  [&](const std::string& line) { return line.rfind(again, 0) == 0; }));
+        const std::string digest = lines.back().substr(lines.back().size() - 16);
+        if (Renewing()) {
+            RenewRow(job, levels, lines.size(), digest);
+        } else {
+            ASSERT_EQ(lines.size(), job.lines) << ::testing::PrintToString(lines);
+            EXPECT_EQ(levels, job.levels) << ::testing::PrintToString(lines);
+            EXPECT_EQ(digest, job.digest) << "a deliberate change renews the pinned digests, see Job::digest";
+        }
+        for (std::size_t i = 0, step = DigestEvery; i + 1 < lines.size(); ++i, step += DigestEvery) {
+            if (i > 0 && lines[i].rfind(again, 0) == 0) step = DigestEvery;
+            EXPECT_EQ(lines[i].rfind("digest at step " + std::to_string(step) + ": ", 0), 0u) << lines[i];
+        }
+        EXPECT_EQ(lines.back().rfind("state digest: ", 0), 0u) << lines.back();
+    }
+
     fs::path mRoot;
 };
 
 // Two runs in this process, one after the other, and one in a process of its own go through the very same
-// states: the digest after every 64 steps and the final one match exactly.
+// states: the digest after every 64 steps and the final one match exactly, and the final one is the pinned
+// one.
 TEST_P(DeterminismTest, RunsInOneProcessAndInAnotherReachTheSameStates) {
     const Job& job = GetParam();
     const std::vector<std::string> first = DigestLines(InProcess(job));
     const std::vector<std::string> second = DigestLines(InProcess(job));
     const std::vector<std::string> other = DigestLines(OwnProcess(job));
 
-    ASSERT_EQ(first.size(), job.lines) << ::testing::PrintToString(first);
-    for (std::size_t i = 0; i + 1 < first.size(); ++i)
-        EXPECT_EQ(first[i].rfind("digest at step " + std::to_string(DigestEvery * (i + 1)) + ": ", 0), 0u)
-            << first[i];
-    EXPECT_EQ(first.back().rfind("state digest: ", 0), 0u) << first.back();
+    ExpectPinned(job, first);
     EXPECT_EQ(second, first);
     EXPECT_EQ(other, first);
 }
 
-INSTANTIATE_TEST_SUITE_P(ContentLevels, DeterminismTest, ::testing::ValuesIn(Jobs),
-                         [](const ::testing::TestParamInfo<Job>& info) {
-                             return std::string(info.param.sim ? "Sim" : "Run") +
-                                    (info.param.level.empty() ? "" : info.param.level);
-                         });
+using PinnedDigestTest = DeterminismTest;
+
+// Each room played in this process ends in its pinned digest.
+TEST_P(PinnedDigestTest, TheRoomEndsInItsPinnedDigest) {
+    ExpectPinned(GetParam(), DigestLines(InProcess(GetParam())));
+}
+
+std::string JobName(const ::testing::TestParamInfo<Job>& info) {
+    return std::string(info.param.sim ? "Sim" : "Run") + (info.param.level.empty() ? "" : info.param.level);
+}
+
+INSTANTIATE_TEST_SUITE_P(ContentLevels, DeterminismTest, ::testing::ValuesIn(Jobs), JobName);
+INSTANTIATE_TEST_SUITE_P(ContentLevels, PinnedDigestTest, ::testing::ValuesIn(Rooms), JobName);
 
 // Asking for the digests along the way only reads the level: the final digest is the one of a run without.
 TEST(DigestEveryTest, LeavesTheFinalDigestAsItIs) {

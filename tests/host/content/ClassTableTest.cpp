@@ -126,6 +126,50 @@ TEST_F(ClassTableTest, TypesAreFoundByNameAndByCppTypeWithTheirBaseChain) {
     EXPECT_THROW(types().Class<Host::TextAsset>("Derived"), std::invalid_argument);
 }
 
+// A mark holds for the class that declares it and for every class declared on it, however deep; an object of
+// an undeclared C++ type is marked as its nearest declared class is.
+TEST_F(ClassTableTest, AnObjectIsMarkedByItsClassOrADeclaredBase) {
+    class Plain : public Derived {};
+    class Declared : public Plain {};
+    class Unmarked : public Host::SceneComponent {};
+    types().Class<Plain, Derived>("Plain");
+    types().Class<Declared, Plain>("Declared").Mark("Light");
+    types().Class<Unmarked>("Unmarked");
+    class Undeclared : public Declared {};
+    class Stray : public Host::Object {};
+
+    Host::SceneObject* holder = Host::SceneObject::Create("Marks");
+    const Host::Object* base = holder->AddComponent<Base>();
+    const Host::Object* plain = holder->AddComponent<Plain>();
+    const Host::Object* declared = holder->AddComponent<Declared>();
+    const Host::Object* undeclared = holder->AddComponent<Undeclared>();
+    const Host::Object* unmarked = holder->AddComponent<Unmarked>();
+    Stray stray;
+    struct Case {
+        const char* name;
+        const Host::Object* object;
+        bool tool;
+        bool heavy;
+        bool light;
+    };
+    const Case cases[] = {
+        {"the class declaring it", base, true, false, false},
+        {"a class declared on a marked one", plain, true, true, false},
+        {"a class with a mark of its own two classes down", declared, true, true, true},
+        {"an undeclared C++ type of a marked class", undeclared, true, true, true},
+        {"a class with no mark anywhere up its chain", unmarked, false, false, false},
+        {"an object of no declared class", &stray, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(types().IsMarked(*c.object, "Tool"), c.tool);
+        EXPECT_EQ(types().IsMarked(*c.object, "Heavy"), c.heavy);
+        EXPECT_EQ(types().IsMarked(*c.object, "Light"), c.light);
+        EXPECT_FALSE(types().IsMarked(*c.object, ""));
+    }
+    EXPECT_FALSE(types().Find("Plain")->HasMark("Tool")) << "a mark is the declaring class's own";
+}
+
 TEST_F(ClassTableTest, FieldsAreReadAndWrittenByName) {
     auto* d = Host::SceneObject::Create("D")->AddComponent<Derived>();
     types().SetField(*d, "mRate", 0.25);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/gameplay/FifoQueue.h"
+#include "game/core/gameplay/ScratchLists.h"
 #include "game/levelobjects/models/common/Model.h"
 #include "game/levelobjects/models/common/ports/PortArgument.h"
 #include "host/core/Ref.h"
@@ -179,6 +180,13 @@ public:
     template <class T> T* FindObject() const {
         return mOwner.sceneObject().template GetComponentInChildren<T>();
     }
+    // A list of pointers to T for one use within the step, lent empty until the lease ends. Use these instead of
+    // lists of one's own kept across calls: they are the level's, so two levels never share one, and a use
+    // re-entered from a callback gets a list of its own.
+    template <class T> ScratchLists::Lease<T> Scratch(std::size_t reserve = 0) {
+        return mScratch.Borrow<T>(reserve);
+    }
+
     // Empties the list and fills it with every T under Root, or under the given root.
     template <class T> void GetObjects(std::vector<T*>& list) const { GetObjects(mRoot, list); }
     template <class T> void GetObjects(const Host::SceneObject* root, std::vector<T*>& list) const {
@@ -248,6 +256,8 @@ private:
     std::size_t mSecondaryDepth = 0;
     // Set by EnableObjects, so that the teardown takes down only objects that were brought up.
     bool mObjectsUp = false;
+
+    ScratchLists mScratch;
 
     // Watched: a hero destroyed past the level's queue must not be handed out.
     Host::Ref<HeroModel> mHero;

@@ -3,6 +3,7 @@
 #include "game/core/progress/ProgressManager.h"
 #include "game/core/storage/UserLevelsInfo.h"
 #include "game/levelobjects/models/common/DamageContracts.h"
+#include "game/levelobjects/models/common/KillerMarks.h"
 #include "host/content/ClassTable.h"
 #include "host/core/Engine.h"
 #include "host/platform/Logger.h"
@@ -67,65 +68,52 @@ constexpr std::array<AchievementRow, 34> AchievementRows{{
     {Achievements::Flash, "Flash"},
 }};
 
-// The killers of the hero by the class of the damage source, as the host registers the mob and projectile
-// types by name; a source counts for a row when it is an instance of one of its classes or of a class
-// derived from one. Tested in this order, the first match wins.
+// The killers of the hero by the class-table mark of the damage source's class; a class declared on a marked
+// base counts as the base does. Tested in this order, the first match wins.
 struct KillerRow {
-    std::array<std::string_view, 3> Classes;
+    const char* ClassMark;
     GuidEx Mark;
     std::string_view Name;
 };
 
-constexpr std::array<KillerRow, 19> KillerRows{{
-    {{"SawModel", "ChopperModel"}, Achievements::KilledChopper, "KilledChopper"},
-    {{"AcidModel", "AcidBulletModel", "AcidBubbleModel"}, Achievements::KilledAcid, "KilledAcid"},
-    {{"ArmatureModel"}, Achievements::KilledArmature, "KilledArmature"},
-    {{"TrapModel"}, Achievements::KilledTrap, "KilledTrap"},
-    {{"BurnerModel"}, Achievements::KilledBurner, "KilledBurner"},
-    {{"RadiationSubstanceModel"}, Achievements::KilledRadiationSubstance, "KilledRadiationSubstance"},
-    {{"SpikesModel"}, Achievements::KilledSpikes, "KilledSpikes"},
-    {{"TeslaModel"}, Achievements::KilledTesla, "KilledTesla"},
-    {{"BallLightingModel"}, Achievements::KilledBallLighting, "KilledBallLighting"},
-    {{"CableModel", "CableBulletModel", "DamagedWiresModel"}, Achievements::KilledCable, "KilledCable"},
-    {{"CleanerModel"}, Achievements::KilledCleaner, "KilledCleaner"},
-    {{"CoilModel"}, Achievements::KilledCoil, "KilledCoil"},
-    {{"CopterModel"}, Achievements::KilledCopter, "KilledCopter"},
-    {{"CrusherModel"}, Achievements::KilledCrusher, "KilledCrusher"},
-    {{"GaussModel", "GaussBulletModel"}, Achievements::KilledGauss, "KilledGauss"},
-    {{"MagnetModel"}, Achievements::KilledMagnet, "KilledMagnet"},
-    {{"PlasmaGunModel", "PlasmaGunBulletModel"}, Achievements::KilledPlasmaGun, "KilledPlasmaGun"},
-    {{"PressModel"}, Achievements::KilledPress, "KilledPress"},
-    {{"GarbageBriquetteModel"}, Achievements::KilledGarbageBriquette, "KilledGarbageBriquette"},
-}};
+namespace KillerMarks = LevelObjects::Models::Common::KillerMarks;
 
-// The robots the hero can reason with; an attack by one of them starts the talk about it.
-constexpr std::array<std::string_view, 4> ReasonableNpcClasses{"CleanerModel", "CopterModel", "PressModel",
-                                                               "CrusherData"};
+constexpr std::array<KillerRow, 19> KillerRows{{
+    {KillerMarks::Chopper, Achievements::KilledChopper, "KilledChopper"},
+    {KillerMarks::Acid, Achievements::KilledAcid, "KilledAcid"},
+    {KillerMarks::Armature, Achievements::KilledArmature, "KilledArmature"},
+    {KillerMarks::Trap, Achievements::KilledTrap, "KilledTrap"},
+    {KillerMarks::Burner, Achievements::KilledBurner, "KilledBurner"},
+    {KillerMarks::RadiationSubstance, Achievements::KilledRadiationSubstance, "KilledRadiationSubstance"},
+    {KillerMarks::Spikes, Achievements::KilledSpikes, "KilledSpikes"},
+    {KillerMarks::Tesla, Achievements::KilledTesla, "KilledTesla"},
+    {KillerMarks::BallLighting, Achievements::KilledBallLighting, "KilledBallLighting"},
+    {KillerMarks::Cable, Achievements::KilledCable, "KilledCable"},
+    {KillerMarks::Cleaner, Achievements::KilledCleaner, "KilledCleaner"},
+    {KillerMarks::Coil, Achievements::KilledCoil, "KilledCoil"},
+    {KillerMarks::Copter, Achievements::KilledCopter, "KilledCopter"},
+    {KillerMarks::Crusher, Achievements::KilledCrusher, "KilledCrusher"},
+    {KillerMarks::Gauss, Achievements::KilledGauss, "KilledGauss"},
+    {KillerMarks::Magnet, Achievements::KilledMagnet, "KilledMagnet"},
+    {KillerMarks::PlasmaGun, Achievements::KilledPlasmaGun, "KilledPlasmaGun"},
+    {KillerMarks::Press, Achievements::KilledPress, "KilledPress"},
+    {KillerMarks::GarbageBriquette, Achievements::KilledGarbageBriquette, "KilledGarbageBriquette"},
+}};
 
 void LogAchievement(std::string_view name) {
     Host::Log("<color=#FFCCCC>" + std::string(name) + ".</color>");
 }
 
-bool IsInstanceOf(const LevelObjects::Models::Common::IDamageSource* source, std::string_view className) {
-    if (className.empty()) return false;
+bool SourceHasMark(const LevelObjects::Models::Common::IDamageSource* source, std::string_view mark) {
     const auto* object = dynamic_cast<const Host::Object*>(source);
     Host::Engine* engine = Host::Engine::TryCurrent();
-    if (object == nullptr || engine == nullptr) return false;
-    const Host::ClassInfo* type = engine->classes().Find(className);
-    return type != nullptr && type->IsInstance(*object);
-}
-
-template <std::size_t N>
-bool IsInstanceOfAny(const LevelObjects::Models::Common::IDamageSource* source,
-                     const std::array<std::string_view, N>& classes) {
-    return std::any_of(classes.begin(), classes.end(),
-                       [source](std::string_view className) { return IsInstanceOf(source, className); });
+    return object != nullptr && engine != nullptr && engine->classes().IsMarked(*object, mark);
 }
 
 const KillerRow* KillerOf(const std::optional<ProgressManager::DamageSourceInfo>& damageSource) {
     if (!damageSource || damageSource->Source == nullptr) return nullptr;
     for (const KillerRow& row : KillerRows)
-        if (IsInstanceOfAny(damageSource->Source, row.Classes)) return &row;
+        if (SourceHasMark(damageSource->Source, row.ClassMark)) return &row;
     return nullptr;
 }
 
@@ -182,7 +170,7 @@ void ProgressManager::UpdateInformationOfAchievementsWhenHeroIsDiesInLevel(
     if (UpdateAchievementGourmet(damageSource))
         SetIntVariable(Achievements::Gourmet, WrappingIncrement(GetIntVariable(Achievements::Gourmet)),
                        ProgressEventType::Normal);
-    if (damageSource && IsInstanceOfAny(damageSource->Source, ReasonableNpcClasses) &&
+    if (damageSource && SourceHasMark(damageSource->Source, KillerMarks::ReasonableRobot) &&
         IsQuestCompleted(CMDefines::Progress::Part1::Glue::Intro))
         CompleteQuest(CMDefines::Progress::Events::AttackRobotsTalk);
 }
@@ -221,7 +209,7 @@ void ProgressManager::UpdateAchievementOfImmortal() {
 void ProgressManager::UpdateAchievementOfThunderRod(GuidEx levelId,
                                                     const std::optional<DamageSourceInfo>& source) {
     if (levelId == CMDefines::Progress::Part3::CodeDoor::F01LevelId && source &&
-        IsInstanceOf(source->Source, "TeslaModel"))
+        SourceHasMark(source->Source, KillerMarks::Tesla))
         SetBoolVariable(Achievements::ThunderRod, true, ProgressEventType::Normal);
 }
 

@@ -3,6 +3,7 @@
 
 #include "game/core/CMDefinesProgress.h"
 #include "game/levelobjects/models/common/DamageContracts.h"
+#include "game/levelobjects/models/common/KillerMarks.h"
 #include "host/content/ClassTable.h"
 #include "host/core/SceneComponent.h"
 
@@ -12,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -22,6 +24,7 @@ using LevelObjects::Models::Common::DamageSourceInfo;
 using LevelObjects::Models::Common::DamageType;
 using LevelObjects::Models::Common::IDamageSource;
 using Nodus::GuidEx;
+namespace KillerMarks = LevelObjects::Models::Common::KillerMarks;
 namespace Achievements = CMDefines::Progress::Achievements;
 namespace Progress = CMDefines::Progress;
 
@@ -30,43 +33,79 @@ constexpr GuidEx kLevelB(0xb, 0, 0, 2);
 constexpr GuidEx kHub(0xc, 0, 0, 2);
 constexpr GuidEx F01 = Progress::Part3::CodeDoor::F01LevelId;
 
-// The mob, projectile and device classes the rules name, each stood in for by a component type registered
-// under that name.
-constexpr std::array<const char*, 30> kClasses{
-    "SawModel",
-    "ChopperModel",
-    "AcidModel",
-    "AcidBulletModel",
-    "AcidBubbleModel",
-    "ArmatureModel",
-    "TrapModel",
-    "BurnerModel",
-    "RadiationSubstanceModel",
-    "SpikesModel",
-    "TeslaModel",
-    "BallLightingModel",
-    "CableModel",
-    "CableBulletModel",
-    "DamagedWiresModel",
-    "CleanerModel",
-    "CoilModel",
-    "CopterModel",
-    "CrusherModel",
-    "GaussModel",
-    "GaussBulletModel",
-    "MagnetModel",
-    "PlasmaGunModel",
-    "PlasmaGunBulletModel",
-    "PressModel",
-    "GarbageBriquetteModel",
-    "CrusherData",
-    "OtherRegisteredModel",
-    "HeroModel",
-    "DoorModel",
+// The mob, projectile and device classes the rules know, each stood in for by a component type declared under
+// its name with the marks the class declares.
+struct StandIn {
+    const char* name;
+    const char* kind = nullptr;
+    bool reasonable = false;
+};
+constexpr std::array<StandIn, 30> kClasses{{
+    {"SawModel", KillerMarks::Chopper},
+    {"ChopperModel", KillerMarks::Chopper},
+    {"AcidModel", KillerMarks::Acid},
+    {"AcidBulletModel", KillerMarks::Acid},
+    {"AcidBubbleModel", KillerMarks::Acid},
+    {"ArmatureModel", KillerMarks::Armature},
+    {"TrapModel", KillerMarks::Trap},
+    {"BurnerModel", KillerMarks::Burner},
+    {"RadiationSubstanceModel", KillerMarks::RadiationSubstance},
+    {"SpikesModel", KillerMarks::Spikes},
+    {"TeslaModel", KillerMarks::Tesla},
+    {"BallLightingModel", KillerMarks::BallLighting},
+    {"CableModel", KillerMarks::Cable},
+    {"CableBulletModel", KillerMarks::Cable},
+    {"DamagedWiresModel", KillerMarks::Cable},
+    {"CleanerModel", KillerMarks::Cleaner, true},
+    {"CoilModel", KillerMarks::Coil},
+    {"CopterModel", KillerMarks::Copter, true},
+    {"CrusherModel", KillerMarks::Crusher},
+    {"GaussModel", KillerMarks::Gauss},
+    {"GaussBulletModel", KillerMarks::Gauss},
+    {"MagnetModel", KillerMarks::Magnet},
+    {"PlasmaGunModel", KillerMarks::PlasmaGun},
+    {"PlasmaGunBulletModel", KillerMarks::PlasmaGun},
+    {"PressModel", KillerMarks::Press, true},
+    {"GarbageBriquetteModel", KillerMarks::GarbageBriquette},
+    {"CrusherData", nullptr, true},
+    {"OtherRegisteredModel"},
+    {"HeroModel"},
+    {"DoorModel"},
+}};
+
+struct Kill {
+    GuidEx key;
+    const char* name;
+};
+const Kill kKills[] = {
+    {Achievements::KilledAcid, "KilledAcid"},
+    {Achievements::KilledArmature, "KilledArmature"},
+    {Achievements::KilledTrap, "KilledTrap"},
+    {Achievements::KilledBurner, "KilledBurner"},
+    {Achievements::KilledChopper, "KilledChopper"},
+    {Achievements::KilledRadiationSubstance, "KilledRadiationSubstance"},
+    {Achievements::KilledSpikes, "KilledSpikes"},
+    {Achievements::KilledTesla, "KilledTesla"},
+    {Achievements::KilledBallLighting, "KilledBallLighting"},
+    {Achievements::KilledCable, "KilledCable"},
+    {Achievements::KilledCleaner, "KilledCleaner"},
+    {Achievements::KilledCoil, "KilledCoil"},
+    {Achievements::KilledCopter, "KilledCopter"},
+    {Achievements::KilledCrusher, "KilledCrusher"},
+    {Achievements::KilledGauss, "KilledGauss"},
+    {Achievements::KilledMagnet, "KilledMagnet"},
+    {Achievements::KilledPlasmaGun, "KilledPlasmaGun"},
+    {Achievements::KilledPress, "KilledPress"},
+    {Achievements::KilledGarbageBriquette, "KilledGarbageBriquette"},
 };
 
 template <std::size_t N> class Killer : public Host::SceneComponent, public IDamageSource {};
+constexpr std::size_t kSaw = 0;
 constexpr std::size_t kTesla = 10;
+constexpr std::size_t kOther = 27;
+static_assert(std::string_view(kClasses[kSaw].name) == "SawModel");
+static_assert(std::string_view(kClasses[kTesla].name) == "TeslaModel");
+static_assert(std::string_view(kClasses[kOther].name) == "OtherRegisteredModel");
 class DerivedTesla : public Killer<kTesla> {};
 // A source the host knows nothing of.
 class PlainSource : public IDamageSource {};
@@ -83,8 +122,13 @@ protected:
     }
 
     template <std::size_t... I> void RegisterKillers(std::index_sequence<I...>) {
-        (engine.classes().Class<Killer<I>>(kClasses[I]), ...);
-        (mKillers.emplace(kClasses[I], std::make_unique<Killer<I>>()), ...);
+        (Register<I>(), ...);
+    }
+    template <std::size_t I> void Register() {
+        auto type = engine.classes().Class<Killer<I>>(kClasses[I].name);
+        if (kClasses[I].kind != nullptr) type.Mark(kClasses[I].kind);
+        if (kClasses[I].reasonable) type.Mark(KillerMarks::ReasonableRobot);
+        mKillers.emplace(kClasses[I].name, std::make_unique<Killer<I>>());
     }
 
     static std::optional<DamageSourceInfo> By(IDamageSource* source) {
@@ -193,32 +237,7 @@ TEST_F(ProgressAchievementsTest, CountersAndKillMarksAnnounceNothing) {
     GameContext::Current().Progress().CompleteQuest(Achievements::UsedSaves);
     EXPECT_TRUE(AchievementLines().empty());
 
-    struct Mark {
-        GuidEx key;
-        const char* name;
-    };
-    const Mark marks[] = {
-        {Achievements::KilledAcid, "KilledAcid"},
-        {Achievements::KilledArmature, "KilledArmature"},
-        {Achievements::KilledTrap, "KilledTrap"},
-        {Achievements::KilledBurner, "KilledBurner"},
-        {Achievements::KilledChopper, "KilledChopper"},
-        {Achievements::KilledRadiationSubstance, "KilledRadiationSubstance"},
-        {Achievements::KilledSpikes, "KilledSpikes"},
-        {Achievements::KilledTesla, "KilledTesla"},
-        {Achievements::KilledBallLighting, "KilledBallLighting"},
-        {Achievements::KilledCable, "KilledCable"},
-        {Achievements::KilledCleaner, "KilledCleaner"},
-        {Achievements::KilledCoil, "KilledCoil"},
-        {Achievements::KilledCopter, "KilledCopter"},
-        {Achievements::KilledCrusher, "KilledCrusher"},
-        {Achievements::KilledGauss, "KilledGauss"},
-        {Achievements::KilledMagnet, "KilledMagnet"},
-        {Achievements::KilledPlasmaGun, "KilledPlasmaGun"},
-        {Achievements::KilledPress, "KilledPress"},
-        {Achievements::KilledGarbageBriquette, "KilledGarbageBriquette"},
-    };
-    for (const Mark& m : marks) {
+    for (const Kill& m : kKills) {
         SCOPED_TRACE(m.name);
         ClearRecorded();
         GameContext::Current().Progress().SetBoolVariable(m.key, false, ProgressEventType::Normal);
@@ -409,6 +428,61 @@ TEST_F(ProgressAchievementsTest, ReasonableRobotsStartTheTalkOnceTheHubIsReached
         SetFalse({Progress::Events::AttackRobotsTalk, Progress::Part1::Glue::Intro});
         if (c.hub) GameContext::Current().Progress().CompleteQuest(Progress::Part1::Glue::Intro);
         DieIn(kLevelA, By(c.className));
+        EXPECT_EQ(GameContext::Current().Progress().IsQuestCompleted(Progress::Events::AttackRobotsTalk), c.talk);
+    }
+}
+
+// A killer is of the kind its class table marks, whatever its name: a class declared on a killer's class is of
+// its kind, however deep, and a class of any name declaring a kind's mark is of that kind; a class with no
+// mark up its chain is of none. A class of two kinds counts for the one tested first.
+TEST_F(ProgressAchievementsTest, KillersAreOfTheKindTheirClassChainIsMarkedWith) {
+    class SawVariant : public Killer<kSaw> {};
+    class SawVariantChild : public SawVariant {};
+    class Shredder : public Host::SceneComponent, public IDamageSource {};
+    class TwoKinds : public Host::SceneComponent, public IDamageSource {};
+    class Gentle : public Host::SceneComponent, public IDamageSource {};
+    class NamedLikeASaw : public Host::SceneComponent, public IDamageSource {};
+    class OnUnmarked : public Killer<kOther> {};
+    engine.classes().Class<SawVariant, Killer<kSaw>>("SawVariantModel");
+    engine.classes().Class<SawVariantChild, SawVariant>("SawVariantChildModel");
+    engine.classes().Class<Shredder>("ShredderModel").Mark(KillerMarks::Magnet);
+    engine.classes().Class<TwoKinds>("TwoKindsModel").Mark(KillerMarks::Tesla).Mark(KillerMarks::Chopper);
+    engine.classes().Class<Gentle>("GentleModel").Mark(KillerMarks::ReasonableRobot);
+    engine.classes().Class<NamedLikeASaw>("SawModel2");
+    engine.classes().Class<OnUnmarked, Killer<kOther>>("OnUnmarkedModel");
+    SawVariant sawVariant;
+    SawVariantChild sawVariantChild;
+    Shredder shredder;
+    TwoKinds twoKinds;
+    Gentle gentle;
+    NamedLikeASaw namedLikeASaw;
+    OnUnmarked onUnmarked;
+
+    struct Case {
+        const char* name;
+        IDamageSource* source;
+        std::vector<GuidEx> kinds;
+        bool talk;
+    };
+    const Case cases[] = {
+        {"a class declared on a killer's class", &sawVariant, {Achievements::KilledChopper}, false},
+        {"a class two declarations down", &sawVariantChild, {Achievements::KilledChopper}, false},
+        {"a class of its own declaring a kind's mark", &shredder, {Achievements::KilledMagnet}, false},
+        {"a class of two kinds", &twoKinds, {Achievements::KilledChopper}, false},
+        {"a robot to reason with of no kind", &gentle, {}, true},
+        {"a class named like a killer without its mark", &namedLikeASaw, {}, false},
+        {"a class declared on an unmarked class", &onUnmarked, {}, false},
+    };
+    GameContext::Current().Progress().CompleteQuest(Progress::Part1::Glue::Intro);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const Kill& kill : kKills) GameContext::Current().Progress().SetBoolVariable(kill.key, false, ProgressEventType::Normal);
+        SetFalse({Progress::Events::AttackRobotsTalk});
+        DieIn(kLevelA, By(c.source));
+        std::vector<GuidEx> kinds;
+        for (const Kill& kill : kKills)
+            if (GameContext::Current().Progress().GetBoolVariable(kill.key)) kinds.push_back(kill.key);
+        EXPECT_EQ(kinds, c.kinds);
         EXPECT_EQ(GameContext::Current().Progress().IsQuestCompleted(Progress::Events::AttackRobotsTalk), c.talk);
     }
 }

@@ -9,7 +9,7 @@
 
 namespace Assets::Scripts::Core::UI {
 
-std::vector<Host::Graphic*> UIButton::sNoAllocFindGraphics;
+thread_local std::vector<Host::Graphic*> UIButton::sNoAllocFindGraphics;
 
 void UIButton::FillInitColors() {
     mAllInnerGraphicComponents.clear();

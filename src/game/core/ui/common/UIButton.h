@@ -50,7 +50,8 @@ protected:
 private:
     void CheckAndUpdateGraphicalChanges();
 
-    static std::vector<Host::Graphic*> sNoAllocFindGraphics;
+    // The thread's own, so that interfaces on two threads never share it.
+    static thread_local std::vector<Host::Graphic*> sNoAllocFindGraphics;
     std::vector<Host::Graphic*> mAllInnerGraphicComponents;
     std::unordered_map<Host::Graphic*, Host::Color> mSavedNormalColors;
     State mState = State::Disabled;

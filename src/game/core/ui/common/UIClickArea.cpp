@@ -22,17 +22,17 @@ template <class H> void CollectUpwards(Host::SceneObject& from, std::vector<H*>&
 
 } // namespace
 
-std::vector<Host::IDragHandler*> UIClickArea::sDragHandlers = [] {
+thread_local std::vector<Host::IDragHandler*> UIClickArea::sDragHandlers = [] {
     std::vector<Host::IDragHandler*> list;
     list.reserve(16);
     return list;
 }();
-std::vector<Host::IBeginDragHandler*> UIClickArea::sBeginDragHandlers = [] {
+thread_local std::vector<Host::IBeginDragHandler*> UIClickArea::sBeginDragHandlers = [] {
     std::vector<Host::IBeginDragHandler*> list;
     list.reserve(16);
     return list;
 }();
-std::vector<Host::IEndDragHandler*> UIClickArea::sEndDragHandlers = [] {
+thread_local std::vector<Host::IEndDragHandler*> UIClickArea::sEndDragHandlers = [] {
     std::vector<Host::IEndDragHandler*> list;
     list.reserve(16);
     return list;

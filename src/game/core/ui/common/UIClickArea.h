@@ -67,10 +67,11 @@ private:
     Host::Vector2 mStartDragPoint;
     Host::Vector2 mDragPoint;
 
-    // Scratch lists of the handlers up the parents; emptied and refilled, so drags allocate nothing.
-    static std::vector<Host::IDragHandler*> sDragHandlers;
-    static std::vector<Host::IBeginDragHandler*> sBeginDragHandlers;
-    static std::vector<Host::IEndDragHandler*> sEndDragHandlers;
+    // Scratch lists of the handlers up the parents; emptied and refilled, so drags allocate nothing. The
+    // thread's own, so that interfaces on two threads never share them.
+    static thread_local std::vector<Host::IDragHandler*> sDragHandlers;
+    static thread_local std::vector<Host::IBeginDragHandler*> sBeginDragHandlers;
+    static thread_local std::vector<Host::IEndDragHandler*> sEndDragHandlers;
 };
 
 } // namespace Assets::Scripts::Core::UI

@@ -6,6 +6,7 @@
 #include "game/levelobjects/models/mobs/MobCompensators.h"
 #include "game/levelobjects/models/mobs/ObjectMachine.h"
 #include "game/levelobjects/models/strategies/BallLightingStrategy.h"
+#include "game/levelobjects/models/common/KillerMarks.h"
 #include "host/content/ClassTableFields.h"
 #include "host/content/TextAsset.h"
 #include "nodus/base/Exceptions.h"
@@ -71,6 +72,7 @@ void BallLightingModel::DieOnEnter() {
 
 void BallLightingModel::Declare(ClassTable& table) {
     table.Class<BallLightingModel, Common::PhysicalModel>("BallLightingModel")
+        .Mark(Common::KillerMarks::BallLighting)
         .Field("StateMachine", &BallLightingModel::StateMachine)
         .Field("mMoveSpeed", &BallLightingModel::mMoveSpeed)
         .Method("DyingOnEnter", &BallLightingModel::DyingOnEnter)

@@ -5,6 +5,7 @@
 #include "game/core/gameplay/LevelWorld.h"
 #include "game/levelobjects/models/mobs/GarbageBriquetteData.h"
 #include "game/levelobjects/models/strategies/GarbageBriquetteStrategy.h"
+#include "game/levelobjects/models/common/KillerMarks.h"
 #include "host/content/ClassTableFields.h"
 #include "nodus/base/Exceptions.h"
 
@@ -81,6 +82,7 @@ void GarbageBriquetteModel::ManagedFixedUpdate() {
 
 void GarbageBriquetteModel::Declare(ClassTable& table) {
     table.Class<GarbageBriquetteModel, Common::PhysicalModel>("GarbageBriquetteModel")
+        .Mark(Common::KillerMarks::GarbageBriquette)
         .Field("mHealth", &GarbageBriquetteModel::mHealth)
         .Field("mLabel", &GarbageBriquetteModel::mLabel)
         .Field("mPushing", &GarbageBriquetteModel::mPushing)

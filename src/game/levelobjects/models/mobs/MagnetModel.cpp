@@ -5,6 +5,7 @@
 #include "game/levelobjects/models/mobs/MobCompensators.h"
 #include "game/levelobjects/models/mobs/ObjectMachine.h"
 #include "game/levelobjects/models/strategies/MagnetStrategy.h"
+#include "game/levelobjects/models/common/KillerMarks.h"
 #include "host/content/ClassTableFields.h"
 #include "host/content/TextAsset.h"
 #include "nodus/base/Exceptions.h"
@@ -78,6 +79,7 @@ void MagnetModel::DieOnEnter() {
 
 void MagnetModel::Declare(ClassTable& table) {
     table.Class<MagnetModel, Common::PhysicalModel>("MagnetModel")
+        .Mark(Common::KillerMarks::Magnet)
         .Field("StateMachine", &MagnetModel::StateMachine)
         .Field("mStartupMoveSpeed", &MagnetModel::mStartupMoveSpeed)
         .Method("ChangeDirectionOnEnter", &MagnetModel::ChangeDirectionOnEnter)

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <thread>
+
 namespace GameplayTests {
 namespace {
 
@@ -135,6 +138,45 @@ TEST(DamagePools, ListsComeBackEmptiedAndAreReused) {
     again->AddLast(nullptr);
     EXPECT_EQ(nodes.Busy() + nodes.Free(), nodesMade);
     lists.Destroy(again);
+}
+
+// Games on two threads never share a pool: a thread takes lists and nodes from pools of its own, and what it
+// takes and gives back leaves the other thread's pools as they were.
+TEST(DamagePools, EachThreadHasPoolsOfItsOwn) {
+    auto& lists = Common::IAcidDamageSource::Allocator();
+    auto& nodes = Common::DamageTakerPools<Common::IAcidDamageTaker>::Nodes();
+    Common::IAcidDamageSource::TakerList* held = lists.Create();
+    held->AddLast(nullptr);
+    const std::int32_t listsOut = lists.Busy();
+    const std::int32_t listsKept = lists.Free();
+    const std::int32_t nodesOut = nodes.Busy();
+    const std::int32_t nodesKept = nodes.Free();
+
+    const void* otherLists = nullptr;
+    const void* otherNodes = nullptr;
+    std::int32_t otherNodesOut = -1;
+    std::thread other([&] {
+        auto& theirLists = Common::IAcidDamageSource::Allocator();
+        auto& theirNodes = Common::DamageTakerPools<Common::IAcidDamageTaker>::Nodes();
+        otherLists = &theirLists;
+        otherNodes = &theirNodes;
+        for (int round = 0; round < 3; ++round) {
+            Common::IAcidDamageSource::TakerList* list = theirLists.Create();
+            for (int i = 0; i < 8; ++i) list->AddLast(nullptr);
+            otherNodesOut = theirNodes.Busy();
+            theirLists.Destroy(list);
+        }
+    });
+    other.join();
+
+    EXPECT_NE(otherLists, static_cast<const void*>(&lists));
+    EXPECT_NE(otherNodes, static_cast<const void*>(&nodes));
+    EXPECT_EQ(otherNodesOut, 8);
+    EXPECT_EQ(lists.Busy(), listsOut);
+    EXPECT_EQ(lists.Free(), listsKept);
+    EXPECT_EQ(nodes.Busy(), nodesOut);
+    EXPECT_EQ(nodes.Free(), nodesKept);
+    lists.Destroy(held);
 }
 
 } // namespace

@@ -28,12 +28,6 @@ std::int32_t Truncated(float value) {
     return static_cast<std::int32_t>(value);
 }
 
-// One list for every shot's probe, so that a shot allocates nothing once it has grown.
-std::vector<Common::Model*>& NoAllocFoundObjects() {
-    static std::vector<Common::Model*> found;
-    return found;
-}
-
 constexpr float ProbeInset = 1.0f / 64.0f;
 
 } // namespace
@@ -93,19 +87,18 @@ void FermaGunInventoryItem::Use(HeroModel& owner) {
     const float cy = static_cast<float>(cell.Y);
     const Nodus::Bounds2f probe(cx - 0.5f + ProbeInset, cy - 0.5f + ProbeInset, cx + 0.5f - ProbeInset,
                                 cy + 0.5f - ProbeInset);
-    std::vector<Common::Model*>& found = NoAllocFoundObjects();
-    found.clear();
-    Core::Gameplay::Level* level = owner.Level();
-    if (level != nullptr && level->PxScene() != nullptr)
-        level->PxScene()->AreaCast<Common::Model>(
-            probe, Nodus::Physics::PxFilter::LayersFilter().Set(Nodus::Physics::PxLayer::All), found);
     Common::Model* blocking = nullptr;
-    for (Common::Model* object : found) {
-        if (object == &owner) continue;
-        const auto* lock = dynamic_cast<const Common::ICellLockForPlacing*>(object);
-        if (lock != nullptr && lock->PlacingLocked()) blocking = object;
+    Core::Gameplay::Level* level = owner.Level();
+    if (level != nullptr && level->PxScene() != nullptr) {
+        const auto found = level->World().Scratch<Common::Model>();
+        level->PxScene()->AreaCast<Common::Model>(
+            probe, Nodus::Physics::PxFilter::LayersFilter().Set(Nodus::Physics::PxLayer::All), *found);
+        for (Common::Model* object : *found) {
+            if (object == &owner) continue;
+            const auto* lock = dynamic_cast<const Common::ICellLockForPlacing*>(object);
+            if (lock != nullptr && lock->PlacingLocked()) blocking = object;
+        }
     }
-    found.clear();
 
     FermaGunShotActionType action;
     if (!IsLoaded()) {

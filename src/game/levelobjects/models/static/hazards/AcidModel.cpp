@@ -5,6 +5,7 @@
 #include "game/core/CMDefines.h"
 #include "game/levelobjects/models/bullets/AcidBubbleData.h"
 #include "game/levelobjects/models/common/ports/InPort.h"
+#include "game/levelobjects/models/common/KillerMarks.h"
 #include "host/content/ClassTableFields.h"
 #include "nodus/base/ConversionOrientation.h"
 #include "nodus/step/Step.h"
@@ -46,6 +47,7 @@ void AcidModel::Hit() {
 
 void AcidModel::Declare(ClassTable& table) {
     table.Class<AcidModel, Common::PositionedModel>("AcidModel")
+        .Mark(Common::KillerMarks::Acid)
         .Field("mShotDamage", &AcidModel::mShotDamage)
         .Field("mMoveSpeed", &AcidModel::mMoveSpeed)
         .Field("mBulletStart", &AcidModel::mBulletStart)

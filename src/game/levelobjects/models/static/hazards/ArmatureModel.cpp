@@ -1,6 +1,7 @@
 #include "game/levelobjects/models/static/hazards/ArmatureModel.h"
 
 #include "game/common/classes/ClassTable.h"
+#include "game/levelobjects/models/common/KillerMarks.h"
 #include "nodus/step/Step.h"
 
 namespace Assets::Scripts::LevelObjects::Models::Static {
@@ -10,7 +11,8 @@ void ArmatureModel::Hit() {
 }
 
 void ArmatureModel::Declare(ClassTable& table) {
-    table.Class<ArmatureModel, Common::PositionedModel>("ArmatureModel");
+    table.Class<ArmatureModel, Common::PositionedModel>("ArmatureModel")
+        .Mark(Common::KillerMarks::Armature);
 }
 
 } // namespace Assets::Scripts::LevelObjects::Models::Static

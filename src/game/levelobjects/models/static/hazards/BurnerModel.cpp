@@ -2,6 +2,7 @@
 
 #include "game/common/classes/ClassTable.h"
 #include "game/levelobjects/models/common/ports/InPort.h"
+#include "game/levelobjects/models/common/KillerMarks.h"
 #include "host/content/ClassTableFields.h"
 #include "nodus/step/Step.h"
 
@@ -41,6 +42,7 @@ void BurnerModel::Hit() {
 
 void BurnerModel::Declare(ClassTable& table) {
     table.Class<BurnerModel, Common::PositionedModel>("BurnerModel")
+        .Mark(Common::KillerMarks::Burner)
         .Field("Damage", &BurnerModel::Damage)
         .Field("OnPort", &BurnerModel::OnPort)
         .Field("OffPort", &BurnerModel::OffPort)

@@ -2,6 +2,7 @@
 
 #include "game/common/classes/ClassTable.h"
 #include "game/levelobjects/models/common/ports/InPort.h"
+#include "game/levelobjects/models/common/KillerMarks.h"
 #include "host/content/ClassTableFields.h"
 #include "nodus/step/Step.h"
 
@@ -56,6 +57,7 @@ void ChopperModel::OnLastTaker() {
 
 void ChopperModel::Declare(ClassTable& table) {
     table.Class<ChopperModel, Common::PositionedModel>("ChopperModel")
+        .Mark(Common::KillerMarks::Chopper)
         .Field("StartPort", &ChopperModel::StartPort)
         .Field("StopPort", &ChopperModel::StopPort)
         .Port("OnHighStartPort", &ChopperModel::OnHighStartPort)

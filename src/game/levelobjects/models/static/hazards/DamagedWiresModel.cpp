@@ -2,6 +2,7 @@
 
 #include "game/common/classes/ClassTable.h"
 #include "game/levelobjects/models/common/ports/InPort.h"
+#include "game/levelobjects/models/common/KillerMarks.h"
 #include "host/content/ClassTableFields.h"
 #include "nodus/step/Step.h"
 
@@ -28,6 +29,7 @@ void DamagedWiresModel::Hit() {
 
 void DamagedWiresModel::Declare(ClassTable& table) {
     table.Class<DamagedWiresModel, Common::PositionedModel>("DamagedWiresModel")
+        .Mark(Common::KillerMarks::Cable)
         .Field("OnPort", &DamagedWiresModel::OnPort)
         .Field("OffPort", &DamagedWiresModel::OffPort)
         .Field("ChangePort", &DamagedWiresModel::ChangePort)

@@ -2,6 +2,7 @@
 
 #include "game/common/classes/ClassTable.h"
 #include "game/core/CMDefines.h"
+#include "game/levelobjects/models/common/KillerMarks.h"
 #include "host/content/ClassTableFields.h"
 #include "nodus/step/Step.h"
 
@@ -25,6 +26,7 @@ void RadiationSubstanceModel::Hit() {
 
 void RadiationSubstanceModel::Declare(ClassTable& table) {
     table.Class<RadiationSubstanceModel, Common::PositionedModel>("RadiationSubstanceModel")
+        .Mark(Common::KillerMarks::RadiationSubstance)
         .Field("mDecoration", &RadiationSubstanceModel::mDecoration)
         .Field("mTransparency", &RadiationSubstanceModel::mTransparency);
 }

@@ -25,21 +25,6 @@ namespace Assets::Scripts::LevelObjects::Models::Static {
 using Nodus::Direction2;
 using Nodus::Physics::PxLayer;
 
-namespace {
-
-// What a hit strip meets; reserved once, so a warm step allocates nothing.
-std::vector<Common::IModel*>& Touched() {
-    static std::vector<Common::IModel*> touched = [] {
-        std::vector<Common::IModel*> list;
-        list.reserve(32);
-        return list;
-    }();
-    return touched;
-}
-
-
-} // namespace
-
 void MovePlatformModel::OnManagedEnable() {
     Primary::OnManagedEnable();
     mMachine = Mobs::CreateObjectMachine(*this, StateMachine);
@@ -119,17 +104,17 @@ void MovePlatformModel::ReportHits() {
                                                                         {Direction2::Top, HitFromTopPort},
                                                                         {Direction2::Right, HitFromRightPort},
                                                                         {Direction2::Bottom, HitFromBottomPort}}};
-    std::vector<Common::IModel*>& touched = Touched();
+    Nodus::Physics::PxScene& scene = SceneOf(*this);
+    const auto touched = World()->Scratch<Common::IModel>(32);
     for (const auto& [side, port] : sides) {
         if (!mBody->GetGlobalHit(side)) continue;
         const Nodus::Bounds2f strip = SideStrip(mBody->GlobalBounds, side, HitDepth);
-        SceneOf(*this).AreaCast<Common::IModel>(
-            strip, Nodus::Physics::PxFilter::LayersFilter().Set(PxLayer::Body | PxLayer::Compensator), touched);
+        scene.AreaCast<Common::IModel>(
+            strip, Nodus::Physics::PxFilter::LayersFilter().Set(PxLayer::Body | PxLayer::Compensator), *touched);
         // The rails of the guides it runs on are no hit.
-        const bool hit = std::any_of(touched.begin(), touched.end(), [this](Common::IModel* other) {
+        const bool hit = std::any_of(touched->begin(), touched->end(), [this](Common::IModel* other) {
             return other != static_cast<Common::IModel*>(this) && dynamic_cast<Common::IGuide*>(other) == nullptr;
         });
-        touched.clear();
         if (hit && port != nullptr) port->Execute();
     }
 }

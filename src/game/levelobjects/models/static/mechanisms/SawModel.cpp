@@ -6,6 +6,7 @@
 #include "game/core/gameplay/LevelWorld.h"
 #include "game/levelobjects/models/common/ports/InPort.h"
 #include "game/levelobjects/models/mobs/ObjectMachine.h"
+#include "game/levelobjects/models/common/KillerMarks.h"
 #include "host/content/ClassTableFields.h"
 #include "host/content/TextAsset.h"
 #include "nodus/base/ConversionOrientation.h"
@@ -27,25 +28,6 @@ namespace {
 
 // How far beyond the saw's box it cuts and looks for another saw.
 constexpr float Reach = 1.0f / 32.0f;
-
-// The scratch list of every saw's damage casts; reserved once, so a warm cast allocates nothing.
-std::vector<Common::IPhysicalDamageTaker*>& Takers() {
-    static std::vector<Common::IPhysicalDamageTaker*> takers = [] {
-        std::vector<Common::IPhysicalDamageTaker*> list;
-        list.reserve(64);
-        return list;
-    }();
-    return takers;
-}
-
-std::vector<SawModel*>& Saws() {
-    static std::vector<SawModel*> saws = [] {
-        std::vector<SawModel*> list;
-        list.reserve(8);
-        return list;
-    }();
-    return saws;
-}
 
 } // namespace
 
@@ -98,11 +80,10 @@ bool SawModel::HeadOnSawAhead() const {
     const Nodus::Bounds2f strip = SideStrip(mBody->LocalBounds(), mDirection, Reach);
     const Nodus::Bounds2f world = Nodus::Conversion::ToBounds2f(strip, mBody->Position(), mBody->Orientation());
     // The strip touches the saw's own box: only the others count.
-    std::vector<SawModel*>& saws = Saws();
-    SceneOf(*this).AreaCast<SawModel>(world, Nodus::Physics::PxFilter::LayersFilter().Set(PxLayer::Body), saws);
-    const bool ahead = std::any_of(saws.begin(), saws.end(), [this](const SawModel* saw) { return saw != this; });
-    saws.clear();
-    return ahead;
+    Nodus::Physics::PxScene& scene = SceneOf(*this);
+    const auto saws = World()->Scratch<SawModel>(8);
+    scene.AreaCast<SawModel>(world, Nodus::Physics::PxFilter::LayersFilter().Set(PxLayer::Body), *saws);
+    return std::any_of(saws->begin(), saws->end(), [this](const SawModel* saw) { return saw != this; });
 }
 
 void SawModel::Movement() {
@@ -112,11 +93,12 @@ void SawModel::Movement() {
     const Nodus::Bounds2f box = mBody->LocalBounds();
     const Nodus::Bounds2f grown(box.MinX - Reach, box.MinY - Reach, box.MaxX + Reach, box.MaxY + Reach);
     const Nodus::Bounds2f world = Nodus::Conversion::ToBounds2f(grown, mBody->Position(), mBody->Orientation());
-    std::vector<Common::IPhysicalDamageTaker*>& takers = Takers();
-    SceneOf(*this).AreaCast<Common::IPhysicalDamageTaker>(
-        world, Nodus::Physics::PxFilter::LayersFilter().Set(PxLayer::Body), takers);
+    Nodus::Physics::PxScene& scene = SceneOf(*this);
+    const auto takers = World()->Scratch<Common::IPhysicalDamageTaker>(64);
+    scene.AreaCast<Common::IPhysicalDamageTaker>(world, Nodus::Physics::PxFilter::LayersFilter().Set(PxLayer::Body),
+                                                *takers);
     bool attacked = false;
-    for (Common::IPhysicalDamageTaker* taker : takers) {
+    for (Common::IPhysicalDamageTaker* taker : *takers) {
         if (taker == static_cast<Common::IPhysicalDamageTaker*>(this)) continue;
         attacked = true;
         if (dynamic_cast<SawModel*>(taker) != nullptr) {
@@ -128,7 +110,6 @@ void SawModel::Movement() {
         }
         taker->TakeDamage(Common::DamageSourceInfo(Common::DamageType::Physical, mDamage / 64.0f, this));
     }
-    takers.clear();
     OnAttack.Raise(attacked ? std::optional<Nodus::Direction2>(mDirection) : std::nullopt);
 }
 
@@ -138,6 +119,7 @@ void SawModel::Death() {
 
 void SawModel::Declare(ClassTable& table) {
     table.Class<SawModel, Common::PositionedModel>("SawModel")
+        .Mark(Common::KillerMarks::Chopper)
         .Field("StateMachine", &SawModel::StateMachine)
         .Field("mDirection", &SawModel::mDirection)
         .Field("mLabel", &SawModel::mLabel)

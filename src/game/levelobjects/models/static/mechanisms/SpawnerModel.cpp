@@ -48,16 +48,6 @@ std::string RecordTypeName(const Common::InitializationData& data) {
     return colon == std::string::npos ? full : full.substr(colon + 2);
 }
 
-// The girder blocks of a drop area, shared by every spawner; a cast fills it afresh.
-std::vector<IFerma*>& DropAreaFermas() {
-    static std::vector<IFerma*> list = [] {
-        std::vector<IFerma*> made;
-        made.reserve(16);
-        return made;
-    }();
-    return list;
-}
-
 } // namespace
 
 SpawnerModel::SpawnerModel() : mCreatedItemsInfo([] { return CreatedItemInfo(); }) {
@@ -289,13 +279,13 @@ void SpawnerModel::DropAreaContact(Nodus::Physics::PxBody* other, Nodus::Physics
 
 void SpawnerModel::TakeDamageToAnotherObjectInDropArea() {
     if (mTrigger == nullptr) return;
-    std::vector<IFerma*>& fermas = DropAreaFermas();
-    SceneOf(*this).AreaCast<IFerma>(mTrigger->GlobalBounds, Nodus::Physics::PxFilter::LayersFilter().Set(PxLayer::Body),
-                                    fermas);
-    for (IFerma* ferma : fermas)
+    Nodus::Physics::PxScene& scene = SceneOf(*this);
+    const auto fermas = World()->Scratch<IFerma>(16);
+    scene.AreaCast<IFerma>(mTrigger->GlobalBounds, Nodus::Physics::PxFilter::LayersFilter().Set(PxLayer::Body),
+                           *fermas);
+    for (IFerma* ferma : *fermas)
         if (auto* taker = dynamic_cast<Common::IDamageTaker*>(ferma))
             taker->TakeDamage(Common::DamageSourceInfo(Common::DamageType::Physical, Nodus::Step::DeltaTime, this));
-    fermas.clear();
 }
 
 void SpawnerModel::Declare(ClassTable& table) {

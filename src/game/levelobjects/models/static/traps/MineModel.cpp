@@ -32,10 +32,9 @@ void MineModel::DeathOnEnter() {
     if (World() != nullptr && World()->PxScene() != nullptr) {
         const Nodus::Bounds2f blast(-BlastReach, -BlastReach, BlastReach, BlastReach);
         const Nodus::Bounds2f world = Nodus::Conversion::ToBounds2f(blast, Position(), Orientation());
-        std::vector<Common::IPhysicalDamageTaker*>& takers = CollectTakers(*World()->PxScene(), world);
-        for (Common::IPhysicalDamageTaker* taker : takers)
+        const auto takers = CollectTakers(*World(), world);
+        for (Common::IPhysicalDamageTaker* taker : *takers)
             taker->TakeDamage(Common::DamageSourceInfo(Common::DamageType::Fire, mDamage, this));
-        takers.clear();
     }
     OnExplosion.Raise();
     SnareModel::DeathOnEnter();

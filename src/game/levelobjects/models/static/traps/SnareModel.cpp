@@ -27,21 +27,13 @@ SnareModel::SnareModel() = default;
 
 SnareModel::~SnareModel() = default;
 
-std::vector<Common::IPhysicalDamageTaker*>& SnareModel::PhysicalDamageTakers() {
-    // Every strike and blast fills it anew; room for a crowd is made once.
-    static std::vector<Common::IPhysicalDamageTaker*> takers = [] {
-        std::vector<Common::IPhysicalDamageTaker*> list;
-        list.reserve(32);
-        return list;
-    }();
-    return takers;
-}
-
-std::vector<Common::IPhysicalDamageTaker*>& SnareModel::CollectTakers(Nodus::Physics::PxScene& scene,
-                                                                      const Nodus::Bounds2f& world) {
-    std::vector<Common::IPhysicalDamageTaker*>& takers = PhysicalDamageTakers();
-    scene.AreaCast<Common::IPhysicalDamageTaker>(world, Nodus::Physics::PxFilter::LayersFilter().Set(PxLayer::Body),
-                                                takers);
+Core::Gameplay::ScratchLists::Lease<Common::IPhysicalDamageTaker> SnareModel::CollectTakers(
+    Core::Gameplay::LevelWorld& level, const Nodus::Bounds2f& world) {
+    // Room for a crowd, made once per level.
+    auto takers = level.Scratch<Common::IPhysicalDamageTaker>(32);
+    if (level.PxScene() != nullptr)
+        level.PxScene()->AreaCast<Common::IPhysicalDamageTaker>(
+            world, Nodus::Physics::PxFilter::LayersFilter().Set(PxLayer::Body), *takers);
     return takers;
 }
 
@@ -122,10 +114,9 @@ void SnareModel::StrikeUp() {
     const Nodus::Bounds2f strip(box.MinX, box.MaxY, box.MaxX, box.MaxY + StrikeHeight);
     const Nodus::Bounds2f world =
         Nodus::Conversion::ToBounds2f(strip, mTrigger->Position(), mTrigger->Orientation());
-    std::vector<Common::IPhysicalDamageTaker*>& takers = CollectTakers(*World()->PxScene(), world);
-    for (Common::IPhysicalDamageTaker* taker : takers)
+    const auto takers = CollectTakers(*World(), world);
+    for (Common::IPhysicalDamageTaker* taker : *takers)
         taker->TakeDamage(Common::DamageSourceInfo(Common::DamageType::Physical, 1.0f, this));
-    takers.clear();
 }
 
 void SnareModel::Declare(ClassTable& table) {

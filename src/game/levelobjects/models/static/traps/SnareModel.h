@@ -1,6 +1,8 @@
 #pragma once
 
 #include "game/common/classes/ClassTableFwd.h"
+#include "game/core/gameplay/GameplayFwd.h"
+#include "game/core/gameplay/ScratchLists.h"
 #include "game/levelobjects/models/common/DamageContracts.h"
 #include "game/levelobjects/models/common/PhysicalModel.h"
 #include "game/levelobjects/models/mobs/IDangerous.h"
@@ -60,9 +62,9 @@ protected:
 
     // Physical damage 1 to every physical damage taker in the 0.25 strip above the trigger.
     void StrikeUp();
-    // The distinct physical damage takers owning body-kind bodies in the world box, into the shared list.
-    static std::vector<Common::IPhysicalDamageTaker*>& CollectTakers(Nodus::Physics::PxScene& scene,
-                                                                     const Nodus::Bounds2f& world);
+    // The distinct physical damage takers owning body-kind bodies in the world box, in a list of the level's.
+    static Core::Gameplay::ScratchLists::Lease<Common::IPhysicalDamageTaker> CollectTakers(
+        Core::Gameplay::LevelWorld& level, const Nodus::Bounds2f& world);
 
     Nodus::StateMachine::ISmMachine& Machine() const { return *mMachine; }
 
@@ -70,7 +72,6 @@ protected:
 
 private:
     void OnContact(Nodus::Physics::PxBody* other, Nodus::Physics::PxContact contact);
-    static std::vector<Common::IPhysicalDamageTaker*>& PhysicalDamageTakers();
 
     std::unique_ptr<Strategies::LandingStandardStrategy> mStrategy;
     Nodus::Physics::PxBody* mTrigger = nullptr;

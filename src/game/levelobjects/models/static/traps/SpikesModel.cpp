@@ -1,6 +1,7 @@
 #include "game/levelobjects/models/static/traps/SpikesModel.h"
 
 #include "game/common/classes/ClassTable.h"
+#include "game/levelobjects/models/common/KillerMarks.h"
 #include "host/content/ClassTableFields.h"
 #include "nodus/statemachine/scene/ISmMachine.h"
 
@@ -25,6 +26,7 @@ void SpikesModel::OnManagedDisable() {
 
 void SpikesModel::Declare(ClassTable& table) {
     table.Class<SpikesModel, SnareModel>("SpikesModel")
+        .Mark(Common::KillerMarks::Spikes)
         .Method("IdleOnEnter", &SpikesModel::IdleOnEnter)
         .Method("WaitBeforeAttackSoundOnEnter", &SpikesModel::WaitBeforeAttackSoundOnEnter)
         .Method("StartAttackOnEnter", &SpikesModel::StartAttackOnEnter)

@@ -3,6 +3,7 @@
 #include "game/common/classes/ClassTable.h"
 #include "game/levelobjects/models/bullets/ProjectileSettings.h"
 #include "game/levelobjects/models/static/traps/TrapData.h"
+#include "game/levelobjects/models/common/KillerMarks.h"
 #include "host/content/ClassTableFields.h"
 #include "nodus/statemachine/scene/ISmMachine.h"
 
@@ -37,6 +38,7 @@ void TrapModel::Attack() {
 
 void TrapModel::Declare(ClassTable& table) {
     table.Class<TrapModel, SnareModel>("TrapModel")
+        .Mark(Common::KillerMarks::Trap)
         .Field("mLabel", &TrapModel::mLabel)
         .Field("mPushing", &TrapModel::mPushing)
         .Method("IdleOnEnter", &TrapModel::IdleOnEnter)

@@ -62,17 +62,6 @@ void MakeBodies(T& owner, TeleportBodies& bodies, const Bounds2f* top, const Bou
     bodies.mFermaLock = scene.CreateTrigger(box, position, orientation, [](PxBody*, PxBody*, PxContact) {}, &owner);
 }
 
-// Level-wide scratch lists, emptied after each use.
-std::vector<ITube*>& Tubes() {
-    static std::vector<ITube*> tubes;
-    return tubes;
-}
-
-std::vector<ITunnel*>& Tunnels() {
-    static std::vector<ITunnel*> tunnels;
-    return tunnels;
-}
-
 } // namespace
 
 void TeleportBodies::Destroy(Common::Model& owner) {
@@ -97,15 +86,14 @@ void TubeModel::OnManagedEnable() {
     const Bounds2f bottom = Box(b.MinX, b.MaxX, b.MinY - D, b.MinY);
     const Bounds2f left = Box(b.MinX - D, b.MinX, b.MinY, b.MaxY);
     MakeBodies<TubeModel>(*this, mBodies, &top, &bottom, &left, Orientation(), &TubeModel::OnTranslate);
-    std::vector<ITube*>& tubes = Tubes();
-    World()->GetObjects(tubes);
-    for (ITube* tube : tubes) {
+    const auto tubes = World()->Scratch<ITube>();
+    World()->GetObjects(*tubes);
+    for (ITube* tube : *tubes) {
         const auto* coloured = dynamic_cast<const Common::IColorGroup*>(tube);
         if (tube == this || coloured == nullptr || coloured->GetColorGroup() != mColorGroup) continue;
         tube->SetNext(this);
         mNext = tube;
     }
-    tubes.clear();
 }
 
 void TubeModel::OnManagedDisable() {
@@ -165,12 +153,12 @@ void TunnelModel::OnManagedEnable() {
 
 void TunnelModel::Binding() {
     Primary::Binding();
-    std::vector<ITunnel*>& tunnels = Tunnels();
-    World()->GetObjects(tunnels);
+    const auto tunnels = World()->Scratch<ITunnel>();
+    World()->GetObjects(*tunnels);
     const bool byLabel = std::any_of(mTransition.begin(), mTransition.end(),
                                      [](char c) { return c != ' ' && c != '\t' && c != '\n' && c != '\r'; });
     ITunnel* found = nullptr;
-    for (ITunnel* tunnel : tunnels) {
+    for (ITunnel* tunnel : *tunnels) {
         if (tunnel == this) continue;
         if (byLabel) {
             const auto* labelled = dynamic_cast<const Common::ILabel*>(tunnel);
@@ -183,7 +171,6 @@ void TunnelModel::Binding() {
             if (coloured != nullptr && coloured->GetColorGroup() == mColorGroup) found = tunnel;
         }
     }
-    tunnels.clear();
     if (found != nullptr) mNext = found;
 }
 

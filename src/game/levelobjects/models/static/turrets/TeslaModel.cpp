@@ -7,6 +7,7 @@
 #include "game/levelobjects/models/common/ports/OutPort.h"
 #include "game/levelobjects/models/heromisc/IHero.h"
 #include "game/levelobjects/models/mobs/IMetal.h"
+#include "game/levelobjects/models/common/KillerMarks.h"
 #include "host/content/ClassTableFields.h"
 #include "host/content/TextAsset.h"
 #include "host/core/SceneComponent.h"
@@ -23,29 +24,6 @@ namespace Assets::Scripts::LevelObjects::Models::Static {
 
 using Nodus::Bounds2f;
 using Nodus::Physics::PxLayer;
-
-namespace {
-
-// The coils' shared scratch lists; reserved once, so a warm strike allocates nothing.
-std::vector<HeroMisc::IHero*>& HeroList() {
-    static std::vector<HeroMisc::IHero*> list = [] {
-        std::vector<HeroMisc::IHero*> reserved;
-        reserved.reserve(4);
-        return reserved;
-    }();
-    return list;
-}
-
-std::vector<Mobs::IMetal*>& MetalList() {
-    static std::vector<Mobs::IMetal*> list = [] {
-        std::vector<Mobs::IMetal*> reserved;
-        reserved.reserve(64);
-        return reserved;
-    }();
-    return list;
-}
-
-} // namespace
 
 TeslaModel::TeslaModel() : mRandom(Nodus::Random::GetRandom()) {}
 
@@ -123,12 +101,11 @@ void TeslaModel::AttackOnEnter() {
 
 bool TeslaModel::StrikeHero() {
     Nodus::Physics::PxScene& scene = SceneOf(*this);
-    std::vector<HeroMisc::IHero*>& heroes = HeroList();
+    const auto heroes = World()->Scratch<HeroMisc::IHero>(4);
     scene.AreaCast<HeroMisc::IHero>(mBigArea, Nodus::Physics::PxFilter::LayersFilter().Set(PxLayer::Body),
-                                    heroes);
-    if (heroes.empty()) return false;
-    HeroMisc::IHero* hero = heroes.front();
-    heroes.clear();
+                                    *heroes);
+    if (heroes->empty()) return false;
+    HeroMisc::IHero* hero = heroes->front();
     const auto& hits = scene.RayCast(mBeginPoint, hero->Bounds().Center(), &mFilterTesla);
     Common::IElectricalDamageTaker* taker = hero;
     if (!hits.empty()) {
@@ -140,12 +117,11 @@ bool TeslaModel::StrikeHero() {
 }
 
 bool TeslaModel::StrikeMetal(std::span<const Bounds2f> area) {
-    std::vector<Mobs::IMetal*>& metals = MetalList();
-    SceneOf(*this).AreaCast<Mobs::IMetal>(area, Nodus::Physics::PxFilter::LayersFilter().Set(PxLayer::Body),
-                                          metals);
-    if (metals.empty()) return false;
-    Mobs::IMetal* chosen = metals[Pick(metals.size())];
-    metals.clear();
+    Nodus::Physics::PxScene& scene = SceneOf(*this);
+    const auto metals = World()->Scratch<Mobs::IMetal>(64);
+    scene.AreaCast<Mobs::IMetal>(area, Nodus::Physics::PxFilter::LayersFilter().Set(PxLayer::Body), *metals);
+    if (metals->empty()) return false;
+    Mobs::IMetal* chosen = (*metals)[Pick(metals->size())];
     Choose(dynamic_cast<Common::IElectricalDamageTaker*>(chosen), dynamic_cast<const Common::Model*>(chosen));
     return true;
 }
@@ -182,6 +158,7 @@ void TeslaModel::DeathOnEnter() {
 
 void TeslaModel::Declare(ClassTable& table) {
     table.Class<TeslaModel, Common::PositionedModel>("TeslaModel")
+        .Mark(Common::KillerMarks::Tesla)
         .Field("StateMachine", &TeslaModel::StateMachine)
         .Field("mReloadTime", &TeslaModel::mReloadTime)
         .Field("mShotDamage", &TeslaModel::mShotDamage)
