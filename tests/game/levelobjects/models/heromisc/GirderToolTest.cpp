@@ -188,7 +188,7 @@ TEST_F(GirderToolTest, WithoutATemplateAShotKeepsTheChargeAndIsLoggedOnce) {
     const auto warnings = Logs(Host::LogKind::Warning);
     ASSERT_EQ(warnings.size(), warningsBefore + 1);
     EXPECT_EQ(warnings.back().message,
-              "The girder tool places nothing: the hero is in no level or its view has no girder template.");
+              "The girder tool places nothing: no level, or no girder template on the hero view.");
 }
 
 // The stack stays at 0 and keeps feeding the tool; the first pickup without charges loads it.

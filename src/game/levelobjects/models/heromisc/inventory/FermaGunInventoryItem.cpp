@@ -126,8 +126,7 @@ void FermaGunInventoryItem::Use(HeroModel& owner) {
         action = FermaGunShotActionType::None;
         if (!mMissingTemplateLogged) {
             mMissingTemplateLogged = true;
-            Host::LogWarning(
-                "The girder tool places nothing: the hero is in no level or its view has no girder template.");
+            Host::LogWarning("The girder tool places nothing: no level, or no girder template on the hero view.");
         }
     } else {
         mUsingCharges->Use(*this, owner);
