@@ -180,7 +180,8 @@ nlohmann::ordered_json ToJson(const Node& node, std::int32_t depth) {
         auto& members = object.get_ref<nlohmann::ordered_json::object_t&>();
         members.reserve(node.mTreeVars.size());
         for (const Var::TreeEntry& entry : node.mTreeVars)
-            members.emplace_back(JsonKeyText(entry.mKey), ToJson(*VarAccess::NodeOf(entry.mValue), depth + 1));
+            members.emplace_back(JsonKeyText(entry.mKey),
+                                 ToJson(*VarAccess::NodeOf(entry.mValue), depth + 1));
         return object;
     }
     default:

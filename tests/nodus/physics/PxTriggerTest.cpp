@@ -87,8 +87,8 @@ TEST(PxTrigger, CreationMarksTheTriggersForTheNextStep) {
 }
 
 // Resting bodies and triggers do not meet, but one that was made, switched on, moved or resized between steps
-// takes part in the next one: a body that comes to rest inside a trigger, and a trigger that comes to lie over a
-// resting body, begin their contact in that step.
+// takes part in the next one: a body that comes to rest inside a trigger, and a trigger that comes to lie
+// over a resting body, begin their contact in that step.
 TEST(PxTrigger, AChangeBetweenStepsStartsTheOverlapsItMakes) {
     enum class Change { Made, SwitchedOn, Moved, Resized };
     struct Case {
@@ -97,14 +97,10 @@ TEST(PxTrigger, AChangeBetweenStepsStartsTheOverlapsItMakes) {
         bool triggerChanges;
     };
     const Case cases[] = {
-        {"body made inside", Change::Made, false},
-        {"body switched on inside", Change::SwitchedOn, false},
-        {"body moved inside", Change::Moved, false},
-        {"body grown inside", Change::Resized, false},
-        {"trigger made over", Change::Made, true},
-        {"trigger switched on over", Change::SwitchedOn, true},
-        {"trigger moved over", Change::Moved, true},
-        {"trigger grown over", Change::Resized, true},
+        {"body made inside", Change::Made, false},   {"body switched on inside", Change::SwitchedOn, false},
+        {"body moved inside", Change::Moved, false}, {"body grown inside", Change::Resized, false},
+        {"trigger made over", Change::Made, true},   {"trigger switched on over", Change::SwitchedOn, true},
+        {"trigger moved over", Change::Moved, true}, {"trigger grown over", Change::Resized, true},
     };
     // The trigger's place is x 2 .. 3, the body's x 2.1 .. 2.9; the one that changes starts at x 0.
     const Bounds2f unit(0.0f, 0.0f, 1.0f, 1.0f);

@@ -207,8 +207,8 @@ TEST(VarJson, TextsRoundTripWithTheirEscapes) {
     }
 }
 
-// JSON readers refuse a lone surrogate, escaped or not, and a key's bytes that are not UTF-8 would read back as
-// U+FFFD: both writers refuse them, in values and in keys, rather than write a text that reads back as
+// JSON readers refuse a lone surrogate, escaped or not, and a key's bytes that are not UTF-8 would read back
+// as U+FFFD: both writers refuse them, in values and in keys, rather than write a text that reads back as
 // another. Pairs stay whole.
 TEST(VarJson, WritersRefuseTextsThatWouldReadBackAsOthers) {
     struct Case {
@@ -232,8 +232,8 @@ TEST(VarJson, WritersRefuseTextsThatWouldReadBackAsOthers) {
         key.Add(Nodus::Conversion::ToUtf8(c.text), Var(1));
         for (const auto& [holder, what] : {std::pair{value, "text"}, std::pair{key, "key"}}) {
             const std::string message = std::string("a ") + what + " holding " + c.unit + " has no json form";
-            for (const Failure& failure :
-                 {FailureOf([&] { Var::SaveToStringJson(holder); }), FailureOf([&] { Var::SaveToJson(holder); })}) {
+            for (const Failure& failure : {FailureOf([&] { Var::SaveToStringJson(holder); }),
+                                           FailureOf([&] { Var::SaveToJson(holder); })}) {
                 EXPECT_TRUE(failure.Is<Nodus::NotSupportedException>()) << failure.mMessage;
                 EXPECT_EQ(failure.mMessage, message);
             }

@@ -53,7 +53,8 @@ std::vector<std::string> DeclaringClasses(const std::string& header) {
 // The first group of every match, in order.
 std::vector<std::string> Captures(const std::string& text, const std::regex& pattern) {
     std::vector<std::string> found;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator();
+         ++it)
         found.push_back((*it)[1]);
     return found;
 }
@@ -128,7 +129,8 @@ std::vector<std::string> ListFaults(const fs::path& root, std::size_t* checked =
     }
     for (const auto& [list, function] : functions)
         if (!reached.contains(function))
-            faults.push_back(Relative(list, root) + ": " + function + " is not reached from " + GameClassesPath);
+            faults.push_back(Relative(list, root) + ": " + function + " is not reached from " +
+                             GameClassesPath);
     return faults;
 }
 
@@ -145,7 +147,8 @@ class DeclarationListsFixture : public testing::Test {
 protected:
     void SetUp() override {
         const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
-        mRoot = fs::temp_directory_path() / ("cogmire-declaration-lists-" + test + "-" + std::to_string(::getpid()));
+        mRoot = fs::temp_directory_path() /
+                ("cogmire-declaration-lists-" + test + "-" + std::to_string(::getpid()));
         fs::remove_all(mRoot);
     }
     void TearDown() override { fs::remove_all(mRoot); }
@@ -156,14 +159,15 @@ protected:
     }
 
     static std::string Header(const std::string& name) {
-        return "#pragma once\nnamespace Game {\n// class Decoy {\nclass " + name + " : public Base<int> {\npublic:\n" +
+        return "#pragma once\nnamespace Game {\n// class Decoy {\nclass " + name +
+               " : public Base<int> {\npublic:\n" +
                "    struct Record;\n    static void Declare(ClassTable& table);\n};\n}\n";
     }
 
     static std::string List(const std::string& function, const std::vector<std::string>& classes,
                             const std::vector<std::string>& lists = {}) {
-        std::string text = "#include \"core/GameClasses.h\"\nnamespace Game {\nvoid " + function +
-                           "(ClassTable& table) {\n";
+        std::string text =
+            "#include \"core/GameClasses.h\"\nnamespace Game {\nvoid " + function + "(ClassTable& table) {\n";
         for (const std::string& name : classes) text += "    " + name + "::Declare(table);\n";
         for (const std::string& list : lists) text += "    " + list + "(table);\n";
         return text + "}\n}\n";

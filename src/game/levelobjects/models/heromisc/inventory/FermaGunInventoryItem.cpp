@@ -126,7 +126,8 @@ void FermaGunInventoryItem::Use(HeroModel& owner) {
         action = FermaGunShotActionType::None;
         if (!mMissingTemplateLogged) {
             mMissingTemplateLogged = true;
-            Host::LogWarning("The girder tool places nothing: no level, or no girder template on the hero view.");
+            Host::LogWarning(
+                "The girder tool places nothing: no level, or no girder template on the hero view.");
         }
     } else {
         mUsingCharges->Use(*this, owner);
