@@ -214,8 +214,12 @@ ScriptDevices::~ScriptDevices() {
 
 void ScriptDevices::ReportStarted(InputAction started) {
     std::string names;
-    for (const BitName& entry : BitNames)
-        if ((started & entry.Bit) == entry.Bit) names += (names.empty() ? "" : "+") + std::string(entry.Name);
+    // Appended piece by piece: gcc 12 at -O3 sees a false overlap (-Wrestrict) in a text put first.
+    for (const BitName& entry : BitNames) {
+        if ((started & entry.Bit) != entry.Bit) continue;
+        if (!names.empty()) names += '+';
+        names += entry.Name;
+    }
     const double now = Host::Engine::Current().time().unscaledTimeAsDouble();
     mOut << fmt::format("input: started {} at {:.3f} s\n", names, now - mStart);
 }

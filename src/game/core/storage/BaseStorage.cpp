@@ -255,7 +255,11 @@ Var BaseStorage::Unpacking(std::vector<std::uint8_t> bytes, std::span<const std:
 std::filesystem::path BaseStorage::SetAsidePath(const std::filesystem::path& path, int copy) {
     std::filesystem::path aside = path;
     aside += SetAsideSuffix;
-    if (copy > 0) aside += "." + std::to_string(copy);
+    // Appended piece by piece: gcc 12 at -O3 sees a false overlap (-Wrestrict) in a text put first.
+    if (copy > 0) {
+        aside += ".";
+        aside += std::to_string(copy);
+    }
     return aside;
 }
 
