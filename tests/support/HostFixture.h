@@ -75,7 +75,8 @@ private:
         options.contentFolder = std::move(content);
         options.dataFolder = data;
         // A device without a language, whatever the machine's locale.
-        options.locale = "C";
+        // Moved in, not assigned from the literal: gcc 12 at -O3 reports a false -Wrestrict on that.
+        options.locale = std::string("C");
         return options;
     }
 };

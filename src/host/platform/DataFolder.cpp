@@ -239,8 +239,13 @@ bool DataFolder::Delete(std::string_view name) {
 }
 
 std::string DataFolder::SetAsideName(std::string_view name, int copy) {
-    std::string aside = std::string(name) + std::string(SetAsideSuffix);
-    if (copy > 0) aside += "." + std::to_string(copy);
+    std::string aside(name);
+    aside += SetAsideSuffix;
+    // Appended piece by piece: gcc 12 at -O3 sees a false overlap (-Wrestrict) in a text put first.
+    if (copy > 0) {
+        aside += '.';
+        aside += std::to_string(copy);
+    }
     return aside;
 }
 

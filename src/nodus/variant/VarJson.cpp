@@ -7,6 +7,7 @@
 #include "nodus/variant/VarAccess.h"
 #include "nodus/variant/VariantExceptions.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -65,37 +66,62 @@ bool IsLowSurrogate(char16_t unit) {
     return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
-// A lone surrogate has no form JSON readers take (ours refuses its escape as
-// well as its three bytes), so it is written as U+FFFD, as UTF-8 encoders do.
-constexpr char32_t kReplacement = 0xFFFD;
+// A lone surrogate has no form JSON readers take (ours refuses its escape as well as its three bytes), so
+// the writers refuse it rather than write a text that reads back as another, as the XML writers do.
+[[noreturn]] void ThrowNoJsonText(const char* what, char16_t unit) {
+    throw NotSupportedException(
+        fmt::format("a {} holding U+{:04X} has no json form", what, static_cast<std::uint32_t>(unit)));
+}
 
 // The code point at `i` and moves `i` past it; a pair of surrogates is one.
-char32_t NextJsonCodePoint(std::u16string_view units, std::size_t& i) {
+char32_t NextJsonCodePoint(std::u16string_view units, std::size_t& i, const char* what) {
     const char16_t unit = units[i++];
     if (IsHighSurrogate(unit) && i < units.size() && IsLowSurrogate(units[i]))
         return 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (units[i++] - 0xDC00);
-    if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) return kReplacement;
+    if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) ThrowNoJsonText(what, unit);
     return unit;
 }
 
+// A key's code units; bytes of it that are not UTF-8 would read back as U+FFFD, so they are refused too.
+std::u16string KeyUnits(std::string_view key) {
+    for (std::size_t at = 0; at < key.size();) {
+        const std::size_t from = at;
+        if (Conversion::NextCodePoint(key, at) == 0xFFFD && key.substr(from, at - from) != "\xEF\xBF\xBD")
+            throw NotSupportedException("a key that is not UTF-8 has no json form");
+    }
+    return Conversion::ToUtf16(key);
+}
+
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 // A text of the program as the document model takes it: well-formed UTF-8.
-std::string JsonText(std::string text) {
-    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-        return text;
-    const std::u16string units = Conversion::ToUtf16(text);
+std::string JsonText(std::u16string_view units, const char* what) {
     std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < units.size();) AppendUtf8(out, NextJsonCodePoint(units, i));
+    out.reserve(units.size());
+    for (std::size_t i = 0; i < units.size();) AppendUtf8(out, NextJsonCodePoint(units, i, what));
     return out;
 }
 
+std::string JsonValueText(const Node& node) {
+    std::string text = VarAccess::TextOf(node.mData, VarType::String);
+    if (IsAscii(text)) return text;
+    return JsonText(VarAccess::UnitsOf(node.mData, VarType::String), "text");
+}
+
+std::string JsonKeyText(const std::string& key) {
+    if (IsAscii(key)) return key;
+    return JsonText(KeyUnits(key), "key");
+}
+
 // The text as a JSON string.
-void AppendString(std::string& out, std::u16string_view units) {
+void AppendString(std::string& out, std::u16string_view units, const char* what) {
     out += '"';
     for (std::size_t i = 0; i < units.size();) {
         const char16_t unit = units[i];
         if (unit >= 0x20 && unit != u'"' && unit != u'\\') {
-            AppendUtf8(out, NextJsonCodePoint(units, i));
+            AppendUtf8(out, NextJsonCodePoint(units, i, what));
             continue;
         }
         ++i;
@@ -140,7 +166,7 @@ nlohmann::ordered_json ToJson(const Node& node, std::int32_t depth) {
     case VarType::Float:
         return static_cast<double>(FiniteFloat(node));
     case VarType::String:
-        return JsonText(VarAccess::TextOf(node.mData, VarType::String));
+        return JsonValueText(node);
     case VarType::List: {
         VarAccess::CheckDepth(depth);
         nlohmann::ordered_json array = nlohmann::ordered_json::array();
@@ -154,7 +180,8 @@ nlohmann::ordered_json ToJson(const Node& node, std::int32_t depth) {
         auto& members = object.get_ref<nlohmann::ordered_json::object_t&>();
         members.reserve(node.mTreeVars.size());
         for (const Var::TreeEntry& entry : node.mTreeVars)
-            members.emplace_back(JsonText(entry.mKey), ToJson(*VarAccess::NodeOf(entry.mValue), depth + 1));
+            members.emplace_back(JsonKeyText(entry.mKey),
+                                 ToJson(*VarAccess::NodeOf(entry.mValue), depth + 1));
         return object;
     }
     default:
@@ -192,7 +219,7 @@ void WriteJson(std::string& out, const Node& node, std::int32_t depth) {
         AppendFloat(out, FiniteFloat(node));
         return;
     case VarType::String:
-        AppendString(out, VarAccess::UnitsOf(node.mData, VarType::String));
+        AppendString(out, VarAccess::UnitsOf(node.mData, VarType::String), "text");
         return;
     case VarType::List: {
         VarAccess::CheckDepth(depth);
@@ -220,7 +247,7 @@ void WriteJson(std::string& out, const Node& node, std::int32_t depth) {
         for (std::size_t i = 0; i < node.mTreeVars.size(); ++i) {
             if (i != 0) out += ',';
             AppendIndent(out, depth);
-            AppendString(out, Conversion::ToUtf16(node.mTreeVars[i].mKey));
+            AppendString(out, KeyUnits(node.mTreeVars[i].mKey), "key");
             out += ": ";
             WriteJson(out, *VarAccess::NodeOf(node.mTreeVars[i].mValue), depth + 1);
         }

@@ -23,7 +23,11 @@ struct Result {
 };
 
 inline std::string Quoted(const std::filesystem::path& path) {
-    return "'" + path.string() + "'";
+    // Appended piece by piece: gcc 12 at -O3 sees a false overlap (-Wrestrict) in a text put first.
+    std::string quoted = "'";
+    quoted += path.string();
+    quoted += '\'';
+    return quoted;
 }
 
 // Runs a shell command and gathers what it prints on each stream.

@@ -23,8 +23,11 @@ struct FixedId {
 };
 
 std::string Dotted(std::string group, const char* name) {
-    for (std::size_t at = group.find("::"); at != std::string::npos; at = group.find("::", at))
-        group.replace(at, 2, ".");
+    // Each "::" loses a colon and keeps a point: gcc 12 at -O3 reports a false -Wrestrict on replace here.
+    for (std::size_t at = group.find("::"); at != std::string::npos; at = group.find("::", at)) {
+        group[at] = '.';
+        group.erase(at + 1, 1);
+    }
     return group + "." + name;
 }
 

@@ -1,5 +1,6 @@
 #include "nodus/base/Event.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -12,9 +13,10 @@ using Nodus::Subscription;
 TEST(Event, RaisesInAddOrderAndRemovesByItsSubscription) {
     Event<int> ev;
     std::vector<std::string> calls;
-    ev.Add([&](int v) { calls.push_back("a" + std::to_string(v)); });
-    Subscription b = ev.Subscribe([&](int v) { calls.push_back("b" + std::to_string(v)); });
-    ev.Add([&](int v) { calls.push_back("c" + std::to_string(v)); });
+    // Formatted, not "a" + text: gcc 12 at -O3 sees a false overlap (-Wrestrict) in a text put first.
+    ev.Add([&](int v) { calls.push_back(fmt::format("a{}", v)); });
+    Subscription b = ev.Subscribe([&](int v) { calls.push_back(fmt::format("b{}", v)); });
+    ev.Add([&](int v) { calls.push_back(fmt::format("c{}", v)); });
     ev.Raise(1);
     EXPECT_TRUE(b);
     b.Reset();

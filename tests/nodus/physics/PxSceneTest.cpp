@@ -3,6 +3,10 @@
 #include "nodus/base/Exceptions.h"
 #include "nodus/physics/PxFilter.h"
 
+#include "AllocCounter.h"
+
+#include <cstdint>
+#include <functional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -175,6 +179,50 @@ TEST(PxScene, DestroyBodyChecksItsArgument) {
     PxBody* foreign = otherWorld.Solid(kUnit, PxLayer::Hero);
     EXPECT_THROW(w.scene.DestroyBody(foreign), ArgumentException);
     EXPECT_EQ(foreign->Id, 1);
+}
+
+// On a warm scene the destruction itself allocates nothing, whatever the body was doing: standing in a
+// trigger, being a trigger with contacts, a wall, one of a crowded cell, or waiting with a speed request.
+TEST(PxScene, AWarmDestructionAllocatesNothing) {
+    struct Case {
+        const char* name;
+        std::function<PxBody*(PxWorld&)> make;
+    };
+    const Case cases[] = {
+        {"in a trigger",
+         [](PxWorld& w) { return w.Solid(Bounds2f(-0.4f, 0.0f, 0.4f, 0.8f), PxLayer::Body); }},
+        {"a trigger with contacts", [](PxWorld& w) { return w.Trigger(Bounds2f(-0.5f, 0.0f, 0.5f, 1.0f)); }},
+        {"a wall", [](PxWorld& w) { return w.Solid(Bounds2f(2.0f, 0.0f, 3.0f, 1.0f), PxLayer::Walls); }},
+        {"in a crowded cell",
+         [](PxWorld& w) { return w.Solid(Bounds2f(-3.9f, 0.1f, -3.1f, 0.9f), PxLayer::Cargo); }},
+        {"with a speed request",
+         [](PxWorld& w) {
+             PxBody* body = w.Solid(Bounds2f(3.1f, 0.0f, 3.9f, 0.8f), PxLayer::Cargo);
+             body->AddGlobalSpeed(Vector2f(1.0f, 0.0f));
+             return body;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PxWorld w;
+        w.Floor(-4, 4);
+        w.contacts.reserve(4096);
+        w.Trigger(Bounds2f(-1.0f, 0.0f, 1.0f, 2.0f));
+        w.Solid(Bounds2f(-0.2f, 0.0f, 0.2f, 0.5f), PxLayer::Cargo);
+        for (int i = 0; i < 3; ++i) w.Solid(Bounds2f(-3.8f, 0.2f, -3.2f, 0.8f), PxLayer::Cargo);
+        std::uint64_t allocations = 0;
+        for (int round = 0; round < 16; ++round) {
+            PxBody* body = c.make(w);
+            w.Step(2);
+            if (round == 15) body->AddGlobalSpeed(Vector2f(0.0f, -1.0f));
+            const Bench::AllocationScope scope;
+            w.scene.DestroyBody(body);
+            if (round >= 8) allocations += scope.Count();
+            w.Step();
+        }
+        EXPECT_EQ(allocations, 0u);
+        EXPECT_FALSE(w.contacts.empty());
+    }
 }
 
 TEST(PxScene, BodiesAreListedInTheCellsTheirBoxCovers) {

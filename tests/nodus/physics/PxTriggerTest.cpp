@@ -86,6 +86,73 @@ TEST(PxTrigger, CreationMarksTheTriggersForTheNextStep) {
                                                 {4, t, third->Id, PxContact::Enter}}));
 }
 
+// Resting bodies and triggers do not meet, but one that was made, switched on, moved or resized between steps
+// takes part in the next one: a body that comes to rest inside a trigger, and a trigger that comes to lie
+// over a resting body, begin their contact in that step.
+TEST(PxTrigger, AChangeBetweenStepsStartsTheOverlapsItMakes) {
+    enum class Change { Made, SwitchedOn, Moved, Resized };
+    struct Case {
+        const char* name;
+        Change change;
+        bool triggerChanges;
+    };
+    const Case cases[] = {
+        {"body made inside", Change::Made, false},   {"body switched on inside", Change::SwitchedOn, false},
+        {"body moved inside", Change::Moved, false}, {"body grown inside", Change::Resized, false},
+        {"trigger made over", Change::Made, true},   {"trigger switched on over", Change::SwitchedOn, true},
+        {"trigger moved over", Change::Moved, true}, {"trigger grown over", Change::Resized, true},
+    };
+    // The trigger's place is x 2 .. 3, the body's x 2.1 .. 2.9; the one that changes starts at x 0.
+    const Bounds2f unit(0.0f, 0.0f, 1.0f, 1.0f);
+    const Bounds2f small(0.0f, 0.0f, 0.8f, 0.8f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PxWorld w;
+        const Vector2f triggerAt(2.0f, 0.0f);
+        const Vector2f bodyAt(2.1f, 0.1f);
+        const Vector2f at = c.triggerChanges ? triggerAt : bodyAt;
+        const Vector2f away = at - Vector2f(2.0f, 0.0f);
+        const Bounds2f box = c.triggerChanges ? unit : small;
+        const PxLayer layer = c.triggerChanges ? PxLayer::Trigger : PxLayer::Cargo | PxLayer::Body;
+        const auto make = [&](const Vector2f& position, const Bounds2f& local, PxLayer madeLayer) {
+            return w.scene.CreateBody(local, position, Orientation2::Default, PxSettings(madeLayer),
+                                      c.triggerChanges ? w.Recorder() : nullptr, nullptr, nullptr);
+        };
+        PxBody* resting = c.triggerChanges ? w.Solid(Bounds2f(2.1f, 0.1f, 2.9f, 0.9f), PxLayer::Cargo)
+                                           : w.Trigger(Bounds2f(2.0f, 0.0f, 3.0f, 1.0f));
+        PxBody* changing = nullptr;
+        if (c.change == Change::SwitchedOn) changing = make(at, box, PxLayer::None);
+        if (c.change == Change::Moved || c.change == Change::Resized) changing = make(away, box, layer);
+        w.Step(3);
+        ASSERT_TRUE(w.contacts.empty());
+        ASSERT_FALSE(resting->InUpdateList());
+
+        switch (c.change) {
+        case Change::Made:
+            changing = make(at, box, layer);
+            break;
+        case Change::SwitchedOn:
+            changing->SetLayer(layer);
+            break;
+        case Change::Moved:
+            changing->SetPosition(at);
+            break;
+        case Change::Resized:
+            // Grown to the right until it reaches over the other.
+            changing->SetLocalBounds(Bounds2f(box.MinX, box.MinY, box.MaxX + 2.0f, box.MaxY));
+            break;
+        }
+        w.Step();
+        const PxBody* trigger = c.triggerChanges ? changing : resting;
+        const PxBody* body = c.triggerChanges ? resting : changing;
+        EXPECT_EQ(w.contacts, (std::vector<Contact>{{4, trigger->Id, body->Id, PxContact::Begin},
+                                                    {4, trigger->Id, body->Id, PxContact::Enter}}));
+        w.contacts.clear();
+        w.Step(2);
+        EXPECT_TRUE(w.contacts.empty());
+    }
+}
+
 TEST(PxTrigger, DestructionEndsContactsWhileTheBodyIsComplete) {
     PxWorld w;
     PxBody* body = w.Solid(Bounds2f(0.0f, 0.0f, 1.0f, 1.0f), PxLayer::Hero);

@@ -5,6 +5,7 @@
 #include "nodus/statemachine/SmException.h"
 #include "nodus/statemachine/parser/SmIParam.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <exception>
@@ -39,7 +40,8 @@ std::string Format(const SmOpList& list) {
     std::string text;
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (i != 0) text += "; ";
-        text += "[" + std::to_string(i) + "] " + std::string(OperationName(list[i]->Operation)) + "(";
+        // Formatted, not "[" + text: gcc 12 at -O3 sees a false overlap (-Wrestrict) in a text put first.
+        text += fmt::format("[{}] {}(", i, OperationName(list[i]->Operation));
         for (std::size_t k = 0; k < list[i]->Values.size(); ++k) {
             if (k != 0) text += ", ";
             text += Operand(list[i]->Values[k].get());

@@ -8,6 +8,7 @@
 #include "support/SmTestMethods.h"
 #include "nodus/statemachine/storage/SmValueCells.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -74,7 +75,8 @@ TEST(Running, AMachineSceneStepAllocatesNothing) {
     std::vector<std::unique_ptr<Nodus::StateMachine::ISmMachine>> handles;
     for (int i = 0; i < 20; ++i) {
         walkers.push_back(std::make_unique<Walker>());
-        handles.push_back(scene.CreateMachine(*walkers.back(), "W" + std::to_string(i), definition));
+        // Formatted, not "W" + text: gcc 12 at -O3 sees a false overlap (-Wrestrict) in a text put first.
+        handles.push_back(scene.CreateMachine(*walkers.back(), fmt::format("W{}", i), definition));
     }
     for (int step = 0; step < 100; ++step) scene.Update(true);
 

@@ -49,8 +49,11 @@ public:
                    const Nodus::Variant::Var& data) override {
         std::string line = "command " + ToString(static_cast<std::int32_t>(command)) + " " +
                            ToString(idMachine) + " " + ToString(idComponent) + " [";
-        for (std::int32_t i = 0; i < data.Count(); ++i)
-            line += (i > 0 ? "," : "") + ToString(data[i].ToInt());
+        // Appended piece by piece: gcc 12 at -O3 sees a false overlap (-Wrestrict) in a text put first.
+        for (std::int32_t i = 0; i < data.Count(); ++i) {
+            if (i > 0) line += ',';
+            line += ToString(data[i].ToInt());
+        }
         lines.push_back(line + "]");
     }
     void OnUpdate(bool work) override { lines.emplace_back(work ? "update" : "update held"); }

@@ -1,6 +1,7 @@
 #include "VarTestSupport.h"
 
 #include "nodus/base/Exceptions.h"
+#include "nodus/conversion/Utf16.h"
 #include "nodus/memory/MemoryPacking.h"
 #include "nodus/memory/MemoryUnpacking.h"
 #include "nodus/variant/Var.h"
@@ -127,6 +128,33 @@ TEST(VarByteForm, UnnamedTagsAndOddStringsAreKeptAsRead) {
         EXPECT_EQ(Write(v), form);
     }
     EXPECT_TRUE(FailureOf([&] { (void)Read(forms[3]).ToString(); }).Is<Nodus::Exception>());
+}
+
+// A String is its UTF-16 code units, two bytes each, whether or not they pair up: lone surrogates in a value
+// and in a key are written as they are and read back unchanged.
+TEST(VarByteForm, EveryCodeUnitOfATextIsKept) {
+    const std::vector<std::u16string> texts = {u"\xd800", u"a\xdc00", u"\xdc00\xd800", u"\xd83d\xde00\xd83d"};
+    for (const std::u16string& text : texts) {
+        SCOPED_TRACE(Nodus::Conversion::ByteArrayToHexString(Var(text).Data()));
+        const auto count = static_cast<std::uint8_t>(text.size());
+        Bytes units;
+        for (const char16_t unit : text) {
+            units.push_back(static_cast<std::uint8_t>(unit & 0xff));
+            units.push_back(static_cast<std::uint8_t>(unit >> 8));
+        }
+        const Bytes value = Concat({{0x05, 0, 0, 0, static_cast<std::uint8_t>(2 * count), 0, 0, 0}, units});
+        EXPECT_EQ(Write(Var(text)), value);
+        EXPECT_EQ(Read(value).ToU16String(), text);
+
+        Var tree = Var::CreateTree();
+        tree.Add(Nodus::Conversion::ToUtf8(text), Var(text));
+        const Bytes form = Concat({{0x09, 0, 0, 0, 0x01, 0, 0, 0, count, 0, 0, 0}, units, value});
+        EXPECT_EQ(Write(tree), form);
+        const Var back = Read(form);
+        ASSERT_EQ(back.Count(), 1);
+        EXPECT_EQ(Nodus::Conversion::ToUtf16(back.GetKey(0)), text);
+        EXPECT_EQ(back[0].ToU16String(), text);
+    }
 }
 
 TEST(VarByteForm, ReadingStopsRightAfterTheNode) {

@@ -207,39 +207,56 @@ TEST(VarJson, TextsRoundTripWithTheirEscapes) {
     }
 }
 
-// JSON readers refuse a lone surrogate, escaped or not: both writers put U+FFFD in its place, in values and
-// in keys, and leave pairs whole.
-TEST(VarJson, LoneSurrogatesAreWrittenAsTheReplacementCharacter) {
+// JSON readers refuse a lone surrogate, escaped or not, and a key's bytes that are not UTF-8 would read back
+// as U+FFFD: both writers refuse them, in values and in keys, rather than write a text that reads back as
+// another. Pairs stay whole.
+TEST(VarJson, WritersRefuseTextsThatWouldReadBackAsOthers) {
     struct Case {
         std::u16string text;
-        std::u16string written;
+        const char* unit;
     };
     const Case cases[] = {
-        {u"\xd800", u"\xfffd"},
+        {u"\xd800", "U+D800"},
         {u"a\xdc00"
          u"b",
-         u"a\xfffd"
-         u"b"},
-        {u"x\xd83d", u"x\xfffd"},
-        {u"\xdc00\xd800", u"\xfffd\xfffd"},
-        {u"\xd83d\xde00\xd83d", u"\xd83d\xde00\xfffd"},
-        {u"\xd83d\xde00", u"\xd83d\xde00"},
+         "U+DC00"},
+        {u"x\xd83d", "U+D83D"},
+        {u"\xdc00\xd800", "U+DC00"},
+        {u"\xd83d\xde00\xd83d", "U+D83D"},
     };
     for (const Case& c : cases) {
-        const std::string hex = Nodus::Conversion::ByteArrayToHexString(Var(c.text).Data());
-        Var tree = Var::CreateTree();
-        tree.Add("v", Var(c.text));
-        tree.Add(Nodus::Conversion::ToUtf8(c.text), Var(1));
-        Var expected = Var::CreateTree();
-        expected.Add("v", Var(c.written));
-        expected.Add(Nodus::Conversion::ToUtf8(c.written), Var(1));
-
-        const std::string text = Var::SaveToStringJson(tree);
-        EXPECT_TRUE(SameTree(expected, Var::LoadFromStringJson(text))) << hex << "\n" << text;
-        const nlohmann::ordered_json model = Var::SaveToJson(tree);
-        EXPECT_TRUE(SameTree(expected, Var::LoadFromStringJson(model.dump()))) << hex;
-        EXPECT_TRUE(SameTree(expected, Var::LoadFromJson(model, nullptr))) << hex;
+        SCOPED_TRACE(Nodus::Conversion::ByteArrayToHexString(Var(c.text).Data()));
+        Var value = Var::CreateTree();
+        value.Add("v", Var::CreateList({Var(1), Var(c.text)}));
+        Var key = Var::CreateTree();
+        key.Add(Nodus::Conversion::ToUtf8(c.text), Var(1));
+        for (const auto& [holder, what] : {std::pair{value, "text"}, std::pair{key, "key"}}) {
+            const std::string message = std::string("a ") + what + " holding " + c.unit + " has no json form";
+            for (const Failure& failure : {FailureOf([&] { Var::SaveToStringJson(holder); }),
+                                           FailureOf([&] { Var::SaveToJson(holder); })}) {
+                EXPECT_TRUE(failure.Is<Nodus::NotSupportedException>()) << failure.mMessage;
+                EXPECT_EQ(failure.mMessage, message);
+            }
+        }
     }
+    for (const std::string& badKey : {std::string("\xff"), std::string("k\xc3"), std::string("\xed\xa0")}) {
+        Var tree = Var::CreateTree();
+        tree.Add(badKey, Var(1));
+        for (const Failure& failure :
+             {FailureOf([&] { Var::SaveToStringJson(tree); }), FailureOf([&] { Var::SaveToJson(tree); })}) {
+            EXPECT_TRUE(failure.Is<Nodus::NotSupportedException>()) << failure.mMessage;
+            EXPECT_EQ(failure.mMessage, "a key that is not UTF-8 has no json form");
+        }
+    }
+
+    const std::u16string pair = u"\xd83d\xde00\xfffd";
+    Var tree = Var::CreateTree();
+    tree.Add("v", Var(pair));
+    tree.Add(Nodus::Conversion::ToUtf8(pair), Var(1));
+    EXPECT_TRUE(SameTree(tree, Var::LoadFromStringJson(Var::SaveToStringJson(tree))));
+    const nlohmann::ordered_json model = Var::SaveToJson(tree);
+    EXPECT_TRUE(SameTree(tree, Var::LoadFromStringJson(model.dump())));
+    EXPECT_TRUE(SameTree(tree, Var::LoadFromJson(model, nullptr)));
 }
 
 TEST(VarJson, DocumentModelBothWays) {

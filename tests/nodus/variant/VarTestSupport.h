@@ -5,6 +5,7 @@
 #include "nodus/variant/ConversionVariant.h"
 #include "nodus/variant/Var.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -167,9 +168,10 @@ private:
     }
 
     Var Container(VarType type, int depth) {
+        // Formatted, not "T" + text: gcc 12 at -O3 sees a false overlap (-Wrestrict) in a text put first.
         Var node = type == VarType::List   ? Var::CreateList()
                    : type == VarType::Tree ? Var::CreateTree()
-                                           : Var::CreateObject("T" + Text(true));
+                                           : Var::CreateObject(fmt::format("T{}", Text(true)));
         const int children = Pick(6);
         for (int i = 0; i < children; ++i) {
             Var child = Child(depth);

@@ -17,7 +17,11 @@ std::string SmFloatParam::ToString() const {
 }
 
 std::string SmOffsetParam::ToString() const {
-    return "[" + Conversion::ToString(mValue) + "]";
+    // Appended piece by piece: gcc 12 at -O3 sees a false overlap (-Wrestrict) in a text put first.
+    std::string text = "[";
+    text += Conversion::ToString(mValue);
+    text += ']';
+    return text;
 }
 
 } // namespace Nodus::StateMachine

@@ -7,6 +7,7 @@
 #include "host/platform/DataFolder.h"
 #include "host/time/Time.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -260,7 +261,8 @@ TEST_F(LogTest, MessagesFromOtherThreadsAreAllCollectedInTheirOrder) {
     LogCollector collector(engine, true);
     constexpr int PerThread = 2000;
     const auto writer = [this](char name) {
-        for (int i = 0; i < PerThread; ++i) engine.log().Log(std::string(1, name) + std::to_string(i));
+        // Formatted, not joined: gcc 12 at -O3 sees a false overlap (-Wrestrict) in a text put first.
+        for (int i = 0; i < PerThread; ++i) engine.log().Log(fmt::format("{}{}", name, i));
     };
     std::thread first(writer, 'x');
     std::thread second(writer, 'y');

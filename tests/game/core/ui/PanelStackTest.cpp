@@ -185,7 +185,9 @@ TEST_F(PanelStackTest, TheStacksFollowEveryShowModeReturnAndHide) {
         for (const char* name : {"A", "B", "C", "P", "Q", "R"}) {
             const RecordingPanel* panel = panels.at(name);
             if (panel->sceneObject().activeSelf()) {
-                visible += (visible.empty() ? "" : " ") + std::string(name);
+                // Appended piece by piece: gcc 12 -O3 sees a false overlap (-Wrestrict) in a text put first.
+                if (!visible.empty()) visible += ' ';
+                visible += name;
                 EXPECT_EQ(panel->transform().parent(), controller->Root) << name;
             } else {
                 EXPECT_EQ(panel->transform().parent(), &panel->GetOwner()->transform()) << name << " is parked";

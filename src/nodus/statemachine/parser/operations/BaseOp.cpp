@@ -200,7 +200,11 @@ std::string BaseOp::ToString(std::type_index operation, std::span<IData* const> 
     if (args.size() == 1) return text + " " + ToString(args[0]);
     if (args.size() == 2) return ToString(args[0]) + " " + text + " " + ToString(args[1]);
     std::string joined = text;
-    for (IData* arg : args) joined += " " + ToString(arg);
+    // Appended piece by piece: gcc 12 at -O3 sees a false overlap (-Wrestrict) in a text put first.
+    for (IData* arg : args) {
+        joined += ' ';
+        joined += ToString(arg);
+    }
     return joined;
 }
 

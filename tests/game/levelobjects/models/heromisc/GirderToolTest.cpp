@@ -9,6 +9,7 @@
 #include "game/levelobjects/models/static/ferma/FermaLockModel.h"
 #include "game/levelobjects/models/static/ferma/FermaModel.h"
 #include "game/levelobjects/models/static/triggers/TriggerModels.h"
+#include "game/levelobjects/views/HeroView.h"
 
 #include <limits>
 #include <memory>
@@ -167,6 +168,28 @@ TEST_F(GirderToolTest, WithoutChargesAShotDoesNothingButStillReportsTheUse) {
     ShootFrom(7.0f);
     EXPECT_EQ(shots, (std::vector<std::string>{"None none", "use"}));
     EXPECT_TRUE(made.empty());
+}
+
+// A hero whose view has no girder template: no shot places anything or spends a charge, and the tool says so
+// once, at its first shot.
+TEST_F(GirderToolTest, WithoutATemplateAShotKeepsTheChargeAndIsLoggedOnce) {
+    Load();
+    Start();
+    Arm(3);
+    ChargeInventoryItem* charges = Carried<ChargeInventoryItem>();
+    hero->View->FermaTemplate = nullptr;
+    shots.clear();
+    std::vector<Common::IModel*> made;
+    level->OnObjectCreate.Add([&](Common::IModel* model) { made.push_back(model); });
+    const std::size_t warningsBefore = Logs(Host::LogKind::Warning).size();
+    for (const float x : {7.0f, 7.0f, 13.0f}) ShootFrom(x);
+    EXPECT_EQ(shots, (std::vector<std::string>{"None none", "use", "None none", "use", "None none", "use"}));
+    EXPECT_EQ(charges->Count(), 3);
+    EXPECT_TRUE(made.empty());
+    const auto warnings = Logs(Host::LogKind::Warning);
+    ASSERT_EQ(warnings.size(), warningsBefore + 1);
+    EXPECT_EQ(warnings.back().message,
+              "The girder tool places nothing: no level, or no girder template on the hero view.");
 }
 
 // The stack stays at 0 and keeps feeding the tool; the first pickup without charges loads it.

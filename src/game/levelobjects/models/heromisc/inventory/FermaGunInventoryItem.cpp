@@ -5,6 +5,7 @@
 #include "game/levelobjects/models/heromisc/inventory/InventoryItems.h"
 #include "game/levelobjects/models/static/ferma/FermaModel.h"
 #include "game/levelobjects/views/HeroView.h"
+#include "host/platform/Logger.h"
 #include "nodus/base/Bounds2f.h"
 #include "nodus/physics/PxBody.h"
 #include "nodus/physics/PxFilter.h"
@@ -109,6 +110,14 @@ void FermaGunInventoryItem::Use(HeroModel& owner) {
             block->TakeDamage(Common::DamageSourceInfo(Common::DamageType::FermaGun, 1.0f, this));
             action = FermaGunShotActionType::DestroyFerma;
         }
+    } else if (!CanCreateFerma(owner)) {
+        // Nothing can be placed, so the charge is kept.
+        action = FermaGunShotActionType::None;
+        if (!mMissingTemplateLogged) {
+            mMissingTemplateLogged = true;
+            Host::LogWarning(
+                "The girder tool places nothing: no level, or no girder template on the hero view.");
+        }
     } else {
         mUsingCharges->Use(*this, owner);
         CreateFerma(owner, Nodus::Vector2f(cx, cy));
@@ -118,9 +127,13 @@ void FermaGunInventoryItem::Use(HeroModel& owner) {
     CallUseCallback();
 }
 
+bool FermaGunInventoryItem::CanCreateFerma(const HeroModel& owner) {
+    return owner.Level() != nullptr && owner.View != nullptr && owner.View->FermaTemplate != nullptr;
+}
+
 void FermaGunInventoryItem::CreateFerma(HeroModel& owner, const Nodus::Vector2f& position) {
+    if (!CanCreateFerma(owner)) return;
     Core::Gameplay::Level* level = owner.Level();
-    if (level == nullptr || owner.View == nullptr || owner.View->FermaTemplate == nullptr) return;
     Common::PositionedData data;
     data.SetLevel(level);
     data.SetPosition(position);

@@ -82,7 +82,7 @@ public:
 };
 
 enum class FermaGunShotActionType : std::int32_t {
-    // No charge left.
+    // Nothing happened: no charge left, or no girder template to place a block from.
     None = 0,
     CreateFerma = 1,
     // The target cell is taken.
@@ -111,6 +111,8 @@ public:
     void Use(HeroModel& owner) override;
     // Places a block from the hero view's template at once.
     void CreateFerma(HeroModel& owner, const Nodus::Vector2f& position);
+    // A level to place in and a template to place from.
+    static bool CanCreateFerma(const HeroModel& owner);
 
     // The cell a shot of a hero at that place aims at.
     static Nodus::Vector2i TargetCell(const Nodus::Vector2f& position, bool mirrored, bool crouching);
@@ -120,6 +122,8 @@ private:
     void Unfollow();
 
     bool mIsLoaded = false;
+    // A tool that cannot place says so at its first shot only.
+    bool mMissingTemplateLogged = false;
     IFermaGunAmmo* mAmmo = nullptr;
     ChargeInventoryItem* mUsingCharges = nullptr;
     Nodus::Subscription mCountChanged;
