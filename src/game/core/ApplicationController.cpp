@@ -783,9 +783,10 @@ std::string ProviderName(Storage::Provider provider) {
 } // namespace
 
 bool ApplicationController::ShowAds(float elapsedTime) {
-    if (const Storage::Provider platform = GetPlatform(); platform != Storage::Provider::GooglePlay) {
-        Host::Log(AdsLine("Interstitial ads disabled for " + ProviderName(platform) +
-                          " platform."));
+    if (GetPlatform() != Storage::Provider::GooglePlay) {
+        // Named as the run's own platform: the provider reads Google on every platform but two.
+        Host::Log(AdsLine("Interstitial ads disabled for " +
+                          Host::Engine::Current().application().platformName() + " platform."));
         return false;
     }
     if (!GameContext::Current().Progress().IsQuestCompleted(Progress::Part1::Glue::Intro)) {

@@ -49,6 +49,11 @@ Version::Version(std::string_view version) {
     if (revision > 999) throw ArgumentOutOfRangeException("The maximum revision: 999.");
     mRelease = release;
     mRevision = revision;
+    if (first == 2) {
+        mFourBlocks = true;
+        mLeading[0] = Conversion::ToUInt32(blocks[0]);
+        mLeading[1] = Conversion::ToUInt32(blocks[1]);
+    }
 }
 
 Version::Version(std::span<const std::uint8_t> version, int offset) {
@@ -60,7 +65,17 @@ Version::Version(std::span<const std::uint8_t> version, int offset) {
 }
 
 std::string Version::ToString() const {
-    return Conversion::ToString(mRelease) + "." + Conversion::ToString(mRevision);
+    std::string text;
+    if (mFourBlocks) {
+        text += Conversion::ToString(mLeading[0]);
+        text += '.';
+        text += Conversion::ToString(mLeading[1]);
+        text += '.';
+    }
+    text += Conversion::ToString(mRelease);
+    text += '.';
+    text += Conversion::ToString(mRevision);
+    return text;
 }
 
 std::vector<std::uint8_t> Version::ToByteArray() const {

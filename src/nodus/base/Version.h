@@ -10,8 +10,8 @@
 
 namespace Nodus {
 
-// Release and revision, each 0 to 999 when read from text, ordered by
-// release * 1000 + revision.
+// Release and revision, each 0 to 999 when read from text, ordered and compared by
+// release * 1000 + revision. A version read from four blocks keeps the two leading ones for its text only.
 class Version {
 public:
     static const Version Empty;
@@ -25,7 +25,9 @@ public:
     explicit Version(std::span<const std::uint8_t> version, int offset = 0);
 
     bool Equals(const Version& other) const { return *this == other; }
-    bool operator==(const Version& other) const = default;
+    bool operator==(const Version& other) const {
+        return mRelease == other.mRelease && mRevision == other.mRevision;
+    }
 
     // The order key; it wraps for versions read from bytes beyond the limits.
     std::int32_t GetHashCode() const { return static_cast<std::int32_t>(mRelease * 1000u + mRevision); }
@@ -35,7 +37,7 @@ public:
     bool operator<=(const Version& other) const { return GetHashCode() <= other.GetHashCode(); }
     bool operator>=(const Version& other) const { return GetHashCode() >= other.GetHashCode(); }
 
-    // "12.345".
+    // Every block it was read with: "12.345", or "1.0.12.345".
     std::string ToString() const;
     // 16 bytes: release, revision, then eight zero bytes.
     std::vector<std::uint8_t> ToByteArray() const;
@@ -44,6 +46,11 @@ public:
 
     std::uint32_t mRelease = 0;
     std::uint32_t mRevision = 0;
+
+private:
+    // The leading blocks of a four-block text; none for two blocks and for the packed form.
+    bool mFourBlocks = false;
+    std::uint32_t mLeading[2]{};
 };
 
 } // namespace Nodus

@@ -94,7 +94,9 @@ TEST_F(AdvertPacingTest, PlayIsCountedUpToTheSpacingAndAReadyAdvertIsShownThere)
         {"educational levels", "Android", false, true, {500}, {false}, {0},
          {Ads("Interstitial ads disabled in educational levels.")}},
         {"not Android", "Headless", true, true, {500}, {false}, {0},
-         {Ads("Interstitial ads disabled for Google platform.")}},
+         {Ads("Interstitial ads disabled for Headless platform.")}},
+        {"on the iPhone", "iPhone", true, true, {500}, {false}, {0},
+         {Ads("Interstitial ads disabled for iPhone platform.")}},
         {"not ready", "Android", true, false, {400, 10}, {false, false}, {300, 300},
          {Ads("Interstitial advertising is not ready yet.")}},
     };

@@ -341,7 +341,7 @@ TEST_F(ShellServicesTest, ALevelReportsItsStartWhenItsRemoteSwitchIsOn) {
         ASSERT_TRUE(application.ActiveLevel()->IsAwake());
     }
     const std::vector<Host::AnalyticsParameter> first{
-        {"Version", std::string("2.7")},  {"LevelName", std::string("Level01")},
+        {"Version", std::string("1.0.2.7")},  {"LevelName", std::string("Level01")},
         {"LevelStart", std::int64_t{1}}, {"LevelStartedForFirstTime", std::int64_t{1}}};
     std::vector<Host::AnalyticsParameter> again = first;
     again.back().Value = std::int64_t{0};

@@ -291,7 +291,7 @@ INSTANTIATE_TEST_SUITE_P(Platforms, StartupPlatform,
 TEST_F(StartupTest, LogsTheApplicationItsVersionLanguageAndPerformance) {
     StartApplication();
     for (const char* line :
-         {"<color=#00CCFF>Application: com.cogmire.game.</color>", "<color=#00CCFF>Version: 2.7.</color>",
+         {"<color=#00CCFF>Application: com.cogmire.game.</color>", "<color=#00CCFF>Version: 1.0.2.7.</color>",
           "<color=#00CCFF>Language: English.</color>", "<color=#00CCFF>Performance: Fps60.</color>"})
         EXPECT_TRUE(Logged(line, Host::LogKind::Log)) << line;
     EXPECT_EQ(engine->application().targetFrameRate(), 60);

@@ -32,10 +32,11 @@ TEST(Version, ParsesTwoOrFourBlocks) {
         const char* written;
     };
     const std::vector<Case> cases = {
-        {"1.2", 1, 2, "1.2"},        {"1.0.12.345", 12, 345, "12.345"},
+        {"1.2", 1, 2, "1.2"},        {"1.0.12.345", 12, 345, "1.0.12.345"},
         {"", 0, 0, "0.0"},           {"999.999", 999, 999, "999.999"},
         {"0.0", 0, 0, "0.0"},        {" 3 . 4 ", 3, 4, "3.4"},
-        {"0x10.0x1", 16, 1, "16.1"}, {"1000.1000.7.8", 7, 8, "7.8"},
+        {"0x10.0x1", 16, 1, "16.1"}, {"1000.1000.7.8", 7, 8, "1000.1000.7.8"},
+        {"1.2.3.4", 3, 4, "1.2.3.4"},
     };
     for (const auto& c : cases) {
         Version version(c.text);
@@ -43,7 +44,17 @@ TEST(Version, ParsesTwoOrFourBlocks) {
         EXPECT_EQ(version.mRevision, c.revision) << c.text;
         EXPECT_EQ(version.ToString(), c.written) << c.text;
         EXPECT_EQ(Conversion::ToString(version), c.written) << c.text;
+        // The text reads back as the same version, every block kept.
+        EXPECT_EQ(Version(version.ToString()).ToString(), c.written) << c.text;
     }
+}
+
+// The leading blocks of a four-block version are kept for its text only: it orders and compares by its last
+// two.
+TEST(Version, LeadingBlocksLeaveTheOrderAlone) {
+    EXPECT_EQ(Version("1.0.12.345"), Version("12.345"));
+    EXPECT_LT(Version("9.9.1.2"), Version("1.3"));
+    EXPECT_EQ(Version(Version("1.2.3.4").ToByteArray()).ToString(), "3.4");
 }
 
 TEST(Version, RefusesMalformedTexts) {

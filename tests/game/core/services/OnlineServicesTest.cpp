@@ -202,7 +202,7 @@ TEST_F(OnlineServices, LevelEventsSendTheirParametersInOrder) {
     analytics.LevelRestart(version, "C#3");
     analytics.LevelLeave(version, "C#3");
 
-    const std::vector<AnalyticsParameter> level{Text("Version", "1.20"), Text("LevelName", "CSharp3")};
+    const std::vector<AnalyticsParameter> level{Text("Version", "1.0.1.20"), Text("LevelName", "CSharp3")};
     auto with = [&](std::vector<AnalyticsParameter> more) {
         std::vector<AnalyticsParameter> all = level;
         all.insert(all.end(), more.begin(), more.end());
