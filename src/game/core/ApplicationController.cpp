@@ -761,25 +761,6 @@ namespace {
 std::string AdsLine(const std::string& text) {
     return Colored(LogColors::AdvertPacing, text);
 }
-
-std::string ProviderName(Storage::Provider provider) {
-    switch (provider) {
-    case Storage::Provider::None:
-        return "None";
-    case Storage::Provider::Google:
-        return "Google";
-    case Storage::Provider::GooglePlay:
-        return "GooglePlay";
-    case Storage::Provider::Facebook:
-        return "Facebook";
-    case Storage::Provider::Apple:
-        return "Apple";
-    case Storage::Provider::Nintendo:
-        return "Nintendo";
-    }
-    return Nodus::Conversion::ToString(static_cast<std::int32_t>(provider));
-}
-
 } // namespace
 
 bool ApplicationController::ShowAds(float elapsedTime) {
