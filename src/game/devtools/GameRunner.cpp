@@ -393,25 +393,23 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
             if (entry == nullptr) err << "no level named " << scene << " in the level catalogue\n";
             return entry;
         };
+        // The level loaded and up, told as which; none when it did not come up.
+        const auto bringUp = [&](const Core::LevelDefineDesc& entry, std::string_view which) {
+            Host::Task<void> load = controller->LoadLevel(entry.Id);
+            runUntil([&] { return load.IsCompleted(); });
+            printed = PrintMessages(out, printed, problems);
+            level = awakeLevel(entry.Name);
+            if (level != nullptr) printUp(which, *level);
+            return level != nullptr;
+        };
         const Core::LevelDefineDesc* asked = entryOf(options.Level);
         if (asked == nullptr) return outcome;
         if (!options.From.empty()) {
             const Core::LevelDefineDesc* from = entryOf(options.From);
-            if (from == nullptr) return outcome;
-            Host::Task<void> first = controller->LoadLevel(from->Id);
-            runUntil([&] { return first.IsCompleted(); });
-            printed = PrintMessages(out, printed, problems);
-            level = awakeLevel(from->Name);
-            if (level == nullptr) return outcome;
-            printUp("level before the asked one", *level);
+            if (from == nullptr || !bringUp(*from, "level before the asked one")) return outcome;
         }
         if (options.Door) Core::GameContext::Current().Progress().SetNextDoor(*options.Door);
-        Host::Task<void> load = controller->LoadLevel(asked->Id);
-        runUntil([&] { return load.IsCompleted(); });
-        printed = PrintMessages(out, printed, problems);
-        level = awakeLevel(asked->Name);
-        if (level == nullptr) return outcome;
-        printUp("level asked for", *level);
+        if (!bringUp(*asked, "level asked for")) return outcome;
         if (!passSlides()) return outcome;
         reports.LevelUp(run, *level, LevelUpKind::Asked);
     }

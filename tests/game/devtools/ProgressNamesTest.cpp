@@ -7,7 +7,9 @@
 #include "game/core/definitions/DefaultTemplatesLinker.h"
 #include "game/core/definitions/StoriesItemsDefines.h"
 #include "game/core/progress/ProgressManager.h"
+#include "game/devtools/GameRunner.h"
 #include "game/devtools/ProgressNames.h"
+#include "game/devtools/ProgressReport.h"
 #include "game/devtools/ScriptReport.h"
 #include "host/engine/Loop.h"
 
@@ -139,6 +141,25 @@ TEST_F(ProgressNamesTest, AppliedSettingsAreSavedWithReloadAll) {
     EXPECT_TRUE(Progress().IsQuestCompleted(Progress::Part2::BackupKey::Intro));
     EXPECT_EQ(Progress().GetRepairState(Progress::Part1::BigDoor::ReducerStatus), Core::RepairState::Works);
     EXPECT_EQ(Progress().GetGuidVariable(Progress::CurrentHub), Progress::ComputingNodeLevelId);
+}
+
+TEST_F(ProgressNamesTest, TheProgressReportWritesItsValuesThenTellsEveryChange) {
+    using Core::ProgressEventType;
+    std::ostringstream out;
+    std::ostringstream err;
+    const Assets::Scripts::DevTools::GameOptions options;
+    Assets::Scripts::DevTools::RunContext run{engine, options, out, err, {}};
+    Assets::Scripts::DevTools::ProgressReport report(out, {"BackupKey.Intro=true", "Events.Critique=Ready"});
+    EXPECT_FALSE(Progress().IsQuestCompleted(Progress::Part2::BackupKey::Intro)) << "nothing before the stores";
+    report.StoresRead(run);
+    Progress().SetBoolVariable(Progress::Part2::BackupKey::KeyFound, true, ProgressEventType::ReloadAll);
+    Progress().CompleteQuest(Progress::Part2::BackupKey::InsertKey);
+    Progress().CompleteQuest(Progress::Part2::BackupKey::InsertKey);
+    EXPECT_EQ(out.str(), "progress set: BackupKey.Intro = true\n"
+                         "progress set: Events.Critique = Ready\n"
+                         "progress at start-up: BackupKey.KeyFound = true (ReloadAll)\n"
+                         "progress at start-up: BackupKey.InsertKey = true\n");
+    EXPECT_THROW(Assets::Scripts::DevTools::ProgressReport(out, {"BackupKey.Intro"}), Nodus::ArgumentException);
 }
 
 // A talk point is told when what it offers changes: the script rewrites its pairs on every progress event.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/HeroFixture.h"
+#include "support/LevelDriver.h"
 
 #include "game/common/classes/ClassTable.h"
 #include "game/core/gameplay/IScriptObserver.h"
@@ -13,8 +14,6 @@
 #include "game/effects/BubbleSpeakEffect.h"
 #include "game/levelobjects/models/common/ISpeechActor.h"
 #include "host/audio/AudioSource.h"
-#include "host/content/Instantiate.h"
-#include "host/content/Resources.h"
 #include "host/engine/Loop.h"
 #include "nodus/base/Exceptions.h"
 #include "nodus/step/Step.h"
@@ -105,19 +104,6 @@ public:
     std::vector<std::string> Take() { return std::exchange(Lines, {}); }
 };
 
-// Runs the level as the application runs its active one: a step per fixed tick, its list per frame.
-class ScriptLevelDriver : public Host::SceneComponent {
-public:
-    Core::Gameplay::Level* Target = nullptr;
-
-    void FixedUpdate() override {
-        if (Target != nullptr && Target->IsAwake()) Target->ManagedFixedUpdate();
-    }
-    void Update() override {
-        if (Target != nullptr && Target->IsAwake()) Target->ManagedUpdate();
-    }
-};
-
 // The hero room of the content, up, with a step script under its level, its script log, and frames of one
 // fixed step each.
 class ScriptTest : public HeroTests::HeroTest {
@@ -145,23 +131,15 @@ protected:
     }
     void Wake() {
         level->ManualAwake();
-        Host::SceneObject::Create("Driver", &level->transform())->AddComponent<ScriptLevelDriver>()->Target = level;
+        Host::SceneObject::Create("Driver", &level->transform())->AddComponent<LevelTests::LevelDriver>()->Target = level;
     }
     void Start() {
         Prepare();
         Wake();
     }
 
-    // A copy of the content's template under the level's root, named and placed.
     template <class T> T& Place(const std::string& path, const std::string& name, float x, float y) {
-        Host::SceneObject* original = engine.resources().LoadTemplate(path);
-        if (original == nullptr) throw std::runtime_error("no template " + path);
-        Host::SceneObject* copy = Host::Instantiate(*original, &level->Root->transform());
-        copy->SetName(name);
-        copy->transform().SetPosition({x, y, 0.0f});
-        T* placed = copy->GetComponent<T>();
-        if (placed == nullptr) throw std::runtime_error(path + " holds no such model");
-        return *placed;
+        return LevelTests::PlaceTemplate<T>(engine, *level, path, name, x, y);
     }
 
     Speaker& MakeSpeaker(const std::string& name, bool withBubble) {

@@ -38,7 +38,7 @@ protected:
         if (!firstStart) Progress().SetFirstStart();
         level->World().SetScriptObserver(&log);
         level->ManualAwake();
-        Host::SceneObject::Create("Driver", &level->transform())->AddComponent<ScriptLevelDriver>()->Target = level;
+        Host::SceneObject::Create("Driver", &level->transform())->AddComponent<LevelTests::LevelDriver>()->Target = level;
         script = Find("Script").GetComponent<SpareKey_LevelLogic>();
         hero = level->Hero();
     }
