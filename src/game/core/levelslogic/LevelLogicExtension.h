@@ -95,7 +95,8 @@ protected:
     // The routine under a name: the observer hears when it starts and when it ends or is dropped.
     Host::Routine Named(std::string name, Host::Routine routine);
     // Gives the talk point the routine that talking there runs, under its name, and the quest it completes
-    // (none: empty); Clear takes both away.
+    // (none: empty); Clear takes both away. The maker is called at each talk; what it makes must not lean on
+    // the maker itself, which goes when the point is given another pair, even while its dialog runs.
     void SetDialogProcess(TalkWithNpcModel& point, std::string_view name, std::function<Host::Routine()> dialog,
                           const Nodus::GuidEx& completes = Nodus::GuidEx::Empty);
     void ClearDialogProcess(TalkWithNpcModel& point);
