@@ -1,7 +1,9 @@
 #include "game/devtools/GameRunner.h"
 #include "game/devtools/OptionChecks.h"
+#include "game/devtools/ProgressNames.h"
 #include "game/devtools/ServicesReport.h"
 #include "game/devtools/SimRunner.h"
+#include "nodus/base/ConversionGuid.h"
 
 #include <CLI/CLI.hpp>
 
@@ -64,8 +66,34 @@ int main(int argc, char** argv) {
                 return Assets::Scripts::DevTools::PlayTimeProblem(seconds);
             },
             "SECONDS"));
-    runJob->add_option("--level", game.Level,
-                       "catalogue scene to play instead, loaded once the level progress selects is up");
+    CLI::Option* levelOption =
+        runJob->add_option("--level", game.Level,
+                           "catalogue scene to play instead, loaded once the level progress selects is up");
+    runJob
+        ->add_option("--from", game.From,
+                     "catalogue scene loaded before the --level one, so that the asked level is not the run's "
+                     "first play level")
+        ->needs(levelOption);
+    std::string door;
+    runJob
+        ->add_option("--door", door,
+                     "door id (32 hexadecimal digits) stored as the next door before the --level scene loads, "
+                     "where the level starts")
+        ->needs(levelOption)
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                return Nodus::Conversion::IsGuidEx(text) ? std::string()
+                                                         : "'" + text + "' is no door id of 32 hexadecimal digits";
+            },
+            "ID"));
+    runJob
+        ->add_option("--progress", game.Progress,
+                     "progress variable NAME=VALUE saved with ReloadAll once the stores are read, before the "
+                     "first level is chosen (BackupKey.Intro=true, Loot.FermaGun=true, a key's 32 digits=3); "
+                     "repeatable")
+        ->check(CLI::Validator(
+            [](std::string& value) { return Assets::Scripts::DevTools::ProgressSettingError(value); },
+            "NAME=VALUE"));
     std::string end = "home";
     runJob
         ->add_option("--end", end,
@@ -158,6 +186,7 @@ int main(int argc, char** argv) {
     game.ContentFolder = content;
     game.DataFolder = data;
     game.InputScript = script;
+    if (!door.empty()) game.Door = Nodus::GuidEx(door);
     game.End = *Assets::Scripts::DevTools::ParseEndRoute(end);
     game.Results = *Assets::Scripts::DevTools::ParseResultsChoice(results);
     return Assets::Scripts::DevTools::RunGame(game, std::cout, std::cerr);

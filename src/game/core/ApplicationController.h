@@ -84,6 +84,9 @@ public:
     // What this application hands a level it loads: the definitions, its persistent camera controller,
     // interface root and music controller, the settings store, and its pause.
     Gameplay::LevelServices LevelServices();
+    // Handed to every level loaded from now on, which tells it what its scripts do; none by default. It must
+    // outlive those levels or be taken off before they are.
+    void SetScriptObserver(Gameplay::IScriptObserver* observer) { mScriptObserver = observer; }
 
     // Advert pacing, asked by every end of a level with the seconds played in it: on Android, once the hub
     // has been reached, the play since the last advert counts up to the remotely configured spacing; at the
@@ -215,6 +218,7 @@ private:
     std::unique_ptr<Storage::UserAnalyticsInfo> mUserAnalyticsInfo;
     std::unique_ptr<Storage::UserSettingsInfo> mOwnedUserSettingsInfo;
     Storage::UserSettingsInfo* mUserSettingsInfo = nullptr;
+    Gameplay::IScriptObserver* mScriptObserver = nullptr;
     std::unique_ptr<Storage::UserJoystickInfo> mUserJoystickInfo;
     std::unique_ptr<Storage::UserKeyboardInfo> mUserKeyboardInfo;
     std::unique_ptr<Storage::UserTouchInfo> mUserTouchInfo;

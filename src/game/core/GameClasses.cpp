@@ -51,6 +51,7 @@ void DeclareGameClasses(Host::ClassTable& classes) {
     DeclareStaticGuides(table);
     DeclareSpawners(table);
     DeclareStaticTurrets(table);
+    DeclareLevelsLogic(table);
 }
 
 void DeclareDefinitionClasses(Host::ClassTable& classes) {

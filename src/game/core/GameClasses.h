@@ -65,6 +65,7 @@ void DeclareStaticMechanisms(ClassTable& table);
 void DeclareStaticGuides(ClassTable& table);
 void DeclareSpawners(ClassTable& table);
 void DeclareStaticTurrets(ClassTable& table);
+void DeclareLevelsLogic(ClassTable& table);
 void DeclareDefinitions(ClassTable& table);
 void DeclareLocalization(ClassTable& table);
 

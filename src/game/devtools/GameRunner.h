@@ -5,6 +5,7 @@
 #include "game/devtools/RouteReport.h"
 #include "game/devtools/ScriptDevices.h"
 #include "game/devtools/ServicesReport.h"
+#include "nodus/base/GuidEx.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -26,6 +27,14 @@ struct GameOptions {
     // A catalogue scene to play instead: loaded through the transition scene once the level progress selects
     // is up. Empty: that level is played.
     std::string Level;
+    // A catalogue scene loaded before the one asked for, so that the asked one is not the run's first play
+    // level; empty: none.
+    std::string From;
+    // Stored as the next door before the level asked for loads; empty: none.
+    std::optional<Nodus::GuidEx> Door;
+    // Progress variables NAME=VALUE (ParseProgressSetting) written once the stores are read, before the
+    // first level is chosen.
+    std::vector<std::string> Progress;
     // Seconds of play once the level is up, from 0 to MaxPlaySeconds.
     float Seconds = 5.0f;
     // A text of timed input (see ParseInputScript); empty: no input.

@@ -61,6 +61,8 @@ class IRunReport {
 public:
     virtual ~IRunReport() = default;
 
+    // Start-up has read the player stores and handed them to progress; the first level is not chosen yet.
+    virtual void StoresRead(RunContext&) {}
     // The logo scene has started the application and its first load is over; Controller is set.
     virtual void StartUpOver(RunContext&) {}
     virtual void LevelUp(RunContext&, Core::Gameplay::BaseLevel&, LevelUpKind) {}

@@ -8,9 +8,11 @@
 #include "game/devtools/LanguageReport.h"
 #include "game/devtools/MechanismReport.h"
 #include "game/devtools/PresentationReport.h"
+#include "game/devtools/ProgressReport.h"
 #include "game/devtools/ResultsReport.h"
 #include "game/devtools/RunReports.h"
 #include "game/devtools/ScreenControlsReport.h"
+#include "game/devtools/ScriptReport.h"
 #include "game/devtools/SignalTrace.h"
 #include "game/devtools/TrackProbe.h"
 #include "game/devtools/WalkerReport.h"
@@ -25,6 +27,8 @@ void ListRunReports(RunReports& reports, RunContext& run) {
     reports.Make<InterfaceReport>(run.Out);
     reports.Make<ScreenControlsReport>(run.Out);
     reports.Make<HudReport>(run.Out);
+    reports.Make<ProgressReport>(run.Out, run.Options.Progress);
+    reports.Make<ScriptReport>(run.Out);
     reports.Make<ResultsReport>(engine.time(), run.Options.Results, run.Out);
     reports.Make<HurtReport>(engine.classes());
     reports.Make<HeroReport>();

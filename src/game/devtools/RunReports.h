@@ -27,6 +27,7 @@ public:
     }
     void Add(IRunReport& report) { mReports.push_back(&report); }
 
+    void StoresRead(RunContext& run);
     void StartUpOver(RunContext& run);
     void LevelUp(RunContext& run, Core::Gameplay::BaseLevel& level, LevelUpKind kind);
     void PlayStart(RunContext& run, Core::Gameplay::BaseLevel& level);

@@ -70,6 +70,10 @@ GameContext& LevelWorld::Game() const {
     return mLevel.Services().RequireGame();
 }
 
+IScriptObserver* LevelWorld::ScriptObserver() const {
+    return mScriptObserver != nullptr ? mScriptObserver : mLevel.Services().ScriptObserver;
+}
+
 LevelWorld::LevelWorld(Level& level)
     : mLevel(level), mOwner(level), mRoot(level.Root), mFixedUpdateNodes(CallbackList::CreateNodeAllocator()),
       mUpdateNodes(CallbackList::CreateNodeAllocator()), mManagedFixedUpdate(&mFixedUpdateNodes),

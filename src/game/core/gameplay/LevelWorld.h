@@ -35,6 +35,7 @@ class GameContext;
 
 namespace Assets::Scripts::Core::Gameplay {
 
+class IScriptObserver;
 class ISignalObserver;
 class Level;
 
@@ -134,6 +135,10 @@ public:
     static constexpr std::size_t MaxHighCallsPerPass = 65536;
     // None by default; the observer must outlive the level or be taken off first.
     void SetSignalObserver(ISignalObserver* observer) { mSignalObserver = observer; }
+    // What the level's scripts tell of their cut-scenes and speech goes here: the observer set, else the
+    // one of the level's services, else none. The observer must outlive the level or be taken off first.
+    void SetScriptObserver(IScriptObserver* observer) { mScriptObserver = observer; }
+    IScriptObserver* ScriptObserver() const;
     std::size_t PendingHighCount() const { return mHigh.size(); }
     std::size_t PendingLowCount() const { return mLow.size(); }
     std::size_t PendingCreationCount() const { return mCreateObjects.Count(); }
@@ -245,6 +250,7 @@ private:
     std::vector<SignalRecord> mLow;
     bool mCallFromPort = false;
     ISignalObserver* mSignalObserver = nullptr;
+    IScriptObserver* mScriptObserver = nullptr;
 
     std::vector<IModel*> mAllModels;
     FifoQueue<IModel*> mDestroyObjects;

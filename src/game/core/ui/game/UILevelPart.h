@@ -20,6 +20,8 @@ public:
     // The game panel's dialog layer and fade.
     Gameplay::IDialogLayer* Dialogs() const override;
     Gameplay::IScreenFade* ScreenFade() const override;
+    // Through the game panel's view mode.
+    void ChangeViewMode(Gameplay::PlayViewMode mode) override;
 
     static void Declare(ClassTable& table);
 };
