@@ -1,6 +1,7 @@
 #include "host/content/HostClasses.h"
 
 #include "host/ui/Canvas.h"
+#include "host/ui/CanvasRenderer.h"
 #include "host/ui/EventSystem.h"
 #include "host/ui/Graphic.h"
 #include "host/ui/Font.h"
@@ -16,6 +17,7 @@ namespace Host {
 void DeclareUi(ClassTable& table) {
     RectTransform::Declare(table);
     Canvas::Declare(table);
+    CanvasRenderer::Declare(table);
     Graphic::Declare(table);
     Font::Declare(table);
     Text::Declare(table);
