@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include <exception>
+#include <limits>
 
 namespace Host {
 
@@ -22,6 +23,7 @@ bool Animation::Play(std::string_view name) {
     if (state == nullptr) return false;
     mPlaying = state;
     state->time = 0.0f;
+    mAdvancedTo = std::numeric_limits<float>::quiet_NaN();
     return true;
 }
 
@@ -30,6 +32,7 @@ bool Animation::Play() {
     if (state == nullptr) return false;
     mPlaying = state;
     state->time = 0.0f;
+    mAdvancedTo = std::numeric_limits<float>::quiet_NaN();
     return true;
 }
 
@@ -119,22 +122,26 @@ void Animation::Update() {
     AnimationState* state = mPlaying;
     if (state == nullptr) return;
     const float from = state->time;
+    // Played from its start, or moved since the last advance: an event right at the start is reached too.
+    const bool fresh = !(from == mAdvancedTo);
     state->time += Engine::Current().time().deltaTime() * state->speed;
     const float to = state->time;
+    mAdvancedTo = to;
     // Played once through, either way: the clip ends on its last frame or, played backwards, its first.
     const bool ended = !(to < state->length()) || (state->speed < 0.0f && to < 0.0f);
     // Stopped first, so that an event may start the next clip.
     if (ended) Stop();
-    RaiseEvents(*state, from, to, ended);
+    RaiseEvents(*state, from, to, fresh, ended);
 }
 
-bool Animation::RaiseEvents(const AnimationState& state, float from, float to, bool ended) {
+bool Animation::RaiseEvents(const AnimationState& state, float from, float to, bool fresh, bool ended) {
     const AnimationClip& played = state.clip();
     const Ref<Animation> self(this);
     if (to >= from) {
         for (std::size_t i = 0; i < played.events().size(); ++i) {
             const AnimationEvent& event = played.events()[i];
-            if (event.time < from || (!ended && !(event.time < to))) continue;
+            const bool afterStart = fresh ? event.time >= from : event.time > from;
+            if (!afterStart || (!ended && event.time > to)) continue;
             Raise(event, played);
             if (self.get() == nullptr) return false;
         }
@@ -142,7 +149,8 @@ bool Animation::RaiseEvents(const AnimationState& state, float from, float to, b
         for (std::size_t i = played.events().size(); i-- > 0;) {
             if (i >= played.events().size()) continue;
             const AnimationEvent& event = played.events()[i];
-            if (event.time > from || (!ended && !(event.time > to))) continue;
+            const bool beforeStart = fresh ? event.time <= from : event.time < from;
+            if (!beforeStart || (!ended && event.time < to)) continue;
             Raise(event, played);
             if (self.get() == nullptr) return false;
         }

@@ -64,12 +64,14 @@ private:
     AnimationClip* Find(std::string_view name) const;
     AnimationState* StateOf(const AnimationClip* held);
     const AnimationState* StateOf(const AnimationClip* held) const;
-    // Calls the events of the clip passed between from and to, in the order of play; the ones from on when
-    // the clip ended there. False when this animation was destroyed by one of them.
-    bool RaiseEvents(const AnimationState& state, float from, float to, bool ended);
+    // Calls the events of the clip reached after from up to to, in the order of play (from itself too when
+    // fresh), and all those after from when the clip ended. False when one of them destroyed this animation.
+    bool RaiseEvents(const AnimationState& state, float from, float to, bool fresh, bool ended);
     void Raise(const AnimationEvent& event, const AnimationClip& played);
 
     AnimationState* mPlaying = nullptr;
+    // Where the playing clip's last advance ended; not a number after Play.
+    float mAdvancedTo = 0.0f;
     std::vector<std::unique_ptr<AnimationState>> mStates;
     bool mAutoPlayed = false;
 };
