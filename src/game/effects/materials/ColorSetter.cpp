@@ -13,7 +13,7 @@ void ColorSetter::SetValue(const Host::Color& value) {
                                    mValue.a - value.a))
         return;
     mValue = value;
-    Changed();
+    ForceUpdatePropertyBlock();
 }
 
 Host::Color ColorSetter::GetCurrentColor() const {

@@ -14,7 +14,7 @@ void FloatSetter::UpdateValue(float value) {
     if (mFirstSet && value == mValue) return;
     mFirstSet = true;
     mValue = value;
-    Changed();
+    ForceUpdatePropertyBlock();
 }
 
 void FloatSetter::Awake() {

@@ -14,7 +14,7 @@ void Texture2DSetter::SetValue(Host::Texture2D* value) {
 void Texture2DSetter::UpdateValue(Host::Texture2D* value) {
     if (value == mValue) return;
     mValue = value;
-    Changed();
+    ForceUpdatePropertyBlock();
 }
 
 void Texture2DSetter::SetValueInBlock(Host::MaterialPropertyBlock& block) {

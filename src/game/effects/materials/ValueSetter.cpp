@@ -20,11 +20,6 @@ void ValueSetter::ForceUpdatePropertyBlock() {
     UpdatePropertyBlock();
 }
 
-void ValueSetter::Changed() {
-    mDirty = true;
-    UpdatePropertyBlock();
-}
-
 void ValueSetter::OnBecameVisible() {
     UpdatePropertyBlock();
 }

@@ -24,6 +24,7 @@ public:
     void MarkDirty() { mDirty = true; }
     // Writes a pending value; nothing without one or without a target.
     void UpdatePropertyBlock();
+    // Marks the value and writes it: what a changed value does.
     void ForceUpdatePropertyBlock();
     bool IsDirty() const { return mDirty; }
 
@@ -32,8 +33,6 @@ public:
 protected:
     // The member's own value under ParameterName.
     virtual void SetValueInBlock(Host::MaterialPropertyBlock& block) = 0;
-    // A changed value: marked and written at once.
-    void Changed();
     // The setter's copy of the target's block, once it has written.
     const Host::MaterialPropertyBlock* TargetBlock() const { return mTargetBlock ? &*mTargetBlock : nullptr; }
 

@@ -10,7 +10,7 @@ void Vector4Setter::SetValue(const Host::Vector4& value) {
     if (SetterTolerance::Unchanged(mValue.x - value.x, mValue.y - value.y, mValue.z - value.z, mValue.w - value.w))
         return;
     mValue = value;
-    Changed();
+    ForceUpdatePropertyBlock();
 }
 
 void Vector4Setter::SetValueInBlock(Host::MaterialPropertyBlock& block) {
