@@ -2,8 +2,8 @@
 
 #include "game/core/camera/CameraController.h"
 #include "game/core/common/IUnscaledClock.h"
-#include "game/core/gameplay/LevelServices.h"
 #include "game/core/gameplay/GameplayFwd.h"
+#include "game/core/gameplay/LevelServices.h"
 #include "game/core/input/InputFwd.h"
 #include "game/core/music/BackgroundSoundController.h"
 #include "game/core/services/ServicesFwd.h"

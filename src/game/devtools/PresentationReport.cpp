@@ -47,7 +47,8 @@ void PresentationReport::Print(const Core::ApplicationController& controller, st
         out << "music: silent\n";
     out << fmt::format("warm-up: {} asset pairs\n", Core::Gameplay::NoFreezeSystem::WarmedCount());
     for (const auto& [name, value] : Host::Shader::globalVectors())
-        out << fmt::format("shader global {} {}\n", name, PresentationReportText::Four(value.x, value.y, value.z, value.w));
+        out << fmt::format("shader global {} {}\n", name,
+                           PresentationReportText::Four(value.x, value.y, value.z, value.w));
     for (const Host::Renderer* renderer : Host::Renderer::Enabled()) {
         const Host::MaterialPropertyBlock& block = renderer->propertyBlock();
         if (block.isEmpty()) continue;
@@ -62,7 +63,8 @@ void PresentationReport::Print(const Core::ApplicationController& controller, st
             add(name, PresentationReportText::Four(value.x, value.y, value.z, value.w));
         for (const auto& [name, value] : block.colors())
             add(name, PresentationReportText::Four(value.r, value.g, value.b, value.a));
-        for (const auto& [name, value] : block.textures()) add(name, value != nullptr ? value->name() : "none");
+        for (const auto& [name, value] : block.textures())
+            add(name, value != nullptr ? value->name() : "none");
         out << line << '\n';
     }
 }

@@ -18,7 +18,8 @@ template <class V> struct FieldTraits<Assets::Scripts::Effects::MaterialParam<V>
     static Param FromJson(const nlohmann::json& j, References& r) {
         if (!j.is_object() || !j.contains("Name") || !j.contains("Value"))
             throw std::invalid_argument("expected {\"Name\": name, \"Value\": value}");
-        return Param(FieldTraits<std::string>::FromJson(j.at("Name"), r), FieldTraits<V>::FromJson(j.at("Value"), r));
+        return Param(FieldTraits<std::string>::FromJson(j.at("Name"), r),
+                     FieldTraits<V>::FromJson(j.at("Value"), r));
     }
     static Param Copy(const Param& p, References&) { return p; }
 };
@@ -54,8 +55,10 @@ void CommonMaterialPropertyBlock::Put(std::vector<MaterialParam<V>>& list, std::
     if (!found) list.emplace_back(std::string(valueName), value);
     if (!mBlock) mBlock.emplace();
     CommonMaterialPropertyBlockWrites::Write(*mBlock, valueName, value);
-    if (force) Apply();
-    else mDirty = true;
+    if (force)
+        Apply();
+    else
+        mDirty = true;
 }
 
 void CommonMaterialPropertyBlock::Set(std::string_view valueName, float value, bool force) {

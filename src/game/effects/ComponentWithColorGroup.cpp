@@ -23,8 +23,9 @@ Host::Color ComponentWithColorGroup::ToColor(Core::Gameplay::ColorGroup group) {
         {0.85f, 0.65f, 1.0f, 1.0f},
     }};
     const auto value = static_cast<std::int32_t>(group);
-    return value >= 0 && value < static_cast<std::int32_t>(Colors.size()) ? Colors[static_cast<std::size_t>(value)]
-                                                                          : Host::Color{1.0f, 1.0f, 1.0f, 1.0f};
+    return value >= 0 && value < static_cast<std::int32_t>(Colors.size())
+               ? Colors[static_cast<std::size_t>(value)]
+               : Host::Color{1.0f, 1.0f, 1.0f, 1.0f};
 }
 
 void ComponentWithColorGroup::Declare(ClassTable& table) {

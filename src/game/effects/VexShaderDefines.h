@@ -60,8 +60,10 @@ public:
     // Switch one destruction look and first the other one off, so at most one is on. The keyword goes on
     // the material, which every renderer sharing it sees; the float only into the block, which the caller
     // applies to its renderer. A material of none switches no keyword.
-    static void SetActiveMeltingEffect(bool active, Host::Material* material, Host::MaterialPropertyBlock& block);
-    static void SetActiveDissolveEffect(bool active, Host::Material* material, Host::MaterialPropertyBlock& block);
+    static void SetActiveMeltingEffect(bool active, Host::Material* material,
+                                       Host::MaterialPropertyBlock& block);
+    static void SetActiveDissolveEffect(bool active, Host::Material* material,
+                                        Host::MaterialPropertyBlock& block);
 };
 
 } // namespace Assets::Scripts::Effects

@@ -180,8 +180,8 @@ void Animation::Raise(const AnimationEvent& event, const AnimationClip& played) 
         if (alive.get() == nullptr || object.isDestroying()) return;
     }
     if (!received)
-        engine.LogError(fmt::format("The event '{}' of the clip '{}' on '{}' has no receiver.", event.functionName,
-                                    played.name(), object.name()));
+        engine.LogError(fmt::format("The event '{}' of the clip '{}' on '{}' has no receiver.",
+                                    event.functionName, played.name(), object.name()));
 }
 
 void Animation::Declare(ClassTable& table) {

@@ -55,7 +55,8 @@ private:
         std::string Name;
         V Value;
     };
-    template <class V> static const Parameter<V>* Find(const std::vector<Parameter<V>>& list, std::string_view name);
+    template <class V>
+    static const Parameter<V>* Find(const std::vector<Parameter<V>>& list, std::string_view name);
     template <class V> static void Put(std::vector<Parameter<V>>& list, std::string_view name, V value);
 
     std::vector<Parameter<bool>> mBools;

@@ -147,7 +147,8 @@ public:
     // A member function of a component taking a text, called by name (clip events). A name twice in one
     // table throws invalid_argument.
     template <class C>
-    requires std::is_base_of_v<C, T> Self& Operation(std::string_view name, void (C::*operation)(std::string_view)) {
+    requires std::is_base_of_v<C, T> Self& Operation(std::string_view name,
+                                                     void (C::*operation)(std::string_view)) {
         static_assert(std::is_base_of_v<SceneComponent, T>, "operations belong to components");
         auto member = std::make_unique<OperationMember>();
         member->Invoke = [operation](SceneComponent& target, std::string_view text) {

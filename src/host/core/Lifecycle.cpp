@@ -94,7 +94,8 @@ void Lifecycle::Call(Phase phase) {
 
 void Lifecycle::TellVisibility(SceneObject& object, bool visible) {
     if (object.mDestroying) return;
-    void (SceneComponent::*hook)() = visible ? &SceneComponent::OnBecameVisible : &SceneComponent::OnBecameInvisible;
+    void (SceneComponent::*hook)() =
+        visible ? &SceneComponent::OnBecameVisible : &SceneComponent::OnBecameInvisible;
     const Ref<SceneObject> alive(&object);
     // A component told may add or destroy components, or the object.
     for (std::size_t i = 0; alive.get() != nullptr && i < object.mComponents.size(); ++i) {

@@ -11,7 +11,8 @@ template <class Map, class Value> Value Find(const Map& map, std::string_view na
 } // namespace
 
 bool MaterialPropertyBlock::HasProperty(std::string_view name) const {
-    return mFloats.contains(name) || mColors.contains(name) || mVectors.contains(name) || mTextures.contains(name);
+    return mFloats.contains(name) || mColors.contains(name) || mVectors.contains(name) ||
+           mTextures.contains(name);
 }
 
 float MaterialPropertyBlock::GetFloat(std::string_view name) const {

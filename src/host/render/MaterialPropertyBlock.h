@@ -27,7 +27,9 @@ public:
     Color GetColor(std::string_view name) const;
     Vector4 GetVector(std::string_view name) const;
     const Texture* GetTexture(std::string_view name) const;
-    bool isEmpty() const { return mFloats.empty() && mColors.empty() && mVectors.empty() && mTextures.empty(); }
+    bool isEmpty() const {
+        return mFloats.empty() && mColors.empty() && mVectors.empty() && mTextures.empty();
+    }
     void Clear();
 
     // Each kind by name.
@@ -40,8 +42,10 @@ private:
     // A name set again keeps its entry, so a value written every frame allocates nothing.
     template <class V> static void Put(Values<V>& values, std::string_view name, const V& value) {
         const auto it = values.find(name);
-        if (it != values.end()) it->second = value;
-        else values.emplace(std::string(name), value);
+        if (it != values.end())
+            it->second = value;
+        else
+            values.emplace(std::string(name), value);
     }
 
     Values<float> mFloats;

@@ -15,8 +15,10 @@ using ShaderGlobals::GlobalVectors;
 void Shader::SetGlobalVector(std::string_view name, const Vector4& value) {
     Vectors& vectors = GlobalVectors();
     const auto it = vectors.find(name);
-    if (it != vectors.end()) it->second = value;
-    else vectors.emplace(std::string(name), value);
+    if (it != vectors.end())
+        it->second = value;
+    else
+        vectors.emplace(std::string(name), value);
 }
 
 Vector4 Shader::GetGlobalVector(std::string_view name) {

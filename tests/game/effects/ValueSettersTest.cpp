@@ -40,12 +40,13 @@ TEST(ColorGroupTest, EachGroupHasItsColourAndEveryOtherValueIsWhite) {
         int group;
         Host::Color color;
     };
-    const Case cases[] = {
-        {0, {0.92f, 0.16f, 0.08f, 1.0f}},  {1, {1.0f, 0.375f, 0.0f, 1.0f}},  {2, {1.0f, 0.9f, 0.2f, 1.0f}},
-        {3, {0.34f, 0.4f, 0.27f, 1.0f}},   {4, {0.386f, 0.8f, 0.386f, 1.0f}}, {5, {0.375f, 0.67f, 0.84f, 1.0f}},
-        {6, {0.23f, 0.4f, 0.7f, 1.0f}},    {7, {0.1f, 0.1f, 0.1f, 1.0f}},    {8, {1.0f, 1.0f, 1.0f, 1.0f}},
-        {9, {0.85f, 0.65f, 1.0f, 1.0f}},   {10, {1.0f, 1.0f, 1.0f, 1.0f}},   {-1, {1.0f, 1.0f, 1.0f, 1.0f}},
-        {1 << 30, {1.0f, 1.0f, 1.0f, 1.0f}}};
+    const Case cases[] = {{0, {0.92f, 0.16f, 0.08f, 1.0f}},   {1, {1.0f, 0.375f, 0.0f, 1.0f}},
+                          {2, {1.0f, 0.9f, 0.2f, 1.0f}},      {3, {0.34f, 0.4f, 0.27f, 1.0f}},
+                          {4, {0.386f, 0.8f, 0.386f, 1.0f}},  {5, {0.375f, 0.67f, 0.84f, 1.0f}},
+                          {6, {0.23f, 0.4f, 0.7f, 1.0f}},     {7, {0.1f, 0.1f, 0.1f, 1.0f}},
+                          {8, {1.0f, 1.0f, 1.0f, 1.0f}},      {9, {0.85f, 0.65f, 1.0f, 1.0f}},
+                          {10, {1.0f, 1.0f, 1.0f, 1.0f}},     {-1, {1.0f, 1.0f, 1.0f, 1.0f}},
+                          {1 << 30, {1.0f, 1.0f, 1.0f, 1.0f}}};
     for (const Case& c : cases)
         EXPECT_EQ(ComponentWithColorGroup::ToColor(static_cast<ColorGroup>(c.group)), c.color) << c.group;
 }
@@ -89,7 +90,8 @@ TEST_F(ValueSettersTest, AColourSetterWritesOnlyChangesBeyondTheSquaredDistance)
         float* channels[] = {&next.r, &next.g, &next.b, &next.a};
         for (int i = 0; i < c.channels; ++i) *channels[i] += c.delta;
         setter.SetValue(next);
-        EXPECT_EQ(renderer->propertyBlockWrites(), writes + (c.written ? 1 : 0)) << c.delta << " x" << c.channels;
+        EXPECT_EQ(renderer->propertyBlockWrites(), writes + (c.written ? 1 : 0))
+            << c.delta << " x" << c.channels;
         EXPECT_EQ(setter.IsDirty(), false);
     }
 
@@ -294,7 +296,8 @@ TEST_F(ValueSettersTest, TheUnscaledTimeReachesTheShadersAfterTheRenderAlsoWhile
     for (int frames : {1, 3}) {
         RunFrames(frames);
         const float t = engine.time().unscaledTime();
-        EXPECT_EQ(Host::Shader::GetGlobalVector("_UnscaledTime"), Host::Vector4(t / 20.0f, t, 2.0f * t, 3.0f * t));
+        EXPECT_EQ(Host::Shader::GetGlobalVector("_UnscaledTime"),
+                  Host::Vector4(t / 20.0f, t, 2.0f * t, 3.0f * t));
     }
     EXPECT_EQ(Host::Shader::GetGlobalVector("_UnscaledTime").y, 0.125f * 5.0f);
 
@@ -313,7 +316,8 @@ public:
 
 protected:
     void ClearBeforeUpdate() override { visited.push_back("clear"); }
-    void UpdateParams(Host::MeshFilter& filter, Host::MeshRenderer& renderer, Host::MaterialPropertyBlock& block) override {
+    void UpdateParams(Host::MeshFilter& filter, Host::MeshRenderer& renderer,
+                      Host::MaterialPropertyBlock& block) override {
         visited.push_back(renderer.sceneObject().name());
         SimpleMaterialUpdater::UpdateParams(filter, renderer, block);
     }
@@ -345,7 +349,8 @@ TEST_F(ValueSettersTest, TheMaterialUpdaterTintsEveryMeshPairOfItsTreeDepthFirst
     EXPECT_EQ(updater->visited, (std::vector<std::string>{"clear", "Root", "A1", "C"}));
     EXPECT_EQ(rootRenderer->propertyBlock().GetColor("_Color"), Host::Color(0.2f, 0.4f, 0.6f, 1.0f));
     EXPECT_EQ(rootRenderer->propertyBlock().GetFloat("_Glow"), 0.5f);
-    EXPECT_FALSE(root->transform().Find("B")->sceneObject().GetComponent<Host::MeshRenderer>()->HasPropertyBlock());
+    EXPECT_FALSE(
+        root->transform().Find("B")->sceneObject().GetComponent<Host::MeshRenderer>()->HasPropertyBlock());
     updater->MakeParamsDirty();
     RunFrames(1);
     EXPECT_EQ(updater->visited.size(), 8u);
@@ -399,7 +404,8 @@ INSTANTIATE_TEST_SUITE_P(
         ResourceCase{"Missing", nullptr, nullptr, "The resource 'TemplateAssociations' was not created."},
         ResourceCase{"NoSceneObject", "TemplateAssociations.txt", "associations",
                      "The resource 'TemplateAssociations' holds no scene object."},
-        ResourceCase{"NoManager", "templates/TemplateAssociations.json", R"({"components": [{"type": "MeshFilter"}]})",
+        ResourceCase{"NoManager", "templates/TemplateAssociations.json",
+                     R"({"components": [{"type": "MeshFilter"}]})",
                      "The resource 'TemplateAssociations' holds no TemplateAssociationsManager."}),
     [](const ::testing::TestParamInfo<ResourceCase>& info) { return std::string(info.param.name); });
 

@@ -28,7 +28,8 @@ using Effects::VexShaderDefines;
 class ClipCacheTest : public EffectsTest {
 protected:
     ClipCacheTest() {
-        for (auto& [clip, name, length] : {std::tuple{&open, "Open", 1.0f}, std::tuple{&close, "Close", 3.0f}}) {
+        for (auto& [clip, name, length] :
+             {std::tuple{&open, "Open", 1.0f}, std::tuple{&close, "Close", 3.0f}}) {
             clip->SetName(name);
             clip->length = length;
         }
@@ -49,7 +50,9 @@ TEST_F(ClipCacheTest, TheDesiredTimeScalesTheSpeedTheStateHadWhenTheCacheWasMade
         float time;
         float speed;
     };
-    const Case cases[] = {{&open, 1.0f, 2.0f, 0.5f}, {&open, 1.0f, 0.25f, 4.0f}, {&close, 1.0f, 1.5f, 2.0f},
+    const Case cases[] = {{&open, 1.0f, 2.0f, 0.5f},
+                          {&open, 1.0f, 0.25f, 4.0f},
+                          {&close, 1.0f, 1.5f, 2.0f},
                           {&close, -2.0f, 3.0f, -2.0f}};
     for (const Case& c : cases) {
         animation->GetState(c.clip->name())->speed = c.initialSpeed;
@@ -75,9 +78,10 @@ TEST_F(ClipCacheTest, TheDesiredTimeScalesTheSpeedTheStateHadWhenTheCacheWasMade
 TEST_F(ClipCacheTest, ACacheWithoutAStateChangesNothingAndIsLoggedOnce) {
     foreign.SetName("Open");
     foreign.length = 5.0f;
-    for (auto& [player, message] :
-         {std::pair<Host::Animation*, std::string>{animation, "The animation of 'Door' does not hold the clip 'Open'."},
-          std::pair<Host::Animation*, std::string>{nullptr, "The clip 'Open' has no animation to play it."}}) {
+    for (auto& [player, message] : {std::pair<Host::Animation*, std::string>{
+                                        animation, "The animation of 'Door' does not hold the clip 'Open'."},
+                                    std::pair<Host::Animation*, std::string>{
+                                        nullptr, "The clip 'Open' has no animation to play it."}}) {
         ClearLogs();
         AnimationClipCache cache(player, &foreign);
         cache.SetSpeedScale(3.0f);
@@ -110,11 +114,14 @@ TEST_F(ClipCacheTest, AClipEventReachesTheListenerWhichRaisesOnlyWithAHandler) {
     auto* listener = animation->sceneObject().AddComponent<Effects::AnimationEventListener>();
     open.SetEvents({{0.0f, "Invoke", "wave"}, {0.5f, "Invoke", "bow"}});
     std::vector<std::pair<Effects::AnimationEventListener*, std::string>> heard;
-    const Nodus::EventToken token = listener->OnInvoke.Add(
-        [&](Effects::AnimationEventListener* from, std::string_view text) { heard.emplace_back(from, text); });
+    const Nodus::EventToken token =
+        listener->OnInvoke.Add([&](Effects::AnimationEventListener* from, std::string_view text) {
+            heard.emplace_back(from, text);
+        });
     ASSERT_TRUE(animation->Play("Open"));
     RunFrames(1);
-    EXPECT_EQ(heard, (std::vector<std::pair<Effects::AnimationEventListener*, std::string>>{{listener, "wave"}}));
+    EXPECT_EQ(heard,
+              (std::vector<std::pair<Effects::AnimationEventListener*, std::string>>{{listener, "wave"}}));
     listener->OnInvoke.Remove(token);
     RunFrames(40);
     EXPECT_EQ(heard.size(), 1u);
@@ -220,15 +227,24 @@ TEST_F(PropertyBlockTest, DestructionLooksExcludeEachOtherKeywordsReachEveryShar
         bool meltingOn;
         bool dissolveOn;
     };
-    const Step steps[] = {{false, false, false, false}, {false, true, false, true}, {true, true, true, false},
-                          {false, true, false, true},   {true, false, false, false}};
+    const Step steps[] = {{false, false, false, false},
+                          {false, true, false, true},
+                          {true, true, true, false},
+                          {false, true, false, true},
+                          {true, false, false, false}};
     for (const Step& step : steps) {
-        if (step.melting) VexShaderDefines::SetActiveMeltingEffect(step.active, &shared, block);
-        else VexShaderDefines::SetActiveDissolveEffect(step.active, &shared, block);
-        const auto describe = [&] { return std::string(step.melting ? "melting " : "dissolve ") + (step.active ? "on" : "off"); };
+        if (step.melting)
+            VexShaderDefines::SetActiveMeltingEffect(step.active, &shared, block);
+        else
+            VexShaderDefines::SetActiveDissolveEffect(step.active, &shared, block);
+        const auto describe = [&] {
+            return std::string(step.melting ? "melting " : "dissolve ") + (step.active ? "on" : "off");
+        };
         for (const Host::Renderer* sharer : {burning, other}) {
-            EXPECT_EQ(sharer->sharedMaterial()->IsKeywordEnabled("_MELTINGEFFECT"), step.meltingOn) << describe();
-            EXPECT_EQ(sharer->sharedMaterial()->IsKeywordEnabled("_DISSOLVEEFFECT"), step.dissolveOn) << describe();
+            EXPECT_EQ(sharer->sharedMaterial()->IsKeywordEnabled("_MELTINGEFFECT"), step.meltingOn)
+                << describe();
+            EXPECT_EQ(sharer->sharedMaterial()->IsKeywordEnabled("_DISSOLVEEFFECT"), step.dissolveOn)
+                << describe();
         }
         EXPECT_EQ(block.GetFloat("_MeltingEffect"), step.meltingOn ? 1.0f : 0.0f) << describe();
         EXPECT_EQ(block.GetFloat("_DissolveEffect"), step.dissolveOn ? 1.0f : 0.0f) << describe();
@@ -240,16 +256,21 @@ TEST_F(PropertyBlockTest, DestructionLooksExcludeEachOtherKeywordsReachEveryShar
 
 TEST(VexShaderDefinesTest, EverySurfaceKindButNoneHasItsKeyword) {
     using Effects::VexCommonType;
-    const std::pair<VexCommonType, const char*> kinds[] = {
-        {VexCommonType::Wall, "_WALL"},       {VexCommonType::Default, "_DEFAULT"},
-        {VexCommonType::DefaultColored, "_DEFAULTCOLORED"}, {VexCommonType::DefaultMoving, "_DEFAULTMOVING"},
-        {VexCommonType::Bonus, "_BONUS"},     {VexCommonType::Decal, "_DECAL"},
-        {VexCommonType::Font, "_FONT"},       {VexCommonType::None, nullptr},
-        {static_cast<VexCommonType>(50), nullptr}};
+    const std::pair<VexCommonType, const char*> kinds[] = {{VexCommonType::Wall, "_WALL"},
+                                                           {VexCommonType::Default, "_DEFAULT"},
+                                                           {VexCommonType::DefaultColored, "_DEFAULTCOLORED"},
+                                                           {VexCommonType::DefaultMoving, "_DEFAULTMOVING"},
+                                                           {VexCommonType::Bonus, "_BONUS"},
+                                                           {VexCommonType::Decal, "_DECAL"},
+                                                           {VexCommonType::Font, "_FONT"},
+                                                           {VexCommonType::None, nullptr},
+                                                           {static_cast<VexCommonType>(50), nullptr}};
     for (const auto& [kind, keyword] : kinds) {
         const char* found = VexShaderDefines::GetCommonTypeKeywordName(kind);
-        if (keyword == nullptr) EXPECT_EQ(found, nullptr) << static_cast<int>(kind);
-        else EXPECT_STREQ(found, keyword) << static_cast<int>(kind);
+        if (keyword == nullptr)
+            EXPECT_EQ(found, nullptr) << static_cast<int>(kind);
+        else
+            EXPECT_STREQ(found, keyword) << static_cast<int>(kind);
     }
 }
 

@@ -58,7 +58,8 @@ TEST_F(AnimatorTest, ParametersKeepTheirValuesAndTriggersAreLoggedUntilReset) {
     EXPECT_EQ(animator->triggerLog(), (std::vector<std::string>{"Chill", "Jump", "Jump"}));
 
     animator->ClearTriggerLog();
-    for (std::size_t i = 0; i < Host::Animator::TriggerLogSize + 2; ++i) animator->SetTrigger("T" + std::to_string(i));
+    for (std::size_t i = 0; i < Host::Animator::TriggerLogSize + 2; ++i)
+        animator->SetTrigger("T" + std::to_string(i));
     ASSERT_EQ(animator->triggerLog().size(), Host::Animator::TriggerLogSize);
     EXPECT_EQ(animator->triggerLog().front(), "T2");
     EXPECT_EQ(animator->triggerLog().back(), "T" + std::to_string(Host::Animator::TriggerLogSize + 1));
@@ -91,14 +92,16 @@ TEST_F(AnimatorTest, OverrideSetsAreCopiedAtRunTimeAndChangedByPairs) {
 
     std::vector<Override> pairs;
     copy.GetOverrides(pairs);
-    EXPECT_EQ(pairs, (std::vector<Override>{{&idle, nullptr}, {&light, &bow}, {&wave, nullptr}, {&bow, nullptr}}));
+    EXPECT_EQ(pairs,
+              (std::vector<Override>{{&idle, nullptr}, {&light, &bow}, {&wave, nullptr}, {&bow, nullptr}}));
     const Override* room = pairs.data();
     pairs[1].second = &wave;
     pairs[2].second = &idle;
     copy.ApplyOverrides(pairs);
     copy.GetOverrides(pairs);
     EXPECT_EQ(pairs.data(), room) << "refilled in place";
-    EXPECT_EQ(pairs, (std::vector<Override>{{&idle, nullptr}, {&light, &wave}, {&wave, &idle}, {&bow, nullptr}}));
+    EXPECT_EQ(pairs,
+              (std::vector<Override>{{&idle, nullptr}, {&light, &wave}, {&wave, &idle}, {&bow, nullptr}}));
 
     animator->runtimeAnimatorController = &copy;
     EXPECT_EQ(animator->ClipFor(&light), &wave);

@@ -35,7 +35,10 @@ public:
 class ClipEventsTest : public HostTest {
 protected:
     ClipEventsTest() {
-        engine.classes().Class<Receiver>("Receiver").Operation("Step", &Receiver::Step).Operation("Other", &Receiver::Other);
+        engine.classes()
+            .Class<Receiver>("Receiver")
+            .Operation("Step", &Receiver::Step)
+            .Operation("Other", &Receiver::Other);
         // Frames of an eighth of a second reach the event times exactly.
         engine.loop().SetFrameLength(0.125f);
         walk.SetName("Walk");
@@ -75,14 +78,17 @@ protected:
 TEST_F(ClipEventsTest, EventsReachTheComponentsBesideTheAnimationOnceInTheFrameThatReachesThem) {
     AddReceiver("A");
     AddReceiver("B");
-    walk.SetEvents({{1.0f, "Step", "end"}, {0.25f, "Step", "quarter"}, {0.0f, "Step", "start"},
-                    {0.5f, "Other", "half"}, {0.5f, "Step", "half"}});
+    walk.SetEvents({{1.0f, "Step", "end"},
+                    {0.25f, "Step", "quarter"},
+                    {0.0f, "Step", "start"},
+                    {0.5f, "Other", "half"},
+                    {0.5f, "Step", "half"}});
     ASSERT_TRUE(animation->Play("Walk"));
 
-    EXPECT_EQ(Frames(9), (std::vector<std::string>{"1 A:Step start", "1 B:Step start", "2 A:Step quarter",
-                                                   "2 B:Step quarter", "4 A:Other half", "4 B:Other half",
-                                                   "4 A:Step half", "4 B:Step half", "8 A:Step end",
-                                                   "8 B:Step end"}));
+    EXPECT_EQ(Frames(9),
+              (std::vector<std::string>{"1 A:Step start", "1 B:Step start", "2 A:Step quarter",
+                                        "2 B:Step quarter", "4 A:Other half", "4 B:Other half",
+                                        "4 A:Step half", "4 B:Step half", "8 A:Step end", "8 B:Step end"}));
     EXPECT_FALSE(animation->isPlaying());
     EXPECT_TRUE(Logs(Host::LogKind::Error).empty());
 }
@@ -167,14 +173,16 @@ TEST_F(ClipEventContentTest, ClipsReadTheirEventsInTimeOrderAndRefuseMalformedOn
         {"time": 0.5, "functionName": "Invoke"}]}})");
     const auto* wave = engine.resources().Load<Host::AnimationClip>("clips/Wave");
     ASSERT_NE(wave, nullptr);
-    EXPECT_EQ(wave->events(), (std::vector<Host::AnimationEvent>{{0.5f, "Invoke", ""}, {1.5f, "Invoke", "late"}}));
+    EXPECT_EQ(wave->events(),
+              (std::vector<Host::AnimationEvent>{{0.5f, "Invoke", ""}, {1.5f, "Invoke", "late"}}));
 
     const char* malformed[] = {R"([{"functionName": "Invoke"}])", R"([{"time": 1}])",
                                R"([{"time": "soon", "functionName": "Invoke"}])", R"(["Invoke"])"};
     int index = 0;
     for (const char* events : malformed) {
         const std::string name = "clips/Bad" + std::to_string(index++);
-        Write(name + ".asset", std::string(R"({"type": "AnimationClip", "fields": {"events": )") + events + "}}");
+        Write(name + ".asset",
+              std::string(R"({"type": "AnimationClip", "fields": {"events": )") + events + "}}");
         EXPECT_THROW(engine.resources().Load<Host::AnimationClip>(name), std::runtime_error) << events;
     }
 }

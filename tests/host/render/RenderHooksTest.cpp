@@ -60,7 +60,8 @@ TEST_F(RenderHooksTest, EachCameraRenderIsFollowedByTheComponentsAfterRenderCall
     off.SetEnabled(false);
     engine.loop().AddRenderCallback([this] { journal.push_back("callback"); });
 
-    EXPECT_EQ(Frame(), (std::vector<std::string>{"On:LateUpdate", "On:RenderObject", "On:RenderObject", "callback"}));
+    EXPECT_EQ(Frame(),
+              (std::vector<std::string>{"On:LateUpdate", "On:RenderObject", "On:RenderObject", "callback"}));
     Host::Camera::Enabled().front()->Render();
     EXPECT_EQ(journal, std::vector<std::string>{"On:RenderObject"}) << "a render by hand is followed too";
 }
@@ -79,7 +80,8 @@ TEST_F(RenderHooksTest, VisibilityBeginsAtTheFirstDrawAndIsToldToEveryComponentO
     EXPECT_EQ(Frame(), (std::vector<std::string>{"Elsewhere:LateUpdate", "Elsewhere:RenderObject"}));
     EXPECT_FALSE(renderer->isVisible()) << "its layer is not drawn";
     lamp->SetLayer(3);
-    EXPECT_EQ(Frame(), (std::vector<std::string>{"Elsewhere:LateUpdate", "Lamp:Visible", "Elsewhere:RenderObject"}));
+    EXPECT_EQ(Frame(),
+              (std::vector<std::string>{"Elsewhere:LateUpdate", "Lamp:Visible", "Elsewhere:RenderObject"}));
     EXPECT_TRUE(renderer->isVisible());
     EXPECT_EQ(Frame(), (std::vector<std::string>{"Elsewhere:LateUpdate", "Elsewhere:RenderObject"}));
 
@@ -88,13 +90,15 @@ TEST_F(RenderHooksTest, VisibilityBeginsAtTheFirstDrawAndIsToldToEveryComponentO
     EXPECT_EQ(journal, std::vector<std::string>{"Lamp:Invisible"});
     EXPECT_FALSE(renderer->isVisible());
     renderer->SetEnabled(true);
-    EXPECT_EQ(Frame(), (std::vector<std::string>{"Elsewhere:LateUpdate", "Lamp:Visible", "Elsewhere:RenderObject"}));
+    EXPECT_EQ(Frame(),
+              (std::vector<std::string>{"Elsewhere:LateUpdate", "Lamp:Visible", "Elsewhere:RenderObject"}));
 
     journal.clear();
     renderer->SetVisible(false);
     renderer->SetVisible(false);
     EXPECT_EQ(journal, std::vector<std::string>{"Lamp:Invisible"});
-    EXPECT_EQ(Frame(), (std::vector<std::string>{"Elsewhere:LateUpdate", "Lamp:Visible", "Elsewhere:RenderObject"}));
+    EXPECT_EQ(Frame(),
+              (std::vector<std::string>{"Elsewhere:LateUpdate", "Lamp:Visible", "Elsewhere:RenderObject"}));
 }
 
 // A renderer's own block holds floats, vectors, colours and textures, read out by kind and set back whole;

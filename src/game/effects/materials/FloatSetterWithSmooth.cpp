@@ -35,7 +35,8 @@ void FloatSetterWithSmooth::Update() {
 }
 
 void FloatSetterWithSmooth::Declare(ClassTable& table) {
-    table.Class<FloatSetterWithSmooth>("FloatSetterWithSmooth").Field("Target", &FloatSetterWithSmooth::Target);
+    table.Class<FloatSetterWithSmooth>("FloatSetterWithSmooth")
+        .Field("Target", &FloatSetterWithSmooth::Target);
 }
 
 // Seeded by the object's path, so each object flickers its own way and every run alike.

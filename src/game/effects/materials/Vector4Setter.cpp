@@ -7,7 +7,8 @@
 namespace Assets::Scripts::Effects {
 
 void Vector4Setter::SetValue(const Host::Vector4& value) {
-    if (SetterTolerance::Unchanged(mValue.x - value.x, mValue.y - value.y, mValue.z - value.z, mValue.w - value.w))
+    if (SetterTolerance::Unchanged(mValue.x - value.x, mValue.y - value.y, mValue.z - value.z,
+                                   mValue.w - value.w))
         return;
     mValue = value;
     ForceUpdatePropertyBlock();

@@ -180,7 +180,8 @@ TEST_F(ViewItemsTest, TheToolsViewHeatsByShotsCoolsByFramesAndSoundsEachOutcome)
     EXPECT_FLOAT_EQ(gun->TrailLoadedEffect->startColor.r, expected.r);
     EXPECT_FLOAT_EQ(gun->TrailLoadedEffect->startColor.b, expected.b);
     ASSERT_NE(gun->EmissionLoadedEffectPropertyBlock->Block(), nullptr);
-    EXPECT_FLOAT_EQ(gun->EmissionLoadedEffectPropertyBlock->Block()->GetColor("_EmissionColor").g, expected.g);
+    EXPECT_FLOAT_EQ(gun->EmissionLoadedEffectPropertyBlock->Block()->GetColor("_EmissionColor").g,
+                    expected.g);
     Frames(80);
     EXPECT_EQ(gun->Heating(), 0.0f);
 
