@@ -1,8 +1,9 @@
 #pragma once
 
 #include "game/core/camera/CameraController.h"
-#include "game/core/gameplay/LevelServices.h"
+#include "game/core/common/IUnscaledClock.h"
 #include "game/core/gameplay/GameplayFwd.h"
+#include "game/core/gameplay/LevelServices.h"
 #include "game/core/input/InputFwd.h"
 #include "game/core/music/BackgroundSoundController.h"
 #include "game/core/services/ServicesFwd.h"
@@ -37,7 +38,7 @@ class LogCollector;
 // it owns for the whole run. It loads every level through the transition scene, drives the active level
 // once per displayed frame and per fixed tick, and keeps the clamped unscaled time that menus, fades, load
 // timeouts and waits count, so they go on while the game is paused.
-class ApplicationController : public Host::SceneComponent {
+class ApplicationController : public Host::SceneComponent, public IUnscaledClock {
 public:
     // Seconds for each scene unload, seconds for a destination load and its validation together, and the
     // fade speed of a load in darkness units per second.
@@ -64,7 +65,7 @@ public:
     // frame time. 0 until the controller's first frame.
     static float ClampedUnscaledDeltaTime();
     // The sum of the clamped unscaled frame times since the controller's first frame.
-    float ClampedUnscaledTime() const;
+    float ClampedUnscaledTime() const override;
     // Ends in the first frame after the clamped unscaled frame times, counted from the frame it starts in,
     // reach time; 0 or less ends at once.
     static Host::Task<void> WaitForSecondsUnscaledAsync(float time);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -44,6 +45,11 @@ struct FieldInfo {
 class ClassMember {
 public:
     virtual ~ClassMember() = default;
+};
+
+// An operation of a component that content calls by name with a text: the function a clip event names.
+struct OperationMember final : ClassMember {
+    std::function<void(SceneComponent&, std::string_view)> Invoke;
 };
 
 // One declared component or asset class: name, base class, factory, fields, named members and marks.
@@ -135,6 +141,21 @@ public:
 
     Self& Mark(std::string mark) {
         mInfo.mMarks.push_back(std::move(mark));
+        return self();
+    }
+
+    // A member function of a component taking a text, called by name (clip events). A name twice in one
+    // table throws invalid_argument.
+    template <class C>
+    requires std::is_base_of_v<C, T> Self& Operation(std::string_view name,
+                                                     void (C::*operation)(std::string_view)) {
+        static_assert(std::is_base_of_v<SceneComponent, T>, "operations belong to components");
+        auto member = std::make_unique<OperationMember>();
+        member->Invoke = [operation](SceneComponent& target, std::string_view text) {
+            (dynamic_cast<T&>(target).*operation)(text);
+        };
+        if (!AddMember(name, std::unique_ptr<const OperationMember>(std::move(member))))
+            throw std::invalid_argument("The operation '" + std::string(name) + "' is declared twice.");
         return self();
     }
 

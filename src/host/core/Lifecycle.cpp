@@ -81,13 +81,26 @@ void Lifecycle::RunStarts() {
 }
 
 void Lifecycle::Call(Phase phase) {
-    void (SceneComponent::*hook)() = phase == Phase::FixedUpdate ? &SceneComponent::FixedUpdate
-                                     : phase == Phase::Update    ? &SceneComponent::Update
-                                                                 : &SceneComponent::LateUpdate;
+    void (SceneComponent::*hook)() = phase == Phase::FixedUpdate  ? &SceneComponent::FixedUpdate
+                                     : phase == Phase::Update     ? &SceneComponent::Update
+                                     : phase == Phase::LateUpdate ? &SceneComponent::LateUpdate
+                                                                  : &SceneComponent::OnRenderObject;
     const std::size_t count = mActive.size();
     for (std::size_t i = 0; i < count; ++i) {
         SceneComponent* c = mActive[i];
         if (c && c->mStarted) Invoke(*c, hook);
+    }
+}
+
+void Lifecycle::TellVisibility(SceneObject& object, bool visible) {
+    if (object.mDestroying) return;
+    void (SceneComponent::*hook)() =
+        visible ? &SceneComponent::OnBecameVisible : &SceneComponent::OnBecameInvisible;
+    const Ref<SceneObject> alive(&object);
+    // A component told may add or destroy components, or the object.
+    for (std::size_t i = 0; alive.get() != nullptr && i < object.mComponents.size(); ++i) {
+        SceneComponent& component = *object.mComponents[i];
+        if (!component.mDestroyed) Invoke(component, hook);
     }
 }
 

@@ -20,7 +20,7 @@ public:
     Lifecycle(const Lifecycle&) = delete;
     Lifecycle& operator=(const Lifecycle&) = delete;
 
-    enum class Phase { FixedUpdate, Update, LateUpdate };
+    enum class Phase { FixedUpdate, Update, LateUpdate, RenderObject };
 
     // Start for every component enabled since the last call that is still active and enabled.
     void RunStarts();
@@ -37,6 +37,10 @@ public:
     void FlushDestroyed();
     std::size_t pendingDestroyCount() const { return mPendingDestroy.size(); }
     std::size_t activeCount() const;
+
+    // OnBecameVisible or OnBecameInvisible on every component of the object, switched off or not; nothing
+    // while the object is being destroyed.
+    void TellVisibility(SceneObject& object, bool visible);
 
     // Runs a hook, logging what it throws.
     void Invoke(SceneComponent& component, void (SceneComponent::*hook)());

@@ -15,7 +15,10 @@ namespace Host {
 //   activation, SetEnabled, destruction);
 // - Start once, before the first FixedUpdate or Update after the first OnEnable;
 // - FixedUpdate per fixed tick, Update and LateUpdate per frame, while active and enabled;
-// - OnDestroy when a component that was awoken is destroyed.
+// - OnDestroy when a component that was awoken is destroyed;
+// - OnRenderObject after each camera render, while active, enabled and started;
+// - OnBecameVisible / OnBecameInvisible when a renderer of the object starts or stops being seen, also while
+//   the component is switched off.
 // An exception thrown by a hook is logged and the host goes on.
 class SceneComponent : public Object {
 public:
@@ -51,6 +54,9 @@ protected:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    virtual void OnRenderObject() {}
+    virtual void OnBecameVisible() {}
+    virtual void OnBecameInvisible() {}
 
 private:
     friend class SceneObject;

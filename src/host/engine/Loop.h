@@ -20,7 +20,8 @@ namespace Host {
 //  6. the tasks: worker results, timed delays and yielded tasks are continued;
 //  7. the routines;
 //  8. LateUpdate;
-//  9. every enabled camera renders, lowest depth first; then the render callbacks;
+//  9. every enabled camera renders, lowest depth first, each render followed by the components'
+//     OnRenderObject; then the render callbacks;
 // 10. destruction requested during the frame;
 // 11. one step of every running scene operation (loads and unloads);
 // 12. the asset loads asked for (Resources::LoadAssetAsync).

@@ -23,7 +23,8 @@ public:
 
 // Draws the layers of its culling mask into its target texture, or onto the screen without one. The loop
 // renders every enabled camera once per frame, lowest depth first; Render draws at once. Headless, a render
-// is a record: the camera counts its renders, the target its frames, each renderer drawn its draws.
+// is a record: the camera counts its renders, the target its frames, each renderer drawn its draws. After
+// each render every active and enabled component gets OnRenderObject, then the post-render hook the image.
 class Camera : public SceneComponent {
 public:
     Camera();
