@@ -114,15 +114,15 @@ TEST_F(ClipCacheTest, AClipEventReachesTheListenerWhichRaisesOnlyWithAHandler) {
     auto* listener = animation->sceneObject().AddComponent<Effects::AnimationEventListener>();
     open.SetEvents({{0.0f, "Invoke", "wave"}, {0.5f, "Invoke", "bow"}});
     std::vector<std::pair<Effects::AnimationEventListener*, std::string>> heard;
-    const Nodus::EventToken token =
-        listener->OnInvoke.Add([&](Effects::AnimationEventListener* from, std::string_view text) {
+    Nodus::Subscription follow =
+        listener->OnInvoke.Subscribe([&](Effects::AnimationEventListener* from, std::string_view text) {
             heard.emplace_back(from, text);
         });
     ASSERT_TRUE(animation->Play("Open"));
     RunFrames(1);
     EXPECT_EQ(heard,
               (std::vector<std::pair<Effects::AnimationEventListener*, std::string>>{{listener, "wave"}}));
-    listener->OnInvoke.Remove(token);
+    follow.Reset();
     RunFrames(40);
     EXPECT_EQ(heard.size(), 1u);
     EXPECT_TRUE(Logs(Host::LogKind::Error).empty()) << "the listener received the event it did not raise";
