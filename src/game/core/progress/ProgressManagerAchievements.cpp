@@ -3,6 +3,7 @@
 #include "game/core/progress/ProgressManager.h"
 #include "game/core/storage/UserLevelsInfo.h"
 #include "game/levelobjects/models/common/DamageContracts.h"
+#include "game/levelobjects/models/mobs/IReasonableNpc.h"
 #include "host/content/ClassTable.h"
 #include "host/core/Engine.h"
 #include "host/platform/Logger.h"
@@ -98,10 +99,6 @@ constexpr std::array<KillerRow, 19> KillerRows{{
     {{"GarbageBriquetteModel"}, Achievements::KilledGarbageBriquette, "KilledGarbageBriquette"},
 }};
 
-// The robots the hero can reason with; an attack by one of them starts the talk about it.
-constexpr std::array<std::string_view, 4> ReasonableNpcClasses{"CleanerModel", "CopterModel", "PressModel",
-                                                               "CrusherData"};
-
 void LogAchievement(std::string_view name) {
     Host::Log("<color=#FFCCCC>" + std::string(name) + ".</color>");
 }
@@ -182,7 +179,8 @@ void ProgressManager::UpdateInformationOfAchievementsWhenHeroIsDiesInLevel(
     if (UpdateAchievementGourmet(damageSource))
         SetIntVariable(Achievements::Gourmet, WrappingIncrement(GetIntVariable(Achievements::Gourmet)),
                        ProgressEventType::Normal);
-    if (damageSource && IsInstanceOfAny(damageSource->Source, ReasonableNpcClasses) &&
+    // An attack by a robot the hero can reason with starts the talk about it.
+    if (damageSource && dynamic_cast<const LevelObjects::Models::Mobs::IReasonableNpc*>(damageSource->Source) &&
         IsQuestCompleted(CMDefines::Progress::Part1::Glue::Intro))
         CompleteQuest(CMDefines::Progress::Events::AttackRobotsTalk);
 }

@@ -3,6 +3,7 @@
 
 #include "game/core/CMDefinesProgress.h"
 #include "game/levelobjects/models/common/DamageContracts.h"
+#include "game/levelobjects/models/mobs/IReasonableNpc.h"
 #include "host/content/ClassTable.h"
 #include "host/core/SceneComponent.h"
 
@@ -12,6 +13,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -65,11 +68,23 @@ constexpr std::array<const char*, 30> kClasses{
     "DoorModel",
 };
 
-template <std::size_t N> class Killer : public Host::SceneComponent, public IDamageSource {};
+// The robots the hero can reason with mark themselves so.
+constexpr bool IsReasonable(std::size_t index) {
+    const std::string_view name = kClasses[index];
+    return name == "CleanerModel" || name == "CopterModel" || name == "PressModel" || name == "CrusherData";
+}
+struct UnreasonableKiller {};
+template <std::size_t N>
+class Killer : public Host::SceneComponent,
+               public IDamageSource,
+               public std::conditional_t<IsReasonable(N), LevelObjects::Models::Mobs::IReasonableNpc,
+                                         UnreasonableKiller> {};
 constexpr std::size_t kTesla = 10;
 class DerivedTesla : public Killer<kTesla> {};
 // A source the host knows nothing of.
 class PlainSource : public IDamageSource {};
+// A robot of no class the host knows, reasonable all the same.
+class ReasonableSource : public IDamageSource, public LevelObjects::Models::Mobs::IReasonableNpc {};
 
 class ProgressAchievementsTest : public ProgressRulesTest {
 protected:
@@ -411,6 +426,11 @@ TEST_F(ProgressAchievementsTest, ReasonableRobotsStartTheTalkOnceTheHubIsReached
         DieIn(kLevelA, By(c.className));
         EXPECT_EQ(GameContext::Current().Progress().IsQuestCompleted(Progress::Events::AttackRobotsTalk), c.talk);
     }
+    // What counts is the robot's mark, not its class's name.
+    ReasonableSource unnamed;
+    SetFalse({Progress::Events::AttackRobotsTalk});
+    DieIn(kLevelA, By(&unnamed));
+    EXPECT_TRUE(GameContext::Current().Progress().IsQuestCompleted(Progress::Events::AttackRobotsTalk));
 }
 
 TEST_F(ProgressAchievementsTest, DeathsFeedTheDeathCountStoicAndImmortal) {
