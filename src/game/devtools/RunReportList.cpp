@@ -7,6 +7,7 @@
 #include "game/devtools/InterfaceReport.h"
 #include "game/devtools/LanguageReport.h"
 #include "game/devtools/MechanismReport.h"
+#include "game/devtools/MobReport.h"
 #include "game/devtools/PresentationReport.h"
 #include "game/devtools/ResultsReport.h"
 #include "game/devtools/RunReports.h"
@@ -27,6 +28,7 @@ void ListRunReports(RunReports& reports, RunContext& run) {
     reports.Make<HudReport>(run.Out);
     reports.Make<ResultsReport>(engine.time(), run.Options.Results, run.Out);
     reports.Make<HurtReport>(engine.classes());
+    reports.Make<MobReport>(engine.classes());
     reports.Make<HeroReport>();
     reports.Make<InteractionReport>(engine);
     reports.Make<MechanismReport>();

@@ -2,7 +2,9 @@
 
 #include "game/common/classes/ClassTable.h"
 #include "game/levelobjects/models/common/DamageContracts.h"
+#include "game/levelobjects/models/common/Primary.h"
 #include "game/levelobjects/models/common/StrategyFlipModel.h"
+#include "game/levelobjects/models/mobs/IEyesOwner.h"
 #include "game/levelobjects/models/mobs/IExternalContact.h"
 #include "game/levelobjects/models/mobs/MobDamageIntake.h"
 #include "game/levelobjects/models/mobs/MobMark.h"
@@ -26,8 +28,10 @@ namespace Mobs = Assets::Scripts::LevelObjects::Models::Mobs;
 // A walking mob built from the mob contract's shared parts the way the game's walkers are: its machine takes
 // every kind into "PhysicalDamage" but electrical hits, which go to "ElectricalDamage", and records the last
 // hit; touching it gives a virus taker Virus 1; its hit ahead gives a physical taker within half a unit
-// Physical 1; its dying removes its body by hand.
+// Physical 1; its dying removes its body by hand. Eyes on it find it always awake, never stunned, and leave
+// the search to themselves.
 class TestMob : public Common::Primary<Common::StrategyFlipModel>,
+                public virtual Mobs::IEyesOwner,
                 public virtual Mobs::IExternalContact,
                 public virtual Mobs::ILastTakenDamage,
                 public virtual Common::IPhysicalDamageTaker,
@@ -60,6 +64,9 @@ public:
             ++Contacts;
     }
     const Common::DamageSourceInfo* LastTakenDamage() const override { return mIntake.LastTakenDamage(); }
+    float GetActivationStatus() const override { return 1.0f; }
+    bool GetEnemyInViewAreaState() const override { return false; }
+    float GetStunStatus() const override { return 0.0f; }
 
     // Machine callbacks.
     void HitOnEnter() {
