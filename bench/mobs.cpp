@@ -7,6 +7,7 @@
 #include "game/levelobjects/models/bullets/CableBulletModel.h"
 #include "game/levelobjects/models/mobs/GarbageBriquetteModel.h"
 #include "game/utils/BoundsRect.h"
+#include "support/ShuttleSpark.h"
 #include "host/content/Instantiate.h"
 #include "host/content/Resources.h"
 #include "host/content/TextAsset.h"
@@ -38,16 +39,6 @@ namespace Mobs = Assets::Scripts::LevelObjects::Models::Mobs;
 using Assets::Scripts::DevTools::SimLevel;
 using Assets::Scripts::DevTools::TestBlockModel;
 
-// The spark's machine for a bench that never ends: its speed turns every second, a touch changes nothing.
-constexpr const char* ShuttleMachine = R"J({"Storage": [{"Name": "MoveSpeed", "StartingValue": 2.0},
-    {"Name": "Collision", "StartingValue": false}, {"Name": "Timer", "StartingValue": 0.0}],
-    "Layers": [{"Name": "L", "States": {
-        "Fly": {"OnUpdate": {"Code": [{"Expression": "FlyOnUpdate()"}, {"Expression": "Timer += DeltaTime"}]}},
-        "Turn": {"OnEnter": {"Code": [{"Expression": "MoveSpeed = -MoveSpeed"}, {"Expression": "Timer = 0.0"}]}}},
-    "Transitions": [{"WhereFrom": "Any", "WhereTo": "Fly", "Condition": {"Code": [{"Expression": "true"}]}},
-        {"WhereFrom": "Fly", "WhereTo": "Turn", "Condition": {"Code": [{"Expression": "Timer >= 1.0"}]}},
-        {"WhereFrom": "Turn", "WhereTo": "Fly", "Condition": {"Code": [{"Expression": "true"}]}}]}]})J";
-
 Host::EngineOptions Options() {
     Host::EngineOptions options;
     options.contentFolder = COGMIRE_SOURCE_DIR "/content";
@@ -57,7 +48,7 @@ Host::EngineOptions Options() {
 
 class World {
 public:
-    World() : mEngine(Options()), mShuttle(std::make_unique<Host::TextAsset>(ShuttleMachine)) {
+    World() : mEngine(Options()), mShuttle(std::make_unique<Host::TextAsset>(TestSupport::ShuttleMachine)) {
         Assets::Scripts::DeclareGameClasses(mEngine.classes());
         mEngine.log().SetHandler([](const std::string&, const std::string&, Host::LogKind) {});
         Host::SceneObject* levelObject = Host::SceneObject::Create("Level");

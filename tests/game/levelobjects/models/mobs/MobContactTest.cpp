@@ -38,19 +38,11 @@ protected:
 
 // The hero walking into the mob is hit with the mob's contact damage in every step the two touch, not once.
 TEST_F(MobContactTest, TheHeroTouchingAMobIsHitInEveryStep) {
-    nlohmann::json definition = HeroDefinition();
-    for (auto& parameter : definition["Storage"])
-        if (parameter["Name"] == "Health") parameter["StartingValue"] = 1000.0;
-    Load(definition.dump());
+    Load(HardyHeroDefinition());
     TestMob& mob = Mob(8.0f);
     Start();
     Hold(InputAction::MoveRight);
-    int before = 0;
-    while (before < 200 && !hero->DamageInfo().has_value()) {
-        Tick();
-        ++before;
-    }
-    ASSERT_LT(before, 200) << "the hero never reached the mob";
+    ASSERT_LT(TickUntilHit(), 200) << "the hero never reached the mob";
     const int contacts = mob.Contacts;
     for (int step = 0; step < 30; ++step) {
         SCOPED_TRACE(step);

@@ -8,6 +8,7 @@
 #include "host/core/SceneObject.h"
 
 #include "AllocCounter.h"
+#include "support/ShuttleSpark.h"
 
 #include <gtest/gtest.h>
 
@@ -20,16 +21,6 @@ namespace {
 
 using namespace StrategyTests;
 namespace Bullets = Assets::Scripts::LevelObjects::Models::Bullets;
-
-// Sparks that fly to and fro for ever: the speed turns every second, a touch changes nothing.
-constexpr const char* ShuttleMachine = R"J({"Storage": [{"Name": "MoveSpeed", "StartingValue": 2.0},
-    {"Name": "Collision", "StartingValue": false}, {"Name": "Timer", "StartingValue": 0.0}],
-    "Layers": [{"Name": "L", "States": {
-        "Fly": {"OnUpdate": {"Code": [{"Expression": "FlyOnUpdate()"}, {"Expression": "Timer += DeltaTime"}]}},
-        "Turn": {"OnEnter": {"Code": [{"Expression": "MoveSpeed = -MoveSpeed"}, {"Expression": "Timer = 0.0"}]}}},
-    "Transitions": [{"WhereFrom": "Any", "WhereTo": "Fly", "Condition": {"Code": [{"Expression": "true"}]}},
-        {"WhereFrom": "Fly", "WhereTo": "Turn", "Condition": {"Code": [{"Expression": "Timer >= 1.0"}]}},
-        {"WhereFrom": "Turn", "WhereTo": "Fly", "Condition": {"Code": [{"Expression": "true"}]}}]}]})J";
 
 // Slugs that fly on whatever they touch.
 constexpr const char* FlightMachine = R"J({"Storage": [{"Name": "Collision", "StartingValue": false},
@@ -69,7 +60,7 @@ TEST_F(StrategyTest, BriquettesAndBulletsAllocateNothingOnceWarm) {
         targets.push_back(&Place<Target>("Target", Vector2f(x, 1.5f), Bounds2f(-0.25f, -0.25f, 0.25f, 0.25f)));
     BringUp();
 
-    const auto shuttle = Definition(ShuttleMachine);
+    const auto shuttle = Definition(TestSupport::ShuttleMachine);
     const auto flight = Definition(FlightMachine);
     Host::SceneObject* sparkTemplate = engine.resources().LoadTemplate("bullets/CableBulletModel");
     Host::SceneObject* slugTemplate = engine.resources().LoadTemplate("bullets/GaussBulletModel");
