@@ -30,6 +30,7 @@ void DeclareGameClasses(Host::ClassTable& classes) {
     DeclareStaticInteractive(table);
     DeclarePortals(table);
     DeclareMobs(table);
+    DeclareBullets(table);
     DeclareLogicGates(table);
     DeclareLogicTiming(table);
     DeclareLogicProgress(table);

@@ -44,6 +44,7 @@ void DeclareStatic(ClassTable& table);
 void DeclareStaticInteractive(ClassTable& table);
 void DeclarePortals(ClassTable& table);
 void DeclareMobs(ClassTable& table);
+void DeclareBullets(ClassTable& table);
 void DeclareLogicGates(ClassTable& table);
 void DeclareLogicTiming(ClassTable& table);
 void DeclareActions(ClassTable& table);

@@ -6,6 +6,7 @@
 #include "host/core/Fwd.h"
 #include "host/core/Ref.h"
 #include "nodus/base/Subscription.h"
+#include "nodus/step/IStepObserver.h"
 
 #include <cstdint>
 #include <map>
@@ -24,18 +25,22 @@ class Level;
 namespace Assets::Scripts::DevTools {
 
 // What hurt and what changed in the level the runner plays, from the start of play: the hero's death with its
-// last hit, and the objects made and destroyed during play by class, printed at the play's end. It outlives
-// the level, so that a level ended by the hero's death is still reported, and that end is told as the
-// level's end in play.
-class HurtReport final : public IRunReport {
+// last hit, or the last hit of a hero still alive, and the objects made and destroyed during play by class,
+// printed at the play's end. It outlives the level, so that a level ended by the hero's death is still
+// reported, and that end is told as the level's end in play.
+class HurtReport final : public IRunReport, private Nodus::IStepObserver {
 public:
     explicit HurtReport(const Host::ClassTable& classes) : mClasses(classes) {}
+    ~HurtReport() override;
     HurtReport(const HurtReport&) = delete;
     HurtReport& operator=(const HurtReport&) = delete;
 
     bool HeroDied() const { return mDeath.has_value(); }
     // "hero died: level time <t> s, last hit <kind> <value> from <source type>"; none while the hero lives.
     std::optional<std::string> DeathLine() const;
+    // "hero last hit: level time <t> s, <kind> <value> from <source type>", the time of the step in which the
+    // hero's record of its last hit last changed; none before the first hit.
+    std::optional<std::string> LastHitLine() const;
     // "created during play: <Type> x<n>, ..." ("none" when nothing was).
     std::string CreatedLine() const;
     // "destroyed during play: <Type> x<n>, ...".
@@ -54,18 +59,34 @@ private:
         std::string SourceType;
     };
 
+    struct Hit {
+        float LevelTime = 0.0f;
+        LevelObjects::Models::Common::DamageSourceInfo Info;
+        std::string SourceType;
+    };
+
+    void OnDebug(bool) override {}
+    void OnWorkChanged(bool) override {}
+    // Before every tick: the hit the hero took in the step before, while its source is still there.
+    void OnUpdate() override { PollHeroHit(); }
+    void PollHeroHit();
+
     void Follow(Core::Gameplay::Level& level);
     std::string TypeOf(const std::type_info& type) const;
+    void Forget();
 
     const Host::ClassTable& mClasses;
     Host::Ref<Core::Gameplay::Level> mLevel;
     bool mFollowed = false;
+    Host::Ref<LevelObjects::Models::HeroMisc::HeroModel> mHero;
     Nodus::Subscription mObjectCreate;
     Nodus::Subscription mObjectDestroy;
     Nodus::Subscription mHeroDestroyed;
     std::map<std::string, std::int32_t> mCreated;
     std::map<std::string, std::int32_t> mDestroyed;
     std::optional<Death> mDeath;
+    bool mObserved = false;
+    std::optional<Hit> mHeroHit;
 };
 
 } // namespace Assets::Scripts::DevTools

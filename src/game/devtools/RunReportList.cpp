@@ -7,6 +7,7 @@
 #include "game/devtools/InterfaceReport.h"
 #include "game/devtools/LanguageReport.h"
 #include "game/devtools/MechanismReport.h"
+#include "game/devtools/MobReport.h"
 #include "game/devtools/PresentationReport.h"
 #include "game/devtools/ProgressReport.h"
 #include "game/devtools/ResultsReport.h"
@@ -31,6 +32,7 @@ void ListRunReports(RunReports& reports, RunContext& run) {
     reports.Make<ScriptReport>(run.Out);
     reports.Make<ResultsReport>(engine.time(), run.Options.Results, run.Out);
     reports.Make<HurtReport>(engine.classes());
+    reports.Make<MobReport>(engine.classes());
     reports.Make<HeroReport>();
     reports.Make<InteractionReport>(engine);
     reports.Make<MechanismReport>();

@@ -19,6 +19,7 @@
 #include "host/platform/Logger.h"
 #include "host/core/Scene.h"
 #include "nodus/physics/PxScene.h"
+#include "nodus/statemachine/model/SmMachine.h"
 #include "nodus/statemachine/scene/SmScene.h"
 #include "nodus/step/Step.h"
 
@@ -39,6 +40,20 @@ template <class T> void Guarded(T* object, auto&& work) {
     } catch (...) {
         Host::LogException(std::current_exception(), dynamic_cast<const Host::Object*>(object));
     }
+}
+
+// A machine's failure costs its own step only: logged with the machine's name, the others and the rest of the
+// level's step go on.
+void LogMachineFailure(const Nodus::StateMachine::SmMachine& machine, std::exception_ptr error) {
+    std::string what;
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        what = e.what();
+    } catch (...) {
+        what = "unknown exception";
+    }
+    Host::LogError(fmt::format("State machine {}: {}", machine.Name(), what));
 }
 
 } // namespace
@@ -92,8 +107,10 @@ void LevelWorld::SetPxScene(std::unique_ptr<Nodus::Physics::PxScene> scene) {
 void LevelWorld::SetSmScene(std::unique_ptr<Nodus::StateMachine::SmScene> scene) {
     mSmScene = std::move(scene);
     // The machines call their targets' methods as the class table of this level's engine declares them.
-    if (mSmScene)
+    if (mSmScene) {
         mSmScene->SetMethodResolver(std::make_unique<ClassTableMethods>(Host::Engine::Current().classes()));
+        mSmScene->SetFailureHandler(LogMachineFailure);
+    }
 }
 
 void LevelWorld::SetHero(HeroModel* hero) {

@@ -1,6 +1,7 @@
 #include "game/core/GameClasses.h"
 
 #include "game/levelobjects/models/mobs/BallLightingModel.h"
+#include "game/levelobjects/models/mobs/EyesModel.h"
 #include "game/levelobjects/models/mobs/GarbageBriquetteModel.h"
 #include "game/levelobjects/models/mobs/LaserModel.h"
 #include "game/levelobjects/models/mobs/MagnetModel.h"
@@ -15,6 +16,7 @@ void DeclareMobs(ClassTable& table) {
     SpringModel::Declare(table);
     BallLightingModel::Declare(table);
     LaserModel::Declare(table);
+    EyesModel::Declare(table);
 }
 
 } // namespace Assets::Scripts

@@ -88,6 +88,22 @@ protected:
 
     float Now() const { return level->Step() != nullptr ? level->Step()->Time() : 0.0f; }
     void Frames(int count) { RunFrames(count); }
+    // The hero's machine with health enough to take hits for as long as a test goes on.
+    static std::string HardyHeroDefinition() {
+        nlohmann::json definition = HeroDefinition();
+        for (auto& parameter : definition["Storage"])
+            if (parameter["Name"] == "Health") parameter["StartingValue"] = 1000.0;
+        return definition.dump();
+    }
+    // Steps until the hero has taken a hit, at most the count; the steps it took (the count when none came).
+    int TickUntilHit(int count = 200) {
+        int steps = 0;
+        while (steps < count && !hero->DamageInfo().has_value()) {
+            Tick();
+            ++steps;
+        }
+        return steps;
+    }
     // Frames until the journal holds the entry, at most the count; the entry's level time.
     float FramesUntil(const std::string& entry, int count = 400) {
         for (int i = 0; i < count; ++i) {
