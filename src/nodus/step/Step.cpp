@@ -4,6 +4,7 @@
 #include "nodus/memory/IUnpacking.h"
 #include "nodus/step/IStepObserver.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Nodus {
@@ -47,8 +48,17 @@ void Step::SetDebug(bool value) {
 }
 
 void Step::Receive(IUnpacking& packet) {
-    SetWork(packet.UnpackingBool());
-    mCounter = packet.UnpackingInt();
+    bool work = false;
+    std::int32_t count = 0;
+    try {
+        work = packet.UnpackingBool();
+        count = packet.UnpackingInt();
+    } catch (const IndexOutOfRangeException&) {
+        return;
+    }
+    SetWork(work);
+    // A negative count would make every later tick a working one.
+    mCounter = std::max(count, 0);
 }
 
 void Step::Dispose() {
