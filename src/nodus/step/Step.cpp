@@ -17,10 +17,20 @@ Step::~Step() {
     Dispose();
 }
 
+namespace {
+
+// The counts wrap as the driver's integers always have, without an overflow: a viewer may send the largest
+// count while the driver works.
+std::int32_t Wrapped(std::int32_t value, std::int32_t by) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) + static_cast<std::uint32_t>(by));
+}
+
+} // namespace
+
 void Step::Update() {
-    ++mFrame;
+    mFrame = Wrapped(mFrame, 1);
     // Read before the link is serviced: a change a viewer sends now counts from the next tick.
-    if (mWork) ++mCounter;
+    if (mWork) mCounter = Wrapped(mCounter, 1);
     mObservers.Notify([](IStepObserver& observer) { observer.OnUpdate(); });
     if (mCounter == 0) {
         mOneFrame(false);
@@ -28,7 +38,7 @@ void Step::Update() {
     }
     mOneFrame(true);
     mTime += DeltaTime;
-    --mCounter;
+    mCounter = Wrapped(mCounter, -1);
 }
 
 void Step::Reset() {

@@ -60,6 +60,8 @@ TEST_F(StepDriver, ViewerHoldsAndReleasesSteps) {
         // A negative count holds: taken as it is, it would make every tick a working one.
         {{0, 0xff, 0xff, 0xff, 0xff}, "hhhhhh", 0.0f},
         {{0, 0x00, 0x00, 0x00, 0x80}, "hhhhhh", 0.0f},
+        // The largest count while the driver works goes past the int range and keeps working.
+        {{1, 0xff, 0xff, 0xff, 0x7f}, "WWWWWW", 6 * Step::DeltaTime},
         // Too short for the count: nothing changes, the driver goes on working.
         {{0, 3, 0, 0}, "WWWWWW", 6 * Step::DeltaTime},
         {{0}, "WWWWWW", 6 * Step::DeltaTime},
