@@ -101,14 +101,17 @@ int main(int argc, char** argv) {
     std::string debugAddress;
     CLI::Option* debug =
         runJob
-            ->add_option("--debug", debugAddress,
-                         "debug mode on for this run (the settings file is left as it is): the play level's debug "
-                         "servers listen on ADDRESS (default 127.0.0.1) and frames are paced on the real clock "
-                         "while they do; prints 'debug link: ...' lines")
+            ->add_option(
+                "--debug", debugAddress,
+                "debug mode on for this run (the settings file is left as it is): the play level's debug "
+                "servers listen on ADDRESS (default 127.0.0.1) and frames are paced on the real clock "
+                "while they do; prints 'debug link: ...' lines")
             ->expected(0, 1)
             ->default_str("127.0.0.1")
             ->check(address);
-    runJob->add_option("--step-port", game.DebugStepPort, "the step server's port while debugging, 0 for any free one")
+    runJob
+        ->add_option("--step-port", game.DebugStepPort,
+                     "the step server's port while debugging, 0 for any free one")
         ->capture_default_str()
         ->check(CLI::Validator(
             [](std::string& text) { return Assets::Scripts::DevTools::PortProblem(text, true); }, "PORT"));
@@ -117,13 +120,16 @@ int main(int argc, char** argv) {
     CLI::App* watchJob = app.add_subcommand(
         "watch", "print what a running game's debug link streams: 'step: connected as client <id>, work w', "
                  "'step: work w' on each change, and last 'watch ended: step link work w'");
-    watchJob->add_option("--address", watch.Address, "the game's address")->capture_default_str()->check(address);
+    watchJob->add_option("--address", watch.Address, "the game's address")
+        ->capture_default_str()
+        ->check(address);
     watchJob->add_option("--seconds", watch.Seconds, "seconds of watching")
         ->capture_default_str()
         ->check(CLI::Validator(
             [](std::string& text) {
                 double seconds = 0.0;
-                if (!CLI::detail::lexical_cast(text, seconds)) return "'" + text + "' is no number of seconds";
+                if (!CLI::detail::lexical_cast(text, seconds))
+                    return "'" + text + "' is no number of seconds";
                 return Assets::Scripts::DevTools::WatchTimeProblem(seconds);
             },
             "SECONDS"));

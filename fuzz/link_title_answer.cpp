@@ -10,7 +10,8 @@
 // Reads arbitrary bytes as the payload of a server's first frame: an id exactly when there are two bytes
 // or more, and the id their first two say. Anything else aborts so that the fuzzer reports it.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::optional<std::int16_t> id = Nodus::Network::TitleBlock::ReadAnswer(std::span<const std::uint8_t>(data, size));
+    const std::optional<std::int16_t> id =
+        Nodus::Network::TitleBlock::ReadAnswer(std::span<const std::uint8_t>(data, size));
     if (id.has_value() != (size >= 2)) {
         std::fprintf(stderr, "an answer of %zu bytes\n", size);
         std::abort();

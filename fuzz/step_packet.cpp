@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size >= 5) {
         work = (data[0] & 1) != 0;
         const auto bits = static_cast<std::uint32_t>(data[1]) | static_cast<std::uint32_t>(data[2]) << 8 |
-                          static_cast<std::uint32_t>(data[3]) << 16 | static_cast<std::uint32_t>(data[4]) << 24;
+                          static_cast<std::uint32_t>(data[3]) << 16 |
+                          static_cast<std::uint32_t>(data[4]) << 24;
         counter = std::max<std::int32_t>(static_cast<std::int32_t>(bits), 0);
     }
     int expected = 0;

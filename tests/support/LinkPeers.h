@@ -75,7 +75,8 @@ inline Bytes Title(const Bytes& id, std::string_view name, std::optional<std::in
 }
 
 inline int Remaining(std::chrono::steady_clock::time_point deadline) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     return left.count() > 0 ? static_cast<int>(left.count()) : 0;
 }
 
@@ -91,7 +92,8 @@ bool Eventually(Done&& done, Step&& step, std::chrono::milliseconds within = 500
     return true;
 }
 template <class Done> bool Eventually(Done&& done, std::chrono::milliseconds within = 5000ms) {
-    return Eventually(std::forward<Done>(done), [] {}, within);
+    return Eventually(
+        std::forward<Done>(done), [] {}, within);
 }
 
 // One end of a loopback TCP connection.

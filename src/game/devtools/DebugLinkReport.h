@@ -25,7 +25,8 @@ public:
     static std::string ListeningLine(const Core::DebugLink::LevelDebugLink& link);
     // The step counts of the level's step driver since it was made: a tick whose step did no work (or
     // failed) was held.
-    static std::string SeenLine(const Core::DebugLink::LevelDebugLink& link, const Core::Gameplay::Level& level);
+    static std::string SeenLine(const Core::DebugLink::LevelDebugLink& link,
+                                const Core::Gameplay::Level& level);
 };
 
 } // namespace Assets::Scripts::DevTools

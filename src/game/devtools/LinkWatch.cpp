@@ -22,7 +22,8 @@ std::string PortProblem(const std::string& text, bool anyFree) {
     const int lowest = anyFree ? 0 : 1;
     int port = -1;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
-    if (error == std::errc() && end == text.data() + text.size() && port >= lowest && port <= 65535) return {};
+    if (error == std::errc() && end == text.data() + text.size() && port >= lowest && port <= 65535)
+        return {};
     return fmt::format("'{}' is no port: it takes {} to 65535", text, lowest);
 }
 
@@ -54,7 +55,8 @@ int RunWatch(const WatchOptions& options, std::ostream& out, std::ostream& err) 
         const bool flag = viewer.Work();
         if (connection.Name() != reportedOn) {
             reportedOn = connection.Name();
-            out << fmt::format("step: connected as client {}, work {}\n", connection.Id(), work(flag)) << std::flush;
+            out << fmt::format("step: connected as client {}, work {}\n", connection.Id(), work(flag))
+                << std::flush;
         } else {
             out << fmt::format("step: work {}\n", work(flag)) << std::flush;
         }

@@ -28,7 +28,8 @@ void NameThread(std::thread& thread, const std::string& name) {
 
 Client::Client(EventStatus onStatus, EventReceive onReceive, EventCome onCome)
     : mOnStatus(std::move(onStatus)), mOnReceive(std::move(onReceive)), mOnCome(std::move(onCome)),
-      mPackingPackets([this] { return std::make_unique<PacketPacking>(mPackingPackets); }, [](PacketPacking&) {}),
+      mPackingPackets([this] { return std::make_unique<PacketPacking>(mPackingPackets); },
+                      [](PacketPacking&) {}),
       mUnpackingPackets([this] { return std::make_unique<PacketUnpacking>(mUnpackingPackets); },
                         [](PacketUnpacking&) {}) {}
 
@@ -111,8 +112,7 @@ void Client::ReadData(double fullTime) {
                 auto* own = static_cast<MemoryUnpacking*>(payload.Clone());
                 try {
                     mOnReceive(*this, *own);
-                } catch (...) {
-                }
+                } catch (...) {}
             }
             break;
         case NetConstants::CommandPingAnswer:
@@ -166,8 +166,7 @@ void Client::RaiseStatus(bool work) {
     if (!mOnStatus) return;
     try {
         mOnStatus(*this, work);
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 void Client::Fail() {
@@ -248,8 +247,8 @@ void Client::ReadLoop() {
         if (received <= 0) break;
         bool parsed = false;
         try {
-            parsed = frames.Feed(std::span<const std::uint8_t>(buffer.data(), static_cast<std::size_t>(received)),
-                                 queue);
+            parsed = frames.Feed(
+                std::span<const std::uint8_t>(buffer.data(), static_cast<std::size_t>(received)), queue);
         } catch (...) {
             parsed = false;
         }

@@ -15,8 +15,8 @@ struct NetClient::Connecting {
     asio::ip::tcp::endpoint Server;
 };
 
-NetClient::NetClient(std::span<const std::uint8_t> id, std::string address, std::uint16_t port, std::string name,
-                     EventStatus onStatus, EventReceive onReceive, EventCome onCome)
+NetClient::NetClient(std::span<const std::uint8_t> id, std::string address, std::uint16_t port,
+                     std::string name, EventStatus onStatus, EventReceive onReceive, EventCome onCome)
     : Client(std::move(onStatus), std::move(onReceive), std::move(onCome)), mServiceId(id.begin(), id.end()),
       mConnecting(std::make_unique<Connecting>()) {
     mConnecting->Server = asio::ip::tcp::endpoint(ParseAddress(address), port);
@@ -98,8 +98,7 @@ void NetClient::Update() {
         ReadData(mTimer.FullTime);
         Send();
         if (Status() == StatusClient::Close) Dispose();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 void NetClient::Start() {

@@ -27,7 +27,8 @@ std::string Printable(std::string_view text) {
 }
 
 bool IsBlank(std::string_view name) {
-    return std::all_of(name.begin(), name.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+    return std::all_of(name.begin(), name.end(),
+                       [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
 }
 
 } // namespace
@@ -41,7 +42,8 @@ struct NetServer::Listening {
 };
 
 NetServer::NetServer(std::span<const std::uint8_t> id, std::uint16_t port, Client::EventStatus onStatus,
-                     Client::EventReceive onReceive, Client::EventCome onCome, const std::string& address, Log log)
+                     Client::EventReceive onReceive, Client::EventCome onCome, const std::string& address,
+                     Log log)
     : mOnStatus(std::move(onStatus)), mOnReceive(std::move(onReceive)), mOnCome(std::move(onCome)),
       mId(id.begin(), id.end()), mAddress(address), mLog(std::move(log)) {
     mDisconnect.reserve(NetConstants::MaxClients);
@@ -97,10 +99,12 @@ void NetServer::Listen() {
         }
         const std::int16_t id = NextId(mCounter, [this](std::int16_t candidate) {
             if (mIds.contains(candidate)) return true;
-            return std::any_of(mPending.begin(), mPending.end(),
-                               [&](const std::unique_ptr<SClient>& pending) { return pending->Id() == candidate; });
+            return std::any_of(
+                mPending.begin(), mPending.end(),
+                [&](const std::unique_ptr<SClient>& pending) { return pending->Id() == candidate; });
         });
-        mPending.push_back(std::make_unique<SClient>(std::move(accepted), id, mOnStatus, mOnReceive, mOnCome));
+        mPending.push_back(
+            std::make_unique<SClient>(std::move(accepted), id, mOnStatus, mOnReceive, mOnCome));
     }
 }
 
@@ -121,8 +125,7 @@ void NetServer::Update() {
         try {
             mClients[i]->ReadData(mTimer.FullTime);
             mClients[i]->Send();
-        } catch (...) {
-        }
+        } catch (...) {}
     }
     if (Disposed()) return;
     DropClosed();
@@ -150,7 +153,8 @@ void NetServer::CompleteHandshakes() {
             if (mNames.contains(client.Name()))
                 refusal = "server forcibly disconnected. client: " + Printable(client.Name()) + " exist";
             else if (mClients.size() >= NetConstants::MaxClients)
-                refusal = "server forcibly disconnected. client: " + Printable(client.Name()) + ": the server is full";
+                refusal = "server forcibly disconnected. client: " + Printable(client.Name()) +
+                          ": the server is full";
             else if (!client.WriteTitleAnswer())
                 refusal = "the title answer could not be sent";
         }
@@ -188,8 +192,9 @@ void NetServer::DropClosed() {
             mNames.erase(client->Name());
             mIds.erase(client->Id());
         }
-        const auto found = std::find_if(mClients.begin(), mClients.end(),
-                                        [&](const std::unique_ptr<SClient>& held) { return held.get() == client; });
+        const auto found =
+            std::find_if(mClients.begin(), mClients.end(),
+                         [&](const std::unique_ptr<SClient>& held) { return held.get() == client; });
         std::unique_ptr<SClient> dropped = std::move(*found);
         mClients.erase(found);
         dropped->RaiseStatus(false);
@@ -221,9 +226,7 @@ void NetServer::Dispose() {
     if (mListening != nullptr) {
         asio::ip::tcp::acceptor& acceptor = mListening->Acceptor;
         if (acceptor.is_open()) ShutdownDescriptor(acceptor.native_handle());
-        {
-            const std::lock_guard lock(mListening->PauseLock);
-        }
+        { const std::lock_guard lock(mListening->PauseLock); }
         mListening->Pause.notify_all();
     }
     if (mListener.joinable()) mListener.join();
@@ -290,8 +293,7 @@ void NetServer::Tell(std::string line) {
     if (!mLog) return;
     try {
         mLog(line);
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 void NetServer::TellQueued() {

@@ -37,8 +37,8 @@ public:
     // runs, when the address cannot be bound or listened on; with ArgumentException when it is no IPv4
     // address.
     NetServer(std::span<const std::uint8_t> id, std::uint16_t port, Client::EventStatus onStatus,
-              Client::EventReceive onReceive, Client::EventCome onCome, const std::string& address = "127.0.0.1",
-              Log log = {});
+              Client::EventReceive onReceive, Client::EventCome onCome,
+              const std::string& address = "127.0.0.1", Log log = {});
     NetServer(const NetServer&) = delete;
     NetServer& operator=(const NetServer&) = delete;
     virtual ~NetServer();

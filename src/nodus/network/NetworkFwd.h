@@ -4,7 +4,7 @@
 namespace Nodus {
 class MemoryPacking;
 class MemoryUnpacking;
-}
+} // namespace Nodus
 
 namespace Nodus::Network {
 

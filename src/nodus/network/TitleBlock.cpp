@@ -9,7 +9,8 @@
 
 namespace Nodus::Network {
 
-void TitleBlock::Write(std::span<std::uint8_t> block, std::span<const std::uint8_t> id, std::string_view name) {
+void TitleBlock::Write(std::span<std::uint8_t> block, std::span<const std::uint8_t> id,
+                       std::string_view name) {
     std::fill(block.begin(), block.end(), std::uint8_t{0});
     MemoryPacking packing(block);
     packing.Packing(id);
@@ -19,7 +20,8 @@ void TitleBlock::Write(std::span<std::uint8_t> block, std::span<const std::uint8
 std::optional<std::string> TitleBlock::ReadName(std::span<const std::uint8_t> block,
                                                 std::span<const std::uint8_t> id) {
     constexpr std::size_t idAt = 4;
-    if (block.size() != static_cast<std::size_t>(NetConstants::SizeTile) || id.size() > block.size() - idAt - 4)
+    if (block.size() != static_cast<std::size_t>(NetConstants::SizeTile) ||
+        id.size() > block.size() - idAt - 4)
         return std::nullopt;
     if (!std::equal(id.begin(), id.end(), block.begin() + idAt)) return std::nullopt;
     std::int32_t at = static_cast<std::int32_t>(idAt + id.size());

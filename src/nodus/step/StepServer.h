@@ -23,8 +23,8 @@ public:
     static constexpr std::int32_t MessageSize = 127;
 
     // Attaches itself to the step, which must outlive it; opens at once when the step debugs already.
-    explicit StepServer(Step& step, std::string address = "127.0.0.1", std::uint16_t port = StepSettings::Port,
-                        Network::NetServer::Log log = {});
+    explicit StepServer(Step& step, std::string address = "127.0.0.1",
+                        std::uint16_t port = StepSettings::Port, Network::NetServer::Log log = {});
     StepServer(const StepServer&) = delete;
     StepServer& operator=(const StepServer&) = delete;
     ~StepServer() override;

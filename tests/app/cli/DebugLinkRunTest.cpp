@@ -25,8 +25,8 @@ TEST(DebugLinkRunTest, AWatchHoldsAndReleasesTheLevelOfAGameRunningInDebugMode) 
     AppTests::Result game;
     std::thread running([&] {
         game = AppTests::Cogmire("run --content " + AppTests::Quoted(content) + " --data " +
-                                 AppTests::Quoted(root / "data") + " --level Level01 --debug --step-port " + port +
-                                 " --seconds 14");
+                                 AppTests::Quoted(root / "data") + " --level Level01 --debug --step-port " +
+                                 port + " --seconds 14");
     });
     const AppTests::Result watch = AppTests::Cogmire("watch --hold --seconds 8 --step-port " + port);
     running.join();
@@ -34,25 +34,25 @@ TEST(DebugLinkRunTest, AWatchHoldsAndReleasesTheLevelOfAGameRunningInDebugMode) 
         GTEST_SKIP() << "the port was taken meanwhile:\n" << game.out;
 
     EXPECT_EQ(watch.code, 0) << watch.out << watch.err;
-    EXPECT_EQ(watch.out,
-              "step: connected as client 1, work 1\n"
-              "step: work 0\n"
-              "step: work 1\n"
-              "watch ended: step link work 1\n")
+    EXPECT_EQ(watch.out, "step: connected as client 1, work 1\n"
+                         "step: work 0\n"
+                         "step: work 1\n"
+                         "watch ended: step link work 1\n")
         << watch.err;
     EXPECT_EQ(game.code, 0) << game.out << game.err;
     EXPECT_NE(game.out.find("\nlevel asked for: Level01 "), std::string::npos) << game.out;
     EXPECT_NE(game.out.find("\ndebug link: listening on 127.0.0.1: step " + port + "\n"), std::string::npos)
         << game.out;
     std::smatch seen;
-    ASSERT_TRUE(std::regex_search(game.out, seen,
-                                  std::regex(R"(\ndebug link: viewers seen: step 1; steps held (\d+) of (\d+)\n)")))
+    ASSERT_TRUE(std::regex_search(
+        game.out, seen, std::regex(R"(\ndebug link: viewers seen: step 1; steps held (\d+) of (\d+)\n)")))
         << game.out;
     // Several seconds of holding, at 64 steps a second.
     EXPECT_GT(std::stoi(seen[1]), 64) << game.out;
     EXPECT_LT(std::stoi(seen[1]), std::stoi(seen[2])) << game.out;
-    EXPECT_TRUE(std::regex_search(game.out, std::regex(R"(debug link: step server: viewer [0-9a-f-]{36} admitted )"
-                                                       R"(from 127\.0\.0\.1:\d+ as client 1\n)")))
+    EXPECT_TRUE(
+        std::regex_search(game.out, std::regex(R"(debug link: step server: viewer [0-9a-f-]{36} admitted )"
+                                               R"(from 127\.0\.0\.1:\d+ as client 1\n)")))
         << game.out;
     EXPECT_NE(game.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << game.out;
     fs::remove_all(root);

@@ -72,11 +72,10 @@ TEST(LinkWatch, AHoldingWatchSeesWorkOneZeroOne) {
     const int working = game.Working();
     EXPECT_TRUE(LinkTests::Eventually([&] { return game.Working() > working + 3; })) << "it runs again";
     game.Stop();
-    EXPECT_EQ(out.str(),
-              "step: connected as client 1, work 1\n"
-              "step: work 0\n"
-              "step: work 1\n"
-              "watch ended: step link work 1\n");
+    EXPECT_EQ(out.str(), "step: connected as client 1, work 1\n"
+                         "step: work 0\n"
+                         "step: work 1\n"
+                         "watch ended: step link work 1\n");
     EXPECT_EQ(err.str(), "");
     EXPECT_GT(game.Held(), 5) << "the level was held while watched";
 }

@@ -3,6 +3,8 @@
 #include "nodus/network/SClient.h"
 #include "nodus/network/TcpSocket.h"
 
+#include "nodus/base/Exceptions.h"
+
 #include "support/LinkPeers.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +43,8 @@ protected:
         RawListener listener;
         peer.emplace(*RawPeer::Connect(listener.Port()));
         const int accepted = listener.Accept()->Release();
-        auto socket = std::make_unique<TcpSocket>(asio::ip::tcp::socket(context, asio::ip::tcp::v4(), accepted));
+        auto socket =
+            std::make_unique<TcpSocket>(asio::ip::tcp::socket(context, asio::ip::tcp::v4(), accepted));
         client = std::make_unique<SClient>(
             std::move(socket), 7, [this](Client&, bool work) { statuses.push_back(work); },
             [this](Client&, MemoryUnpacking& data) {
@@ -76,10 +79,10 @@ protected:
 // setter raises nothing.
 TEST_F(AcceptedConnection, TheStatusTakesEveryValueUntilCloseWhichIsFinal) {
     EXPECT_EQ(client->Status(), S::Authorization);
-    const std::pair<S, S> moves[] = {{S::Work, S::Work},           {S::Authorization, S::Authorization},
-                                     {S::Destroy, S::Destroy},     {S::Work, S::Work},
-                                     {S::Close, S::Close},         {S::Destroy, S::Close},
-                                     {S::Work, S::Close},          {S::Start, S::Close}};
+    const std::pair<S, S> moves[] = {{S::Work, S::Work},       {S::Authorization, S::Authorization},
+                                     {S::Destroy, S::Destroy}, {S::Work, S::Work},
+                                     {S::Close, S::Close},     {S::Destroy, S::Close},
+                                     {S::Work, S::Close},      {S::Start, S::Close}};
     for (const auto& [to, expected] : moves) {
         client->SetStatus(to);
         EXPECT_EQ(client->Status(), expected) << static_cast<int>(to);
@@ -201,7 +204,8 @@ TEST_F(AcceptedConnection, ALargeMessageGoesOutWholeOverShortSends) {
     client->StartReadWrite();
     constexpr std::int32_t size = 4 << 20;
     MemoryPacking* message = pool.CreateStorage(size);
-    for (std::int32_t i = 0; i < size; ++i) message->Buffer()[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i % 251);
+    for (std::int32_t i = 0; i < size; ++i)
+        message->Buffer()[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i % 251);
     client->Send(message);
     client->Send();
     const Bytes got = peer->Receive(static_cast<std::size_t>(size) + 5, 20000ms);
@@ -247,9 +251,12 @@ TEST(NetClientStatus, EveryMoveOfTheTableAndTheMovesItRefuses) {
         char result;
         const char* raised;
     };
-    const std::vector<std::vector<S>> paths{
-        {}, {S::Connect}, {S::Connect, S::Authorization}, {S::Connect, S::Authorization, S::Work},
-        {S::Connect, S::Close}, {S::Destroy}};
+    const std::vector<std::vector<S>> paths{{},
+                                            {S::Connect},
+                                            {S::Connect, S::Authorization},
+                                            {S::Connect, S::Authorization, S::Work},
+                                            {S::Connect, S::Close},
+                                            {S::Destroy}};
     // Rows: from Start, Connect, Authorization, Work, Close, Destroy; columns: to the same order.
     const Expect table[6][6] = {
         {{'0', ""}, {'1', ""}, {'!', ""}, {'!', ""}, {'4', ""}, {'5', ""}},
@@ -263,14 +270,16 @@ TEST(NetClientStatus, EveryMoveOfTheTableAndTheMovesItRefuses) {
     for (int from = 0; from < 6; ++from) {
         for (int to = 0; to < 6; ++to) {
             std::string raised;
-            NetClient client(LinkTests::Utf16("id"), "127.0.0.1", port, "name",
-                             [&](Client&, bool work) { raised += work ? "+" : "-"; }, nullptr);
+            NetClient client(
+                LinkTests::Utf16("id"), "127.0.0.1", port, "name",
+                [&](Client&, bool work) { raised += work ? "+" : "-"; }, nullptr);
             for (S step : paths[static_cast<std::size_t>(from)]) client.SetStatus(step);
             ASSERT_EQ(static_cast<int>(client.Status()), from);
             raised.clear();
             const Expect& expect = table[from][to];
             if (expect.result == '!') {
-                EXPECT_THROW(client.SetStatus(static_cast<S>(to)), ArgumentOutOfRangeException) << from << "->" << to;
+                EXPECT_THROW(client.SetStatus(static_cast<S>(to)), ArgumentOutOfRangeException)
+                    << from << "->" << to;
                 EXPECT_EQ(static_cast<int>(client.Status()), from) << from << "->" << to;
             } else {
                 client.SetStatus(static_cast<S>(to));

@@ -56,11 +56,7 @@ Bytes Joined(const std::vector<Bytes>& parts) {
 }
 
 const std::vector<Received> kFrames{
-    {4, {1, 2, 3}},
-    {0, {0, 0, 0, 0, 0, 0, 0xf0, 0x3f}},
-    {4, {}},
-    {9, {7}},
-    {1, {}},
+    {4, {1, 2, 3}}, {0, {0, 0, 0, 0, 0, 0, 0xf0, 0x3f}}, {4, {}}, {9, {7}}, {1, {}},
 };
 
 Bytes Stream() {
@@ -93,7 +89,8 @@ TEST(FrameReader, FramesSplitAtAnyTwoBytesComeOutWholeAndInOrder) {
 // A length the link cannot hold (negative, or beyond 16 MiB) stops the reader at that head with nothing
 // made for it, and nothing after it is read, not even a good frame.
 TEST(FrameReader, ALengthBelowZeroOrPastTheMaximumIsRefusedBeforeAnythingIsMade) {
-    const std::int32_t lengths[] = {-1, std::numeric_limits<std::int32_t>::min(), NetConstants::MaxPacketSize + 1,
+    const std::int32_t lengths[] = {-1, std::numeric_limits<std::int32_t>::min(),
+                                    NetConstants::MaxPacketSize + 1,
                                     std::numeric_limits<std::int32_t>::max()};
     for (const std::int32_t length : lengths) {
         Reading reading;

@@ -30,12 +30,15 @@ const std::string kClientName = "c0ffee00-1234-4abc-8def-0123456789ab";
 class Connecting : public ::testing::Test {
 protected:
     std::unique_ptr<NetClient> Make(std::uint16_t port) {
-        return std::make_unique<NetClient>(kClientId, "127.0.0.1", port, kClientName,
-                                           [this](Client&, bool work) { raised += work ? "+" : "-"; }, nullptr);
+        return std::make_unique<NetClient>(
+            kClientId, "127.0.0.1", port, kClientName,
+            [this](Client&, bool work) { raised += work ? "+" : "-"; }, nullptr);
     }
     // Updates the client until done() holds.
-    template <class Done> bool Until(NetClient& client, Done&& done, std::chrono::milliseconds within = 5000ms) {
-        return Eventually(std::forward<Done>(done), [&] { client.Update(); }, within);
+    template <class Done>
+    bool Until(NetClient& client, Done&& done, std::chrono::milliseconds within = 5000ms) {
+        return Eventually(
+            std::forward<Done>(done), [&] { client.Update(); }, within);
     }
 
     std::string raised;
@@ -101,7 +104,8 @@ TEST_F(Connecting, AFailedHandshakeStartsAgainWithoutACallback) {
     auto client = Make(listener.Port());
     const auto serve = [&](std::chrono::milliseconds within) {
         std::optional<RawPeer> peer;
-        Until(*client, [&] { return (peer = listener.Accept(1ms)).has_value(); }, within);
+        Until(
+            *client, [&] { return (peer = listener.Accept(1ms)).has_value(); }, within);
         return peer;
     };
     std::optional<RawPeer> refused = serve(5000ms);

@@ -2,6 +2,8 @@
 
 #include "nodus/timers/ManualClock.h"
 
+#include "nodus/base/Exceptions.h"
+
 #include "support/LinkPeers.h"
 
 #include <gtest/gtest.h>
@@ -122,7 +124,8 @@ TEST_F(Server, WrongIdentifiersDuplicateNamesAndBadCountsAreRefused) {
         {"another service", Title(Utf16("99999999-2222-4333-8444-555555555555"), Name(2)),
          "refused: Error in the initial packet."},
         {"a negative name count", Title(kServerId, Name(2), -1), "refused: Error in the initial packet."},
-        {"a name count past the block", Title(kServerId, Name(2), 89), "refused: Error in the initial packet."},
+        {"a name count past the block", Title(kServerId, Name(2), 89),
+         "refused: Error in the initial packet."},
         {"a name already there", Title(kServerId, Name(1)),
          "refused: server forcibly disconnected. client: " + Name(1) + " exist"},
     };
@@ -130,11 +133,13 @@ TEST_F(Server, WrongIdentifiersDuplicateNamesAndBadCountsAreRefused) {
         log.clear();
         RawPeer peer = Connect();
         ASSERT_TRUE(peer.Send(c.title));
-        ASSERT_TRUE(Eventually([&] { return server->PendingCount() == 0; }, [&] { server->Update(); })) << c.what;
+        ASSERT_TRUE(Eventually([&] { return server->PendingCount() == 0; }, [&] { server->Update(); }))
+            << c.what;
         EXPECT_TRUE(peer.Ended()) << c.what;
         EXPECT_EQ(server->Count(), 1u) << c.what;
         ASSERT_EQ(log.size(), 1u) << c.what;
-        EXPECT_EQ(log[0], "viewer from 127.0.0.1:" + std::to_string(peer.LocalPort()) + " " + c.logged) << c.what;
+        EXPECT_EQ(log[0], "viewer from 127.0.0.1:" + std::to_string(peer.LocalPort()) + " " + c.logged)
+            << c.what;
     }
     EXPECT_EQ(statuses, std::vector<std::string>{"+" + Name(1)});
     ASSERT_NE(server->GetClient(Name(1)), nullptr);
@@ -178,7 +183,8 @@ TEST_F(Server, MoreThanSixteenPendingOrWorkingConnectionsAreRefused) {
     ASSERT_FALSE(log.empty());
     EXPECT_NE(log.back().find("refused: too many connections wait for their title"), std::string::npos);
 
-    for (int i = 0; i < 16; ++i) ASSERT_TRUE(waiting[static_cast<std::size_t>(i)].Send(Title(kServerId, Name(i))));
+    for (int i = 0; i < 16; ++i)
+        ASSERT_TRUE(waiting[static_cast<std::size_t>(i)].Send(Title(kServerId, Name(i))));
     ASSERT_TRUE(Eventually([&] { return server->Count() == 16; }, [&] { server->Update(); }));
     RawPeer seventeenth = Connect();
     ASSERT_TRUE(seventeenth.Send(Title(kServerId, "seventeenth")));
@@ -205,7 +211,8 @@ TEST(NetServerIds, IdsCountOnSkippingZeroAndThoseInUseAndWrapAt32767) {
     };
     for (const Case& c : cases) {
         std::int16_t counter = c.counter;
-        const std::int16_t id = NetServer::NextId(counter, [&](std::int16_t v) { return c.inUse.contains(v); });
+        const std::int16_t id =
+            NetServer::NextId(counter, [&](std::int16_t v) { return c.inUse.contains(v); });
         EXPECT_EQ(id, c.id) << c.counter;
         EXPECT_EQ(counter, c.id) << c.counter;
     }

@@ -1,5 +1,7 @@
 #include "nodus/network/TitleBlock.h"
 
+#include "nodus/base/Exceptions.h"
+
 #include "support/LinkPeers.h"
 
 #include <gtest/gtest.h>

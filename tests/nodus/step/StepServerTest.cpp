@@ -35,16 +35,17 @@ protected:
     // A viewer written by hand: a connection with the step service's identifier that sends the bytes given.
     std::unique_ptr<Network::NetClient> RawViewer() {
         constexpr auto id = StepSettings::Id();
-        auto viewer = std::make_unique<Network::NetClient>(
-            id, "127.0.0.1", Port(), StepViewer::NewName(), nullptr,
-            [this](Network::Client&, MemoryUnpacking& message) {
-                reported.push_back(message.Data()[0]);
-                message.Dispose();
-            });
-        EXPECT_TRUE(Eventually([&] { return viewer->IsConnected() && server.Server()->Count() == 1; }, [&] {
-            viewer->Update();
-            step.Update();
-        }));
+        auto viewer =
+            std::make_unique<Network::NetClient>(id, "127.0.0.1", Port(), StepViewer::NewName(), nullptr,
+                                                 [this](Network::Client&, MemoryUnpacking& message) {
+                                                     reported.push_back(message.Data()[0]);
+                                                     message.Dispose();
+                                                 });
+        EXPECT_TRUE(Eventually([&] { return viewer->IsConnected() && server.Server()->Count() == 1; },
+                               [&] {
+                                   viewer->Update();
+                                   step.Update();
+                               }));
         return viewer;
     }
 
@@ -61,10 +62,11 @@ protected:
     // Ticks until what the viewer sent has been handed over; the steps from the tick that took it, for six
     // ticks in all.
     std::string StepsFromArrival(std::int64_t before) {
-        const bool arrived = Eventually([&] { return Arrived() > before; }, [&] {
-            steps.clear();
-            step.Update();
-        });
+        const bool arrived = Eventually([&] { return Arrived() > before; },
+                                        [&] {
+                                            steps.clear();
+                                            step.Update();
+                                        });
         EXPECT_TRUE(arrived);
         for (int i = 0; i < 5; ++i) step.Update();
         return steps;
@@ -130,10 +132,11 @@ TEST_F(StepLink, AFreshViewerReleasesAHeldLevel) {
         EXPECT_EQ(name, "Work");
         changes.push_back(viewer.Work());
     });
-    ASSERT_TRUE(Eventually([&] { return step.Work() && changes.size() == 2; }, [&] {
-        viewer.Update();
-        step.Update();
-    }));
+    ASSERT_TRUE(Eventually([&] { return step.Work() && changes.size() == 2; },
+                           [&] {
+                               viewer.Update();
+                               step.Update();
+                           }));
     EXPECT_EQ(changes, (std::vector<bool>{false, true}));
     EXPECT_TRUE(viewer.Work());
     viewer.PropertyChanged.Remove(token);
@@ -146,10 +149,11 @@ TEST_F(StepLink, StepHoldsARunningLevelAfterOneStepAndStepsAHeldOneOnce) {
     int changes = 0;
     const auto token = viewer.PropertyChanged.Add([&](std::string_view) { ++changes; });
     // Connected: the game has reported its flag, and the viewer's own (1, 0) has been taken.
-    ASSERT_TRUE(Eventually([&] { return changes == 1 && server.Server()->Count() == 1 && Arrived() > 0; }, [&] {
-        viewer.Update();
-        step.Update();
-    }));
+    ASSERT_TRUE(Eventually([&] { return changes == 1 && server.Server()->Count() == 1 && Arrived() > 0; },
+                           [&] {
+                               viewer.Update();
+                               step.Update();
+                           }));
     const auto arrivedAfter = [&](auto&& send) {
         const std::int64_t before = Arrived();
         send();

@@ -27,7 +27,8 @@ private:
 };
 
 std::unique_ptr<IDebugServer> MakeStepServer(Gameplay::LevelWorld& world, const DebugServerPlace& place) {
-    return std::make_unique<DebugServer<Nodus::StepServer>>(*world.Step(), place.Address, place.Port, place.Log);
+    return std::make_unique<DebugServer<Nodus::StepServer>>(*world.Step(), place.Address, place.Port,
+                                                            place.Log);
 }
 
 constexpr std::array Servers{

@@ -27,7 +27,8 @@ struct DebugServerPlace {
 struct DebugServerEntry {
     std::string_view Name;
     std::uint16_t Port = 0;
-    std::unique_ptr<IDebugServer> (*Make)(Gameplay::LevelWorld& world, const DebugServerPlace& place) = nullptr;
+    std::unique_ptr<IDebugServer> (*Make)(Gameplay::LevelWorld& world,
+                                          const DebugServerPlace& place) = nullptr;
 };
 
 // Every server of a play level's debug link, in the order they are opened and reported; a new server is one

@@ -11,7 +11,8 @@
 
 namespace Assets::Scripts::Core::DebugLink {
 
-LevelDebugLink::LevelDebugLink(Gameplay::LevelWorld& world, const DebugLinkSettings& settings, Host::Time& time)
+LevelDebugLink::LevelDebugLink(Gameplay::LevelWorld& world, const DebugLinkSettings& settings,
+                               Host::Time& time)
     : mAddress(settings.Address), mTime(time), mPace(settings.PaceFrames) {
     for (const DebugServerEntry& entry : DebugServers()) {
         DebugServerPlace place;

@@ -141,7 +141,8 @@ void Level::ManualAwake() {
             services.Game != nullptr ? &services.Game->Part<DebugLink::DebugLinkSettings>() : nullptr;
         const bool debug = settings->Debug() || (link != nullptr && link->DebugThisRun);
         if (debug && link != nullptr)
-            mDebugLink = std::make_unique<DebugLink::LevelDebugLink>(mWorld, *link, Host::Engine::Current().time());
+            mDebugLink =
+                std::make_unique<DebugLink::LevelDebugLink>(mWorld, *link, Host::Engine::Current().time());
         mWorld.Step()->SetDebug(debug);
         mWorld.PxScene()->SetDebug(debug);
         mWorld.SmScene()->SetDebug(debug);

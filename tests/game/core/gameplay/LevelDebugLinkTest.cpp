@@ -1,13 +1,13 @@
-#include "support/LinkPeers.h"
-#include "support/StartupFixture.h"
+#include "game/core/debuglink/LevelDebugLink.h"
 #include "game/core/GameContext.h"
 #include "game/core/debuglink/DebugLinkSettings.h"
-#include "game/core/debuglink/LevelDebugLink.h"
 #include "game/devtools/DebugLinkReport.h"
 #include "host/core/Engine.h"
 #include "host/time/Time.h"
 #include "nodus/step/Step.h"
 #include "nodus/step/StepViewer.h"
+#include "support/LinkPeers.h"
+#include "support/StartupFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -114,8 +114,9 @@ TEST_F(LevelDebugLinkTest, AServerThatCannotOpenIsLoggedAndTheLevelRunsWithoutIt
     EXPECT_TRUE(level->Step()->Debug());
     const LevelDebugLink::Served& server = StepServer();
     EXPECT_FALSE(server.Server->Listening());
-    const std::string line = "debug link: step server not opened: cannot listen on 127.0.0.1:" +
-                             std::to_string(taken.Port()) + ": Address already in use";
+    const std::string line =
+        "debug link: step server not opened: cannot listen on 127.0.0.1:" + std::to_string(taken.Port()) +
+        ": Address already in use";
     EXPECT_EQ(LevelDebugLink::NotOpenedLine(server), line);
     EXPECT_EQ(LogTexts(Host::LogKind::Warning), std::vector<std::string>{line});
     EXPECT_EQ(DebugLinkReport::ListeningLine(*level->DebugLink()), "");
