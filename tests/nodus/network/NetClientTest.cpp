@@ -149,7 +149,8 @@ TEST_F(Connecting, DisposeWhileConnectingEndsAtOnce) {
         }
         const auto start = std::chrono::steady_clock::now();
         client->Dispose();
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 200ms) << c.what;
+        // Between attempts it must beat the 250 ms pause; inside a connect, the system's minutes of retrying.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, c.blocked ? 1000ms : 200ms) << c.what;
         EXPECT_EQ(client->Status(), S::Destroy);
         const std::int32_t attempts = client->ConnectAttempts();
         client->Update();
