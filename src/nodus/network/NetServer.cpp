@@ -91,9 +91,11 @@ void NetServer::Listen() {
         auto accepted = std::make_unique<TcpSocket>(std::move(socket));
         const std::lock_guard lock(mPendingLock);
         if (mPending.size() >= NetConstants::MaxPending) {
-            mListenerLines.push_back("viewer from " + accepted->RemoteAddress() + ":" +
-                                     std::to_string(accepted->RemotePort()) +
-                                     " refused: too many connections wait for their title");
+            // A flood of refusals while the owner does not update keeps only its first lines.
+            if (mListenerLines.size() < 2 * NetConstants::MaxPending)
+                mListenerLines.push_back("viewer from " + accepted->RemoteAddress() + ":" +
+                                         std::to_string(accepted->RemotePort()) +
+                                         " refused: too many connections wait for their title");
             accepted->Shutdown();
             continue;
         }

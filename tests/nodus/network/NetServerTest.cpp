@@ -175,12 +175,15 @@ TEST_F(Server, MoreThanSixteenPendingOrWorkingConnectionsAreRefused) {
     Open();
     std::vector<RawPeer> waiting;
     for (int i = 0; i < 16; ++i) waiting.push_back(Connect());
-    std::optional<RawPeer> extra = RawPeer::Connect(server->Port());
-    ASSERT_TRUE(extra.has_value());
-    EXPECT_TRUE(extra->Ended());
+    // Refused at once; of a flood of them while the owner does not update, the log keeps the first 32.
+    for (int i = 0; i < 40; ++i) {
+        std::optional<RawPeer> extra = RawPeer::Connect(server->Port());
+        ASSERT_TRUE(extra.has_value());
+        EXPECT_TRUE(extra->Ended());
+    }
     server->Update();
     EXPECT_EQ(server->PendingCount(), 16u);
-    ASSERT_FALSE(log.empty());
+    ASSERT_EQ(log.size(), 32u);
     EXPECT_NE(log.back().find("refused: too many connections wait for their title"), std::string::npos);
 
     for (int i = 0; i < 16; ++i)
