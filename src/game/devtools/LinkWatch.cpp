@@ -8,6 +8,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <ostream>
 #include <string_view>
 #include <thread>
@@ -44,6 +45,8 @@ int RunWatch(const WatchOptions& options, std::ostream& out, std::ostream& err) 
     Nodus::StepViewer viewer(options.Address, options.StepPort);
     // The connection the game reported on last, known by its fresh name.
     std::string reportedOn;
+    // The flag the game reported last; the viewer's own holds what it asked for too.
+    std::optional<bool> reported;
     bool seen = false;
     bool held = false;
     bool released = false;
@@ -61,13 +64,14 @@ int RunWatch(const WatchOptions& options, std::ostream& out, std::ostream& err) 
             out << fmt::format("step: work {}\n", work(flag)) << std::flush;
         }
         seen = true;
+        reported = flag;
         if (released && flag) runningAgain = true;
     });
     const Clock::time_point start = Clock::now();
     const Clock::time_point end =
         start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.Seconds));
     const Clock::time_point giveUp =
-        end + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(ReleaseWait));
+        end + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.ReleaseWait));
     Clock::time_point next = start;
     for (;;) {
         const Clock::time_point now = Clock::now();
@@ -85,14 +89,14 @@ int RunWatch(const WatchOptions& options, std::ostream& out, std::ostream& err) 
         std::this_thread::sleep_until(next);
     }
     viewer.PropertyChanged.Remove(subscription);
-    out << fmt::format("watch ended: step link work {}\n", work(viewer.Work()));
+    out << fmt::format("watch ended: step link work {}\n", work(reported.value_or(viewer.Work())));
     viewer.Dispose();
     if (!seen) {
         err << fmt::format("no step server answered at {}:{}\n", options.Address, options.StepPort);
         return 1;
     }
     if (held && !runningAgain) {
-        err << fmt::format("the level held was not seen running again within {} s\n", ReleaseWait);
+        err << fmt::format("the level held was not seen running again within {} s\n", options.ReleaseWait);
         return 1;
     }
     return 0;

@@ -16,10 +16,9 @@ struct WatchOptions {
     double Seconds = 5.0;
     // Holds the level once connected, and lets it run again before leaving.
     bool Hold = false;
+    // Seconds a released level has to report that it runs again before the watch gives up on it.
+    double ReleaseWait = 5.0;
 };
-
-// How long a released level has to report that it runs again before the watch gives up on it.
-inline constexpr double ReleaseWait = 5.0;
 
 // Why a text is no address of the debug link ("'x' is no IPv4 address"); empty when it is one.
 std::string AddressProblem(const std::string& text);
@@ -34,9 +33,9 @@ std::string WatchTimeProblem(double seconds);
 // Watches in real time, 60 frames a second, what the game streams: "step: connected as client <id>, work w"
 // when the step driver first reports on a connection, "step: work w" on each change after it. With Hold, the
 // level is held as soon as the game has reported and, when the time is up, let run again; the watch waits
-// up to ReleaseWait seconds to see it running. The last line is "watch ended: step link work w", the flag the
-// game reported last. 0 when a game was seen (with Hold: and seen running again); 1 otherwise, with the
-// reason on err.
+// up to its ReleaseWait to see it running. The last line is "watch ended: step link work w", the flag the
+// game reported last (1, a viewer's own flag, when it never reported). 0 when a game was seen (with Hold: and
+// seen running again); 1 otherwise, with the reason on err.
 int RunWatch(const WatchOptions& options, std::ostream& out, std::ostream& err);
 
 } // namespace Assets::Scripts::DevTools

@@ -28,14 +28,15 @@ using Assets::Scripts::DevTools::WatchTimeProblem;
 // until it is told to stop.
 class SteppingGame {
 public:
-    SteppingGame() {
-        mThread = std::thread([this] {
+    // Hanging: once held, the game stops ticking, so nothing it is sent is taken any more.
+    explicit SteppingGame(bool hanging = false) {
+        mThread = std::thread([this, hanging] {
             Nodus::Step step([this](bool work) { (work ? mWorking : mHeld).fetch_add(1); });
             Nodus::StepServer server(step, "127.0.0.1", 0);
             step.SetDebug(true);
             mPort.store(server.Port());
             while (!mStop.load()) {
-                step.Update();
+                if (!(hanging && !step.Work())) step.Update();
                 std::this_thread::sleep_for(5ms);
             }
         });
@@ -102,6 +103,24 @@ TEST(LinkWatch, AWatchWithoutHoldOnlyLooksAndOneWithoutAGameFails) {
     EXPECT_EQ(RunWatch(options, out, err), 1);
     EXPECT_EQ(out.str(), "watch ended: step link work 1\n");
     EXPECT_EQ(err.str(), "no step server answered at 127.0.0.1:" + std::to_string(options.StepPort) + "\n");
+}
+
+// A level that does not come back after its release fails the watch, whose last line tells the hold the game
+// reported last.
+TEST(LinkWatch, AHeldLevelNotSeenRunningAgainFailsTheWatch) {
+    SteppingGame game(true);
+    WatchOptions options;
+    options.StepPort = game.Port();
+    options.Seconds = 0.3;
+    options.Hold = true;
+    options.ReleaseWait = 0.3;
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunWatch(options, out, err), 1);
+    game.Stop();
+    EXPECT_EQ(out.str(),
+              "step: connected as client 1, work 1\nstep: work 0\nwatch ended: step link work 0\n");
+    EXPECT_EQ(err.str(), "the level held was not seen running again within 0.3 s\n");
 }
 
 TEST(LinkWatch, AddressesPortsAndTimesAreCheckedWithWhatTheyTake) {
