@@ -29,6 +29,7 @@
 #include "nodus/physics/PxScene.h"
 #include "nodus/statemachine/scene/SmScene.h"
 #include "nodus/step/Step.h"
+#include "nodus/step/StepServer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,6 +37,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -46,6 +48,8 @@
 // host's fixed tick:
 // - LevelStep: objects on the per-step list, a share of them firing an out-port every step into in-ports
 //   with bound high and low handlers;
+// - LevelStepWithStepServer: the same, with the step driver's debug server open and no viewer, which must
+//   allocate nothing and cost about what LevelStep does (the summary prints the difference);
 // - LevelStepWithChurn: the same, with one object made from a template and one destroyed every fourth step;
 // - LevelStepWithTimers: the same, with circuits of logic blocks from the content's templates beside them: a
 //   generator restarting a delay that counts into a node, a synchronizer, and an Or passing the counts on to
@@ -370,12 +374,23 @@ void Report(benchmark::State& state, std::uint64_t allocations, std::int64_t obj
     state.counters["allocs/step"] = static_cast<double>(allocations) / steps;
 }
 
-void LevelStep(benchmark::State& state) {
+// The steps of LevelStep, with the step driver's debug server open on loopback and no viewer or without it.
+// With it a step must allocate nothing.
+void StepTickers(benchmark::State& state, bool stepServer) {
     const int objects = static_cast<int>(state.range(0));
     const int senders = static_cast<int>(state.range(1));
     World world;
     world.AddTickers(objects, senders);
     world.BringUp();
+    std::optional<Nodus::StepServer> server;
+    if (stepServer) {
+        server.emplace(*world.Level().Step(), "127.0.0.1", 0);
+        world.Level().Step()->SetDebug(true);
+        if (!server->Listening()) {
+            state.SkipWithError(("the step server did not open: " + server->Problem()).c_str());
+            return;
+        }
+    }
     for (int i = 0; i < 256; ++i) world.Tick();
     const std::int32_t steps = world.Steps();
     const Work before = Done();
@@ -383,7 +398,20 @@ void LevelStep(benchmark::State& state) {
     for (auto _ : state) world.Tick();
     const std::uint64_t made = allocations.Count();
     if (!CheckSteps(state, world, steps, before, objects, senders)) return;
+    if (stepServer && made != 0) {
+        state.SkipWithError("a step with the step server open allocated");
+        return;
+    }
     Report(state, made, objects, senders);
+}
+
+void LevelStep(benchmark::State& state) {
+    StepTickers(state, false);
+}
+
+// Served before each step, the open server costs about what a step without it does.
+void LevelStepWithStepServer(benchmark::State& state) {
+    StepTickers(state, true);
 }
 
 // The tickers as in LevelStep, each circuit's listener a per-step object too.
@@ -551,6 +579,15 @@ void PrintSummary() {
             std::printf("signal in %s/500: %.1f ns each\n", group,
                         (with->second.Ns - without->second.Ns) / 100.0);
     }
+    // What the open step server adds to a step.
+    for (const char* args : {"500/0", "500/100"}) {
+        const auto with = results.find(std::string("LevelStepWithStepServer/") + args);
+        const auto without = results.find(std::string("LevelStep/") + args);
+        if (with != results.end() && without != results.end())
+            std::printf("step server open in LevelStep/%s: %+.1f ns per step (%+.1f%%)\n", args,
+                        with->second.Ns - without->second.Ns,
+                        100.0 * (with->second.Ns - without->second.Ns) / without->second.Ns);
+    }
     const auto pair = results.find("CreateDestroyPair");
     if (pair != results.end() && pair->second.Counters.contains("allocs/pair"))
         std::printf("create and destroy pair: %.0f ns, %.2f allocations\n", pair->second.Ns,
@@ -560,6 +597,7 @@ void PrintSummary() {
 } // namespace
 
 BENCHMARK(LevelStep)->Args({300, 50})->Args({600, 150})->Args({500, 0})->Args({500, 100})->Repetitions(5);
+BENCHMARK(LevelStepWithStepServer)->Args({500, 0})->Args({500, 100})->Repetitions(5);
 BENCHMARK(LevelStepWithTimers)->Args({300, 50, 20})->Args({300, 50, 80})->Repetitions(3);
 BENCHMARK(LevelStepWithChurn)->Args({300, 50})->Args({600, 150})->Repetitions(3);
 BENCHMARK(LevelRooms)->Args({500, 0})->Args({500, 100})->Repetitions(5);

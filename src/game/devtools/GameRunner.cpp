@@ -4,6 +4,7 @@
 #include "game/core/ApplicationController.h"
 #include "game/core/GameClasses.h"
 #include "game/core/GameState.h"
+#include "game/core/debuglink/DebugLinkSettings.h"
 #include "game/core/definitions/DefaultTemplatesLinker.h"
 #include "game/devtools/EngineClock.h"
 #include "game/core/definitions/DefinitionTypes.h"
@@ -587,6 +588,13 @@ std::vector<InputScriptEntry> ParseInputScript(std::string_view text) {
 int RunGame(const GameOptions& options, std::ostream& out, std::ostream& err) {
     // Everything process-wide a run leaves behind is cleared before and after, as in a process of its own.
     Core::GameStateScope gameState;
+    if (options.DebugAddress) {
+        auto& link = Core::GameContext::Current().Part<Core::DebugLink::DebugLinkSettings>();
+        link.DebugThisRun = true;
+        link.Address = *options.DebugAddress;
+        link.Ports["step"] = options.DebugStepPort;
+        link.PaceFrames = true;
+    }
     try {
         if (const std::string problem = PlayTimeProblem(options.Seconds); !problem.empty())
             throw Nodus::ArgumentOutOfRangeException(problem);

@@ -6,6 +6,7 @@
 #include "game/devtools/ScriptDevices.h"
 #include "game/devtools/ServicesReport.h"
 #include "nodus/base/GuidEx.h"
+#include "nodus/step/StepSettings.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -51,6 +52,11 @@ struct GameOptions {
     EndRoute End = EndRoute::Home;
     // What the runner picks on a results screen, one second after it opens (ResultsReport).
     ResultsChoice Results = ResultsChoice::Home;
+    // Set: debug mode on for this run (the settings file is left as it is), the play level's debug servers
+    // listening on this address, and frames paced on the real clock while they listen (DebugLinkReport).
+    std::optional<std::string> DebugAddress;
+    // The step server's port while debugging; 0 takes any free port.
+    std::uint16_t DebugStepPort = Nodus::StepSettings::Port;
 };
 
 // Where the runners look for their content when none is given: the folder "content" in the current folder,

@@ -1,3 +1,4 @@
+#include "game/devtools/DebugLinkReport.h"
 #include "game/devtools/DigestProbe.h"
 #include "game/devtools/GameRunner.h"
 #include "game/devtools/HeroProbe.h"
@@ -40,6 +41,7 @@ void ListRunReports(RunReports& reports, RunContext& run) {
     reports.Make<WalkerReport>();
     reports.Make<PresentationReport>();
     reports.Make<DigestReport>(run.Options.DigestEvery);
+    reports.Make<DebugLinkReport>();
 }
 
 } // namespace Assets::Scripts::DevTools
