@@ -37,8 +37,14 @@ void AudioSourceExtended::Create() {
 }
 
 void AudioSourceExtended::FindMixer() {
-    if (mMixer != nullptr) return;
+    if (mMixer != nullptr || mGameEnded) return;
     if (Core::GameContext* game = LevelGame(sceneObject())) Listen(SoundMixer::Of(*game));
+}
+
+void AudioSourceExtended::Forget(bool gameEnded) {
+    mMixer = nullptr;
+    mVolumeGroupScale = 1.0f;
+    mGameEnded = mGameEnded || gameEnded;
 }
 
 void AudioSourceExtended::Listen(SoundMixer& mixer) {
@@ -52,6 +58,10 @@ void AudioSourceExtended::Listen(SoundMixer& mixer) {
     mixer.AddListener(this);
     // A sound that played before it had a mixer follows the group from now on.
     if (mPlayed) OnVolumeChanged();
+}
+
+AudioSourceExtended::~AudioSourceExtended() {
+    if (mMixer != nullptr) mMixer->RemoveListener(this);
 }
 
 void AudioSourceExtended::OnDestroy() {

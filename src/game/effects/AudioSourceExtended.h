@@ -26,10 +26,14 @@ class SoundMixer;
 //
 // A source under a level listens to the mixer of that level's game from its creation (or from its first
 // change, when it joined the level later); the interface hands its own sources the mixer (Listen). A source
-// that has none plays at group volume 1.
+// that has none, or whose game ended, plays at group volume 1.
 class AudioSourceExtended : public Host::SceneComponent, public ISoundVolumeManagerListener {
 public:
     enum class State : std::int32_t { Sleeping = 0, Changing = 1, ChangeWithDelay = 2 };
+
+    AudioSourceExtended() = default;
+    // Leaves its mixer, also when it was handed one but never woke.
+    ~AudioSourceExtended() override;
 
     // Template-set: the host source; the one on this object when none.
     Host::AudioSource* SoundSource = nullptr;
@@ -98,8 +102,11 @@ private:
 
     // What the component does once, when it is made: the authored volume and pitch, the mixer, the depth.
     void Create();
-    // Finds the mixer of its level's game when it has none yet.
+    // Finds the mixer of its level's game when it has none yet and its game has not ended.
     void FindMixer();
+    // Leaves the mixer as it goes. When its game ended, the level it lies under goes with it, so it looks for
+    // no mixer there any more.
+    void Forget(bool gameEnded);
     void Change(float delay, float transitionTime, float startVolume, float endVolume, float startPitch,
                 float endPitch);
     void Finish();
@@ -112,6 +119,7 @@ private:
     void LeaveSyncGroup();
 
     SoundMixer* mMixer = nullptr;
+    bool mGameEnded = false;
     bool mCreated = false;
     bool mPlayed = false;
     int mPlayCount = 0;

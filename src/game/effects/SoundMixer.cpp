@@ -30,16 +30,16 @@ SoundMixer::SoundMixer()
 }
 
 SoundMixer::~SoundMixer() {
-    ForgetSources();
+    ForgetSources(true);
 }
 
 SoundMixer& SoundMixer::Of(Core::GameContext& game) {
     return game.Part<SoundMixer>();
 }
 
-void SoundMixer::ForgetSources() {
+void SoundMixer::ForgetSources(bool gameEnded) {
     for (ISoundVolumeManagerListener* listener : mListeners)
-        if (auto* source = dynamic_cast<AudioSourceExtended*>(listener)) source->mMixer = nullptr;
+        if (auto* source = dynamic_cast<AudioSourceExtended*>(listener)) source->Forget(gameEnded);
 }
 
 void SoundMixer::AddListener(ISoundVolumeManagerListener* listener) {
@@ -114,7 +114,7 @@ SoundMixer::SyncGroup* SoundMixer::FindSyncGroup(std::string_view name) {
 }
 
 void SoundMixer::Reset() {
-    ForgetSources();
+    ForgetSources(false);
     mListeners.clear();
     mVolumes = {1.0f, 1.0f};
     mVolumesScale = {1.0f, 1.0f};

@@ -68,7 +68,8 @@ public:
 private:
     void ChangeScale(float value, float time);
     void OnScaleChanged();
-    void ForgetSources();
+    // The sources listening find the mixer of their level's game again, unless that game ended.
+    void ForgetSources(bool gameEnded);
     template <class Tell> void TellGroup(SoundGroup group, Tell tell);
 
     std::vector<ISoundVolumeManagerListener*> mListeners;

@@ -55,7 +55,10 @@ void SoundPlaylist::GlobalPlaylist::Clear() {
 
 SoundPlaylist::GlobalPlaylists::~GlobalPlaylists() {
     for (const std::unique_ptr<GlobalPlaylist>& pass : mGlobalPlaylists)
-        for (SoundPlaylist* holder : pass->Holders()) holder->mPasses = nullptr;
+        for (SoundPlaylist* holder : pass->Holders()) {
+            holder->mPasses = nullptr;
+            holder->mGameEnded = true;
+        }
 }
 
 SoundPlaylist::GlobalPlaylists& SoundPlaylist::GlobalPlaylists::Of(Core::GameContext& game) {
@@ -63,6 +66,7 @@ SoundPlaylist::GlobalPlaylists& SoundPlaylist::GlobalPlaylists::Of(Core::GameCon
 }
 
 const Host::AudioClip* SoundPlaylist::GetNext() {
+    if (mGameEnded) return nullptr;
     Core::GameContext* game = Clips.empty() ? nullptr : LevelGame(sceneObject());
     if (game == nullptr) {
         if (!mToldNone)
@@ -73,14 +77,12 @@ const Host::AudioClip* SoundPlaylist::GetNext() {
     }
     GlobalPlaylists& passes = GlobalPlaylists::Of(*game);
     std::vector<std::unique_ptr<GlobalPlaylist>>& list = passes.mGlobalPlaylists;
-    auto found = std::find_if(list.begin(), list.end(),
-                              [this](const std::unique_ptr<GlobalPlaylist>& pass) { return pass->IsPlaylistEqual(Clips); });
-    GlobalPlaylist* pass = found != list.end() ? found->get() : list.emplace_back(std::make_unique<GlobalPlaylist>(Clips)).get();
-    // Its passes are those of this game from now on.
-    if (mPasses != &passes) {
-        RemoveHolder();
-        mPasses = &passes;
-    }
+    const auto found = std::find_if(list.begin(), list.end(), [this](const std::unique_ptr<GlobalPlaylist>& pass) {
+        return pass->IsPlaylistEqual(Clips);
+    });
+    GlobalPlaylist* pass =
+        found != list.end() ? found->get() : list.emplace_back(std::make_unique<GlobalPlaylist>(Clips)).get();
+    mPasses = &passes;
     pass->SetHolder(this);
     const int index = pass->GetNewClipIndex();
     return index >= 0 && static_cast<std::size_t>(index) < Clips.size() ? Clips[static_cast<std::size_t>(index)]
@@ -99,6 +101,10 @@ void SoundPlaylist::RemoveHolder() {
         }
     }
     mPasses = nullptr;
+}
+
+SoundPlaylist::~SoundPlaylist() {
+    RemoveHolder();
 }
 
 void SoundPlaylist::OnDestroy() {

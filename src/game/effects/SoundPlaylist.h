@@ -67,11 +67,15 @@ public:
         std::vector<std::unique_ptr<GlobalPlaylist>> mGlobalPlaylists;
     };
 
+    SoundPlaylist() = default;
+    // Leaves its passes, also when it drew without ever waking.
+    ~SoundPlaylist() override;
+
     // Template-set; at least one clip.
     std::vector<const Host::AudioClip*> Clips;
 
     // The next clip of the shared pass of these clips, this playlist becoming one of its holders. None when
-    // the playlist has no clips or lies outside a level (logged once).
+    // the playlist has no clips or lies outside a level (logged once), or once its game ended.
     const Host::AudioClip* GetNext();
 
     static void Declare(ClassTable& table);
@@ -84,6 +88,8 @@ private:
     void RemoveHolder();
 
     GlobalPlaylists* mPasses = nullptr;
+    // The passes went with the game, and so does the level it lies under.
+    bool mGameEnded = false;
     bool mToldNone = false;
 };
 

@@ -363,8 +363,12 @@ TEST_F(ExtendedSourceTest, ASoundOutsideALevelFollowsTheMixerItIsHanded) {
     EXPECT_TRUE(click.Paused()) << "the shell's facade is the same mixer";
 }
 
-// A game ended while its sounds live: they forget its mixer, and a later change finds the new game's.
-TEST_F(ExtendedSourceTest, ASoundOutlivingItsGameFindsTheNextOne) {
+// A game ended while its sounds live (the level that names the game goes with it): they forget its mixer
+// and play on at group volume 1, never reaching through their level for the ended game again.
+TEST_F(ExtendedSourceTest, ASoundOutlivingItsGamePlaysOnWithoutAMixer) {
+    Assets::Scripts::Core::Gameplay::LevelServices services;
+    services.Game = &Assets::Scripts::Core::GameContext::Current();
+    level->GetComponent<Assets::Scripts::Core::Gameplay::BaseLevel>()->SetServices(services);
     AudioSourceExtended& sound = Sound("Hum", InGroup("Hum"));
     sound.Play(0.0f, 0.0f);
     Assets::Scripts::Core::GameContext::DestroyCurrent();
@@ -372,13 +376,13 @@ TEST_F(ExtendedSourceTest, ASoundOutlivingItsGameFindsTheNextOne) {
 
     sound.Stop(0.0f, 0.0f);
     sound.Play(0.0f, 0.0f);
-    EXPECT_EQ(sound.Mixer(), &Mixer());
-    EXPECT_EQ(Mixer().Listeners().size(), 1u);
-    EXPECT_FLOAT_EQ(Volume(sound), 0.8f) << "the new game's group volume";
+    EXPECT_EQ(sound.Mixer(), nullptr);
+    EXPECT_TRUE(sound.IsPlaying());
+    EXPECT_FLOAT_EQ(Volume(sound), 0.8f);
+    EXPECT_TRUE(Mixer().Listeners().empty()) << "the next game's mixer knows nothing of it";
     Host::Destroy(&sound.sceneObject());
     RunFrames(1);
-    EXPECT_TRUE(Mixer().Listeners().empty());
-    EXPECT_TRUE(Mixer().FindSyncGroup("Hum")->empty());
+    EXPECT_EQ(Mixer().FindSyncGroup("Hum"), nullptr);
 }
 
 } // namespace

@@ -116,6 +116,14 @@ TEST_F(PlaylistTest, APassGoesWithItsLastHolderAndTheNextDrawStartsANewOne) {
     ExpectPasses(Draw({&third}, 3));
     ASSERT_EQ(Passes().size(), 1u);
     EXPECT_EQ(Passes()[0]->Holders(), std::vector<SoundPlaylist*>{&third});
+
+    // A holder that never woke leaves too.
+    third.sceneObject().SetActive(false);
+    SoundPlaylist& asleep = List("Asleep", {&a, &b, &c}, &third.sceneObject());
+    Draw({&asleep}, 1);
+    Host::Destroy(&third.sceneObject());
+    RunFrames(1);
+    EXPECT_TRUE(Passes().empty());
 }
 
 // A playlist without clips, or outside any level, gives none and says so once.
@@ -128,6 +136,19 @@ TEST_F(PlaylistTest, APlaylistThatCannotDrawGivesNoneAndSaysSoOnce) {
     EXPECT_EQ(errors[0].message, "Sound playlist of object named Empty has no clips.");
     EXPECT_EQ(errors[1].message, "Sound playlist of object named Stray lies outside a level.");
     EXPECT_TRUE(Passes().empty());
+}
+
+// A playlist that outlives its game gives none, never reaching through its level for the ended game.
+TEST_F(PlaylistTest, APlaylistOutlivingItsGameGivesNone) {
+    Assets::Scripts::Core::Gameplay::LevelServices services;
+    services.Game = &Assets::Scripts::Core::GameContext::Current();
+    level->GetComponent<Assets::Scripts::Core::Gameplay::BaseLevel>()->SetServices(services);
+    SoundPlaylist& drops = List("Drops", {&a, &b, &c});
+    EXPECT_EQ(Draw({&drops}, 3).size(), 3u);
+    Assets::Scripts::Core::GameContext::DestroyCurrent();
+    EXPECT_EQ(drops.GetNext(), nullptr);
+    EXPECT_TRUE(Passes().empty()) << "the next game has passes of its own";
+    EXPECT_TRUE(Logs(Host::LogKind::Error).empty());
 }
 
 // The passes are the game's and draw from the framework's shared generator: a new game, on another thread
