@@ -206,10 +206,14 @@ void AudioSourceExtended::LeaveSyncGroup() {
     if (it != group->end()) group->erase(it);
 }
 
+// Through the factors, so that a muted group stays muted.
 void AudioSourceExtended::SetVolume(float value) {
     Create();
-    if (SoundSource != nullptr) SoundSource->SetVolume(value);
     mOriginalVolume = value;
+    if (mState == State::Sleeping && Sounding()) {
+        mEndVolume = value;
+        Output(value, mPitch);
+    }
 }
 
 void AudioSourceExtended::SetVolumeScale(float value) {

@@ -52,7 +52,8 @@ public:
     void Stop(float delay, float transitionTime);
     // From the present volume and pitch to the authored ones times the scales.
     void Scale(float delay, float volumeScale, float pitchScale, float transitionTime);
-    // The source's volume and the authored one, at once.
+    // The authored volume, which the next Play and Scale go to; a source sounding with no change running
+    // takes it at once, times the factors.
     void SetVolume(float value);
     // The caller factors: at once while no change runs, else from the next frame's step.
     float VolumeScale() const { return mVolumeScale; }

@@ -83,6 +83,11 @@ TEST_F(ExtendedSourceTest, PlayAndStopWithoutDelayOrFadeActAtOnce) {
     AudioSourceExtended& sound = Sound("Hum");
     EXPECT_EQ(sound.Mixer(), &Mixer()) << "it listens to its level's game";
     EXPECT_FLOAT_EQ(sound.VolumeGroupScale(), 0.5f);
+    EXPECT_FLOAT_EQ(sound.OriginalVolume(), 0.8f);
+    EXPECT_FLOAT_EQ(sound.OriginalPitch(), 1.2f);
+    EXPECT_TRUE(sound.enabled()) << "a new source steps per frame until Initialize";
+    sound.Initialize();
+    EXPECT_FALSE(sound.enabled());
     sound.SetVolumeScale(0.5f);
 
     sound.Play(0.0f, 0.0f);
@@ -97,6 +102,25 @@ TEST_F(ExtendedSourceTest, PlayAndStopWithoutDelayOrFadeActAtOnce) {
     EXPECT_FALSE(sound.IsPlaying());
     EXPECT_EQ(Volume(sound), 0.0f);
     EXPECT_EQ(sound.Source()->time(), 0.0f);
+}
+
+// A new authored volume reaches a sounding source through the factors, so a muted group stays silent; a
+// stopped one keeps it for its next Play.
+TEST_F(ExtendedSourceTest, ANewAuthoredVolumeKeepsTheGroupAndCallerFactors) {
+    AudioSourceExtended& sound = Sound("Hum");
+    sound.Play(0.0f, 0.0f);
+    Mixer().SetVolume(0.0f, SoundGroup::Effects);
+    sound.SetVolume(0.6f);
+    EXPECT_EQ(Volume(sound), 0.0f) << "muted";
+    Mixer().SetVolume(0.5f, SoundGroup::Effects);
+    EXPECT_FLOAT_EQ(Volume(sound), 0.5f * 0.6f);
+
+    sound.Stop(0.0f, 0.0f);
+    sound.SetVolume(0.4f);
+    EXPECT_FALSE(sound.IsPlaying());
+    EXPECT_EQ(Volume(sound), 0.0f);
+    sound.Play(0.0f, 0.0f);
+    EXPECT_FLOAT_EQ(Volume(sound), 0.5f * 0.4f);
 }
 
 // Play (0.5, 1) starts silent at once, holds 0.5 s of game time while its position runs, then fades volume
