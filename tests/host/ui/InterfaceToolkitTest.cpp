@@ -2,6 +2,7 @@
 
 #include "host/core/HtmlColor.h"
 #include "host/platform/Screen.h"
+#include "host/ui/Button.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/EventSystem.h"
 #include "host/ui/Image.h"
@@ -197,6 +198,22 @@ TEST_F(EventSystemTest, EachFrameReadsTheHostsTouchScreen) {
     send(120, 120, true);
     send(120, 120, false);
     EXPECT_EQ(journal, (std::vector<std::string>{"Item down", "Item up", "Item click"}));
+}
+
+// The standard button clicks on a pointer click over it, while interactable.
+TEST_F(EventSystemTest, AStandardButtonClicksOnlyWhileInteractable) {
+    itemRecorder->SetEnabled(false);
+    list->GetComponent<Recorder>()->SetEnabled(false);
+    auto* button = item->AddComponent<Host::Button>();
+    int clicks = 0;
+    button->onClick.Add([&] { ++clicks; });
+    events->ProcessPointer(0, true, {120, 120});
+    events->ProcessPointer(0, false, {120, 120});
+    EXPECT_EQ(clicks, 1);
+    button->interactable = false;
+    events->ProcessPointer(0, true, {120, 120});
+    events->ProcessPointer(0, false, {120, 120});
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(InterfaceToolkitTest, ASliderKeepsItsValueInRangeAndTellsOnlyChanges) {
