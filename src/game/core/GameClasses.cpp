@@ -16,6 +16,7 @@ void DeclareGameClasses(Host::ClassTable& classes) {
     DeclareUiCommon(table);
     DeclareUi(table);
     DeclareUiGame(table);
+    DeclareUiPause(table);
     DeclareUiLevelSelect(table);
     DeclareUiChipReader(table);
     DeclareUiComics(table);

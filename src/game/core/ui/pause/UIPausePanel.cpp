@@ -1,0 +1,123 @@
+#include "game/core/ui/pause/UIPausePanel.h"
+
+#include "game/common/classes/ClassTable.h"
+#include "game/core/ApplicationController.h"
+#include "game/core/gameplay/Level.h"
+#include "game/core/storage/UserSettingsInfo.h"
+#include "game/core/ui/UICommonPart.h"
+#include "game/core/ui/UIController.h"
+#include "game/core/ui/common/UIButton.h"
+#include "game/core/ui/game/UILevelPart.h"
+#include "game/core/ui/menus/UISettingsPanel.h"
+#include "host/content/ClassTableFields.h"
+#include "host/render/Sprite.h"
+#include "host/ui/Image.h"
+
+namespace Assets::Scripts::Core::UI {
+namespace {
+
+Storage::UserSettingsInfo* SettingsStore() {
+    const ApplicationController* application = ApplicationController::Instance();
+    return application != nullptr ? application->UserSettingsInfo() : nullptr;
+}
+
+} // namespace
+
+bool UIPausePanel::IsSoundOff(const Storage::UserSettingsInfo& settings) {
+    return settings.DerivedEffectsVolume() <= 0.0f && settings.DerivedMusicVolume() <= 0.0f;
+}
+
+void UIPausePanel::ToggleSound(Storage::UserSettingsInfo& settings) {
+    const bool mute = !IsSoundOff(settings);
+    settings.SetEffectsMute(mute);
+    settings.SetMusicMute(mute);
+}
+
+void UIPausePanel::OnCreated() {
+    UIPanel::OnCreated();
+    if (SoundMuteBtn != nullptr)
+        SoundMuteBtn->OnClick.Add([](UIControl*) {
+            if (Storage::UserSettingsInfo* settings = SettingsStore()) ToggleSound(*settings);
+        });
+}
+
+void UIPausePanel::Show(Host::Object* sender) {
+    UIPanel::Show(sender);
+    if (SoundMuteBtn == nullptr) return;
+    if (Storage::UserSettingsInfo* settings = SettingsStore()) {
+        mEffectsVolumeChanged = settings->OnEffectsVolumeChanged.Subscribe([this] { UpdateSoundIcon(); });
+        mMusicVolumeChanged = settings->OnMusicVolumeChanged.Subscribe([this] { UpdateSoundIcon(); });
+    }
+    UpdateSoundIcon();
+}
+
+void UIPausePanel::Hide() {
+    mEffectsVolumeChanged.Reset();
+    mMusicVolumeChanged.Reset();
+    UIPanel::Hide();
+}
+
+void UIPausePanel::UpdateSoundIcon() {
+    const Storage::UserSettingsInfo* settings = SettingsStore();
+    if (settings == nullptr || SoundMuteButtonImage == nullptr) return;
+    SoundMuteButtonImage->sprite = IsSoundOff(*settings) ? SoundMuteOnButtonIcon : SoundMuteOffButtonIcon;
+}
+
+UIController* UIPausePanel::Root() const {
+    const UIPart* owner = GetOwner();
+    return owner != nullptr ? owner->Controller : nullptr;
+}
+
+Gameplay::Level* UIPausePanel::OwnerLevel() const {
+    const auto* part = dynamic_cast<const UILevelPart*>(GetOwner());
+    return part != nullptr ? part->Target : nullptr;
+}
+
+void UIPausePanel::ReturnOnClick(UIControl* control) {
+    if (control == nullptr) return;
+    control->OnClick.Add([this](UIControl*) {
+        if (UIController* root = Root()) root->ReturnToPreviousPanel(this);
+    });
+}
+
+void UIPausePanel::OpenSettingsOnClick(UIControl* control) {
+    if (control == nullptr) return;
+    control->OnClick.Add([this](UIControl*) {
+        UIController* root = Root();
+        if (root != nullptr && root->CommonPart != nullptr) root->Show(root->CommonPart->SettingsPanel, this);
+    });
+}
+
+void UIPausePanel::QuitOnClick(UIControl* control) {
+    if (control == nullptr) return;
+    control->OnClick.Add([](UIControl*) {
+        if (ApplicationController* application = ApplicationController::Instance()) application->Quit();
+    });
+}
+
+// The lock stays: the level change it starts takes the panel away, and no second click starts another.
+void UIPausePanel::RestartOnClick(UIControl* control) {
+    if (control == nullptr) return;
+    control->OnClick.Add([this](UIControl*) {
+        LockInput(true);
+        if (Gameplay::Level* level = OwnerLevel()) level->PressingOnButtonOfRestart();
+    });
+}
+
+void UIPausePanel::HomeOnClick(UIControl* control) {
+    if (control == nullptr) return;
+    control->OnClick.Add([this](UIControl*) {
+        LockInput(true);
+        if (Gameplay::Level* level = OwnerLevel()) level->PressingOnButtonOfHome();
+    });
+}
+
+void UIPausePanel::Declare(ClassTable& table) {
+    table.Class<UIPausePanel, UIPanel>("UIPausePanel")
+        .Field("SoundMuteOnButtonIcon", &UIPausePanel::SoundMuteOnButtonIcon)
+        .Field("SoundMuteOffButtonIcon", &UIPausePanel::SoundMuteOffButtonIcon)
+        .Field("SoundMuteButtonImage", &UIPausePanel::SoundMuteButtonImage)
+        .Field("SoundMuteBtn", &UIPausePanel::SoundMuteBtn);
+}
+
+} // namespace Assets::Scripts::Core::UI
