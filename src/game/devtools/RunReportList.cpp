@@ -11,6 +11,7 @@
 #include "game/devtools/ResultsReport.h"
 #include "game/devtools/RunReports.h"
 #include "game/devtools/ScreenControlsReport.h"
+#include "game/devtools/SettingsReport.h"
 #include "game/devtools/SignalTrace.h"
 #include "game/devtools/TrackProbe.h"
 #include "game/devtools/WalkerReport.h"
@@ -23,6 +24,7 @@ void ListRunReports(RunReports& reports, RunContext& run) {
     reports.Make<SignalTrace>(engine, run.Out, run.Options.TraceSignals);
     reports.Make<LanguageReport>(run.Out, engine.time());
     reports.Make<InterfaceReport>(run.Out);
+    reports.Make<SettingsReport>(run.Out);
     reports.Make<ScreenControlsReport>(run.Out);
     reports.Make<HudReport>(run.Out);
     reports.Make<ResultsReport>(engine.time(), run.Options.Results, run.Out);
