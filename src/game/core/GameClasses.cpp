@@ -17,6 +17,7 @@ void DeclareGameClasses(Host::ClassTable& classes) {
     DeclareUi(table);
     DeclareUiGame(table);
     DeclareUiPause(table);
+    DeclareUiLayout(table);
     DeclareUiLevelSelect(table);
     DeclareUiChipReader(table);
     DeclareUiComics(table);
