@@ -7,16 +7,8 @@
 
 namespace Assets::Scripts::Core::UI {
 
-void UIIntroComicsPausePanel::OnCreated() {
-    UIPausePanel::OnCreated();
-    ReturnOnClick(Background);
-    ReturnOnClick(CloseBtn);
-    OpenSettingsOnClick(OpenSettingsMenuBtn);
-    QuitOnClick(ExitBtn);
-}
-
 void UIIntroComicsPausePanel::Declare(ClassTable& table) {
-    table.Class<UIIntroComicsPausePanel, UIPausePanel>("UIIntroComicsPausePanel")
+    table.Class<UIIntroComicsPausePanel, UIPauseChoicesPanel>("UIIntroComicsPausePanel")
         .Field("Background", &UIIntroComicsPausePanel::Background)
         .Field("CloseBtn", &UIIntroComicsPausePanel::CloseBtn)
         .Field("OpenSettingsMenuBtn", &UIIntroComicsPausePanel::OpenSettingsMenuBtn)

@@ -4,6 +4,7 @@
 #include "game/core/ui/pause/UIGamePausePanel.h"
 #include "game/core/ui/pause/UIHubLevelPausePanel.h"
 #include "game/core/ui/pause/UIIntroLevelPausePanel.h"
+#include "game/core/ui/pause/UIPauseChoicesPanel.h"
 #include "game/core/ui/pause/UIPausePanel.h"
 
 namespace Assets::Scripts {
@@ -11,6 +12,7 @@ namespace Assets::Scripts {
 void DeclareUiPause(ClassTable& table) {
     using namespace Core::UI;
     UIPausePanel::Declare(table);
+    UIPauseChoicesPanel::Declare(table);
     UIGamePausePanel::Declare(table);
     UIHubLevelPausePanel::Declare(table);
     UIIntroLevelPausePanel::Declare(table);

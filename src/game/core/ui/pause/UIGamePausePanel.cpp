@@ -7,17 +7,8 @@
 
 namespace Assets::Scripts::Core::UI {
 
-void UIGamePausePanel::OnCreated() {
-    UIPausePanel::OnCreated();
-    ReturnOnClick(Background);
-    ReturnOnClick(CloseBtn);
-    RestartOnClick(ReplayBtn);
-    HomeOnClick(HomeBtn);
-    OpenSettingsOnClick(OpenSettingsMenuBtn);
-}
-
 void UIGamePausePanel::Declare(ClassTable& table) {
-    table.Class<UIGamePausePanel, UIPausePanel>("UIGamePausePanel")
+    table.Class<UIGamePausePanel, UIPauseChoicesPanel>("UIGamePausePanel")
         .Field("Background", &UIGamePausePanel::Background)
         .Field("CloseBtn", &UIGamePausePanel::CloseBtn)
         .Field("ReplayBtn", &UIGamePausePanel::ReplayBtn)

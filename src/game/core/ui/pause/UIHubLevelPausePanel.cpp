@@ -7,16 +7,8 @@
 
 namespace Assets::Scripts::Core::UI {
 
-void UIHubLevelPausePanel::OnCreated() {
-    UIPausePanel::OnCreated();
-    ReturnOnClick(Background);
-    ReturnOnClick(CloseBtn);
-    OpenSettingsOnClick(OpenSettingsMenuBtn);
-    QuitOnClick(ExitBtn);
-}
-
 void UIHubLevelPausePanel::Declare(ClassTable& table) {
-    table.Class<UIHubLevelPausePanel, UIPausePanel>("UIHubLevelPausePanel")
+    table.Class<UIHubLevelPausePanel, UIPauseChoicesPanel>("UIHubLevelPausePanel")
         .Field("Background", &UIHubLevelPausePanel::Background)
         .Field("CloseBtn", &UIHubLevelPausePanel::CloseBtn)
         .Field("OpenSettingsMenuBtn", &UIHubLevelPausePanel::OpenSettingsMenuBtn)

@@ -1,27 +1,14 @@
 #pragma once
 
 #include "game/common/classes/ClassTableFwd.h"
-#include "game/core/ui/pause/UIPausePanel.h"
+#include "game/core/ui/pause/UIPauseChoicesPanel.h"
 
 namespace Assets::Scripts::Core::UI {
 
-class UIBackground;
-
 // The pause of the hub: back to the hub, the settings, quitting the game and the sound.
-class UIHubLevelPausePanel : public UIPausePanel {
+class UIHubLevelPausePanel : public UIPauseChoicesPanel {
 public:
-    // Template-set.
-    UIBackground* Background = nullptr;
-    UIButton* CloseBtn = nullptr;
-    UIButton* OpenSettingsMenuBtn = nullptr;
-    UIButton* ExitBtn = nullptr;
-
-    UIPart* GetOwner() const override { return Owner; }
-
     static void Declare(ClassTable& table);
-
-protected:
-    void OnCreated() override;
 };
 
 } // namespace Assets::Scripts::Core::UI

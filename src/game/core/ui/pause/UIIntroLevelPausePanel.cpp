@@ -7,17 +7,8 @@
 
 namespace Assets::Scripts::Core::UI {
 
-void UIIntroLevelPausePanel::OnCreated() {
-    UIPausePanel::OnCreated();
-    ReturnOnClick(Background);
-    ReturnOnClick(CloseBtn);
-    RestartOnClick(ReplayBtn);
-    OpenSettingsOnClick(OpenSettingsMenuBtn);
-    QuitOnClick(ExitBtn);
-}
-
 void UIIntroLevelPausePanel::Declare(ClassTable& table) {
-    table.Class<UIIntroLevelPausePanel, UIPausePanel>("UIIntroLevelPausePanel")
+    table.Class<UIIntroLevelPausePanel, UIPauseChoicesPanel>("UIIntroLevelPausePanel")
         .Field("Background", &UIIntroLevelPausePanel::Background)
         .Field("CloseBtn", &UIIntroLevelPausePanel::CloseBtn)
         .Field("ReplayBtn", &UIIntroLevelPausePanel::ReplayBtn)

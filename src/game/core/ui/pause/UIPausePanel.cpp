@@ -2,13 +2,8 @@
 
 #include "game/common/classes/ClassTable.h"
 #include "game/core/ApplicationController.h"
-#include "game/core/gameplay/Level.h"
 #include "game/core/storage/UserSettingsInfo.h"
-#include "game/core/ui/UICommonPart.h"
-#include "game/core/ui/UIController.h"
 #include "game/core/ui/common/UIButton.h"
-#include "game/core/ui/game/UILevelPart.h"
-#include "game/core/ui/menus/UISettingsPanel.h"
 #include "host/content/ClassTableFields.h"
 #include "host/render/Sprite.h"
 #include "host/ui/Image.h"
@@ -61,55 +56,6 @@ void UIPausePanel::UpdateSoundIcon() {
     const Storage::UserSettingsInfo* settings = SettingsStore();
     if (settings == nullptr || SoundMuteButtonImage == nullptr) return;
     SoundMuteButtonImage->sprite = IsSoundOff(*settings) ? SoundMuteOnButtonIcon : SoundMuteOffButtonIcon;
-}
-
-UIController* UIPausePanel::Root() const {
-    const UIPart* owner = GetOwner();
-    return owner != nullptr ? owner->Controller : nullptr;
-}
-
-Gameplay::Level* UIPausePanel::OwnerLevel() const {
-    const auto* part = dynamic_cast<const UILevelPart*>(GetOwner());
-    return part != nullptr ? part->Target : nullptr;
-}
-
-void UIPausePanel::ReturnOnClick(UIControl* control) {
-    if (control == nullptr) return;
-    control->OnClick.Add([this](UIControl*) {
-        if (UIController* root = Root()) root->ReturnToPreviousPanel(this);
-    });
-}
-
-void UIPausePanel::OpenSettingsOnClick(UIControl* control) {
-    if (control == nullptr) return;
-    control->OnClick.Add([this](UIControl*) {
-        UIController* root = Root();
-        if (root != nullptr && root->CommonPart != nullptr) root->Show(root->CommonPart->SettingsPanel, this);
-    });
-}
-
-void UIPausePanel::QuitOnClick(UIControl* control) {
-    if (control == nullptr) return;
-    control->OnClick.Add([](UIControl*) {
-        if (ApplicationController* application = ApplicationController::Instance()) application->Quit();
-    });
-}
-
-// The lock stays: the level change it starts takes the panel away, and no second click starts another.
-void UIPausePanel::RestartOnClick(UIControl* control) {
-    if (control == nullptr) return;
-    control->OnClick.Add([this](UIControl*) {
-        LockInput(true);
-        if (Gameplay::Level* level = OwnerLevel()) level->PressingOnButtonOfRestart();
-    });
-}
-
-void UIPausePanel::HomeOnClick(UIControl* control) {
-    if (control == nullptr) return;
-    control->OnClick.Add([this](UIControl*) {
-        LockInput(true);
-        if (Gameplay::Level* level = OwnerLevel()) level->PressingOnButtonOfHome();
-    });
 }
 
 void UIPausePanel::Declare(ClassTable& table) {

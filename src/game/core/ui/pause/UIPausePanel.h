@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/common/classes/ClassTableFwd.h"
-#include "game/core/gameplay/GameplayFwd.h"
 #include "game/core/ui/UIPanel.h"
 #include "host/core/Fwd.h"
 #include "nodus/base/Subscription.h"
@@ -13,7 +12,6 @@ class UserSettingsInfo;
 namespace Assets::Scripts::Core::UI {
 
 class UIButton;
-class UIController;
 
 // The base of the panels that pause play, with their one sound button: it mutes both sound groups while
 // either is heard and unmutes both once neither is, and shows which by its icon. Each kind names its owner.
@@ -39,18 +37,7 @@ public:
 protected:
     void OnCreated() override;
 
-    // The clicks of a control: back to the panel below, the common settings panel over this one, quitting,
-    // or, with this panel's input locked first, the owner level's restart or way home.
-    void ReturnOnClick(UIControl* control);
-    void OpenSettingsOnClick(UIControl* control);
-    void QuitOnClick(UIControl* control);
-    void RestartOnClick(UIControl* control);
-    void HomeOnClick(UIControl* control);
-
 private:
-    UIController* Root() const;
-    // The level of the owner part, when the owner is a level's part.
-    Gameplay::Level* OwnerLevel() const;
     void UpdateSoundIcon();
 
     Nodus::Subscription mEffectsVolumeChanged;
