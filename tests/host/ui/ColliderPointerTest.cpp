@@ -2,9 +2,6 @@
 
 #include "host/core/Quaternion.h"
 #include "host/core/Transform.h"
-#include "host/input/InputSystem.h"
-#include "host/input/Pointer.h"
-#include "host/input/Touchscreen.h"
 #include "host/platform/Screen.h"
 #include "host/render/Camera.h"
 #include "host/ui/BoxCollider.h"
@@ -12,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -147,18 +143,8 @@ TEST_F(ColliderPointerTest, EachFrameReadsTheTouchScreenThroughTheDeepestCamera)
     other->depth = -1.0f;
     events->eventCamera = nullptr;
 
-    Host::Touchscreen* touch = engine.input().Current<Host::Touchscreen>();
-    ASSERT_NE(touch, nullptr);
-    const auto send = [&](float x, float y, bool pressed) {
-        std::vector<std::uint8_t> state(Host::Pointer::StateSize, 0);
-        std::memcpy(state.data(), &x, 4);
-        std::memcpy(state.data() + 4, &y, 4);
-        state[Host::Pointer::ButtonsOffset] = pressed ? 1 : 0;
-        engine.input().QueueStateEvent(*touch, state);
-        RunFrames(1);
-    };
-    send(400, 300, true);
-    send(400, 300, false);
+    TouchFrame(400, 300, true);
+    TouchFrame(400, 300, false);
     EXPECT_EQ(journal, (std::vector<std::string>{"Near down", "Near up as button"}));
     journal.clear();
 

@@ -10,10 +10,7 @@
 #include "host/ui/ScrollRect.h"
 #include "host/ui/Slider.h"
 #include "host/ui/Text.h"
-#include "host/input/InputSystem.h"
-#include "host/input/Touchscreen.h"
 
-#include <cstring>
 
 #include <string>
 #include <vector>
@@ -185,18 +182,8 @@ TEST_F(EventSystemTest, CastsOnTheTopmostTargetAndHandsEventsUpTheParents) {
 }
 
 TEST_F(EventSystemTest, EachFrameReadsTheHostsTouchScreen) {
-    Host::Touchscreen* touch = engine.input().Current<Host::Touchscreen>();
-    ASSERT_NE(touch, nullptr);
-    const auto send = [&](float x, float y, bool pressed) {
-        std::vector<std::uint8_t> state(Host::Pointer::StateSize, 0);
-        std::memcpy(state.data(), &x, 4);
-        std::memcpy(state.data() + 4, &y, 4);
-        state[Host::Pointer::ButtonsOffset] = pressed ? 1 : 0;
-        engine.input().QueueStateEvent(*touch, state);
-        RunFrames(1);
-    };
-    send(120, 120, true);
-    send(120, 120, false);
+    TouchFrame(120, 120, true);
+    TouchFrame(120, 120, false);
     EXPECT_EQ(journal, (std::vector<std::string>{"Item down", "Item up", "Item click"}));
 }
 

@@ -70,6 +70,18 @@ protected:
         return count;
     }
 
+    // Pointer events of colliders cast from a camera at (0, 0, -10) looking at the origin from the screen's
+    // centre.
+    static Host::ColliderPointerEvents* World() {
+        Host::SceneObject* eye = Host::SceneObject::Create("Eye");
+        eye->transform().SetPosition({0.0f, 0.0f, -10.0f});
+        auto* camera = eye->AddComponent<Host::Camera>();
+        camera->aspect = 800.0f / 600.0f;
+        auto* world = Host::SceneObject::Create("World")->AddComponent<Host::ColliderPointerEvents>();
+        world->eventCamera = camera;
+        return world;
+    }
+
     std::vector<Relation*> relations;
 };
 
@@ -165,12 +177,7 @@ TEST_F(LayoutWidgetsTest, ACycleOfTwoProvidersIsCutAndLoggedOnce) {
 // The application's frame rate by a click on the interface or over the collider: 100 while FPS60Enable is
 // set, else the platform's default.
 TEST_F(LayoutWidgetsTest, SetFPSBtnAsksOneHundredOrThePlatformsDefault) {
-    Host::SceneObject* eye = Host::SceneObject::Create("Eye");
-    eye->transform().SetPosition({0.0f, 0.0f, -10.0f});
-    auto* camera = eye->AddComponent<Host::Camera>();
-    camera->aspect = 800.0f / 600.0f;
-    auto* world = Host::SceneObject::Create("World")->AddComponent<Host::ColliderPointerEvents>();
-    world->eventCamera = camera;
+    Host::ColliderPointerEvents* world = World();
     Host::SceneObject* box = Host::SceneObject::Create("Box");
     box->AddComponent<Host::BoxCollider>();
     auto* inWorld = box->AddComponent<UI::SetFPSBtn>();
@@ -208,12 +215,7 @@ TEST_F(LayoutWidgetsTest, SetFPSBtnAsksOneHundredOrThePlatformsDefault) {
 
 // A level button in the world clicks on a release over its collider after a press on it.
 TEST_F(LayoutWidgetsTest, ALevelInfoButtonClicksOnAReleaseOverItsCollider) {
-    Host::SceneObject* eye = Host::SceneObject::Create("Eye");
-    eye->transform().SetPosition({0.0f, 0.0f, -10.0f});
-    auto* camera = eye->AddComponent<Host::Camera>();
-    camera->aspect = 800.0f / 600.0f;
-    auto* world = Host::SceneObject::Create("World")->AddComponent<Host::ColliderPointerEvents>();
-    world->eventCamera = camera;
+    Host::ColliderPointerEvents* world = World();
     Host::SceneObject* box = Host::SceneObject::Create("Level");
     box->AddComponent<Host::BoxCollider>();
     auto* button = box->AddComponent<UI::LevelInfoButton>();
