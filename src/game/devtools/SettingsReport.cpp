@@ -16,11 +16,11 @@ namespace {
 
 using Core::Storage::UserSettingsInfo;
 
-std::string VolumeText(bool muted, float volume) {
+std::string SettingsVolumeText(bool muted, float volume) {
     return muted ? std::string("muted") : fmt::format("{:.3f}", volume);
 }
 
-const char* ResolutionText(Core::Storage::ResolutionScale scale) {
+const char* SettingsResolutionText(Core::Storage::ResolutionScale scale) {
     switch (scale) {
     case Core::Storage::ResolutionScale::One:
         return "One";
@@ -32,18 +32,20 @@ const char* ResolutionText(Core::Storage::ResolutionScale scale) {
     return "unknown";
 }
 
-const char* Switch(bool on) {
+const char* SettingsSwitchText(bool on) {
     return on ? "on" : "off";
 }
 
 } // namespace
 
 std::string SettingsReport::SettingsText(const UserSettingsInfo& settings) {
-    return fmt::format("effects {}, music {}, fps {}, resolution {}, show fps {}, debug {}, touch controls {}",
-                       VolumeText(settings.EffectsMute(), settings.EffectsVolume()),
-                       VolumeText(settings.MusicMute(), settings.MusicVolume()),
-                       static_cast<std::int32_t>(settings.Performance()), ResolutionText(settings.ResolutionScale()),
-                       Switch(settings.ShowFps()), Switch(settings.Debug()), Switch(settings.ShowTouchControls()));
+    return fmt::format(
+        "effects {}, music {}, fps {}, resolution {}, show fps {}, debug {}, touch controls {}",
+        SettingsVolumeText(settings.EffectsMute(), settings.EffectsVolume()),
+        SettingsVolumeText(settings.MusicMute(), settings.MusicVolume()),
+        static_cast<std::int32_t>(settings.Performance()), SettingsResolutionText(settings.ResolutionScale()),
+        SettingsSwitchText(settings.ShowFps()), SettingsSwitchText(settings.Debug()),
+        SettingsSwitchText(settings.ShowTouchControls()));
 }
 
 void SettingsReport::Follow(UserSettingsInfo& settings) {
@@ -70,8 +72,9 @@ void SettingsReport::RunEnd(RunContext&) {
 void SettingsReport::Print() {
     if (mSettings == nullptr) return;
     const std::string when =
-        mPlayStart ? fmt::format("{:.3f} s", Host::Engine::Current().time().unscaledTimeAsDouble() - *mPlayStart)
-                   : "start-up";
+        mPlayStart
+            ? fmt::format("{:.3f} s", Host::Engine::Current().time().unscaledTimeAsDouble() - *mPlayStart)
+            : "start-up";
     mOut << fmt::format("settings changed at {}: {}\n", when, SettingsText(*mSettings));
 }
 

@@ -2,8 +2,8 @@
 
 #include "host/animation/Animation.h"
 #include "host/animation/AnimationClip.h"
-#include "host/animation/AnimatorController.h"
 #include "host/animation/Animator.h"
+#include "host/animation/AnimatorController.h"
 
 namespace Host {
 

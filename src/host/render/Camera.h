@@ -2,9 +2,9 @@
 
 #include "host/core/Fwd.h"
 #include "host/core/Ray.h"
-#include "host/core/Vector2.h"
 #include "host/core/Ref.h"
 #include "host/core/SceneComponent.h"
+#include "host/core/Vector2.h"
 #include "host/core/Vector3.h"
 
 #include <cstdint>

@@ -39,7 +39,9 @@ std::optional<float> BoxCollider::Raycast(const Ray& ray, float maxDistance) con
 }
 
 void BoxCollider::Declare(ClassTable& table) {
-    table.Class<BoxCollider>("BoxCollider").Field("center", &BoxCollider::center).Field("size", &BoxCollider::size);
+    table.Class<BoxCollider>("BoxCollider")
+        .Field("center", &BoxCollider::center)
+        .Field("size", &BoxCollider::size);
 }
 
 } // namespace Host

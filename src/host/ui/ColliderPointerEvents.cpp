@@ -18,7 +18,7 @@ namespace Host {
 namespace {
 
 // The nearest collider the ray meets within the camera's reach.
-BoxCollider* NearestHit(const Camera& camera, Vector2 position) {
+BoxCollider* NearestColliderHit(const Camera& camera, Vector2 position) {
     const Ray ray = camera.ScreenPointToRay(position);
     const float reach = camera.farClipPlane - camera.nearClipPlane;
     BoxCollider* nearest = nullptr;
@@ -44,7 +44,7 @@ BoxCollider* NearestHit(const Camera& camera, Vector2 position) {
     return nearest;
 }
 
-template <class Call> void Tell(BoxCollider* collider, Call&& call) {
+template <class Call> void TellColliderHandlers(BoxCollider* collider, Call&& call) {
     if (collider == nullptr) return;
     SceneObject& object = collider->sceneObject();
     for (std::size_t i = 0; i < object.componentCount(); ++i) {
@@ -58,11 +58,12 @@ template <class Call> void Tell(BoxCollider* collider, Call&& call) {
 } // namespace
 
 BoxCollider* ColliderPointerEvents::Raycast(Vector2 position) const {
-    if (eventCamera != nullptr) return NearestHit(*eventCamera, position);
+    if (eventCamera != nullptr) return NearestColliderHit(*eventCamera, position);
     std::vector<Camera*> cameras = Camera::Enabled();
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth > b->depth; });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth > b->depth; });
     for (const Camera* camera : cameras)
-        if (BoxCollider* hit = NearestHit(*camera, position)) return hit;
+        if (BoxCollider* hit = NearestColliderHit(*camera, position)) return hit;
     return nullptr;
 }
 
@@ -86,13 +87,13 @@ void ColliderPointerEvents::ProcessPointer(int pointerId, bool pressed, Vector2 
     BoxCollider* over = Raycast(position);
     if (pressed) {
         state->press = over;
-        Tell(over, [](IColliderPointerHandler& handler) { handler.OnMouseDown(); });
+        TellColliderHandlers(over, [](IColliderPointerHandler& handler) { handler.OnMouseDown(); });
         return;
     }
     BoxCollider* press = state->press.get();
     state->press.reset();
     if (press != nullptr && press == over)
-        Tell(press, [](IColliderPointerHandler& handler) { handler.OnMouseUpAsButton(); });
+        TellColliderHandlers(press, [](IColliderPointerHandler& handler) { handler.OnMouseUpAsButton(); });
 }
 
 void ColliderPointerEvents::Update() {
@@ -103,7 +104,8 @@ void ColliderPointerEvents::Update() {
 }
 
 void ColliderPointerEvents::Declare(ClassTable& table) {
-    table.Class<ColliderPointerEvents>("ColliderPointerEvents").Field("eventCamera", &ColliderPointerEvents::eventCamera);
+    table.Class<ColliderPointerEvents>("ColliderPointerEvents")
+        .Field("eventCamera", &ColliderPointerEvents::eventCamera);
 }
 
 } // namespace Host

@@ -45,7 +45,8 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
 }
 
 Vector2 RectTransform::offsetMax() const {
-    return {anchoredPosition.x + sizeDelta.x * (1.0f - pivot.x), anchoredPosition.y + sizeDelta.y * (1.0f - pivot.y)};
+    return {anchoredPosition.x + sizeDelta.x * (1.0f - pivot.x),
+            anchoredPosition.y + sizeDelta.y * (1.0f - pivot.y)};
 }
 
 void RectTransform::SetOffsetMax(const Vector2& value) {

@@ -51,19 +51,26 @@ TEST_F(SettingsReportTest, EveryChangeEventPrintsTheWholeState) {
         {"frame rate", [&] { settings.SetPerformance(Performance::FpsMax); },
          "effects muted, music 0.123, fps 1000, resolution One, show fps off, debug off, touch controls off"},
         {"resolution", [&] { settings.SetResolutionScale(ResolutionScale::ThreeQuarter); },
-         "effects muted, music 0.123, fps 1000, resolution ThreeQuarter, show fps off, debug off, touch controls off"},
+         "effects muted, music 0.123, fps 1000, resolution ThreeQuarter, show fps off, debug off, touch "
+         "controls off"},
         {"frame counter", [&] { settings.SetShowFps(true); },
-         "effects muted, music 0.123, fps 1000, resolution ThreeQuarter, show fps on, debug off, touch controls off"},
+         "effects muted, music 0.123, fps 1000, resolution ThreeQuarter, show fps on, debug off, touch "
+         "controls off"},
         {"frame counter again", [&] { settings.SetShowFps(true); },
-         "effects muted, music 0.123, fps 1000, resolution ThreeQuarter, show fps on, debug off, touch controls off"},
+         "effects muted, music 0.123, fps 1000, resolution ThreeQuarter, show fps on, debug off, touch "
+         "controls off"},
         {"debug", [&] { settings.SetDebug(true); },
-         "effects muted, music 0.123, fps 1000, resolution ThreeQuarter, show fps on, debug on, touch controls off"},
+         "effects muted, music 0.123, fps 1000, resolution ThreeQuarter, show fps on, debug on, touch "
+         "controls off"},
         {"touch controls", [&] { settings.SetShowTouchControls(true); },
-         "effects muted, music 0.123, fps 1000, resolution ThreeQuarter, show fps on, debug on, touch controls on"},
+         "effects muted, music 0.123, fps 1000, resolution ThreeQuarter, show fps on, debug on, touch "
+         "controls on"},
         {"music at no volume", [&] { settings.SetMusicVolume(0.0f); },
-         "effects muted, music muted, fps 1000, resolution ThreeQuarter, show fps on, debug on, touch controls on"},
+         "effects muted, music muted, fps 1000, resolution ThreeQuarter, show fps on, debug on, touch "
+         "controls on"},
         {"unmuted at no volume", [&] { settings.SetMusicMute(false); },
-         "effects muted, music 1.000, fps 1000, resolution ThreeQuarter, show fps on, debug on, touch controls on"},
+         "effects muted, music 1.000, fps 1000, resolution ThreeQuarter, show fps on, debug on, touch "
+         "controls on"},
         {"half resolution", [&] { settings.SetResolutionScale(ResolutionScale::Half); },
          "effects muted, music 1.000, fps 1000, resolution Half, show fps on, debug on, touch controls on"},
     };
@@ -79,8 +86,9 @@ TEST_F(SettingsReportTest, EveryChangeEventPrintsTheWholeState) {
     report.StartPlay(engine.time().unscaledTimeAsDouble());
     RunFrames(3);
     settings.SetEffectsMute(false);
-    EXPECT_EQ(out.str(), "settings changed at 0.050 s: effects 0.250, music 1.000, fps 1000, resolution Half, "
-                         "show fps on, debug on, touch controls on\n");
+    EXPECT_EQ(out.str(),
+              "settings changed at 0.050 s: effects 0.250, music 1.000, fps 1000, resolution Half, "
+              "show fps on, debug on, touch controls on\n");
 }
 
 } // namespace

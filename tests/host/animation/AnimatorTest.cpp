@@ -44,7 +44,8 @@ TEST_F(AnimatorTest, FramesAdvanceByTheClockOfTheModeAndAnAdvanceAtOnce) {
         {"scaled, running", Host::AnimatorUpdateMode::Normal, 1.0f, 1.0f, true, 0.0f, 4.0f * frame},
         {"scaled, paused", Host::AnimatorUpdateMode::Normal, 0.0f, 1.0f, true, 0.0f, 0.0f},
         {"unscaled, paused", Host::AnimatorUpdateMode::UnscaledTime, 0.0f, 1.0f, true, 0.0f, 4.0f * frame},
-        {"unscaled, half speed", Host::AnimatorUpdateMode::UnscaledTime, 0.0f, 0.5f, true, 0.0f, 2.0f * frame},
+        {"unscaled, half speed", Host::AnimatorUpdateMode::UnscaledTime, 0.0f, 0.5f, true, 0.0f,
+         2.0f * frame},
         {"switched off", Host::AnimatorUpdateMode::UnscaledTime, 1.0f, 1.0f, false, 0.0f, 0.0f},
         {"advanced while paused", Host::AnimatorUpdateMode::Normal, 0.0f, 1.0f, true, 1.5f, 1.5f},
         {"advanced at double speed", Host::AnimatorUpdateMode::UnscaledTime, 1.0f, 2.0f, false, 1.5f, 3.0f},
@@ -55,8 +56,10 @@ TEST_F(AnimatorTest, FramesAdvanceByTheClockOfTheModeAndAnAdvanceAtOnce) {
         figure->speed = c.speed;
         figure->SetEnabled(c.enabled);
         engine.time().SetTimeScale(c.timeScale);
-        if (c.advance > 0.0f) figure->Update(c.advance);
-        else RunFrames(4);
+        if (c.advance > 0.0f)
+            figure->Update(c.advance);
+        else
+            RunFrames(4);
         EXPECT_NEAR(figure->playbackTime(), c.expected, 1e-5f) << c.name;
     }
 }

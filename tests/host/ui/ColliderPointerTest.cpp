@@ -96,8 +96,8 @@ TEST_F(ColliderPointerTest, ARayEntersABoxInItsOwnFrame) {
 }
 
 // A release over the collider pressed tells it; a release elsewhere, or a press begun elsewhere, does not.
-// The nearest box under the pointer takes the press; boxes of layers the camera does not draw, switched off or
-// inactive are not found.
+// The nearest box under the pointer takes the press; boxes of layers the camera does not draw, switched off
+// or inactive are not found.
 TEST_F(ColliderPointerTest, AReleaseOverThePressedColliderIsItsClick) {
     Host::BoxCollider* nearBox = Box("Near", {0.0f, 0.0f, 0.0f});
     Host::BoxCollider* farBox = Box("Far", {0.0f, 0.0f, 5.0f});
@@ -151,7 +151,8 @@ TEST_F(ColliderPointerTest, EachFrameReadsTheTouchScreenThroughTheDeepestCamera)
     other->depth = 1.0f;
     EXPECT_EQ(events->Raycast({400, 300}), highBox) << "the camera above is the deeper one now";
     highBox->SetEnabled(false);
-    EXPECT_EQ(events->Raycast({400, 300}), nearBox) << "a camera that hits nothing leaves the next one to cast";
+    EXPECT_EQ(events->Raycast({400, 300}), nearBox)
+        << "a camera that hits nothing leaves the next one to cast";
 }
 
 } // namespace

@@ -11,7 +11,6 @@
 #include "host/ui/Slider.h"
 #include "host/ui/Text.h"
 
-
 #include <string>
 #include <vector>
 

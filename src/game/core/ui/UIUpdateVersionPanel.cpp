@@ -1,8 +1,8 @@
 #include "game/core/ui/UIUpdateVersionPanel.h"
 
 #include "game/common/classes/ClassTable.h"
-#include "game/core/definitions/DefinitionFieldTraits.h"
 #include "game/core/ApplicationController.h"
+#include "game/core/definitions/DefinitionFieldTraits.h"
 #include "game/core/storage/UserSettingsInfo.h"
 #include "game/core/ui/UIController.h"
 #include "game/core/ui/UIPart.h"

@@ -46,7 +46,9 @@ class ChoiceDialogsTest : public ShellTest {
 protected:
     static UI::UIController& Interface() { return *ApplicationController::Instance()->UIController(); }
     static UI::UICommonPart& Common() { return *Interface().CommonPart; }
-    static void Esc() { ApplicationController::Instance()->InputManager()->OnInputActionStarted.Raise(InputAction::Esc); }
+    static void Esc() {
+        ApplicationController::Instance()->InputManager()->OnInputActionStarted.Raise(InputAction::Esc);
+    }
 };
 
 // Every dialog of the cloud and account sequences, over the settings panel as the sequences show them, by
@@ -57,12 +59,24 @@ TEST_F(ChoiceDialogsTest, EachDialogReportsItsChoiceByItsButtonsAndEsc) {
     UI::UICommonPart& common = Common();
     using Dialog = std::function<UI::UIChoicePanel*()>;
     using Control = std::function<UI::UIControl*(UI::UIChoicePanel&)>;
-    const auto background = [](UI::UIChoicePanel& d) -> UI::UIControl* { return dynamic_cast<UI::UIWarningChoicePanel&>(d).Background; };
-    const auto close = [](UI::UIChoicePanel& d) -> UI::UIControl* { return dynamic_cast<UI::UIWarningChoicePanel&>(d).CloseBtn; };
-    const auto cancel = [](UI::UIChoicePanel& d) -> UI::UIControl* { return dynamic_cast<UI::UIWarningChoicePanel&>(d).CancelBtn; };
-    const auto confirmWarning = [](UI::UIChoicePanel& d) -> UI::UIControl* { return dynamic_cast<UI::UIWarningChoicePanel&>(d).ConfirmBtn; };
-    const auto confirm = [](UI::UIChoicePanel& d) -> UI::UIControl* { return dynamic_cast<UI::UIMessageChoicePanel&>(d).ConfirmBtn; };
-    const auto breakOff = [](UI::UIChoicePanel& d) -> UI::UIControl* { return dynamic_cast<UI::UILoginToGoogle&>(d).BreakBtn; };
+    const auto background = [](UI::UIChoicePanel& d) -> UI::UIControl* {
+        return dynamic_cast<UI::UIWarningChoicePanel&>(d).Background;
+    };
+    const auto close = [](UI::UIChoicePanel& d) -> UI::UIControl* {
+        return dynamic_cast<UI::UIWarningChoicePanel&>(d).CloseBtn;
+    };
+    const auto cancel = [](UI::UIChoicePanel& d) -> UI::UIControl* {
+        return dynamic_cast<UI::UIWarningChoicePanel&>(d).CancelBtn;
+    };
+    const auto confirmWarning = [](UI::UIChoicePanel& d) -> UI::UIControl* {
+        return dynamic_cast<UI::UIWarningChoicePanel&>(d).ConfirmBtn;
+    };
+    const auto confirm = [](UI::UIChoicePanel& d) -> UI::UIControl* {
+        return dynamic_cast<UI::UIMessageChoicePanel&>(d).ConfirmBtn;
+    };
+    const auto breakOff = [](UI::UIChoicePanel& d) -> UI::UIControl* {
+        return dynamic_cast<UI::UILoginToGoogle&>(d).BreakBtn;
+    };
     const Control esc = nullptr;
     struct Case {
         const char* name;
@@ -162,18 +176,20 @@ TEST_F(ChoiceDialogsTest, EachDialogReportsItsChoiceByItsButtonsAndEsc) {
             Esc();
         }
 
-        EXPECT_EQ(reported, c.choice == Choice::None ? std::vector<Choice>{} : std::vector<Choice>{c.choice}) << c.name;
+        EXPECT_EQ(reported, c.choice == Choice::None ? std::vector<Choice>{} : std::vector<Choice>{c.choice})
+            << c.name;
         if (c.back == Back::Stays) {
             EXPECT_EQ(Interface().ActivePanel(), dialog) << c.name << ": the dialog stays";
             continue;
         }
         EXPECT_TRUE(Interface().Popups().empty()) << c.name;
         EXPECT_EQ(Interface().ActivePanel(), settings) << c.name << ": the settings panel is active again";
-        const Host::Object* userData = c.back == Back::Dialog ? static_cast<const Host::Object*>(dialog)
+        const Host::Object* userData = c.back == Back::Dialog    ? static_cast<const Host::Object*>(dialog)
                                        : c.back == Back::Control ? static_cast<const Host::Object*>(control)
                                                                  : nullptr;
         EXPECT_EQ(settings->Sender(), userData) << c.name;
-        for (const bool hidden : hiddenWhenReported) EXPECT_TRUE(hidden) << c.name << ": the return comes first";
+        for (const bool hidden : hiddenWhenReported)
+            EXPECT_TRUE(hidden) << c.name << ": the return comes first";
     }
 }
 
@@ -192,8 +208,9 @@ TEST_F(ChoiceDialogsTest, TheSignInDialogsAreDressedForThePlatformsProvider) {
         bool play;
         Host::Color text;
     };
-    for (const Case& c : {Case{"Android", white, false, true, grey}, Case{"iPhone", black, true, false, white},
-                          Case{"Headless", white, false, false, grey}}) {
+    for (const Case& c :
+         {Case{"Android", white, false, true, grey}, Case{"iPhone", black, true, false, white},
+          Case{"Headless", white, false, false, grey}}) {
         engine.reset();
         Core::ResetGameState();
         MakeEngine([&](Host::EngineOptions& options) { options.platformName = c.platform; });
@@ -210,11 +227,15 @@ TEST_F(ChoiceDialogsTest, TheSignInDialogsAreDressedForThePlatformsProvider) {
         EXPECT_EQ(warning.ConfirmBtnIconImg->sprite, icon) << c.platform;
         EXPECT_TRUE(warning.ConfirmBtnIconImg->sceneObject().activeSelf()) << c.platform;
         EXPECT_EQ(warning.ConfirmBtnImg->color, c.button) << c.platform;
-        const Nodus::GuidEx& text = c.apple ? warning.Message_Apple : c.play ? warning.Message_GooglePlay : warning.Message_Google;
+        const Nodus::GuidEx& text = c.apple  ? warning.Message_Apple
+                                    : c.play ? warning.Message_GooglePlay
+                                             : warning.Message_Google;
         EXPECT_EQ(warning.Message->Id, text) << c.platform;
         EXPECT_EQ(warning.Message->Target->color, c.text) << c.platform;
         Interface().ShowPopupWithReplace(&failed);
-        const Nodus::GuidEx& failure = c.apple ? failed.Message_Apple : c.play ? failed.Message_GooglePlay : failed.Message_Google;
+        const Nodus::GuidEx& failure = c.apple  ? failed.Message_Apple
+                                       : c.play ? failed.Message_GooglePlay
+                                                : failed.Message_Google;
         EXPECT_EQ(failed.Message->Id, failure) << c.platform;
         EXPECT_NE(failed.Message_Apple, failed.Message_GooglePlay) << "the content names a text for each";
     }

@@ -49,7 +49,8 @@ protected:
         Host::SceneObject* parent = Host::SceneObject::Create("Parent");
         parent->SetActive(false);
         for (const std::string& name : names)
-            relations.push_back(Host::SceneObject::Create(name, &parent->transform())->AddComponent<Relation>());
+            relations.push_back(
+                Host::SceneObject::Create(name, &parent->transform())->AddComponent<Relation>());
         return parent;
     }
     Relation* Of(const std::string& name) const {
@@ -94,7 +95,8 @@ TEST_F(LayoutWidgetsTest, TheSorterPutsDependentsBeforeTheirParents) {
         std::string sorted;
         bool sharedChild;
     };
-    for (const Case& c : {Case{"A, B, C", {"A", "B", "C"}, "CBA", false}, Case{"C, A, B", {"C", "A", "B"}, "BAC", true}}) {
+    for (const Case& c :
+         {Case{"A, B, C", {"A", "B", "C"}, "CBA", false}, Case{"C, A, B", {"C", "A", "B"}, "BAC", true}}) {
         relations.clear();
         Host::SceneObject* parent = Parent(c.children);
         Of("A")->Dependents = {Of("C")};
@@ -106,12 +108,14 @@ TEST_F(LayoutWidgetsTest, TheSorterPutsDependentsBeforeTheirParents) {
         const auto& cache = sorter->Cache();
         ASSERT_EQ(cache.size(), 3u) << c.name;
         const auto entry = [&](const std::string& name) {
-            return *std::find_if(cache.begin(), cache.end(), [&](const auto* h) { return h->Node == Of(name); });
+            return *std::find_if(cache.begin(), cache.end(),
+                                 [&](const auto* h) { return h->Node == Of(name); });
         };
         ASSERT_EQ(entry("A")->Children.size(), 1u) << c.name;
         TopologicalChildsSorter::NodeHolder* child = entry("A")->Children[0];
         EXPECT_EQ(child->Node, Of("C")) << c.name;
-        EXPECT_EQ(child == entry("C"), c.sharedChild) << c.name << ": a child cached before its parent is shared";
+        EXPECT_EQ(child == entry("C"), c.sharedChild)
+            << c.name << ": a child cached before its parent is shared";
         EXPECT_TRUE(entry("B")->Children.empty()) << c.name;
         EXPECT_TRUE(entry("C")->Children.empty()) << c.name;
 
@@ -198,7 +202,8 @@ TEST_F(LayoutWidgetsTest, SetFPSBtnAsksOneHundredOrThePlatformsDefault) {
         bool throughCollider;
         int frameRate;
     };
-    for (const Case& c : {Case{true, false, 100}, Case{false, false, -1}, Case{true, true, 100}, Case{false, true, -1}}) {
+    for (const Case& c :
+         {Case{true, false, 100}, Case{false, false, -1}, Case{true, true, 100}, Case{false, true, -1}}) {
         application.SetTargetFrameRate(30);
         inWorld->FPS60Enable = onScreen->FPS60Enable = c.enabled;
         if (c.throughCollider) {
@@ -261,8 +266,10 @@ TEST_F(LayoutWidgetsTest, ASelectableElementReportsPointerClicksButNotItsOwnPair
 
     std::vector<std::string> reported;
     for (UI::SelectableUIComponent* selectable : {first, second, third}) {
-        selectable->OnClickByTargetObject.Add([&](UI::SelectableUIComponent* s) { reported.push_back(s->GetName() + " click"); });
-        selectable->OnSelect.Add([&](UI::SelectableUIComponent* s) { reported.push_back(s->GetName() + " selected"); });
+        selectable->OnClickByTargetObject.Add(
+            [&](UI::SelectableUIComponent* s) { reported.push_back(s->GetName() + " click"); });
+        selectable->OnSelect.Add(
+            [&](UI::SelectableUIComponent* s) { reported.push_back(s->GetName() + " selected"); });
     }
     for (float x : {100.0f, 300.0f, 500.0f}) {
         events->ProcessPointer(-1, true, {x, 100.0f});

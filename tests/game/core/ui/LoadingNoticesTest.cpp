@@ -65,7 +65,8 @@ TEST_F(LoadingNoticesTest, TheLoadingBarFillsByItsProgressAndThePanelOpensEmpty)
         float progress;
         float width;
     };
-    for (const Case& c : {Case{1.0f, full}, Case{0.25f, full / 4.0f}, Case{0.0f, 0.0f}, Case{0.5f, full / 2.0f}}) {
+    for (const Case& c :
+         {Case{1.0f, full}, Case{0.25f, full / 4.0f}, Case{0.0f, 0.0f}, Case{0.5f, full / 2.0f}}) {
         bar.SetProgress(c.progress);
         EXPECT_NEAR(bar.Bar->width(), c.width, 1e-3f) << c.progress;
         EXPECT_FLOAT_EQ(bar.Bar->ScreenRect().x, bar.BarArea->ScreenRect().x) << "the left end stays";
@@ -98,12 +99,14 @@ TEST_F(LoadingNoticesTest, TheRunningHeroIsDressedFromTheProgressAndRunsWhilePla
         progress.SetBoolVariable(Progress::Loot::FermaGun, c.gun, Core::ProgressEventType::Normal);
         Interface().HideAll();
         Interface().Show(&loading);
-        const std::string name = std::string(c.crest ? "crest" : "hair") + (c.gun ? ", gun" : ", empty hands");
+        const std::string name =
+            std::string(c.crest ? "crest" : "hair") + (c.gun ? ", gun" : ", empty hands");
         EXPECT_EQ(hero.CrestViewItem->activeSelf(), c.crest) << name;
         EXPECT_EQ(hero.HairViewItem->activeSelf(), !c.crest) << name;
         EXPECT_EQ(hero.GunViewItem->activeSelf(), c.gun) << name;
         ASSERT_NE(hero.HandsWithGunController, hero.EmptyHandsController);
-        EXPECT_EQ(hero.HeroAnimator->runtimeAnimatorController, c.gun ? hero.HandsWithGunController : hero.EmptyHandsController)
+        EXPECT_EQ(hero.HeroAnimator->runtimeAnimatorController,
+                  c.gun ? hero.HandsWithGunController : hero.EmptyHandsController)
             << name;
         EXPECT_TRUE(hero.HeroAnimator->GetBool("Moving")) << name;
     }
@@ -174,7 +177,8 @@ TEST_F(LoadingNoticesTest, TheUpdateNoticeIsDressedForItsStoreAndReturns) {
 // The texture of a raw image scrolls by its speed on game time, from the part first shown, keeping its size.
 TEST_F(LoadingNoticesTest, TheRawImageScrollMovesThePartShownOnGameTime) {
     MakeEngine();
-    Write("templates/TestScroll.json", R"({"components": [{"type": "RawImage", "fields": {"uvRect": [0.1, 0.2, 2, 3]}},
+    Write("templates/TestScroll.json",
+          R"({"components": [{"type": "RawImage", "fields": {"uvRect": [0.1, 0.2, 2, 3]}},
         {"type": "UIRawImageScrollEffect", "fields": {"Target": {"object": "TestScroll", "component": "RawImage"}, "Speed": [0.5, -0.25]}}]})");
     Host::SceneObject* object = Host::Instantiate(*engine->resources().LoadTemplate("TestScroll"));
     auto* image = object->GetComponent<Host::RawImage>();

@@ -1,5 +1,6 @@
 #include "support/ShellFixture.h"
 
+#include "game/core/CMDefinesProgress.h"
 #include "game/core/gameplay/Level.h"
 #include "game/core/gameplay/LevelRoute.h"
 #include "game/core/input/InputManager.h"
@@ -14,12 +15,13 @@
 #include "game/core/ui/pause/UIGameFailMenu.h"
 #include "game/core/ui/pause/UIGamePausePanel.h"
 #include "game/core/ui/pause/UIHubLevelPausePanel.h"
-#include "host/render/Sprite.h"
+#include "game/core/ui/pause/UIIntroLevelPausePanel.h"
 #include "host/engine/Loop.h"
+#include "host/render/Sprite.h"
 #include "host/time/Time.h"
-#include "host/ui/RectTransform.h"
 #include "host/ui/EventSystem.h"
 #include "host/ui/Image.h"
+#include "host/ui/RectTransform.h"
 
 #include <string>
 #include <vector>
@@ -41,18 +43,22 @@ protected:
     Level& Play(const std::string& interfaceTemplate) {
         nlohmann::json scene = ReadJson("scenes/Level01.json");
         for (auto& component : scene["objects"][0]["components"])
-            if (component["type"] == "Level") component["fields"]["UICustomTemplate"] = {{"template", interfaceTemplate}};
+            if (component["type"] == "Level")
+                component["fields"]["UICustomTemplate"] = {{"template", interfaceTemplate}};
         WriteJson("scenes/Level01.json", scene);
         ApplicationController& application = StartApplication();
         Host::Task<void> load = application.LoadLevel(Level01);
         EXPECT_TRUE(Finish(load));
         auto* level = dynamic_cast<Level*>(application.ActiveLevel());
         if (level == nullptr || !level->IsAwake()) throw std::runtime_error("Level01 did not come up");
-        level->OnRouteTaken.Add([this](const Core::Gameplay::LevelRoute& route) { routes.emplace_back(route.Name); });
+        level->OnRouteTaken.Add(
+            [this](const Core::Gameplay::LevelRoute& route) { routes.emplace_back(route.Name); });
         return *level;
     }
     static UI::UIController& Interface() { return *ApplicationController::Instance()->UIController(); }
-    static Core::Storage::UserSettingsInfo& Settings() { return *ApplicationController::Instance()->UserSettingsInfo(); }
+    static Core::Storage::UserSettingsInfo& Settings() {
+        return *ApplicationController::Instance()->UserSettingsInfo();
+    }
     static void Started(InputAction actions) {
         ApplicationController::Instance()->InputManager()->OnInputActionStarted.Raise(actions);
     }
@@ -116,7 +122,8 @@ TEST_F(PausePanelsTest, TheSoundButtonMutesBothWhileEitherIsHeardAndUnmutesBoth)
             EXPECT_TRUE(settings.EffectsMute() && settings.MusicMute()) << c.name;
             EXPECT_EQ(pause->SoundMuteButtonImage->sprite, off) << c.name;
         } else {
-            EXPECT_TRUE(settings.EffectsMute() && settings.MusicMute()) << c.name << ": the first click mutes both";
+            EXPECT_TRUE(settings.EffectsMute() && settings.MusicMute())
+                << c.name << ": the first click mutes both";
             EXPECT_EQ(pause->SoundMuteButtonImage->sprite, off) << c.name;
             Click(pause->SoundMuteBtn);
             EXPECT_FALSE(settings.EffectsMute()) << c.name;
@@ -139,7 +146,8 @@ TEST_F(PausePanelsTest, ReplayAndHomeLockThePanelBeforeTheirRoute) {
         bool home;
         const char* route;
     };
-    for (const Case& c : {Case{"replay", false, "PressingOnButtonOfRestart"}, Case{"home", true, "PressingOnButtonOfHome"}}) {
+    for (const Case& c :
+         {Case{"replay", false, "PressingOnButtonOfRestart"}, Case{"home", true, "PressingOnButtonOfHome"}}) {
         if (engine) {
             engine.reset();
             Core::ResetGameState();
@@ -186,9 +194,10 @@ TEST_F(PausePanelsTest, ReplayAndHomeLockThePanelBeforeTheirRoute) {
 TEST_F(PausePanelsTest, TappingTheHubPauseBackgroundResumesTheHub) {
     nlohmann::json hub = ReadJson("templates/LevelInterfaceWithHub.json");
     std::string text = hub.dump();
-    for (const auto& [from, to] : {std::pair<std::string, std::string>{"LevelInterfaceWithHub", "TestHubInterface"},
-                                   {"\"type\":\"UILevelPart\"", "\"type\":\"UIHubLevelPart\""},
-                                   {"UIGamePausePanel", "UIHubLevelPausePanel"}}) {
+    for (const auto& [from, to] :
+         {std::pair<std::string, std::string>{"LevelInterfaceWithHub", "TestHubInterface"},
+          {"\"type\":\"UILevelPart\"", "\"type\":\"UIHubLevelPart\""},
+          {"UIGamePausePanel", "UIHubLevelPausePanel"}}) {
         for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
             text.replace(at, from.size(), to);
     }
@@ -198,7 +207,8 @@ TEST_F(PausePanelsTest, TappingTheHubPauseBackgroundResumesTheHub) {
             auto& fields = child["components"][1]["fields"];
             fields.erase("ReplayBtn");
             fields.erase("HomeBtn");
-            fields["DefaultFocus"] = {{"object", "TestHubInterface/PausePanel/CloseBtn"}, {"component", "UIButton"}};
+            fields["DefaultFocus"] = {{"object", "TestHubInterface/PausePanel/CloseBtn"},
+                                      {"component", "UIButton"}};
         }
     WriteJson("templates/TestHubInterface.json", hub);
 
@@ -250,6 +260,26 @@ TEST_F(PausePanelsTest, TheFailMenuFadesItsBackgroundInBeforeTheMenuComesUp) {
     EXPECT_EQ(alphas.front(), 0.0f) << "from transparent";
     for (std::size_t i = 1; i < alphas.size(); ++i) EXPECT_GE(alphas[i], alphas[i - 1]);
     EXPECT_NEAR(alphas.back(), 0.8f, 0.8f * frame / 0.5f + 1e-5f) << "up to the colour it had";
+}
+
+// The first intro level pauses on a panel of its own interface, with no way home: its Replay restarts it.
+TEST_F(PausePanelsTest, TheIntroLevelPausesOnItsOwnPanel) {
+    ApplicationController& application = StartApplication();
+    Host::Task<void> load = application.LoadLevel(Core::CMDefines::Progress::Intro::IntroLevel1Id);
+    ASSERT_TRUE(Finish(load));
+    auto* level = dynamic_cast<Level*>(application.ActiveLevel());
+    ASSERT_NE(level, nullptr);
+    level->OnRouteTaken.Add(
+        [this](const Core::Gameplay::LevelRoute& route) { routes.emplace_back(route.Name); });
+    auto* pause = dynamic_cast<UI::UIIntroLevelPausePanel*>(level->UIPart()->PausePanel);
+    ASSERT_NE(pause, nullptr);
+    EXPECT_EQ(pause->HomeBtn, nullptr);
+    EXPECT_NE(pause->ExitBtn, nullptr);
+    Started(InputAction::Esc);
+    ASSERT_EQ(Interface().ActivePanel(), pause);
+    Click(pause->ReplayBtn);
+    EXPECT_TRUE(pause->IsInputLocked());
+    EXPECT_EQ(routes, std::vector<std::string>{"PressingOnButtonOfRestart"});
 }
 
 } // namespace

@@ -12,7 +12,8 @@ void UILoginToGoogle::OnCreated() {
 }
 
 void UILoginToGoogle::Declare(ClassTable& table) {
-    table.Class<UILoginToGoogle, UIChoicePanel>("UILoginToGoogle").Field("BreakBtn", &UILoginToGoogle::BreakBtn);
+    table.Class<UILoginToGoogle, UIChoicePanel>("UILoginToGoogle")
+        .Field("BreakBtn", &UILoginToGoogle::BreakBtn);
 }
 
 } // namespace Assets::Scripts::Core::UI

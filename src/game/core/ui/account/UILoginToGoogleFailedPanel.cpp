@@ -1,8 +1,8 @@
 #include "game/core/ui/account/UILoginToGoogleFailedPanel.h"
 
 #include "game/common/classes/ClassTable.h"
-#include "game/core/definitions/DefinitionFieldTraits.h"
 #include "game/core/ApplicationController.h"
+#include "game/core/definitions/DefinitionFieldTraits.h"
 #include "game/core/storage/UserSettingsInfo.h"
 #include "game/core/ui/UIStaticTextLocalizator.h"
 #include "host/content/ClassTableFields.h"

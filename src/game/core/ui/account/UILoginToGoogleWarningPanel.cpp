@@ -1,8 +1,8 @@
 #include "game/core/ui/account/UILoginToGoogleWarningPanel.h"
 
 #include "game/common/classes/ClassTable.h"
-#include "game/core/definitions/DefinitionFieldTraits.h"
 #include "game/core/ApplicationController.h"
+#include "game/core/definitions/DefinitionFieldTraits.h"
 #include "game/core/storage/UserSettingsInfo.h"
 #include "game/core/ui/UIStaticTextLocalizator.h"
 #include "host/content/ClassTableFields.h"
@@ -16,14 +16,14 @@
 namespace Assets::Scripts::Core::UI {
 namespace {
 
-struct ProviderSkin {
+struct SignInProviderSkin {
     Host::Color Button;
     Host::Sprite* Icon;
     const Nodus::GuidEx* Message;
     Host::Color MessageColor;
 };
 
-constexpr float Grey = 50.0f / 255.0f;
+constexpr float SignInMessageGrey = 50.0f / 255.0f;
 
 } // namespace
 
@@ -31,17 +31,18 @@ constexpr float Grey = 50.0f / 255.0f;
 void UILoginToGoogleWarningPanel::OnCreated() {
     UIWarningChoicePanel::OnCreated();
     const Host::Color white(1.0f, 1.0f, 1.0f, 1.0f);
-    const Host::Color grey(Grey, Grey, Grey, 1.0f);
-    std::optional<ProviderSkin> skin;
+    const Host::Color grey(SignInMessageGrey, SignInMessageGrey, SignInMessageGrey, 1.0f);
+    std::optional<SignInProviderSkin> skin;
     switch (ApplicationController::GetPlatform()) {
     case Storage::Provider::Google:
-        skin = ProviderSkin{white, ConfirmBtnIcon_Google, &Message_Google, grey};
+        skin = SignInProviderSkin{white, ConfirmBtnIcon_Google, &Message_Google, grey};
         break;
     case Storage::Provider::GooglePlay:
-        skin = ProviderSkin{white, ConfirmBtnIcon_GooglePlay, &Message_GooglePlay, grey};
+        skin = SignInProviderSkin{white, ConfirmBtnIcon_GooglePlay, &Message_GooglePlay, grey};
         break;
     case Storage::Provider::Apple:
-        skin = ProviderSkin{Host::Color(0.0f, 0.0f, 0.0f, 1.0f), ConfirmBtnIcon_Apple, &Message_Apple, white};
+        skin = SignInProviderSkin{Host::Color(0.0f, 0.0f, 0.0f, 1.0f), ConfirmBtnIcon_Apple, &Message_Apple,
+                                  white};
         break;
     default:
         break;

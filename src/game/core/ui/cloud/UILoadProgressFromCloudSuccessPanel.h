@@ -9,7 +9,8 @@ namespace Assets::Scripts::Core::UI {
 // hides every panel. Esc does nothing.
 class UILoadProgressFromCloudSuccessPanel : public UIMessageChoicePanel {
 public:
-    UILoadProgressFromCloudSuccessPanel() : UIMessageChoicePanel(UIChoiceReturn::Stay, UIChoice::Continue, UIChoice::None, true) {}
+    UILoadProgressFromCloudSuccessPanel()
+        : UIMessageChoicePanel(UIChoiceReturn::Stay, UIChoice::Continue, UIChoice::None, true) {}
 
     static void Declare(ClassTable& table);
 };

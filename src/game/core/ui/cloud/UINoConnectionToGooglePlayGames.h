@@ -8,7 +8,8 @@ namespace Assets::Scripts::Core::UI {
 // Tells that the player is not signed in to the game services: its button goes on, Esc cancels.
 class UINoConnectionToGooglePlayGames : public UIMessageChoicePanel {
 public:
-    UINoConnectionToGooglePlayGames() : UIMessageChoicePanel(UIChoiceReturn::Plain, UIChoice::Continue, UIChoice::Cancel, false) {}
+    UINoConnectionToGooglePlayGames()
+        : UIMessageChoicePanel(UIChoiceReturn::Plain, UIChoice::Continue, UIChoice::Cancel, false) {}
 
     static void Declare(ClassTable& table);
 };

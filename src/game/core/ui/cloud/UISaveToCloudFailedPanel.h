@@ -8,7 +8,8 @@ namespace Assets::Scripts::Core::UI {
 // Tells that the cloud save could not be written: its button goes on, Esc cancels.
 class UISaveToCloudFailedPanel : public UIMessageChoicePanel {
 public:
-    UISaveToCloudFailedPanel() : UIMessageChoicePanel(UIChoiceReturn::Plain, UIChoice::Continue, UIChoice::Cancel, false) {}
+    UISaveToCloudFailedPanel()
+        : UIMessageChoicePanel(UIChoiceReturn::Plain, UIChoice::Continue, UIChoice::Cancel, false) {}
 
     static void Declare(ClassTable& table);
 };

@@ -8,7 +8,8 @@ namespace Assets::Scripts::Core::UI {
 // Tells that the progress is in the cloud save: its button and Esc both go on.
 class UISaveToCloudSuccessPanel : public UIMessageChoicePanel {
 public:
-    UISaveToCloudSuccessPanel() : UIMessageChoicePanel(UIChoiceReturn::Plain, UIChoice::Continue, UIChoice::Continue, false) {}
+    UISaveToCloudSuccessPanel()
+        : UIMessageChoicePanel(UIChoiceReturn::Plain, UIChoice::Continue, UIChoice::Continue, false) {}
 
     static void Declare(ClassTable& table);
 };

@@ -9,7 +9,9 @@ namespace Assets::Scripts::Core::UI {
 
 // Sets the application's frame rate when clicked, by the pointer on the interface or over its collider: 100
 // frames per second while FPS60Enable is set, else the platform's default.
-class SetFPSBtn : public Host::SceneComponent, public Host::IPointerClickHandler, public Host::IColliderPointerHandler {
+class SetFPSBtn : public Host::SceneComponent,
+                  public Host::IPointerClickHandler,
+                  public Host::IColliderPointerHandler {
 public:
     static constexpr int EnabledFrameRate = 100;
 

@@ -12,7 +12,7 @@
 namespace Assets::Scripts::Core::UI {
 namespace {
 
-Host::SceneObject* ObjectOfProvider(const ITopologicalRelationProvider* provider) {
+Host::SceneObject* SortedObjectOf(const ITopologicalRelationProvider* provider) {
     const auto* component = dynamic_cast<const Host::SceneComponent*>(provider);
     return component != nullptr && component->attached() ? &component->sceneObject() : nullptr;
 }
@@ -28,8 +28,10 @@ void TopologicalChildsSorter::Update() {
     if (SortOnUpdate) Sort();
 }
 
-TopologicalChildsSorter::NodeHolder* TopologicalChildsSorter::Cached(const ITopologicalRelationProvider* node) const {
-    const auto found = std::find_if(mCache.begin(), mCache.end(), [node](const NodeHolder* h) { return h->Node == node; });
+TopologicalChildsSorter::NodeHolder*
+TopologicalChildsSorter::Cached(const ITopologicalRelationProvider* node) const {
+    const auto found =
+        std::find_if(mCache.begin(), mCache.end(), [node](const NodeHolder* h) { return h->Node == node; });
     return found != mCache.end() ? *found : nullptr;
 }
 
@@ -38,8 +40,9 @@ void TopologicalChildsSorter::BuildCache() {
     mCache.clear();
     mHolders.clear();
     std::vector<ITopologicalRelationProvider*> all;
-    for (ITopologicalRelationProvider* provider : sceneObject().GetComponentsInChildren<ITopologicalRelationProvider>()) {
-        const Host::SceneObject* object = ObjectOfProvider(provider);
+    for (ITopologicalRelationProvider* provider :
+         sceneObject().GetComponentsInChildren<ITopologicalRelationProvider>()) {
+        const Host::SceneObject* object = SortedObjectOf(provider);
         if (object != nullptr && object->transform().parent() == &transform()) all.push_back(provider);
     }
     std::vector<ITopologicalRelationProvider*> path;
@@ -61,10 +64,10 @@ TopologicalChildsSorter::NodeHolder* TopologicalChildsSorter::BuildCacheInner(
         if (!root->IsParent(*other)) continue;
         if (std::find(path.begin(), path.end(), other) != path.end()) {
             if (!cycleLogged) {
-                const Host::SceneObject* at = ObjectOfProvider(other);
+                const Host::SceneObject* at = SortedObjectOf(other);
                 Host::LogWarning("The parent relations of the children of " + sceneObject().name() +
-                                 " run in a cycle through " + (at != nullptr ? at->name() : std::string("?")) +
-                                 "; it is left out there.");
+                                 " run in a cycle through " +
+                                 (at != nullptr ? at->name() : std::string("?")) + "; it is left out there.");
                 cycleLogged = true;
             }
             continue;
@@ -86,7 +89,7 @@ void TopologicalChildsSorter::SortInner(NodeHolder& root) {
     root.Visited = true;
     for (NodeHolder* child : root.Children)
         if (!child->Visited) SortInner(*child);
-    if (Host::SceneObject* object = ObjectOfProvider(root.Node)) object->transform().SetSiblingIndex(0);
+    if (Host::SceneObject* object = SortedObjectOf(root.Node)) object->transform().SetSiblingIndex(0);
 }
 
 void TopologicalChildsSorter::Declare(ClassTable& table) {

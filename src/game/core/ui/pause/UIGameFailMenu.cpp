@@ -35,7 +35,8 @@ Host::Routine UIGameFailMenu::Opening(float effectTime) {
         t += ApplicationController::ClampedUnscaledDeltaTime();
         co_await Host::NextFrame{};
     }
-    if (UIGameFailMenu* menu = self.get(); menu != nullptr && menu->MenuPanel != nullptr) menu->MenuPanel->SetActive(true);
+    if (UIGameFailMenu* menu = self.get(); menu != nullptr && menu->MenuPanel != nullptr)
+        menu->MenuPanel->SetActive(true);
 }
 
 void UIGameFailMenu::Declare(ClassTable& table) {

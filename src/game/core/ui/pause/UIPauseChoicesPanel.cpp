@@ -15,7 +15,7 @@
 namespace Assets::Scripts::Core::UI {
 namespace {
 
-void OnClickOf(UIControl* control, std::function<void()> action) {
+void OnPauseChoiceClick(UIControl* control, std::function<void()> action) {
     if (control != nullptr) control->OnClick.Add([action = std::move(action)](UIControl*) { action(); });
 }
 
@@ -23,12 +23,12 @@ void OnClickOf(UIControl* control, std::function<void()> action) {
 
 void UIPauseChoicesPanel::OnCreated() {
     UIPausePanel::OnCreated();
-    OnClickOf(Background, [this] { ReturnToPrevious(); });
-    OnClickOf(CloseBtn, [this] { ReturnToPrevious(); });
-    OnClickOf(ReplayBtn, [this] { Restart(); });
-    OnClickOf(HomeBtn, [this] { GoHome(); });
-    OnClickOf(OpenSettingsMenuBtn, [this] { OpenSettings(); });
-    OnClickOf(ExitBtn, [] {
+    OnPauseChoiceClick(Background, [this] { ReturnToPrevious(); });
+    OnPauseChoiceClick(CloseBtn, [this] { ReturnToPrevious(); });
+    OnPauseChoiceClick(ReplayBtn, [this] { Restart(); });
+    OnPauseChoiceClick(HomeBtn, [this] { GoHome(); });
+    OnPauseChoiceClick(OpenSettingsMenuBtn, [this] { OpenSettings(); });
+    OnPauseChoiceClick(ExitBtn, [] {
         if (ApplicationController* application = ApplicationController::Instance()) application->Quit();
     });
 }

@@ -11,7 +11,7 @@
 namespace Assets::Scripts::Core::UI {
 namespace {
 
-Storage::UserSettingsInfo* SettingsStore() {
+Storage::UserSettingsInfo* PauseSettingsStore() {
     const ApplicationController* application = ApplicationController::Instance();
     return application != nullptr ? application->UserSettingsInfo() : nullptr;
 }
@@ -32,14 +32,14 @@ void UIPausePanel::OnCreated() {
     UIPanel::OnCreated();
     if (SoundMuteBtn != nullptr)
         SoundMuteBtn->OnClick.Add([](UIControl*) {
-            if (Storage::UserSettingsInfo* settings = SettingsStore()) ToggleSound(*settings);
+            if (Storage::UserSettingsInfo* settings = PauseSettingsStore()) ToggleSound(*settings);
         });
 }
 
 void UIPausePanel::Show(Host::Object* sender) {
     UIPanel::Show(sender);
     if (SoundMuteBtn == nullptr) return;
-    if (Storage::UserSettingsInfo* settings = SettingsStore()) {
+    if (Storage::UserSettingsInfo* settings = PauseSettingsStore()) {
         mEffectsVolumeChanged = settings->OnEffectsVolumeChanged.Subscribe([this] { UpdateSoundIcon(); });
         mMusicVolumeChanged = settings->OnMusicVolumeChanged.Subscribe([this] { UpdateSoundIcon(); });
     }
@@ -53,7 +53,7 @@ void UIPausePanel::Hide() {
 }
 
 void UIPausePanel::UpdateSoundIcon() {
-    const Storage::UserSettingsInfo* settings = SettingsStore();
+    const Storage::UserSettingsInfo* settings = PauseSettingsStore();
     if (settings == nullptr || SoundMuteButtonImage == nullptr) return;
     SoundMuteButtonImage->sprite = IsSoundOff(*settings) ? SoundMuteOnButtonIcon : SoundMuteOffButtonIcon;
 }

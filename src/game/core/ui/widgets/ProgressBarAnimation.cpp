@@ -12,7 +12,7 @@
 namespace Assets::Scripts::Core::UI {
 namespace {
 
-void ShowItem(Host::SceneObject* item, bool shown) {
+void ShowRunningHeroItem(Host::SceneObject* item, bool shown) {
     if (item != nullptr) item->SetActive(shown);
 }
 
@@ -21,10 +21,10 @@ void ShowItem(Host::SceneObject* item, bool shown) {
 void ProgressBarAnimation::Show() {
     ProgressManager& progress = GameContext::Current().Progress();
     const bool crest = progress.GetBoolVariable(CMDefines::Progress::Loot::Crest);
-    ShowItem(CrestViewItem, crest);
-    ShowItem(HairViewItem, !crest);
+    ShowRunningHeroItem(CrestViewItem, crest);
+    ShowRunningHeroItem(HairViewItem, !crest);
     const bool gun = progress.GetBoolVariable(CMDefines::Progress::Loot::FermaGun);
-    ShowItem(GunViewItem, gun);
+    ShowRunningHeroItem(GunViewItem, gun);
     if (HeroAnimator == nullptr) return;
     HeroAnimator->runtimeAnimatorController = gun ? HandsWithGunController : EmptyHandsController;
     HeroAnimator->SetBool("Moving", true);
