@@ -44,6 +44,18 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
         sizeDelta.y = size - parent.y * (anchorMax.y - anchorMin.y);
 }
 
+Vector2 RectTransform::offsetMax() const {
+    return {anchoredPosition.x + sizeDelta.x * (1.0f - pivot.x),
+            anchoredPosition.y + sizeDelta.y * (1.0f - pivot.y)};
+}
+
+void RectTransform::SetOffsetMax(const Vector2& value) {
+    const Vector2 now = offsetMax();
+    const Vector2 change{value.x - now.x, value.y - now.y};
+    sizeDelta = {sizeDelta.x + change.x, sizeDelta.y + change.y};
+    anchoredPosition = {anchoredPosition.x + change.x * pivot.x, anchoredPosition.y + change.y * pivot.y};
+}
+
 Vector3 RectTransform::localScale() const {
     return transform().localScale();
 }

@@ -30,6 +30,10 @@ public:
     float height() const { return rect().height; }
     // Sets the size on one axis by changing sizeDelta; the anchors stay.
     void SetSizeWithCurrentAnchors(Axis axis, float size);
+    // The upper right corner's offset from the upper right anchor. Setting it moves that corner alone: the
+    // lower left one stays where it is.
+    Vector2 offsetMax() const;
+    void SetOffsetMax(const Vector2& value);
 
     Vector3 localScale() const;
     void SetLocalScale(const Vector3& scale);

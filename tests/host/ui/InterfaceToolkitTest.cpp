@@ -2,6 +2,7 @@
 
 #include "host/core/HtmlColor.h"
 #include "host/platform/Screen.h"
+#include "host/ui/Button.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/EventSystem.h"
 #include "host/ui/Image.h"
@@ -9,10 +10,6 @@
 #include "host/ui/ScrollRect.h"
 #include "host/ui/Slider.h"
 #include "host/ui/Text.h"
-#include "host/input/InputSystem.h"
-#include "host/input/Touchscreen.h"
-
-#include <cstring>
 
 #include <string>
 #include <vector>
@@ -184,19 +181,55 @@ TEST_F(EventSystemTest, CastsOnTheTopmostTargetAndHandsEventsUpTheParents) {
 }
 
 TEST_F(EventSystemTest, EachFrameReadsTheHostsTouchScreen) {
-    Host::Touchscreen* touch = engine.input().Current<Host::Touchscreen>();
-    ASSERT_NE(touch, nullptr);
-    const auto send = [&](float x, float y, bool pressed) {
-        std::vector<std::uint8_t> state(Host::Pointer::StateSize, 0);
-        std::memcpy(state.data(), &x, 4);
-        std::memcpy(state.data() + 4, &y, 4);
-        state[Host::Pointer::ButtonsOffset] = pressed ? 1 : 0;
-        engine.input().QueueStateEvent(*touch, state);
-        RunFrames(1);
-    };
-    send(120, 120, true);
-    send(120, 120, false);
+    TouchFrame(120, 120, true);
+    TouchFrame(120, 120, false);
     EXPECT_EQ(journal, (std::vector<std::string>{"Item down", "Item up", "Item click"}));
+}
+
+// Setting the upper right corner's offset moves that corner on the screen and leaves the lower left one.
+TEST_F(InterfaceToolkitTest, TheUpperRightOffsetMovesOnlyThatCorner) {
+    Host::SceneObject* panel = Host::SceneObject::Create("Panel");
+    Rect(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {400, 300});
+    struct Case {
+        const char* name;
+        Vector2 anchorMin, anchorMax, pivot, position, size;
+        Vector2 offsetMax;
+        Vector2 newOffsetMax;
+    };
+    const Case cases[] = {
+        {"stretched, centred pivot", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -10}, {-10, -5}, {-110, -5}},
+        {"fixed, left pivot", {0, 0}, {0, 0}, {0, 0.5f}, {10, 20}, {50, 40}, {60, 40}, {30, 45}},
+        {"stretched, right pivot", {0, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {0, 0}, {0, 0}, {-200, 0}},
+    };
+    for (const Case& c : cases) {
+        Host::SceneObject* child = Host::SceneObject::Create(c.name, &panel->transform());
+        RectTransform* rect = Rect(child, c.anchorMin, c.anchorMax, c.pivot, c.position, c.size);
+        EXPECT_EQ(rect->offsetMax(), c.offsetMax) << c.name;
+        const Host::Rect before = rect->ScreenRect();
+        rect->SetOffsetMax(c.newOffsetMax);
+        EXPECT_EQ(rect->offsetMax(), c.newOffsetMax) << c.name;
+        const Host::Rect after = rect->ScreenRect();
+        EXPECT_FLOAT_EQ(after.x, before.x) << c.name;
+        EXPECT_FLOAT_EQ(after.y, before.y) << c.name;
+        EXPECT_FLOAT_EQ(after.xMax(), before.xMax() + c.newOffsetMax.x - c.offsetMax.x) << c.name;
+        EXPECT_FLOAT_EQ(after.yMax(), before.yMax() + c.newOffsetMax.y - c.offsetMax.y) << c.name;
+    }
+}
+
+// The standard button clicks on a pointer click over it, while interactable.
+TEST_F(EventSystemTest, AStandardButtonClicksOnlyWhileInteractable) {
+    itemRecorder->SetEnabled(false);
+    list->GetComponent<Recorder>()->SetEnabled(false);
+    auto* button = item->AddComponent<Host::Button>();
+    int clicks = 0;
+    button->onClick.Add([&] { ++clicks; });
+    events->ProcessPointer(0, true, {120, 120});
+    events->ProcessPointer(0, false, {120, 120});
+    EXPECT_EQ(clicks, 1);
+    button->interactable = false;
+    events->ProcessPointer(0, true, {120, 120});
+    events->ProcessPointer(0, false, {120, 120});
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(InterfaceToolkitTest, ASliderKeepsItsValueInRangeAndTellsOnlyChanges) {
