@@ -1,12 +1,17 @@
 #include "support/HostFixture.h"
 
+#include "AllocCounter.h"
+
 #include "host/core/Lifecycle.h"
 #include "host/core/Routine.h"
 #include "host/tasks/Task.h"
 #include "host/tasks/TaskScheduler.h"
 #include "host/time/Time.h"
 
+#include <cstdint>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace HostTests {
 namespace {
@@ -123,6 +128,52 @@ TEST_F(LoopTest, RenderCallbacksCanBeRemovedAndTheirExceptionsAreLogged) {
     EXPECT_EQ(calls, 2);
     ASSERT_EQ(Logs(Host::LogKind::Exception).size(), 3u);
     EXPECT_EQ(Logs(Host::LogKind::Exception)[0].message, "camera broke");
+}
+
+// A callback that adds another or removes one while the callbacks are walked: the added one is first called
+// next frame, a removed one is not called again, even later in the same walk.
+TEST_F(LoopTest, RenderCallbacksChangedDuringTheWalk) {
+    std::vector<std::string> calls;
+    Host::Loop& loop = engine.loop();
+    std::uint64_t second = 0;
+    std::uint64_t self = 0;
+    bool added = false;
+    loop.AddRenderCallback([&] {
+        calls.push_back("first");
+        if (added) return;
+        added = true;
+        loop.AddRenderCallback([&] { calls.push_back("added"); });
+        loop.RemoveRenderCallback(second);
+        loop.RemoveRenderCallback(self);
+    });
+    second = loop.AddRenderCallback([&] { calls.push_back("second"); });
+    self = loop.AddRenderCallback([&] { calls.push_back("self"); });
+    loop.RunFrame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
+    calls.clear();
+    loop.RunFrame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "added"}));
+
+    // A callback that removes itself is not called again; the rest go on.
+    calls.clear();
+    std::uint64_t once = 0;
+    once = loop.AddRenderCallback([&] {
+        calls.push_back("once");
+        loop.RemoveRenderCallback(once);
+    });
+    RunFrames(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "added", "once", "first", "added"}));
+}
+
+TEST_F(LoopTest, AWarmFrameWithRenderCallbacksAllocatesNothing) {
+    int calls = 0;
+    for (int i = 0; i < 4; ++i) engine.loop().AddRenderCallback([&] { ++calls; });
+    SceneObject::Create("Counter")->AddComponent<TickCounter>();
+    RunFrames(3);
+    const Bench::AllocationScope frames;
+    RunFrames(60);
+    EXPECT_EQ(frames.Count(), 0u);
+    EXPECT_EQ(calls, 4 * 63);
 }
 
 } // namespace
