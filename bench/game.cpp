@@ -51,7 +51,8 @@
 // hero), written by the benchmark into a content folder of its own.
 // - GameFrame/<copies>: whole frames of one fixed step each, in turns with the level's step alone, both
 //   timed in the case; frame_over_step is the one over the other, allocs_per_frame the heap allocations of
-//   the warm frames. A run fails when a frame ran no level step.
+//   the warm frames, reports_share the part of the frame the runner's reports take. A run fails when a
+//   frame ran no level step.
 // - GameStartUp/<copies>: the level's load through the catalogue, from the request until it is awake;
 //   ns_per_object is that time over the objects of its scene.
 namespace {
@@ -250,12 +251,14 @@ public:
         mRoutes = std::make_unique<DevTools::RouteReport>(*mController, mOut);
     }
 
-    // One frame of play as the runner runs it.
-    void Frame() {
+    // One frame of play as the runner runs it; the processor time of its reports' frame goes to reportsNs.
+    void Frame(double& reportsNs) {
         mEngine->tasks().WaitForWorkerJobs(std::chrono::seconds(30));
         mEngine->loop().RunFrame();
         mWatch->ThrowIfFound();
+        const double start = Bench::ThreadNanoseconds();
         mReports->Frame(*mRun);
+        reportsNs += Bench::ThreadNanoseconds() - start;
         if (mRoutes->Poll())
             if (Core::Gameplay::BaseLevel* next = mController->ActiveLevel())
                 mReports->LevelUp(*mRun, *next, DevTools::LevelUpKind::Next);
@@ -330,25 +333,31 @@ void GameFrame(benchmark::State& state) {
     Game game(copies);
     game.LoadLevel();
     game.StartPlay();
-    // Warm: the interface has drawn, the pools and lists have grown to what the play needs.
-    for (int i = 0; i < 256; ++i) game.Frame();
+    // Warm: the interface has drawn, and the physics pools and the lists have grown to what the play needs
+    // (the crane and the spawner take a while to reach their largest scenes).
+    double reportsNs = 0.0;
+    for (int i = 0; i < 2048; ++i) game.Frame(reportsNs);
+    reportsNs = 0.0;
     constexpr int batch = 16;
     double frameNs = 0.0;
     double stepNs = 0.0;
     std::int64_t frames = 0;
     std::int64_t framedSteps = 0;
     std::uint64_t allocations = 0;
+    std::uint64_t stepAllocations = 0;
     for (auto _ : state) {
         // In turns, so that the machine's load weighs on both alike.
         const std::int32_t before = game.Steps();
         const Bench::AllocationScope allocated;
         const double a = Bench::ThreadNanoseconds();
-        for (int i = 0; i < batch; ++i) game.Frame();
+        for (int i = 0; i < batch; ++i) game.Frame(reportsNs);
         const double b = Bench::ThreadNanoseconds();
         allocations += allocated.Count();
         framedSteps += game.Steps() - before;
+        const Bench::AllocationScope stepped;
         for (int i = 0; i < batch; ++i) game.StepAlone();
         const double c = Bench::ThreadNanoseconds();
+        stepAllocations += stepped.Count();
         frameNs += b - a;
         stepNs += c - b;
         frames += batch;
@@ -364,7 +373,12 @@ void GameFrame(benchmark::State& state) {
     state.counters["frame_ns"] = frameNs / static_cast<double>(frames);
     state.counters["step_ns"] = stepNs / static_cast<double>(frames);
     state.counters["frame_over_step"] = frameNs / stepNs;
+    // The runner's reports' own share of the frame, and the frame without them over the step.
+    state.counters["reports_share"] = reportsNs / frameNs;
+    state.counters["frame_less_reports_over_step"] = (frameNs - reportsNs) / stepNs;
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    // The level's own: the objects it makes in play (MachineRoom's spawner) allocate in the step.
+    state.counters["allocs_per_step"] = static_cast<double>(stepAllocations) / static_cast<double>(frames);
     state.counters["objects"] = static_cast<double>(game.Objects());
     state.counters["load"] = LoadAverage();
 }
@@ -438,14 +452,16 @@ private:
 // On the error stream under JSON, so that the output stays one JSON document.
 void PrintSummary(std::FILE* out) {
     std::fprintf(out, "\nload average %.2f (1 min)\n", LoadAverage());
-    std::fprintf(out, "%-18s %14s %14s %16s %18s\n", "case", "frame ns", "step ns", "frame_over_step",
-                "allocs_per_frame");
+    std::fprintf(out, "%-18s %12s %12s %16s %14s %22s %17s %16s\n", "case", "frame ns", "step ns",
+                 "frame_over_step", "reports_share", "less_reports_over_step", "allocs_per_frame",
+                 "allocs_per_step");
     for (const int copies : {1, 16, 128}) {
         const std::string name = "GameFrame/" + std::to_string(copies);
         if (!Results().contains(name)) continue;
-        std::fprintf(out, "%-18s %14.0f %14.0f %16.3f %18.3f\n", name.c_str(), MedianOf(name, "frame_ns"),
-                    MedianOf(name, "step_ns"), MedianOf(name, "frame_over_step"),
-                    MedianOf(name, "allocs_per_frame"));
+        std::fprintf(out, "%-18s %12.0f %12.0f %16.3f %14.3f %22.3f %17.4f %16.4f\n", name.c_str(),
+                     MedianOf(name, "frame_ns"), MedianOf(name, "step_ns"), MedianOf(name, "frame_over_step"),
+                     MedianOf(name, "reports_share"), MedianOf(name, "frame_less_reports_over_step"),
+                     MedianOf(name, "allocs_per_frame"), MedianOf(name, "allocs_per_step"));
     }
     for (const int copies : {1, 16, 128}) {
         const std::string name = "GameStartUp/" + std::to_string(copies);

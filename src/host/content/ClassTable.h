@@ -190,7 +190,11 @@ public:
         info->mName = std::move(name);
         info->mKind = isComponent ? ClassKind::Component : ClassKind::Asset;
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
-            info->mFactory = [] { return std::unique_ptr<Object>(std::make_unique<T>()); };
+            info->mFactory = [] {
+                auto made = std::make_unique<T>();
+                if constexpr (isComponent) made->template TakeHooksOf<T>();
+                return std::unique_ptr<Object>(std::move(made));
+            };
         info->mIsInstance = [](const Object& o) { return dynamic_cast<const T*>(&o) != nullptr; };
         std::type_index base = typeid(Named);
         if constexpr (isRoot) base = typeid(void);

@@ -9,6 +9,7 @@
 #include "host/time/Time.h"
 
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -163,6 +164,64 @@ TEST_F(LoopTest, RenderCallbacksChangedDuringTheWalk) {
     });
     RunFrames(2);
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "added", "once", "first", "added"}));
+}
+
+class StartsOnly : public Host::SceneComponent {
+public:
+    int starts = 0;
+
+protected:
+    void Start() override { ++starts; }
+};
+
+class LateOnly : public StartsOnly {
+public:
+    int lates = 0;
+
+protected:
+    void LateUpdate() override { ++lates; }
+};
+
+// Below a class that declares the hook, a class that does not is still called.
+class BelowLate : public LateOnly {};
+
+// The phases call only the components whose class declares their hook; the others still start. A component
+// handed over untyped is asked for every hook.
+TEST_F(LoopTest, APhaseCallsOnlyTheComponentsThatDeclareItsHook) {
+    using Phase = Host::Lifecycle::Phase;
+    Host::Lifecycle& lifecycle = engine.lifecycle();
+    const std::size_t fixed = lifecycle.phaseCount(Phase::FixedUpdate);
+    const std::size_t update = lifecycle.phaseCount(Phase::Update);
+    const std::size_t late = lifecycle.phaseCount(Phase::LateUpdate);
+    SceneObject* object = SceneObject::Create("Hooks");
+    auto* starts = object->AddComponent<StartsOnly>();
+    auto* lateOnly = object->AddComponent<LateOnly>();
+    auto* below = object->AddComponent<BelowLate>();
+    auto* untyped = static_cast<LateOnly*>(object->AddComponent(std::make_unique<LateOnly>()));
+    TickCounter& ticks = Counter();
+    RunFrames(2);
+    EXPECT_EQ(lifecycle.phaseCount(Phase::FixedUpdate), fixed + 2);
+    EXPECT_EQ(lifecycle.phaseCount(Phase::Update), update + 1);
+    EXPECT_EQ(lifecycle.phaseCount(Phase::LateUpdate), late + 3);
+    for (const StartsOnly* started : {static_cast<StartsOnly*>(lateOnly), starts, static_cast<StartsOnly*>(below),
+                                      static_cast<StartsOnly*>(untyped)})
+        EXPECT_EQ(started->starts, 1);
+    EXPECT_EQ(lateOnly->lates, 2);
+    EXPECT_EQ(below->lates, 2);
+    EXPECT_EQ(untyped->lates, 2);
+    EXPECT_GT(ticks.ticks, 0);
+
+    // Disabled, a component leaves every list it was in; enabled again, it comes back.
+    lateOnly->SetEnabled(false);
+    untyped->SetEnabled(false);
+    RunFrames(1);
+    EXPECT_EQ(lifecycle.phaseCount(Phase::FixedUpdate), fixed + 1);
+    EXPECT_EQ(lifecycle.phaseCount(Phase::LateUpdate), late + 1);
+    EXPECT_EQ(lateOnly->lates, 2);
+    lateOnly->SetEnabled(true);
+    RunFrames(1);
+    EXPECT_EQ(lateOnly->lates, 3);
+    EXPECT_EQ(lifecycle.phaseCount(Phase::LateUpdate), late + 2);
 }
 
 TEST_F(LoopTest, AWarmFrameWithRenderCallbacksAllocatesNothing) {
