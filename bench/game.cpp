@@ -336,7 +336,7 @@ void GameFrame(benchmark::State& state) {
     // Warm: the interface has drawn, and the physics pools and the lists have grown to what the play needs
     // (the crane and the spawner take a while to reach their largest scenes).
     double reportsNs = 0.0;
-    for (int i = 0; i < 2048; ++i) game.Frame(reportsNs);
+    for (int i = 0; i < 4096; ++i) game.Frame(reportsNs);
     reportsNs = 0.0;
     constexpr int batch = 16;
     double frameNs = 0.0;
