@@ -251,14 +251,15 @@ public:
         mRoutes = std::make_unique<DevTools::RouteReport>(*mController, mOut);
     }
 
-    // One frame of play as the runner runs it; the processor time of its reports' frame goes to reportsNs.
-    void Frame(double& reportsNs) {
+    // One frame of play as the runner runs it; the time its reports take goes to reports, on the monotonic
+    // clock, which costs little to read (the processor-time clock is a system call, too dear per frame).
+    void Frame(std::chrono::steady_clock::duration& reports) {
         mEngine->tasks().WaitForWorkerJobs(std::chrono::seconds(30));
         mEngine->loop().RunFrame();
         mWatch->ThrowIfFound();
-        const double start = Bench::ThreadNanoseconds();
+        const auto start = std::chrono::steady_clock::now();
         mReports->Frame(*mRun);
-        reportsNs += Bench::ThreadNanoseconds() - start;
+        reports += std::chrono::steady_clock::now() - start;
         if (mRoutes->Poll())
             if (Core::Gameplay::BaseLevel* next = mController->ActiveLevel())
                 mReports->LevelUp(*mRun, *next, DevTools::LevelUpKind::Next);
@@ -335,9 +336,11 @@ void GameFrame(benchmark::State& state) {
     game.StartPlay();
     // Warm: the interface has drawn, and the physics pools and the lists have grown to what the play needs
     // (the crane and the spawner take a while to reach their largest scenes).
-    double reportsNs = 0.0;
-    for (int i = 0; i < 4096; ++i) game.Frame(reportsNs);
-    reportsNs = 0.0;
+    using Clock = std::chrono::steady_clock;
+    Clock::duration reports{};
+    for (int i = 0; i < 4096; ++i) game.Frame(reports);
+    reports = {};
+    Clock::duration framesWall{};
     constexpr int batch = 16;
     double frameNs = 0.0;
     double stepNs = 0.0;
@@ -349,9 +352,11 @@ void GameFrame(benchmark::State& state) {
         // In turns, so that the machine's load weighs on both alike.
         const std::int32_t before = game.Steps();
         const Bench::AllocationScope allocated;
+        const auto wall = Clock::now();
         const double a = Bench::ThreadNanoseconds();
-        for (int i = 0; i < batch; ++i) game.Frame(reportsNs);
+        for (int i = 0; i < batch; ++i) game.Frame(reports);
         const double b = Bench::ThreadNanoseconds();
+        framesWall += Clock::now() - wall;
         allocations += allocated.Count();
         framedSteps += game.Steps() - before;
         const Bench::AllocationScope stepped;
@@ -373,9 +378,11 @@ void GameFrame(benchmark::State& state) {
     state.counters["frame_ns"] = frameNs / static_cast<double>(frames);
     state.counters["step_ns"] = stepNs / static_cast<double>(frames);
     state.counters["frame_over_step"] = frameNs / stepNs;
-    // The runner's reports' own share of the frame, and the frame without them over the step.
-    state.counters["reports_share"] = reportsNs / frameNs;
-    state.counters["frame_less_reports_over_step"] = (frameNs - reportsNs) / stepNs;
+    // The runner's reports' own share of the frames (both on the monotonic clock), and the frame without
+    // them over the step.
+    const double share = static_cast<double>(reports.count()) / static_cast<double>(framesWall.count());
+    state.counters["reports_share"] = share;
+    state.counters["frame_less_reports_over_step"] = frameNs * (1.0 - share) / stepNs;
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
     // The level's own: the objects it makes in play (MachineRoom's spawner) allocate in the step.
     state.counters["allocs_per_step"] = static_cast<double>(stepAllocations) / static_cast<double>(frames);

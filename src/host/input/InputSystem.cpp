@@ -170,6 +170,7 @@ InputDevice& InputSystem::AddDevice(std::unique_ptr<InputDevice> device, std::st
     mDevices.push_back(&added);
     mCurrentOrder.push_back(&added);
     ++mDeviceGeneration;
+    ++mCurrentGeneration;
     for (InputSystemAction* action : mActions) action->DevicesChanged();
     added.OnAdded();
     added.MakeCurrent();
@@ -196,6 +197,7 @@ void InputSystem::RemoveDevice(InputDevice& device) {
     EraseOne(mDevices, &device);
     EraseOne(mCurrentOrder, &device);
     ++mDeviceGeneration;
+    ++mCurrentGeneration;
     for (InputSystemAction* action : mActions) action->DevicesChanged();
     Announce(device, InputDeviceChange::Removed);
 }
@@ -218,8 +220,9 @@ InputDevice* InputSystem::GetDeviceById(std::int32_t id) const {
 
 void InputSystem::NoteCurrent(InputDevice& device) {
     const auto it = std::find(mCurrentOrder.begin(), mCurrentOrder.end(), &device);
-    if (it == mCurrentOrder.end()) return;
+    if (it == mCurrentOrder.end() || it + 1 == mCurrentOrder.end()) return;
     std::rotate(it, it + 1, mCurrentOrder.end());
+    ++mCurrentGeneration;
 }
 
 bool InputSystem::MatchesDevice(const InputControlPath::Component& component,

@@ -3,6 +3,7 @@
 #include "host/content/ClassTableFields.h"
 #include "host/core/Engine.h"
 #include "host/input/InputControl.h"
+#include "host/input/InputSystem.h"
 #include "host/input/Mouse.h"
 #include "host/input/Touchscreen.h"
 #include "host/render/Camera.h"
@@ -123,10 +124,16 @@ void EventSystem::ProcessPointer(int pointerId, bool pressed, Vector2 position) 
 }
 
 void EventSystem::Update() {
-    if (const Mouse* mouse = Mouse::current(); mouse != nullptr && mouse->added())
-        ProcessPointer(-1, mouse->press().IsPressed(), mouse->position());
-    if (const Touchscreen* touch = Touchscreen::current(); touch != nullptr && touch->added())
-        ProcessPointer(0, touch->press().IsPressed(), touch->position());
+    const InputSystem* input = InputSystem::TryActive();
+    if (input == nullptr) return;
+    if (input != mInput || input->currentGeneration() != mInputGeneration) {
+        mInput = input;
+        mInputGeneration = input->currentGeneration();
+        mMouse = input->Current<Mouse>();
+        mTouch = input->Current<Touchscreen>();
+    }
+    if (mMouse != nullptr && mMouse->added()) ProcessPointer(-1, mMouse->press().IsPressed(), mMouse->position());
+    if (mTouch != nullptr && mTouch->added()) ProcessPointer(0, mTouch->press().IsPressed(), mTouch->position());
 }
 
 void EventSystem::Declare(ClassTable& table) {

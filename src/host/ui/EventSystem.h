@@ -133,6 +133,12 @@ private:
 
     std::array<PointerState, 4> mPointers{};
     mutable std::uint64_t mRayCasts = 0;
+    // The current mouse and touch screen as the input system last gave them, kept until its list or order
+    // of devices changes.
+    const InputSystem* mInput = nullptr;
+    std::uint64_t mInputGeneration = 0;
+    const Mouse* mMouse = nullptr;
+    const Touchscreen* mTouch = nullptr;
 };
 
 } // namespace Host

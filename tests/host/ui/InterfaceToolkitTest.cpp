@@ -249,17 +249,27 @@ TEST_F(EventSystemTest, CastsOnlyOnAPressOrARelease) {
 TEST_F(EventSystemTest, EachFrameReadsTheHostsTouchScreen) {
     Host::Touchscreen* touch = engine.input().Current<Host::Touchscreen>();
     ASSERT_NE(touch, nullptr);
-    const auto send = [&](float x, float y, bool pressed) {
+    const auto send = [&](Host::Touchscreen& screen, float x, float y, bool pressed) {
         std::vector<std::uint8_t> state(Host::Pointer::StateSize, 0);
         std::memcpy(state.data(), &x, 4);
         std::memcpy(state.data() + 4, &y, 4);
         state[Host::Pointer::ButtonsOffset] = pressed ? 1 : 0;
-        engine.input().QueueStateEvent(*touch, state);
+        engine.input().QueueStateEvent(screen, state);
         RunFrames(1);
     };
-    send(120, 120, true);
-    send(120, 120, false);
+    send(*touch, 120, 120, true);
+    send(*touch, 120, 120, false);
     EXPECT_EQ(journal, (std::vector<std::string>{"Item down", "Item up", "Item click"}));
+
+    // A touch screen added later is the current one, and the one used last is current again.
+    journal.clear();
+    Host::Touchscreen& second = engine.input().AddDevice<Host::Touchscreen>();
+    send(second, 50, 50, true);
+    send(second, 50, 50, false);
+    send(*touch, 120, 120, true);
+    send(*touch, 120, 120, false);
+    EXPECT_EQ(journal, (std::vector<std::string>{"List down", "List up", "List click", "Item down", "Item up",
+                                                 "Item click"}));
 }
 
 TEST_F(InterfaceToolkitTest, ASliderKeepsItsValueInRangeAndTellsOnlyChanges) {
