@@ -23,8 +23,11 @@ SignalTrace::SignalTrace(Host::Engine& engine, std::ostream& out, bool lines)
     : mEngine(engine), mOut(out), mLines(lines) {
     mCallback = mEngine.loop().AddRenderCallback([this] {
         const Core::ApplicationController* controller = Core::ApplicationController::Instance();
-        Follow(controller != nullptr ? dynamic_cast<Core::Gameplay::Level*>(controller->ActiveLevel())
-                                     : nullptr);
+        Core::Gameplay::BaseLevel* active = controller != nullptr ? controller->ActiveLevel() : nullptr;
+        // The cast only when the active level changes, not every frame.
+        if (active != nullptr && mActive.get() == active) return;
+        mActive = active;
+        Follow(dynamic_cast<Core::Gameplay::Level*>(active));
     });
 }
 

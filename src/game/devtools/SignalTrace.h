@@ -15,8 +15,9 @@
 #include <vector>
 
 namespace Assets::Scripts::Core::Gameplay {
+class BaseLevel;
 class Level;
-}
+} // namespace Assets::Scripts::Core::Gameplay
 
 namespace Assets::Scripts::DevTools {
 
@@ -65,6 +66,8 @@ private:
     PortEntry mUnkept;
     std::uint64_t mCallback = 0;
     Host::Ref<Core::Gameplay::Level> mLevel;
+    // The active level last seen, play level or not.
+    Host::Ref<Core::Gameplay::BaseLevel> mActive;
 };
 
 } // namespace Assets::Scripts::DevTools

@@ -166,6 +166,7 @@ InputDevice& InputSystem::AddDevice(std::unique_ptr<InputDevice> device, std::st
     added.mName = UniqueName(wanted);
     added.mDeviceId = mNextDeviceId++;
     added.mSystem = this;
+    added.mUpdateReceiver = dynamic_cast<IInputUpdateCallbackReceiver*>(&added);
     mOwned.push_back(std::move(device));
     mDevices.push_back(&added);
     mCurrentOrder.push_back(&added);
@@ -316,7 +317,7 @@ void InputSystem::Update(double time) {
     mDevicesWalk.assign(mDevices.begin(), mDevices.end());
     for (InputDevice* device : mDevicesWalk) {
         if (!device->added()) continue;
-        if (auto* receiver = dynamic_cast<IInputUpdateCallbackReceiver*>(device)) {
+        if (IInputUpdateCallbackReceiver* receiver = device->mUpdateReceiver) {
             try {
                 receiver->OnUpdate();
             } catch (...) {
