@@ -51,10 +51,10 @@
 // hero), written by the benchmark into a content folder of its own.
 // - GameFrame/<copies>: whole frames of one fixed step each, in turns with the level's step alone, both
 //   timed in the case; frame_over_step is the one over the other, allocs_per_frame the heap allocations of
-//   the warm frames, reports_share the part of the frame the runner's reports take. A run fails when a
-//   frame ran no level step.
+//   the warm frames, reports_share the part of the frame the runner's reports take; the times are the
+//   medians over the iterations, each a repetition of both. A run fails when a frame ran no level step.
 // - GameStartUp/<copies>: the level's load through the catalogue, from the request until it is awake;
-//   ns_per_object is that time over the objects of its scene.
+//   ns_per_object is the median of those times over the objects of its scene.
 namespace {
 
 namespace fs = std::filesystem;
@@ -342,8 +342,10 @@ void GameFrame(benchmark::State& state) {
     reports = {};
     Clock::duration framesWall{};
     constexpr int batch = 16;
-    double frameNs = 0.0;
-    double stepNs = 0.0;
+    // Per iteration, a repetition of both: the figures are the medians over them.
+    std::vector<double> frameBatches;
+    std::vector<double> stepBatches;
+    std::vector<double> ratios;
     std::int64_t frames = 0;
     std::int64_t framedSteps = 0;
     std::uint64_t allocations = 0;
@@ -363,8 +365,9 @@ void GameFrame(benchmark::State& state) {
         for (int i = 0; i < batch; ++i) game.StepAlone();
         const double c = Bench::ThreadNanoseconds();
         stepAllocations += stepped.Count();
-        frameNs += b - a;
-        stepNs += c - b;
+        frameBatches.push_back((b - a) / batch);
+        stepBatches.push_back((c - b) / batch);
+        ratios.push_back((b - a) / (c - b));
         frames += batch;
     }
     if (framedSteps != frames) {
@@ -375,14 +378,14 @@ void GameFrame(benchmark::State& state) {
         state.SkipWithError("the level ended during the frames");
         return;
     }
-    state.counters["frame_ns"] = frameNs / static_cast<double>(frames);
-    state.counters["step_ns"] = stepNs / static_cast<double>(frames);
-    state.counters["frame_over_step"] = frameNs / stepNs;
+    state.counters["frame_ns"] = Bench::Median(frameBatches);
+    state.counters["step_ns"] = Bench::Median(stepBatches);
+    state.counters["frame_over_step"] = Bench::Median(ratios);
     // The runner's reports' own share of the frames (both on the monotonic clock), and the frame without
     // them over the step.
     const double share = static_cast<double>(reports.count()) / static_cast<double>(framesWall.count());
     state.counters["reports_share"] = share;
-    state.counters["frame_less_reports_over_step"] = frameNs * (1.0 - share) / stepNs;
+    state.counters["frame_less_reports_over_step"] = Bench::Median(ratios) * (1.0 - share);
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
     // The level's own: the objects it makes in play (MachineRoom's spawner) allocate in the step.
     state.counters["allocs_per_step"] = static_cast<double>(stepAllocations) / static_cast<double>(frames);
@@ -393,16 +396,18 @@ void GameFrame(benchmark::State& state) {
 void GameStartUp(benchmark::State& state) {
     const int copies = static_cast<int>(state.range(0));
     Game game(copies);
-    double spent = 0.0;
-    for (auto _ : state) spent += game.LoadLevel();
+    std::vector<double> loads;
+    for (auto _ : state) loads.push_back(game.LoadLevel());
     const auto objects = static_cast<double>(game.Objects());
-    state.counters["ns_per_object"] = spent / static_cast<double>(state.iterations()) / objects;
-    state.counters["load_ms"] = spent / static_cast<double>(state.iterations()) / 1e6;
+    // Of the loads, each a repetition, the median.
+    const double load = Bench::Median(loads);
+    state.counters["ns_per_object"] = load / objects;
+    state.counters["load_ms"] = load / 1e6;
     state.counters["objects"] = objects;
     state.counters["load"] = LoadAverage();
 }
 
-// Of repeated runs the median counts; printed with the ratios the checks read.
+// The figures of each case, printed with the ratios the checks read.
 struct Figures {
     std::vector<std::map<std::string, double>> Runs;
 };
@@ -483,8 +488,10 @@ void PrintSummary(std::FILE* out) {
 
 } // namespace
 
-BENCHMARK(GameFrame)->Arg(1)->Arg(16)->Arg(128)->Unit(benchmark::kMillisecond)->Repetitions(3);
-BENCHMARK(GameStartUp)->Arg(1)->Arg(16)->Arg(128)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
+// Each iteration repeats the measure, and the counters are the medians over them, so the cases keep their
+// plain names (GameFrame/<copies>, GameStartUp/<copies>) in every output format.
+BENCHMARK(GameFrame)->Arg(1)->Arg(16)->Arg(128)->Unit(benchmark::kMillisecond);
+BENCHMARK(GameStartUp)->Arg(1)->Arg(16)->Arg(128)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     bool json = false;
