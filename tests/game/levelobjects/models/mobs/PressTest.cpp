@@ -246,7 +246,8 @@ TEST_F(PressTest, HitsOnAPressAddUp) {
 // The speeds store at most 8; the editor settings reach the machine when the press makes it.
 TEST_F(PressTest, TheSpeedSettersClampAndTheSettingsReachTheMachine) {
     auto& press = AddPress("Press", {0.0f, 2.5f});
-    for (const auto& [given, stored] : {std::pair{12.0f, 8.0f}, std::pair{8.0f, 8.0f}, std::pair{3.0f, 3.0f}}) {
+    for (const auto& [given, stored] :
+         {std::pair{12.0f, 8.0f}, std::pair{8.0f, 8.0f}, std::pair{3.0f, 3.0f}}) {
         press.SetForwardSpeed(given);
         press.SetBackwardSpeed(given);
         EXPECT_EQ(press.GetForwardSpeed(), stored);
