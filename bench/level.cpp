@@ -585,10 +585,11 @@ void PrintSummary() {
     for (const char* args : {"500/0", "500/100"}) {
         const auto with = results.find(std::string("LevelStepWithStepServer/") + args);
         const auto without = results.find(std::string("LevelStep/") + args);
-        if (with != results.end() && without != results.end())
-            std::printf("step server open in LevelStep/%s: %+.1f ns per step (%+.1f%%)\n", args,
-                        with->second.Ns - without->second.Ns,
-                        100.0 * (with->second.Ns - without->second.Ns) / without->second.Ns);
+        if (with != results.end() && without != results.end()) {
+            const double added = with->second.MedianNs() - without->second.MedianNs();
+            std::printf("step server open in LevelStep/%s: %+.1f ns per step (%+.1f%%)\n", args, added,
+                        100.0 * added / without->second.MedianNs());
+        }
     }
     const auto pair = results.find("CreateDestroyPair");
     if (pair != results.end() && pair->second.Counters.contains("allocs/pair"))
