@@ -319,9 +319,11 @@ void FatBotModel::DestroyBody() {
     StrategyFlipModel::DestroyBody();
 }
 
+// The talk point follows the walking robot too.
 void FatBotModel::UpdatePosition() {
     if (mTrigger != nullptr) mTrigger->SetPosition(Position());
     StrategyFlipModel::UpdatePosition();
+    UpdatePose();
 }
 
 void FatBotModel::SetPosition(const Nodus::Vector2f& position) {
@@ -377,6 +379,7 @@ void FatBotModel::OnManagedEnable() {
     CurrentFlip->Set(Orientation().Flip == Nodus::Flip2::Yes ? 1 : 0);
     Strategy()->OnManagedEnable();
     AddFixedUpdateToList();
+    UpdatePose();
 }
 
 void FatBotModel::OnManagedDisable() {

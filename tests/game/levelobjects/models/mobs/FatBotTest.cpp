@@ -9,7 +9,10 @@
 #include "game/levelobjects/models/collected/QuestItemMapItemModel.h"
 #include "game/levelobjects/models/mobs/FakeFatBotModel.h"
 #include "game/levelobjects/models/mobs/FatBotModel.h"
+#include "game/levelobjects/models/portals/DoorModelEx.h"
 #include "game/levelobjects/models/static/interactive/ButtonModel.h"
+#include "game/levelobjects/models/static/interactive/KeyholeModel.h"
+#include "game/levelobjects/models/static/interactive/TalkWithNpcModel.h"
 #include "game/levelobjects/models/strategies/ISpeedControl.h"
 #include "game/levelobjects/models/strategies/ItemLandingStandardStrategy.h"
 #include "game/levelobjects/models/strategies/ManagedObjectBehaviorStrategyFlip.h"
@@ -236,27 +239,117 @@ TEST_F(FatBotTest, DepthMovesAtNoSpeedWaitNoTime) {
     }
 }
 
-TEST_F(FatBotTest, PushButtonPressesWithItsLabelHalfWayThroughThePress) {
-    Models::Static::Interactive::ButtonModel* button = nullptr;
+// The robot turns to the device, acts half-way through the use (a button pressed with its label, a keyhole
+// without argument) and turns back.
+TEST_F(FatBotTest, DeviceUsesActHalfWayThroughTheUse) {
+    struct Case {
+        const char* name;
+        const char* path;
+        const char* announced;
+        std::string argument;
+    };
+    const Case cases[] = {
+        {"button", "interactive/ButtonModel", "push", "FatBot"},
+        {"keyhole", "interactive/KeyholeModel", "insert", "-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Common::PositionedModel* device = nullptr;
+        placed = [&] { device = &Place<Common::PositionedModel>(c.path, "Device", 16.0f, 2.5f); };
+        Up();
+        robot->PushTheButtonTime = 0.5f;
+        robot->InsertKeyTime = 0.5f;
+        robot->OnInsertKey.Add([this](Models::Static::Interactive::KeyholeModel*) { Note("insert"); });
+        auto* button = dynamic_cast<Models::Static::Interactive::ButtonModel*>(device);
+        auto* keyhole = dynamic_cast<Models::Static::Interactive::KeyholeModel*>(device);
+        Common::InPort* port = button != nullptr ? button->PressPort : keyhole->InsertPort;
+        std::vector<std::string> acted;
+        float actedAt = -1.0f;
+        const Nodus::Subscription act = port->HighLabel.Subscribe([&](const Common::PortArgument& argument) {
+            const auto* text = std::get_if<std::string>(&argument);
+            acted.push_back(text != nullptr ? *text : "-");
+            actedAt = Now();
+        });
+        RunToEnd(button != nullptr ? robot->PushButton(button) : robot->InsertKey(keyhole));
+        EXPECT_EQ(acted, std::vector<std::string>{c.argument});
+        ASSERT_EQ(journal, (std::vector<std::string>{"start rotate", c.announced, "start rotate"}));
+        EXPECT_NEAR(actedAt - times[1], 0.25f, 2 * Frame) << "half of the use time after the turn";
+        EXPECT_NEAR(times[2] - actedAt, 0.25f, 2 * Frame);
+        TearDownLevel();
+        RunFrames(1);
+        journal.clear();
+        times.clear();
+    }
+}
+
+TEST_F(FatBotTest, EnterTheDoorMovesIntoTheDepthOfItsAnchor) {
+    Models::Portals::DoorModelEx* door = nullptr;
     placed = [&] {
-        button = &Place<Models::Static::Interactive::ButtonModel>("interactive/ButtonModel", "Button", 16.0f,
-                                                                  2.5f);
+        door = &Place<Models::Portals::DoorModelEx>("interactive/DoorModelEx", "Door", 17.0f, 2.5f);
     };
     Up();
-    robot->PushTheButtonTime = 0.5f;
-    std::vector<std::string> pressed;
-    float pressedAt = -1.0f;
-    const Nodus::Subscription press =
-        button->PressPort->HighLabel.Subscribe([&](const Common::PortArgument& argument) {
-            const auto* text = std::get_if<std::string>(&argument);
-            pressed.push_back(text != nullptr ? *text : "-");
-            pressedAt = Now();
-        });
-    RunToEnd(robot->PushButton(button));
-    EXPECT_EQ(pressed, std::vector<std::string>{"FatBot"});
-    ASSERT_EQ(journal, (std::vector<std::string>{"start rotate", "push", "start rotate"}));
-    EXPECT_NEAR(pressedAt - times[1], 0.25f, 2 * Frame) << "half of the press time after the turn";
-    EXPECT_NEAR(times[2] - pressedAt, 0.25f, 2 * Frame);
+    ASSERT_NE(door->InteractionAnchor, nullptr);
+    const Host::Vector3 anchor = door->InteractionAnchor->position();
+    Host::Vector3 told;
+    robot->OnMoveToDepth.Add([&](Host::Vector3 point, float) { told = point; });
+    RunToEnd(robot->EnterTheDoor(door));
+    EXPECT_EQ(told, anchor);
+    EXPECT_FLOAT_EQ(robot->Depth(), anchor.z);
+    EXPECT_EQ(robot->Body() == nullptr, std::fabs(anchor.z) > FatBotModel::PhysicalBodyDepthThreshold);
+}
+
+// The action waits its time with the sender it was asked for; idle is one frame.
+TEST_F(FatBotTest, ActionsWaitTheirTimeAndIdleAFrame) {
+    Up();
+    robot->DoSomethingTime = 0.5f;
+    const int marker = 0;
+    std::vector<const void*> senders;
+    robot->OnDoSomething.Add([&](const void* sender) { senders.push_back(sender); });
+    int idles = 0;
+    robot->OnIdle.Add([&] { ++idles; });
+    const int frames = RunToEnd(robot->MakeSomething(Common::SpeechActorActions::Take, &marker));
+    EXPECT_EQ(senders, std::vector<const void*>{&marker});
+    EXPECT_NEAR(frames * Frame, 0.5f, 3 * Frame);
+    EXPECT_EQ(RunToEnd(robot->Idle()), 1);
+    EXPECT_EQ(idles, 1);
+}
+
+// The talk point stands on the side the robot faces, its anchor toward the robot; in the depth it stands at
+// the robot, its anchor in front. It goes along when the robot walks, and is shown and hidden with it.
+TEST_F(FatBotTest, TheTalkPointFollowsTheSideTheRobotFaces) {
+    Models::Static::Interactive::TalkWithNpcModel* talk = nullptr;
+    placed = [&] {
+        talk = &Place<Models::Static::Interactive::TalkWithNpcModel>("interactive/TalkWithNpcModel", "Talk",
+                                                                     3.0f, 1.5f);
+        robot->TalkArea = talk;
+    };
+    Up();
+    struct Case {
+        const char* name;
+        Flip2 flip;
+        float depth;
+        Nodus::Vector2f offset;
+        Host::Vector3 anchor;
+    };
+    const Case cases[] = {
+        {"facing right", Flip2::No, 0.0f, {1.0f, 0.0f}, {-1.0f, 0.0f, 0.0f}},
+        {"facing left", Flip2::Yes, 0.0f, {-1.0f, 0.0f}, {1.0f, 0.0f, 0.0f}},
+        {"in the depth", Flip2::Yes, 2.0f, {0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}},
+        {"back out", Flip2::No, 0.0f, {1.0f, 0.0f}, {-1.0f, 0.0f, 0.0f}},
+    };
+    for (const Case& c : cases) {
+        robot->SetOrientation(Nodus::Orientation2(robot->Orientation().Rotation, c.flip));
+        robot->SetDepth(c.depth);
+        EXPECT_EQ(talk->Position(), robot->Position() + c.offset) << c.name;
+        EXPECT_EQ(talk->InteractionAnchor->localPosition(), c.anchor) << c.name;
+    }
+    robot->Strategy()->SetManualMove(true);
+    Tick(16);
+    EXPECT_GT(robot->Position().X, 14.2f);
+    EXPECT_EQ(talk->Position(), robot->Position() + Nodus::Vector2f(1.0f, 0.0f)) << "walked along";
+    robot->SetActive(false);
+    EXPECT_FALSE(robot->GetActive());
+    EXPECT_FALSE(talk->GetActive());
 }
 
 // Half-way through the throw the item is queued at the robot, leaving with the local speed (4, 4).
@@ -351,6 +444,18 @@ TEST_F(FatBotViewTest, OnlyAStartOfWalkingCrossFadesToTheWalk) {
     EXPECT_TRUE(Clips().IsPlaying("FatBotMove"));
     robot->OnIdle.Raise();
     EXPECT_TRUE(Clips().IsPlaying("FatBotIdle"));
+}
+
+// A turn of the walk controller plays the clockwise turn for a robot facing left, the other for one facing
+// right.
+TEST_F(FatBotViewTest, AControllerTurnPlaysTheTurnClipOfTheFacing) {
+    Up();
+    for (const auto& [flip, clip] : {std::pair{Flip2::Yes, "FatBotRotateClockwise"},
+                                     std::pair{Flip2::No, "FatBotRotateAntiClockwise"}}) {
+        robot->SetOrientation(Nodus::Orientation2(robot->Orientation().Rotation, flip));
+        robot->Strategy()->StartRotate();
+        EXPECT_TRUE(Clips().IsPlaying(clip)) << clip;
+    }
 }
 
 TEST_F(FatBotViewTest, ADepthMoveCarriesTheFigureToThePointOverItsTime) {
