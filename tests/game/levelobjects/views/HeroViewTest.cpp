@@ -67,6 +67,8 @@ TEST_F(HeroTest, TheViewShowsTheCamerasAreaAtTheHerosDepthAndNoneWhenInverted) {
     }
 }
 
+using Assets::Scripts::LevelObjects::Views::HeroView;
+
 // The figure's steps on a transform of their own, run by a component beside it.
 class FigureStepsTest : public HeroTest {
 protected:
@@ -99,7 +101,7 @@ TEST_F(FigureStepsTest, InstantRotatateFacesThePointInTheHorizontalPlane) {
         {"straight above: kept", {0.0f, 4.0f, 0.0f}, -90.0f},
     };
     for (const Case& c : cases) {
-        Assets::Scripts::LevelObjects::Views::HeroView::InstantRotatate(Figure(), c.point);
+        HeroView::InstantRotatate(Figure(), c.point);
         EXPECT_LT(Off(c.yDegrees), 1e-2f) << c.name;
     }
 }
@@ -108,13 +110,13 @@ TEST_F(FigureStepsTest, InstantRotatateFacesThePointInTheHorizontalPlane) {
 // turn ends at once.
 TEST_F(FigureStepsTest, FakeRotationTurnsOverTheTurnTimeTickByTick) {
     engine.loop().SetFrameLength(1.0f / 64.0f);
-    Host::RoutineHandle turn = runner->StartRoutine(Assets::Scripts::LevelObjects::Views::HeroView::FakeRotation(Figure(), {-2.0f, 0.0f, 0.0f}));
+    Host::RoutineHandle turn = runner->StartRoutine(HeroView::FakeRotation(Figure(), {-2.0f, 0.0f, 0.0f}));
     RunFrames(16);
     EXPECT_NEAR(Off(90.0f), 0.0f, 1.0f);
     RunFrames(18);
     EXPECT_FALSE(runner->IsRoutineRunning(turn));
     EXPECT_LT(Off(180.0f), 1e-2f);
-    turn = runner->StartRoutine(Assets::Scripts::LevelObjects::Views::HeroView::FakeRotation(Figure(), {-5.0f, 0.0f, 0.0f}));
+    turn = runner->StartRoutine(HeroView::FakeRotation(Figure(), {-5.0f, 0.0f, 0.0f}));
     EXPECT_FALSE(runner->IsRoutineRunning(turn)) << "already facing it";
 }
 
@@ -124,7 +126,7 @@ TEST_F(FigureStepsTest, FakeEnterTheDoorStepsPerFrameAndEndsShort) {
     engine.time().SetMaximumDeltaTime(0.5f);
     engine.loop().SetFrameLength(0.4f);
     const Host::RoutineHandle walk =
-        runner->StartRoutine(Assets::Scripts::LevelObjects::Views::HeroView::FakeEnterTheDoor(Figure(), {0.0f, 0.0f, 10.0f}, 1.0f));
+        runner->StartRoutine(HeroView::FakeEnterTheDoor(Figure(), {0.0f, 0.0f, 10.0f}, 1.0f));
     EXPECT_FLOAT_EQ(Figure().position().z, 0.0f);
     RunFrames(1);
     EXPECT_NEAR(Figure().position().z, 4.0f, 1e-4f);

@@ -114,6 +114,21 @@ protected:
     float depthTime = -1.0f;
 };
 
+// What other parts ask of the robot: its label stays, it throws what stands on it, the girder tool places
+// nothing on it, and it speaks in its own colour from its view's anchor.
+TEST_F(FatBotTest, TheRobotKeepsItsLabelThrowsWhatStandsOnItAndLocksItsCells) {
+    Up();
+    robot->SetLabel("Other");
+    EXPECT_EQ(robot->GetLabel(), "FatBot");
+    EXPECT_EQ(robot->BehaviourType(), Models::Strategies::BehaviourType::Catapult);
+    EXPECT_TRUE(robot->PlacingLocked());
+    EXPECT_EQ(robot->Body()->Layer() & Nodus::Physics::PxLayer::Npc, Nodus::Physics::PxLayer::Npc);
+    EXPECT_EQ(robot->GetColor(), FatBotModel::DialogBorderColor);
+    ASSERT_NE(robot->View, nullptr);
+    EXPECT_EQ(robot->GetSpeechAnchor(), robot->View->SpeechAnchor);
+    EXPECT_EQ(robot->GetSpeakEffect(), robot->View->SpeakEffect);
+}
+
 // Dropped on the robot's head, the hero is thrown up at about 4.2 and to the side of the robot's centre it
 // came down on; the robot grumbles the first of its lines in a monolog of 2 s.
 TEST_F(FatBotTest, AHeroLandingOnTheHeadIsThrownUpAndAway) {
