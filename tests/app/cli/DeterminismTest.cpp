@@ -100,6 +100,7 @@ const Job Rooms[] = {
     {"MobRoom", false, "MobRoom", 5.0f, 0, 1, 6, "91f95b5483ba4dfa"},
     {"SpareKeyRoom", false, "SpareKeyRoom", 5.0f, 0, 1, 1, "d4260ce3655916dd"},
     {"PressRoom", false, "PressRoom", 5.0f, 0, 1, 6, "b2b63272d7dd32b6"},
+    {"RobotRoom", false, "RobotRoom", 5.0f, 0, 1, 6, "3da6938a512a45dd"},
 };
 
 bool Renewing() {

@@ -1,5 +1,6 @@
 #include "game/core/GameClasses.h"
 
+#include "game/levelobjects/views/FatBotView.h"
 #include "game/levelobjects/views/GroundAround.h"
 #include "game/levelobjects/views/HeroView.h"
 #include "game/levelobjects/views/MobViews.h"
@@ -30,6 +31,7 @@ void DeclareViews(ClassTable& table) {
     LevelObjects::Views::GarbageBriquetteView::Declare(table);
     LevelObjects::Views::GaussBulletView::Declare(table);
     LevelObjects::Views::EyesView::Declare(table);
+    LevelObjects::Views::FatBotView::Declare(table);
 }
 
 } // namespace Assets::Scripts

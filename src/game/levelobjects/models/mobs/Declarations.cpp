@@ -3,6 +3,8 @@
 #include "game/levelobjects/models/mobs/ActuatorModel.h"
 #include "game/levelobjects/models/mobs/BallLightingModel.h"
 #include "game/levelobjects/models/mobs/EyesModel.h"
+#include "game/levelobjects/models/mobs/FakeFatBotModel.h"
+#include "game/levelobjects/models/mobs/FatBotModel.h"
 #include "game/levelobjects/models/mobs/GarbageBriquetteModel.h"
 #include "game/levelobjects/models/mobs/LaserModel.h"
 #include "game/levelobjects/models/mobs/MagnetModel.h"
@@ -21,6 +23,8 @@ void DeclareMobs(ClassTable& table) {
     EyesModel::Declare(table);
     PressModel::Declare(table);
     ActuatorModel::Declare(table);
+    FatBotModel::Declare(table);
+    FakeFatBotModel::Declare(table);
 }
 
 } // namespace Assets::Scripts

@@ -4,8 +4,10 @@
 #include "game/levelobjects/models/bullets/CableBulletModel.h"
 #include "game/levelobjects/models/bullets/GaussBulletModel.h"
 #include "game/levelobjects/models/mobs/ActuatorModel.h"
+#include "game/levelobjects/models/mobs/FatBotModel.h"
 #include "game/levelobjects/models/mobs/GarbageBriquetteModel.h"
 #include "game/levelobjects/models/mobs/PressModel.h"
+#include "game/levelobjects/models/strategies/ManagedObjectBehaviorStrategyFlip.h"
 #include "host/content/Resources.h"
 #include "host/core/SceneObject.h"
 
@@ -164,6 +166,47 @@ TEST_F(StrategyTest, PressesAndActuatorsAllocateNothingOnceWarm) {
     EXPECT_EQ(Bench::AllocationCount() - warm, 0u);
     EXPECT_GT(highest - lowest, 2.0f) << "the plates and rods kept moving";
     EXPECT_GT(holding, 0) << "the presses held briquettes";
+}
+
+// The content's robot walking to and fro under its machine while a briquette dropped on its head again and
+// again is thrown off: once warm, its steps allocate nothing while it keeps walking and throwing.
+TEST_F(StrategyTest, TheRobotWalkingAndThrowingOffABriquetteAllocatesNothingOnceWarm) {
+    Block("Floor", Bounds2f(-20.0f, -1.0f, 20.0f, 0.0f));
+    auto& robot = LevelTests::PlaceTemplate<Mobs::FatBotModel>(engine, *level, "mobs/FatBotModel", "FatBot",
+                                                               0.0f, 0.75f);
+    auto& briquette = LevelTests::PlaceTemplate<Mobs::GarbageBriquetteModel>(
+        engine, *level, "mobs/GarbageBriquetteModel", "Briquette", 0.3f, 3.0f);
+    briquette.mUnbreakable = true;
+    BringUp();
+    robot.Strategy()->SetManualMove(true);
+
+    int step = 0;
+    int throws = 0;
+    const auto run = [&](int steps) {
+        for (int i = 0; i < steps; ++i, ++step) {
+            if (step % 64 == 0) {
+                const Nodus::Flip2 flip = (step / 128) % 2 == 0 ? Nodus::Flip2::No : Nodus::Flip2::Yes;
+                robot.SetOrientation(Nodus::Orientation2(Nodus::Rotation2::Angle0, flip));
+                briquette.SetPosition(robot.Position() + Vector2f(0.3f, 1.75f));
+            }
+            const bool rising = briquette.Speed().Y > 3.0f;
+            Tick();
+            if (!rising && briquette.Speed().Y > 3.0f) ++throws;
+        }
+    };
+    run(256);
+    const std::uint64_t warm = Bench::AllocationCount();
+    const int warmThrows = throws;
+    float lowest = robot.Position().X;
+    float highest = lowest;
+    for (int part = 0; part < 8; ++part) {
+        run(32);
+        lowest = std::min(lowest, robot.Position().X);
+        highest = std::max(highest, robot.Position().X);
+    }
+    EXPECT_EQ(Bench::AllocationCount() - warm, 0u);
+    EXPECT_GE(throws - warmThrows, 3) << "the briquette kept being thrown off";
+    EXPECT_GT(highest - lowest, 0.5f) << "the robot kept walking";
 }
 
 } // namespace
