@@ -2,6 +2,8 @@
 
 #include "game/levelobjects/models/mobs/ActuatorModel.h"
 #include "game/levelobjects/models/mobs/BallLightingModel.h"
+#include "game/levelobjects/models/mobs/CockroachModel.h"
+#include "game/levelobjects/models/mobs/CopterModel.h"
 #include "game/levelobjects/models/mobs/EyesModel.h"
 #include "game/levelobjects/models/mobs/GarbageBriquetteModel.h"
 #include "game/levelobjects/models/mobs/LaserModel.h"
@@ -21,6 +23,8 @@ void DeclareMobs(ClassTable& table) {
     EyesModel::Declare(table);
     PressModel::Declare(table);
     ActuatorModel::Declare(table);
+    CopterModel::Declare(table);
+    CockroachModel::Declare(table);
 }
 
 } // namespace Assets::Scripts
