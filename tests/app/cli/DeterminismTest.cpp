@@ -100,6 +100,7 @@ const Job Rooms[] = {
     {"MobRoom", false, "MobRoom", 5.0f, 0, 1, 6, "91f95b5483ba4dfa"},
     {"SpareKeyRoom", false, "SpareKeyRoom", 5.0f, 0, 1, 1, "d4260ce3655916dd"},
     {"PressRoom", false, "PressRoom", 5.0f, 0, 1, 6, "b2b63272d7dd32b6"},
+    {"CrawlerRoom", false, "CrawlerRoom", 5.0f, 0, 1, 6, "f629c4ab1acd3d18"},
 };
 
 bool Renewing() {
