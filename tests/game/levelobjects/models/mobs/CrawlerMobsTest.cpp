@@ -7,6 +7,7 @@
 #include "game/levelobjects/models/mobs/IDefaultAttacked.h"
 #include "game/levelobjects/models/mobs/MagnetModel.h"
 #include "game/levelobjects/models/mobs/MobCompensators.h"
+#include "game/levelobjects/models/mobs/SpringModel.h"
 #include "game/levelobjects/models/static/IFerma.h"
 #include "game/levelobjects/models/static/bricks/BrickModel.h"
 #include "game/levelobjects/models/static/lamps/ILamp.h"
@@ -39,6 +40,7 @@ using Mobs::CockroachModel;
 using Mobs::CockroachStatus;
 using Mobs::CopterModel;
 using Mobs::MagnetModel;
+using Mobs::SpringModel;
 using Nodus::Direction2;
 using Nodus::Flip2;
 using Nodus::Orientation2;
@@ -97,6 +99,13 @@ protected:
 
 private:
     Mobs::BallLightingCompensator mFilter;
+};
+
+// What touches a mob: it takes the kinds a test gives it and notes the hits.
+template <class... Markers> class Toucher : public Common::Primary<Common::PhysicalModel>, public virtual Markers... {
+public:
+    std::vector<Common::DamageSourceInfo> Hits;
+    void TakeDamage(const Common::DamageSourceInfo& info) override { Hits.push_back(info); }
 };
 
 class IgnoredLamp : public Common::Primary<Common::PhysicalModel>, public Static::IIgnoreLampPhysics {
@@ -276,6 +285,46 @@ TEST_F(CrawlerMobTest, CompensatorsRefuseIgnoredLamps) {
     EXPECT_FALSE(magnet.Compare(lamp.Body()));
 }
 
+// Touching answers: the copter gives a physical taker virus 1, the spring a physical taker physical 1, the
+// magnet an electric taker electrical 0.5, each with itself as the source; a toucher without the marker tested
+// takes nothing, whatever else it takes.
+TEST_F(CrawlerMobTest, ContactAnswersTestTheirMarker) {
+    auto& copter = Place<CopterModel>("Copter", Vector2f(0.0f, 0.0f), Bounds2f(-0.375f, -0.25f, 0.375f, 0.25f));
+    auto& spring = Place<SpringModel>("Spring", Vector2f(3.0f, 0.0f), Bounds2f(-0.25f, 0.0f, 0.25f, 0.5f));
+    auto& magnet = Place<MagnetModel>("Magnet", Vector2f(6.0f, 0.0f), Bounds2f(-0.375f, -0.25f, 0.375f, 0.25f));
+    auto& physical = Place<Toucher<Common::IPhysicalDamageTaker>>("Physical", Vector2f(20.0f, 0.0f),
+                                                                   Bounds2f(0, 0, 1, 1));
+    auto& electrical = Place<Toucher<Common::IElectricalDamageTaker, Common::IVirusDamageTaker>>(
+        "Electrical", Vector2f(24.0f, 0.0f), Bounds2f(0, 0, 1, 1));
+    struct Case {
+        const char* name;
+        Mobs::IExternalContact* mob;
+        Common::IDamageSource* source;
+        Common::DamageType kind;
+        float value;
+        bool electricToucher;
+    };
+    const Case cases[] = {
+        {"copter", &copter, &copter, Common::DamageType::Virus, 1.0f, false},
+        {"spring", &spring, &spring, Common::DamageType::Physical, 1.0f, false},
+        {"magnet", &magnet, &magnet, Common::DamageType::Electrical, 0.5f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        physical.Hits.clear();
+        electrical.Hits.clear();
+        c.mob->ExternalContact(physical);
+        c.mob->ExternalContact(electrical);
+        auto& hit = c.electricToucher ? electrical.Hits : physical.Hits;
+        auto& missed = c.electricToucher ? physical.Hits : electrical.Hits;
+        ASSERT_EQ(hit.size(), 1u);
+        EXPECT_EQ(hit[0].DamageType, c.kind);
+        EXPECT_FLOAT_EQ(hit[0].Value, c.value);
+        EXPECT_EQ(hit[0].Source, c.source);
+        EXPECT_TRUE(missed.empty());
+    }
+}
+
 class MagnetCrawlerTest : public CrawlerMobTest {
 protected:
     MagnetModel& Magnet(const Vector2f& position) {
@@ -438,6 +487,25 @@ TEST_F(CopterTest, HitsOnlyTargetsWithBodies) {
         level->DestroyObject(&target.sceneObject());
         level->DestroyObject(&copter.sceneObject());
     }
+}
+
+// Fire and electric hits go to floats of their own, every other kind to "PhysicalDamage", each the strongest
+// so far.
+TEST_F(CopterTest, TakesHitsByKindTheStrongestCounting) {
+    BringUp();
+    CopterModel& copter = Enable(Copter(Vector2f(0.0f, 0.0f), Orientation2()));
+    Nodus::StateMachine::ISmMachine& machine = Handle(copter);
+    struct Hit {
+        Common::DamageType kind;
+        float value;
+    };
+    const Hit hits[] = {{Common::DamageType::Fire, 0.4f},     {Common::DamageType::Electrical, 0.3f},
+                        {Common::DamageType::Pressure, 0.2f}, {Common::DamageType::Fire, 0.1f},
+                        {Common::DamageType::Acid, 0.6f},     {Common::DamageType::Electrical, 0.7f}};
+    for (const Hit& hit : hits) copter.TakeDamage(Common::DamageSourceInfo(hit.kind, hit.value, nullptr));
+    EXPECT_FLOAT_EQ(machine.GetFloat("FireDamage").Get(), 0.4f);
+    EXPECT_FLOAT_EQ(machine.GetFloat("ElectricalDamage").Get(), 0.7f);
+    EXPECT_FLOAT_EQ(machine.GetFloat("PhysicalDamage").Get(), 0.6f);
 }
 
 // The machine turns the copter about: "CurrentFlip" becomes the other flip, and leaving the turn takes it.
