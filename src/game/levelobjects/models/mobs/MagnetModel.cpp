@@ -90,7 +90,10 @@ void MagnetModel::OnManagedEnable() {
         }
         Eyes->OnManagedEnable(*this);
     }
-    if (mDamageTakers == nullptr) mDamageTakers = Game().Part<MagnetTakerPools>().Lists.Create();
+    if (mDamageTakers == nullptr) {
+        mPools = &Game().Part<MagnetTakerPools>();
+        mDamageTakers = mPools->Lists.Create();
+    }
     AddFixedUpdateToList();
     AddUpdateToList();
 }
@@ -99,8 +102,9 @@ void MagnetModel::OnManagedDisable() {
     if (Eyes != nullptr) Eyes->OnManagedDisable();
     if (mStrategy) mStrategy->OnManagedDisable();
     mStrategy.reset();
-    if (mDamageTakers != nullptr) Game().Part<MagnetTakerPools>().Lists.Destroy(mDamageTakers);
+    if (mDamageTakers != nullptr) mPools->Lists.Destroy(mDamageTakers);
     mDamageTakers = nullptr;
+    mPools = nullptr;
     Primary::OnManagedDisable();
     mIntake.Release();
     if (mMachine) mMachine->Dispose();

@@ -138,6 +138,8 @@ private:
     Nodus::Orientation2 mOrientation;
     bool mOrientationSet = false;
     float mStartupMoveSpeed = 1.5f;
+    // The pools the list came from, the game's.
+    MagnetTakerPools* mPools = nullptr;
     MagnetTakerPools::List* mDamageTakers = nullptr;
 };
 

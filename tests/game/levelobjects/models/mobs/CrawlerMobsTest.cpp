@@ -353,6 +353,24 @@ TEST_F(MagnetCrawlerTest, InfectsWhatOverlapsItsShrunkBoxInEveryStep) {
     EXPECT_NEAR(magnet.Position().X, 0.0f, 1e-4f) << "it stood still";
 }
 
+// The magnets' taker lists come from pools of the game's own: a magnet takes one at enable and gives it back
+// emptied at disable, where the next magnet takes it again.
+TEST_F(MagnetCrawlerTest, TakesItsListFromTheGamesPoolAndGivesItBack) {
+    MagnetModel& first = Magnet(Vector2f(0.0f, 3.0f));
+    MagnetModel& second = Magnet(Vector2f(4.0f, 3.0f));
+    BringUp();
+    auto& pools = first.Game().Part<Mobs::MagnetTakerPools>();
+    EXPECT_EQ(pools.Lists.Busy(), 2);
+    EXPECT_EQ(pools.Lists.Free(), 0);
+    first.OnManagedDisable();
+    second.OnManagedDisable();
+    EXPECT_EQ(pools.Lists.Busy(), 0);
+    EXPECT_EQ(pools.Lists.Free(), 2);
+    first.OnManagedEnable();
+    EXPECT_EQ(pools.Lists.Free(), 1) << "a list kept is taken again";
+    Tick();
+}
+
 // Every kind of hit is recorded and goes to "PhysicalDamage" by the strongest; the body stays while dying.
 TEST_F(MagnetCrawlerTest, TakesEveryKindAsPhysicalAndKeepsItsBodyWhileDying) {
     MagnetModel& magnet = Magnet(Vector2f(0.0f, 3.0f));
