@@ -101,6 +101,7 @@ const Job Rooms[] = {
     {"SpareKeyRoom", false, "SpareKeyRoom", 5.0f, 0, 1, 1, "d4260ce3655916dd"},
     {"PressRoom", false, "PressRoom", 5.0f, 0, 1, 6, "b2b63272d7dd32b6"},
     {"RobotRoom", false, "RobotRoom", 5.0f, 0, 1, 6, "3da6938a512a45dd"},
+    {"CrawlerRoom", false, "CrawlerRoom", 5.0f, 0, 1, 6, "f629c4ab1acd3d18"},
 };
 
 bool Renewing() {

@@ -32,6 +32,9 @@ void DeclareViews(ClassTable& table) {
     LevelObjects::Views::GaussBulletView::Declare(table);
     LevelObjects::Views::EyesView::Declare(table);
     LevelObjects::Views::FatBotView::Declare(table);
+    LevelObjects::Views::BallLightingView::Declare(table);
+    LevelObjects::Views::MagnetView::Declare(table);
+    LevelObjects::Views::SpringView::Declare(table);
 }
 
 } // namespace Assets::Scripts

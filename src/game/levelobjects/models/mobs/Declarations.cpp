@@ -2,6 +2,8 @@
 
 #include "game/levelobjects/models/mobs/ActuatorModel.h"
 #include "game/levelobjects/models/mobs/BallLightingModel.h"
+#include "game/levelobjects/models/mobs/CockroachModel.h"
+#include "game/levelobjects/models/mobs/CopterModel.h"
 #include "game/levelobjects/models/mobs/EyesModel.h"
 #include "game/levelobjects/models/mobs/FakeFatBotModel.h"
 #include "game/levelobjects/models/mobs/FatBotModel.h"
@@ -25,6 +27,8 @@ void DeclareMobs(ClassTable& table) {
     ActuatorModel::Declare(table);
     FatBotModel::Declare(table);
     FakeFatBotModel::Declare(table);
+    CopterModel::Declare(table);
+    CockroachModel::Declare(table);
 }
 
 } // namespace Assets::Scripts

@@ -35,6 +35,7 @@ TEST_F(KillerMarksTest, TheGamesKillerClassesDeclareTheirKinds) {
         {"MagnetModel", KillerMarks::Magnet},
         {"GarbageBriquetteModel", KillerMarks::GarbageBriquette},
         {"PressModel", KillerMarks::Press},
+        {"CopterModel", KillerMarks::Copter},
     };
     std::map<std::string, std::string> marked;
     for (const Host::ClassInfo* type : engine.classes().All())

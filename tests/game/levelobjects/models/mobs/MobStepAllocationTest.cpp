@@ -5,6 +5,12 @@
 #include "game/levelobjects/models/bullets/GaussBulletModel.h"
 #include "game/levelobjects/models/mobs/ActuatorModel.h"
 #include "game/levelobjects/models/mobs/FatBotModel.h"
+#include "game/levelobjects/models/mobs/BallLightingModel.h"
+#include "game/levelobjects/models/mobs/CockroachModel.h"
+#include "game/levelobjects/models/mobs/CopterModel.h"
+#include "game/levelobjects/models/mobs/MagnetModel.h"
+#include "game/levelobjects/models/mobs/SpringModel.h"
+#include "game/levelobjects/models/static/bricks/BrickModel.h"
 #include "game/levelobjects/models/mobs/GarbageBriquetteModel.h"
 #include "game/levelobjects/models/mobs/PressModel.h"
 #include "game/levelobjects/models/strategies/ManagedObjectBehaviorStrategyFlip.h"
@@ -26,6 +32,7 @@ namespace {
 
 using namespace StrategyTests;
 namespace Bullets = Assets::Scripts::LevelObjects::Models::Bullets;
+namespace Static = Assets::Scripts::LevelObjects::Models::Static;
 
 // Slugs that fly on whatever they touch.
 constexpr const char* FlightMachine = R"J({"Storage": [{"Name": "Collision", "StartingValue": false},
@@ -207,6 +214,64 @@ TEST_F(StrategyTest, TheRobotWalkingAndThrowingOffABriquetteAllocatesNothingOnce
     EXPECT_EQ(Bench::AllocationCount() - warm, 0u);
     EXPECT_GE(throws - warmThrows, 3) << "the briquette kept being thrown off";
     EXPECT_GT(highest - lowest, 0.5f) << "the robot kept walking";
+}
+
+// Ball lightnings circling blocks and shocking targets, magnet crawlers going to and fro on metal and
+// infecting targets, copters flying between walls, springs bouncing and cockroaches dashing on bricks, all of
+// the content: once warm, their steps allocate nothing while every kind keeps moving and hurting.
+TEST_F(StrategyTest, CrawlersAndFlyersAllocateNothingOnceWarm) {
+    Block("Floor", Bounds2f(-10.0f, -1.0f, 80.0f, 0.0f));
+    std::vector<Common::PositionedModel*> movers;
+    std::vector<Target*> targets;
+    const auto place = [&](auto* made) {
+        movers.push_back(made);
+        return made;
+    };
+    for (int i = 0; i < 3; ++i) {
+        const float x = 6.0f * static_cast<float>(i);
+        Block("Boulder", Bounds2f(x, 3.0f, x + 2.0f, 4.0f));
+        place(&LevelTests::PlaceTemplate<Mobs::BallLightingModel>(engine, *level, "mobs/BallLightingModel",
+                                                                  "Ball", x + 1.0f, 4.25f));
+        targets.push_back(&Place<Target>("BallTarget", Vector2f(x + 2.2f, 3.5f), Bounds2f(-0.1f, -0.1f, 0.1f, 0.1f)));
+    }
+    for (int i = 0; i < 3; ++i) {
+        const float x = 20.0f + 6.0f * static_cast<float>(i);
+        Block<MetalBlock>("Metal", Bounds2f(x, 0.0f, x + 4.0f, 1.0f));
+        Block("Post", Bounds2f(x - 1.0f, 1.0f, x, 2.0f));
+        Block("Post", Bounds2f(x + 4.0f, 1.0f, x + 5.0f, 2.0f));
+        place(&LevelTests::PlaceTemplate<Mobs::MagnetModel>(engine, *level, "mobs/MagnetModel", "Magnet", x + 2.0f,
+                                                            1.25f));
+    }
+    for (int i = 0; i < 3; ++i) {
+        const float x = 40.0f + 8.0f * static_cast<float>(i);
+        Block("Wall", Bounds2f(x, 0.0f, x + 0.5f, 3.0f));
+        Block("Wall", Bounds2f(x + 5.0f, 0.0f, x + 5.5f, 3.0f));
+        place(&LevelTests::PlaceTemplate<Mobs::CopterModel>(engine, *level, "mobs/CopterModel", "Copter", x + 2.0f,
+                                                            2.0f));
+        place(&LevelTests::PlaceTemplate<Mobs::SpringModel>(engine, *level, "mobs/SpringModel", "Spring", x + 3.0f,
+                                                            0.0f));
+        Place<Static::BrickModel>("Bricks", Vector2f(x + 1.0f, 4.0f), Bounds2f(0.0f, 0.0f, 4.0f, 4.0f));
+        place(&LevelTests::PlaceTemplate<Mobs::CockroachModel>(engine, *level, "mobs/CockroachModel", "Cockroach",
+                                                               x + 3.0f, 6.0f));
+    }
+    BringUp();
+    const auto hits = [&] {
+        int sum = 0;
+        for (const Target* target : targets) sum += target->Hits;
+        return sum;
+    };
+    std::vector<Vector2f> before;
+    Tick(512);
+    for (const auto* mover : movers) before.push_back(mover->Position());
+    const int warmHits = hits();
+    const std::uint64_t warm = Bench::AllocationCount();
+    Tick(512);
+    EXPECT_EQ(Bench::AllocationCount() - warm, 0u);
+    EXPECT_GT(hits(), warmHits) << "the balls kept shocking";
+    for (std::size_t i = 0; i < movers.size(); ++i) {
+        SCOPED_TRACE(movers[i]->sceneObject().name());
+        EXPECT_GT((movers[i]->Position() - before[i]).Length(), 0.01f) << "moved on";
+    }
 }
 
 } // namespace
