@@ -63,11 +63,12 @@ inline constexpr float MaxPlaySeconds = 86400.0f;
 std::string PlayTimeProblem(float seconds);
 
 // One change of the scripted input: from Time seconds of play on, the player holds exactly the keyboard keys
-// of Actions and the Presses.
+// of Actions and the Presses. Line is the entry's line of the script, from 1.
 struct InputScriptEntry {
     float Time = 0.0f;
     Core::Input::InputAction Actions = Core::Input::InputAction::None;
     std::vector<ScriptPress> Presses{};
+    std::size_t Line = 0;
 
     friend bool operator==(const InputScriptEntry&, const InputScriptEntry&) = default;
 };
@@ -82,6 +83,9 @@ inline constexpr std::size_t MaxInputScriptBytes = std::size_t{16} << 20;
 // Times must not decrease. A malformed line fails with FormatException naming its number (and quoting the
 // item, ScriptQuoted).
 std::vector<InputScriptEntry> ParseInputScript(std::string_view text);
+
+// The grammar of an input script, as `cogmire run --help` gives it, with the names of the actions.
+std::string InputScriptGrammar();
 
 // The whole job on a fresh engine: the logo scene starts the application, the first level that progress
 // selects is loaded (then the one asked for, if any) and played for the given time with the scripted input,

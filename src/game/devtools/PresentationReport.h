@@ -10,8 +10,9 @@ class ApplicationController;
 
 namespace Assets::Scripts::DevTools {
 
-// What the runner reports of the presentation at the end of play in a level still up: where the persistent
-// camera stands, the music sounding, and how many asset pairs the render warm-up has shown this run.
+// What the runner reports of the presentation as the level of a played section is left, still up: where the
+// persistent camera stands, the music sounding, and how many asset pairs the render warm-up has shown this
+// run.
 //   camera at (x, y, z)
 //   music: playing <clip>, volume <v>        (or "music: silent")
 //   warm-up: <n> asset pairs
@@ -19,8 +20,8 @@ class PresentationReport final : public IRunReport {
 public:
     static void Print(const Core::ApplicationController& controller, std::ostream& out);
 
-    void PlayEnd(RunContext& run, EndOfPlay& end) override {
-        if (end.Level != nullptr && run.Controller != nullptr) Print(*run.Controller, run.Out);
+    void LevelLeft(RunContext& run, LeftLevel& left) override {
+        if (left.Level != nullptr && run.Controller != nullptr) Print(*run.Controller, run.Out);
     }
 };
 

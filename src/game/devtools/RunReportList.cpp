@@ -7,6 +7,7 @@
 #include "game/devtools/InterfaceReport.h"
 #include "game/devtools/LanguageReport.h"
 #include "game/devtools/MechanismReport.h"
+#include "game/devtools/PlayReport.h"
 #include "game/devtools/PresentationReport.h"
 #include "game/devtools/ResultsReport.h"
 #include "game/devtools/RunReports.h"
@@ -20,13 +21,14 @@ namespace Assets::Scripts::DevTools {
 
 void ListRunReports(RunReports& reports, RunContext& run) {
     Host::Engine& engine = run.Engine;
-    reports.Make<SignalTrace>(engine, run.Out, run.Options.TraceSignals);
     reports.Make<LanguageReport>(run.Out, engine.time());
     reports.Make<InterfaceReport>(run.Out);
     reports.Make<ScreenControlsReport>(run.Out);
     reports.Make<HudReport>(run.Out);
     reports.Make<ResultsReport>(engine.time(), run.Options.Results, run.Out);
+    reports.Make<PlayReport>();
     reports.Make<HurtReport>(engine.classes());
+    reports.Make<SignalTrace>(run.Sections, run.Options.TraceSignals);
     reports.Make<HeroReport>();
     reports.Make<InteractionReport>(engine);
     reports.Make<MechanismReport>();

@@ -1,11 +1,9 @@
 #include "game/devtools/SignalTrace.h"
 
-#include "game/core/ApplicationController.h"
 #include "game/core/gameplay/Level.h"
+#include "game/devtools/RunSections.h"
 #include "game/levelobjects/models/common/ports/OutPort.h"
 #include "game/levelobjects/models/common/ports/Port.h"
-#include "host/core/Engine.h"
-#include "host/engine/Loop.h"
 #include "nodus/base/Object.h"
 #include "nodus/conversion/ConversionNumbers.h"
 #include "nodus/step/Step.h"
@@ -13,23 +11,16 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
 #include <ostream>
 
 namespace Assets::Scripts::DevTools {
 
 namespace Common = LevelObjects::Models::Common;
 
-SignalTrace::SignalTrace(Host::Engine& engine, std::ostream& out, bool lines)
-    : mEngine(engine), mOut(out), mLines(lines) {
-    mCallback = mEngine.loop().AddRenderCallback([this] {
-        const Core::ApplicationController* controller = Core::ApplicationController::Instance();
-        Follow(controller != nullptr ? dynamic_cast<Core::Gameplay::Level*>(controller->ActiveLevel())
-                                     : nullptr);
-    });
-}
+SignalTrace::SignalTrace(RunSections& sections, bool lines) : mSections(sections), mLines(lines) {}
 
 SignalTrace::~SignalTrace() {
-    mEngine.loop().RemoveRenderCallback(mCallback);
     Follow(nullptr);
 }
 
@@ -38,26 +29,36 @@ void SignalTrace::Follow(Core::Gameplay::Level* level) {
     if (followed == level) return;
     if (followed != nullptr) followed->World().SetSignalObserver(nullptr);
     mLevel = level;
-    if (level != nullptr) level->World().SetSignalObserver(this);
+    if (level == nullptr) return;
+    level->World().SetSignalObserver(this);
+    Followed next{level, {}, false, 0};
+    // A level without a section of its own hands its counts on.
+    if (!mFollowed.empty() && !mFollowed.back().Claimed) {
+        next.Calls = std::move(mFollowed.back().Calls);
+        mFollowed.pop_back();
+    }
+    mFollowed.push_back(std::move(next));
 }
 
 void SignalTrace::OnHighCall(Common::IPort& port, const Common::PortArgument& argument) {
-    if (dynamic_cast<const Common::OutPort*>(&port) == nullptr) return;
+    if (dynamic_cast<const Common::OutPort*>(&port) == nullptr || mFollowed.empty()) return;
     std::string path = Common::Port::PathOf(port);
-    const auto counted = std::find_if(mCounts.begin(), mCounts.end(), [&](const auto& entry) { return entry.first == path; });
-    if (counted != mCounts.end())
+    Counts& counts = mFollowed.back().Calls;
+    const auto counted =
+        std::find_if(counts.begin(), counts.end(), [&](const auto& entry) { return entry.first == path; });
+    if (counted != counts.end())
         ++counted->second;
     else
-        mCounts.emplace_back(path, 1);
-    if (!mLines) return;
-    const Core::Gameplay::Level* level = mLevel.get();
-    const std::int32_t frame = level != nullptr && level->Step() != nullptr ? level->Step()->Frame() : 0;
+        counts.emplace_back(path, 1);
+    Core::Gameplay::Level* level = mLevel.get();
+    if (!mLines || level == nullptr) return;
+    const std::int32_t frame = level->Step() != nullptr ? level->Step()->Frame() : 0;
     const std::string text = ArgumentText(argument);
-    mOut << fmt::format("step {}: {}{}{}\n", frame, path, text.empty() ? "" : " ", text);
+    mSections.OutOf(*level) << fmt::format("step {}: {}{}{}\n", frame, path, text.empty() ? "" : " ", text);
 }
 
-void SignalTrace::PrintCounts(std::ostream& out) const {
-    for (const auto& [path, count] : mCounts) out << fmt::format("signal {} x{}\n", path, count);
+void SignalTrace::PrintCounts(const Counts& counts, std::ostream& out) {
+    for (const auto& [path, count] : counts) out << fmt::format("signal {} x{}\n", path, count);
 }
 
 std::string SignalTrace::ArgumentText(const Common::PortArgument& argument) {
@@ -77,6 +78,43 @@ std::string SignalTrace::ArgumentText(const Common::PortArgument& argument) {
         }
     };
     return std::visit(Text{}, argument);
+}
+
+void SignalTrace::LevelAwake(RunContext&, Core::Gameplay::BaseLevel& level) {
+    Follow(dynamic_cast<Core::Gameplay::Level*>(&level));
+}
+
+void SignalTrace::SectionStart(RunContext&, const RunSection& section) {
+    auto* level = dynamic_cast<Core::Gameplay::Level*>(section.Level.get());
+    if (level == nullptr) return;
+    Follow(level);
+    Followed& followed = mFollowed.back();
+    followed.Claimed = true;
+    followed.Section = section.Number;
+}
+
+// The level is gone by the section's end, its counts are kept by the section's number.
+void SignalTrace::SectionEnd(RunContext& run, const RunSection& section) {
+    const auto it = std::find_if(mFollowed.begin(), mFollowed.end(), [&](const Followed& followed) {
+        return followed.Section == section.Number;
+    });
+    if (it == mFollowed.end()) return;
+    PrintCounts(it->Calls, run.Out);
+    const bool last = std::next(it) == mFollowed.end();
+    it->Calls.clear();
+    it->Section = 0;
+    // The level still followed counts on, in no section.
+    if (last) {
+        it->Claimed = false;
+    } else {
+        mFollowed.erase(it);
+    }
+}
+
+void SignalTrace::RunEnd(RunContext& run) {
+    if (!mFollowed.empty() && !mFollowed.back().Claimed) PrintCounts(mFollowed.back().Calls, run.Out);
+    mFollowed.clear();
+    Follow(nullptr);
 }
 
 } // namespace Assets::Scripts::DevTools

@@ -18,17 +18,23 @@ class Level;
 namespace Assets::Scripts::DevTools {
 
 // The runner's --trace-signals: a line "step <n>: <label>.<port>" (with " <argument>" when the signal
-// carries one) for every queued high call of an out-port that the application's active play level
-// delivers, n being the level's Step.Frame. It takes each new active level up once per frame, after the
-// frame's tasks, so a level is followed from its first step on. It only watches. Without lines it only
-// counts the calls of each out-port, for PrintCounts, which a run's end prints.
+// carries one) for every queued high call of an out-port that the active play level delivers, n being the
+// level's Step.Frame. It follows each play level from its wake, so a level is followed from its first step
+// on, and its lines fall into the level's section. It only watches. Without lines it only counts the calls of
+// each out-port of each level; a section's end prints those of its level (PrintCounts), with those of levels
+// that came and went before it without a section of their own.
 class SignalTrace final : public Core::Gameplay::ISignalObserver, public IRunReport {
 public:
-    // out must outlive the trace.
-    SignalTrace(Host::Engine& engine, std::ostream& out, bool lines = true);
+    using Counts = std::vector<std::pair<std::string, std::int32_t>>;
+
+    // The lines go where the sections say (RunSections::OutOf); the sections must outlive the trace.
+    explicit SignalTrace(RunSections& sections, bool lines = true);
     ~SignalTrace() override;
     SignalTrace(const SignalTrace&) = delete;
     SignalTrace& operator=(const SignalTrace&) = delete;
+
+    // Follows the level from now on; none: no level.
+    void Follow(Core::Gameplay::Level* level);
 
     void OnHighCall(LevelObjects::Models::Common::IPort& port,
                     const LevelObjects::Models::Common::PortArgument& argument) override;
@@ -36,18 +42,26 @@ public:
     // The argument as the trace prints it; empty for none.
     static std::string ArgumentText(const LevelObjects::Models::Common::PortArgument& argument);
 
-    // "signal <label>.<port> x<n>" per out-port that fired, in the order they first fired.
-    void PrintCounts(std::ostream& out) const;
-    void RunEnd(RunContext& run) override { PrintCounts(run.Out); }
+    // "signal <label>.<port> x<n>" per out-port that fired.
+    static void PrintCounts(const Counts& counts, std::ostream& out);
+
+    void LevelAwake(RunContext& run, Core::Gameplay::BaseLevel& level) override;
+    void SectionStart(RunContext& run, const RunSection& section) override;
+    void SectionEnd(RunContext& run, const RunSection& section) override;
+    void RunEnd(RunContext& run) override;
 
 private:
-    void Follow(Core::Gameplay::Level* level);
+    struct Followed {
+        Host::Ref<Core::Gameplay::Level> Level;
+        Counts Calls;
+        // A section holds the level; the counts of one without go on into the next level followed.
+        bool Claimed = false;
+        std::int32_t Section = 0;
+    };
 
-    Host::Engine& mEngine;
-    std::ostream& mOut;
+    RunSections& mSections;
     bool mLines = true;
-    std::vector<std::pair<std::string, std::int32_t>> mCounts;
-    std::uint64_t mCallback = 0;
+    std::vector<Followed> mFollowed;
     Host::Ref<Core::Gameplay::Level> mLevel;
 };
 

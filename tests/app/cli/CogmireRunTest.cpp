@@ -224,7 +224,7 @@ TEST_F(CogmireRunTest, AScriptPressesTheKeyboardTheGamepadAndTheScreen) {
 TEST_F(CogmireRunTest, ATouchPressesTheGamePanelsOnScreenButtonWhichSetsTheDeviceBit) {
     {
         std::ofstream script(mRoot / "touch.txt");
-        script << "0.5 touch:Jump\n0.8 None\n1 click:240,140\n";
+        script << "0.5 touch:Jump\n0.8 None\n1 click:100,100\n";
     }
     const Result run = Run("run --level Level01 --seconds 1.5 --input " + Quoted(mRoot / "touch.txt"));
     ASSERT_EQ(run.code, 0) << run.out << run.err;
@@ -237,6 +237,8 @@ TEST_F(CogmireRunTest, ATouchPressesTheGamePanelsOnScreenButtonWhichSetsTheDevic
               std::string::npos)
         << "one press for one touch\n"
         << run.out;
+    // A click away from the buttons lands on the game panel and presses none.
+    EXPECT_NE(run.out.find("\nclick at (100, 100): GamePanel\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
 }
 

@@ -35,7 +35,7 @@ fs::path Content() {
 }
 
 fs::path WalkAndJump() {
-    return fs::path(COGMIRE_SOURCE_DIR) / "tests" / "app" / "cli" / "inputs" / "WalkAndJump.txt";
+    return fs::path(COGMIRE_SOURCE_DIR) / "content" / "scripts" / "WalkAndJump.txt";
 }
 
 // The digest lines of a run's report, in order: one every DigestEvery steps, then the final one.
