@@ -110,7 +110,8 @@ bool ScreenControlsReport::Hold(ScreenInputDeviceButtons button, bool held) {
     return true;
 }
 
-ScreenControlsReport::ClickOutcome ScreenControlsReport::Click(Host::Vector2 screenPoint) {
+ScreenControlsReport::ClickOutcome ScreenControlsReport::Click(Host::Vector2 screenPoint,
+                                                               const Pressed& pressed) {
     Host::EventSystem* events = mEvents.get();
     if (events == nullptr) return {};
     // A pointer of the runner's own, apart from the mouse and the touch screen the system reads.
@@ -118,9 +119,10 @@ ScreenControlsReport::ClickOutcome ScreenControlsReport::Click(Host::Vector2 scr
     events->ProcessPointer(ScriptPointer, true, screenPoint);
     // Named before the release, which may take the object away.
     const Host::PointerEventData* pointer = events->Pointer(ScriptPointer);
-    const Host::SceneObject* pressed = pointer != nullptr ? pointer->pointerPress.get() : nullptr;
-    ClickOutcome outcome{true, pressed != nullptr ? Host::Cloner::NameWithoutClones(pressed->name())
-                                                  : std::string()};
+    const Host::SceneObject* took = pointer != nullptr ? pointer->pointerPress.get() : nullptr;
+    ClickOutcome outcome{true,
+                         took != nullptr ? Host::Cloner::NameWithoutClones(took->name()) : std::string()};
+    if (pressed) pressed(outcome);
     events->ProcessPointer(ScriptPointer, false, screenPoint);
     return outcome;
 }

@@ -8,6 +8,7 @@
 #include "nodus/base/Subscription.h"
 
 #include <array>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -48,7 +49,10 @@ public:
 
     // False when the game panel has no button for it.
     bool Hold(Core::Input::ScreenInputDeviceButtons button, bool held);
-    ClickOutcome Click(Host::Vector2 screenPoint);
+    // Told between the press and the release, so that what the click sets off comes after it.
+    using Pressed = std::function<void(const ClickOutcome&)>;
+
+    ClickOutcome Click(Host::Vector2 screenPoint, const Pressed& pressed = {});
 
     // The input description's action of an on-screen button.
     static std::string_view ActionOf(Core::Input::ScreenInputDeviceButtons button);

@@ -258,12 +258,15 @@ std::string ScriptDevices::Hold(InputAction keyboardActions, std::span<const Scr
     std::vector<ScriptPress> wanted;
     for (const ScriptPress& press : presses) {
         if (press.Device != ScriptPress::Kind::Click) continue;
-        const ScreenControlsReport::ClickOutcome click = mScreen != nullptr
-                                                             ? mScreen->Click(*ParsePoint(press.Name))
-                                                             : ScreenControlsReport::ClickOutcome{};
         const std::size_t comma = press.Name.find(',');
-        mOut << fmt::format("click at ({}, {}): {}\n", press.Name.substr(0, comma),
-                            press.Name.substr(comma + 1), click.Hit.empty() ? "nothing" : click.Hit);
+        const auto tell = [&](const ScreenControlsReport::ClickOutcome& outcome) {
+            mOut << fmt::format("click at ({}, {}): {}\n", press.Name.substr(0, comma),
+                                press.Name.substr(comma + 1), outcome.Hit.empty() ? "nothing" : outcome.Hit);
+        };
+        ScreenControlsReport::ClickOutcome click;
+        if (mScreen != nullptr) click = mScreen->Click(*ParsePoint(press.Name), tell);
+        // Never pressed: nothing could take it.
+        if (!click.Sent) tell(click);
         if (!click.Sent)
             miss(press, "there is no interface to click on");
         else if (click.Hit.empty())
