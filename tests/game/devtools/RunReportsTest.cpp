@@ -69,17 +69,20 @@ private:
     std::vector<std::string>& mLog;
 };
 
-using RunReportsTest = HostTests::HostTest;
-
-// Every moment reaches the reports in the order they were listed, whether the list made them or was handed
-// them: that order is the order of their lines. The reports the list made go with it, the last made first.
-TEST_F(RunReportsTest, TellsEveryMomentInListOrder) {
+// A run's context on the test's engine, its report in out.
+class RunReportsTest : public HostTests::HostTest {
+protected:
     std::vector<std::string> log;
     std::ostringstream out;
     std::ostringstream err;
     const GameOptions options;
-    RunSections sections(out);
+    RunSections sections{out};
     RunContext run{engine, options, out, err, {}, sections};
+};
+
+// Every moment reaches the reports in the order they were listed, whether the list made them or was handed
+// them: that order is the order of their lines. The reports the list made go with it, the last made first.
+TEST_F(RunReportsTest, TellsEveryMomentInListOrder) {
     BaseLevel& level =
         *Host::SceneObject::Create("Room", *engine.scenes().activeScene())->AddComponent<BaseLevel>();
     bool ended = false;
@@ -133,12 +136,6 @@ TEST_F(RunReportsTest, TellsEveryMomentInListOrder) {
 // gone when its section ends, an unplayed one never is. The closing section gives the totals, and from then
 // on every line goes straight out.
 TEST_F(RunReportsTest, SectionsHeadEachLevelAndKeepItsLinesTogether) {
-    std::vector<std::string> log;
-    std::ostringstream out;
-    std::ostringstream err;
-    const GameOptions options;
-    RunSections sections(out);
-    RunContext run{engine, options, out, err, {}, sections};
     const auto levelIn = [&](const char* scene) -> BaseLevel& {
         return *Host::SceneObject::Create("Level", *engine.scenes().CreateScene(scene))
                     ->AddComponent<BaseLevel>();
