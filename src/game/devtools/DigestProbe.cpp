@@ -5,7 +5,6 @@
 #include "game/devtools/RunSections.h"
 #include "host/core/Scene.h"
 #include "host/core/SceneObject.h"
-#include "host/core/Scene.h"
 #include "nodus/base/Exceptions.h"
 #include "nodus/step/Step.h"
 

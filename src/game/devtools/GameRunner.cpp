@@ -21,14 +21,11 @@
 #include "game/core/ui/UIController.h"
 #include "game/core/ui/UIErrorPanel.h"
 #include "game/devtools/ContentErrorWatch.h"
-#include "game/devtools/EngineClock.h"
-#include "game/devtools/RouteReport.h"
-#include "game/devtools/RunReports.h"
-#include "game/devtools/RunSections.h"
 #include "game/devtools/ScriptDevices.h"
 #include "game/devtools/SlidesReport.h"
 #include "game/devtools/RouteReport.h"
 #include "game/devtools/RunReports.h"
+#include "game/devtools/RunSections.h"
 #include "host/core/Engine.h"
 #include "host/core/Ref.h"
 #include "host/core/Scene.h"
@@ -322,8 +319,8 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
         }
     };
     RunSections sections(out);
-    RunContext run{engine,  options, out, err, [&](const std::function<bool()>& done) { runUntil(done); },
-                   sections};
+    const RunContext::RunUntil runFrames = [&](const std::function<bool()>& done) { runUntil(done); };
+    RunContext run{engine, options, out, err, runFrames, sections};
     RunReports reports;
     // Made before the engine, which it sets up.
     reports.Add(services);

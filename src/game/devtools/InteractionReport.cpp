@@ -110,13 +110,8 @@ void InteractionReport::OnStateChanged(HeroMisc::IInteractingObject* object, Her
     }
     const auto* model = dynamic_cast<const LevelObjects::Models::Common::Model*>(object);
     const Core::Gameplay::Level* level = mLevel.get();
-    mUses.push_back({type,
-                     model != nullptr ? model->GetObjectName() : std::string("nothing"),
-                     level != nullptr ? level->SceneName() : std::string(),
-                     mLevels,
-                     LevelTime(),
-                     {},
-                     {}});
+    mUses.push_back({type, model != nullptr ? model->GetObjectName() : std::string("nothing"),
+                     level != nullptr ? level->SceneName() : std::string(), mLevels, LevelTime(), {}, {}});
     if (IsDoorWalk(type)) ++mOpenWalks;
 }
 

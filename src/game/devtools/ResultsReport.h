@@ -10,13 +10,10 @@
 #include <string>
 #include <string_view>
 
-namespace Assets::Scripts::Core {
-class ApplicationController;
-namespace UI {
+namespace Assets::Scripts::Core::UI {
 class UIController;
 class UIGameSuccessPanel;
-} // namespace UI
-} // namespace Assets::Scripts::Core
+} // namespace Assets::Scripts::Core::UI
 
 namespace Assets::Scripts::DevTools {
 
