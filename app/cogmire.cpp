@@ -1,8 +1,11 @@
 #include "game/devtools/GameRunner.h"
 #include "game/devtools/LevelCatalogueList.h"
+#include "game/devtools/LinkWatch.h"
 #include "game/devtools/OptionChecks.h"
+#include "game/devtools/ProgressNames.h"
 #include "game/devtools/ServicesReport.h"
 #include "game/devtools/SimRunner.h"
+#include "nodus/base/ConversionGuid.h"
 
 #include <CLI/CLI.hpp>
 
@@ -69,8 +72,34 @@ int main(int argc, char** argv) {
                 return Assets::Scripts::DevTools::PlayTimeProblem(seconds);
             },
             "SECONDS"));
-    runJob->add_option("--level", game.Level,
-                       "catalogue scene to play instead, loaded once the level progress selects is up");
+    CLI::Option* levelOption =
+        runJob->add_option("--level", game.Level,
+                           "catalogue scene to play instead, loaded once the level progress selects is up");
+    runJob
+        ->add_option("--from", game.From,
+                     "catalogue scene loaded before the --level one, so that the asked level is not the run's "
+                     "first play level")
+        ->needs(levelOption);
+    std::string door;
+    runJob
+        ->add_option("--door", door,
+                     "door id (32 hexadecimal digits) stored as the next door before the --level scene loads, "
+                     "where the level starts")
+        ->needs(levelOption)
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                return Nodus::Conversion::IsGuidEx(text) ? std::string()
+                                                         : "'" + text + "' is no door id of 32 hexadecimal digits";
+            },
+            "ID"));
+    runJob
+        ->add_option("--progress", game.Progress,
+                     "progress variable NAME=VALUE saved with ReloadAll once the stores are read, before the "
+                     "first level is chosen (BackupKey.Intro=true, Loot.FermaGun=true, a key's 32 digits=3); "
+                     "repeatable")
+        ->check(CLI::Validator(
+            [](std::string& value) { return Assets::Scripts::DevTools::ProgressSettingError(value); },
+            "NAME=VALUE"));
     std::string end = "home";
     runJob
         ->add_option("--end", end,
@@ -126,6 +155,50 @@ int main(int argc, char** argv) {
                      "on a full disk, to see how the game takes it")
         ->check(Count(0, std::numeric_limits<std::size_t>::max()));
 
+    const CLI::Validator address(
+        [](std::string& text) { return Assets::Scripts::DevTools::AddressProblem(text); }, "ADDRESS");
+    std::string debugAddress;
+    CLI::Option* debug =
+        runJob
+            ->add_option(
+                "--debug", debugAddress,
+                "debug mode on for this run (the settings file is left as it is): the play level's debug "
+                "servers listen on ADDRESS (default 127.0.0.1) and frames are paced on the real clock "
+                "while they do; prints 'debug link: ...' lines")
+            ->expected(0, 1)
+            ->default_str("127.0.0.1")
+            ->check(address);
+    runJob
+        ->add_option("--step-port", game.DebugStepPort,
+                     "the step server's port while debugging, 0 for any free one")
+        ->capture_default_str()
+        ->check(CLI::Validator(
+            [](std::string& text) { return Assets::Scripts::DevTools::PortProblem(text, true); }, "PORT"));
+
+    Assets::Scripts::DevTools::WatchOptions watch;
+    CLI::App* watchJob = app.add_subcommand(
+        "watch", "print what a running game's debug link streams: 'step: connected as client <id>, work w', "
+                 "'step: work w' on each change, and last 'watch ended: step link work w'");
+    watchJob->add_option("--address", watch.Address, "the game's address")
+        ->capture_default_str()
+        ->check(address);
+    watchJob->add_option("--seconds", watch.Seconds, "seconds of watching")
+        ->capture_default_str()
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                double seconds = 0.0;
+                if (!CLI::detail::lexical_cast(text, seconds))
+                    return "'" + text + "' is no number of seconds";
+                return Assets::Scripts::DevTools::WatchTimeProblem(seconds);
+            },
+            "SECONDS"));
+    watchJob->add_flag("--hold", watch.Hold,
+                       "hold the level once connected, and let it run again, seen running, before leaving");
+    watchJob->add_option("--step-port", watch.StepPort, "the game's step server port")
+        ->capture_default_str()
+        ->check(CLI::Validator(
+            [](std::string& text) { return Assets::Scripts::DevTools::PortProblem(text, false); }, "PORT"));
+
     Assets::Scripts::DevTools::SimOptions sim;
     CLI::App* simJob =
         app.add_subcommand("sim", "load a content scene and run it for a number of fixed steps");
@@ -143,6 +216,8 @@ int main(int argc, char** argv) {
     simJob->fallthrough();
 
     CLI11_PARSE(app, argc, argv);
+    // A watch needs no content.
+    if (watchJob->parsed()) return Assets::Scripts::DevTools::RunWatch(watch, std::cout, std::cerr);
     if (!simJob->parsed())
         if (const std::string problem = DevTools::ServicesOptionsError(game.Services); !problem.empty())
             return app.exit(CLI::ValidationError("--player", problem));
@@ -168,7 +243,9 @@ int main(int argc, char** argv) {
     game.ContentFolder = content;
     game.DataFolder = data;
     game.InputScript = script;
+    if (!door.empty()) game.Door = Nodus::GuidEx(door);
     game.End = *Assets::Scripts::DevTools::ParseEndRoute(end);
     game.Results = *Assets::Scripts::DevTools::ParseResultsChoice(results);
+    if (debug->count() > 0) game.DebugAddress = debugAddress;
     return Assets::Scripts::DevTools::RunGame(game, std::cout, std::cerr);
 }

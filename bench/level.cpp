@@ -1,4 +1,5 @@
 #include "AllocCounter.h"
+#include "Median.h"
 #include "game/common/classes/ClassTable.h"
 #include "game/core/GameClasses.h"
 #include "game/core/GameState.h"
@@ -29,6 +30,7 @@
 #include "nodus/physics/PxScene.h"
 #include "nodus/statemachine/scene/SmScene.h"
 #include "nodus/step/Step.h"
+#include "nodus/step/StepServer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,6 +38,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -46,6 +49,8 @@
 // host's fixed tick:
 // - LevelStep: objects on the per-step list, a share of them firing an out-port every step into in-ports
 //   with bound high and low handlers;
+// - LevelStepWithStepServer: the same, with the step driver's debug server open and no viewer, which must
+//   allocate nothing and cost about what LevelStep does (the summary prints the difference);
 // - LevelStepWithChurn: the same, with one object made from a template and one destroyed every fourth step;
 // - LevelStepWithTimers: the same, with circuits of logic blocks from the content's templates beside them: a
 //   generator restarting a delay that counts into a node, a synchronizer, and an Or passing the counts on to
@@ -330,10 +335,14 @@ private:
     std::int64_t mDestroyed = 0;
 };
 
-// Per run: processor nanoseconds per iteration (a step or a pair) and its counters, for the summary.
+// Per case, of each repetition: processor nanoseconds per iteration (a step or a pair) and its counters; the
+// summary takes the median of each.
 struct Figures {
-    double Ns = 0.0;
-    std::map<std::string, double> Counters;
+    std::vector<double> Ns;
+    std::map<std::string, std::vector<double>> Counters;
+
+    double MedianNs() const { return Bench::Median(Ns); }
+    double Median(const std::string& counter) const { return Bench::Median(Counters.at(counter)); }
 };
 
 std::map<std::string, Figures>& Results() {
@@ -370,12 +379,23 @@ void Report(benchmark::State& state, std::uint64_t allocations, std::int64_t obj
     state.counters["allocs/step"] = static_cast<double>(allocations) / steps;
 }
 
-void LevelStep(benchmark::State& state) {
+// The steps of LevelStep, with the step driver's debug server open on loopback and no viewer or without it.
+// With it a step must allocate nothing.
+void StepTickers(benchmark::State& state, bool stepServer) {
     const int objects = static_cast<int>(state.range(0));
     const int senders = static_cast<int>(state.range(1));
     World world;
     world.AddTickers(objects, senders);
     world.BringUp();
+    std::optional<Nodus::StepServer> server;
+    if (stepServer) {
+        server.emplace(*world.Level().Step(), "127.0.0.1", 0);
+        world.Level().Step()->SetDebug(true);
+        if (!server->Listening()) {
+            state.SkipWithError(("the step server did not open: " + server->Problem()).c_str());
+            return;
+        }
+    }
     for (int i = 0; i < 256; ++i) world.Tick();
     const std::int32_t steps = world.Steps();
     const Work before = Done();
@@ -383,7 +403,20 @@ void LevelStep(benchmark::State& state) {
     for (auto _ : state) world.Tick();
     const std::uint64_t made = allocations.Count();
     if (!CheckSteps(state, world, steps, before, objects, senders)) return;
+    if (stepServer && made != 0) {
+        state.SkipWithError("a step with the step server open allocated");
+        return;
+    }
     Report(state, made, objects, senders);
+}
+
+void LevelStep(benchmark::State& state) {
+    StepTickers(state, false);
+}
+
+// Served before each step, the open server costs about what a step without it does.
+void LevelStepWithStepServer(benchmark::State& state) {
+    StepTickers(state, true);
 }
 
 // The tickers as in LevelStep, each circuit's listener a per-step object too.
@@ -516,15 +549,13 @@ public:
                 continue;
             }
             if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
-            // Of repeated runs the fastest counts: it was disturbed least by the rest of the machine.
             const double ns = run.cpu_accumulated_time * 1e9 / static_cast<double>(run.iterations);
             const std::string name = run.run_name.args.empty()
                                          ? run.run_name.function_name
                                          : run.run_name.function_name + "/" + run.run_name.args;
             Figures& figures = Results()[name];
-            if (figures.Ns != 0.0 && figures.Ns <= ns) continue;
-            figures.Ns = ns;
-            for (const auto& [counter, value] : run.counters) figures.Counters[counter] = value.value;
+            figures.Ns.push_back(ns);
+            for (const auto& [counter, value] : run.counters) figures.Counters[counter].push_back(value.value);
         }
     }
     bool Failed() const { return mFailed; }
@@ -537,11 +568,10 @@ void PrintSummary() {
     const std::map<std::string, Figures>& results = Results();
     std::printf("\n%-28s %12s %12s %12s\n", "case", "ns/step", "ns/object", "allocs/step");
     for (const auto& [name, figures] : results) {
-        const auto objects = figures.Counters.find("objects");
-        const auto allocations = figures.Counters.find("allocs/step");
-        if (objects == figures.Counters.end() || allocations == figures.Counters.end()) continue;
-        std::printf("%-28s %12.0f %12.1f %12.3f\n", name.c_str(), figures.Ns, figures.Ns / objects->second,
-                    allocations->second);
+        if (!figures.Counters.contains("objects") || !figures.Counters.contains("allocs/step")) continue;
+        const double ns = figures.MedianNs();
+        std::printf("%-28s %12.0f %12.1f %12.3f\n", name.c_str(), ns, ns / figures.Median("objects"),
+                    figures.Median("allocs/step"));
     }
     // A signal's cost: the step of 500 objects with 100 signals less the same step without, over the signals.
     for (const char* group : {"LevelStep", "LevelRooms"}) {
@@ -549,17 +579,28 @@ void PrintSummary() {
         const auto without = results.find(std::string(group) + "/500/0");
         if (with != results.end() && without != results.end())
             std::printf("signal in %s/500: %.1f ns each\n", group,
-                        (with->second.Ns - without->second.Ns) / 100.0);
+                        (with->second.MedianNs() - without->second.MedianNs()) / 100.0);
+    }
+    // What the open step server adds to a step.
+    for (const char* args : {"500/0", "500/100"}) {
+        const auto with = results.find(std::string("LevelStepWithStepServer/") + args);
+        const auto without = results.find(std::string("LevelStep/") + args);
+        if (with != results.end() && without != results.end()) {
+            const double added = with->second.MedianNs() - without->second.MedianNs();
+            std::printf("step server open in LevelStep/%s: %+.1f ns per step (%+.1f%%)\n", args, added,
+                        100.0 * added / without->second.MedianNs());
+        }
     }
     const auto pair = results.find("CreateDestroyPair");
     if (pair != results.end() && pair->second.Counters.contains("allocs/pair"))
-        std::printf("create and destroy pair: %.0f ns, %.2f allocations\n", pair->second.Ns,
-                    pair->second.Counters.at("allocs/pair"));
+        std::printf("create and destroy pair: %.0f ns, %.2f allocations\n", pair->second.MedianNs(),
+                    pair->second.Median("allocs/pair"));
 }
 
 } // namespace
 
 BENCHMARK(LevelStep)->Args({300, 50})->Args({600, 150})->Args({500, 0})->Args({500, 100})->Repetitions(5);
+BENCHMARK(LevelStepWithStepServer)->Args({500, 0})->Args({500, 100})->Repetitions(5);
 BENCHMARK(LevelStepWithTimers)->Args({300, 50, 20})->Args({300, 50, 80})->Repetitions(3);
 BENCHMARK(LevelStepWithChurn)->Args({300, 50})->Args({600, 150})->Repetitions(3);
 BENCHMARK(LevelRooms)->Args({500, 0})->Args({500, 100})->Repetitions(5);

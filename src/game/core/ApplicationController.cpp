@@ -690,6 +690,7 @@ Gameplay::LevelServices ApplicationController::LevelServices() {
             throw Nodus::InvalidOperationException("There is no application controller.");
         Task<void> follow = controller->LoadLevel(levelId);
     };
+    services.ScriptObserver = mScriptObserver;
     return services;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "game/core/camera/CameraController.h"
-#include "game/core/gameplay/LevelServices.h"
+#include "game/core/common/IUnscaledClock.h"
 #include "game/core/gameplay/GameplayFwd.h"
+#include "game/core/gameplay/LevelServices.h"
 #include "game/core/input/InputFwd.h"
 #include "game/core/music/BackgroundSoundController.h"
 #include "game/core/services/ServicesFwd.h"
@@ -38,7 +39,7 @@ class LogCollector;
 // it owns for the whole run. It loads every level through the transition scene, drives the active level
 // once per displayed frame and per fixed tick, and keeps the clamped unscaled time that menus, fades, load
 // timeouts and waits count, so they go on while the game is paused.
-class ApplicationController : public Host::SceneComponent {
+class ApplicationController : public Host::SceneComponent, public IUnscaledClock {
 public:
     // Seconds for each scene unload, seconds for a destination load and its validation together, and the
     // fade speed of a load in darkness units per second.
@@ -65,7 +66,7 @@ public:
     // frame time. 0 until the controller's first frame.
     static float ClampedUnscaledDeltaTime();
     // The sum of the clamped unscaled frame times since the controller's first frame.
-    float ClampedUnscaledTime() const;
+    float ClampedUnscaledTime() const override;
     // Ends in the first frame after the clamped unscaled frame times, counted from the frame it starts in,
     // reach time; 0 or less ends at once.
     static Host::Task<void> WaitForSecondsUnscaledAsync(float time);
@@ -87,6 +88,9 @@ public:
     // What this application hands a level it loads: the definitions, its persistent camera controller,
     // interface root and music controller, the settings store, and its pause.
     Gameplay::LevelServices LevelServices();
+    // Handed to every level loaded from now on, which tells it what its scripts do; none by default. It must
+    // outlive those levels or be taken off before they are.
+    void SetScriptObserver(Gameplay::IScriptObserver* observer) { mScriptObserver = observer; }
 
     // Advert pacing, asked by every end of a level with the seconds played in it: on Android, once the hub
     // has been reached, the play since the last advert counts up to the remotely configured spacing; at the
@@ -218,6 +222,7 @@ private:
     std::unique_ptr<Storage::UserAnalyticsInfo> mUserAnalyticsInfo;
     std::unique_ptr<Storage::UserSettingsInfo> mOwnedUserSettingsInfo;
     Storage::UserSettingsInfo* mUserSettingsInfo = nullptr;
+    Gameplay::IScriptObserver* mScriptObserver = nullptr;
     std::unique_ptr<Storage::UserJoystickInfo> mUserJoystickInfo;
     std::unique_ptr<Storage::UserKeyboardInfo> mUserKeyboardInfo;
     std::unique_ptr<Storage::UserTouchInfo> mUserTouchInfo;

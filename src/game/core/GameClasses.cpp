@@ -16,6 +16,9 @@ void DeclareGameClasses(Host::ClassTable& classes) {
     DeclareUiCommon(table);
     DeclareUi(table);
     DeclareUiGame(table);
+    DeclareUiPause(table);
+    DeclareUiMenus(table);
+    DeclareUiLayout(table);
     DeclareUiLevelSelect(table);
     DeclareUiChipReader(table);
     DeclareUiComics(table);
@@ -30,6 +33,7 @@ void DeclareGameClasses(Host::ClassTable& classes) {
     DeclareStaticInteractive(table);
     DeclarePortals(table);
     DeclareMobs(table);
+    DeclareBullets(table);
     DeclareLogicGates(table);
     DeclareLogicTiming(table);
     DeclareLogicProgress(table);
@@ -51,6 +55,7 @@ void DeclareGameClasses(Host::ClassTable& classes) {
     DeclareStaticGuides(table);
     DeclareSpawners(table);
     DeclareStaticTurrets(table);
+    DeclareLevelsLogic(table);
 }
 
 void DeclareDefinitionClasses(Host::ClassTable& classes) {

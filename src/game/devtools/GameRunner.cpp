@@ -4,6 +4,7 @@
 #include "game/core/ApplicationController.h"
 #include "game/core/GameClasses.h"
 #include "game/core/GameState.h"
+#include "game/core/debuglink/DebugLinkSettings.h"
 #include "game/core/definitions/DefaultTemplatesLinker.h"
 #include "game/devtools/EngineClock.h"
 #include "game/core/definitions/DefinitionTypes.h"
@@ -13,6 +14,7 @@
 #include "game/core/input/InputActionNames.h"
 #include "game/core/input/InputManager.h"
 #include "game/core/logs/AppConsole.h"
+#include "game/core/progress/ProgressManager.h"
 #include "game/core/shell/AdsLevel.h"
 #include "game/core/shell/LogoApplicationControllerStarter.h"
 #include "game/core/storage/BaseStorage.h"
@@ -357,8 +359,14 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
         if (open == nullptr || open->Level.get() != &up) reports.BeginSection(run, up, phase == Phase::Play);
     };
     bool startupOver = false;
+    bool storesRead = false;
     runUntil([&] {
         followLevels();
+        // Start-up reads the stores well before it chooses the first level, a few frames later.
+        if (!storesRead && Core::GameContext::Current().Progress().IsInitialized()) {
+            storesRead = true;
+            reports.StoresRead(run);
+        }
         startupOver = startupOver || !starter || starter->IsFinished();
         ApplicationController* controller = ApplicationController::Instance();
         return startupOver && (controller == nullptr || !controller->InLoadingLevelState());
@@ -418,20 +426,30 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     if ((options.Level.empty() || options.Level == firstScene) && !passSlides()) return outcome;
     reports.LevelUp(run, *level, LevelUpKind::First);
 
-    if (!options.Level.empty() && options.Level != firstScene) {
+    if (!options.Level.empty() && (options.Level != firstScene || !options.From.empty())) {
         const Core::LevelsDefines* catalogue = Core::DefaultTemplatesLinker::Instance().LevelsDefines;
-        const Core::LevelDefineDesc* asked =
-            catalogue != nullptr ? catalogue->TryGet(options.Level) : nullptr;
-        if (asked == nullptr) {
-            err << "no level named " << options.Level << " in the level catalogue\n";
-            return outcome;
+        const auto entryOf = [&](const std::string& scene) -> const Core::LevelDefineDesc* {
+            const Core::LevelDefineDesc* entry = catalogue != nullptr ? catalogue->TryGet(scene) : nullptr;
+            if (entry == nullptr) err << "no level named " << scene << " in the level catalogue\n";
+            return entry;
+        };
+        // The level loaded and up, told as which; none when it did not come up.
+        const auto bringUp = [&](const Core::LevelDefineDesc& entry, std::string_view which) {
+            Host::Task<void> load = controller->LoadLevel(entry.Id);
+            runUntil([&] { return load.IsCompleted(); });
+            printed = PrintMessages(out, printed, problems);
+            level = awakeLevel(entry.Name);
+            if (level != nullptr) printUp(which, *level);
+            return level != nullptr;
+        };
+        const Core::LevelDefineDesc* asked = entryOf(options.Level);
+        if (asked == nullptr) return outcome;
+        if (!options.From.empty()) {
+            const Core::LevelDefineDesc* from = entryOf(options.From);
+            if (from == nullptr || !bringUp(*from, "level before the asked one")) return outcome;
         }
-        Host::Task<void> load = controller->LoadLevel(asked->Id);
-        runUntil([&] { return load.IsCompleted(); });
-        printed = PrintMessages(out, printed, problems);
-        level = awakeLevel(asked->Name);
-        if (level == nullptr) return outcome;
-        printUp("level asked for", *level);
+        if (options.Door) Core::GameContext::Current().Progress().SetNextDoor(*options.Door);
+        if (!bringUp(*asked, "level asked for")) return outcome;
         if (!passSlides()) return outcome;
         reports.LevelUp(run, *level, LevelUpKind::Asked);
     }
@@ -626,6 +644,13 @@ std::string InputScriptGrammar() {
 int RunGame(const GameOptions& options, std::ostream& out, std::ostream& err) {
     // Everything process-wide a run leaves behind is cleared before and after, as in a process of its own.
     Core::GameStateScope gameState;
+    if (options.DebugAddress) {
+        auto& link = Core::GameContext::Current().Part<Core::DebugLink::DebugLinkSettings>();
+        link.DebugThisRun = true;
+        link.Address = *options.DebugAddress;
+        link.Ports["step"] = options.DebugStepPort;
+        link.PaceFrames = true;
+    }
     try {
         if (const std::string problem = PlayTimeProblem(options.Seconds); !problem.empty())
             throw Nodus::ArgumentOutOfRangeException(problem);

@@ -5,6 +5,8 @@
 #include "game/devtools/RouteReport.h"
 #include "game/devtools/ScriptDevices.h"
 #include "game/devtools/ServicesReport.h"
+#include "nodus/base/GuidEx.h"
+#include "nodus/step/StepSettings.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -26,6 +28,14 @@ struct GameOptions {
     // A catalogue scene to play instead: loaded through the transition scene once the level progress selects
     // is up. Empty: that level is played.
     std::string Level;
+    // A catalogue scene loaded before the one asked for, so that the asked one is not the run's first play
+    // level; empty: none.
+    std::string From;
+    // Stored as the next door before the level asked for loads; empty: none.
+    std::optional<Nodus::GuidEx> Door;
+    // Progress variables NAME=VALUE (ParseProgressSetting) written once the stores are read, before the
+    // first level is chosen.
+    std::vector<std::string> Progress;
     // Seconds of play once the level is up, from 0 to MaxPlaySeconds.
     float Seconds = 5.0f;
     // A text of timed input (see ParseInputScript); empty: no input.
@@ -42,6 +52,11 @@ struct GameOptions {
     EndRoute End = EndRoute::Home;
     // What the runner picks on a results screen, one second after it opens (ResultsReport).
     ResultsChoice Results = ResultsChoice::Home;
+    // Set: debug mode on for this run (the settings file is left as it is), the play level's debug servers
+    // listening on this address, and frames paced on the real clock while they listen (DebugLinkReport).
+    std::optional<std::string> DebugAddress;
+    // The step server's port while debugging; 0 takes any free port.
+    std::uint16_t DebugStepPort = Nodus::StepSettings::Port;
 };
 
 // Where the runners look for their content when none is given: the folder "content" in the current folder,

@@ -52,7 +52,10 @@ void HurtReport::LevelLeft(RunContext& run, LeftLevel& left) {
     if (const auto death = DeathLine()) {
         run.Out << *death << "\n";
         ++run.Totals.Deaths;
+        return;
     }
+    PollHeroHit();
+    if (const auto hit = LastHitLine()) run.Out << *hit << "\n";
 }
 
 void HurtReport::SectionEnd(RunContext& run, const RunSection&) {
@@ -64,11 +67,20 @@ void HurtReport::PlayEnd(RunContext&, EndOfPlay& end) {
     if (mAnyDeath) end.EndedInPlay = true;
 }
 
+HurtReport::~HurtReport() {
+    Forget();
+}
+
 void HurtReport::Forget() {
     mObjectCreate.Reset();
     mObjectDestroy.Reset();
     mHeroDestroyed.Reset();
+    if (Core::Gameplay::Level* level = mLevel.get())
+        if (mObserved && level->Step() != nullptr) level->Step()->RemoveObserver(*this);
+    mObserved = false;
     mLevel.reset();
+    mHero.reset();
+    mHeroHit.reset();
     mFollowed = false;
     mLeft = false;
     mCreated.clear();
@@ -85,7 +97,9 @@ void HurtReport::Follow(Core::Gameplay::Level& level) {
     mObjectDestroy = level.OnObjectDestroy.Subscribe([this](LevelObjects::Models::Common::IModel* model) {
         if (model != nullptr) ++mDestroyed[TypeOf(typeid(*model))];
     });
+    if (Nodus::Step* step = level.Step()) mObserved = step->AddObserver(*this);
     if (LevelObjects::Models::HeroMisc::HeroModel* hero = level.Hero()) {
+        mHero = hero;
         mHeroDestroyed = hero->OnDestroyed.Subscribe([this](LevelObjects::Models::HeroMisc::HeroModel* dead) {
             // A death after the level was left (its raise under way then) is none of its play.
             if (mFollowed && !mLeft && !mDeath) Died(dead);
@@ -104,6 +118,33 @@ void HurtReport::Died(const LevelObjects::Models::HeroMisc::HeroModel* hero) {
     }
     mDeath = std::move(death);
     mAnyDeath = true;
+}
+
+void HurtReport::PollHeroHit() {
+    const LevelObjects::Models::HeroMisc::HeroModel* hero = mHero.get();
+    if (hero == nullptr || !hero->DamageInfo()) return;
+    const LevelObjects::Models::Common::DamageSourceInfo& info = *hero->DamageInfo();
+    if (mHeroHit && mHeroHit->Info.DamageType == info.DamageType && mHeroHit->Info.Value == info.Value &&
+        mHeroHit->Info.Source == info.Source)
+        return;
+    Hit hit;
+    // Polled after the step that took the hit: that step ran one step's time earlier.
+    const Core::Gameplay::Level* played = mLevel.get();
+    hit.LevelTime = played != nullptr && played->Step() != nullptr ? played->Step()->Time() - Nodus::Step::DeltaTime
+                                                                   : 0.0f;
+    hit.Info = info;
+    if (info.Source != nullptr) {
+        const auto& source = *info.Source;
+        hit.SourceType = TypeOf(typeid(source));
+    }
+    mHeroHit = std::move(hit);
+}
+
+std::optional<std::string> HurtReport::LastHitLine() const {
+    if (!mHeroHit) return std::nullopt;
+    return fmt::format("hero last hit: level time {:.3f} s, {} {} from {}", mHeroHit->LevelTime,
+                       KindName(mHeroHit->Info.DamageType), mHeroHit->Info.Value,
+                       mHeroHit->SourceType.empty() ? std::string("no source") : mHeroHit->SourceType);
 }
 
 std::string HurtReport::TypeOf(const std::type_info& type) const {

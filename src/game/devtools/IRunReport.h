@@ -111,6 +111,8 @@ class IRunReport {
 public:
     virtual ~IRunReport() = default;
 
+    // Start-up has read the player stores and handed them to progress; the first level is not chosen yet.
+    virtual void StoresRead(RunContext&) {}
     // The logo scene has started the application and its first load is over; Controller is set.
     virtual void StartUpOver(RunContext&) {}
     // A load has woken a level, before its first step; told from within the frame, from start-up on.

@@ -17,7 +17,7 @@
 
 namespace Assets::Scripts::DevTools {
 
-namespace {
+namespace LevelCatalogueList {
 
 using Core::TypeOfLevels;
 
@@ -38,7 +38,7 @@ std::string KindsOf(const Core::LevelDefineDesc& level) {
     return kinds.empty() ? "none" : kinds;
 }
 
-} // namespace
+} // namespace LevelCatalogueList
 
 int PrintLevelCatalogue(const std::filesystem::path& content, const std::filesystem::path& data,
                         std::ostream& out, std::ostream& err) {
@@ -59,7 +59,7 @@ int PrintLevelCatalogue(const std::filesystem::path& content, const std::filesys
             width = std::max(width, level.Name.size());
         out << "levels of the catalogue in " << content.string() << ":\n";
         for (const Core::LevelDefineDesc& level : catalogue->Levels)
-            out << fmt::format("  {:<{}}  {}  {}\n", level.Name, width, level.Id.ToString(), KindsOf(level));
+            out << fmt::format("  {:<{}}  {}  {}\n", level.Name, width, level.Id.ToString(), LevelCatalogueList::KindsOf(level));
         return 0;
     } catch (const std::exception& e) {
         err << "failed: " << e.what() << "\n";

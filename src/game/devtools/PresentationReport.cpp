@@ -6,13 +6,28 @@
 #include "game/core/music/BackgroundSoundController.h"
 #include "host/audio/AudioClip.h"
 #include "host/audio/AudioSource.h"
+#include "host/content/PathReferences.h"
+#include "host/core/SceneObject.h"
 #include "host/core/Transform.h"
+#include "host/render/MaterialPropertyBlock.h"
+#include "host/render/Renderer.h"
+#include "host/render/Shader.h"
+#include "host/render/Texture.h"
 
 #include <fmt/format.h>
 
 #include <ostream>
+#include <string>
 
 namespace Assets::Scripts::DevTools {
+
+namespace PresentationReportText {
+
+std::string Four(float x, float y, float z, float w) {
+    return fmt::format("({:.3f}, {:.3f}, {:.3f}, {:.3f})", x, y, z, w);
+}
+
+} // namespace PresentationReportText
 
 void PresentationReport::Print(const Core::ApplicationController& controller, std::ostream& out) {
     if (const Core::CameraController* camera = controller.CameraController()) {
@@ -31,6 +46,27 @@ void PresentationReport::Print(const Core::ApplicationController& controller, st
     else
         out << "music: silent\n";
     out << fmt::format("warm-up: {} asset pairs\n", Core::Gameplay::NoFreezeSystem::WarmedCount());
+    for (const auto& [name, value] : Host::Shader::globalVectors())
+        out << fmt::format("shader global {} {}\n", name,
+                           PresentationReportText::Four(value.x, value.y, value.z, value.w));
+    for (const Host::Renderer* renderer : Host::Renderer::Enabled()) {
+        const Host::MaterialPropertyBlock& block = renderer->propertyBlock();
+        if (block.isEmpty()) continue;
+        std::string line = fmt::format("renderer {}:", Host::PathReferences::PathOf(renderer->sceneObject()));
+        const char* separator = " ";
+        const auto add = [&](const std::string& name, const std::string& value) {
+            line += fmt::format("{}{} {}", separator, name, value);
+            separator = ", ";
+        };
+        for (const auto& [name, value] : block.floats()) add(name, fmt::format("{:.3f}", value));
+        for (const auto& [name, value] : block.vectors())
+            add(name, PresentationReportText::Four(value.x, value.y, value.z, value.w));
+        for (const auto& [name, value] : block.colors())
+            add(name, PresentationReportText::Four(value.r, value.g, value.b, value.a));
+        for (const auto& [name, value] : block.textures())
+            add(name, value != nullptr ? value->name() : "none");
+        out << line << '\n';
+    }
 }
 
 } // namespace Assets::Scripts::DevTools

@@ -11,11 +11,15 @@ class ApplicationController;
 namespace Assets::Scripts::DevTools {
 
 // What the runner reports of the presentation as the level of a played section is left, still up: where the
-// persistent camera stands, the music sounding, and how many asset pairs the render warm-up has shown this
-// run.
+// persistent camera stands, the music sounding, how many asset pairs the render warm-up has shown this run,
+// the global shader vectors by name, and each enabled renderer (in the order they were enabled) whose own
+// block holds values, with its floats, vectors, colours and textures, each kind by name.
 //   camera at (x, y, z)
 //   music: playing <clip>, volume <v>        (or "music: silent")
 //   warm-up: <n> asset pairs
+//   shader global <name> (x, y, z, w)
+//   renderer <object path>: <name> <value>, ...
+// A float reads v, a vector or colour (x, y, z, w), a texture its name (or "none").
 class PresentationReport final : public IRunReport {
 public:
     static void Print(const Core::ApplicationController& controller, std::ostream& out);

@@ -1,3 +1,4 @@
+#include "game/devtools/DebugLinkReport.h"
 #include "game/devtools/DigestProbe.h"
 #include "game/devtools/GameRunner.h"
 #include "game/devtools/HeroProbe.h"
@@ -7,11 +8,15 @@
 #include "game/devtools/InterfaceReport.h"
 #include "game/devtools/LanguageReport.h"
 #include "game/devtools/MechanismReport.h"
+#include "game/devtools/MobReport.h"
 #include "game/devtools/PlayReport.h"
 #include "game/devtools/PresentationReport.h"
+#include "game/devtools/ProgressReport.h"
 #include "game/devtools/ResultsReport.h"
 #include "game/devtools/RunReports.h"
 #include "game/devtools/ScreenControlsReport.h"
+#include "game/devtools/ScriptReport.h"
+#include "game/devtools/SettingsReport.h"
 #include "game/devtools/SignalTrace.h"
 #include "game/devtools/TrackProbe.h"
 #include "game/devtools/WalkerReport.h"
@@ -23,11 +28,15 @@ void ListRunReports(RunReports& reports, RunContext& run) {
     Host::Engine& engine = run.Engine;
     reports.Make<LanguageReport>(run.Out, engine.time());
     reports.Make<InterfaceReport>(run.Out);
+    reports.Make<SettingsReport>(run.Out);
     reports.Make<ScreenControlsReport>(run.Out);
     reports.Make<HudReport>(run.Out);
+    reports.Make<ProgressReport>(run.Out, run.Options.Progress);
+    reports.Make<ScriptReport>(run.Out);
     reports.Make<ResultsReport>(engine.time(), run.Options.Results, run.Out);
     reports.Make<PlayReport>();
     reports.Make<HurtReport>(engine.classes());
+    reports.Make<MobReport>(engine.classes());
     reports.Make<SignalTrace>(run.Sections, run.Options.TraceSignals);
     reports.Make<HeroReport>();
     reports.Make<InteractionReport>(engine);
@@ -36,6 +45,7 @@ void ListRunReports(RunReports& reports, RunContext& run) {
     reports.Make<WalkerReport>();
     reports.Make<PresentationReport>();
     reports.Make<DigestReport>(run.Options.DigestEvery);
+    reports.Make<DebugLinkReport>();
 }
 
 } // namespace Assets::Scripts::DevTools

@@ -15,6 +15,10 @@ RunReports::~RunReports() {
     while (!mOwned.empty()) mOwned.pop_back();
 }
 
+void RunReports::StoresRead(RunContext& run) {
+    for (IRunReport* report : mReports) report->StoresRead(run);
+}
+
 void RunReports::StartUpOver(RunContext& run) {
     for (IRunReport* report : mReports) report->StartUpOver(run);
 }

@@ -29,6 +29,7 @@ public:
     }
     void Add(IRunReport& report) { mReports.push_back(&report); }
 
+    void StoresRead(RunContext& run);
     void StartUpOver(RunContext& run);
     void LevelAwake(RunContext& run, Core::Gameplay::BaseLevel& level);
     void LevelUp(RunContext& run, Core::Gameplay::BaseLevel& level, LevelUpKind kind);

@@ -28,6 +28,7 @@ void SignalTrace::Follow(Core::Gameplay::Level* level) {
     Core::Gameplay::Level* followed = mLevel.get();
     if (followed == level) return;
     if (followed != nullptr) followed->World().SetSignalObserver(nullptr);
+    mPorts.clear();
     mLevel = level;
     if (level == nullptr) return;
     level->World().SetSignalObserver(this);
@@ -40,25 +41,65 @@ void SignalTrace::Follow(Core::Gameplay::Level* level) {
     mFollowed.push_back(std::move(next));
 }
 
+const SignalTrace::PortEntry& SignalTrace::EntryOf(Common::IPort& port, Counts& counts) {
+    const auto kept = mPorts.find(&port);
+    if (kept != mPorts.end() && kept->second.life.get() != nullptr) return kept->second;
+    PortEntry entry;
+    const auto* out = dynamic_cast<const Common::OutPort*>(&port);
+    entry.out = out != nullptr;
+    if (entry.out) {
+        std::string path = Common::Port::PathOf(port);
+        const auto counted =
+            std::find_if(counts.begin(), counts.end(), [&](const auto& count) { return count.first == path; });
+        entry.count = static_cast<std::size_t>(counted - counts.begin());
+        if (counted == counts.end()) counts.emplace_back(std::move(path), 0);
+    }
+    const auto* object = out != nullptr ? out : dynamic_cast<const Host::Object*>(&port);
+    if (object == nullptr) {
+        mUnkept = entry;
+        return mUnkept;
+    }
+    entry.life = object;
+    return mPorts.insert_or_assign(&port, std::move(entry)).first->second;
+}
+
 void SignalTrace::OnHighCall(Common::IPort& port, const Common::PortArgument& argument) {
-    if (dynamic_cast<const Common::OutPort*>(&port) == nullptr || mFollowed.empty()) return;
-    std::string path = Common::Port::PathOf(port);
+    if (mFollowed.empty()) return;
     Counts& counts = mFollowed.back().Calls;
-    const auto counted =
-        std::find_if(counts.begin(), counts.end(), [&](const auto& entry) { return entry.first == path; });
-    if (counted != counts.end())
-        ++counted->second;
-    else
-        counts.emplace_back(path, 1);
+    const PortEntry& entry = EntryOf(port, counts);
+    if (!entry.out) return;
+    auto& [path, count] = counts[entry.count];
+    ++count;
     Core::Gameplay::Level* level = mLevel.get();
     if (!mLines || level == nullptr) return;
     const std::int32_t frame = level->Step() != nullptr ? level->Step()->Frame() : 0;
+    std::ostream& out = mSections.OutOf(*level);
+    out << "step " << Nodus::Conversion::ToString(frame) << ": " << path;
+    WriteArgument(out, argument);
+    out << '\n';
+}
+
+void SignalTrace::WriteArgument(std::ostream& out, const Common::PortArgument& argument) {
+    // The common arguments go out as they are; the others through their text.
+    if (std::holds_alternative<std::monostate>(argument)) return;
+    if (const auto* text = std::get_if<std::string>(&argument)) {
+        if (!text->empty()) out << ' ' << *text;
+        return;
+    }
+    if (const auto* value = std::get_if<std::int32_t>(&argument)) {
+        out << ' ' << Nodus::Conversion::ToString(*value);
+        return;
+    }
     const std::string text = ArgumentText(argument);
-    mSections.OutOf(*level) << fmt::format("step {}: {}{}{}\n", frame, path, text.empty() ? "" : " ", text);
+    if (!text.empty()) out << ' ' << text;
 }
 
 void SignalTrace::PrintCounts(const Counts& counts, std::ostream& out) {
     for (const auto& [path, count] : counts) out << fmt::format("signal {} x{}\n", path, count);
+}
+
+void SignalTrace::PrintCounts(std::ostream& out) const {
+    if (!mFollowed.empty()) PrintCounts(mFollowed.back().Calls, out);
 }
 
 std::string SignalTrace::ArgumentText(const Common::PortArgument& argument) {
@@ -106,6 +147,8 @@ void SignalTrace::SectionEnd(RunContext& run, const RunSection& section) {
     // The level still followed counts on, in no section.
     if (last) {
         it->Claimed = false;
+        // Its ports' entries pointed into the counts just cleared.
+        mPorts.clear();
     } else {
         mFollowed.erase(it);
     }

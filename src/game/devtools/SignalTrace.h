@@ -3,11 +3,14 @@
 #include "game/core/gameplay/ISignalObserver.h"
 #include "game/devtools/IRunReport.h"
 #include "host/core/Fwd.h"
+#include "host/core/Object.h"
 #include "host/core/Ref.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -42,8 +45,10 @@ public:
     // The argument as the trace prints it; empty for none.
     static std::string ArgumentText(const LevelObjects::Models::Common::PortArgument& argument);
 
-    // "signal <label>.<port> x<n>" per out-port that fired.
+    // "signal <label>.<port> x<n>" per out-port that fired, in the order they first fired.
     static void PrintCounts(const Counts& counts, std::ostream& out);
+    // Those of the level followed.
+    void PrintCounts(std::ostream& out) const;
 
     void LevelAwake(RunContext& run, Core::Gameplay::BaseLevel& level) override;
     void SectionStart(RunContext& run, const RunSection& section) override;
@@ -58,10 +63,25 @@ private:
         bool Claimed = false;
         std::int32_t Section = 0;
     };
+    // What a port that signalled is to the trace: its entry in the followed level's counts, or none for a
+    // port that is no out-port. Kept while the port's object lives, so a port's path is built once, not per
+    // signal.
+    struct PortEntry {
+        Host::Ref<const Host::Object> life;
+        std::size_t count = 0;
+        bool out = false;
+    };
+
+    const PortEntry& EntryOf(LevelObjects::Models::Common::IPort& port, Counts& counts);
+    void WriteArgument(std::ostream& out, const LevelObjects::Models::Common::PortArgument& argument);
 
     RunSections& mSections;
     bool mLines = true;
     std::vector<Followed> mFollowed;
+    // The ports of the level followed.
+    std::unordered_map<const LevelObjects::Models::Common::IPort*, PortEntry> mPorts;
+    // For a port that is no host object, whose entry could outlive it unseen.
+    PortEntry mUnkept;
     Host::Ref<Core::Gameplay::Level> mLevel;
 };
 

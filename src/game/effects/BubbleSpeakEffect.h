@@ -22,6 +22,8 @@ public:
     const std::string& Text() const { return mText; }
     int Activations() const { return mActivations; }
     void Activate(const std::string& text);
+    // Ends the line at once: the body back at its own size, the talk sound stopped.
+    void Stop();
 
     static void Declare(ClassTable& table);
 

@@ -1,15 +1,27 @@
 #include "game/core/GameClasses.h"
 
+#include "game/effects/AnimationEventListener.h"
 #include "game/effects/AudioSourceExtended.h"
 #include "game/effects/BlockSetEffect.h"
 #include "game/effects/BubbleSpeakEffect.h"
 #include "game/effects/CommonMaterialPropertyBlock.h"
+#include "game/effects/ComponentWithColorGroup.h"
 #include "game/effects/DestructionEffects.h"
 #include "game/effects/HeatingEffect.h"
 #include "game/effects/LevelPostProcessor.h"
 #include "game/effects/ObjectCreationEffect.h"
 #include "game/effects/PressureDestructionEffect.h"
 #include "game/effects/TakeCollectableEffect.h"
+#include "game/effects/TemplateAssociationsManager.h"
+#include "game/effects/materials/ColorSetter.h"
+#include "game/effects/materials/FloatSetter.h"
+#include "game/effects/materials/FloatSetterWithSmooth.h"
+#include "game/effects/materials/SetterControllers.h"
+#include "game/effects/materials/SimpleMaterialUpdater.h"
+#include "game/effects/materials/Texture2DSetter.h"
+#include "game/effects/materials/UnscaledTimeSetter.h"
+#include "game/effects/materials/ValueSetter.h"
+#include "game/effects/materials/Vector4Setter.h"
 
 namespace Assets::Scripts {
 
@@ -26,6 +38,20 @@ void DeclareEffects(ClassTable& table) {
     Effects::BlockSetEffect::Declare(table);
     Effects::CommonMaterialPropertyBlock::Declare(table);
     Effects::ObjectCreationEffect::Declare(table);
+    Effects::AnimationEventListener::Declare(table);
+    Effects::ComponentWithColorGroup::Declare(table);
+    Effects::TemplateAssociationsManager::Declare(table);
+    Effects::ValueSetter::Declare(table);
+    Effects::ColorSetter::Declare(table);
+    Effects::FloatSetter::Declare(table);
+    Effects::Vector4Setter::Declare(table);
+    Effects::Texture2DSetter::Declare(table);
+    Effects::FloatSetterManagedController::Declare(table);
+    Effects::Vector4SetterManagedController::Declare(table);
+    Effects::FloatSetterWithSmooth::Declare(table);
+    Effects::FloatSetterWithFrameNoise::Declare(table);
+    Effects::UnscaledTimeSetter::Declare(table);
+    Effects::SimpleMaterialUpdater::Declare(table);
 }
 
 } // namespace Assets::Scripts

@@ -1,84 +1,107 @@
 #include "host/animation/Animation.h"
 
 #include "host/animation/AnimationClip.h"
+#include "host/animation/AnimationState.h"
 #include "host/content/ClassTableFields.h"
 #include "host/core/Engine.h"
+#include "host/core/Ref.h"
+#include "host/core/SceneObject.h"
 #include "host/time/Time.h"
+
+#include <fmt/format.h>
+
+#include <exception>
+#include <limits>
 
 namespace Host {
 
+Animation::Animation() = default;
+Animation::~Animation() = default;
+
 bool Animation::Play(std::string_view name) {
-    AnimationClip* found = Find(name);
-    if (found == nullptr) return false;
-    mPlaying = found;
-    mTime = 0.0f;
-    if (ClipState* state = StateOf(found)) state->Time = 0.0f;
+    AnimationState* state = StateOf(Find(name));
+    if (state == nullptr) return false;
+    mPlaying = state;
+    state->time = 0.0f;
+    mAdvancedTo = std::numeric_limits<float>::quiet_NaN();
     return true;
 }
 
 bool Animation::Play() {
-    if (clip == nullptr) return false;
-    mPlaying = clip;
-    mTime = 0.0f;
-    if (ClipState* state = StateOf(clip)) state->Time = 0.0f;
-    return true;
-}
-
-Animation::ClipState* Animation::StateOf(const AnimationClip* played) {
-    if (played == nullptr) return nullptr;
-    for (ClipState& state : mStates)
-        if (state.Clip == played) return &state;
-    return &mStates.emplace_back(ClipState{played});
-}
-
-const Animation::ClipState* Animation::StateOf(const AnimationClip* played) const {
-    for (const ClipState& state : mStates)
-        if (state.Clip == played) return &state;
-    return nullptr;
-}
-
-bool Animation::SetSpeed(std::string_view name, float speed) {
-    ClipState* state = StateOf(Find(name));
+    AnimationState* state = StateOf(clip);
     if (state == nullptr) return false;
-    state->Speed = speed;
+    mPlaying = state;
+    state->time = 0.0f;
+    mAdvancedTo = std::numeric_limits<float>::quiet_NaN();
     return true;
-}
-
-float Animation::Speed(std::string_view name) const {
-    const ClipState* state = StateOf(Find(name));
-    return state != nullptr ? state->Speed : 1.0f;
-}
-
-bool Animation::SetNormalizedTime(std::string_view name, float normalizedTime) {
-    AnimationClip* found = Find(name);
-    ClipState* state = StateOf(found);
-    if (state == nullptr) return false;
-    state->Time = normalizedTime * found->length;
-    if (mPlaying == found) mTime = state->Time;
-    return true;
-}
-
-float Animation::NormalizedTime(std::string_view name) const {
-    const AnimationClip* found = Find(name);
-    if (found == nullptr) return 0.0f;
-    if (found == mPlaying) return normalizedTime();
-    const ClipState* state = StateOf(found);
-    const float time = state != nullptr ? state->Time : 0.0f;
-    return found->length > 0.0f ? time / found->length : 1.0f;
 }
 
 void Animation::Stop() {
     mPlaying = nullptr;
-    mTime = 0.0f;
 }
 
 bool Animation::IsPlaying(std::string_view name) const {
     return mPlaying != nullptr && mPlaying->name() == name;
 }
 
+const AnimationClip* Animation::playingClip() const {
+    return mPlaying != nullptr ? &mPlaying->clip() : nullptr;
+}
+
+float Animation::time() const {
+    return mPlaying != nullptr ? mPlaying->time : 0.0f;
+}
+
 float Animation::normalizedTime() const {
-    if (mPlaying == nullptr) return 0.0f;
-    return mPlaying->length > 0.0f ? mTime / mPlaying->length : 1.0f;
+    return mPlaying != nullptr ? mPlaying->normalizedTime() : 0.0f;
+}
+
+AnimationState* Animation::GetState(std::string_view name) {
+    return StateOf(Find(name));
+}
+
+const AnimationState* Animation::GetState(std::string_view name) const {
+    return StateOf(Find(name));
+}
+
+AnimationState* Animation::StateOf(const AnimationClip* held) {
+    if (held == nullptr) return nullptr;
+    for (const auto& state : mStates)
+        if (&state->clip() == held) return state.get();
+    return mStates.emplace_back(std::make_unique<AnimationState>(*held)).get();
+}
+
+const AnimationState* Animation::StateOf(const AnimationClip* held) const {
+    for (const auto& state : mStates)
+        if (&state->clip() == held) return state.get();
+    return nullptr;
+}
+
+bool Animation::SetSpeed(std::string_view name, float speed) {
+    AnimationState* state = GetState(name);
+    if (state == nullptr) return false;
+    state->speed = speed;
+    return true;
+}
+
+float Animation::Speed(std::string_view name) const {
+    const AnimationState* state = GetState(name);
+    return state != nullptr ? state->speed : 1.0f;
+}
+
+bool Animation::SetNormalizedTime(std::string_view name, float normalizedTime) {
+    AnimationState* state = GetState(name);
+    if (state == nullptr) return false;
+    state->SetNormalizedTime(normalizedTime);
+    return true;
+}
+
+float Animation::NormalizedTime(std::string_view name) const {
+    const AnimationClip* found = Find(name);
+    if (found == nullptr) return 0.0f;
+    const AnimationState* state = StateOf(found);
+    if (state != nullptr) return state->normalizedTime();
+    return found->length > 0.0f ? 0.0f : 1.0f;
 }
 
 AnimationClip* Animation::Find(std::string_view name) const {
@@ -96,12 +119,69 @@ void Animation::OnEnable() {
 }
 
 void Animation::Update() {
-    if (mPlaying == nullptr) return;
-    ClipState* state = StateOf(mPlaying);
-    mTime += Engine::Current().time().deltaTime() * state->Speed;
-    state->Time = mTime;
+    AnimationState* state = mPlaying;
+    if (state == nullptr) return;
+    const float from = state->time;
+    // Played from its start, or moved since the last advance: an event right at the start is reached too.
+    const bool fresh = !(from == mAdvancedTo);
+    state->time += Engine::Current().time().deltaTime() * state->speed;
+    const float to = state->time;
+    mAdvancedTo = to;
     // Played once through, either way: the clip ends on its last frame or, played backwards, its first.
-    if (!(mTime < mPlaying->length) || (state->Speed < 0.0f && mTime < 0.0f)) Stop();
+    const bool ended = !(to < state->length()) || (state->speed < 0.0f && to < 0.0f);
+    // Stopped first, so that an event may start the next clip.
+    if (ended) Stop();
+    RaiseEvents(*state, from, to, fresh, ended);
+}
+
+bool Animation::RaiseEvents(const AnimationState& state, float from, float to, bool fresh, bool ended) {
+    const AnimationClip& played = state.clip();
+    const Ref<Animation> self(this);
+    if (to >= from) {
+        for (std::size_t i = 0; i < played.events().size(); ++i) {
+            const AnimationEvent& event = played.events()[i];
+            const bool afterStart = fresh ? event.time >= from : event.time > from;
+            if (!afterStart || (!ended && event.time > to)) continue;
+            Raise(event, played);
+            if (self.get() == nullptr) return false;
+        }
+    } else {
+        for (std::size_t i = played.events().size(); i-- > 0;) {
+            if (i >= played.events().size()) continue;
+            const AnimationEvent& event = played.events()[i];
+            const bool beforeStart = fresh ? event.time <= from : event.time < from;
+            if (!beforeStart || (!ended && event.time < to)) continue;
+            Raise(event, played);
+            if (self.get() == nullptr) return false;
+        }
+    }
+    return true;
+}
+
+void Animation::Raise(const AnimationEvent& event, const AnimationClip& played) {
+    Engine& engine = Engine::Current();
+    const ClassTable& classes = engine.classes();
+    SceneObject& object = sceneObject();
+    const Ref<SceneObject> alive(&object);
+    bool received = false;
+    for (std::size_t i = 0; i < object.componentCount(); ++i) {
+        SceneComponent* component = object.componentAt(i);
+        const ClassInfo* info = classes.ClassOf(*component);
+        const OperationMember* operation =
+            info != nullptr ? info->Find<OperationMember>(event.functionName) : nullptr;
+        if (operation == nullptr) continue;
+        received = true;
+        const Ref<SceneComponent> target(component);
+        try {
+            operation->Invoke(*component, event.stringParameter);
+        } catch (...) {
+            engine.LogException(std::current_exception(), target.get());
+        }
+        if (alive.get() == nullptr || object.isDestroying()) return;
+    }
+    if (!received)
+        engine.LogError(fmt::format("The event '{}' of the clip '{}' on '{}' has no receiver.",
+                                    event.functionName, played.name(), object.name()));
 }
 
 void Animation::Declare(ClassTable& table) {

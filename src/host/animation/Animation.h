@@ -3,15 +3,24 @@
 #include "host/core/Fwd.h"
 #include "host/core/SceneComponent.h"
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
 namespace Host {
 
+struct AnimationEvent;
+class AnimationState;
+
 // Plays clips by name, one at a time, once through on the scaled clock. Headless, it keeps which clip plays
-// and how far it is, so callers read the play position a renderer would show.
+// and how far it is, so callers read the play position a renderer would show. As the playing clip passes
+// one of its events (AnimationClip::events), the event's operation is called by name, through the class
+// table, on every component of this object that declares it; an event nothing receives is logged.
 class Animation : public SceneComponent {
 public:
+    Animation();
+    ~Animation() override;
+
     // The default clip; it is also playable by its name.
     AnimationClip* clip = nullptr;
     std::vector<AnimationClip*> clips;
@@ -27,14 +36,18 @@ public:
     bool isPlaying() const { return mPlaying != nullptr; }
     bool IsPlaying(std::string_view name) const;
     // The clip playing, or none.
-    const AnimationClip* playingClip() const { return mPlaying; }
+    const AnimationClip* playingClip() const;
     // Seconds into the playing clip.
-    float time() const { return mTime; }
+    float time() const;
     // The play position as a fraction of the clip's length; 1 for a clip without length.
     float normalizedTime() const;
 
-    // Each clip's state: its speed (1 at first; the playing clip advances by the scaled frame time times it)
-    // and its position, which Play resets to the start. False, changing nothing, for a clip not held.
+    // The state of the clip of that name (its speed and position, which Play resets to the start); none for
+    // a clip not held. It stays at its address while the animation lives.
+    AnimationState* GetState(std::string_view name);
+    const AnimationState* GetState(std::string_view name) const;
+
+    // The same through the state; false, changing nothing, for a clip not held.
     bool SetSpeed(std::string_view name, float speed);
     float Speed(std::string_view name) const;
     // Moves the clip to the fraction of its length; the playing clip goes on from there.
@@ -48,18 +61,18 @@ protected:
     void Update() override;
 
 private:
-    struct ClipState {
-        const AnimationClip* Clip = nullptr;
-        float Time = 0.0f;
-        float Speed = 1.0f;
-    };
     AnimationClip* Find(std::string_view name) const;
-    ClipState* StateOf(const AnimationClip* played);
-    const ClipState* StateOf(const AnimationClip* played) const;
+    AnimationState* StateOf(const AnimationClip* held);
+    const AnimationState* StateOf(const AnimationClip* held) const;
+    // Calls the events of the clip reached after from up to to, in the order of play (from itself too when
+    // fresh), and all those after from when the clip ended. False when one of them destroyed this animation.
+    bool RaiseEvents(const AnimationState& state, float from, float to, bool fresh, bool ended);
+    void Raise(const AnimationEvent& event, const AnimationClip& played);
 
-    AnimationClip* mPlaying = nullptr;
-    float mTime = 0.0f;
-    std::vector<ClipState> mStates;
+    AnimationState* mPlaying = nullptr;
+    // Where the playing clip's last advance ended; not a number after Play.
+    float mAdvancedTo = 0.0f;
+    std::vector<std::unique_ptr<AnimationState>> mStates;
     bool mAutoPlayed = false;
 };
 

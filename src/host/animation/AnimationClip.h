@@ -3,15 +3,38 @@
 #include "host/content/Asset.h"
 #include "host/core/Fwd.h"
 
+#include <string>
+#include <vector>
+
 namespace Host {
 
-// A clip of keyed animation. Headless, it has no curves: only its name and length count.
+// A point of a clip at which the animation calls the operation functionName, with stringParameter, on every
+// component beside it that declares one of that name (ClassBuilderBase::Operation).
+struct AnimationEvent {
+    // Seconds into the clip.
+    float time = 0.0f;
+    std::string functionName;
+    std::string stringParameter;
+
+    friend bool operator==(const AnimationEvent&, const AnimationEvent&) = default;
+};
+
+// A clip of keyed animation. Headless, it has no curves: only its name, length and events count.
 class AnimationClip : public Asset {
 public:
     // Seconds.
     float length = 0.0f;
 
+    // In time order; events of one time in the order they were added.
+    const std::vector<AnimationEvent>& events() const { return mEvents; }
+    // Editable while the clip plays: a change counts from the animation's next advance.
+    void AddEvent(AnimationEvent event);
+    void SetEvents(std::vector<AnimationEvent> events);
+
     static void Declare(ClassTable& table);
+
+private:
+    std::vector<AnimationEvent> mEvents;
 };
 
 } // namespace Host

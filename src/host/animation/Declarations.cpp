@@ -2,12 +2,18 @@
 
 #include "host/animation/Animation.h"
 #include "host/animation/AnimationClip.h"
+#include "host/animation/Animator.h"
+#include "host/animation/AnimatorController.h"
 
 namespace Host {
 
 void DeclareAnimation(ClassTable& table) {
     AnimationClip::Declare(table);
     Animation::Declare(table);
+    RuntimeAnimatorController::Declare(table);
+    AnimatorController::Declare(table);
+    AnimatorOverrideController::Declare(table);
+    Animator::Declare(table);
 }
 
 } // namespace Host

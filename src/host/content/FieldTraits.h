@@ -9,6 +9,7 @@
 #include "host/core/SceneObject.h"
 #include "host/core/Vector2.h"
 #include "host/core/Vector3.h"
+#include "host/core/Vector4.h"
 
 #include <nlohmann/json.hpp>
 
@@ -170,6 +171,16 @@ template <> struct FieldTraits<Color> {
                 j.size() == 4 ? detail::ToFloat(j[3]) : 1.0f};
     }
     static Color Copy(const Color& c, References&) { return c; }
+};
+
+template <> struct FieldTraits<Vector4> {
+    static std::string TypeName() { return "Vector4"; }
+    static nlohmann::json ToJson(const Vector4& v, References&) { return {v.x, v.y, v.z, v.w}; }
+    static Vector4 FromJson(const nlohmann::json& j, References&) {
+        detail::NumberArray(j, 4, 4, "[x, y, z, w]");
+        return {detail::ToFloat(j[0]), detail::ToFloat(j[1]), detail::ToFloat(j[2]), detail::ToFloat(j[3])};
+    }
+    static Vector4 Copy(const Vector4& v, References&) { return v; }
 };
 
 template <> struct FieldTraits<Rect> {

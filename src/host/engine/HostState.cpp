@@ -8,6 +8,7 @@
 #include "host/render/QualitySettings.h"
 #include "host/render/RenderSettings.h"
 #include "host/render/Renderer.h"
+#include "host/render/Shader.h"
 #include "host/services/OnlineServices.h"
 #include "host/services/TextureRequest.h"
 
@@ -22,6 +23,7 @@ void ResetHostState() {
     Graphics::Reset();
     Camera::ResetEnabled();
     Renderer::ResetEnabled();
+    Shader::Reset();
     TextureRequest::Reset();
     DebugLines::Reset();
     SceneOverlay::Reset();

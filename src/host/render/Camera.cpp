@@ -2,6 +2,7 @@
 
 #include "host/content/ClassTableFields.h"
 #include "host/core/Engine.h"
+#include "host/core/Lifecycle.h"
 #include "host/core/SceneObject.h"
 #include "host/core/Transform.h"
 #include "host/platform/Screen.h"
@@ -64,6 +65,15 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
             viewport.z};
 }
 
+Ray Camera::ScreenPointToRay(const Vector2& screen) const {
+    const Screen& pixels = Engine::Current().screen();
+    const float x = screen.x / static_cast<float>(pixels.width());
+    const float y = screen.y / static_cast<float>(pixels.height());
+    const Vector3 nearPoint = ViewportToWorldPoint({x, y, nearClipPlane});
+    const Vector3 farPoint = ViewportToWorldPoint({x, y, farClipPlane});
+    return {nearPoint, (farPoint - nearPoint).normalized()};
+}
+
 bool Camera::DrawsLayer(int layer) const {
     if (layer < 0 || layer > 31) return false;
     return ((static_cast<std::uint32_t>(cullingMask) >> static_cast<unsigned>(layer)) & 1u) != 0;
@@ -97,14 +107,20 @@ void Camera::Render() {
                           target != nullptr ? target->height() : screen.height());
     }
     int drawn = 0;
-    for (Renderer* renderer : Renderer::Enabled()) {
+    // By index: a renderer's first draw tells its object's components, which may switch renderers.
+    const std::vector<Renderer*>& renderers = Renderer::Enabled();
+    for (std::size_t i = 0; i < renderers.size(); ++i) {
+        Renderer* renderer = renderers[i];
         if (!DrawsLayer(renderer->sceneObject().layer())) continue;
-        renderer->RecordDraw(*this);
         ++drawn;
+        renderer->RecordDraw(*this);
     }
     if (drawInto != nullptr) drawInto->RecordRender(*this);
     mLastTarget = target;
     mLastDrawCount = drawn;
+    const Ref<Camera> self(this);
+    if (Engine* engine = Engine::TryCurrent()) engine->lifecycle().Call(Lifecycle::Phase::RenderObject);
+    if (self.get() == nullptr) return;
     if (hook != nullptr) hook->OnRenderImage(*drawInto, target);
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "host/core/Fwd.h"
+#include "host/core/Ray.h"
 #include "host/core/Ref.h"
 #include "host/core/SceneComponent.h"
+#include "host/core/Vector2.h"
 #include "host/core/Vector3.h"
 
 #include <cstdint>
@@ -23,7 +25,8 @@ public:
 
 // Draws the layers of its culling mask into its target texture, or onto the screen without one. The loop
 // renders every enabled camera once per frame, lowest depth first; Render draws at once. Headless, a render
-// is a record: the camera counts its renders, the target its frames, each renderer drawn its draws.
+// is a record: the camera counts its renders, the target its frames, each renderer drawn its draws. After
+// each render every active and enabled component gets OnRenderObject, then the post-render hook the image.
 class Camera : public SceneComponent {
 public:
     Camera();
@@ -52,6 +55,9 @@ public:
     Vector3 WorldToViewportPoint(const Vector3& world) const;
     // The viewport point in the current engine's screen pixels (x, y), z as above.
     Vector3 WorldToScreenPoint(const Vector3& world) const;
+    // The ray from the near plane through the point of the current engine's screen (pixels), towards the
+    // far plane.
+    Ray ScreenPointToRay(const Vector2& screen) const;
 
     // Whether objects on the layer (0..31) are drawn; none outside that range.
     bool DrawsLayer(int layer) const;

@@ -11,7 +11,8 @@ template <class Map, class Value> Value Find(const Map& map, std::string_view na
 } // namespace
 
 bool MaterialPropertyBlock::HasProperty(std::string_view name) const {
-    return mFloats.contains(name) || mColors.contains(name) || mVectors.contains(name);
+    return mFloats.contains(name) || mColors.contains(name) || mVectors.contains(name) ||
+           mTextures.contains(name);
 }
 
 float MaterialPropertyBlock::GetFloat(std::string_view name) const {
@@ -26,10 +27,15 @@ Vector4 MaterialPropertyBlock::GetVector(std::string_view name) const {
     return Find(mVectors, name, Vector4{});
 }
 
+const Texture* MaterialPropertyBlock::GetTexture(std::string_view name) const {
+    return Find(mTextures, name, static_cast<const Texture*>(nullptr));
+}
+
 void MaterialPropertyBlock::Clear() {
     mFloats.clear();
     mColors.clear();
     mVectors.clear();
+    mTextures.clear();
 }
 
 } // namespace Host

@@ -1,6 +1,9 @@
 #include "host/render/Renderer.h"
 
 #include "host/content/ClassTableFields.h"
+#include "host/core/Engine.h"
+#include "host/core/Lifecycle.h"
+#include "host/core/SceneObject.h"
 #include "host/render/Material.h"
 
 #include <algorithm>
@@ -44,11 +47,21 @@ void Renderer::OnDisable() {
     std::vector<Renderer*>& enabled = Registry();
     const auto it = std::find(enabled.begin(), enabled.end(), this);
     if (it != enabled.end()) enabled.erase(it);
+    SetVisible(false);
 }
 
+void Renderer::SetVisible(bool visible) {
+    if (mVisible == visible) return;
+    mVisible = visible;
+    if (!attached()) return;
+    if (Engine* engine = Engine::TryCurrent()) engine->lifecycle().TellVisibility(sceneObject(), visible);
+}
+
+// The notice goes last: a component told may switch or destroy this renderer.
 void Renderer::RecordDraw(const Camera& camera) {
     ++mDrawCount;
     mLastCamera = &camera;
+    if (!mVisible) SetVisible(true);
 }
 
 void Renderer::Declare(ClassTable& table) {

@@ -14,7 +14,10 @@ class Camera;
 class Material;
 
 // Draws its object with its materials. Headless, a draw is a record: every camera that renders draws each
-// enabled renderer whose object's layer it shows, and the renderer counts those draws.
+// enabled renderer whose object's layer it shows, and the renderer counts those draws. It is visible from
+// its first draw after it was enabled until it is switched off (tests may switch it either way); each
+// change is told to every component of its object, switched off or not (OnBecameVisible,
+// OnBecameInvisible).
 class Renderer : public SceneComponent {
 public:
     Renderer();
@@ -30,10 +33,21 @@ public:
     Material* material();
 
     // Replaces the renderer's block by a copy of the one given.
-    void SetPropertyBlock(const MaterialPropertyBlock& block) { mPropertyBlock = block; }
+    void SetPropertyBlock(const MaterialPropertyBlock& block) {
+        mPropertyBlock = block;
+        ++mPropertyBlockWrites;
+    }
     // Copies the renderer's block into the one given; an empty one when none was set.
     void GetPropertyBlock(MaterialPropertyBlock& block) const { block = mPropertyBlock; }
     bool HasPropertyBlock() const { return !mPropertyBlock.isEmpty(); }
+    // The block as the renderer draws with it.
+    const MaterialPropertyBlock& propertyBlock() const { return mPropertyBlock; }
+    // How many times a block was set on it.
+    int propertyBlockWrites() const { return mPropertyBlockWrites; }
+
+    bool isVisible() const { return mVisible; }
+    // Tells the object's components of a change; for tests, and for the host's own draws.
+    void SetVisible(bool visible);
 
     int drawCount() const { return mDrawCount; }
     // The camera that drew it last; none before its first draw.
@@ -57,6 +71,8 @@ private:
 
     std::unique_ptr<Material> mInstance;
     MaterialPropertyBlock mPropertyBlock;
+    int mPropertyBlockWrites = 0;
+    bool mVisible = false;
     int mDrawCount = 0;
     const Camera* mLastCamera = nullptr;
 };

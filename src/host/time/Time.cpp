@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <thread>
 
 namespace Host {
 
@@ -27,6 +28,15 @@ void Time::SetMaximumDeltaTime(float seconds) {
 void Time::BeginFrame(float unscaledSeconds) {
     if (!std::isfinite(unscaledSeconds) || unscaledSeconds < 0.0f)
         throw std::invalid_argument("A frame cannot take a negative or non-finite time.");
+    if (mPacing > 0) {
+        const auto now = std::chrono::steady_clock::now();
+        mPaceDue += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(unscaledSeconds));
+        if (now - mPaceDue > std::chrono::duration<double>(mMaximumDeltaTime))
+            mPaceDue = now;
+        else if (now < mPaceDue)
+            std::this_thread::sleep_until(mPaceDue);
+    }
     ++mFrameCount;
     mInFixedStep = false;
     mUnscaledDeltaTime = unscaledSeconds;
@@ -34,6 +44,11 @@ void Time::BeginFrame(float unscaledSeconds) {
     mUnscaledTime += static_cast<double>(mUnscaledDeltaTime);
     mRealtimeSinceStartup.store(mUnscaledTime, std::memory_order_relaxed);
     mTime += static_cast<double>(mDeltaTime);
+}
+
+void Time::PaceOnRealClock(bool on) {
+    if (on && mPacing++ == 0) mPaceDue = std::chrono::steady_clock::now();
+    if (!on && mPacing > 0) --mPacing;
 }
 
 bool Time::BeginFixedTick() {

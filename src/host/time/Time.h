@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 
 namespace Host {
 
@@ -40,6 +41,14 @@ public:
 
     // Starts a frame that took unscaledSeconds of real (or simulated) time.
     void BeginFrame(float unscaledSeconds);
+
+    // Paced on the real clock, while at least one holder asks (each true counts, each false takes one
+    // off): a frame begins only once the steady clock has gone past the lengths of the frames before it
+    // since pacing began, so the simulated time keeps step with real time for a peer watching from outside.
+    // Frames keep the lengths they are given, so what runs is the same; a frame late by more than the
+    // maximum delta is not made up for, pacing starts again from it.
+    void PaceOnRealClock(bool on);
+    bool pacedOnRealClock() const { return mPacing > 0; }
     // Enters the next fixed tick when the scaled time has gathered one; false when there is none.
     bool BeginFixedTick();
     void EndFixedTicks() { mInFixedStep = false; }
@@ -56,6 +65,8 @@ private:
     double mUnscaledTime = 0.0;
     double mFixedTime = 0.0;
     std::atomic<double> mRealtimeSinceStartup{0.0};
+    int mPacing = 0;
+    std::chrono::steady_clock::time_point mPaceDue;
 };
 
 } // namespace Host

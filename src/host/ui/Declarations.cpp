@@ -1,9 +1,13 @@
 #include "host/content/HostClasses.h"
 
+#include "host/ui/BoxCollider.h"
+#include "host/ui/Button.h"
 #include "host/ui/Canvas.h"
+#include "host/ui/CanvasRenderer.h"
+#include "host/ui/ColliderPointerEvents.h"
 #include "host/ui/EventSystem.h"
-#include "host/ui/Graphic.h"
 #include "host/ui/Font.h"
+#include "host/ui/Graphic.h"
 #include "host/ui/Image.h"
 #include "host/ui/RawImage.h"
 #include "host/ui/RectTransform.h"
@@ -16,6 +20,7 @@ namespace Host {
 void DeclareUi(ClassTable& table) {
     RectTransform::Declare(table);
     Canvas::Declare(table);
+    CanvasRenderer::Declare(table);
     Graphic::Declare(table);
     Font::Declare(table);
     Text::Declare(table);
@@ -24,6 +29,9 @@ void DeclareUi(ClassTable& table) {
     EventSystem::Declare(table);
     ScrollRect::Declare(table);
     Slider::Declare(table);
+    Button::Declare(table);
+    BoxCollider::Declare(table);
+    ColliderPointerEvents::Declare(table);
 }
 
 } // namespace Host

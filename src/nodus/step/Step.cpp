@@ -4,6 +4,7 @@
 #include "nodus/memory/IUnpacking.h"
 #include "nodus/step/IStepObserver.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Nodus {
@@ -16,10 +17,20 @@ Step::~Step() {
     Dispose();
 }
 
+namespace {
+
+// The counts wrap as the driver's integers always have, without an overflow: a viewer may send the largest
+// count while the driver works.
+std::int32_t Wrapped(std::int32_t value, std::int32_t by) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) + static_cast<std::uint32_t>(by));
+}
+
+} // namespace
+
 void Step::Update() {
-    ++mFrame;
+    mFrame = Wrapped(mFrame, 1);
     // Read before the link is serviced: a change a viewer sends now counts from the next tick.
-    if (mWork) ++mCounter;
+    if (mWork) mCounter = Wrapped(mCounter, 1);
     mObservers.Notify([](IStepObserver& observer) { observer.OnUpdate(); });
     if (mCounter == 0) {
         mOneFrame(false);
@@ -27,7 +38,7 @@ void Step::Update() {
     }
     mOneFrame(true);
     mTime += DeltaTime;
-    --mCounter;
+    mCounter = Wrapped(mCounter, -1);
 }
 
 void Step::Reset() {
@@ -47,8 +58,17 @@ void Step::SetDebug(bool value) {
 }
 
 void Step::Receive(IUnpacking& packet) {
-    SetWork(packet.UnpackingBool());
-    mCounter = packet.UnpackingInt();
+    bool work = false;
+    std::int32_t count = 0;
+    try {
+        work = packet.UnpackingBool();
+        count = packet.UnpackingInt();
+    } catch (const IndexOutOfRangeException&) {
+        return;
+    }
+    SetWork(work);
+    // A negative count would make every later tick a working one.
+    mCounter = std::max(count, 0);
 }
 
 void Step::Dispose() {

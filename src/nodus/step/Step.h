@@ -50,7 +50,7 @@ public:
     const Containers::ObserverList<IStepObserver>& Observers() const { return mObservers; }
 
     // A viewer's command, as its packet carries it: the new work flag (one byte), then the new pending count
-    // (signed 32-bit).
+    // (signed 32-bit), where a negative count counts as 0. A packet too short for both changes nothing.
     void Receive(IUnpacking& packet);
 
     // Closes the debug link once; later calls do nothing.

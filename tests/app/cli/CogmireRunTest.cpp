@@ -274,6 +274,31 @@ TEST_F(CogmireRunTest, PlaysALevelAskedForThroughTheTransitionAndTakesItDownOnQu
     EXPECT_EQ(run.out.find("\nstep "), std::string::npos) << run.out;
 }
 
+// The interface shaders' time is the application's clamped unscaled time, counted from start-up, so at
+// least the play's seconds, in the relation (t / 20, t, 2t, 3t); the room's floor draws with the values its
+// own block was authored with.
+TEST_F(CogmireRunTest, ThePresentationShowsTheInterfaceTimeAndTheFloorsOwnBlock) {
+    const Result run = Run("run --level Level01");
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    std::smatch played;
+    ASSERT_TRUE(std::regex_search(run.out, played, std::regex(R"(\nplayed (\d+\.\d+) s: )"))) << run.out;
+    std::smatch time;
+    const std::string line = LineAfter(run.out, "shader global _UnscaledTime (");
+    ASSERT_TRUE(std::regex_match(line, time,
+                                 std::regex(R"((\d+\.\d{3}), (\d+\.\d{3}), (\d+\.\d{3}), (\d+\.\d{3})\))")))
+        << run.out;
+    const double t = std::stod(time[2]);
+    EXPECT_GE(t, std::stod(played[1])) << run.out;
+    EXPECT_NEAR(std::stod(time[1]), t / 20.0, 0.0011) << run.out;
+    EXPECT_NEAR(std::stod(time[3]), 2.0 * t, 0.0011) << run.out;
+    EXPECT_NEAR(std::stod(time[4]), 3.0 * t, 0.0021) << run.out;
+    EXPECT_EQ(LineAfter(run.out, "renderer Level/Root/Floor: "),
+              "_CommonType 20.000, _DissolveEffectParams (0.000, 0.000, 1.000, 0.250), _Color (0.340, 0.400, "
+              "0.270, 1.000)")
+        << run.out;
+    EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
+}
+
 // The lines "step <n>: <label>.<port>[ <argument>]" of a run, as (n, rest) in order.
 std::vector<std::pair<int, std::string>> TracedSignals(const std::string& out) {
     std::vector<std::pair<int, std::string>> signals;

@@ -83,7 +83,7 @@ const Job Jobs[] = {
 
 const Job Rooms[] = {
     {"HazardRoom", false, "HazardRoom", 5.0f, 0, 1, 6, "bc1e04914b87affe"},
-    {"TrapRoom", false, "TrapRoom", 5.0f, 0, 1, 6, "ad698bf941b5160a"},
+    {"TrapRoom", false, "TrapRoom", 5.0f, 0, 1, 6, "83e2541b8aa43837"},
     {"GirderRoom", false, "GirderRoom", 5.0f, 0, 1, 6, "f43b1879e3e7471a"},
     {"LootRoom", false, "LootRoom", 5.0f, 0, 1, 6, "847739aff8f0524f"},
     {"DeviceRoom", false, "DeviceRoom", 5.0f, 0, 1, 6, "c934abf31b632183"},
@@ -97,6 +97,9 @@ const Job Rooms[] = {
     {"SecretRoom", false, "SecretRoom", 5.0f, 0, 1, 6, "5d9b554eb4e20bb2"},
     {"IntroLevel1", false, "IntroLevel1", 5.0f, 0, 1, 6, "0ea075b19c9dede9"},
     {"Workshop", false, "Workshop", 5.0f, 0, 1, 6, "b76c4776e3e91468"},
+    {"MobRoom", false, "MobRoom", 5.0f, 0, 1, 6, "91f95b5483ba4dfa"},
+    {"SpareKeyRoom", false, "SpareKeyRoom", 5.0f, 0, 1, 1, "d4260ce3655916dd"},
+    {"PressRoom", false, "PressRoom", 5.0f, 0, 1, 6, "b2b63272d7dd32b6"},
 };
 
 bool Renewing() {

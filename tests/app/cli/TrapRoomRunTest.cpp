@@ -13,7 +13,8 @@ namespace fs = std::filesystem;
 
 // The trap room without input: the conveyor carries the hero right onto the launch pad, which waits a second,
 // runs its column out by 2 and throws the hero up; the fan's column above the pad blows it right onto the
-// ledge, whose top is 4 above the belt.
+// ledge, whose top is 4 above the belt. Under the ledge a crate placed at rest on a second belt is carried off
+// its end (x 18) onto the floor.
 TEST(TrapRoomRunTest, TheConveyorAndTheLaunchPadPutTheHeroOnTheLedge) {
     const fs::path root = fs::temp_directory_path() / ("cogmire-trap-room-" + std::to_string(::getpid()));
     fs::remove_all(root);
@@ -35,6 +36,13 @@ TEST(TrapRoomRunTest, TheConveyorAndTheLaunchPadPutTheHeroOnTheLedge) {
     EXPECT_NE(run.out.find("\nlaunch pad LaunchPad: launches 1, longest column 2.000\n"), std::string::npos)
         << run.out;
     EXPECT_NE(run.out.find("\nconveyor Conveyor: surface speed 1.500 (working)\n"), std::string::npos) << run.out;
+    std::smatch crate;
+    ASSERT_TRUE(std::regex_search(
+        run.out, crate,
+        std::regex(R"(\nmob CrateOnBelt \(GarbageBriquetteModel\): from \(14\.500, 2\.500\) to \((\d+\.\d+), (\d+\.\d+)\), turns 0, alive\n)")))
+        << run.out;
+    EXPECT_GT(std::stof(crate[1]), 18.0f) << "off the belt's end";
+    EXPECT_NEAR(std::stof(crate[2]), 1.5f, 0.01f) << "on the floor";
     EXPECT_NE(run.out.find("\ncreated during play: none\ndestroyed during play: none\n"), std::string::npos)
         << run.out;
     EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;

@@ -204,6 +204,45 @@ TEST_F(SmSceneHandles, ManualControlDecidesWhenAMachineRuns) {
     EXPECT_THAT(Step(), ElementsAre("Every"));
 }
 
+// One machine whose callback throws costs only its own step: the machines before and after it run, every
+// step, handed or not to the failure handler; without one the first failure comes out after the others ran.
+TEST_F(SmSceneHandles, AFailingMachineDoesNotStopTheOthers) {
+    std::vector<std::unique_ptr<ISmMachine>> handles;
+    for (const char* name : {"Before", "Broken", "After"})
+        handles.push_back(mScene.CreateMachine(Make(name), name, kTicking));
+    SmManualControl manual;
+    handles.push_back(mScene.CreateMachine(Make("Manual"), "Manual", kTicking, manual));
+    manual.Update(2);
+    for (Actor* actor : {mActors[1].get(), mActors[3].get()})
+        actor->OnTick = [this](Actor& a) {
+            mTicks.push_back(a.ToString());
+            throw std::runtime_error(a.ToString() + " broke");
+        };
+
+    std::vector<std::string> failures;
+    mScene.SetFailureHandler([&](const SmMachine& machine, std::exception_ptr error) {
+        failures.push_back(machine.Name() + ": " + MessageOf([&] { std::rethrow_exception(error); }));
+    });
+    for (int step = 0; step < 2; ++step)
+        EXPECT_THAT(Step(), ElementsAre("Before", "Broken", "After", "Manual")) << step;
+    // The manual machine's two counted runs are used up although both failed.
+    EXPECT_EQ(manual.FrameCount(), 0);
+    EXPECT_THAT(Step(), ElementsAre("Before", "Broken", "After"));
+    EXPECT_EQ(failures, (std::vector<std::string>{"Broken: Broken broke", "Manual: Manual broke",
+                                                  "Broken: Broken broke", "Manual: Manual broke",
+                                                  "Broken: Broken broke"}));
+    EXPECT_EQ(handles[0]->GetInt("Steps").Get(), 3);
+    EXPECT_EQ(handles[2]->GetInt("Steps").Get(), 3);
+    // The failing action was the last one its machine ran in each step.
+    EXPECT_EQ(handles[1]->GetInt("Steps").Get(), 0);
+
+    mScene.SetFailureHandler(nullptr);
+    EXPECT_EQ(MessageOf([&] { Step(); }), "Broken broke");
+    EXPECT_EQ(mTicks, (std::vector<std::string>{"Before", "Broken", "After"}));
+    EXPECT_FALSE(mScene.InsideUpdate());
+    EXPECT_EQ(handles[2]->GetInt("Steps").Get(), 4);
+}
+
 // A definition text is read once per process, whatever scene uses it.
 TEST(SmSceneCache, ADefinitionIsParsedOnceAcrossScenes) {
     const std::string text = kTicking + " ";

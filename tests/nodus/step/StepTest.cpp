@@ -57,6 +57,15 @@ TEST_F(StepDriver, ViewerHoldsAndReleasesSteps) {
         {{0, 3, 0, 0, 0}, "WWWhhh", 3 * Step::DeltaTime},
         {{1, 5, 0, 0, 0}, "WWWWWW", 6 * Step::DeltaTime},
         {{0, 0x02, 0x01, 0, 0}, "WWWWWW", 6 * Step::DeltaTime},
+        // A negative count holds: taken as it is, it would make every tick a working one.
+        {{0, 0xff, 0xff, 0xff, 0xff}, "hhhhhh", 0.0f},
+        {{0, 0x00, 0x00, 0x00, 0x80}, "hhhhhh", 0.0f},
+        // The largest count while the driver works goes past the int range and keeps working.
+        {{1, 0xff, 0xff, 0xff, 0x7f}, "WWWWWW", 6 * Step::DeltaTime},
+        // Too short for the count: nothing changes, the driver goes on working.
+        {{0, 3, 0, 0}, "WWWWWW", 6 * Step::DeltaTime},
+        {{0}, "WWWWWW", 6 * Step::DeltaTime},
+        {{}, "WWWWWW", 6 * Step::DeltaTime},
     };
     for (const Case& c : cases) {
         Step driver([&](bool work) { steps += work ? "W" : "h"; });
@@ -64,8 +73,8 @@ TEST_F(StepDriver, ViewerHoldsAndReleasesSteps) {
         MemoryUnpacking unpacking(std::vector<std::uint8_t>(c.packet));
         driver.Receive(unpacking);
         for (int i = 0; i < 6; ++i) driver.Update();
-        EXPECT_EQ(steps, c.steps) << static_cast<int>(c.packet[1]);
-        EXPECT_EQ(driver.Time(), c.time) << static_cast<int>(c.packet[1]);
+        EXPECT_EQ(steps, c.steps) << ::testing::PrintToString(c.packet);
+        EXPECT_EQ(driver.Time(), c.time) << ::testing::PrintToString(c.packet);
         EXPECT_EQ(driver.Frame(), 6);
     }
 }

@@ -29,6 +29,10 @@ public:
     // A window made from the template at the anchor; it stays until HideWindow.
     virtual IDialogWindow* ShowCustomWindow(const IDialogWindow& windowTemplate, Host::Transform* anchor) = 0;
     virtual void HideWindow(IDialogWindow* window) = 0;
+    // Flies the quest item's icon from one place to the other, then waits for the player and removes the
+    // window.
+    virtual Host::Routine TransferAnItem(Host::Transform* from, Host::Transform* to, Nodus::GuidEx itemId,
+                                         float time) = 0;
     // Fly the card's icon from one place to the other and remove the window on arrival.
     virtual Host::Routine TransferStoryCard(Host::Transform* from, Host::Transform* to, Nodus::GuidEx cardId,
                                             float time) = 0;

@@ -1,9 +1,17 @@
 #pragma once
 
+#include <cstdint>
+
 namespace Assets::Scripts::Core::Gameplay {
 
 class IDialogLayer;
 class IScreenFade;
+
+// How the play screen is framed: the play view, or the letter-boxed view of cut-scenes.
+enum class PlayViewMode : std::int32_t {
+    Normal = 0,
+    LetterBox = 1,
+};
 
 // The interface part of a running level as its objects use it: the play screen's dialog layer and its own
 // fade, which hides cuts of the view. Either is none while the part has no play screen.
@@ -13,6 +21,8 @@ public:
 
     virtual IDialogLayer* Dialogs() const = 0;
     virtual IScreenFade* ScreenFade() const = 0;
+    // Frames the play screen; InvalidOperationException while the part has none.
+    virtual void ChangeViewMode(PlayViewMode mode) = 0;
 };
 
 } // namespace Assets::Scripts::Core::Gameplay

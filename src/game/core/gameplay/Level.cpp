@@ -4,6 +4,8 @@
 #include "game/common/classes/ClassTable.h"
 #include "game/core/camera/CameraController.h"
 #include "game/core/camera/CameraLevelPart.h"
+#include "game/core/debuglink/DebugLinkSettings.h"
+#include "game/core/debuglink/LevelDebugLink.h"
 #include "game/core/definitions/DefaultTemplatesLinker.h"
 #include "game/core/definitions/LevelsDefines.h"
 #include "game/core/gameplay/HeroLevelStatistics.h"
@@ -135,9 +137,16 @@ void Level::ManualAwake() {
     try {
         const Storage::UserSettingsInfo* settings = services.Settings;
         if (settings == nullptr) throw Nodus::NullReferenceException();
-        mWorld.Step()->SetDebug(settings->Debug());
-        mWorld.PxScene()->SetDebug(settings->Debug());
-        mWorld.SmScene()->SetDebug(settings->Debug());
+        const DebugLink::DebugLinkSettings* link =
+            services.Game != nullptr ? &services.Game->Part<DebugLink::DebugLinkSettings>() : nullptr;
+        const bool debug = settings->Debug() || (link != nullptr && link->DebugThisRun);
+        if (debug && link != nullptr)
+            mDebugLink =
+                std::make_unique<DebugLink::LevelDebugLink>(mWorld, *link, Host::Engine::Current().time());
+        mWorld.Step()->SetDebug(debug);
+        mWorld.PxScene()->SetDebug(debug);
+        mWorld.SmScene()->SetDebug(debug);
+        if (mDebugLink != nullptr) mDebugLink->Opened();
     } catch (...) {
         Host::LogException(std::current_exception(), this);
     }
@@ -216,6 +225,7 @@ void Level::ManualDestroy() {
     } catch (...) {
         Host::LogException(std::current_exception(), this);
     }
+    mDebugLink.reset();
 
     // The hero goes with the other objects now; its end is no death.
     UnhookHero();

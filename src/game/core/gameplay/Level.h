@@ -29,6 +29,9 @@ class OnlineServicesWrapper;
 namespace Storage {
 class UserLevelsInfo;
 }
+namespace DebugLink {
+class LevelDebugLink;
+}
 } // namespace Assets::Scripts::Core
 
 namespace Assets::Scripts::LevelObjects::Views {
@@ -115,6 +118,8 @@ public:
     void SetStep(std::unique_ptr<Nodus::Step> step);
     Nodus::Physics::PxScene* PxScene() const { return mWorld.PxScene(); }
     Nodus::StateMachine::SmScene* SmScene() const { return mWorld.SmScene(); }
+    // The level's debug servers while it debugs, else none.
+    const Core::DebugLink::LevelDebugLink* DebugLink() const { return mDebugLink.get(); }
     // None once the hero's object is gone, by whatever route.
     HeroModel* Hero() const { return mWorld.Hero(); }
     // The registry of live objects: those found at start and those made since, less those queued for
@@ -251,6 +256,8 @@ private:
     Host::Ref<HeroModel> mHookedHero;
     Nodus::Subscription mHeroStartDestruction;
     Nodus::Subscription mHeroDestroyed;
+    // Goes before the world's step, which its servers observe.
+    std::unique_ptr<Core::DebugLink::LevelDebugLink> mDebugLink;
 };
 
 } // namespace Assets::Scripts::Core::Gameplay

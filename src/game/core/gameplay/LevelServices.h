@@ -34,6 +34,7 @@ class UIController;
 namespace Assets::Scripts::Core::Gameplay {
 
 class IInterfaceRoot;
+class IScriptObserver;
 
 // What a level and the objects of its scene need of the application around them, handed to the level by
 // whoever loads it, before its scene's objects start and before it wakes. An empty entry fails where it is
@@ -67,6 +68,8 @@ struct LevelServices {
     Storage::UserLevelsInfo* LevelRecords = nullptr;
     std::function<bool(float)> ShowAds;
     std::function<void(const Nodus::GuidEx&)> LoadLevel;
+    // Watches the level's scripts (the runner's report); none: nobody does. It must outlive the level.
+    IScriptObserver* ScriptObserver = nullptr;
 
     GameContext& RequireGame() const;
     // The definitions; fails as a definitions asset that was never loaded does when they are missing.

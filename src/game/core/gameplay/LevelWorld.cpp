@@ -19,6 +19,7 @@
 #include "host/platform/Logger.h"
 #include "host/core/Scene.h"
 #include "nodus/physics/PxScene.h"
+#include "nodus/statemachine/model/SmMachine.h"
 #include "nodus/statemachine/scene/SmScene.h"
 #include "nodus/step/Step.h"
 
@@ -39,6 +40,20 @@ template <class T> void Guarded(T* object, auto&& work) {
     } catch (...) {
         Host::LogException(std::current_exception(), dynamic_cast<const Host::Object*>(object));
     }
+}
+
+// A machine's failure costs its own step only: logged with the machine's name, the others and the rest of the
+// level's step go on.
+void LogMachineFailure(const Nodus::StateMachine::SmMachine& machine, std::exception_ptr error) {
+    std::string what;
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        what = e.what();
+    } catch (...) {
+        what = "unknown exception";
+    }
+    Host::LogError(fmt::format("State machine {}: {}", machine.Name(), what));
 }
 
 } // namespace
@@ -70,6 +85,10 @@ GameContext& LevelWorld::Game() const {
     return mLevel.Services().RequireGame();
 }
 
+IScriptObserver* LevelWorld::ScriptObserver() const {
+    return mScriptObserver != nullptr ? mScriptObserver : mLevel.Services().ScriptObserver;
+}
+
 LevelWorld::LevelWorld(Level& level)
     : mLevel(level), mOwner(level), mRoot(level.Root), mFixedUpdateNodes(CallbackList::CreateNodeAllocator()),
       mUpdateNodes(CallbackList::CreateNodeAllocator()), mManagedFixedUpdate(&mFixedUpdateNodes),
@@ -88,8 +107,10 @@ void LevelWorld::SetPxScene(std::unique_ptr<Nodus::Physics::PxScene> scene) {
 void LevelWorld::SetSmScene(std::unique_ptr<Nodus::StateMachine::SmScene> scene) {
     mSmScene = std::move(scene);
     // The machines call their targets' methods as the class table of this level's engine declares them.
-    if (mSmScene)
+    if (mSmScene) {
         mSmScene->SetMethodResolver(std::make_unique<ClassTableMethods>(Host::Engine::Current().classes()));
+        mSmScene->SetFailureHandler(LogMachineFailure);
+    }
 }
 
 void LevelWorld::SetHero(HeroModel* hero) {
@@ -390,9 +411,39 @@ void LevelWorld::DestroyModel(IModel& model, bool notify) {
 
 LevelWorld::ILabel* LevelWorld::FindLabel(std::string_view label) {
     if (mRoot == nullptr) return nullptr;
+    const std::size_t hash = std::hash<std::string_view>{}(label);
+    if (mLabelIndexRoot == mRoot)
+        if (ILabel* found = LookUpLabel(label, hash)) return found;
+    IndexLabels();
+    return LookUpLabel(label, hash);
+}
+
+void LevelWorld::IndexLabels() {
     mRoot->GetComponentsInChildren(mLabels);
-    for (ILabel* candidate : mLabels)
-        if (candidate->GetLabel() == label) return candidate;
+    mLabelIndex.clear();
+    mLabelIndex.reserve(mLabels.size());
+    for (std::size_t i = 0; i < mLabels.size(); ++i) {
+        ILabel* label = mLabels[i];
+        mLabelIndex.push_back({std::hash<std::string_view>{}(label->GetLabel()), i, label,
+                               &dynamic_cast<const Host::SceneComponent&>(*label).sceneObject()});
+    }
+    std::sort(mLabelIndex.begin(), mLabelIndex.end(), [](const LabelEntry& a, const LabelEntry& b) {
+        return a.Hash != b.Hash ? a.Hash < b.Hash : a.Order < b.Order;
+    });
+    mLabels.clear();
+    mLabelIndexRoot = mRoot;
+}
+
+LevelWorld::ILabel* LevelWorld::LookUpLabel(std::string_view label, std::size_t hash) const {
+    auto at = std::lower_bound(mLabelIndex.begin(), mLabelIndex.end(), hash,
+                               [](const LabelEntry& entry, std::size_t h) { return entry.Hash < h; });
+    for (; at != mLabelIndex.end() && at->Hash == hash; ++at) {
+        ILabel* candidate = at->Label.get();
+        if (candidate == nullptr || candidate->GetLabel() != label) continue;
+        if (!at->Object->activeInHierarchy()) continue;
+        for (const Host::Transform* up = &at->Object->transform(); up != nullptr; up = up->parent())
+            if (&up->sceneObject() == mRoot) return candidate;
+    }
     return nullptr;
 }
 

@@ -35,6 +35,7 @@ class GameContext;
 
 namespace Assets::Scripts::Core::Gameplay {
 
+class IScriptObserver;
 class ISignalObserver;
 class Level;
 
@@ -134,6 +135,10 @@ public:
     static constexpr std::size_t MaxHighCallsPerPass = 65536;
     // None by default; the observer must outlive the level or be taken off first.
     void SetSignalObserver(ISignalObserver* observer) { mSignalObserver = observer; }
+    // What the level's scripts tell of their cut-scenes and speech goes here: the observer set, else the
+    // one of the level's services, else none. The observer must outlive the level or be taken off first.
+    void SetScriptObserver(IScriptObserver* observer) { mScriptObserver = observer; }
+    IScriptObserver* ScriptObserver() const;
     std::size_t PendingHighCount() const { return mHigh.size(); }
     std::size_t PendingLowCount() const { return mLow.size(); }
     std::size_t PendingCreationCount() const { return mCreateObjects.Count(); }
@@ -227,6 +232,9 @@ private:
     static void RunList(CallbackList& list, ListRun& run);
     static void RemoveFromList(CallbackList& list, ListRun& run, CallbackNode*& node);
     ILabel* FindLabel(std::string_view label);
+    // The index's first live match under Root, active and labelled so still; none when there is none.
+    ILabel* LookUpLabel(std::string_view label, std::size_t hash) const;
+    void IndexLabels();
 
     Level& mLevel;
     // The level as a component, and its editor-set Root, read where they are at each use.
@@ -245,11 +253,24 @@ private:
     std::vector<SignalRecord> mLow;
     bool mCallFromPort = false;
     ISignalObserver* mSignalObserver = nullptr;
+    IScriptObserver* mScriptObserver = nullptr;
 
     std::vector<IModel*> mAllModels;
     FifoQueue<IModel*> mDestroyObjects;
     FifoQueue<DataToCreate> mCreateObjects;
     std::vector<ILabel*> mLabels;
+    // The labelled objects under Root by the hash of their label, in scene order within one hash: one walk
+    // makes it, so a level's lookups at start-up cost one walk in all. A lookup that finds no live match
+    // (an object made, moved, switched or labelled since) walks again and looks once more.
+    struct LabelEntry {
+        std::size_t Hash = 0;
+        std::size_t Order = 0;
+        Host::Ref<ILabel> Label;
+        // The label's own object, there while the label is.
+        const Host::SceneObject* Object = nullptr;
+    };
+    std::vector<LabelEntry> mLabelIndex;
+    const Host::SceneObject* mLabelIndexRoot = nullptr;
     std::vector<IPrimary*> mPrimary;
     // Working lists of secondaries, one per nesting of makings and destructions.
     std::vector<std::unique_ptr<std::vector<ISecondary*>>> mSecondary;

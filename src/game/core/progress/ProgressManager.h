@@ -54,6 +54,8 @@ public:
     void Initialize(Storage::UserProgressInfo& userProgressInfo,
                            Storage::UserLevelsInfo& userLevelsInfo,
                            const DefaultTemplatesLinker& definitions);
+    // Start-up has handed over the progress store.
+    bool IsInitialized() const { return Static().mUserProgressInfo != nullptr; }
     // How the first level is loaded; the application controller sets it at start-up.
     void SetLevelLoader(LevelLoader loader);
     // For tests: no stores, no catalogue, no loader, and the rules as when made.

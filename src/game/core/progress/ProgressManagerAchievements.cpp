@@ -4,6 +4,7 @@
 #include "game/core/storage/UserLevelsInfo.h"
 #include "game/levelobjects/models/common/DamageContracts.h"
 #include "game/levelobjects/models/common/KillerMarks.h"
+#include "game/levelobjects/models/mobs/IReasonableNpc.h"
 #include "host/content/ClassTable.h"
 #include "host/core/Engine.h"
 #include "host/platform/Logger.h"
@@ -170,7 +171,8 @@ void ProgressManager::UpdateInformationOfAchievementsWhenHeroIsDiesInLevel(
     if (UpdateAchievementGourmet(damageSource))
         SetIntVariable(Achievements::Gourmet, WrappingIncrement(GetIntVariable(Achievements::Gourmet)),
                        ProgressEventType::Normal);
-    if (damageSource && SourceHasMark(damageSource->Source, KillerMarks::ReasonableRobot) &&
+    // An attack by a robot the hero can reason with starts the talk about it.
+    if (damageSource && dynamic_cast<const LevelObjects::Models::Mobs::IReasonableNpc*>(damageSource->Source) &&
         IsQuestCompleted(CMDefines::Progress::Part1::Glue::Intro))
         CompleteQuest(CMDefines::Progress::Events::AttackRobotsTalk);
 }

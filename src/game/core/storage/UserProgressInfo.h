@@ -32,6 +32,8 @@ public:
     bool GetBoolVariable(const Nodus::GuidEx& key) const;
     std::int32_t GetIntVariable(const Nodus::GuidEx& key) const;
     Nodus::GuidEx GetGuidExVariable(const Nodus::GuidEx& key) const;
+    // The held value as it is stored, of whatever kind: the saved one, else the in-memory one, else none.
+    const Nodus::Variant::Var* GetVariable(const Nodus::GuidEx& key) const { return Find(key); }
 
     // True when the value changed: floats are equal within the framework tolerance. A held value of another
     // kind fails as a conversion and changes nothing.

@@ -14,6 +14,7 @@
 #include "game/devtools/panels/UIAppConsole.h"
 #include "game/devtools/panels/UIMiniAppConsole.h"
 #include "game/effects/AudioSourceExtended.h"
+#include "game/effects/materials/UnscaledTimeSetter.h"
 #include "host/audio/AudioClip.h"
 #include "host/content/ClassTableFields.h"
 #include "host/core/SceneObject.h"
@@ -25,6 +26,7 @@
 #include "nodus/base/Exceptions.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace Assets::Scripts::Core::UI {
 namespace {
@@ -57,6 +59,12 @@ void UIController::ManualAwake() {
     }
     ApplicationController* application = ApplicationController::Instance();
     mSettings = application != nullptr ? application->UserSettingsInfo() : nullptr;
+    // The interface shaders count the application's clamped unscaled time.
+    if (application != nullptr) {
+        std::vector<Effects::UnscaledTimeSetter*> setters;
+        sceneObject().GetComponentsInChildren(setters, true);
+        for (Effects::UnscaledTimeSetter* setter : setters) setter->Clock = application;
+    }
     if (mSettings != nullptr) {
         mShowFpsChanged = mSettings->OnShowFpsChanged.Subscribe([this] { ApplyShowFps(); });
         mDebugChanged = mSettings->OnDebugChanged.Subscribe([this] { ApplyDebug(); });

@@ -2,6 +2,7 @@
 
 #include "game/levelobjects/views/GroundAround.h"
 #include "game/levelobjects/views/HeroView.h"
+#include "game/levelobjects/views/MobViews.h"
 #include "game/levelobjects/views/ObserverViews.h"
 #include "game/levelobjects/views/PortalViews.h"
 #include "game/levelobjects/views/SecretView.h"
@@ -26,6 +27,9 @@ void DeclareViews(ClassTable& table) {
     LevelObjects::Views::HairViewItem::Declare(table);
     LevelObjects::Views::HelmViewItem::Declare(table);
     LevelObjects::Views::FermaGunViewItem::Declare(table);
+    LevelObjects::Views::GarbageBriquetteView::Declare(table);
+    LevelObjects::Views::GaussBulletView::Declare(table);
+    LevelObjects::Views::EyesView::Declare(table);
 }
 
 } // namespace Assets::Scripts

@@ -41,10 +41,16 @@ void SmManualControl::Call() {
         return;
     }
     --mFrameCount;
+    // A counted run is used up even when the update fails. The update may
+    // also have disposed the machine, which takes this control out of the
+    // queue itself.
+    struct LeaveWhenDone {
+        SmManualControl& control;
+        ~LeaveWhenDone() {
+            if (control.mFrameCount == 0 && control.mScene != nullptr) control.mScene->RemoveInQueue(control);
+        }
+    } leave{*this};
     machine->Update();
-    // The update may have disposed the machine, which takes this control out
-    // of the queue itself.
-    if (mFrameCount == 0 && mScene != nullptr) mScene->RemoveInQueue(*this);
 }
 
 } // namespace Nodus::StateMachine

@@ -115,10 +115,24 @@ SmMachine* SmScene::FindMachine(std::int32_t idMachine) const {
     return nullptr;
 }
 
+template <class Run>
+void SmScene::Guard(const SmMachine* machine, Run&& run, std::exception_ptr& unhandled) {
+    try {
+        run();
+    } catch (...) {
+        if (mFailureHandler && machine != nullptr) {
+            mFailureHandler(*machine, std::current_exception());
+        } else if (!unhandled) {
+            unhandled = std::current_exception();
+        }
+    }
+}
+
 void SmScene::Update(bool work) {
+    std::exception_ptr unhandled;
     if (work) {
         mInsideUpdate = true;
-        // Also on the way out of a failing callback.
+        // Also on the way out of a failing handler.
         struct EndUpdate {
             SmScene& scene;
             ~EndUpdate() {
@@ -134,16 +148,18 @@ void SmScene::Update(bool work) {
         for (std::size_t i = 0; i < count; ++i) {
             if (i + 3 < count && mConstUpdate[i + 3] != nullptr) mConstUpdate[i + 3]->PrefetchFields();
             if (i + 2 < count && mConstUpdate[i + 2] != nullptr) mConstUpdate[i + 2]->PrefetchBlock();
-            if (SmMachine* machine = mConstUpdate[i]) machine->Update();
+            if (SmMachine* machine = mConstUpdate[i]) Guard(machine, [machine] { machine->Update(); }, unhandled);
         }
         for (ManualNode* node = mManualControl.GetHead(); node != nullptr;) {
             ManualNode* next = node->Next;
-            if (node->Value != nullptr) node->Value->Call();
+            if (SmManualControl* control = node->Value)
+                Guard(control->Machine(), [control] { control->Call(); }, unhandled);
             node = next;
         }
     }
     FreeRetired();
     mObservers.Notify([&](ISmObserver& observer) { observer.OnUpdate(work); });
+    if (unhandled) std::rethrow_exception(unhandled);
 }
 
 void SmScene::SetDebug(bool value) {

@@ -8,6 +8,8 @@
 #include "nodus/statemachine/scene/ISmObserver.h"
 
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +24,9 @@ namespace Nodus::StateMachine {
 // count of references is 1 for the owner plus 1 per live machine.
 class SmScene : public SmNetScene {
 public:
+    // Told of a machine whose update failed; the machines after it still run.
+    using FailureHandler = std::function<void(const SmMachine& machine, std::exception_ptr error)>;
+
     SmScene();
     ~SmScene() override;
 
@@ -45,8 +50,11 @@ public:
     const std::vector<std::unique_ptr<SmMachine>>& Machines() const { return mMachines; }
 
     // With work, updates every machine and the manual queue; viewers would be
-    // served either way.
+    // served either way. A machine whose update fails goes to the failure
+    // handler and the others run on; without a handler the first failure is
+    // raised again once every machine has had its update.
     void Update(bool work);
+    void SetFailureHandler(FailureHandler handler) { mFailureHandler = std::move(handler); }
 
     bool Debug() const { return mDebug; }
     void SetDebug(bool value);
@@ -92,6 +100,8 @@ private:
 
     std::unique_ptr<ISmMachine> Create(Object& target, const std::string& name, const std::string& data,
                                        SmManualControl* manualControl);
+    // The machine's update, its failure handed on or kept in `unhandled`.
+    template <class Run> void Guard(const SmMachine* machine, Run&& run, std::exception_ptr& unhandled);
     // Removals asked for during the update leave empty nodes, taken out here.
     void FlushRemovals();
     void FreeRetired();
@@ -111,6 +121,7 @@ private:
     std::vector<ManualNode*> mRemovedManualNodes;
     // Machines that disposed themselves, freed at the next safe point.
     std::vector<std::unique_ptr<SmMachine>> mRetired;
+    FailureHandler mFailureHandler;
     std::int32_t mId = 0;
     std::int32_t mRef = 1;
 };

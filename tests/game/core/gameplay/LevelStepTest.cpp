@@ -1,6 +1,8 @@
 #include "support/LevelFixture.h"
 
 #include "host/core/Lifecycle.h"
+#include "nodus/base/Exceptions.h"
+#include "nodus/statemachine/storage/SmValueCells.h"
 
 #include <gtest/gtest.h>
 
@@ -163,6 +165,71 @@ TEST_F(LevelStep, ExceptionEndsOnlyTheCurrentStep) {
     EXPECT_EQ(TakeTrace(), (Strings{"Thrower:Fixed", "After:Fixed", "After:Machine"}));
     EXPECT_EQ(level->Step()->Time(), Nodus::Step::DeltaTime);
     EXPECT_EQ(level->Step()->Frame(), 2);
+}
+
+// A level object whose machine counts its steps and then calls Tick, which throws when the test says so.
+class CountingModel : public Common::Primary<Common::PositionedModel> {
+public:
+    bool Throws = false;
+
+    void OnManagedEnable() override {
+        PositionedModel::OnManagedEnable();
+        mMachine = Level()->SmScene()->CreateMachine(*this, GetObjectName(), Definition());
+    }
+    void OnManagedDisable() override {
+        if (mMachine) mMachine->Dispose();
+        mMachine.reset();
+        PositionedModel::OnManagedDisable();
+    }
+    void Tick() {
+        if (Throws) throw Nodus::NotImplementedException("the owner cannot tell");
+    }
+    std::int32_t Steps() const { return mMachine->GetInt("Steps").Get(); }
+
+    static void Declare(Assets::Scripts::ClassTable& table) {
+        table.Class<CountingModel, Common::PositionedModel>("CountingModel").Method("Tick", &CountingModel::Tick);
+    }
+
+private:
+    static const std::string& Definition() {
+        static const std::string text =
+            R"J({"Storage": [{"Name": "Steps", "StartingValue": 0}], "Layers": [{"Name": "L", "States": {"Any":
+            {"OnUpdate": {"Code": [{"Expression": "Steps++"}, {"Expression": "Tick()"}]}}}}]})J";
+        return text;
+    }
+
+    std::unique_ptr<Nodus::StateMachine::ISmMachine> mMachine;
+};
+
+// A machine callback that throws costs that machine's step only: the machines before and after it count every
+// step, the step's signals are delivered and the clock advances; each failure is logged with the machine's
+// name.
+TEST_F(LevelStep, AFailingMachineCostsOnlyItsOwnStep) {
+    Assets::Scripts::ClassTable table(engine.classes());
+    CountingModel::Declare(table);
+    auto& before = Add<CountingModel>("Before");
+    auto& broken = Add<CountingModel>("Broken");
+    auto& after = Add<CountingModel>("After");
+    broken.Throws = true;
+    TraceModel& worker = AddTrace("Worker");
+    Common::OutPort& out = AddOutPort(worker, "Out");
+    TraceModel& listener = AddTrace("Listener");
+    AddInPort(listener, "In", "Worker.Out").High.AddBinding(listener, "OnHighStartPort");
+    BringUp();
+    worker.OnFixed = [&](TraceModel&) { out.Execute(); };
+    worker.AddFixedUpdateToList();
+
+    for (int step = 1; step <= 3; ++step) {
+        SCOPED_TRACE(step);
+        Tick();
+        EXPECT_EQ(before.Steps(), step);
+        EXPECT_EQ(after.Steps(), step);
+        EXPECT_EQ(TakeTrace(), (Strings{"Worker:Fixed", "Listener:High Start"}));
+        EXPECT_EQ(level->Step()->Time(), static_cast<float>(step) * Nodus::Step::DeltaTime);
+    }
+    const auto errors = Logs(Host::LogKind::Error);
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_EQ(errors.front().message, "State machine " + broken.GetObjectName() + ": the owner cannot tell");
 }
 
 } // namespace

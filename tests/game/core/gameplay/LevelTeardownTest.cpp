@@ -1,4 +1,6 @@
 #include "support/StartupFixture.h"
+#include "game/core/GameContext.h"
+#include "game/core/debuglink/DebugLinkSettings.h"
 
 #include "game/core/camera/CameraLevelPart.h"
 #include "game/core/gameplay/LevelGI.h"
@@ -193,6 +195,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LevelStartupTest, TheDebugSwitchesFollowThePlayersSettingUntilTheTeardown) {
     Settings().SetDebug(true);
+    // The step server listens on a free port, not on the one a running game may hold.
+    Core::GameContext::Current().Part<Core::DebugLink::DebugLinkSettings>().Ports["step"] = 0;
     LoadLevel();
 
     level->ManualAwake();

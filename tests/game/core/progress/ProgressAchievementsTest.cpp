@@ -4,6 +4,7 @@
 #include "game/core/CMDefinesProgress.h"
 #include "game/levelobjects/models/common/DamageContracts.h"
 #include "game/levelobjects/models/common/KillerMarks.h"
+#include "game/levelobjects/models/mobs/IReasonableNpc.h"
 #include "host/content/ClassTable.h"
 #include "host/core/SceneComponent.h"
 
@@ -14,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -99,7 +101,13 @@ const Kill kKills[] = {
     {Achievements::KilledGarbageBriquette, "KilledGarbageBriquette"},
 };
 
-template <std::size_t N> class Killer : public Host::SceneComponent, public IDamageSource {};
+// The robots the hero can reason with are marked by their interface.
+struct UnreasonableKiller {};
+template <std::size_t N>
+class Killer : public Host::SceneComponent,
+               public IDamageSource,
+               public std::conditional_t<kClasses[N].reasonable, LevelObjects::Models::Mobs::IReasonableNpc,
+                                         UnreasonableKiller> {};
 constexpr std::size_t kSaw = 0;
 constexpr std::size_t kTesla = 10;
 constexpr std::size_t kOther = 27;
@@ -109,6 +117,8 @@ static_assert(std::string_view(kClasses[kOther].name) == "OtherRegisteredModel")
 class DerivedTesla : public Killer<kTesla> {};
 // A source the host knows nothing of.
 class PlainSource : public IDamageSource {};
+// A robot of no class the host knows, reasonable all the same.
+class ReasonableSource : public IDamageSource, public LevelObjects::Models::Mobs::IReasonableNpc {};
 
 class ProgressAchievementsTest : public ProgressRulesTest {
 protected:
@@ -127,7 +137,6 @@ protected:
     template <std::size_t I> void Register() {
         auto type = engine.classes().Class<Killer<I>>(kClasses[I].name);
         if (kClasses[I].kind != nullptr) type.Mark(kClasses[I].kind);
-        if (kClasses[I].reasonable) type.Mark(KillerMarks::ReasonableRobot);
         mKillers.emplace(kClasses[I].name, std::make_unique<Killer<I>>());
     }
 
@@ -430,6 +439,11 @@ TEST_F(ProgressAchievementsTest, ReasonableRobotsStartTheTalkOnceTheHubIsReached
         DieIn(kLevelA, By(c.className));
         EXPECT_EQ(GameContext::Current().Progress().IsQuestCompleted(Progress::Events::AttackRobotsTalk), c.talk);
     }
+    // What counts is the robot's interface, not its class's name.
+    ReasonableSource unnamed;
+    SetFalse({Progress::Events::AttackRobotsTalk});
+    DieIn(kLevelA, By(&unnamed));
+    EXPECT_TRUE(GameContext::Current().Progress().IsQuestCompleted(Progress::Events::AttackRobotsTalk));
 }
 
 // A killer is of the kind its class table marks, whatever its name: a class declared on a killer's class is of
@@ -440,14 +454,14 @@ TEST_F(ProgressAchievementsTest, KillersAreOfTheKindTheirClassChainIsMarkedWith)
     class SawVariantChild : public SawVariant {};
     class Shredder : public Host::SceneComponent, public IDamageSource {};
     class TwoKinds : public Host::SceneComponent, public IDamageSource {};
-    class Gentle : public Host::SceneComponent, public IDamageSource {};
+    class Gentle : public Host::SceneComponent, public IDamageSource, public LevelObjects::Models::Mobs::IReasonableNpc {};
     class NamedLikeASaw : public Host::SceneComponent, public IDamageSource {};
     class OnUnmarked : public Killer<kOther> {};
     engine.classes().Class<SawVariant, Killer<kSaw>>("SawVariantModel");
     engine.classes().Class<SawVariantChild, SawVariant>("SawVariantChildModel");
     engine.classes().Class<Shredder>("ShredderModel").Mark(KillerMarks::Magnet);
     engine.classes().Class<TwoKinds>("TwoKindsModel").Mark(KillerMarks::Tesla).Mark(KillerMarks::Chopper);
-    engine.classes().Class<Gentle>("GentleModel").Mark(KillerMarks::ReasonableRobot);
+    engine.classes().Class<Gentle>("GentleModel");
     engine.classes().Class<NamedLikeASaw>("SawModel2");
     engine.classes().Class<OnUnmarked, Killer<kOther>>("OnUnmarkedModel");
     SawVariant sawVariant;

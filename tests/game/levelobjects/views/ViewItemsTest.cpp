@@ -179,7 +179,9 @@ TEST_F(ViewItemsTest, TheToolsViewHeatsByShotsCoolsByFramesAndSoundsEachOutcome)
     const Host::Color expected{0.2f + 0.8f * h, 0.6f - 0.2f * h, 1.0f - 0.9f * h, 1.0f};
     EXPECT_FLOAT_EQ(gun->TrailLoadedEffect->startColor.r, expected.r);
     EXPECT_FLOAT_EQ(gun->TrailLoadedEffect->startColor.b, expected.b);
-    EXPECT_FLOAT_EQ(gun->EmissionLoadedEffectPropertyBlock->Block().GetColor("_EmissionColor").g, expected.g);
+    ASSERT_NE(gun->EmissionLoadedEffectPropertyBlock->Block(), nullptr);
+    EXPECT_FLOAT_EQ(gun->EmissionLoadedEffectPropertyBlock->Block()->GetColor("_EmissionColor").g,
+                    expected.g);
     Frames(80);
     EXPECT_EQ(gun->Heating(), 0.0f);
 

@@ -53,7 +53,8 @@ public:
     void HideWindow(Gameplay::IDialogWindow* window) override;
 
     // Flies the quest item's icon, plays the completion sound, waits for the player and removes the window.
-    Host::Routine TransferAnItem(Host::Transform* from, Host::Transform* to, Nodus::GuidEx itemId, float time);
+    Host::Routine TransferAnItem(Host::Transform* from, Host::Transform* to, Nodus::GuidEx itemId,
+                                 float time) override;
     // Fly the card's icon (a code card's with its colour mask) and remove the window on arrival.
     Host::Routine TransferStoryCard(Host::Transform* from, Host::Transform* to, Nodus::GuidEx cardId,
                                     float time) override;

@@ -2,10 +2,11 @@
 
 #include "game/common/classes/ClassTable.h"
 #include "game/core/ui/UIDarknessEffect.h"
-#include "game/core/ui/UIPanel.h"
 #include "game/core/ui/game/UIGameDialogPart.h"
 #include "game/core/ui/game/UIGamePanel.h"
+#include "game/core/ui/pause/UIPausePanel.h"
 #include "host/content/ClassTableFields.h"
+#include "nodus/base/Exceptions.h"
 
 namespace Assets::Scripts::Core::UI {
 
@@ -15,6 +16,12 @@ Gameplay::IDialogLayer* UILevelPart::Dialogs() const {
 
 Gameplay::IScreenFade* UILevelPart::ScreenFade() const {
     return GamePanel != nullptr ? GamePanel->DarknessEffect : nullptr;
+}
+
+void UILevelPart::ChangeViewMode(Gameplay::PlayViewMode mode) {
+    if (GamePanel == nullptr) throw Nodus::InvalidOperationException("The level's interface has no game panel.");
+    GamePanel->ChangeViewMode(mode == Gameplay::PlayViewMode::LetterBox ? UIGamePanel_ViewMode::LetterBox
+                                                                        : UIGamePanel_ViewMode::Normal);
 }
 
 void UILevelPart::Declare(ClassTable& table) {

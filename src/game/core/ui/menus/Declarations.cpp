@@ -6,6 +6,7 @@
 #include "game/core/ui/menus/UIResetProgressConfirmationPanel.h"
 #include "game/core/ui/menus/UIRateUsPanel.h"
 #include "game/core/ui/menus/UIAttentionPanel.h"
+#include "game/core/ui/menus/UIStartupPanel.h"
 
 namespace Assets::Scripts {
 
@@ -17,6 +18,7 @@ void DeclareUiMenus(ClassTable& table) {
     UIResetProgressConfirmationPanel::Declare(table);
     UIRateUsPanel::Declare(table);
     UIAttentionPanel::Declare(table);
+    UIStartupPanel::Declare(table);
 }
 
 } // namespace Assets::Scripts

@@ -2,6 +2,8 @@
 
 #include "game/levelobjects/models/bullets/ProjectileSettings.h"
 #include "game/levelobjects/models/common/InitializationData.h"
+#include "game/levelobjects/models/common/Model.h"
+#include "host/core/Ref.h"
 
 namespace Assets::Scripts::LevelObjects::Models::Bullets {
 
@@ -25,7 +27,8 @@ public:
     void SetDistance(float distance) { mDistance = distance; }
     float GetTransitionTime() const override { return mTransitionTime; }
     void SetTransitionTime(float time) { mTransitionTime = time; }
-    Common::Model* GetModel() const override { return mModel; }
+    // None once the object is destroyed.
+    Common::Model* GetModel() const override { return mModel.get(); }
     void SetModel(Common::Model* model) { mModel = model; }
 
 private:
@@ -34,7 +37,7 @@ private:
     float mLifetime = 0.0f;
     float mDistance = 0.0f;
     float mTransitionTime = 0.0f;
-    Common::Model* mModel = nullptr;
+    Host::Ref<Common::Model> mModel;
 };
 
 } // namespace Assets::Scripts::LevelObjects::Models::Bullets

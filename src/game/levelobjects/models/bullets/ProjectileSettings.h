@@ -1,8 +1,10 @@
 #pragma once
 
 #include "game/core/CMDefines.h"
+#include "game/levelobjects/models/common/InitializationData.h"
 #include "game/levelobjects/models/common/ModelsFwd.h"
 
+#include <cstdint>
 #include <string>
 
 namespace Assets::Scripts::LevelObjects::Models::Bullets {
@@ -85,6 +87,12 @@ public:
     virtual float GetTransitionTime() const = 0;
 };
 
+class IInitNumberOfReflections {
+public:
+    virtual ~IInitNumberOfReflections() = default;
+    virtual std::int32_t GetNumberOfReflections() const = 0;
+};
+
 class IInitLabel {
 public:
     virtual ~IInitLabel() = default;
@@ -96,5 +104,11 @@ public:
     virtual ~IInitPushing() = default;
     virtual bool GetPushing() const = 0;
 };
+
+// The field takes what the record offers through the interface; a record without it leaves the field as it is.
+template <class Init, class Value>
+void CopyOffered(const Common::InitializationData& data, Value (Init::*getter)() const, Value& field) {
+    if (const auto* offered = dynamic_cast<const Init*>(&data)) field = (offered->*getter)();
+}
 
 } // namespace Assets::Scripts::LevelObjects::Models::Bullets

@@ -25,8 +25,4 @@ inline constexpr const char* PlasmaGun = "Killer:PlasmaGun"; // PlasmaGunModel, 
 inline constexpr const char* Press = "Killer:Press";         // PressModel
 inline constexpr const char* GarbageBriquette = "Killer:GarbageBriquette"; // GarbageBriquetteModel
 
-// The robots the hero can reason with: an attack by one starts the talk about them. CleanerModel,
-// CopterModel, PressModel and CrusherData.
-inline constexpr const char* ReasonableRobot = "ReasonableRobot";
-
 } // namespace Assets::Scripts::LevelObjects::Models::Common::KillerMarks

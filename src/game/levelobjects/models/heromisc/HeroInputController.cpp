@@ -41,6 +41,11 @@ void HeroInputController::StopOverrideEnableState(const void* holder) {
     UpdateOverrideEnableState();
 }
 
+bool HeroInputController::HasOverrideEnableState(const void* holder) const {
+    return std::any_of(mEnableStateHolders.begin(), mEnableStateHolders.end(),
+                       [holder](const Holder& entry) { return entry.Object == holder; });
+}
+
 void HeroInputController::UpdateOverrideEnableState() {
     const bool enabled = !mEnableStateHolders.empty() && mEnableStateHolders.back().State;
     const bool previous = mEnable;

@@ -62,6 +62,7 @@ public:
     void OverrideEnableState(bool state, const void* holder);
     // ArgumentOutOfRangeException for a holder without an entry, before anything changes.
     void StopOverrideEnableState(const void* holder);
+    bool HasOverrideEnableState(const void* holder) const;
     // The last entry's state, off without entries; raises OnLockInputStateChanged every time.
     void UpdateOverrideEnableState();
 

@@ -410,8 +410,11 @@ Host::Routine HeroInteraction::Talk(Interactive::TalkWithNpcModel* talk) {
     Announce(talk, HeroInteractionType::Talk);
     co_await Host::WaitForSeconds{turn};
     if (Interactive::TalkWithNpcModel* point = target.get(); point != nullptr && point->DialogProcess.first) {
-        const Nodus::GuidEx quest = point->DialogProcess.second;
         co_await point->DialogProcess.first();
+        // The quest is the one the point names once the dialog is over: scripts rewrite the pair as progress
+        // changes, the dialog's own changes too.
+        const Interactive::TalkWithNpcModel* after = target.get();
+        const Nodus::GuidEx quest = after != nullptr ? after->DialogProcess.second : Nodus::GuidEx::Empty;
         if (quest != Nodus::GuidEx::Empty) Model->Game().Progress().CompleteQuest(quest);
     }
     Announce(nullptr, HeroInteractionType::None);

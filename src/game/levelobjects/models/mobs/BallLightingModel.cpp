@@ -4,6 +4,7 @@
 #include "game/core/CMDefines.h"
 #include "game/core/gameplay/LevelWorld.h"
 #include "game/levelobjects/models/mobs/MobCompensators.h"
+#include "game/levelobjects/models/mobs/MobMark.h"
 #include "game/levelobjects/models/mobs/ObjectMachine.h"
 #include "game/levelobjects/models/strategies/BallLightingStrategy.h"
 #include "game/levelobjects/models/common/KillerMarks.h"
@@ -67,7 +68,7 @@ void BallLightingModel::DyingOnEnter() {
 }
 
 void BallLightingModel::DieOnEnter() {
-    if (World() != nullptr) World()->DestroyObject(this);
+    Die(*this);
 }
 
 void BallLightingModel::Declare(ClassTable& table) {
@@ -76,7 +77,8 @@ void BallLightingModel::Declare(ClassTable& table) {
         .Field("StateMachine", &BallLightingModel::StateMachine)
         .Field("mMoveSpeed", &BallLightingModel::mMoveSpeed)
         .Method("DyingOnEnter", &BallLightingModel::DyingOnEnter)
-        .Method("DieOnEnter", &BallLightingModel::DieOnEnter);
+        .Method("DieOnEnter", &BallLightingModel::DieOnEnter)
+        .Mark(MobMark);
 }
 
 } // namespace Assets::Scripts::LevelObjects::Models::Mobs

@@ -1,9 +1,12 @@
 #include "game/core/GameClasses.h"
 
+#include "game/levelobjects/models/mobs/ActuatorModel.h"
 #include "game/levelobjects/models/mobs/BallLightingModel.h"
+#include "game/levelobjects/models/mobs/EyesModel.h"
 #include "game/levelobjects/models/mobs/GarbageBriquetteModel.h"
 #include "game/levelobjects/models/mobs/LaserModel.h"
 #include "game/levelobjects/models/mobs/MagnetModel.h"
+#include "game/levelobjects/models/mobs/PressModel.h"
 #include "game/levelobjects/models/mobs/SpringModel.h"
 
 namespace Assets::Scripts {
@@ -15,6 +18,9 @@ void DeclareMobs(ClassTable& table) {
     SpringModel::Declare(table);
     BallLightingModel::Declare(table);
     LaserModel::Declare(table);
+    EyesModel::Declare(table);
+    PressModel::Declare(table);
+    ActuatorModel::Declare(table);
 }
 
 } // namespace Assets::Scripts

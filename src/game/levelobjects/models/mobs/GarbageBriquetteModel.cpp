@@ -2,10 +2,12 @@
 
 #include "game/common/classes/ClassTable.h"
 #include "game/core/CMDefines.h"
-#include "game/core/gameplay/LevelWorld.h"
 #include "game/levelobjects/models/mobs/GarbageBriquetteData.h"
+#include "game/levelobjects/models/mobs/MobMark.h"
+#include "game/levelobjects/models/mobs/ObjectMachine.h"
 #include "game/levelobjects/models/strategies/GarbageBriquetteStrategy.h"
 #include "game/levelobjects/models/common/KillerMarks.h"
+#include "game/levelobjects/views/MobViews.h"
 #include "host/content/ClassTableFields.h"
 #include "nodus/base/Exceptions.h"
 
@@ -20,12 +22,12 @@ Nodus::Direction2 GarbageBriquetteModel::PressureDirection() const {
 }
 
 void GarbageBriquetteModel::TakeDamage(const Common::DamageSourceInfo& info) {
-    if (mUnbreakable || dynamic_cast<const GarbageBriquetteModel*>(info.Source) != nullptr || mHealth <= 0.0f)
+    if (mUnbreakable || dynamic_cast<const IGarbageBriquetteModel*>(info.Source) != nullptr || mHealth <= 0.0f)
         return;
     mHealth -= info.Value;
     if (mHealth <= 0.0f) {
         OnDestroy.Raise();
-        if (World() != nullptr) World()->DestroyObject(this);
+        Die(*this);
         return;
     }
     OnTakeDamage.Raise(info.Value);
@@ -55,8 +57,10 @@ void GarbageBriquetteModel::Initialization(Common::InitializationData& data) {
 }
 
 void GarbageBriquetteModel::PassPushOn() {
-    GarbageBriquetteModel* next = mStrategy->NearestForward<GarbageBriquetteModel>(PushDistance);
-    if (next != nullptr && next->mPushing) next->AddSpeedOneFrame(Nodus::Vector2f(Speed().X, 0.0f));
+    IPushing* next = mStrategy->NearestForward<IPushing>(PushDistance);
+    if (next == nullptr || !next->GetPushing()) return;
+    if (auto* taking = dynamic_cast<Strategies::ISpeedControl*>(next))
+        taking->AddSpeedOneFrame(Nodus::Vector2f(Speed().X, 0.0f));
 }
 
 void GarbageBriquetteModel::OnManagedEnable() {
@@ -65,6 +69,7 @@ void GarbageBriquetteModel::OnManagedEnable() {
     mStrategyPushing = mStrategy->OnPushing.Subscribe([this] { PassPushOn(); });
     mStrategy->OnManagedEnable();
     AddFixedUpdateToList();
+    AddUpdateToList();
 }
 
 void GarbageBriquetteModel::OnManagedDisable() {
@@ -80,13 +85,19 @@ void GarbageBriquetteModel::ManagedFixedUpdate() {
     if (mStrategy) mStrategy->ManagedFixedUpdate();
 }
 
+void GarbageBriquetteModel::ManagedUpdate() {
+    if (View != nullptr) View->ManagedUpdate();
+}
+
 void GarbageBriquetteModel::Declare(ClassTable& table) {
     table.Class<GarbageBriquetteModel, Common::PhysicalModel>("GarbageBriquetteModel")
         .Mark(Common::KillerMarks::GarbageBriquette)
         .Field("mHealth", &GarbageBriquetteModel::mHealth)
         .Field("mLabel", &GarbageBriquetteModel::mLabel)
         .Field("mPushing", &GarbageBriquetteModel::mPushing)
-        .Field("mUnbreakable", &GarbageBriquetteModel::mUnbreakable);
+        .Field("mUnbreakable", &GarbageBriquetteModel::mUnbreakable)
+        .Field("View", &GarbageBriquetteModel::View)
+        .Mark(MobMark);
 }
 
 } // namespace Assets::Scripts::LevelObjects::Models::Mobs

@@ -7,6 +7,7 @@ class IUnbreakable {
 public:
     virtual ~IUnbreakable() = default;
     virtual bool GetUnbreakable() const = 0;
+    virtual void SetUnbreakable(bool value) = 0;
 };
 
 } // namespace Assets::Scripts::LevelObjects::Models::Mobs

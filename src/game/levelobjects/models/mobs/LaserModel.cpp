@@ -1,6 +1,7 @@
 #include "game/levelobjects/models/mobs/LaserModel.h"
 
 #include "game/common/classes/ClassTable.h"
+#include "game/levelobjects/models/mobs/MobMark.h"
 #include "game/levelobjects/models/mobs/ObjectMachine.h"
 #include "host/content/ClassTableFields.h"
 #include "host/content/TextAsset.h"
@@ -44,7 +45,8 @@ void LaserModel::OnManagedDisable() {
 
 void LaserModel::Declare(ClassTable& table) {
     table.Class<LaserModel, Common::PhysicalModel>("LaserModel")
-        .Field("StateMachine", &LaserModel::StateMachine);
+        .Field("StateMachine", &LaserModel::StateMachine)
+        .Mark(MobMark);
 }
 
 } // namespace Assets::Scripts::LevelObjects::Models::Mobs

@@ -3,6 +3,7 @@
 #include "game/common/classes/ClassTable.h"
 #include "game/core/gameplay/LevelWorld.h"
 #include "game/levelobjects/models/mobs/MobCompensators.h"
+#include "game/levelobjects/models/mobs/MobMark.h"
 #include "game/levelobjects/models/mobs/ObjectMachine.h"
 #include "game/levelobjects/models/strategies/MagnetStrategy.h"
 #include "game/levelobjects/models/common/KillerMarks.h"
@@ -74,7 +75,7 @@ void MagnetModel::DyingOnEnter() {
 }
 
 void MagnetModel::DieOnEnter() {
-    if (World() != nullptr) World()->DestroyObject(this);
+    Die(*this);
 }
 
 void MagnetModel::Declare(ClassTable& table) {
@@ -84,7 +85,8 @@ void MagnetModel::Declare(ClassTable& table) {
         .Field("mStartupMoveSpeed", &MagnetModel::mStartupMoveSpeed)
         .Method("ChangeDirectionOnEnter", &MagnetModel::ChangeDirectionOnEnter)
         .Method("DyingOnEnter", &MagnetModel::DyingOnEnter)
-        .Method("DieOnEnter", &MagnetModel::DieOnEnter);
+        .Method("DieOnEnter", &MagnetModel::DieOnEnter)
+        .Mark(MobMark);
 }
 
 } // namespace Assets::Scripts::LevelObjects::Models::Mobs

@@ -4,6 +4,7 @@
 #include "game/levelobjects/models/common/Model.h"
 #include "host/content/PathReferences.h"
 #include "host/content/Resources.h"
+#include "game/levelobjects/models/common/PhysicalModel.h"
 #include "host/content/TextAsset.h"
 #include "nodus/base/Exceptions.h"
 #include "nodus/statemachine/scene/ISmMachine.h"
@@ -33,6 +34,16 @@ std::unique_ptr<Nodus::StateMachine::ISmMachine> CreateObjectMachine(Common::Mod
                                              Host::PathReferences::PathOf(model.sceneObject()), e.what()));
         throw;
     }
+}
+
+void StartDying(Common::PhysicalModel& mob, Nodus::Event<const Common::DamageSourceInfo*>& onStartDestruction,
+                const Common::DamageSourceInfo* lastTakenDamage) {
+    mob.ManualDestroyBody();
+    onStartDestruction.Raise(lastTakenDamage);
+}
+
+void Die(Common::Model& model) {
+    if (Core::Gameplay::LevelWorld* world = model.World()) world->DestroyObject(&model);
 }
 
 } // namespace Assets::Scripts::LevelObjects::Models::Mobs

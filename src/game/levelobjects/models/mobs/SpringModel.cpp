@@ -2,6 +2,7 @@
 
 #include "game/common/classes/ClassTable.h"
 #include "game/core/gameplay/LevelWorld.h"
+#include "game/levelobjects/models/mobs/MobMark.h"
 #include "game/levelobjects/models/mobs/ObjectMachine.h"
 #include "game/levelobjects/models/strategies/SpringObjectBehaviorStrategy.h"
 #include "host/content/ClassTableFields.h"
@@ -36,14 +37,15 @@ void SpringModel::ManagedFixedUpdate() {
 }
 
 void SpringModel::DeathOnEnter() {
-    if (World() != nullptr) World()->DestroyObject(this);
+    Die(*this);
 }
 
 void SpringModel::Declare(ClassTable& table) {
     table.Class<SpringModel, Common::PhysicalModel>("SpringModel")
         .Field("StateMachine", &SpringModel::StateMachine)
         .Field("mMoveSpeed", &SpringModel::mMoveSpeed)
-        .Method("DeathOnEnter", &SpringModel::DeathOnEnter);
+        .Method("DeathOnEnter", &SpringModel::DeathOnEnter)
+        .Mark(MobMark);
 }
 
 } // namespace Assets::Scripts::LevelObjects::Models::Mobs

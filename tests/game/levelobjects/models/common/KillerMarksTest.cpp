@@ -34,11 +34,12 @@ TEST_F(KillerMarksTest, TheGamesKillerClassesDeclareTheirKinds) {
         {"DamagedWiresModel", KillerMarks::Cable},
         {"MagnetModel", KillerMarks::Magnet},
         {"GarbageBriquetteModel", KillerMarks::GarbageBriquette},
+        {"PressModel", KillerMarks::Press},
     };
     std::map<std::string, std::string> marked;
     for (const Host::ClassInfo* type : engine.classes().All())
         for (const std::string& mark : type->marks())
-            if (mark.starts_with("Killer:") || mark == KillerMarks::ReasonableRobot)
+            if (mark.starts_with("Killer:"))
                 marked[type->name()] += mark;
     EXPECT_EQ(marked, expected);
 }

@@ -49,6 +49,7 @@ constexpr Nodus::GuidEx CardB{1, 2, 3, 5};
 constexpr Nodus::GuidEx Fuse{7, 0, 0, 1};
 constexpr Nodus::GuidEx Circuit{7, 0, 0, 2};
 constexpr Nodus::GuidEx Quest{7, 0, 0, 3};
+constexpr Nodus::GuidEx LaterQuest{7, 0, 0, 4};
 constexpr float Frame = Nodus::Step::DeltaTime;
 
 std::string State(HeroInteractionType type, const std::string& object) {
@@ -446,6 +447,25 @@ TEST_F(HeroInteractionTest, TalkCompletesItsQuestAndEachSequenceHoldsInputOnItsO
     EXPECT_FALSE(talking);
     EXPECT_TRUE(GameContext::Current().Progress().IsQuestCompleted(Quest));
     EXPECT_TRUE(hero->InputPart->Enable());
+}
+
+// The pair is read when the dialog is over: a dialog that moves the point on to the next step of its quest
+// completes that step, not the one the point named when the talk began.
+TEST_F(HeroInteractionTest, TalkCompletesTheQuestThePointNamesWhenItsDialogEnds) {
+    Load();
+    auto& talk = Place<Interactive::TalkWithNpcModel>("interactive/TalkWithNpcModel", "Talk", 6.0f);
+    Start();
+    talk.DialogProcess = {[&talk]() -> Host::Routine {
+                              co_await Host::WaitForSeconds{0.2f};
+                              talk.DialogProcess.second = LaterQuest;
+                          },
+                          Quest};
+    Frames(2);
+    ASSERT_EQ(interaction->ReadyToInteractObject(), &talk);
+    interaction->TryToInteractOnEnter();
+    FramesUntil(State(HeroInteractionType::None, "none"));
+    EXPECT_TRUE(GameContext::Current().Progress().IsQuestCompleted(LaterQuest));
+    EXPECT_FALSE(GameContext::Current().Progress().IsQuestCompleted(Quest));
 }
 
 TEST_F(HeroInteractionTest, DoorWalksRunTheirPortsInOrderAndWalkInOnce) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/HeroFixture.h"
+#include "support/LevelDriver.h"
 
 #include "game/core/gameplay/Level.h"
 #include "game/levelobjects/models/common/ports/InPort.h"
@@ -28,19 +29,7 @@ using HeroMisc::HeroInteraction;
 using HeroMisc::HeroInteractionType;
 using HeroMisc::IInteractingObject;
 
-// Drives a level the way the application drives its active one: its step on every fixed tick, its per-frame
-// list on every frame.
-class LevelDriver : public Host::SceneComponent {
-public:
-    Assets::Scripts::Core::Gameplay::Level* Target = nullptr;
-
-    void FixedUpdate() override {
-        if (Target != nullptr && Target->IsAwake()) Target->ManagedFixedUpdate();
-    }
-    void Update() override {
-        if (Target != nullptr && Target->IsAwake()) Target->ManagedUpdate();
-    }
-};
+using LevelTests::LevelDriver;
 
 // The hero room with objects of the content's templates placed in it, run frame by frame with one fixed step
 // per frame, and a journal of what the hero's interaction part announced and the out-ports signalled, each
@@ -56,14 +45,7 @@ protected:
 
     // A copy of the template under the level's root, named and placed; before Start.
     template <class T> T& Place(const std::string& path, const std::string& name, float x, float y = 1.5f) {
-        Host::SceneObject* original = engine.resources().LoadTemplate(path);
-        if (original == nullptr) throw std::runtime_error("no template " + path);
-        Host::SceneObject* copy = Host::Instantiate(*original, &level->Root->transform());
-        copy->SetName(name);
-        copy->transform().SetPosition({x, y, 0.0f});
-        T* placed = copy->GetComponent<T>();
-        if (placed == nullptr) throw std::runtime_error(path + " holds no such model");
-        return *placed;
+        return LevelTests::PlaceTemplate<T>(engine, *level, path, name, x, y);
     }
 
     static Assets::Scripts::Utils::BoundsRect& RectOf(Common::Model& model) {
@@ -106,6 +88,22 @@ protected:
 
     float Now() const { return level->Step() != nullptr ? level->Step()->Time() : 0.0f; }
     void Frames(int count) { RunFrames(count); }
+    // The hero's machine with health enough to take hits for as long as a test goes on.
+    static std::string HardyHeroDefinition() {
+        nlohmann::json definition = HeroDefinition();
+        for (auto& parameter : definition["Storage"])
+            if (parameter["Name"] == "Health") parameter["StartingValue"] = 1000.0;
+        return definition.dump();
+    }
+    // Steps until the hero has taken a hit, at most the count; the steps it took (the count when none came).
+    int TickUntilHit(int count = 200) {
+        int steps = 0;
+        while (steps < count && !hero->DamageInfo().has_value()) {
+            Tick();
+            ++steps;
+        }
+        return steps;
+    }
     // Frames until the journal holds the entry, at most the count; the entry's level time.
     float FramesUntil(const std::string& entry, int count = 400) {
         for (int i = 0; i < count; ++i) {

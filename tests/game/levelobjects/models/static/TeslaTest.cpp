@@ -253,20 +253,12 @@ TEST_F(TeslaTest, TheReachTurnsWithTheCoil) {
 
 // The hero walking into the coil takes Electrical 0.5 from it in every step the two touch.
 TEST_F(TeslaTest, TheHeroTouchingTheCoilIsShockedInEveryStep) {
-    nlohmann::json definition = HeroDefinition();
-    for (auto& parameter : definition["Storage"])
-        if (parameter["Name"] == "Health") parameter["StartingValue"] = 1000.0;
-    Load(definition.dump());
+    Load(HardyHeroDefinition());
     // On the floor, just before the step.
     auto& coil = Coil(7.5f, 1.5f);
     Start();
     Hold(InputAction::MoveRight);
-    int before = 0;
-    while (before < 200 && !hero->DamageInfo().has_value()) {
-        Tick();
-        ++before;
-    }
-    ASSERT_LT(before, 200) << "the hero never reached the coil";
+    ASSERT_LT(TickUntilHit(), 200) << "the hero never reached the coil";
     for (int step = 0; step < 30; ++step) {
         SCOPED_TRACE(step);
         hero->mLastTakenDamage.reset();

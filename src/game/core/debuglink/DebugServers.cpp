@@ -1,0 +1,44 @@
+#include "game/core/debuglink/DebugServers.h"
+
+#include "game/core/gameplay/LevelWorld.h"
+#include "nodus/step/Step.h"
+#include "nodus/step/StepServer.h"
+#include "nodus/step/StepSettings.h"
+
+#include <array>
+#include <utility>
+
+namespace Assets::Scripts::Core::DebugLink {
+
+namespace {
+
+// A framework server as the link sees it.
+template <class Server> class DebugServer final : public IDebugServer {
+public:
+    template <class... Args> explicit DebugServer(Args&&... args) : mServer(std::forward<Args>(args)...) {}
+
+    bool Listening() const override { return mServer.Listening(); }
+    const std::string& Problem() const override { return mServer.Problem(); }
+    std::uint16_t Port() const override { return mServer.Port(); }
+    std::int32_t ViewersSeen() const override { return mServer.ViewersSeen(); }
+
+private:
+    Server mServer;
+};
+
+std::unique_ptr<IDebugServer> MakeStepServer(Gameplay::LevelWorld& world, const DebugServerPlace& place) {
+    return std::make_unique<DebugServer<Nodus::StepServer>>(*world.Step(), place.Address, place.Port,
+                                                            place.Log);
+}
+
+constexpr std::array Servers{
+    DebugServerEntry{"step", Nodus::StepSettings::Port, &MakeStepServer},
+};
+
+} // namespace
+
+std::span<const DebugServerEntry> DebugServers() {
+    return Servers;
+}
+
+} // namespace Assets::Scripts::Core::DebugLink

@@ -1,0 +1,16 @@
+#include "game/core/GameClasses.h"
+
+#include "game/core/levelslogic/LevelLogicExtension.h"
+#include "game/core/levelslogic/RootLevelLogic.h"
+#include "game/core/levelslogic/SpareKey_LevelLogic.h"
+
+namespace Assets::Scripts {
+
+void DeclareLevelsLogic(ClassTable& table) {
+    using namespace Core::LevelsLogic;
+    LevelLogicExtension::Declare(table);
+    RootLevelLogic::Declare(table);
+    SpareKey_LevelLogic::Declare(table);
+}
+
+} // namespace Assets::Scripts

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/core/levelslogic/AnswersList.h"
+#include "game/core/levelslogic/LevelLogicExtension.h"
+
+namespace Assets::Scripts::Core::LevelsLogic {
+
+// Base of the scripts of the hub-connected rooms: reply cycles of their own, and the hub's start menu.
+class RootLevelLogic : public LevelLogicExtension {
+public:
+    // The HUD goes back to the play view.
+    void OnManagedEnable() override;
+
+    static void Declare(ClassTable& table);
+
+protected:
+    // The pause panel of the level's interface part, which must be the hub kind, shown on the interface root
+    // for the script; another kind logs an error and nothing is shown.
+    void ShowStartMenu();
+
+    // Made with the script, kept for its life: the cycles start again with every load of the level.
+    AnswersList mAnswersList;
+};
+
+} // namespace Assets::Scripts::Core::LevelsLogic

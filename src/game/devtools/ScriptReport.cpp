@@ -1,0 +1,72 @@
+#include "game/devtools/ScriptReport.h"
+
+#include "game/core/ApplicationController.h"
+#include "game/devtools/PlayTime.h"
+#include "game/devtools/ProgressNames.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <ostream>
+
+namespace Assets::Scripts::DevTools {
+
+ScriptReport::~ScriptReport() {
+    if (Core::ApplicationController* controller = mController.get()) controller->SetScriptObserver(nullptr);
+}
+
+void ScriptReport::StoresRead(RunContext&) {
+    Core::ApplicationController* controller = Core::ApplicationController::Instance();
+    if (controller == nullptr) return;
+    mController = controller;
+    controller->SetScriptObserver(this);
+}
+
+void ScriptReport::PlayStart(RunContext& run, Core::Gameplay::BaseLevel&) {
+    mPlayStart = run.PlayStart;
+}
+
+std::string ScriptReport::ObjectName(std::string_view name) {
+    constexpr std::string_view Clone = "(Clone)";
+    std::string plain(name);
+    for (std::size_t at = plain.find(Clone); at != std::string::npos; at = plain.find(Clone)) plain.erase(at, Clone.size());
+    return plain;
+}
+
+void ScriptReport::OnRoutine(std::string_view script, std::string_view routine, RoutineEvent event) {
+    const std::string_view what = event == RoutineEvent::Started ? "started"
+                                  : event == RoutineEvent::Ended ? "ended"
+                                                                 : "stopped";
+    mOut << fmt::format("script {}: {} {} at {}\n", script, routine, what, PlayTimeText(mPlayStart));
+}
+
+void ScriptReport::OnTalkOffer(std::string_view script, std::string_view point, std::string_view routine,
+                               const Nodus::GuidEx& key) {
+    const std::string where = fmt::format("{}: talk {}", script, ObjectName(point));
+    std::string offer = routine.empty() ? std::string("nothing") : std::string(routine);
+    if (!routine.empty() && key != Nodus::GuidEx::Empty) offer += ", completes " + ProgressName(key);
+    auto known = std::find_if(mOffers.begin(), mOffers.end(), [&](const auto& entry) { return entry.first == where; });
+    if (known == mOffers.end()) {
+        // A point nobody spoke of offered nothing.
+        if (routine.empty()) return;
+        known = mOffers.insert(mOffers.end(), {where, std::string()});
+    }
+    if (known->second == offer) return;
+    known->second = offer;
+    mOut << fmt::format("script {} offers {} at {}\n", where, offer, PlayTimeText(mPlayStart));
+}
+
+void ScriptReport::OnDialog(std::string_view speaker, const Nodus::GuidEx& textId) {
+    mOut << fmt::format("dialog {}: {} at {}\n", ObjectName(speaker), textId.ToString(), PlayTimeText(mPlayStart));
+}
+
+void ScriptReport::OnMonolog(std::string_view speaker, const Nodus::GuidEx& textId) {
+    mOut << fmt::format("monolog {}: {} at {}\n", ObjectName(speaker), textId.ToString(), PlayTimeText(mPlayStart));
+}
+
+void ScriptReport::OnHandOver(std::string_view giver, std::string_view receiver, const Nodus::GuidEx& itemId) {
+    mOut << fmt::format("hand-over {} -> {}: {} at {}\n", ObjectName(giver), ObjectName(receiver),
+                        ProgressName(itemId), PlayTimeText(mPlayStart));
+}
+
+} // namespace Assets::Scripts::DevTools

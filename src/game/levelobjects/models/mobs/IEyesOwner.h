@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/levelobjects/models/common/IModel.h"
+
+namespace Assets::Scripts::LevelObjects::Models::Mobs {
+
+// A mob that carries eyes: what its eyes mirror of it, beside its name and level (IModel).
+class IEyesOwner : public virtual Common::IModel {
+public:
+    virtual float GetActivationStatus() const = 0;
+    // Whether the owner sees its enemy, for eyes that leave the search to it; NotImplementedException from an
+    // owner that cannot tell.
+    virtual bool GetEnemyInViewAreaState() const = 0;
+    virtual float GetStunStatus() const = 0;
+};
+
+} // namespace Assets::Scripts::LevelObjects::Models::Mobs

@@ -1,0 +1,89 @@
+#include "host/animation/Animator.h"
+
+#include "host/animation/AnimatorController.h"
+#include "host/content/ClassTableFields.h"
+#include "host/core/Engine.h"
+#include "host/time/Time.h"
+
+namespace Host {
+
+template <class V>
+const Animator::Parameter<V>* Animator::Find(const std::vector<Parameter<V>>& list, std::string_view name) {
+    for (const Parameter<V>& parameter : list)
+        if (parameter.Name == name) return &parameter;
+    return nullptr;
+}
+
+// Parameters set again keep their entry, so a machine steered every frame allocates nothing.
+template <class V> void Animator::Put(std::vector<Parameter<V>>& list, std::string_view name, V value) {
+    for (Parameter<V>& parameter : list)
+        if (parameter.Name == name) {
+            parameter.Value = value;
+            return;
+        }
+    list.push_back({std::string(name), value});
+}
+
+void Animator::SetBool(std::string_view name, bool value) {
+    Put(mBools, name, value);
+}
+
+bool Animator::GetBool(std::string_view name) const {
+    const Parameter<bool>* found = Find(mBools, name);
+    return found != nullptr && found->Value;
+}
+
+void Animator::SetFloat(std::string_view name, float value) {
+    Put(mFloats, name, value);
+}
+
+float Animator::GetFloat(std::string_view name) const {
+    const Parameter<float>* found = Find(mFloats, name);
+    return found != nullptr ? found->Value : 0.0f;
+}
+
+void Animator::SetInteger(std::string_view name, std::int32_t value) {
+    Put(mIntegers, name, value);
+}
+
+std::int32_t Animator::GetInteger(std::string_view name) const {
+    const Parameter<std::int32_t>* found = Find(mIntegers, name);
+    return found != nullptr ? found->Value : 0;
+}
+
+void Animator::SetTrigger(std::string_view name) {
+    Put(mTriggers, name, true);
+    if (mTriggerLog.size() == TriggerLogSize) mTriggerLog.erase(mTriggerLog.begin());
+    mTriggerLog.emplace_back(name);
+}
+
+void Animator::ResetTrigger(std::string_view name) {
+    Put(mTriggers, name, false);
+}
+
+bool Animator::IsTriggerSet(std::string_view name) const {
+    const Parameter<bool>* found = Find(mTriggers, name);
+    return found != nullptr && found->Value;
+}
+
+const AnimationClip* Animator::ClipFor(const AnimationClip* clip) const {
+    return runtimeAnimatorController != nullptr ? runtimeAnimatorController->ClipFor(clip) : clip;
+}
+
+void Animator::Update(float deltaTime) {
+    mPlaybackTime += deltaTime * speed;
+}
+
+void Animator::Update() {
+    const Time& time = Engine::Current().time();
+    Update(updateMode == AnimatorUpdateMode::UnscaledTime ? time.unscaledDeltaTime() : time.deltaTime());
+}
+
+void Animator::Declare(ClassTable& table) {
+    table.Class<Animator>("Animator")
+        .Field("runtimeAnimatorController", &Animator::runtimeAnimatorController)
+        .Field("speed", &Animator::speed)
+        .Field("updateMode", &Animator::updateMode);
+}
+
+} // namespace Host

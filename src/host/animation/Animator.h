@@ -1,0 +1,76 @@
+#pragma once
+
+#include "host/core/Fwd.h"
+#include "host/core/SceneComponent.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Host {
+
+class RuntimeAnimatorController;
+
+// The clock an Animator runs on: the scaled frame time, or the unscaled one, so it runs while play is paused.
+enum class AnimatorUpdateMode : std::int32_t { Normal = 0, UnscaledTime = 1 };
+
+// Drives a figure by a state machine of content, steered by named parameters. Headless, it keeps what it
+// was told: the bool, float, int and trigger parameters, a log of the triggers set, the machine (or override
+// set) it plays, and how long it has run; switched off, it stands still, so the pose freezes.
+class Animator : public SceneComponent {
+public:
+    // The machine played: an AnimatorController or an AnimatorOverrideController over one.
+    RuntimeAnimatorController* runtimeAnimatorController = nullptr;
+    // The rate the machine runs at.
+    float speed = 1.0f;
+    AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
+
+    // A parameter never set reads false, 0 or not set.
+    void SetBool(std::string_view name, bool value);
+    bool GetBool(std::string_view name) const;
+    void SetFloat(std::string_view name, float value);
+    float GetFloat(std::string_view name) const;
+    void SetInteger(std::string_view name, std::int32_t value);
+    std::int32_t GetInteger(std::string_view name) const;
+    // A trigger stays set until reset; each set is logged.
+    void SetTrigger(std::string_view name);
+    void ResetTrigger(std::string_view name);
+    bool IsTriggerSet(std::string_view name) const;
+
+    // The triggers set, oldest first; the last TriggerLogSize of them.
+    static constexpr std::size_t TriggerLogSize = 64;
+    const std::vector<std::string>& triggerLog() const { return mTriggerLog; }
+    void ClearTriggerLog() { mTriggerLog.clear(); }
+
+    // Seconds the machine has run: the frame times of its clock times speed, while enabled, and the advances.
+    float playbackTime() const { return mPlaybackTime; }
+    // Moves the machine on by the seconds at once, times speed, as a frame of that length would.
+    void Update(float deltaTime);
+    // What plays where the machine names the clip: the override set's clip, else the clip itself.
+    const AnimationClip* ClipFor(const AnimationClip* clip) const;
+
+    static void Declare(ClassTable& table);
+
+protected:
+    void Update() override;
+
+private:
+    template <class V> struct Parameter {
+        std::string Name;
+        V Value;
+    };
+    template <class V>
+    static const Parameter<V>* Find(const std::vector<Parameter<V>>& list, std::string_view name);
+    template <class V> static void Put(std::vector<Parameter<V>>& list, std::string_view name, V value);
+
+    std::vector<Parameter<bool>> mBools;
+    std::vector<Parameter<float>> mFloats;
+    std::vector<Parameter<std::int32_t>> mIntegers;
+    std::vector<Parameter<bool>> mTriggers;
+    std::vector<std::string> mTriggerLog;
+    float mPlaybackTime = 0.0f;
+};
+
+} // namespace Host

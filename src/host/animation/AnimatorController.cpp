@@ -1,0 +1,116 @@
+#include "host/animation/AnimatorController.h"
+
+#include "host/animation/AnimationClip.h"
+#include "host/content/ClassTableFields.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Host {
+
+// An override in content: [placeholder, clip], both clip references; the clip may be null.
+template <> struct FieldTraits<AnimatorOverrideController::Override> {
+    using Clip = FieldTraits<AnimationClip*>;
+    static std::string TypeName() { return "clip override"; }
+    static nlohmann::json ToJson(const AnimatorOverrideController::Override& o, References& r) {
+        return nlohmann::json::array({Clip::ToJson(o.first, r), Clip::ToJson(o.second, r)});
+    }
+    static AnimatorOverrideController::Override FromJson(const nlohmann::json& j, References& r) {
+        if (!j.is_array() || j.size() != 2) throw std::invalid_argument("expected [placeholder, clip]");
+        AnimationClip* placeholder = Clip::FromJson(j[0], r);
+        if (placeholder == nullptr) throw std::invalid_argument("an override needs its placeholder");
+        return {placeholder, Clip::FromJson(j[1], r)};
+    }
+    static AnimatorOverrideController::Override Copy(const AnimatorOverrideController::Override& o,
+                                                     References& r) {
+        return {Clip::Copy(o.first, r), Clip::Copy(o.second, r)};
+    }
+};
+
+void RuntimeAnimatorController::Declare(ClassTable& table) {
+    table.Class<RuntimeAnimatorController>("RuntimeAnimatorController");
+}
+
+void AnimatorController::Declare(ClassTable& table) {
+    table.Class<AnimatorController, RuntimeAnimatorController>("AnimatorController")
+        .Field("clips", &AnimatorController::clips);
+}
+
+AnimatorOverrideController::AnimatorOverrideController(RuntimeAnimatorController* controller) {
+    if (const auto* set = dynamic_cast<const AnimatorOverrideController*>(controller)) {
+        runtimeAnimatorController = set->runtimeAnimatorController;
+        mOverrides = set->mOverrides;
+        SetName(set->name());
+    } else {
+        runtimeAnimatorController = controller;
+    }
+}
+
+namespace AnimatorControllerLimits {
+
+// Sets over sets are walked this deep at most, so a chain of content that loops ends.
+constexpr int MaxOverrideDepth = 16;
+
+} // namespace AnimatorControllerLimits
+
+using AnimatorControllerLimits::MaxOverrideDepth;
+
+const std::vector<AnimationClip*>& AnimatorOverrideController::animationClips() const {
+    static const std::vector<AnimationClip*> None;
+    const RuntimeAnimatorController* below = runtimeAnimatorController;
+    for (int depth = 0; below != nullptr && depth < MaxOverrideDepth; ++depth) {
+        const auto* set = dynamic_cast<const AnimatorOverrideController*>(below);
+        if (set == nullptr) return below->animationClips();
+        below = set->runtimeAnimatorController;
+    }
+    return None;
+}
+
+// The nearest set's override wins.
+const AnimationClip* AnimatorOverrideController::ClipFor(const AnimationClip* clip) const {
+    const RuntimeAnimatorController* level = this;
+    for (int depth = 0; level != nullptr && depth <= MaxOverrideDepth; ++depth) {
+        const auto* set = dynamic_cast<const AnimatorOverrideController*>(level);
+        if (set == nullptr) return level->ClipFor(clip);
+        if (const AnimationClip* replaced = set->Get(clip)) return replaced;
+        level = set->runtimeAnimatorController;
+    }
+    return clip;
+}
+
+void AnimatorOverrideController::GetOverrides(std::vector<Override>& list) const {
+    list.clear();
+    for (AnimationClip* clip : animationClips()) list.emplace_back(clip, Get(clip));
+}
+
+void AnimatorOverrideController::ApplyOverrides(const std::vector<Override>& list) {
+    for (const Override& entry : list) Set(entry.first, entry.second);
+}
+
+AnimationClip* AnimatorOverrideController::Get(const AnimationClip* placeholder) const {
+    if (placeholder == nullptr) return nullptr;
+    for (const Override& entry : mOverrides)
+        if (entry.first == placeholder) return entry.second;
+    return nullptr;
+}
+
+void AnimatorOverrideController::Set(AnimationClip* placeholder, AnimationClip* clip) {
+    if (placeholder == nullptr) return;
+    const auto it = std::find_if(mOverrides.begin(), mOverrides.end(),
+                                 [&](const Override& entry) { return entry.first == placeholder; });
+    if (it == mOverrides.end()) {
+        if (clip != nullptr) mOverrides.emplace_back(placeholder, clip);
+    } else if (clip != nullptr) {
+        it->second = clip;
+    } else {
+        mOverrides.erase(it);
+    }
+}
+
+void AnimatorOverrideController::Declare(ClassTable& table) {
+    table.Class<AnimatorOverrideController, RuntimeAnimatorController>("AnimatorOverrideController")
+        .Field("runtimeAnimatorController", &AnimatorOverrideController::runtimeAnimatorController)
+        .Field("overrides", &AnimatorOverrideController::mOverrides);
+}
+
+} // namespace Host

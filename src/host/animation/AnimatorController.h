@@ -1,0 +1,70 @@
+#pragma once
+
+#include "host/content/Asset.h"
+#include "host/core/Fwd.h"
+
+#include <utility>
+#include <vector>
+
+namespace Host {
+
+// A state machine of content for an Animator: the clips its states play. Headless, it has no states of its
+// own; what counts is which clip stands for which.
+class RuntimeAnimatorController : public Asset {
+public:
+    // The clips of the machine's states, placeholders included, in content order.
+    virtual const std::vector<AnimationClip*>& animationClips() const = 0;
+    // The clip that plays where the machine names this one.
+    virtual const AnimationClip* ClipFor(const AnimationClip* clip) const { return clip; }
+
+    static void Declare(ClassTable& table);
+
+protected:
+    RuntimeAnimatorController() = default;
+};
+
+class AnimatorController final : public RuntimeAnimatorController {
+public:
+    std::vector<AnimationClip*> clips;
+
+    const std::vector<AnimationClip*>& animationClips() const override { return clips; }
+
+    static void Declare(ClassTable& table);
+};
+
+// A set of clip overrides over another machine: (placeholder, clip) pairs, a clip of none keeping the
+// placeholder. Content holds sets; code copies one at run time and changes the copy, leaving the original
+// to every other holder.
+class AnimatorOverrideController final : public RuntimeAnimatorController {
+public:
+    using Override = std::pair<AnimationClip*, AnimationClip*>;
+
+    AnimatorOverrideController() = default;
+    // A set over controller; over the same machine with the same overrides when controller is itself a set.
+    explicit AnimatorOverrideController(RuntimeAnimatorController* controller);
+
+    // The machine overridden; none leaves every clip as it is.
+    RuntimeAnimatorController* runtimeAnimatorController = nullptr;
+
+    // The clips of the machine overridden.
+    const std::vector<AnimationClip*>& animationClips() const override;
+    // The override of the clip, else what the machine overridden plays for it.
+    const AnimationClip* ClipFor(const AnimationClip* clip) const override;
+
+    // Fills the list with one pair per clip of the machine: (clip, its override or none). A list reused for
+    // this keeps its room, so a caller doing this each time allocates once.
+    void GetOverrides(std::vector<Override>& list) const;
+    // Sets the override of each pair's placeholder; a pair with a clip of none removes it. Placeholders the
+    // machine does not play are kept too, and count once the machine plays them.
+    void ApplyOverrides(const std::vector<Override>& list);
+    // The override of one placeholder, or none.
+    AnimationClip* Get(const AnimationClip* placeholder) const;
+    void Set(AnimationClip* placeholder, AnimationClip* clip);
+
+    static void Declare(ClassTable& table);
+
+private:
+    std::vector<Override> mOverrides;
+};
+
+} // namespace Host

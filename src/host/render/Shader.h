@@ -1,0 +1,28 @@
+#pragma once
+
+#include "host/core/Vector4.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace Host {
+
+// The values every shader sees, whatever the material. Headless, the thread's own record of what was set,
+// until Reset.
+class Shader {
+public:
+    Shader() = delete;
+
+    using Vectors = std::map<std::string, Vector4, std::less<>>;
+
+    static void SetGlobalVector(std::string_view name, const Vector4& value);
+    // Zero when never set.
+    static Vector4 GetGlobalVector(std::string_view name);
+    // By name.
+    static const Vectors& globalVectors();
+    // None set.
+    static void Reset();
+};
+
+} // namespace Host
