@@ -7,6 +7,7 @@
 #include "game/levelobjects/models/mobs/MobDamageIntake.h"
 #include "game/levelobjects/models/mobs/MobMark.h"
 #include "host/content/ClassTable.h"
+#include "host/content/Cloner.h"
 #include "host/core/SceneObject.h"
 #include "nodus/step/Step.h"
 
@@ -86,7 +87,7 @@ void MobReport::Add(Followed& followed, Model& model) {
     if (!IsMob(model)) return;
     auto mob = std::make_unique<Mob>();
     mob->Model = &model;
-    mob->Name = model.sceneObject().name();
+    mob->Name = Host::Cloner::NameWithoutClones(model.sceneObject().name());
     mob->Class = ClassName(model);
     if (const auto* positioned = dynamic_cast<const PositionedModel*>(&model)) {
         mob->From = positioned->GetInitialPosition();

@@ -29,7 +29,7 @@ namespace Assets::Scripts::DevTools {
 // What the mobs of the level of each played section did, placed or made during play, told as the section
 // ends (its level gone by then, or going down as the run quits): "mob <name> (<class>): from (x, y) to (x, y), turns <n>, alive" or "..., destroyed at <t>", then
 // ", last hit <kind> <value>" for a mob that records its hits and ", look <look>" for one with eyes. The name
-// is the scene object's: a mob's unique name is made on first use, and taking it here would number the
+// is the scene object's, less the "(Clone)" of a copy of a template: a mob's unique name is made on first use, and taking it here would number the
 // objects after it differently. Mobs are the classes the class table marks so; turns count the changes of
 // orientation seen between steps.
 class MobReport final : public IRunReport, private Nodus::IStepObserver {

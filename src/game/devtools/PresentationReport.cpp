@@ -6,6 +6,7 @@
 #include "game/core/music/BackgroundSoundController.h"
 #include "host/audio/AudioClip.h"
 #include "host/audio/AudioSource.h"
+#include "host/content/Cloner.h"
 #include "host/content/PathReferences.h"
 #include "host/core/SceneObject.h"
 #include "host/core/Transform.h"
@@ -52,7 +53,8 @@ void PresentationReport::Print(const Core::ApplicationController& controller, st
     for (const Host::Renderer* renderer : Host::Renderer::Enabled()) {
         const Host::MaterialPropertyBlock& block = renderer->propertyBlock();
         if (block.isEmpty()) continue;
-        std::string line = fmt::format("renderer {}:", Host::PathReferences::PathOf(renderer->sceneObject()));
+        std::string line = fmt::format("renderer {}:", Host::Cloner::NameWithoutClones(
+                                                           Host::PathReferences::PathOf(renderer->sceneObject())));
         const char* separator = " ";
         const auto add = [&](const std::string& name, const std::string& value) {
             line += fmt::format("{}{} {}", separator, name, value);

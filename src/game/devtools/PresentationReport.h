@@ -18,7 +18,7 @@ namespace Assets::Scripts::DevTools {
 //   music: playing <clip>, volume <v>        (or "music: silent")
 //   warm-up: <n> asset pairs
 //   shader global <name> (x, y, z, w)
-//   renderer <object path>: <name> <value>, ...
+//   renderer <object path>: <name> <value>, ...   (copies of templates without "(Clone)")
 // A float reads v, a vector or colour (x, y, z, w), a texture its name (or "none").
 class PresentationReport final : public IRunReport {
 public:

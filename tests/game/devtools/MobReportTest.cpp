@@ -81,7 +81,7 @@ TEST_F(MobReportTest, EveryMobIsToldAsItFared) {
                   "0.5, look Angry",
                   "mob Doomed (GarbageBriquetteModel): from (3.000, 0.000) to (3.000, 0.000), turns 0, destroyed "
                   "at 0.141",
-                  "mob GarbageBriquetteModel(Clone) (GarbageBriquetteModel): from (6.000, 2.000) to (6.000, 0.500), "
+                  "mob GarbageBriquetteModel (GarbageBriquetteModel): from (6.000, 2.000) to (6.000, 0.500), "
                   "turns 0, alive",
               }));
     EXPECT_TRUE(report.TakeAllLines().empty()) << "each level is told once";
