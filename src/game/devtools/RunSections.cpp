@@ -37,6 +37,13 @@ std::ostream& RunSections::OutOf(Core::Gameplay::BaseLevel& level) {
     return held.Lines;
 }
 
+std::ostream& RunSections::BeforeNextHeading() {
+    if (mClosing) return mOut;
+    for (const std::unique_ptr<Held>& held : mHeld)
+        if (held->Level.get() == nullptr) return held->Lines;
+    return mHeld.emplace_back(std::make_unique<Held>())->Lines;
+}
+
 void RunSections::Flush(const Core::Gameplay::BaseLevel* level, bool ownLevel) {
     for (auto it = mHeld.begin(); it != mHeld.end();) {
         if (((*it)->Level.get() == level) != ownLevel) {

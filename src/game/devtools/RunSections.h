@@ -39,6 +39,9 @@ public:
     // Where a line about the level goes now: the report while its section, or the closing one, is open; else
     // the lines held for it.
     std::ostream& OutOf(Core::Gameplay::BaseLevel& level);
+    // Where a line about a level that has no section goes: before the next heading, or the report once the
+    // closing section has begun.
+    std::ostream& BeforeNextHeading();
 
 private:
     struct Held {

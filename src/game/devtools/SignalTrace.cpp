@@ -32,13 +32,13 @@ void SignalTrace::Follow(Core::Gameplay::Level* level) {
     mLevel = level;
     if (level == nullptr) return;
     level->World().SetSignalObserver(this);
-    Followed next{level, {}, false, 0};
-    // A level without a section of its own hands its counts on.
+    // A level left without a section of its own (one played through before the asked one) tells its counts
+    // with its lines, before the next heading.
     if (!mFollowed.empty() && !mFollowed.back().Claimed) {
-        next.Calls = std::move(mFollowed.back().Calls);
+        PrintCounts(mFollowed.back().Calls, mSections.BeforeNextHeading());
         mFollowed.pop_back();
     }
-    mFollowed.push_back(std::move(next));
+    mFollowed.push_back(Followed{level, {}, false, 0});
 }
 
 const SignalTrace::PortEntry& SignalTrace::EntryOf(Common::IPort& port, Counts& counts) {

@@ -24,8 +24,8 @@ namespace Assets::Scripts::DevTools {
 // carries one) for every queued high call of an out-port that the active play level delivers, n being the
 // level's Step.Frame. It follows each play level from its wake, so a level is followed from its first step
 // on, and its lines fall into the level's section. It only watches. Without lines it only counts the calls of
-// each out-port of each level; a section's end prints those of its level (PrintCounts), with those of levels
-// that came and went before it without a section of their own.
+// each out-port of each level; a section's end prints those of its level (PrintCounts); those of a level that
+// came and went without a section of its own go with its lines, before the next heading.
 class SignalTrace final : public Core::Gameplay::ISignalObserver, public IRunReport {
 public:
     using Counts = std::vector<std::pair<std::string, std::int32_t>>;
