@@ -54,8 +54,9 @@ TEST(MachineRoomRunTest, WalkingRightTheHeroDiesAtTheTeslaCoilWhileTheSpawnerDro
     fs::remove_all(root);
 }
 
-// Played on past two deaths, each life of the room is a section of its own: each holds its one death, the
-// record's deaths are the deaths told, and the digest is the report's last line.
+// Played on past two deaths, each life of the room is a section of its own: each holds its one death and its
+// own crates as mobs named as their template, the record's deaths are the deaths told, and the digest is the
+// report's last line.
 TEST(MachineRoomRunTest, EachLifeIsASectionOfItsOwnWithItsDeath) {
     AppTests::RunFolder folder("machine-room-lives");
     const AppTests::Result run =
@@ -79,6 +80,9 @@ TEST(MachineRoomRunTest, EachLifeIsASectionOfItsOwnWithItsDeath) {
         EXPECT_NE(section.find("\nhero at ("), std::string::npos) << section;
         EXPECT_NE(section.find("\ncreated during play: GarbageBriquetteModel x"), std::string::npos)
             << section;
+        EXPECT_NE(section.find("\nmob GarbageBriquetteModel (GarbageBriquetteModel): from (18.000, 3.000) to "),
+                  std::string::npos)
+            << section;
         EXPECT_NE(section.find(life < 3 ? "\ndestroyed during play: HeroModel x1\n"
                                         : "\ndestroyed during play: none\n"),
                   std::string::npos)
@@ -96,6 +100,7 @@ TEST(MachineRoomRunTest, EachLifeIsASectionOfItsOwnWithItsDeath) {
         << sections.back();
     EXPECT_NE(sections.back().find(", 2 hero deaths, 3 routes\n"), std::string::npos) << sections.back();
     EXPECT_TRUE(std::regex_search(run.out, std::regex(R"(\nstate digest: [0-9a-f]{16}\n$)"))) << run.out;
+    EXPECT_EQ(run.out.find("(Clone)"), std::string::npos) << run.out;
 }
 
 } // namespace

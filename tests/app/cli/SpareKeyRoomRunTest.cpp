@@ -140,4 +140,18 @@ TEST_F(SpareKeyRoomRunTest, BadValuesOfTheOptionsAreRefusedWithTheOption) {
     }
 }
 
+// The level played through before the asked one has no section of its own: its signals are told before the
+// first heading, and the asked level's section counts only its own.
+TEST_F(SpareKeyRoomRunTest, TheSignalsOfTheLevelBeforeComeBeforeTheFirstSection) {
+    const AppTests::Result run = Run("--level SpareKeyRoom --from Level01 --seconds 1");
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    const std::vector<std::string> sections = AppTests::Sections(run.out);
+    ASSERT_GE(sections.size(), 3u) << run.out;
+    ASSERT_EQ(sections[1].rfind("level SpareKeyRoom (1): from ", 0), 0u) << run.out;
+    // Level01's circuit starts at its first step; the room has no block of that label.
+    EXPECT_NE(sections[0].find("\nsignal Start.Signal x1\n"), std::string::npos) << run.out;
+    EXPECT_EQ(sections[1].find("\nsignal Start.Signal x"), std::string::npos) << sections[1];
+    EXPECT_NE(sections[1].find("\nsignal Door.WentOut x1\n"), std::string::npos) << sections[1];
+}
+
 } // namespace SpareKeyRoomRunTests
