@@ -1,6 +1,5 @@
 #include "game/devtools/HudReport.h"
 
-#include "game/core/ApplicationController.h"
 #include "game/core/gameplay/Level.h"
 #include "game/core/ui/game/UIGameDialogPart.h"
 #include "game/core/ui/game/UIGamePanel.h"
@@ -21,8 +20,12 @@
 
 namespace Assets::Scripts::DevTools {
 
-void HudReport::PlayStart(RunContext& run, Core::Gameplay::BaseLevel&) {
-    mController = run.Controller;
+void HudReport::LevelAwake(RunContext&, Core::Gameplay::BaseLevel& level) {
+    mLevel = dynamic_cast<Core::Gameplay::Level*>(&level);
+}
+
+void HudReport::PlayStart(RunContext& run, Core::Gameplay::BaseLevel& level) {
+    mLevel = dynamic_cast<Core::Gameplay::Level*>(&level);
     mStart = run.PlayStart;
     mPaused = Host::Engine::Current().time().timeScale() == 0.0f;
     Poll();
@@ -59,10 +62,9 @@ std::string HudReport::SpeakerOf(const Core::UI::UIWindow& window) {
     return anchor->sceneObject().name();
 }
 
+// A level taken down has let its part go.
 Core::UI::UIGamePanel* HudReport::Panel() const {
-    const Core::ApplicationController* controller = mController.get();
-    const auto* level =
-        controller != nullptr ? dynamic_cast<const Core::Gameplay::Level*>(controller->ActiveLevel()) : nullptr;
+    const Core::Gameplay::Level* level = mLevel.get();
     const Core::UI::UILevelPart* part = level != nullptr ? level->UIPart() : nullptr;
     return part != nullptr ? part->GamePanel : nullptr;
 }
@@ -87,8 +89,9 @@ void HudReport::Poll() {
     }
 
     // Windows of a level gone are closed with it.
-    std::vector<Core::UI::UIWindow*> now;
-    if (panel != nullptr && panel->DialogPart != nullptr) now = panel->DialogPart->Windows();
+    std::vector<Core::UI::UIWindow*>& now = mNow;
+    now.clear();
+    if (panel != nullptr && panel->DialogPart != nullptr) panel->DialogPart->Windows(now);
     for (auto it = mWindows.begin(); it != mWindows.end();) {
         Core::UI::UIWindow* window = it->Window.get();
         if (window != nullptr && std::find(now.begin(), now.end(), window) != now.end()) {

@@ -8,7 +8,9 @@
 #include <vector>
 
 namespace Assets::Scripts::Core {
-class ApplicationController;
+namespace Gameplay {
+class Level;
+}
 namespace UI {
 class UIGamePanel;
 class UIWindow;
@@ -17,7 +19,9 @@ class UIWindow;
 
 namespace Assets::Scripts::DevTools {
 
-// Follows the play screen of the active level from the start of play, checked once per frame, and prints:
+// Follows the play screen of the level play is in (the level play starts in, then each level woken) from the
+// start of play, checked once per frame (the time scale, the screen's view mode and its dialog layer's
+// windows, which tell no change of their own), and prints:
 //   paused at <t> / resumed at <t>              when the time scale goes to 0 or back
 //   view mode <Normal|LetterBox> at <t>         when the play screen shows another mode
 //   window at <t>: <class> "<text>"             for each window the dialog layer opens
@@ -32,6 +36,7 @@ public:
     HudReport(const HudReport&) = delete;
     HudReport& operator=(const HudReport&) = delete;
 
+    void LevelAwake(RunContext& run, Core::Gameplay::BaseLevel& level) override;
     void PlayStart(RunContext& run, Core::Gameplay::BaseLevel& level) override;
     void Frame(RunContext& run) override;
 
@@ -53,13 +58,15 @@ private:
     bool mStarted = false;
     Core::UI::UIGamePanel* Panel() const;
 
-    Host::Ref<Core::ApplicationController> mController;
+    Host::Ref<Core::Gameplay::Level> mLevel;
     std::ostream& mOut;
     double mStart = 0.0;
     bool mPaused = false;
     Host::Ref<Core::UI::UIGamePanel> mPanel;
     int mViewMode = -1;
     std::vector<Shown> mWindows;
+    // The windows of the last frame, kept so that no frame allocates.
+    std::vector<Core::UI::UIWindow*> mNow;
 };
 
 } // namespace Assets::Scripts::DevTools

@@ -7,6 +7,7 @@
 #include "game/effects/AudioSourceExtended.h"
 #include "host/audio/AudioClip.h"
 #include "host/audio/AudioSource.h"
+#include "host/content/Cloner.h"
 #include "host/content/PathReferences.h"
 #include "host/core/Engine.h"
 #include "host/core/Scene.h"
@@ -40,7 +41,7 @@ void PrintSounds(std::ostream& out) {
             if (!sound->Played()) continue;
             const Host::AudioClip* clip = sound->Clip();
             out << fmt::format("sound {}: {} {}, volume {:.3f} = {:.3f} x {:.3f} x {:.3f}\n",
-                               Host::PathReferences::PathOf(sound->sceneObject()),
+                               Host::Cloner::NameWithoutClones(Host::PathReferences::PathOf(sound->sceneObject())),
                                sound->IsPlayingOrActive() ? "playing" : "stopped", clip != nullptr ? clip->name() : "none",
                                sound->Source()->volume(), sound->OriginalVolume(), sound->VolumeGroupScale(),
                                sound->VolumeScale());
@@ -77,7 +78,8 @@ void PresentationReport::Print(const Core::ApplicationController& controller, st
     for (const Host::Renderer* renderer : Host::Renderer::Enabled()) {
         const Host::MaterialPropertyBlock& block = renderer->propertyBlock();
         if (block.isEmpty()) continue;
-        std::string line = fmt::format("renderer {}:", Host::PathReferences::PathOf(renderer->sceneObject()));
+        std::string line = fmt::format("renderer {}:", Host::Cloner::NameWithoutClones(
+                                                           Host::PathReferences::PathOf(renderer->sceneObject())));
         const char* separator = " ";
         const auto add = [&](const std::string& name, const std::string& value) {
             line += fmt::format("{}{} {}", separator, name, value);

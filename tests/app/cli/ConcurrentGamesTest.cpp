@@ -37,7 +37,7 @@ Report Play(const std::string& level, const std::string& folderName) {
     options.DataFolder = data;
     options.Level = level;
     options.Seconds = 3.0f;
-    options.InputScript = fs::path(COGMIRE_SOURCE_DIR) / "tests" / "app" / "cli" / "inputs" / "WalkAndJump.txt";
+    options.InputScript = fs::path(COGMIRE_SOURCE_DIR) / "content" / "scripts" / "WalkAndJump.txt";
     options.DigestEvery = 64;
     std::ostringstream out;
     std::ostringstream err;

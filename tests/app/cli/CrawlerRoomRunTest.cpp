@@ -61,7 +61,7 @@ TEST(CrawlerRoomRunTest, StandingEveryMobMovesAndTheMagnetDrownsInAcid) {
 
 // Walking right the hero comes to the spring bouncing in front of the wall, which kills it on contact.
 TEST(CrawlerRoomRunTest, WalkingRightTheSpringKillsTheHero) {
-    const fs::path input = fs::path(COGMIRE_SOURCE_DIR) / "content" / "inputs" / "WalkRight.txt";
+    const fs::path input = fs::path(COGMIRE_SOURCE_DIR) / "content" / "scripts" / "WalkRight.txt";
     const AppTests::Result run = RunCrawlerRoom("walking", "--seconds 10 --input " + AppTests::Quoted(input));
     EXPECT_EQ(run.code, 0) << run.out;
     EXPECT_TRUE(std::regex_search(

@@ -52,7 +52,7 @@ TEST(PressRoomRunTest, StandingTheActuatorLiftsThePressCrushesAndTheSpawnersMake
 
 // Walking right the hero stops against a wall under a press, which comes down on it.
 TEST(PressRoomRunTest, WalkingRightThePressKillsTheHero) {
-    const fs::path input = fs::path(COGMIRE_SOURCE_DIR) / "content" / "inputs" / "WalkRight.txt";
+    const fs::path input = fs::path(COGMIRE_SOURCE_DIR) / "content" / "scripts" / "WalkRight.txt";
     const AppTests::Result run = RunPressRoom("walking", "--seconds 10 --input " + AppTests::Quoted(input));
     EXPECT_EQ(run.code, 0) << run.out;
     EXPECT_TRUE(std::regex_search(

@@ -28,7 +28,7 @@ AppTests::Result RunRobotRoom(const std::string& name, const std::string& option
 // Walking right along the ledge the hero passes the watch, which turns the robot below to face it; walking on
 // off the ledge's end it drops onto the robot's head and is thrown off, the robot saying its first line.
 TEST(RobotRoomRunTest, WalkingRightTheRobotTurnsAndThrowsTheHeroOff) {
-    const fs::path input = fs::path(COGMIRE_SOURCE_DIR) / "content" / "inputs" / "WalkRight.txt";
+    const fs::path input = fs::path(COGMIRE_SOURCE_DIR) / "content" / "scripts" / "WalkRight.txt";
     const AppTests::Result run = RunRobotRoom("walking", "--seconds 6 --input " + AppTests::Quoted(input));
     EXPECT_EQ(run.code, 0) << run.out;
     EXPECT_TRUE(std::regex_search(
