@@ -66,10 +66,8 @@ void HurtReport::Follow(Core::Gameplay::Level& level) {
             const Core::Gameplay::Level* played = mLevel.get();
             death.LevelTime = played != nullptr && played->Step() != nullptr ? played->Step()->Time() : 0.0f;
             if (dead != nullptr) death.Hit = dead->DamageInfo();
-            if (death.Hit && death.Hit->Source != nullptr) {
-                const auto& source = *death.Hit->Source;
-                death.SourceType = TypeOf(typeid(source));
-            }
+            // The source may be gone by now (a slug that hit and died): its class as it dealt the hit.
+            if (death.Hit && death.Hit->SourceClass() != nullptr) death.SourceType = TypeOf(*death.Hit->SourceClass());
             mDeath = std::move(death);
         });
     }
@@ -103,10 +101,7 @@ void HurtReport::PollHeroHit() {
     hit.LevelTime = played != nullptr && played->Step() != nullptr ? played->Step()->Time() - Nodus::Step::DeltaTime
                                                                    : 0.0f;
     hit.Info = info;
-    if (info.Source != nullptr) {
-        const auto& source = *info.Source;
-        hit.SourceType = TypeOf(typeid(source));
-    }
+    if (info.SourceClass() != nullptr) hit.SourceType = TypeOf(*info.SourceClass());
     mHeroHit = std::move(hit);
 }
 

@@ -1,8 +1,12 @@
 #include "game/core/GameClasses.h"
 
 #include "game/levelobjects/models/mobs/BallLightingModel.h"
+#include "game/levelobjects/models/mobs/CleanerModel.h"
+#include "game/levelobjects/models/mobs/CoilModel.h"
+#include "game/levelobjects/models/mobs/CrusherModel.h"
 #include "game/levelobjects/models/mobs/EyesModel.h"
 #include "game/levelobjects/models/mobs/GarbageBriquetteModel.h"
+#include "game/levelobjects/models/mobs/GaussModel.h"
 #include "game/levelobjects/models/mobs/LaserModel.h"
 #include "game/levelobjects/models/mobs/MagnetModel.h"
 #include "game/levelobjects/models/mobs/SpringModel.h"
@@ -17,6 +21,10 @@ void DeclareMobs(ClassTable& table) {
     BallLightingModel::Declare(table);
     LaserModel::Declare(table);
     EyesModel::Declare(table);
+    CleanerModel::Declare(table);
+    CoilModel::Declare(table);
+    CrusherModel::Declare(table);
+    GaussModel::Declare(table);
 }
 
 } // namespace Assets::Scripts

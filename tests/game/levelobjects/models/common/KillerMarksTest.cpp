@@ -33,6 +33,11 @@ TEST_F(KillerMarksTest, TheGamesKillerClassesDeclareTheirKinds) {
         {"BallLightingModel", KillerMarks::BallLighting},
         {"DamagedWiresModel", KillerMarks::Cable},
         {"MagnetModel", KillerMarks::Magnet},
+        {"CleanerModel", KillerMarks::Cleaner},
+        {"CoilModel", KillerMarks::Coil},
+        {"CrusherModel", KillerMarks::Crusher},
+        {"GaussModel", KillerMarks::Gauss},
+        {"GaussBulletModel", KillerMarks::Gauss},
         {"GarbageBriquetteModel", KillerMarks::GarbageBriquette},
     };
     std::map<std::string, std::string> marked;
