@@ -1,5 +1,6 @@
 #include "game/core/GameClasses.h"
 
+#include "game/levelobjects/models/mobs/ActuatorModel.h"
 #include "game/levelobjects/models/mobs/BallLightingModel.h"
 #include "game/levelobjects/models/mobs/CleanerModel.h"
 #include "game/levelobjects/models/mobs/CoilModel.h"
@@ -9,6 +10,7 @@
 #include "game/levelobjects/models/mobs/GaussModel.h"
 #include "game/levelobjects/models/mobs/LaserModel.h"
 #include "game/levelobjects/models/mobs/MagnetModel.h"
+#include "game/levelobjects/models/mobs/PressModel.h"
 #include "game/levelobjects/models/mobs/SpringModel.h"
 
 namespace Assets::Scripts {
@@ -21,6 +23,8 @@ void DeclareMobs(ClassTable& table) {
     BallLightingModel::Declare(table);
     LaserModel::Declare(table);
     EyesModel::Declare(table);
+    PressModel::Declare(table);
+    ActuatorModel::Declare(table);
     CleanerModel::Declare(table);
     CoilModel::Declare(table);
     CrusherModel::Declare(table);
