@@ -85,8 +85,7 @@ void CleanerModel::Initialization(Common::InitializationData& data) {
         mInitIgnoreInitMovingDirection = record->GetIgnoreInitMovingDirection();
 }
 
-void CleanerModel::BindMachine() {
-    Nodus::StateMachine::ISmMachine& machine = *mMachine;
+void CleanerModel::BindMachine(Nodus::StateMachine::ISmMachine& machine) {
     Attack = &machine.GetBool("Attack");
     HeroAttack = &machine.GetBool("HeroAttack");
     Distance = &machine.GetFloat("Distance");
@@ -103,41 +102,20 @@ void CleanerModel::BindMachine() {
     IgnoreInitMovingDirection = &machine.GetBool("FirstHeroSearch", !mInitIgnoreInitMovingDirection);
 }
 
-void CleanerModel::ReleaseMachine() {
+void CleanerModel::UnbindMachine() {
     mIntake.Release();
     Attack = HeroAttack = ChangeDirection = IgnoreInitMovingDirection = nullptr;
     Distance = AttackDistance = mLifetime = ActivationStatus = mActivationTime = ElectricStunState = mAttackTime =
         MoveSpeed = nullptr;
-    Mobs::ReleaseMachine(mMachine);
-}
-
-void CleanerModel::OnManagedEnable() {
-    Primary::OnManagedEnable();
-    mMachine = CreateObjectMachine(*this, StateMachine);
-    try {
-        BindMachine();
-        Strategy()->OnManagedEnable();
-        if (Eyes != nullptr) Eyes->OnManagedEnable(*this);
-    } catch (...) {
-        ReleaseMachine();
-        throw;
-    }
-    AddFixedUpdateToList();
-    AddUpdateToList();
-}
-
-void CleanerModel::OnManagedDisable() {
-    if (Eyes != nullptr) Eyes->OnManagedDisable();
-    ReleaseMachine();
-    Primary::OnManagedDisable();
-}
-
-void CleanerModel::ManagedFixedUpdate() {
-    if (Strategy() != nullptr) Strategy()->ManagedFixedUpdate();
 }
 
 void CleanerModel::ManagedUpdate() {
     if (View != nullptr) View->ManagedUpdate();
+}
+
+void CleanerModel::OnManagedEnable() {
+    WalkerModel::OnManagedEnable();
+    AddUpdateToList();
 }
 
 Common::IRustDamageTaker* CleanerModel::RustTakerAhead(float distance) const {

@@ -5,12 +5,11 @@
 #include "game/levelobjects/models/common/ILabel.h"
 #include "game/levelobjects/models/common/IMoveSpeed.h"
 #include "game/levelobjects/models/common/ISpeechActor.h"
-#include "game/levelobjects/models/common/Primary.h"
 #include "game/levelobjects/models/common/StrategyDirectionModel.h"
-#include "game/levelobjects/models/mobs/IEyesOwner.h"
 #include "game/levelobjects/models/mobs/IExternalContact.h"
 #include "game/levelobjects/models/mobs/IReasonableNpc.h"
 #include "game/levelobjects/models/mobs/MobDamageIntake.h"
+#include "game/levelobjects/models/mobs/WalkerModel.h"
 #include "host/core/Fwd.h"
 #include "nodus/base/Event.h"
 #include "nodus/statemachine/SmFwd.h"
@@ -25,14 +24,11 @@ class CleanerView;
 
 namespace Assets::Scripts::LevelObjects::Models::Mobs {
 
-class EyesModel;
-
 // The cleaner robot: it patrols on its walk controller under its machine, turns toward the hero behind it,
 // rusts what stands right ahead, can be stunned electrically and can speak. A limited lifetime, counted by
 // its machine, ends in a burn-out: the cleaner sets itself on fire.
-class CleanerModel : public Common::Primary<Common::StrategyDirectionModel>,
+class CleanerModel : public WalkerModel<Common::StrategyDirectionModel>,
                      public virtual IReasonableNpc,
-                     public virtual IEyesOwner,
                      public virtual IExternalContact,
                      public virtual ILastTakenDamage,
                      public virtual Common::ILabel,
@@ -61,19 +57,16 @@ public:
     ~CleanerModel() override;
 
     // Editor-set.
-    Host::TextAsset* StateMachine = nullptr;
     float mMoveSpeed = 2.0f;
     // Seconds; -1 (any value of 0 or less) for no end.
     float mInitLifeTime = -1.0f;
     std::string mLabel;
     // Set: the first hero search does not turn the cleaner.
     bool mInitIgnoreInitMovingDirection = false;
-    EyesModel* Eyes = nullptr;
     Effects::BubbleSpeakEffect* SpeakEffect = nullptr;
     Host::Transform* SpeechAnchor = nullptr;
     Views::CleanerView* View = nullptr;
 
-    Nodus::StateMachine::ISmMachine* Machine() const { return mMachine.get(); }
     // What is left of the lifetime, as the machine counts it; the initial one while unbound.
     float Lifetime() const;
     float InitLifetime() const { return mInitLifeTime; }
@@ -108,8 +101,6 @@ public:
     // The placed part and flip, then the speed, label, lifetime and first-search flag the record offers.
     void Initialization(Common::InitializationData& data) override;
     void OnManagedEnable() override;
-    void OnManagedDisable() override;
-    void ManagedFixedUpdate() override;
     void ManagedUpdate() override;
 
     // Machine callbacks.
@@ -136,16 +127,15 @@ public:
     static void Declare(ClassTable& table);
 
 protected:
+    void BindMachine(Nodus::StateMachine::ISmMachine& machine) override;
+    void UnbindMachine() override;
     Nodus::Physics::PxLayer Layer() const override { return Nodus::Physics::PxLayer::Npc; }
 
 private:
-    void BindMachine();
-    void ReleaseMachine();
     // The nearest rust taker in the strip of that depth ahead, or none.
     Common::IRustDamageTaker* RustTakerAhead(float distance) const;
 
     std::optional<Common::DamageSourceInfo> mLastTakenDamage;
-    std::unique_ptr<Nodus::StateMachine::ISmMachine> mMachine;
     MobDamageIntake mIntake{false};
     Nodus::StateMachine::SmBool* Attack = nullptr;
     Nodus::StateMachine::SmBool* HeroAttack = nullptr;

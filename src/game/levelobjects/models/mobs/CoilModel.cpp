@@ -84,8 +84,7 @@ void CoilModel::Initialization(Common::InitializationData& data) {
     if (const auto* label = dynamic_cast<const Bullets::IInitLabel*>(&data)) mLabel = label->GetLabel();
 }
 
-void CoilModel::BindMachine() {
-    Nodus::StateMachine::ISmMachine& machine = *mMachine;
+void CoilModel::BindMachine(Nodus::StateMachine::ISmMachine& machine) {
     mIntake.Bind(machine);
     AttackDistance = &machine.GetFloat("AttackDistance");
     MoveSpeed = &machine.GetFloat("MoveSpeed", mMoveSpeed);
@@ -93,27 +92,13 @@ void CoilModel::BindMachine() {
     IsStuck = &machine.GetBool("IsStuck");
 }
 
-void CoilModel::ReleaseMachine() {
+void CoilModel::UnbindMachine() {
     mIntake.Release();
     IsStuck = mIsActive = nullptr;
     AttackDistance = MoveSpeed = nullptr;
-    Mobs::ReleaseMachine(mMachine);
 }
 
-void CoilModel::OnManagedEnable() {
-    Primary::OnManagedEnable();
-    mMachine = CreateObjectMachine(*this, StateMachine);
-    try {
-        BindMachine();
-        Strategy()->OnManagedEnable();
-        if (Eyes != nullptr) Eyes->OnManagedEnable(*this);
-    } catch (...) {
-        ReleaseMachine();
-        throw;
-    }
-    AddFixedUpdateToList();
-}
-
+// The machine handle goes after the base, the body with it.
 void CoilModel::OnManagedDisable() {
     if (Eyes != nullptr) Eyes->OnManagedDisable();
     Primary::OnManagedDisable();
@@ -121,7 +106,7 @@ void CoilModel::OnManagedDisable() {
 }
 
 void CoilModel::ManagedFixedUpdate() {
-    if (Strategy() != nullptr) Strategy()->ManagedFixedUpdate();
+    WalkerModel::ManagedFixedUpdate();
     if (ViewPart != nullptr) ViewPart->ManagedFixedUpdate();
 }
 

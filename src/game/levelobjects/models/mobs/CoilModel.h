@@ -5,12 +5,11 @@
 #include "game/levelobjects/models/common/ICreateBySpawner.h"
 #include "game/levelobjects/models/common/ILabel.h"
 #include "game/levelobjects/models/common/IMoveSpeed.h"
-#include "game/levelobjects/models/common/Primary.h"
 #include "game/levelobjects/models/common/StrategyDirectionModel.h"
-#include "game/levelobjects/models/mobs/IEyesOwner.h"
 #include "game/levelobjects/models/mobs/IExternalContact.h"
 #include "game/levelobjects/models/mobs/INpc.h"
 #include "game/levelobjects/models/mobs/MobDamageIntake.h"
+#include "game/levelobjects/models/mobs/WalkerModel.h"
 #include "game/levelobjects/models/strategies/ICustomVelocityAffector.h"
 #include "game/levelobjects/models/strategies/ISpeedControl.h"
 #include "host/core/Fwd.h"
@@ -26,14 +25,11 @@ class CoilView;
 
 namespace Assets::Scripts::LevelObjects::Models::Mobs {
 
-class EyesModel;
-
 // The rolling coil: it rolls on its walk controller under its machine, strikes what is right ahead with
 // physical damage (sparing other characters, but not briquettes) and carries what rides on it at its rolling
 // speed. One made by a spawner waits inactive until the conveyor delivers it.
-class CoilModel : public Common::Primary<Common::StrategyDirectionModel>,
+class CoilModel : public WalkerModel<Common::StrategyDirectionModel>,
                   public virtual INpc,
-                  public virtual IEyesOwner,
                   public virtual IExternalContact,
                   public Strategies::ICustomVelocityAffector,
                   public virtual Strategies::ISpeedControl,
@@ -62,14 +58,11 @@ public:
     ~CoilModel() override;
 
     // Editor-set.
-    Host::TextAsset* StateMachine = nullptr;
     Views::CoilView* ViewPart = nullptr;
-    EyesModel* Eyes = nullptr;
     float mMoveSpeed = 1.5f;
     std::string mLabel;
     bool mInitialActiveState = true;
 
-    Nodus::StateMachine::ISmMachine* Machine() const { return mMachine.get(); }
     // The machine's "IsActive"; the initial state while unbound.
     bool IsActive() const;
 
@@ -101,7 +94,6 @@ public:
 
     // The placed part and flip, then the active state, speed and label the record offers.
     void Initialization(Common::InitializationData& data) override;
-    void OnManagedEnable() override;
     void OnManagedDisable() override;
     // The walk, then the view's step.
     void ManagedFixedUpdate() override;
@@ -122,13 +114,11 @@ public:
     static void Declare(ClassTable& table);
 
 protected:
+    void BindMachine(Nodus::StateMachine::ISmMachine& machine) override;
+    void UnbindMachine() override;
     Nodus::Physics::PxLayer Layer() const override { return Nodus::Physics::PxLayer::Npc; }
 
 private:
-    void BindMachine();
-    void ReleaseMachine();
-
-    std::unique_ptr<Nodus::StateMachine::ISmMachine> mMachine;
     MobDamageIntake mIntake{false};
     Nodus::StateMachine::SmBool* IsStuck = nullptr;
     Nodus::StateMachine::SmBool* mIsActive = nullptr;

@@ -61,8 +61,7 @@ void CrusherModel::Initialization(Common::InitializationData& data) {
     if (const auto* label = dynamic_cast<const Bullets::IInitLabel*>(&data)) mLabel = label->GetLabel();
 }
 
-void CrusherModel::BindMachine() {
-    Nodus::StateMachine::ISmMachine& machine = *mMachine;
+void CrusherModel::BindMachine(Nodus::StateMachine::ISmMachine& machine) {
     ActivationStatus = &machine.GetFloat("ActivationStatus");
     CurrentFlip = &machine.GetInt("CurrentFlip");
     CurrentDirection = &machine.GetFloat("CurrentDirection");
@@ -84,37 +83,12 @@ void CrusherModel::BindMachine() {
     CurrentDirection->Set(static_cast<float>(flip));
 }
 
-void CrusherModel::ReleaseMachine() {
+void CrusherModel::UnbindMachine() {
     mIntake.Release();
     CurrentFlip = nullptr;
     HeroInAreaAttack = HeroInAreaHit = DefaultAttackedInAreaHit = Obstacle = nullptr;
     ActivationStatus = CurrentDirection = CheckDistance = AttackDistance = ElectricStunState = AttackMoveSpeed =
         Rotation = mMoveSpeed = mCalmMoveSpeedVariable = nullptr;
-    Mobs::ReleaseMachine(mMachine);
-}
-
-void CrusherModel::OnManagedEnable() {
-    Primary::OnManagedEnable();
-    mMachine = CreateObjectMachine(*this, StateMachine);
-    try {
-        BindMachine();
-        Strategy()->OnManagedEnable();
-        if (Eyes != nullptr) Eyes->OnManagedEnable(*this);
-    } catch (...) {
-        ReleaseMachine();
-        throw;
-    }
-    AddFixedUpdateToList();
-}
-
-void CrusherModel::OnManagedDisable() {
-    if (Eyes != nullptr) Eyes->OnManagedDisable();
-    ReleaseMachine();
-    Primary::OnManagedDisable();
-}
-
-void CrusherModel::ManagedFixedUpdate() {
-    if (Strategy() != nullptr) Strategy()->ManagedFixedUpdate();
 }
 
 Bounds2f CrusherModel::ViewBox() const {

@@ -4,12 +4,11 @@
 #include "game/levelobjects/models/common/ICellLockForPlacing.h"
 #include "game/levelobjects/models/common/ILabel.h"
 #include "game/levelobjects/models/common/IMoveSpeed.h"
-#include "game/levelobjects/models/common/Primary.h"
 #include "game/levelobjects/models/common/StrategyFlipModel.h"
-#include "game/levelobjects/models/mobs/IEyesOwner.h"
 #include "game/levelobjects/models/mobs/IExternalContact.h"
 #include "game/levelobjects/models/mobs/INpc.h"
 #include "game/levelobjects/models/mobs/MobDamageIntake.h"
+#include "game/levelobjects/models/mobs/WalkerModel.h"
 #include "host/core/Fwd.h"
 #include "nodus/base/Bounds2f.h"
 #include "nodus/base/Event.h"
@@ -26,9 +25,8 @@ class IDefaultAttacked;
 // The crusher: it walks on its flip walk controller under its machine, looks for the hero in three boxes
 // ahead of it (seen, near enough to charge, near enough to smash) and smashes the default-attacked target
 // right in front of it. It turns as its machine animates the turn, taking the new flip at the end.
-class CrusherModel : public Common::Primary<Common::StrategyFlipModel>,
+class CrusherModel : public WalkerModel<Common::StrategyFlipModel>,
                      public virtual INpc,
-                     public virtual IEyesOwner,
                      public virtual IExternalContact,
                      public virtual ILastTakenDamage,
                      public virtual Common::ILabel,
@@ -68,12 +66,9 @@ public:
     ~CrusherModel() override;
 
     // Editor-set.
-    Host::TextAsset* StateMachine = nullptr;
     float mCalmMoveSpeed = 1.0f;
     std::string mLabel;
-    EyesModel* Eyes = nullptr;
 
-    Nodus::StateMachine::ISmMachine* Machine() const { return mMachine.get(); }
     // Whether the last hero search saw the hero in the view box.
     bool EnemyInViewArea() const { return mEnemyInViewArea; }
     // While the walk controller reports flying.
@@ -100,9 +95,6 @@ public:
 
     // The placed part and flip, then the speed and label the record offers.
     void Initialization(Common::InitializationData& data) override;
-    void OnManagedEnable() override;
-    void OnManagedDisable() override;
-    void ManagedFixedUpdate() override;
 
     // The boxes of the hero search in the crusher's own frame: view, attack and hit.
     Nodus::Bounds2f ViewBox() const;
@@ -136,15 +128,14 @@ public:
     static void Declare(ClassTable& table);
 
 protected:
+    void BindMachine(Nodus::StateMachine::ISmMachine& machine) override;
+    void UnbindMachine() override;
     Nodus::Physics::PxLayer Layer() const override { return Nodus::Physics::PxLayer::Npc; }
 
 private:
-    void BindMachine();
-    void ReleaseMachine();
     IDefaultAttacked* TargetAhead(float distance) const;
 
     bool mEnemyInViewArea = false;
-    std::unique_ptr<Nodus::StateMachine::ISmMachine> mMachine;
     MobDamageIntake mIntake{true};
     Nodus::StateMachine::SmFloat* ActivationStatus = nullptr;
     Nodus::StateMachine::SmInt* CurrentFlip = nullptr;

@@ -44,8 +44,8 @@ float GaussModel::GetStunStatus() const {
     return ValueOf(ElectricStunState);
 }
 
-void GaussModel::BindMachine() {
-    Nodus::StateMachine::ISmMachine& machine = *mMachine;
+void GaussModel::BindMachine(Nodus::StateMachine::ISmMachine& machine) {
+    mBulletStart = Nodus::Vector2f(LocalBounds().MaxX + BulletGap + Nodus::Step::DeltaTime, 0.0f);
     CurrentFlip = &machine.GetInt("CurrentFlip");
     CurrentDirection = &machine.GetFloat("CurrentDirection");
     ActivationStatus = &machine.GetFloat("ActivationStatus");
@@ -58,37 +58,11 @@ void GaussModel::BindMachine() {
     CurrentDirection->Set(static_cast<float>(flip));
 }
 
-void GaussModel::ReleaseMachine() {
+void GaussModel::UnbindMachine() {
     mIntake.Release();
     CurrentFlip = nullptr;
     HeroInAreaAttack = nullptr;
     ActivationStatus = CurrentDirection = ElectricStunState = nullptr;
-    Mobs::ReleaseMachine(mMachine);
-}
-
-void GaussModel::OnManagedEnable() {
-    Primary::OnManagedEnable();
-    mMachine = CreateObjectMachine(*this, StateMachine);
-    try {
-        mBulletStart = Nodus::Vector2f(LocalBounds().MaxX + BulletGap + Nodus::Step::DeltaTime, 0.0f);
-        BindMachine();
-        Strategy()->OnManagedEnable();
-        if (Eyes != nullptr) Eyes->OnManagedEnable(*this);
-    } catch (...) {
-        ReleaseMachine();
-        throw;
-    }
-    AddFixedUpdateToList();
-}
-
-void GaussModel::OnManagedDisable() {
-    if (Eyes != nullptr) Eyes->OnManagedDisable();
-    ReleaseMachine();
-    Primary::OnManagedDisable();
-}
-
-void GaussModel::ManagedFixedUpdate() {
-    if (Strategy() != nullptr) Strategy()->ManagedFixedUpdate();
 }
 
 void GaussModel::ChangeDirectionOnEnter() {

@@ -3,13 +3,12 @@
 #include "game/levelobjects/models/common/DamageContracts.h"
 #include "game/levelobjects/models/common/ICellLockForPlacing.h"
 #include "game/levelobjects/models/common/ILabel.h"
-#include "game/levelobjects/models/common/Primary.h"
 #include "game/levelobjects/models/common/StrategyFlipModel.h"
-#include "game/levelobjects/models/mobs/IEyesOwner.h"
 #include "game/levelobjects/models/mobs/IExternalContact.h"
 #include "game/levelobjects/models/mobs/IMetal.h"
 #include "game/levelobjects/models/mobs/INpc.h"
 #include "game/levelobjects/models/mobs/MobDamageIntake.h"
+#include "game/levelobjects/models/mobs/WalkerModel.h"
 #include "host/core/Fwd.h"
 #include "nodus/base/Bounds2f.h"
 #include "nodus/base/Event.h"
@@ -21,15 +20,12 @@
 
 namespace Assets::Scripts::LevelObjects::Models::Mobs {
 
-class EyesModel;
-
 // The gauss walker: it walks on its flip walk controller under its machine, looks for the hero in a long box
 // ahead of it and fires gauss slugs from just beyond the front of its box. It turns as its machine animates
 // the turn, taking the new flip when the turn reaches its end.
-class GaussModel : public Common::Primary<Common::StrategyFlipModel>,
+class GaussModel : public WalkerModel<Common::StrategyFlipModel>,
                    public virtual INpc,
                    public virtual IMetal,
-                   public virtual IEyesOwner,
                    public virtual IExternalContact,
                    public virtual ILastTakenDamage,
                    public virtual Common::ILabel,
@@ -65,15 +61,12 @@ public:
     ~GaussModel() override;
 
     // Editor-set.
-    Host::TextAsset* StateMachine = nullptr;
     Host::SceneObject* BulletTemplate = nullptr;
     // Not used by the walker itself.
     float Damage = 0.0f;
     float Stun = 1.0f;
-    EyesModel* Eyes = nullptr;
     std::string mLabel;
 
-    Nodus::StateMachine::ISmMachine* Machine() const { return mMachine.get(); }
     // Where a slug starts in the walker's own frame; set at enable.
     Nodus::Vector2f BulletStart() const { return mBulletStart; }
     // Whether the last hero search saw the hero in the shooting box.
@@ -93,9 +86,6 @@ public:
     bool GetEnemyInViewAreaState() const override { return mEnemyInViewArea; }
     float GetStunStatus() const override;
 
-    void OnManagedEnable() override;
-    void OnManagedDisable() override;
-    void ManagedFixedUpdate() override;
 
     // Machine callbacks.
     // "CurrentFlip" asks for the other facing.
@@ -122,15 +112,13 @@ public:
     static void Declare(ClassTable& table);
 
 protected:
+    void BindMachine(Nodus::StateMachine::ISmMachine& machine) override;
+    void UnbindMachine() override;
     Nodus::Physics::PxLayer Layer() const override { return Nodus::Physics::PxLayer::Npc; }
 
 private:
-    void BindMachine();
-    void ReleaseMachine();
-
     bool mEnemyInViewArea = false;
     Nodus::Vector2f mBulletStart;
-    std::unique_ptr<Nodus::StateMachine::ISmMachine> mMachine;
     MobDamageIntake mIntake{true};
     Nodus::StateMachine::SmInt* CurrentFlip = nullptr;
     Nodus::StateMachine::SmFloat* ActivationStatus = nullptr;

@@ -54,13 +54,12 @@ protected:
     virtual void BindMachine(Nodus::StateMachine::ISmMachine& machine) = 0;
     // Forgets them, as the machine handle goes.
     virtual void UnbindMachine() = 0;
-
-private:
     void ReleaseMachine() {
         UnbindMachine();
         Mobs::ReleaseMachine(mMachine);
     }
 
+private:
     std::unique_ptr<Nodus::StateMachine::ISmMachine> mMachine;
 };
 
