@@ -225,9 +225,9 @@ void MobsAndBullets(benchmark::State& state) {
     state.counters["allocs/step"] = static_cast<double>(made) / static_cast<double>(iterations);
 }
 
-// Walkers of the four kinds of the content's templates (cleaners, coils, crushers and gauss walkers, as many of
-// each) on their own machines, patrolling with their eyes open: rows of walled bays, two walkers to a bay, so
-// they turn at the walls and at each other. Reported per step: processor time and heap allocations. A run
+// Walkers of the four kinds of the content's templates (cleaners, coils, crushers and gauss walkers, as many
+// of each) on their own machines, patrolling with their eyes open: rows of walled bays, two walkers to a bay,
+// so they turn at the walls and at each other. Reported per step: processor time and heap allocations. A run
 // fails when a tick ran no level step or no walker moved.
 class WalkerBays {
 public:
@@ -244,7 +244,8 @@ public:
 
     // Two rows of each kind, the walkers of a row two to a bay 5 wide.
     void Build(int perKind) {
-        const char* const kinds[] = {"mobs/CleanerModel", "mobs/CoilModel", "mobs/CrusherModel", "mobs/GaussModel"};
+        const char* const kinds[] = {"mobs/CleanerModel", "mobs/CoilModel", "mobs/CrusherModel",
+                                     "mobs/GaussModel"};
         const int perRow = (perKind + 1) / 2;
         int row = 0;
         for (const char* path : kinds) {
@@ -263,7 +264,8 @@ public:
                     Host::SceneObject* copy = Host::Instantiate(*original, &mLevel->Root->transform());
                     const float x = 5.0f * static_cast<float>(i / 2) + (i % 2 == 0 ? 1.25f : 3.25f);
                     copy->transform().SetLocalPosition({x, y + 0.5f, 0.0f});
-                    mWalkers.push_back(copy->GetComponent<Assets::Scripts::LevelObjects::Models::Common::PositionedModel>());
+                    mWalkers.push_back(
+                        copy->GetComponent<Assets::Scripts::LevelObjects::Models::Common::PositionedModel>());
                 }
             }
         }

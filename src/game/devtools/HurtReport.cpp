@@ -67,7 +67,8 @@ void HurtReport::Follow(Core::Gameplay::Level& level) {
             death.LevelTime = played != nullptr && played->Step() != nullptr ? played->Step()->Time() : 0.0f;
             if (dead != nullptr) death.Hit = dead->DamageInfo();
             // The source may be gone by now (a slug that hit and died): its class as it dealt the hit.
-            if (death.Hit && death.Hit->SourceClass() != nullptr) death.SourceType = TypeOf(*death.Hit->SourceClass());
+            if (death.Hit && death.Hit->SourceClass() != nullptr)
+                death.SourceType = TypeOf(*death.Hit->SourceClass());
             mDeath = std::move(death);
         });
     }

@@ -39,12 +39,15 @@ TEST(PressRoomRunTest, StandingTheActuatorLiftsThePressCrushesAndTheSpawnersMake
     EXPECT_NE(run.out.find("\nsignal BriquetteSpawner.ObjectDrop x"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\nsignal TrapSpawner.ObjectDrop x"), std::string::npos) << run.out;
     for (const char* spawner : {"Cleaner", "Coil", "Crusher"})
-        EXPECT_NE(run.out.find(std::string("\nsignal ") + spawner + "Spawner.ObjectDrop x"), std::string::npos)
+        EXPECT_NE(run.out.find(std::string("\nsignal ") + spawner + "Spawner.ObjectDrop x"),
+                  std::string::npos)
             << spawner << ": " << run.out;
     // A spawner's walker comes off the conveyor's end and patrols its bay beyond.
     EXPECT_TRUE(std::regex_search(
-        run.out, std::regex(R"(\nmob CleanerModel\(Clone\) \(CleanerModel\): from \(46\.000, 2\.000\) to \(\d+\.\d{3}, )"
-                            R"(1\.450\), turns [1-9]\d*, alive)")))
+        run.out,
+        std::regex(
+            R"(\nmob CleanerModel\(Clone\) \(CleanerModel\): from \(46\.000, 2\.000\) to \(\d+\.\d{3}, )"
+            R"(1\.450\), turns [1-9]\d*, alive)")))
         << run.out;
     std::smatch crushed;
     ASSERT_TRUE(std::regex_search(

@@ -13,7 +13,8 @@ namespace fs = std::filesystem;
 
 class WalkerRoomRunTest : public ::testing::Test {
 protected:
-    WalkerRoomRunTest() : mRoot(fs::temp_directory_path() / ("cogmire-walker-room-" + std::to_string(::getpid()))) {
+    WalkerRoomRunTest()
+        : mRoot(fs::temp_directory_path() / ("cogmire-walker-room-" + std::to_string(::getpid()))) {
         fs::remove_all(mRoot);
     }
     ~WalkerRoomRunTest() override { fs::remove_all(mRoot); }
@@ -42,18 +43,21 @@ TEST_F(WalkerRoomRunTest, StandingTheCleanerBurnsOutAndTheBayBriquettesBreak) {
     std::smatch cleaner;
     ASSERT_TRUE(std::regex_search(
         run.out, cleaner,
-        std::regex(R"(\nmob Cleaner \(CleanerModel\): from \(5\.500, 1\.450\) to \(\d+\.\d{3}, 1\.450\), turns (\d+), )"
-                   R"(destroyed at (\d+\.\d{3}), last hit Fire 1, look \w+\n)")))
+        std::regex(
+            R"(\nmob Cleaner \(CleanerModel\): from \(5\.500, 1\.450\) to \(\d+\.\d{3}, 1\.450\), turns (\d+), )"
+            R"(destroyed at (\d+\.\d{3}), last hit Fire 1, look \w+\n)")))
         << run.out;
     EXPECT_GE(std::stoi(cleaner[1]), 1) << run.out;
     EXPECT_GT(std::stof(cleaner[2]), 4.0f) << "not before its lifetime is out: " << run.out;
     for (const char* name : {"BriquetteBeforeCrusher", "BriquetteBeforeCoil"}) {
         SCOPED_TRACE(name);
-        EXPECT_TRUE(std::regex_search(run.out, std::regex(std::string(R"(\nmob )") + name +
-                                                          R"( \(GarbageBriquetteModel\): .*, destroyed at \d+\.\d{3}\n)")))
+        EXPECT_TRUE(std::regex_search(
+            run.out, std::regex(std::string(R"(\nmob )") + name +
+                                R"( \(GarbageBriquetteModel\): .*, destroyed at \d+\.\d{3}\n)")))
             << run.out;
     }
-    EXPECT_NE(run.out.find("\ndestroyed during play: CleanerModel x1, GarbageBriquetteModel x2\n"), std::string::npos)
+    EXPECT_NE(run.out.find("\ndestroyed during play: CleanerModel x1, GarbageBriquetteModel x2\n"),
+              std::string::npos)
         << run.out;
     EXPECT_EQ(run.out.find("\nhero died"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
@@ -65,10 +69,13 @@ TEST_F(WalkerRoomRunTest, StandingTheCleanerBurnsOutAndTheBayBriquettesBreak) {
 TEST_F(WalkerRoomRunTest, WalkingRightTheGaussWalkerShootsTheHeroDead) {
     const AppTests::Result run = Run("--seconds 14 --input " + Input("WalkRight.txt"));
     EXPECT_EQ(run.code, 0) << run.out;
-    EXPECT_TRUE(std::regex_search(run.out, std::regex(R"(\ncreated during play: (.*, )?GaussBulletModel x\d+\n)")))
+    EXPECT_TRUE(
+        std::regex_search(run.out, std::regex(R"(\ncreated during play: (.*, )?GaussBulletModel x\d+\n)")))
         << run.out;
     EXPECT_TRUE(std::regex_search(
-        run.out, std::regex(R"(\nhero died: level time \d+\.\d{3} s, last hit Physical (0\.5|1) from GaussBulletModel\n)")))
+        run.out,
+        std::regex(
+            R"(\nhero died: level time \d+\.\d{3} s, last hit Physical (0\.5|1) from GaussBulletModel\n)")))
         << run.out;
     EXPECT_NE(run.out.find(": Achievements.KilledGauss = true\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;

@@ -51,7 +51,8 @@ const DamageSourceInfo* CleanerModel::LastTakenDamage() const {
 }
 
 void CleanerModel::ExternalContact(Common::IModel& toucher) {
-    DealContactDamage<Common::IVirusDamageTaker>(toucher, DamageType::Virus, CleanerSettings::ContactDamage, this);
+    DealContactDamage<Common::IVirusDamageTaker>(toucher, DamageType::Virus, CleanerSettings::ContactDamage,
+                                                 this);
 }
 
 float CleanerModel::GetActivationStatus() const {
@@ -105,8 +106,8 @@ void CleanerModel::BindMachine(Nodus::StateMachine::ISmMachine& machine) {
 void CleanerModel::UnbindMachine() {
     mIntake.Release();
     Attack = HeroAttack = ChangeDirection = IgnoreInitMovingDirection = nullptr;
-    Distance = AttackDistance = mLifetime = ActivationStatus = mActivationTime = ElectricStunState = mAttackTime =
-        MoveSpeed = nullptr;
+    Distance = AttackDistance = mLifetime = ActivationStatus = mActivationTime = ElectricStunState =
+        mAttackTime = MoveSpeed = nullptr;
 }
 
 void CleanerModel::ManagedUpdate() {

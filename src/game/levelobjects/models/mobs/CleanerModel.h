@@ -105,8 +105,8 @@ public:
 
     // Machine callbacks.
     void ChangeDirectionOnEnter();
-    // Sets "Attack" (and "HeroAttack" for the hero) for a rust taker within "Distance" ahead, unless it is set
-    // unbreakable; never clears them.
+    // Sets "Attack" (and "HeroAttack" for the hero) for a rust taker within "Distance" ahead, unless it is
+    // set unbreakable; never clears them.
     void TypeCheckOnUpdate();
     // Rust 0.5 into the rust taker within "AttackDistance" ahead, unless it is set unbreakable.
     void Hit();

@@ -65,8 +65,10 @@ void CoilModel::AddSpeed(const Nodus::Vector2f& speed) {
 }
 
 void CoilModel::OnCreationComplete() {
-    if (mIsActive != nullptr) mIsActive->Set(true);
-    else mInitialActiveState = true;
+    if (mIsActive != nullptr)
+        mIsActive->Set(true);
+    else
+        mInitialActiveState = true;
 }
 
 float CoilModel::GetActivationStatus() const {
@@ -79,7 +81,8 @@ bool CoilModel::GetEnemyInViewAreaState() const {
 
 void CoilModel::Initialization(Common::InitializationData& data) {
     Primary::Initialization(data);
-    if (const auto* record = dynamic_cast<const CoilData*>(&data)) mInitialActiveState = record->GetActiveState();
+    if (const auto* record = dynamic_cast<const CoilData*>(&data))
+        mInitialActiveState = record->GetActiveState();
     Bullets::CopyOffered(data, &Bullets::IInitMoveSpeed::GetMoveSpeed, mMoveSpeed);
     if (const auto* label = dynamic_cast<const Bullets::IInitLabel*>(&data)) mLabel = label->GetLabel();
 }
@@ -134,7 +137,8 @@ void CoilModel::Hit() {
 
 void CoilModel::MoveOnEnter() {
     OnMoveStateChanged.Raise();
-    if (mBody != nullptr && MoveSpeed != nullptr) mBody->LocalStaticSpeed = Nodus::Vector2f(MoveSpeed->Get(), 0.0f);
+    if (mBody != nullptr && MoveSpeed != nullptr)
+        mBody->LocalStaticSpeed = Nodus::Vector2f(MoveSpeed->Get(), 0.0f);
 }
 
 void CoilModel::Declare(ClassTable& table) {

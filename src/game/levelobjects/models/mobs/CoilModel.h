@@ -102,8 +102,8 @@ public:
     void ChangeDirectionOnEnter();
     void DyingOnEnter();
     void DieOnEnter();
-    // Physical 0.5 into the physical taker within "AttackDistance" ahead, unless it is a character other than a
-    // briquette.
+    // Physical 0.5 into the physical taker within "AttackDistance" ahead, unless it is a character other than
+    // a briquette.
     void Hit();
     // Riders are carried at "MoveSpeed" along the coil's facing from now on.
     void MoveOnEnter();

@@ -87,8 +87,8 @@ void CrusherModel::UnbindMachine() {
     mIntake.Release();
     CurrentFlip = nullptr;
     HeroInAreaAttack = HeroInAreaHit = DefaultAttackedInAreaHit = Obstacle = nullptr;
-    ActivationStatus = CurrentDirection = CheckDistance = AttackDistance = ElectricStunState = AttackMoveSpeed =
-        Rotation = mMoveSpeed = mCalmMoveSpeedVariable = nullptr;
+    ActivationStatus = CurrentDirection = CheckDistance = AttackDistance = ElectricStunState =
+        AttackMoveSpeed = Rotation = mMoveSpeed = mCalmMoveSpeedVariable = nullptr;
 }
 
 Bounds2f CrusherModel::ViewBox() const {

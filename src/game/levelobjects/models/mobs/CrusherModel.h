@@ -42,8 +42,8 @@ class CrusherModel : public WalkerModel<Common::StrategyFlipModel>,
 public:
     // The value of a smash.
     static constexpr float mDamage = 1.0f;
-    // How far beyond its box the view box and the attack box reach, and how far the view box reaches above and
-    // below it.
+    // How far beyond its box the view box and the attack box reach, and how far the view box reaches above
+    // and below it.
     static constexpr float ViewDistance = 5.0f;
     static constexpr float ViewMargin = 2.0f;
     static constexpr float AttackBoxDistance = 3.0f;
@@ -108,7 +108,8 @@ public:
     void RotationFlipYesOnExit();
     // The view box, then the attack box, then the hit box, each tested only when the one before saw the hero.
     void HeroSearch();
-    // "DefaultAttackedInAreaHit" := a default-attacked target within "CheckDistance" ahead, not set unbreakable.
+    // "DefaultAttackedInAreaHit" := a default-attacked target within "CheckDistance" ahead, not set
+    // unbreakable.
     void DefaultAttackedSearch();
     // Physical 1 into the default-attacked target within "AttackDistance" ahead, then OnAttack.
     void Hit();

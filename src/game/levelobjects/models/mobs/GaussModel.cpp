@@ -32,8 +32,8 @@ void GaussModel::TakeDamage(const DamageSourceInfo& info) {
 }
 
 void GaussModel::ExternalContact(Common::IModel& toucher) {
-    DealContactDamage<Common::IElectricalDamageTaker>(toucher, DamageType::Virus,
-                                                      Core::CMDefines::MobsSettings::Gauss::ContactDamage, this);
+    DealContactDamage<Common::IElectricalDamageTaker>(
+        toucher, DamageType::Virus, Core::CMDefines::MobsSettings::Gauss::ContactDamage, this);
 }
 
 float GaussModel::GetActivationStatus() const {
@@ -71,8 +71,10 @@ void GaussModel::ChangeDirectionOnEnter() {
 
 void GaussModel::RotationOnUpdate() {
     const float direction = ValueOf(CurrentDirection);
-    if (Nodus::Math::CompareFloatToZero(direction)) SetOrientation({Orientation().Rotation, Nodus::Flip2::No});
-    if (Nodus::Math::CompareFloat(direction, 1.0f)) SetOrientation({Orientation().Rotation, Nodus::Flip2::Yes});
+    if (Nodus::Math::CompareFloatToZero(direction))
+        SetOrientation({Orientation().Rotation, Nodus::Flip2::No});
+    if (Nodus::Math::CompareFloat(direction, 1.0f))
+        SetOrientation({Orientation().Rotation, Nodus::Flip2::Yes});
     OnRotate.Raise(direction);
 }
 

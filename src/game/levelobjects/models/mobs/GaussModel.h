@@ -86,7 +86,6 @@ public:
     bool GetEnemyInViewAreaState() const override { return mEnemyInViewArea; }
     float GetStunStatus() const override;
 
-
     // Machine callbacks.
     // "CurrentFlip" asks for the other facing.
     void ChangeDirectionOnEnter();

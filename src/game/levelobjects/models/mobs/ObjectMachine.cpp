@@ -2,11 +2,11 @@
 
 #include "game/core/gameplay/LevelWorld.h"
 #include "game/levelobjects/models/common/Model.h"
+#include "game/levelobjects/models/common/PhysicalModel.h"
 #include "host/content/PathReferences.h"
 #include "host/content/Resources.h"
-#include "game/levelobjects/models/common/PhysicalModel.h"
-#include "nodus/base/ConversionOrientation.h"
 #include "host/content/TextAsset.h"
+#include "nodus/base/ConversionOrientation.h"
 #include "nodus/base/Exceptions.h"
 #include "nodus/statemachine/scene/ISmMachine.h"
 #include "nodus/statemachine/scene/SmScene.h"

@@ -14,10 +14,10 @@
 namespace Assets::Scripts::LevelObjects::Models::Mobs {
 
 // What the walking mobs share around their machine, on the strategy model they walk on. Enable: the base (the
-// body unless delayed, the walk controller made), the machine from StateMachine, the walker's own binding, then
-// the walk controller and the eyes enabled, and the per-step list joined. A failure once the machine exists
-// disposes it at once, so it never calls back into a walker that is not up, and passes on. Disable: the eyes,
-// the machine handle, then the base. Each step: the walk.
+// body unless delayed, the walk controller made), the machine from StateMachine, the walker's own binding,
+// then the walk controller and the eyes enabled, and the per-step list joined. A failure once the machine
+// exists disposes it at once, so it never calls back into a walker that is not up, and passes on. Disable:
+// the eyes, the machine handle, then the base. Each step: the walk.
 template <class Base> class WalkerModel : public Common::Primary<Base>, public virtual IEyesOwner {
 public:
     // Editor-set.

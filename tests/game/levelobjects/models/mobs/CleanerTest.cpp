@@ -43,7 +43,8 @@ using CleanerTest = WalkingMobTest;
 // unbreakable; a real briquette set unbreakable is neither attacked nor worn. The code never clears the flag:
 // the target gone, a new search leaves it set.
 TEST_F(CleanerTest, TheRustSearchSparesWhatIsSetUnbreakable) {
-    auto& target = Place<RustTarget>("Target", Vector2f(0.6f, 0.25f), Nodus::Bounds2f(0.0f, -0.25f, 0.5f, 0.25f));
+    auto& target =
+        Place<RustTarget>("Target", Vector2f(0.6f, 0.25f), Nodus::Bounds2f(0.0f, -0.25f, 0.5f, 0.25f));
     auto& briquette = Place<Mobs::GarbageBriquetteModel>("Briquette", Vector2f(-0.9f, 0.5f),
                                                          Nodus::Bounds2f(-0.5f, -0.5f, 0.5f, 0.5f));
     BringUp();
@@ -84,8 +85,8 @@ TEST_F(CleanerTest, TheRustSearchSparesWhatIsSetUnbreakable) {
     }
 }
 
-// Hits of every kind but electrical go to "PhysicalDamage" by the stronger-hit rule and are recorded; electrical
-// ones go to "ElectricalDamage" and leave the record as it was.
+// Hits of every kind but electrical go to "PhysicalDamage" by the stronger-hit rule and are recorded;
+// electrical ones go to "ElectricalDamage" and leave the record as it was.
 TEST_F(CleanerTest, TheIntakeRecordsAllButElectricalHits) {
     BringUp();
     CleanerModel& cleaner = Cleaner(0.0f);
@@ -128,7 +129,8 @@ TEST_F(CleanerTest, TheEndOfItsLifetimeBurnsItOut) {
     auto unlimited = RecordAt<Mobs::CleanerData>({1.5f, 0.45f});
     CleanerModel& lasting = Walker<CleanerModel>("mobs/CleanerModel", unlimited);
     std::vector<Common::IModel*> destroyed;
-    const auto destruction = level->OnObjectDestroy.Subscribe([&](Common::IModel* model) { destroyed.push_back(model); });
+    const auto destruction =
+        level->OnObjectDestroy.Subscribe([&](Common::IModel* model) { destroyed.push_back(model); });
     std::vector<std::optional<DamageSourceInfo>> handed;
     bool bodyAtRaise = false;
     mortal.OnStartDestruction.Add([&](const DamageSourceInfo* record) {
@@ -184,7 +186,8 @@ TEST_F(CleanerTest, TheCleanerAnswersItsEyesAndItsDialogs) {
     EXPECT_EQ(colour.g, 0.35f);
     EXPECT_EQ(colour.b, 0.35f);
     EXPECT_EQ(colour.a, 1.0f);
-    EXPECT_THROW(cleaner.MakeSomething(Common::SpeechActorActions::Take, nullptr), Nodus::NotImplementedException);
+    EXPECT_THROW(cleaner.MakeSomething(Common::SpeechActorActions::Take, nullptr),
+                 Nodus::NotImplementedException);
     EXPECT_TRUE(cleaner.PlacingLocked());
 }
 
@@ -228,10 +231,11 @@ TEST_F(CleanerHeroTest, TheHeroBehindTurnsTheCleaner) {
         float heroOffset;
         bool turns;
     };
-    const Case cases[] = {{Flip2::No, -1.0f, true}, {Flip2::No, 0.0f, false}, {Flip2::No, 1.0f, false},
+    const Case cases[] = {{Flip2::No, -1.0f, true},   {Flip2::No, 0.0f, false}, {Flip2::No, 1.0f, false},
                           {Flip2::Yes, -1.0f, false}, {Flip2::Yes, 0.0f, true}, {Flip2::Yes, 1.0f, true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "flip " << static_cast<int>(c.facing) << ", hero at " << c.heroOffset);
+        SCOPED_TRACE(::testing::Message()
+                     << "flip " << static_cast<int>(c.facing) << ", hero at " << c.heroOffset);
         cleaner.SetOrientation({Nodus::Rotation2::Angle0, c.facing});
         HeroAt(cleaner.Position().X + c.heroOffset, 2.5f);
         cleaner.Machine()->GetBool("ChangeDirection").Set(false);

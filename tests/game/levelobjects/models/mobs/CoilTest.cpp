@@ -29,8 +29,8 @@ class BulletSource : public virtual Common::IDamageSource {};
 
 using CoilTest = WalkingMobTest;
 
-// A briquette's blow is written into "PhysicalDamage" as it is, the weaker after the stronger; a bullet's, or a
-// briquette's that is also a character, keeps the stronger one.
+// A briquette's blow is written into "PhysicalDamage" as it is, the weaker after the stronger; a bullet's, or
+// a briquette's that is also a character, keeps the stronger one.
 TEST_F(CoilTest, BriquetteBlowsAreWrittenAsTheyAre) {
     BringUp();
     BriquetteSource briquette;
@@ -41,7 +41,8 @@ TEST_F(CoilTest, BriquetteBlowsAreWrittenAsTheyAre) {
         Common::IDamageSource* second;
         float left;
     };
-    const Case cases[] = {{"briquette", &briquette, 0.3f}, {"bullet", &bullet, 0.8f},
+    const Case cases[] = {{"briquette", &briquette, 0.3f},
+                          {"bullet", &bullet, 0.8f},
                           {"a briquette that is a character", &character, 0.8f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -80,8 +81,9 @@ TEST_F(CoilTest, TheStrikeSparesCharactersButNotBriquettes) {
     EXPECT_EQ(briquette.mHealth, 0.5f) << "a briquette ahead";
 }
 
-// Enabled from a record with the active state false, the coil waits: its eyes read it asleep and it stays where
-// it is until the conveyor's end tells it its creation is complete; then it rolls on its content machine.
+// Enabled from a record with the active state false, the coil waits: its eyes read it asleep and it stays
+// where it is until the conveyor's end tells it its creation is complete; then it rolls on its content
+// machine.
 TEST_F(CoilTest, AnInactiveCoilWaitsForItsCreationComplete) {
     BringUp();
     auto data = RecordAt<Mobs::CoilData>({0.0f, 0.45f});
@@ -103,7 +105,8 @@ TEST_F(CoilTest, AnInactiveCoilWaitsForItsCreationComplete) {
 // on top of the coil's own speed, as a wheel's top does. A push from outside reaches its walk as it does the
 // briquette's.
 TEST_F(CoilTest, ABoxOnAMovingCoilIsCarried) {
-    auto& box = Place<StrategyTests::Crate>("Box", Vector2f(-0.2f, 0.9f), Nodus::Bounds2f(-0.25f, 0.0f, 0.25f, 0.5f));
+    auto& box =
+        Place<StrategyTests::Crate>("Box", Vector2f(-0.2f, 0.9f), Nodus::Bounds2f(-0.25f, 0.0f, 0.25f, 0.5f));
     BringUp();
     auto data = RecordAt<Mobs::CoilData>({0.0f, 0.45f});
     data.SetActiveState(true);
@@ -136,8 +139,8 @@ TEST_F(CoilTest, ABoxOnAMovingCoilIsCarried) {
     EXPECT_GT(pushed.Position().Y, before.Y + 0.03f) << "pushed up for a step";
 }
 
-// Eyes left to decide by an owner that cannot tell: the coil's enable says so once, and its eyes search around
-// themselves instead, so they answer in every step.
+// Eyes left to decide by an owner that cannot tell: the coil's enable says so once, and its eyes search
+// around themselves instead, so they answer in every step.
 TEST_F(CoilTest, CustomEyesOnACoilSearchOnTheirOwn) {
     BringUp();
     Host::SceneObject* original = engine.resources().LoadTemplate("mobs/CoilModel");

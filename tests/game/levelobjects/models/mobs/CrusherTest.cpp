@@ -33,8 +33,10 @@ TEST_F(CrusherTest, TheMachineAsksForTheTurnAndTheEndTakesIt) {
         crusher.ChangeDirectionOnEnter();
         EXPECT_EQ(crusher.Machine()->GetInt("CurrentFlip").Get(), 1 - start);
         EXPECT_EQ(crusher.Orientation().Flip, flip) << "not before the turn ends";
-        if (flip == Flip2::No) crusher.RotationFlipYesOnExit();
-        else crusher.RotationFlipNoOnExit();
+        if (flip == Flip2::No)
+            crusher.RotationFlipYesOnExit();
+        else
+            crusher.RotationFlipNoOnExit();
         EXPECT_NE(crusher.Orientation().Flip, flip);
         crusher.ChangeDirectionOnEnter();
         EXPECT_EQ(crusher.Machine()->GetInt("CurrentFlip").Get(), start);
@@ -117,8 +119,8 @@ TEST_F(CrusherTest, ARecordSetsTheCalmSpeedAndDyingPassesTheRecordedHit) {
 class CrusherHeroTest : public WalkerHeroTest {};
 
 // For a crusher whose local box ends at x 1, the hero's body is looked for in three boxes ahead, each only
-// when the one before saw it: the view box reaches 5 beyond the box and 2 above and below it, the attack box 3
-// beyond, the hit box "CheckDistance" beyond. Behind the crusher nothing sees the hero.
+// when the one before saw it: the view box reaches 5 beyond the box and 2 above and below it, the attack box
+// 3 beyond, the hit box "CheckDistance" beyond. Behind the crusher nothing sees the hero.
 TEST_F(CrusherHeroTest, TheThreeBoxesSeeTheHeroInTurn) {
     const auto storage = Storage(CrusherNames);
     auto data = RecordAt<Mobs::CrusherData>({12.0f, 2.5f});
@@ -128,7 +130,8 @@ TEST_F(CrusherHeroTest, TheThreeBoxesSeeTheHeroInTurn) {
     struct Case {
         const char* name;
         Flip2 facing;
-        // The hero's body spans this x in the crusher's frame, 0.8 wide, at the crusher's height unless raised.
+        // The hero's body spans this x in the crusher's frame, 0.8 wide, at the crusher's height unless
+        // raised.
         float from;
         float raised;
         float checkDistance;

@@ -33,8 +33,9 @@ TEST_F(GaussWalkerTest, TheTurnTakesTheFlipOnlyAtItsEnds) {
         float direction;
         Flip2 facing;
     };
-    const Case cases[] = {{0.25f, Flip2::No}, {0.5f, Flip2::No},    {0.99995f, Flip2::Yes}, {0.5f, Flip2::Yes},
-                          {1.0f, Flip2::Yes}, {0.00005f, Flip2::No}, {0.5f, Flip2::No},     {0.0f, Flip2::No}};
+    const Case cases[] = {{0.25f, Flip2::No}, {0.5f, Flip2::No},  {0.99995f, Flip2::Yes},
+                          {0.5f, Flip2::Yes}, {1.0f, Flip2::Yes}, {0.00005f, Flip2::No},
+                          {0.5f, Flip2::No},  {0.0f, Flip2::No}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.direction);
         walker.Machine()->GetFloat("CurrentDirection").Set(c.direction);
@@ -98,10 +99,14 @@ TEST_F(GaussWalkerHeroTest, TheShootingBoxSeesTheHeroAhead) {
         bool seen;
     };
     const Case cases[] = {
-        {"near ahead", Flip2::No, 13.5f, 2.5f, true},   {"9.5 ahead", Flip2::No, 21.5f, 2.5f, true},
-        {"10.5 ahead", Flip2::No, 22.5f, 2.5f, false},  {"behind", Flip2::No, 10.5f, 2.5f, false},
-        {"1.9 above", Flip2::No, 14.0f, 4.4f, true},    {"2.1 above", Flip2::No, 14.0f, 4.6f, false},
-        {"flipped, behind", Flip2::Yes, 13.5f, 2.5f, false}, {"flipped, ahead", Flip2::Yes, 10.5f, 2.5f, true},
+        {"near ahead", Flip2::No, 13.5f, 2.5f, true},
+        {"9.5 ahead", Flip2::No, 21.5f, 2.5f, true},
+        {"10.5 ahead", Flip2::No, 22.5f, 2.5f, false},
+        {"behind", Flip2::No, 10.5f, 2.5f, false},
+        {"1.9 above", Flip2::No, 14.0f, 4.4f, true},
+        {"2.1 above", Flip2::No, 14.0f, 4.6f, false},
+        {"flipped, behind", Flip2::Yes, 13.5f, 2.5f, false},
+        {"flipped, ahead", Flip2::Yes, 10.5f, 2.5f, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -37,13 +37,21 @@ struct Kind {
 
 const Kind Kinds[] = {
     {"cleaner", "mobs/CleanerModel", &CleanerNames,
-     [](float x) { return std::make_unique<Mobs::CleanerData>(RecordAt<Mobs::CleanerData>({x, 0.45f})); }},
+     [](float x) {
+         return std::make_unique<Mobs::CleanerData>(RecordAt<Mobs::CleanerData>({x, 0.45f}));
+     }},
     {"coil", "mobs/CoilModel", &CoilNames,
-     [](float x) { return std::make_unique<Mobs::CoilData>(RecordAt<Mobs::CoilData>({x, 0.45f})); }},
+     [](float x) {
+         return std::make_unique<Mobs::CoilData>(RecordAt<Mobs::CoilData>({x, 0.45f}));
+     }},
     {"crusher", "mobs/CrusherModel", &CrusherNames,
-     [](float x) { return std::make_unique<Mobs::CrusherData>(RecordAt<Mobs::CrusherData>({x, 0.5f})); }},
+     [](float x) {
+         return std::make_unique<Mobs::CrusherData>(RecordAt<Mobs::CrusherData>({x, 0.5f}));
+     }},
     {"gauss walker", "mobs/GaussModel", &GaussNames,
-     [](float x) { return std::make_unique<Common::FlipData>(RecordAt<Common::FlipData>({x, 0.5f})); }},
+     [](float x) {
+         return std::make_unique<Common::FlipData>(RecordAt<Common::FlipData>({x, 0.5f}));
+     }},
 };
 
 class WalkerContractTest : public WalkingMobTest {
@@ -52,7 +60,8 @@ protected:
         auto data = kind.record(x);
         if (std::string(kind.path) == "mobs/CleanerModel")
             return Walker<Mobs::CleanerModel>(kind.path, *data, machine);
-        if (std::string(kind.path) == "mobs/CoilModel") return Walker<Mobs::CoilModel>(kind.path, *data, machine);
+        if (std::string(kind.path) == "mobs/CoilModel")
+            return Walker<Mobs::CoilModel>(kind.path, *data, machine);
         if (std::string(kind.path) == "mobs/CrusherModel")
             return Walker<Mobs::CrusherModel>(kind.path, *data, machine);
         return Walker<Mobs::GaussModel>(kind.path, *data, machine);
@@ -69,7 +78,8 @@ TEST_F(WalkerContractTest, EachWalkerBindsItsNamesInItsOrder) {
         const std::vector<std::string>& order = kind.names->Own;
         for (std::size_t first = 0; first < order.size(); ++first) {
             SCOPED_TRACE(std::string(kind.name) + " without " + order[first] + " and after");
-            const std::set<std::string> missing(order.begin() + static_cast<std::ptrdiff_t>(first), order.end());
+            const std::set<std::string> missing(order.begin() + static_cast<std::ptrdiff_t>(first),
+                                                order.end());
             const auto definition = Definition(kind.names->Storage(missing));
             const std::size_t logged = Logs(Host::LogKind::Exception).size();
             Common::Model& walker = Make(kind, x, definition.get());

@@ -39,8 +39,8 @@ struct WalkerNames {
     // The definition without the names given.
     std::string Storage(const std::set<std::string>& without = {}) const {
         std::vector<std::string> names = Own;
-        for (const char* walk : {"MoveSpeed", "Move", "Jump", "ManualMove", "Fly", "Landed", "TopHit", "Obstacle",
-                                 "Emptiness", "Danger", "Npc", "Pushing"})
+        for (const char* walk : {"MoveSpeed", "Move", "Jump", "ManualMove", "Fly", "Landed", "TopHit",
+                                 "Obstacle", "Emptiness", "Danger", "Npc", "Pushing"})
             if (std::find(names.begin(), names.end(), walk) == names.end()) names.push_back(walk);
         std::string text = R"({"Storage": [)";
         bool first = true;
@@ -52,32 +52,33 @@ struct WalkerNames {
             // The walk controller's own names are bools, but for its speed.
             const bool isBool = listed(Bools) || (!listed(Own) && name != "MoveSpeed");
             const char* value = listed(Ints) ? "0" : isBool ? "false" : "0.0";
-            text += std::string(first ? "" : ", ") + R"({"Name": ")" + name + R"(", "StartingValue": )" + value + "}";
+            text += std::string(first ? "" : ", ") + R"({"Name": ")" + name + R"(", "StartingValue": )" +
+                    value + "}";
             first = false;
         }
         return text + R"(], "Layers": []})";
     }
 };
 
-inline const WalkerNames CleanerNames{
-    {"Attack", "HeroAttack", "Distance", "AttackDistance", "ChangeDirection", "PhysicalDamage", "ElectricalDamage",
-     "ActivationStatus", "ActivationTime", "ElectricStunState", "AttackTime", "Lifetime", "MoveSpeed",
-     "FirstHeroSearch"},
-    {"Attack", "HeroAttack", "ChangeDirection", "FirstHeroSearch"},
-    {}};
+inline const WalkerNames CleanerNames{{"Attack", "HeroAttack", "Distance", "AttackDistance",
+                                       "ChangeDirection", "PhysicalDamage", "ElectricalDamage",
+                                       "ActivationStatus", "ActivationTime", "ElectricStunState",
+                                       "AttackTime", "Lifetime", "MoveSpeed", "FirstHeroSearch"},
+                                      {"Attack", "HeroAttack", "ChangeDirection", "FirstHeroSearch"},
+                                      {}};
 inline const WalkerNames CoilNames{
     {"PhysicalDamage", "AttackDistance", "MoveSpeed", "IsActive", "IsStuck"}, {"IsActive", "IsStuck"}, {}};
 inline const WalkerNames CrusherNames{
     {"ActivationStatus", "CurrentFlip", "CurrentDirection", "HeroInAreaAttack", "HeroInAreaHit",
-     "DefaultAttackedInAreaHit", "CheckDistance", "AttackDistance", "PhysicalDamage", "ElectricalDamage", "Obstacle",
-     "MoveSpeed", "CalmMoveSpeed", "AttackMoveSpeed", "ElectricStunState"},
+     "DefaultAttackedInAreaHit", "CheckDistance", "AttackDistance", "PhysicalDamage", "ElectricalDamage",
+     "Obstacle", "MoveSpeed", "CalmMoveSpeed", "AttackMoveSpeed", "ElectricStunState"},
     {"HeroInAreaAttack", "HeroInAreaHit", "DefaultAttackedInAreaHit", "Obstacle"},
     {"CurrentFlip"}};
-inline const WalkerNames GaussNames{
-    {"CurrentFlip", "CurrentDirection", "ActivationStatus", "HeroInAreaAttack", "PhysicalDamage", "ElectricalDamage",
-     "ElectricStunState"},
-    {"HeroInAreaAttack"},
-    {"CurrentFlip"}};
+inline const WalkerNames GaussNames{{"CurrentFlip", "CurrentDirection", "ActivationStatus",
+                                     "HeroInAreaAttack", "PhysicalDamage", "ElectricalDamage",
+                                     "ElectricStunState"},
+                                    {"HeroInAreaAttack"},
+                                    {"CurrentFlip"}};
 
 // A machine's value by name.
 inline bool BoolOf(Nodus::StateMachine::ISmMachine* machine, const std::string& name) {
@@ -124,7 +125,8 @@ protected:
     WalkingMobTest() { Block("Floor", Nodus::Bounds2f(-20.0f, -1.0f, 40.0f, 0.0f)); }
 
     template <class T>
-    T& Walker(const std::string& path, Common::InitializationData& data, const Host::TextAsset* machine = nullptr) {
+    T& Walker(const std::string& path, Common::InitializationData& data,
+              const Host::TextAsset* machine = nullptr) {
         return MakeWalker<T>(engine, *level, path, data, machine);
     }
     Mobs::CleanerModel& Cleaner(float x, Nodus::Flip2 flip = Nodus::Flip2::No) {

@@ -25,7 +25,8 @@ using WalkerAllocationTest = WalkingMobTest;
 // steps allocate nothing while they keep walking and turning.
 TEST_F(WalkerAllocationTest, WalkersPatrollingWithTheirEyesAllocateNothingOnceWarm) {
     for (int row = 1; row < 4; ++row)
-        Block("Shelf", Bounds2f(-20.0f, 3.0f * static_cast<float>(row) - 1.0f, 40.0f, 3.0f * static_cast<float>(row)));
+        Block("Shelf",
+              Bounds2f(-20.0f, 3.0f * static_cast<float>(row) - 1.0f, 40.0f, 3.0f * static_cast<float>(row)));
     for (int row = 0; row < 4; ++row)
         for (const float wall : {-6.0f, 0.0f, 6.0f}) {
             const float y = 3.0f * static_cast<float>(row);
