@@ -16,7 +16,6 @@
 #include "nodus/base/Math.h"
 #include "nodus/statemachine/scene/ISmMachine.h"
 #include "nodus/statemachine/storage/SmValueCells.h"
-#include "nodus/step/Step.h"
 
 namespace Assets::Scripts::LevelObjects::Models::Mobs {
 
@@ -45,7 +44,7 @@ float GaussModel::GetStunStatus() const {
 }
 
 void GaussModel::BindMachine(Nodus::StateMachine::ISmMachine& machine) {
-    mBulletStart = Nodus::Vector2f(LocalBounds().MaxX + BulletGap + Nodus::Step::DeltaTime, 0.0f);
+    mBulletStart = Nodus::Vector2f(LocalBounds().MaxX + BulletGap, 0.0f);
     CurrentFlip = &machine.GetInt("CurrentFlip");
     CurrentDirection = &machine.GetFloat("CurrentDirection");
     ActivationStatus = &machine.GetFloat("ActivationStatus");

@@ -38,7 +38,7 @@ public:
     // The shooting box in the walker's own frame.
     static constexpr Nodus::Bounds2f ShootingBox{0.0f, -1.5f, 10.0f, 1.5f};
     // How far beyond the front of its box a slug starts.
-    static constexpr float BulletGap = 0.1f;
+    static constexpr float BulletGap = 0.1f + 1.0f / 64.0f;
 
     Nodus::Event<> OnStartActivation;
     Nodus::Event<> OnStartMoving;
