@@ -7,7 +7,10 @@
 #include "game/core/ui/game/UILevelPart.h"
 #include "game/core/ui/game/UITextWindow.h"
 #include "game/core/ui/game/UITransferItemWindow.h"
+#include "game/levelobjects/models/common/ILabel.h"
 #include "host/core/Engine.h"
+#include "host/core/SceneObject.h"
+#include "host/core/Transform.h"
 #include "host/time/Time.h"
 #include "host/ui/Text.h"
 
@@ -46,6 +49,14 @@ std::string HudReport::ClassOf(const Core::UI::UIWindow& window) {
 std::string HudReport::TextOf(const Core::UI::UIWindow& window) {
     const auto* text = dynamic_cast<const Core::UI::UITextWindow*>(&window);
     return text != nullptr && text->SpeechText != nullptr ? text->SpeechText->text : std::string();
+}
+
+std::string HudReport::SpeakerOf(const Core::UI::UIWindow& window) {
+    const Host::Transform* anchor = window.GetAnchor();
+    if (anchor == nullptr) return "none";
+    const auto* speaker = anchor->sceneObject().GetComponentInParent<LevelObjects::Models::Common::ILabel>(true);
+    if (speaker != nullptr && !speaker->GetLabel().empty()) return speaker->GetLabel();
+    return anchor->sceneObject().name();
 }
 
 Core::UI::UIGamePanel* HudReport::Panel() const {
@@ -92,6 +103,8 @@ void HudReport::Poll() {
                                        [&](const Shown& shown) { return shown.Window.get() == window; });
         if (known) continue;
         mOut << fmt::format("window at {}: {} \"{}\"\n", Time(), ClassOf(*window), TextOf(*window));
+        if (const auto* monolog = dynamic_cast<const Core::UI::UIMonolog*>(window))
+            mOut << fmt::format("monolog at {}: {} {}\n", Time(), SpeakerOf(*monolog), monolog->TextId().ToString());
         mWindows.push_back({window, ClassOf(*window)});
     }
 }

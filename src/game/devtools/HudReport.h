@@ -21,6 +21,8 @@ namespace Assets::Scripts::DevTools {
 //   paused at <t> / resumed at <t>              when the time scale goes to 0 or back
 //   view mode <Normal|LetterBox> at <t>         when the play screen shows another mode
 //   window at <t>: <class> "<text>"             for each window the dialog layer opens
+//   monolog at <t>: <speaker> <text id>         after the window line of each monolog; the speaker is the
+//                                               label of the nearest labelled object holding its anchor
 //   window closed at <t>: <class>               for each that goes
 // <t> is "<s.sss> s" of play; what holds when play starts is told "at start-up".
 class HudReport final : public IRunReport {
@@ -36,6 +38,9 @@ public:
     // The class a window line names, and the text it shows ("" without one).
     static std::string ClassOf(const Core::UI::UIWindow& window);
     static std::string TextOf(const Core::UI::UIWindow& window);
+    // The label of the nearest labelled object holding the window's anchor, else the anchor's object name;
+    // "none" without an anchor.
+    static std::string SpeakerOf(const Core::UI::UIWindow& window);
 
 private:
     struct Shown {

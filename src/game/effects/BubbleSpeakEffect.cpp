@@ -5,7 +5,10 @@
 #include "host/audio/AudioClip.h"
 #include "host/audio/AudioSource.h"
 #include "host/content/ClassTableFields.h"
+#include "host/content/Instantiate.h"
 #include "host/core/Engine.h"
+#include "host/core/Quaternion.h"
+#include "host/core/SceneObject.h"
 #include "host/core/Transform.h"
 #include "host/time/Time.h"
 #include "nodus/conversion/Utf16.h"
@@ -94,6 +97,19 @@ void BubbleSpeakEffect::Stop() {
     SetEnabled(false);
     if (Root != nullptr) Root->SetLocalScale({1.0f, 1.0f, 1.0f});
     if (Talk != nullptr) Talk->Stop(0.0f, 0.0f);
+}
+
+BubbleSpeakEffect* BubbleSpeakEffect::MakeInstance(const BubbleSpeakEffect& reference,
+                                                   Host::Transform& anchor, const std::string& ownerName,
+                                                   Host::Transform* root) {
+    Host::SceneObject* holder = Host::SceneObject::Create("SpeakEffectClone_" + ownerName, &anchor);
+    holder->transform().SetLocalPosition(Host::Vector3::zero());
+    holder->transform().SetLocalRotation(Host::Quaternion::identity());
+    BubbleSpeakEffect* made = Host::Instantiate(reference, &holder->transform());
+    made->Root = root;
+    if (const AudioSourceExtended* talk = reference.Talk)
+        made->Talk = Host::Instantiate(*talk, &holder->transform());
+    return made;
 }
 
 void BubbleSpeakEffect::Declare(ClassTable& table) {

@@ -42,6 +42,11 @@ public:
     const Host::AnimationCurve& Curve() const { return mCurve; }
     float Duration() const { return mTime; }
 
+    // The bubble of a cut-scene double: a holder "SpeakEffectClone_<owner>" under the anchor, the template's
+    // copy in it pulsing the root, and a copy of the template's talk sound of its own.
+    static BubbleSpeakEffect* MakeInstance(const BubbleSpeakEffect& reference, Host::Transform& anchor,
+                                           const std::string& ownerName, Host::Transform* root);
+
     static void Declare(ClassTable& table);
 
 protected:

@@ -5,7 +5,13 @@
 #include "game/levelobjects/models/mobs/CleanerModel.h"
 #include "game/levelobjects/models/mobs/CoilModel.h"
 #include "game/levelobjects/models/mobs/EyesModel.h"
+#include "game/core/gameplay/LevelWorld.h"
+#include "game/levelobjects/models/mobs/BallLightingModel.h"
 #include "game/levelobjects/models/mobs/GarbageBriquetteModel.h"
+#include "game/levelobjects/models/mobs/MagnetModel.h"
+#include "game/levelobjects/models/mobs/SpringModel.h"
+#include "nodus/statemachine/scene/ISmMachine.h"
+#include "nodus/statemachine/scene/SmScene.h"
 #include "host/content/ClassTableFields.h"
 
 namespace Assets::Scripts::LevelObjects::Views {
@@ -24,6 +30,34 @@ void CoilView::Declare(ClassTable& table) {
 
 void GaussBulletView::Declare(ClassTable& table) {
     table.Class<GaussBulletView>("GaussBulletView").Field("Model", &GaussBulletView::Model);
+}
+
+void BallLightingView::Declare(ClassTable& table) {
+    table.Class<BallLightingView>("BallLightingView").Field("Model", &BallLightingView::Model);
+}
+
+void MagnetView::Declare(ClassTable& table) {
+    table.Class<MagnetView>("MagnetView").Field("Model", &MagnetView::Model);
+}
+
+SpringView::SpringView() = default;
+
+SpringView::~SpringView() = default;
+
+void SpringView::OnManagedEnable() {
+    if (Model == nullptr || Model->Machine() == nullptr) return;
+    Core::Gameplay::LevelWorld* world = Model->World();
+    if (world == nullptr || world->SmScene() == nullptr) return;
+    mMachine = world->SmScene()->GetMachine(*this, *Model);
+}
+
+void SpringView::OnManagedDisable() {
+    if (mMachine) mMachine->Dispose();
+    mMachine.reset();
+}
+
+void SpringView::Declare(ClassTable& table) {
+    table.Class<SpringView>("SpringView").Field("Model", &SpringView::Model);
 }
 
 void EyesView::Declare(ClassTable& table) {

@@ -3,12 +3,19 @@
 #include "game/common/classes/ClassTableFwd.h"
 #include "game/levelobjects/models/common/ISecondary.h"
 #include "host/core/SceneComponent.h"
+#include "nodus/base/Object.h"
+#include "nodus/statemachine/SmFwd.h"
+
+#include <memory>
 
 namespace Assets::Scripts::LevelObjects::Models::Mobs {
+class BallLightingModel;
 class CleanerModel;
 class CoilModel;
 class EyesModel;
 class GarbageBriquetteModel;
+class MagnetModel;
+class SpringModel;
 } // namespace Assets::Scripts::LevelObjects::Models::Mobs
 
 namespace Assets::Scripts::LevelObjects::Models::Bullets {
@@ -74,6 +81,56 @@ public:
     void ManagedUpdate() {}
 
     static void Declare(ClassTable& table);
+};
+
+// Its ball runs its per-frame update.
+class BallLightingView : public Host::SceneComponent, public Models::Common::ISecondary {
+public:
+    // Editor-set.
+    Models::Mobs::BallLightingModel* Model = nullptr;
+
+    void OnManagedEnable() override {}
+    void OnManagedDisable() override {}
+    void Rebuild() override {}
+    void ManagedUpdate() {}
+
+    static void Declare(ClassTable& table);
+};
+
+// Its magnet runs its per-frame update.
+class MagnetView : public Host::SceneComponent, public Models::Common::ISecondary {
+public:
+    // Editor-set.
+    Models::Mobs::MagnetModel* Model = nullptr;
+
+    void OnManagedEnable() override {}
+    void OnManagedDisable() override {}
+    void Rebuild() override {}
+    void ManagedUpdate() {}
+
+    static void Declare(ClassTable& table);
+};
+
+// Follows its spring's machine through a handle of its own, held while the view is enabled.
+class SpringView : public Host::SceneComponent, public Nodus::Object, public Models::Common::ISecondary {
+public:
+    // Editor-set.
+    Models::Mobs::SpringModel* Model = nullptr;
+
+    SpringView();
+    ~SpringView() override;
+
+    // None while disabled or without a spring whose machine is made.
+    Nodus::StateMachine::ISmMachine* Machine() const { return mMachine.get(); }
+
+    void OnManagedEnable() override;
+    void OnManagedDisable() override;
+    void Rebuild() override {}
+
+    static void Declare(ClassTable& table);
+
+private:
+    std::unique_ptr<Nodus::StateMachine::ISmMachine> mMachine;
 };
 
 // Its eyes enable and disable it with themselves; the level does not.

@@ -40,6 +40,7 @@ TEST_F(KillerMarksTest, TheGamesKillerClassesDeclareTheirKinds) {
         {"GaussBulletModel", KillerMarks::Gauss},
         {"GarbageBriquetteModel", KillerMarks::GarbageBriquette},
         {"PressModel", KillerMarks::Press},
+        {"CopterModel", KillerMarks::Copter},
     };
     std::map<std::string, std::string> marked;
     for (const Host::ClassInfo* type : engine.classes().All())
