@@ -5,6 +5,7 @@
 #include "game/devtools/TestBlockModel.h"
 #include "game/levelobjects/models/bullets/CableBulletData.h"
 #include "game/levelobjects/models/bullets/CableBulletModel.h"
+#include "game/levelobjects/models/common/PositionedModel.h"
 #include "game/levelobjects/models/mobs/ActuatorModel.h"
 #include "game/levelobjects/models/mobs/BallLightingModel.h"
 #include "game/levelobjects/models/mobs/CockroachModel.h"
@@ -291,6 +292,104 @@ void MobsAndBullets(benchmark::State& state) {
     state.counters["allocs/step"] = static_cast<double>(made) / static_cast<double>(iterations);
 }
 
+// Walkers of the four kinds of the content's templates (cleaners, coils, crushers and gauss walkers, as many
+// of each) on their own machines, patrolling with their eyes open: rows of walled bays, two walkers to a bay,
+// so they turn at the walls and at each other. Reported per step: processor time and heap allocations. A run
+// fails when a tick ran no level step or no walker moved.
+class WalkerBays {
+public:
+    WalkerBays() : mEngine(Options()) {
+        Assets::Scripts::DeclareGameClasses(mEngine.classes());
+        mEngine.log().SetHandler([](const std::string&, const std::string&, Host::LogKind) {});
+        Host::SceneObject* levelObject = Host::SceneObject::Create("Level");
+        mLevel = levelObject->AddComponent<SimLevel>();
+        mLevel->Root = Host::SceneObject::Create("Root", &levelObject->transform());
+    }
+    ~WalkerBays() { mLevel->TearDown(); }
+    WalkerBays(const WalkerBays&) = delete;
+    WalkerBays& operator=(const WalkerBays&) = delete;
+
+    // Two rows of each kind, the walkers of a row two to a bay 5 wide.
+    void Build(int perKind) {
+        const char* const kinds[] = {"mobs/CleanerModel", "mobs/CoilModel", "mobs/CrusherModel",
+                                     "mobs/GaussModel"};
+        const int perRow = (perKind + 1) / 2;
+        int row = 0;
+        for (const char* path : kinds) {
+            Host::SceneObject* original = mEngine.resources().LoadTemplate(path);
+            if (original == nullptr) throw std::runtime_error(std::string(path) + " not found");
+            for (int left = perKind; left > 0; left -= perRow, ++row) {
+                const int count = left < perRow ? left : perRow;
+                const float y = 3.0f * static_cast<float>(row);
+                const int bays = (count + 1) / 2;
+                AddBlock(y - 1.0f, y, -1.0f, 5.0f * static_cast<float>(bays) + 1.0f);
+                for (int bay = 0; bay <= bays; ++bay) {
+                    const float wall = 5.0f * static_cast<float>(bay);
+                    AddBlock(y, y + 1.5f, wall - 0.5f, wall);
+                }
+                for (int i = 0; i < count; ++i) {
+                    Host::SceneObject* copy = Host::Instantiate(*original, &mLevel->Root->transform());
+                    const float x = 5.0f * static_cast<float>(i / 2) + (i % 2 == 0 ? 1.25f : 3.25f);
+                    copy->transform().SetLocalPosition({x, y + 0.5f, 0.0f});
+                    mWalkers.push_back(
+                        copy->GetComponent<Assets::Scripts::LevelObjects::Models::Common::PositionedModel>());
+                }
+            }
+        }
+    }
+
+    void BringUp() { mLevel->BringUp(); }
+    void Tick() { mEngine.loop().RunFrame(Nodus::Step::DeltaTime); }
+    std::int32_t Steps() const { return mLevel->Step()->Frame(); }
+    std::vector<float> Places() const {
+        std::vector<float> places;
+        for (const auto* walker : mWalkers) places.push_back(walker->Position().X);
+        return places;
+    }
+
+private:
+    void AddBlock(float minY, float maxY, float minX, float maxX) {
+        Host::SceneObject* object = Host::SceneObject::Create("Block", &mLevel->Root->transform());
+        object->transform().SetLocalPosition({minX, minY, 0.0f});
+        auto* block = object->AddComponent<TestBlockModel>();
+        block->Rect = object->AddComponent<Assets::Scripts::Utils::BoundsRect>();
+        block->Rect->SetMinX(0.0f);
+        block->Rect->SetMaxX(maxX - minX);
+        block->Rect->SetMinY(0.0f);
+        block->Rect->SetMaxY(maxY - minY);
+    }
+
+    Assets::Scripts::Core::GameStateScope mGameState;
+    Host::Engine mEngine;
+    SimLevel* mLevel = nullptr;
+    std::vector<Assets::Scripts::LevelObjects::Models::Common::PositionedModel*> mWalkers;
+};
+
+void WalkersPatrolling(benchmark::State& state) {
+    const int perKind = static_cast<int>(state.range(0));
+    WalkerBays bays;
+    bays.Build(perKind);
+    bays.BringUp();
+    // Awake, eyes open and a few turns behind them.
+    for (int i = 0; i < 256; ++i) bays.Tick();
+    const std::int32_t steps = bays.Steps();
+    const std::vector<float> places = bays.Places();
+    const Bench::AllocationScope allocations;
+    for (auto _ : state) bays.Tick();
+    const std::uint64_t made = allocations.Count();
+    const auto iterations = static_cast<std::int64_t>(state.iterations());
+    if (bays.Steps() - steps != iterations) {
+        state.SkipWithError("a tick ran no level step");
+        return;
+    }
+    if (iterations >= 8 && bays.Places() == places) {
+        state.SkipWithError("the walkers stood still");
+        return;
+    }
+    state.counters["walkers"] = static_cast<double>(4 * perKind);
+    state.counters["allocs/step"] = static_cast<double>(made) / static_cast<double>(iterations);
+}
+
 void PressesActuatorsAndSpawners(benchmark::State& state) {
     const int presses = static_cast<int>(state.range(0));
     const int actuators = static_cast<int>(state.range(1));
@@ -380,6 +479,7 @@ private:
 } // namespace
 
 BENCHMARK(MobsAndBullets)->Args({200, 100})->Args({50, 20})->Repetitions(3);
+BENCHMARK(WalkersPatrolling)->Arg(50)->Repetitions(3);
 BENCHMARK(PressesActuatorsAndSpawners)->Args({50, 50, 10})->MinTime(1.0);
 BENCHMARK(CrawlersAndFlyers)->Args({100, 100, 50, 50, 50})->MinTime(1.0);
 

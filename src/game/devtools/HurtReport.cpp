@@ -112,10 +112,8 @@ void HurtReport::Died(const LevelObjects::Models::HeroMisc::HeroModel* hero) {
     const Core::Gameplay::Level* played = mLevel.get();
     death.LevelTime = played != nullptr && played->Step() != nullptr ? played->Step()->Time() : 0.0f;
     if (hero != nullptr) death.Hit = hero->DamageInfo();
-    if (death.Hit && death.Hit->Source != nullptr) {
-        const auto& source = *death.Hit->Source;
-        death.SourceType = TypeOf(typeid(source));
-    }
+    // The source may be gone by now (a slug that hit and died): its class as it dealt the hit.
+    if (death.Hit && death.Hit->SourceClass() != nullptr) death.SourceType = TypeOf(*death.Hit->SourceClass());
     mDeath = std::move(death);
     mAnyDeath = true;
 }
@@ -133,10 +131,7 @@ void HurtReport::PollHeroHit() {
     hit.LevelTime = played != nullptr && played->Step() != nullptr ? played->Step()->Time() - Nodus::Step::DeltaTime
                                                                    : 0.0f;
     hit.Info = info;
-    if (info.Source != nullptr) {
-        const auto& source = *info.Source;
-        hit.SourceType = TypeOf(typeid(source));
-    }
+    if (info.SourceClass() != nullptr) hit.SourceType = TypeOf(*info.SourceClass());
     mHeroHit = std::move(hit);
 }
 

@@ -29,6 +29,8 @@ void DeclareViews(ClassTable& table) {
     LevelObjects::Views::HelmViewItem::Declare(table);
     LevelObjects::Views::FermaGunViewItem::Declare(table);
     LevelObjects::Views::GarbageBriquetteView::Declare(table);
+    LevelObjects::Views::CleanerView::Declare(table);
+    LevelObjects::Views::CoilView::Declare(table);
     LevelObjects::Views::GaussBulletView::Declare(table);
     LevelObjects::Views::EyesView::Declare(table);
     LevelObjects::Views::FatBotView::Declare(table);

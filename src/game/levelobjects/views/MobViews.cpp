@@ -2,6 +2,8 @@
 
 #include "game/common/classes/ClassTable.h"
 #include "game/levelobjects/models/bullets/GaussBulletModel.h"
+#include "game/levelobjects/models/mobs/CleanerModel.h"
+#include "game/levelobjects/models/mobs/CoilModel.h"
 #include "game/levelobjects/models/mobs/EyesModel.h"
 #include "game/core/gameplay/LevelWorld.h"
 #include "game/levelobjects/models/mobs/BallLightingModel.h"
@@ -16,6 +18,14 @@ namespace Assets::Scripts::LevelObjects::Views {
 
 void GarbageBriquetteView::Declare(ClassTable& table) {
     table.Class<GarbageBriquetteView>("GarbageBriquetteView").Field("Model", &GarbageBriquetteView::Model);
+}
+
+void CleanerView::Declare(ClassTable& table) {
+    table.Class<CleanerView>("CleanerView").Field("Model", &CleanerView::Model);
+}
+
+void CoilView::Declare(ClassTable& table) {
+    table.Class<CoilView>("CoilView").Field("Model", &CoilView::Model);
 }
 
 void GaussBulletView::Declare(ClassTable& table) {

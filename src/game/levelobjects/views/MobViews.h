@@ -10,6 +10,8 @@
 
 namespace Assets::Scripts::LevelObjects::Models::Mobs {
 class BallLightingModel;
+class CleanerModel;
+class CoilModel;
 class EyesModel;
 class GarbageBriquetteModel;
 class MagnetModel;
@@ -35,6 +37,34 @@ public:
     void OnManagedDisable() override {}
     void Rebuild() override {}
     void ManagedUpdate() {}
+
+    static void Declare(ClassTable& table);
+};
+
+// Its cleaner runs its per-frame update.
+class CleanerView : public Host::SceneComponent, public Models::Common::ISecondary {
+public:
+    // Editor-set.
+    Models::Mobs::CleanerModel* Model = nullptr;
+
+    void OnManagedEnable() override {}
+    void OnManagedDisable() override {}
+    void Rebuild() override {}
+    void ManagedUpdate() {}
+
+    static void Declare(ClassTable& table);
+};
+
+// Its coil runs its per-step update, after the coil's walk.
+class CoilView : public Host::SceneComponent, public Models::Common::ISecondary {
+public:
+    // Editor-set.
+    Models::Mobs::CoilModel* Model = nullptr;
+
+    void OnManagedEnable() override {}
+    void OnManagedDisable() override {}
+    void Rebuild() override {}
+    void ManagedFixedUpdate() {}
 
     static void Declare(ClassTable& table);
 };
