@@ -46,7 +46,8 @@ void PxServer::OnDebug(bool on) {
 }
 
 bool PxServer::Watching() const {
-    return mServer != nullptr && mServer->Count() > 0;
+    // The connections in Work, kept on this thread: no lock for each report.
+    return mServer != nullptr && !mServer->Clients().empty();
 }
 
 MemoryPacking* PxServer::BodyPacking(PxViewerCommand command, const PxBody& body) {
