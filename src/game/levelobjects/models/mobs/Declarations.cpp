@@ -1,10 +1,12 @@
 #include "game/core/GameClasses.h"
 
+#include "game/levelobjects/models/mobs/ActuatorModel.h"
 #include "game/levelobjects/models/mobs/BallLightingModel.h"
 #include "game/levelobjects/models/mobs/EyesModel.h"
 #include "game/levelobjects/models/mobs/GarbageBriquetteModel.h"
 #include "game/levelobjects/models/mobs/LaserModel.h"
 #include "game/levelobjects/models/mobs/MagnetModel.h"
+#include "game/levelobjects/models/mobs/PressModel.h"
 #include "game/levelobjects/models/mobs/SpringModel.h"
 
 namespace Assets::Scripts {
@@ -17,6 +19,8 @@ void DeclareMobs(ClassTable& table) {
     BallLightingModel::Declare(table);
     LaserModel::Declare(table);
     EyesModel::Declare(table);
+    PressModel::Declare(table);
+    ActuatorModel::Declare(table);
 }
 
 } // namespace Assets::Scripts

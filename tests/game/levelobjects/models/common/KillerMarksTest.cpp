@@ -34,6 +34,7 @@ TEST_F(KillerMarksTest, TheGamesKillerClassesDeclareTheirKinds) {
         {"DamagedWiresModel", KillerMarks::Cable},
         {"MagnetModel", KillerMarks::Magnet},
         {"GarbageBriquetteModel", KillerMarks::GarbageBriquette},
+        {"PressModel", KillerMarks::Press},
     };
     std::map<std::string, std::string> marked;
     for (const Host::ClassInfo* type : engine.classes().All())
