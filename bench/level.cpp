@@ -656,24 +656,22 @@ void PrintSummary() {
             std::printf("signal in %s/500: %.1f ns each\n", group,
                         (with->second.MedianNs() - without->second.MedianNs()) / 100.0);
     }
-    // What the open step server adds to a step.
-    for (const char* args : {"500/0", "500/100"}) {
-        const auto with = results.find(std::string("LevelStepWithStepServer/") + args);
-        const auto without = results.find(std::string("LevelStep/") + args);
-        if (with != results.end() && without != results.end()) {
+    // What an open debug server adds to a step: the step server to LevelStep, the physics server to the rooms.
+    struct Served {
+        const char* With;
+        const char* Without;
+        const char* Server;
+    };
+    for (const Served& served : {Served{"LevelStepWithStepServer", "LevelStep", "step server"},
+                                 Served{"LevelRoomsWithPhysicsServer", "LevelRooms", "physics server"}}) {
+        for (const char* args : {"500/0", "500/100"}) {
+            const auto with = results.find(std::string(served.With) + "/" + args);
+            const auto without = results.find(std::string(served.Without) + "/" + args);
+            if (with == results.end() || without == results.end()) continue;
             const double added = with->second.MedianNs() - without->second.MedianNs();
-            std::printf("step server open in LevelStep/%s: %+.1f ns per step (%+.1f%%)\n", args, added,
-                        100.0 * added / without->second.MedianNs());
+            std::printf("%s open in %s/%s: %+.1f ns per step (%+.1f%%)\n", served.Server, served.Without, args,
+                        added, 100.0 * added / without->second.MedianNs());
         }
-    }
-    // What the open physics server adds to a step of the rooms.
-    for (const char* args : {"500/0", "500/100"}) {
-        const auto with = results.find(std::string("LevelRoomsWithPhysicsServer/") + args);
-        const auto without = results.find(std::string("LevelRooms/") + args);
-        if (with != results.end() && without != results.end())
-            std::printf("physics server open in LevelRooms/%s: %+.1f ns per step (%+.1f%%)\n", args,
-                        with->second.Ns - without->second.Ns,
-                        100.0 * (with->second.Ns - without->second.Ns) / without->second.Ns);
     }
     const auto pair = results.find("CreateDestroyPair");
     if (pair != results.end() && pair->second.Counters.contains("allocs/pair"))
