@@ -297,6 +297,17 @@ TEST_F(CogmireRunTest, ThePresentationShowsTheInterfaceTimeAndTheFloorsOwnBlock)
     EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
 }
 
+// The room's ambient crackle starts with the room and sounds through the Effects group: its authored volume
+// times the player's Effects volume (0.5 by default), at no caller scale.
+TEST_F(CogmireRunTest, TheAmbientSoundOfLevel01PlaysAtItsVolumeTimesTheEffectsVolume) {
+    const Result run = Run("run --level Level01 --seconds 2");
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    EXPECT_EQ(LineAfter(run.out, "sound Level/Props/Spark: "),
+              "playing SparkCrackle, volume 0.300 = 0.600 x 0.500 x 1.000")
+        << run.out;
+    EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
+}
+
 // The lines "step <n>: <label>.<port>[ <argument>]" of a run, as (n, rest) in order.
 std::vector<std::pair<int, std::string>> TracedSignals(const std::string& out) {
     std::vector<std::pair<int, std::string>> signals;

@@ -57,6 +57,24 @@ TEST(AnimationCurveTest, EvaluatesHermiteSegmentsAndHoldsTheEnds) {
     EXPECT_EQ(AnimationCurve().lastKeyTime(), 0.0f);
 }
 
+// Replaced keys are sorted by time, keys of equal times in the order given, and evaluated as built ones are.
+TEST(AnimationCurveTest, ReplacedKeysAreSortedAndEvaluatedAsBuiltOnes) {
+    AnimationCurve curve = AnimationCurve::Linear01();
+    const std::vector<Host::Keyframe> keys = {{0.5f, 1.0f}, {0.0f, 0.0f}, {0.5f, 0.0f}, {1.0f, 0.0f}};
+    curve.SetKeys(keys);
+    ASSERT_EQ(curve.keys().size(), 4u);
+    EXPECT_EQ(curve.keys()[0].time, 0.0f);
+    EXPECT_EQ(curve.keys()[1].value, 1.0f) << "equal times keep their order";
+    EXPECT_EQ(curve.keys()[2].value, 0.0f);
+    EXPECT_EQ(curve, AnimationCurve(keys));
+    EXPECT_FLOAT_EQ(curve.Evaluate(0.25f), 0.5f) << "halfway up to the first key at 0.5";
+    EXPECT_EQ(curve.Evaluate(0.75f), 0.0f) << "from the last of the keys at 0.5";
+    EXPECT_EQ(curve.Evaluate(-1.0f), 0.0f);
+    EXPECT_EQ(curve.Evaluate(2.0f), 0.0f);
+    curve.SetKeys({});
+    EXPECT_EQ(curve.Evaluate(0.5f), 0.0f);
+}
+
 TEST(AnimationCurveTest, ReadsKeysFromContentAndRefusesMalformedOnes) {
     NoReferences references;
     using Traits = Host::FieldTraits<AnimationCurve>;

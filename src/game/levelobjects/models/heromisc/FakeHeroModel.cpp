@@ -1,9 +1,9 @@
 #include "game/levelobjects/models/heromisc/FakeHeroModel.h"
 
 #include "game/common/classes/ClassTable.h"
+#include "game/effects/AudioSourceExtended.h"
 #include "game/effects/BubbleSpeakEffect.h"
 #include "game/levelobjects/models/heromisc/HeroModel.h"
-#include "host/audio/AudioSource.h"
 #include "host/content/ClassTableFields.h"
 #include "host/content/Instantiate.h"
 #include "host/core/Quaternion.h"
@@ -20,10 +20,8 @@ void FakeHeroModel::ManagedAwake() {
     holder->transform().SetLocalRotation(Host::Quaternion::identity());
     mSpeakEffectInstance = Host::Instantiate(*SpeakEffectReference, &holder->transform());
     mSpeakEffectInstance->Root = ModelTransform;
-    if (const Host::AudioSource* talk = SpeakEffectReference->Talk) {
-        Host::AudioSource* copy = Host::Instantiate(*talk, &holder->transform());
-        mSpeakEffectInstance->Talk = copy;
-    }
+    if (const Effects::AudioSourceExtended* talk = SpeakEffectReference->Talk)
+        mSpeakEffectInstance->Talk = Host::Instantiate(*talk, &holder->transform());
 }
 
 Host::Color FakeHeroModel::GetColor() const {
