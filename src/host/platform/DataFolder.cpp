@@ -18,7 +18,7 @@ namespace {
 
 // A whole-file write's temporary file: hidden, next to its target, named after it, its process and a count.
 std::string TemporaryPrefix(const std::filesystem::path& target) {
-    return "." + target.filename().string() + ".tmp-";
+    return fmt::format(".{}.tmp-", target.filename().string());
 }
 
 std::string TemporaryName(const std::filesystem::path& target, pid_t process, std::uint64_t count) {
