@@ -30,6 +30,9 @@ void DeclareUiGame(ClassTable& table) {
     UIGameLetterboxEffect::Declare(table);
     UIGameFocusLostEffect::Declare(table);
     UIGameStatsPart::Declare(table);
+    UIScaleEffect::Declare(table);
+    UIGameStatsPanel_LootItemView::Declare(table);
+    UIGameStatsPart_SecretFoundLabel::Declare(table);
     UITransferItemWindow::Declare(table);
     UIGameConsoleEffect::Declare(table);
 }
