@@ -2,6 +2,7 @@
 #include "game/devtools/DigestProbe.h"
 #include "game/devtools/GameRunner.h"
 #include "game/devtools/HeroProbe.h"
+#include "game/devtools/HudItemsReport.h"
 #include "game/devtools/HudReport.h"
 #include "game/devtools/HurtReport.h"
 #include "game/devtools/InteractionReport.h"
@@ -31,6 +32,7 @@ void ListRunReports(RunReports& reports, RunContext& run) {
     reports.Make<SettingsReport>(run.Out);
     reports.Make<ScreenControlsReport>(run.Out);
     reports.Make<HudReport>(run.Out);
+    reports.Make<HudItemsReport>(run.Out);
     reports.Make<ProgressReport>(run.Out, run.Options.Progress);
     reports.Make<ScriptReport>(run.Out);
     reports.Make<ResultsReport>(engine.time(), run.Options.Results, run.Out);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <string>
 #include <unistd.h>
@@ -30,6 +31,38 @@ TEST(PickupRoomRunTest, WalkingRightTheHeroCarriesOneOfEachPickup) {
     EXPECT_NE(run.out.find("\ndestroyed during play: ChargeModel x1, EquipmentModel x3, HelmMapItemModel x1, "
                            "KeyModel x1, QuestItemMapItemModel x1, StoryChipModel x1\n"),
               std::string::npos)
+        << run.out;
+    fs::remove_all(root);
+}
+
+// Held by a touch on the on-screen button, the hero walks through the pickups: the part's cast pressed it,
+// and the play screen shows the loot and an icon for the key, the story card and the quest item; the
+// bubble comes up over the button at the end.
+TEST(PickupRoomRunTest, ATouchOnTheScreenButtonWalksTheHeroAndTheHudTellsWhatItCarries) {
+    const fs::path root = fs::temp_directory_path() / ("cogmire-pickup-touch-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root);
+    {
+        std::ofstream script(root / "touch.txt");
+        script << "0 touch:MoveRight\n";
+    }
+    const fs::path content = fs::path(COGMIRE_SOURCE_DIR) / "content";
+    const AppTests::Result run = AppTests::Cogmire("run --content " + AppTests::Quoted(content) + " --data " +
+                                                   AppTests::Quoted(root / "data") +
+                                                   " --level PickupRoom --seconds 5 --input " +
+                                                   AppTests::Quoted(root / "touch.txt"));
+    EXPECT_EQ(run.code, 0) << run.out;
+    EXPECT_TRUE(std::regex_search(run.out, std::regex(R"(\ninput: last source II at 0\.\d{3} s\n)"))) << run.out;
+    EXPECT_NE(run.out.find("\nhero inventory: HairInventoryItem x1, EquipmentInventoryItem x6, KeyInventoryItem x1"),
+              std::string::npos)
+        << run.out;
+    std::smatch hud;
+    ASSERT_TRUE(std::regex_search(
+        run.out, hud,
+        std::regex(R"(\nhud at 5\.000 s: timer 00:0\d, loot 6, items key story quest, buttons 6 shown, cast presses (\d+)\n)")))
+        << run.out;
+    EXPECT_GE(std::stoi(hud[1]), 1) << run.out;
+    EXPECT_TRUE(std::regex_search(run.out, std::regex(R"(\nbubble at \d+\.\d{3} s: PushOnButton over \w+\n)")))
         << run.out;
     fs::remove_all(root);
 }

@@ -18,6 +18,8 @@ void DeclareUiGame(ClassTable& table) {
     using namespace Core::UI;
     UIGamePanel::Declare(table);
     UIGameInputPart::Declare(table);
+    UIGamePanelInteractionView::Declare(table);
+    UIAddsItemView::Declare(table);
     UILevelPart::Declare(table);
     UIHubLevelPart::Declare(table);
     UIWindow::Declare(table);

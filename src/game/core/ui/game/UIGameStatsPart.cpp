@@ -41,12 +41,12 @@ float ScaledDeltaTime() {
     return Host::Engine::Current().time().deltaTime();
 }
 
-Gameplay::Level* LevelOf(const UIGamePanel* owner) {
+Gameplay::Level* StatsLevelOf(const UIGamePanel* owner) {
     return owner != nullptr ? owner->TargetLevel() : nullptr;
 }
 
 GameContext* GameOf(const UIGamePanel* owner) {
-    const Gameplay::Level* level = LevelOf(owner);
+    const Gameplay::Level* level = StatsLevelOf(owner);
     return level != nullptr ? &level->Services().RequireGame() : nullptr;
 }
 
@@ -142,7 +142,7 @@ void UIGameStatsPart::ManualAwake() {
 }
 
 void UIGameStatsPart::OnShow() {
-    Gameplay::Level* level = LevelOf(Owner);
+    Gameplay::Level* level = StatsLevelOf(Owner);
     mTargetHero = level != nullptr ? level->Hero() : nullptr;
     if (mTargetHero == nullptr) return;
     mInventoryChanged = mTargetHero->OnInventoryChanged.Subscribe(
@@ -281,7 +281,7 @@ void UIGameStatsPart::ShowElapsedSeconds(std::int32_t seconds) {
 }
 
 void UIGameStatsPart::Update() {
-    const Gameplay::Level* level = LevelOf(Owner);
+    const Gameplay::Level* level = StatsLevelOf(Owner);
     if (level == nullptr || level->Step() == nullptr) return;
     const float time = level->Step()->Time();
     if (time >= 0.0f) ShowElapsedSeconds(static_cast<std::int32_t>(time));

@@ -117,6 +117,10 @@ public:
     // Writes the whole seconds into the timer text when they changed.
     void ShowElapsedSeconds(std::int32_t seconds);
     std::size_t IconCount() const { return mLootItems.size(); }
+    // The items with an icon, in row order.
+    const LevelObjects::Models::HeroMisc::InventoryItem* IconItem(std::size_t index) const {
+        return mLootItems[index].first;
+    }
     UIGameStatsPanel_LootItemView* IconOf(const LevelObjects::Models::HeroMisc::InventoryItem* item) const;
 
     static void Declare(ClassTable& table);
