@@ -71,7 +71,8 @@ const Storage::UserSettingsInfo* Settings(const Gameplay::Level* level) {
     return application != nullptr ? application->UserSettingsInfo() : nullptr;
 }
 
-Storage::UserTouchInfo* TouchLayout() {
+Storage::UserTouchInfo* TouchLayout(const Gameplay::Level* level) {
+    if (level != nullptr && level->Services().TouchLayout != nullptr) return level->Services().TouchLayout;
     const ApplicationController* application = ApplicationController::Instance();
     return application != nullptr ? application->UserTouchInfo() : nullptr;
 }
@@ -158,7 +159,7 @@ void UIGameInputPart::OnShow() {
         part != nullptr && part->Controller != nullptr)
         if (Input::InputProvider* provider = part->Controller->InputProvider())
             mSourceChanged = provider->OnLastActiveSourceChanged.Subscribe([this] { OnSourceChanged(); });
-    if (Storage::UserTouchInfo* layout = TouchLayout()) {
+    if (Storage::UserTouchInfo* layout = TouchLayout(InputLevelOf(Owner))) {
         mLayoutChanged = layout->OnChanged.Subscribe([this] { ApplyLayout(); });
         mScaleChanged = layout->OnScaleChanged.Subscribe([this] { ApplyLayout(); });
     }
@@ -258,7 +259,7 @@ void UIGameInputPart::ApplyLayout() {
                                         [action](const ScreenInputDefaults::Control& c) { return c.Action == action; });
         if (entry != Defaults->Controls.end()) rect->anchoredPosition = entry->Position;
     }
-    const Storage::UserTouchInfo* layout = TouchLayout();
+    const Storage::UserTouchInfo* layout = TouchLayout(InputLevelOf(Owner));
     if (layout == nullptr) return;
     const float scale = layout->Scale();
     for (const auto& [action, button] : table) {
