@@ -8,6 +8,9 @@
 #include "game/core/ui/game/UIGameInputPart.h"
 #include "game/core/ui/game/UIGamePanel.h"
 #include "game/core/ui/game/UILevelPart.h"
+#include "game/core/ui/widgets/UIInventoryItemDatabase.h"
+#include "game/levelobjects/models/heromisc/inventory/InventoryItems.h"
+#include "host/ui/Image.h"
 #include "host/core/Transform.h"
 #include "host/ui/RectTransform.h"
 
@@ -53,6 +56,34 @@ TEST_F(InputPartTest, ThePlayersLayoutAndScaleMoveTheButtonsWhenTheyChange) {
     input.OnDeactivate();
     store->Change(std::vector<AreaPosition>{{InputAction::Jump, {100, 100}}}, {});
     EXPECT_EQ(input.JumpBtn->RectTransform()->anchoredPosition, (Host::Vector2{500, 250}));
+}
+
+TEST_F(InputPartTest, TheToolAndUseButtonsShowWhatTheHeroCanDoNow) {
+    Up();
+    UI::UIGameInputPart& input = *level->UIPart()->GamePanel->InputPart;
+    const auto tool = [&] { return input.Action1BtnIconImg->sprite; };
+    const auto use = [&] { return input.Action2BtnIconImg->sprite; };
+    ASSERT_NE(input.FermaGunIcon, nullptr);
+    ASSERT_NE(input.Action1NotAvailable, input.FermaGunIcon);
+    EXPECT_EQ(hero->RightHandWeaponSlot()->Item(), nullptr);
+    EXPECT_EQ(tool(), input.Action1NotAvailable);
+    EXPECT_FALSE(input.Action1Btn->enabled());
+
+    auto* gun = hero->AddToInventory(std::make_unique<HeroTests::HeroMisc::FermaGunInventoryItem>());
+    ASSERT_EQ(hero->RightHandWeaponSlot()->Item(), gun);
+    EXPECT_EQ(tool(), input.FermaGunIcon);
+    EXPECT_TRUE(input.Action1Btn->enabled());
+    hero->RemoveFromInventory(gun);
+    EXPECT_EQ(tool(), input.Action1NotAvailable);
+    EXPECT_FALSE(input.Action1Btn->enabled());
+
+    EXPECT_EQ(use(), input.Action2NotAvailable);
+    EXPECT_FALSE(input.Action2Btn->enabled());
+    auto* key = hero->AddToInventory(std::make_unique<HeroTests::HeroMisc::KeyInventoryItem>());
+    hero->SelectActiveAdds(key);
+    EXPECT_EQ(use(), input.ItemDatabase->GetSprite(key)) << "the selected item's sprite";
+    EXPECT_NE(use(), nullptr);
+    EXPECT_TRUE(input.Action2Btn->enabled());
 }
 
 } // namespace
