@@ -5,7 +5,15 @@
 #include "game/devtools/TestBlockModel.h"
 #include "game/levelobjects/models/bullets/CableBulletData.h"
 #include "game/levelobjects/models/bullets/CableBulletModel.h"
+#include "game/levelobjects/models/common/PositionedModel.h"
 #include "game/levelobjects/models/mobs/ActuatorModel.h"
+#include "game/levelobjects/models/mobs/BallLightingModel.h"
+#include "game/levelobjects/models/mobs/CockroachModel.h"
+#include "game/levelobjects/models/mobs/CopterModel.h"
+#include "game/levelobjects/models/mobs/IMetal.h"
+#include "game/levelobjects/models/mobs/MagnetModel.h"
+#include "game/levelobjects/models/mobs/SpringModel.h"
+#include "game/levelobjects/models/static/bricks/BrickModel.h"
 #include "game/levelobjects/models/mobs/GarbageBriquetteModel.h"
 #include "game/levelobjects/models/mobs/PressModel.h"
 #include "game/levelobjects/models/static/mechanisms/SpawnerModel.h"
@@ -33,9 +41,11 @@
 // on shelves, the first of each row pushed to and fro so that the row passes the push on, and cable sparks
 // of the content's template shuttling along the rows through the briquettes, hitting each they begin to
 // touch. Beside them, presses coming down on the floor, actuators lifting briquettes, and conveyor spawners
-// whose briquettes drop under presses that crush them. Reported per step: processor time and heap
+// whose briquettes drop under presses that crush them. Apart from them, ball lightnings circling blocks,
+// magnet crawlers going to and fro on metal, copters flying between walls, springs bouncing and cockroaches
+// dashing on bricks. Reported per step: processor time and heap
 // allocations. A run fails when a tick ran no level step, the sparks stood still or the rows did not move,
-// the plates and rods stood still, or the spawners made nothing.
+// the plates and rods stood still, the spawners made nothing, or the crawlers and flyers stood still.
 namespace {
 
 namespace Common = Assets::Scripts::LevelObjects::Models::Common;
@@ -43,6 +53,9 @@ namespace Bullets = Assets::Scripts::LevelObjects::Models::Bullets;
 namespace Mobs = Assets::Scripts::LevelObjects::Models::Mobs;
 using Assets::Scripts::DevTools::SimLevel;
 using Assets::Scripts::DevTools::TestBlockModel;
+
+// The surface magnet crawlers cling to.
+class MetalBlock : public TestBlockModel, public Mobs::IMetal {};
 
 Host::EngineOptions Options() {
     Host::EngineOptions options;
@@ -129,6 +142,48 @@ public:
         }
     }
 
+    // Each in a bay of its own on one floor: a ball on a block in the air, a magnet on a metal block between
+    // two posts, a copter between two walls, a spring, a cockroach on a brick wall in the air.
+    void BuildCrawlers(int balls, int magnets, int copters, int springs, int cockroaches) {
+        const float width = 3.0f * static_cast<float>(balls) + 6.0f * static_cast<float>(magnets + copters) +
+                            2.0f * static_cast<float>(springs) + 5.0f * static_cast<float>(cockroaches);
+        AddShelf(0.0f, width + 8.0f);
+        float x = 2.0f;
+        for (int i = 0; i < balls; ++i, x += 3.0f) {
+            AddBlock<TestBlockModel>(x, 3.0f, x + 2.0f, 4.0f);
+            mMovers.push_back(&Place<Mobs::BallLightingModel>("mobs/BallLightingModel", x + 1.0f, 4.25f));
+        }
+        for (int i = 0; i < magnets; ++i, x += 6.0f) {
+            AddBlock<MetalBlock>(x, 0.0f, x + 4.0f, 1.0f);
+            AddBlock<TestBlockModel>(x - 1.0f, 1.0f, x, 2.0f);
+            AddBlock<TestBlockModel>(x + 4.0f, 1.0f, x + 5.0f, 2.0f);
+            mMovers.push_back(&Place<Mobs::MagnetModel>("mobs/MagnetModel", x + 2.0f, 1.25f));
+        }
+        for (int i = 0; i < copters; ++i, x += 6.0f) {
+            AddBlock<TestBlockModel>(x, 0.0f, x + 0.5f, 3.0f);
+            AddBlock<TestBlockModel>(x + 5.0f, 0.0f, x + 5.5f, 3.0f);
+            mMovers.push_back(&Place<Mobs::CopterModel>("mobs/CopterModel", x + 2.0f, 2.0f));
+        }
+        for (int i = 0; i < springs; ++i, x += 2.0f)
+            mMovers.push_back(&Place<Mobs::SpringModel>("mobs/SpringModel", x + 1.0f, 0.0f));
+        for (int i = 0; i < cockroaches; ++i, x += 5.0f) {
+            AddBlock<Assets::Scripts::LevelObjects::Models::Static::BrickModel>(x, 4.0f, x + 4.0f, 8.0f);
+            mMovers.push_back(&Place<Mobs::CockroachModel>("mobs/CockroachModel", x + 2.0f, 6.0f));
+        }
+    }
+
+    // How far the crawlers and flyers are from where they were when last asked, summed.
+    float MoversMoved() {
+        float sum = 0.0f;
+        mMoverPositions.resize(mMovers.size());
+        for (std::size_t i = 0; i < mMovers.size(); ++i) {
+            const Nodus::Vector2f now = mMovers[i]->Position();
+            sum += (now - mMoverPositions[i]).Length();
+            mMoverPositions[i] = now;
+        }
+        return sum;
+    }
+
     void StartMachines() {
         mMade = mLevel->OnObjectCreate.Subscribe(
             [this](Assets::Scripts::LevelObjects::Models::Common::IModel*) { ++mMadeCount; });
@@ -170,6 +225,17 @@ private:
         return *copy->GetComponent<T>();
     }
 
+    template <class T> void AddBlock(float minX, float minY, float maxX, float maxY) {
+        Host::SceneObject* object = Host::SceneObject::Create("Block", &mLevel->Root->transform());
+        object->transform().SetLocalPosition({minX, minY, 0.0f});
+        auto* block = object->AddComponent<T>();
+        block->Rect = object->AddComponent<Assets::Scripts::Utils::BoundsRect>();
+        block->Rect->SetMinX(0.0f);
+        block->Rect->SetMaxX(maxX - minX);
+        block->Rect->SetMinY(0.0f);
+        block->Rect->SetMaxY(maxY - minY);
+    }
+
     void AddShelf(float y, float length) {
         Host::SceneObject* object = Host::SceneObject::Create("Shelf", &mLevel->Root->transform());
         object->transform().SetLocalPosition({0.0f, y - 0.5f, 0.0f});
@@ -194,6 +260,8 @@ private:
     std::vector<Assets::Scripts::LevelObjects::Models::Static::SpawnerModel*> mSpawners;
     Nodus::Subscription mMade;
     std::int64_t mMadeCount = 0;
+    std::vector<Common::PositionedModel*> mMovers;
+    std::vector<Nodus::Vector2f> mMoverPositions;
 };
 
 void MobsAndBullets(benchmark::State& state) {
@@ -221,6 +289,104 @@ void MobsAndBullets(benchmark::State& state) {
     }
     state.counters["briquettes"] = static_cast<double>(briquettes);
     state.counters["bullets"] = static_cast<double>(sparks);
+    state.counters["allocs/step"] = static_cast<double>(made) / static_cast<double>(iterations);
+}
+
+// Walkers of the four kinds of the content's templates (cleaners, coils, crushers and gauss walkers, as many
+// of each) on their own machines, patrolling with their eyes open: rows of walled bays, two walkers to a bay,
+// so they turn at the walls and at each other. Reported per step: processor time and heap allocations. A run
+// fails when a tick ran no level step or no walker moved.
+class WalkerBays {
+public:
+    WalkerBays() : mEngine(Options()) {
+        Assets::Scripts::DeclareGameClasses(mEngine.classes());
+        mEngine.log().SetHandler([](const std::string&, const std::string&, Host::LogKind) {});
+        Host::SceneObject* levelObject = Host::SceneObject::Create("Level");
+        mLevel = levelObject->AddComponent<SimLevel>();
+        mLevel->Root = Host::SceneObject::Create("Root", &levelObject->transform());
+    }
+    ~WalkerBays() { mLevel->TearDown(); }
+    WalkerBays(const WalkerBays&) = delete;
+    WalkerBays& operator=(const WalkerBays&) = delete;
+
+    // Two rows of each kind, the walkers of a row two to a bay 5 wide.
+    void Build(int perKind) {
+        const char* const kinds[] = {"mobs/CleanerModel", "mobs/CoilModel", "mobs/CrusherModel",
+                                     "mobs/GaussModel"};
+        const int perRow = (perKind + 1) / 2;
+        int row = 0;
+        for (const char* path : kinds) {
+            Host::SceneObject* original = mEngine.resources().LoadTemplate(path);
+            if (original == nullptr) throw std::runtime_error(std::string(path) + " not found");
+            for (int left = perKind; left > 0; left -= perRow, ++row) {
+                const int count = left < perRow ? left : perRow;
+                const float y = 3.0f * static_cast<float>(row);
+                const int bays = (count + 1) / 2;
+                AddBlock(y - 1.0f, y, -1.0f, 5.0f * static_cast<float>(bays) + 1.0f);
+                for (int bay = 0; bay <= bays; ++bay) {
+                    const float wall = 5.0f * static_cast<float>(bay);
+                    AddBlock(y, y + 1.5f, wall - 0.5f, wall);
+                }
+                for (int i = 0; i < count; ++i) {
+                    Host::SceneObject* copy = Host::Instantiate(*original, &mLevel->Root->transform());
+                    const float x = 5.0f * static_cast<float>(i / 2) + (i % 2 == 0 ? 1.25f : 3.25f);
+                    copy->transform().SetLocalPosition({x, y + 0.5f, 0.0f});
+                    mWalkers.push_back(
+                        copy->GetComponent<Assets::Scripts::LevelObjects::Models::Common::PositionedModel>());
+                }
+            }
+        }
+    }
+
+    void BringUp() { mLevel->BringUp(); }
+    void Tick() { mEngine.loop().RunFrame(Nodus::Step::DeltaTime); }
+    std::int32_t Steps() const { return mLevel->Step()->Frame(); }
+    std::vector<float> Places() const {
+        std::vector<float> places;
+        for (const auto* walker : mWalkers) places.push_back(walker->Position().X);
+        return places;
+    }
+
+private:
+    void AddBlock(float minY, float maxY, float minX, float maxX) {
+        Host::SceneObject* object = Host::SceneObject::Create("Block", &mLevel->Root->transform());
+        object->transform().SetLocalPosition({minX, minY, 0.0f});
+        auto* block = object->AddComponent<TestBlockModel>();
+        block->Rect = object->AddComponent<Assets::Scripts::Utils::BoundsRect>();
+        block->Rect->SetMinX(0.0f);
+        block->Rect->SetMaxX(maxX - minX);
+        block->Rect->SetMinY(0.0f);
+        block->Rect->SetMaxY(maxY - minY);
+    }
+
+    Assets::Scripts::Core::GameStateScope mGameState;
+    Host::Engine mEngine;
+    SimLevel* mLevel = nullptr;
+    std::vector<Assets::Scripts::LevelObjects::Models::Common::PositionedModel*> mWalkers;
+};
+
+void WalkersPatrolling(benchmark::State& state) {
+    const int perKind = static_cast<int>(state.range(0));
+    WalkerBays bays;
+    bays.Build(perKind);
+    bays.BringUp();
+    // Awake, eyes open and a few turns behind them.
+    for (int i = 0; i < 256; ++i) bays.Tick();
+    const std::int32_t steps = bays.Steps();
+    const std::vector<float> places = bays.Places();
+    const Bench::AllocationScope allocations;
+    for (auto _ : state) bays.Tick();
+    const std::uint64_t made = allocations.Count();
+    const auto iterations = static_cast<std::int64_t>(state.iterations());
+    if (bays.Steps() - steps != iterations) {
+        state.SkipWithError("a tick ran no level step");
+        return;
+    }
+    if (iterations >= 8 && bays.Places() == places) {
+        state.SkipWithError("the walkers stood still");
+        return;
+    }
+    state.counters["walkers"] = static_cast<double>(4 * perKind);
     state.counters["allocs/step"] = static_cast<double>(made) / static_cast<double>(iterations);
 }
 
@@ -269,6 +435,34 @@ void PressesActuatorsAndSpawners(benchmark::State& state) {
     state.counters["allocs/step"] = static_cast<double>(allocated) / static_cast<double>(iterations);
 }
 
+void CrawlersAndFlyers(benchmark::State& state) {
+    World world;
+    world.BuildCrawlers(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                        static_cast<int>(state.range(2)), static_cast<int>(state.range(3)),
+                        static_cast<int>(state.range(4)));
+    world.BringUp();
+    // Long enough for the balls to have been round their blocks, the magnets and copters to have turned, and
+    // the cockroaches to have dashed.
+    for (int i = 0; i < 512; ++i) world.Tick();
+    const std::int32_t steps = world.Steps();
+    world.MoversMoved();
+    const Bench::AllocationScope allocations;
+    for (auto _ : state) world.Tick();
+    const std::uint64_t allocated = allocations.Count();
+    const auto iterations = static_cast<std::int64_t>(state.iterations());
+    if (world.Steps() - steps != iterations) {
+        state.SkipWithError("a tick ran no level step");
+        return;
+    }
+    if (iterations >= 8 && world.MoversMoved() == 0.0f) {
+        state.SkipWithError("the crawlers and flyers stood still");
+        return;
+    }
+    state.counters["movers"] = static_cast<double>(state.range(0) + state.range(1) + state.range(2) +
+                                                   state.range(3) + state.range(4));
+    state.counters["allocs/step"] = static_cast<double>(allocated) / static_cast<double>(iterations);
+}
+
 // Prints the runs as usual; a run that failed its checks fails the program.
 class FailingReporter : public benchmark::ConsoleReporter {
 public:
@@ -285,7 +479,9 @@ private:
 } // namespace
 
 BENCHMARK(MobsAndBullets)->Args({200, 100})->Args({50, 20})->Repetitions(3);
+BENCHMARK(WalkersPatrolling)->Arg(50)->Repetitions(3);
 BENCHMARK(PressesActuatorsAndSpawners)->Args({50, 50, 10})->MinTime(1.0);
+BENCHMARK(CrawlersAndFlyers)->Args({100, 100, 50, 50, 50})->MinTime(1.0);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

@@ -1,6 +1,5 @@
 #include "game/devtools/HudItemsReport.h"
 
-#include "game/core/ApplicationController.h"
 #include "game/core/gameplay/Level.h"
 #include "game/core/ui/common/UIScreenInputButton.h"
 #include "game/core/ui/game/UIGameInputPart.h"
@@ -8,12 +7,14 @@
 #include "game/core/ui/game/UIGameStatsPart.h"
 #include "game/core/ui/game/UILevelPart.h"
 #include "game/devtools/InteractionReport.h"
+#include "game/devtools/RunSections.h"
 #include "game/levelobjects/models/heromisc/CodeChipInventoryItem.h"
 #include "game/levelobjects/models/heromisc/HeroInteraction.h"
 #include "game/levelobjects/models/heromisc/HeroModel.h"
 #include "game/levelobjects/models/heromisc/QuestItemInventoryItem.h"
 #include "game/levelobjects/models/heromisc/StoryChipInventoryItem.h"
 #include "game/levelobjects/models/heromisc/inventory/InventoryItems.h"
+#include "host/content/Cloner.h"
 #include "host/core/Engine.h"
 #include "host/core/SceneObject.h"
 #include "host/time/Time.h"
@@ -44,49 +45,67 @@ std::string TextOf(const Host::Text* text) {
 
 using namespace HudItemsReportFile;
 
-void HudItemsReport::PlayStart(RunContext& run, Core::Gameplay::BaseLevel&) {
-    mController = run.Controller;
+void HudItemsReport::Follow(Core::Gameplay::BaseLevel& level) {
+    mLevel = dynamic_cast<Core::Gameplay::Level*>(&level);
+    mBubble = false;
+}
+
+void HudItemsReport::LevelAwake(RunContext&, Core::Gameplay::BaseLevel& level) {
+    if (mPlaying) Follow(level);
+}
+
+void HudItemsReport::PlayStart(RunContext& run, Core::Gameplay::BaseLevel& level) {
+    Follow(level);
     mStart = run.PlayStart;
-    mStarted = true;
+    mPlaying = true;
     Frame(run);
 }
 
+// Levels woken after the play are not followed.
+void HudItemsReport::PlayEnd(RunContext&, EndOfPlay&) {
+    mPlaying = false;
+}
+
+// A level taken down has let its part go.
 Core::UI::UIGamePanel* HudItemsReport::Panel() const {
-    const Core::ApplicationController* controller = mController.get();
-    const auto* level =
-        controller != nullptr ? dynamic_cast<const Core::Gameplay::Level*>(controller->ActiveLevel()) : nullptr;
+    const Core::Gameplay::Level* level = mLevel.get();
     const Core::UI::UILevelPart* part = level != nullptr ? level->UIPart() : nullptr;
     return part != nullptr ? part->GamePanel : nullptr;
 }
 
-std::string HudItemsReport::Time() const {
-    return fmt::format("{:.3f} s", Host::Engine::Current().time().unscaledTimeAsDouble() - mStart);
+std::string HudItemsReport::Time(const RunContext& run) const {
+    return fmt::format("{:.3f} s", run.Engine.time().unscaledTimeAsDouble() - mStart);
 }
 
-void HudItemsReport::Frame(RunContext&) {
-    if (!mStarted) return;
+void HudItemsReport::Frame(RunContext& run) {
+    Core::Gameplay::Level* level = mLevel.get();
     const Core::UI::UIGamePanel* panel = Panel();
     const Core::UI::UIGameInputPart* input = panel != nullptr ? panel->InputPart : nullptr;
     const bool shown = input != nullptr && input->BubbleShown() && input->Bubble()->sceneObject().activeInHierarchy();
-    if (shown == mBubble) return;
+    if (shown == mBubble || level == nullptr) return;
     mBubble = shown;
+    // Lines of a level's first frames, before its section begins, follow its heading.
+    std::ostream& out = run.Sections.OutOf(*level);
     if (!shown) {
-        mOut << fmt::format("bubble hidden at {}\n", Time());
+        out << fmt::format("bubble hidden at {}\n", Time(run));
         return;
     }
-    const auto* level = panel->TargetLevel();
-    const HeroMisc::HeroModel* hero = level != nullptr ? level->Hero() : nullptr;
+    const HeroMisc::HeroModel* hero = level->Hero();
     const HeroMisc::HeroInteraction* interaction = hero != nullptr ? hero->InteractionPart : nullptr;
     const auto type = interaction != nullptr ? interaction->PossibleToInteractType() : HeroMisc::HeroInteractionType::None;
     // The scene object's name: asking a model its unique name would hand out its number before the other
     // reports ask.
     const auto* object = dynamic_cast<const Host::SceneComponent*>(input->InteractionObject());
-    mOut << fmt::format("bubble at {}: {} over {}\n", Time(), InteractionReport::TypeName(type),
-                        object != nullptr ? object->sceneObject().name() : std::string("nothing"));
+    out << fmt::format("bubble at {}: {} over {}\n", Time(run), InteractionReport::TypeName(type),
+                       object != nullptr ? Host::Cloner::NameWithoutClones(object->sceneObject().name())
+                                         : std::string("nothing"));
 }
 
-void HudItemsReport::PlayEnd(RunContext&, EndOfPlay&) {
-    const Core::UI::UIGamePanel* panel = Panel();
+void HudItemsReport::LevelLeft(RunContext& run, LeftLevel& left) {
+    const Core::UI::UIGamePanel* panel = left.Level != nullptr && left.Level == mLevel.get() ? Panel() : nullptr;
+    // What the level's screen does from now on is none of its play.
+    mLevel.reset();
+    mBubble = false;
     if (panel == nullptr) return;
     const Core::UI::UIGameStatsPart* stats = panel->StatsPart;
     const Core::UI::UIGameInputPart* input = panel->InputPart;
@@ -99,10 +118,10 @@ void HudItemsReport::PlayEnd(RunContext&, EndOfPlay&) {
              {input->MoveLeftBtn, input->MoveRightBtn, input->SitDownBtn, input->JumpBtn, input->Action1Btn,
               input->Action2Btn})
             buttons += button != nullptr && button->sceneObject().activeInHierarchy() ? 1 : 0;
-    mOut << fmt::format("hud at {}: timer {}, loot {}, items {}, buttons {} shown, cast presses {}\n", Time(),
-                        TextOf(stats != nullptr ? stats->ElapsedTimeTxt : nullptr),
-                        TextOf(stats != nullptr ? stats->CurrencyTxt : nullptr), items.empty() ? "none" : items,
-                        buttons, input != nullptr ? input->CastPresses() : 0);
+    run.Out << fmt::format("hud at {}: timer {}, loot {}, items {}, buttons {} shown, cast presses {}\n", Time(run),
+                           TextOf(stats != nullptr ? stats->ElapsedTimeTxt : nullptr),
+                           TextOf(stats != nullptr ? stats->CurrencyTxt : nullptr), items.empty() ? "none" : items,
+                           buttons, input != nullptr ? input->CastPresses() : 0);
 }
 
 } // namespace Assets::Scripts::DevTools

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -20,7 +20,7 @@ TEST(PickupRoomRunTest, WalkingRightTheHeroCarriesOneOfEachPickup) {
     const fs::path content = fs::path(COGMIRE_SOURCE_DIR) / "content";
     const AppTests::Result run = AppTests::Cogmire(
         "run --content " + AppTests::Quoted(content) + " --data " + AppTests::Quoted(root / "data") +
-        " --level PickupRoom --seconds 5 --input " + AppTests::Quoted(content / "inputs" / "WalkRight.txt"));
+        " --level PickupRoom --seconds 5 --input " + AppTests::Quoted(content / "scripts" / "WalkRight.txt"));
     EXPECT_EQ(run.code, 0) << run.out;
     EXPECT_NE(run.out.find("\nhero inventory: HairInventoryItem x1, EquipmentInventoryItem x6, KeyInventoryItem x1 Green, "
                            "ChargeInventoryItem x5, StoryChipInventoryItem x1 5a1e0000000000000000000000000001, "
@@ -39,32 +39,27 @@ TEST(PickupRoomRunTest, WalkingRightTheHeroCarriesOneOfEachPickup) {
 // and the play screen shows the loot and an icon for the key, the story card and the quest item; the
 // bubble comes up over the button at the end.
 TEST(PickupRoomRunTest, ATouchOnTheScreenButtonWalksTheHeroAndTheHudTellsWhatItCarries) {
-    const fs::path root = fs::temp_directory_path() / ("cogmire-pickup-touch-" + std::to_string(::getpid()));
-    fs::remove_all(root);
-    fs::create_directories(root);
-    {
-        std::ofstream script(root / "touch.txt");
-        script << "0 touch:MoveRight\n";
-    }
-    const fs::path content = fs::path(COGMIRE_SOURCE_DIR) / "content";
-    const AppTests::Result run = AppTests::Cogmire("run --content " + AppTests::Quoted(content) + " --data " +
-                                                   AppTests::Quoted(root / "data") +
-                                                   " --level PickupRoom --seconds 5 --input " +
-                                                   AppTests::Quoted(root / "touch.txt"));
+    const AppTests::RunFolder folder("pickup-touch");
+    const AppTests::Result run = folder.Run("run --level PickupRoom --seconds 5 --input " +
+                                            AppTests::Quoted(AppTests::ProjectContent() / "scripts" / "TouchRight.txt"));
     EXPECT_EQ(run.code, 0) << run.out;
-    EXPECT_TRUE(std::regex_search(run.out, std::regex(R"(\ninput: last source II at 0\.\d{3} s\n)"))) << run.out;
-    EXPECT_NE(run.out.find("\nhero inventory: HairInventoryItem x1, EquipmentInventoryItem x6, KeyInventoryItem x1"),
+    // The play ends in the room's section, where its screen's lines fall.
+    const std::vector<std::string> sections = AppTests::Sections(run.out);
+    ASSERT_GE(sections.size(), 3u) << run.out;
+    const std::string& room = sections[1];
+    EXPECT_EQ(room.rfind("level PickupRoom (1): from 0.000 s\n", 0), 0u) << run.out;
+    EXPECT_TRUE(std::regex_search(room, std::regex(R"(\ninput: last source II at 0\.\d{3} s\n)"))) << run.out;
+    EXPECT_NE(room.find("\nhero inventory: HairInventoryItem x1, EquipmentInventoryItem x6, KeyInventoryItem x1"),
               std::string::npos)
         << run.out;
     std::smatch hud;
     ASSERT_TRUE(std::regex_search(
-        run.out, hud,
+        room, hud,
         std::regex(R"(\nhud at 5\.000 s: timer 00:0\d, loot 6, items key story quest, buttons 6 shown, cast presses (\d+)\n)")))
         << run.out;
     EXPECT_GE(std::stoi(hud[1]), 1) << run.out;
-    EXPECT_TRUE(std::regex_search(run.out, std::regex(R"(\nbubble at \d+\.\d{3} s: PushOnButton over \w+\n)")))
+    EXPECT_TRUE(std::regex_search(room, std::regex(R"(\nbubble at \d+\.\d{3} s: PushOnButton over \w+\n)")))
         << run.out;
-    fs::remove_all(root);
 }
 
 // Stopped at the button past the pickups, a press of Use runs the hero's one-second push on it.
@@ -72,9 +67,10 @@ TEST(PickupRoomRunTest, UsingTheButtonAtTheEndIsReportedWithItsTimes) {
     const fs::path root = fs::temp_directory_path() / ("cogmire-pickup-use-" + std::to_string(::getpid()));
     fs::remove_all(root);
     const fs::path content = fs::path(COGMIRE_SOURCE_DIR) / "content";
-    const AppTests::Result run = AppTests::Cogmire(
-        "run --content " + AppTests::Quoted(content) + " --data " + AppTests::Quoted(root / "data") +
-        " --level PickupRoom --seconds 7 --input " + AppTests::Quoted(content / "inputs" / "WalkRightAndUse.txt"));
+    const AppTests::Result run =
+        AppTests::Cogmire("run --content " + AppTests::Quoted(content) + " --data " +
+                          AppTests::Quoted(root / "data") + " --level PickupRoom --seconds 7 --input " +
+                          AppTests::Quoted(content / "scripts" / "WalkRightAndUse.txt"));
     EXPECT_EQ(run.code, 0) << run.out;
     std::smatch use;
     ASSERT_TRUE(std::regex_search(
@@ -91,9 +87,10 @@ TEST(PickupRoomRunTest, TheStoryReaderReadsTheCardAndTheReadingEndsWithItsPanel)
     const fs::path root = fs::temp_directory_path() / ("cogmire-pickup-read-" + std::to_string(::getpid()));
     fs::remove_all(root);
     const fs::path content = fs::path(COGMIRE_SOURCE_DIR) / "content";
-    const AppTests::Result run = AppTests::Cogmire(
-        "run --content " + AppTests::Quoted(content) + " --data " + AppTests::Quoted(root / "data") +
-        " --level PickupRoom --seconds 10 --input " + AppTests::Quoted(content / "inputs" / "WalkRightAndRead.txt"));
+    const AppTests::Result run =
+        AppTests::Cogmire("run --content " + AppTests::Quoted(content) + " --data " +
+                          AppTests::Quoted(root / "data") + " --level PickupRoom --seconds 10 --input " +
+                          AppTests::Quoted(content / "scripts" / "WalkRightAndRead.txt"));
     EXPECT_EQ(run.code, 0) << run.out;
     std::smatch read;
     ASSERT_TRUE(std::regex_search(

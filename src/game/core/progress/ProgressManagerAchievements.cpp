@@ -13,6 +13,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <typeindex>
 
 namespace Assets::Scripts::Core {
 
@@ -105,16 +106,24 @@ void LogAchievement(std::string_view name) {
     Host::Log("<color=#FFCCCC>" + std::string(name) + ".</color>");
 }
 
-bool SourceHasMark(const LevelObjects::Models::Common::IDamageSource* source, std::string_view mark) {
-    const auto* object = dynamic_cast<const Host::Object*>(source);
+// The hit's source is asked while it lives; one destroyed since (a projectile that hit and died) by the class
+// it had as it dealt the hit.
+bool SourceHasMark(const ProgressManager::DamageSourceInfo& hit, std::string_view mark) {
     Host::Engine* engine = Host::Engine::TryCurrent();
-    return object != nullptr && engine != nullptr && engine->classes().IsMarked(*object, mark);
+    if (engine == nullptr || hit.Source == nullptr) return false;
+    if (const auto* object = dynamic_cast<const Host::Object*>(hit.LiveSource()))
+        return engine->classes().IsMarked(*object, mark);
+    if (hit.LiveSource() != nullptr || hit.SourceClass() == nullptr) return false;
+    for (const Host::ClassInfo* type = engine->classes().Find(std::type_index(*hit.SourceClass()));
+         type != nullptr; type = type->base())
+        if (type->HasMark(mark)) return true;
+    return false;
 }
 
 const KillerRow* KillerOf(const std::optional<ProgressManager::DamageSourceInfo>& damageSource) {
     if (!damageSource || damageSource->Source == nullptr) return nullptr;
     for (const KillerRow& row : KillerRows)
-        if (SourceHasMark(damageSource->Source, row.ClassMark)) return &row;
+        if (SourceHasMark(*damageSource, row.ClassMark)) return &row;
     return nullptr;
 }
 
@@ -172,7 +181,8 @@ void ProgressManager::UpdateInformationOfAchievementsWhenHeroIsDiesInLevel(
         SetIntVariable(Achievements::Gourmet, WrappingIncrement(GetIntVariable(Achievements::Gourmet)),
                        ProgressEventType::Normal);
     // An attack by a robot the hero can reason with starts the talk about it.
-    if (damageSource && dynamic_cast<const LevelObjects::Models::Mobs::IReasonableNpc*>(damageSource->Source) &&
+    if (damageSource &&
+        dynamic_cast<const LevelObjects::Models::Mobs::IReasonableNpc*>(damageSource->LiveSource()) &&
         IsQuestCompleted(CMDefines::Progress::Part1::Glue::Intro))
         CompleteQuest(CMDefines::Progress::Events::AttackRobotsTalk);
 }
@@ -211,7 +221,7 @@ void ProgressManager::UpdateAchievementOfImmortal() {
 void ProgressManager::UpdateAchievementOfThunderRod(GuidEx levelId,
                                                     const std::optional<DamageSourceInfo>& source) {
     if (levelId == CMDefines::Progress::Part3::CodeDoor::F01LevelId && source &&
-        SourceHasMark(source->Source, KillerMarks::Tesla))
+        SourceHasMark(*source, KillerMarks::Tesla))
         SetBoolVariable(Achievements::ThunderRod, true, ProgressEventType::Normal);
 }
 

@@ -33,8 +33,14 @@ TEST_F(KillerMarksTest, TheGamesKillerClassesDeclareTheirKinds) {
         {"BallLightingModel", KillerMarks::BallLighting},
         {"DamagedWiresModel", KillerMarks::Cable},
         {"MagnetModel", KillerMarks::Magnet},
+        {"CleanerModel", KillerMarks::Cleaner},
+        {"CoilModel", KillerMarks::Coil},
+        {"CrusherModel", KillerMarks::Crusher},
+        {"GaussModel", KillerMarks::Gauss},
+        {"GaussBulletModel", KillerMarks::Gauss},
         {"GarbageBriquetteModel", KillerMarks::GarbageBriquette},
         {"PressModel", KillerMarks::Press},
+        {"CopterModel", KillerMarks::Copter},
     };
     std::map<std::string, std::string> marked;
     for (const Host::ClassInfo* type : engine.classes().All())
