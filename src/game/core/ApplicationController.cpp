@@ -670,6 +670,7 @@ Gameplay::LevelServices ApplicationController::LevelServices() {
     services.Interface = mUIController;
     services.Music = mBackgroundSoundController;
     services.Settings = mUserSettingsInfo;
+    services.TouchLayout = mUserTouchInfo.get();
     services.InputManager = mInputManager.get();
     services.SetPauseState = [controller = Host::Ref<ApplicationController>(this)](bool pauseState) {
         if (controller == nullptr)

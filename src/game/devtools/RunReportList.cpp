@@ -2,6 +2,7 @@
 #include "game/devtools/DigestProbe.h"
 #include "game/devtools/GameRunner.h"
 #include "game/devtools/HeroProbe.h"
+#include "game/devtools/HudItemsReport.h"
 #include "game/devtools/HudReport.h"
 #include "game/devtools/HurtReport.h"
 #include "game/devtools/InteractionReport.h"
@@ -40,6 +41,7 @@ void ListRunReports(RunReports& reports, RunContext& run) {
     reports.Make<SignalTrace>(run.Sections, run.Options.TraceSignals);
     reports.Make<HeroReport>();
     reports.Make<InteractionReport>(engine);
+    reports.Make<HudItemsReport>();
     reports.Make<MechanismReport>();
     reports.Make<TrackReport>();
     reports.Make<WalkerReport>();

@@ -4,6 +4,7 @@
 #include "game/core/gameplay/Level.h"
 #include "game/core/ui/UIController.h"
 #include "game/core/ui/common/UIScreenInputButton.h"
+#include "game/core/ui/game/UIGameInputPart.h"
 #include "game/core/ui/game/UIGamePanel.h"
 #include "game/core/ui/game/UILevelPart.h"
 #include "game/devtools/ScriptDevices.h"
@@ -73,6 +74,9 @@ void ScreenControlsReport::Watch(const Core::ApplicationController& controller) 
     if (panel != nullptr) panel->ShowScreenControls(true);
     if (panel != nullptr)
         for (UIScreenInputButton* button : panel->sceneObject().GetComponentsInChildren<UIScreenInputButton>(true)) {
+            // The interaction bubble's own use button is not one of the screen's controls.
+            if (button->sceneObject().GetComponentInParent<Core::UI::UIGamePanelInteractionView>(true) != nullptr)
+                continue;
             Nodus::Subscription pressed =
                 button->OnPressStateChanged.Subscribe([this](UIScreenInputButton* b) {
                     if (!b->IsPressed()) return;

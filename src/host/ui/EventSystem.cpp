@@ -11,6 +11,8 @@
 #include "host/ui/Graphic.h"
 #include "host/ui/RectTransform.h"
 
+#include <algorithm>
+
 namespace Host {
 
 Canvas* EventSystem::CastCanvas() const {
@@ -41,6 +43,23 @@ Graphic* EventSystem::Raycast(Vector2 position) const {
         return true;
     });
     return top;
+}
+
+void EventSystem::RaycastAll(const PointerEventData& data, std::vector<RaycastResult>& results) const {
+    const Canvas* cast = CastCanvas();
+    ++mRayCasts;
+    if (cast == nullptr || !cast->attached()) return;
+    const ClassTable& classes = Classes();
+    const std::size_t first = results.size();
+    cast->sceneObject().Visit(false, [&](SceneComponent& component) {
+        auto* graphic = classes.As<Graphic>(component);
+        if (graphic == nullptr || !graphic->raycastTarget || !graphic->isActiveAndEnabled()) return true;
+        const RectTransform* rect = graphic->rectTransform();
+        if (rect != nullptr && RectTransform::RectangleContainsScreenPoint(*rect, data.position))
+            results.push_back({graphic, data.position});
+        return true;
+    });
+    std::reverse(results.begin() + static_cast<std::ptrdiff_t>(first), results.end());
 }
 
 EventSystem::PointerState* EventSystem::StateOf(int pointerId) {

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace Host {
 
@@ -28,6 +29,12 @@ struct PointerEventData {
     // The object that took the press, and the one that takes the drags.
     Ref<SceneObject> pointerPress;
     Ref<SceneObject> pointerDrag;
+};
+
+// One graphic a cast went through, and the screen point it was hit at.
+struct RaycastResult {
+    Graphic* graphic = nullptr;
+    Vector2 screenPosition;
 };
 
 class IPointerDownHandler {
@@ -77,6 +84,9 @@ public:
     void ProcessPointer(int pointerId, bool pressed, Vector2 position);
     // The graphic drawn last among the active ray-cast targets of the canvas under the point; null for none.
     Graphic* Raycast(Vector2 position) const;
+    // Appends every active ray-cast target of the canvas under the pointer's position, the one drawn last
+    // first; allocates only when the list must grow.
+    void RaycastAll(const PointerEventData& data, std::vector<RaycastResult>& results) const;
     // The ray casts made so far, asked by the frames or by a caller.
     std::uint64_t rayCasts() const { return mRayCasts; }
     // The record of a pointer seen before; null for one never seen.

@@ -49,17 +49,17 @@ TEST(InterfaceRunTest, TheRunFollowsThePlayerThroughThePanels) {
         "texts on LoadingLevelPanel: \"Loading…\"",
         "panels at start-up: LoadingLevelPanel; popups: none",
         "panels at start-up: none; popups: none",
-        "texts on GamePanel: none",
+        "texts on GamePanel: \"00:00\", \"0\"",
         "panels at start-up: GamePanel; popups: none",
         "texts on PausePanel: none",
         "panels at 0.517 s: GamePanel > PausePanel; popups: none",
         "cursor on PausePanel: ReplayBtn",
-        "texts on GamePanel: \"Hey, get off me!\"",
+        "texts on GamePanel: \"Hey, get off me!\", \"00:01\", \"0\"",
         "panels at 2.017 s: GamePanel; popups: none",
         "texts on ResultsScreen: none",
         "panels at 4.517 s: GamePanel; popups: ResultsScreen",
         "cursor on ResultsScreen: HomeBtn",
-        "texts on GamePanel: \"Hey, get off me!\"",
+        "texts on GamePanel: \"Hey, get off me!\", \"00:03\", \"0\"",
         "panels at 5.533 s: GamePanel; popups: none",
     };
     ASSERT_GE(lines.size(), expected.size()) << run.out;
@@ -79,11 +79,13 @@ TEST(InterfaceRunTest, AClickOrPressThatReachesNothingEndsTheRunNamingItsLine) {
     };
     const Case cases[] = {
         {"# the pause button, top right\n0.5 click:1820,980\n", "click at (1820, 980): PauseBtn", nullptr},
-        {"0.5 None\n\n1 click:240,140\n", "click at (240, 140): nothing",
-         "failed: input script line 3: click:240,140 reaches nothing: no control of the interface is under "
+        // Above the buttons' strip, which the play screen takes presses on.
+        {"0.5 None\n\n1 click:240,700\n", "click at (240, 700): nothing",
+         "failed: input script line 3: click:240,700 reaches nothing: no control of the interface is under "
          "that "
          "point\n"},
-        {"0.5 Esc\n0.6 None\n1 press:Nowhere\n", "paused at 0.517 s",
+        // The pause covers the play screen, and its bubble with it.
+        {"0.5 Esc\n0.6 None\n1 press:Nowhere\n", "paused at 0.517 s\nbubble hidden at 0.517 s",
          "failed: input script line 3: press:Nowhere reaches nothing: no shown control of the active panel "
          "is "
          "named so or shows that text\n"},

@@ -6,6 +6,7 @@
 #include <regex>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -32,6 +33,33 @@ TEST(PickupRoomRunTest, WalkingRightTheHeroCarriesOneOfEachPickup) {
               std::string::npos)
         << run.out;
     fs::remove_all(root);
+}
+
+// Held by a touch on the on-screen button, the hero walks through the pickups: the part's cast pressed it,
+// and the play screen shows the loot and an icon for the key, the story card and the quest item; the
+// bubble comes up over the button at the end.
+TEST(PickupRoomRunTest, ATouchOnTheScreenButtonWalksTheHeroAndTheHudTellsWhatItCarries) {
+    const AppTests::RunFolder folder("pickup-touch");
+    const AppTests::Result run = folder.Run("run --level PickupRoom --seconds 5 --input " +
+                                            AppTests::Quoted(AppTests::ProjectContent() / "scripts" / "TouchRight.txt"));
+    EXPECT_EQ(run.code, 0) << run.out;
+    // The play ends in the room's section, where its screen's lines fall.
+    const std::vector<std::string> sections = AppTests::Sections(run.out);
+    ASSERT_GE(sections.size(), 3u) << run.out;
+    const std::string& room = sections[1];
+    EXPECT_EQ(room.rfind("level PickupRoom (1): from 0.000 s\n", 0), 0u) << run.out;
+    EXPECT_TRUE(std::regex_search(room, std::regex(R"(\ninput: last source II at 0\.\d{3} s\n)"))) << run.out;
+    EXPECT_NE(room.find("\nhero inventory: HairInventoryItem x1, EquipmentInventoryItem x6, KeyInventoryItem x1"),
+              std::string::npos)
+        << run.out;
+    std::smatch hud;
+    ASSERT_TRUE(std::regex_search(
+        room, hud,
+        std::regex(R"(\nhud at 5\.000 s: timer 00:0\d, loot 6, items key story quest, buttons 6 shown, cast presses (\d+)\n)")))
+        << run.out;
+    EXPECT_GE(std::stoi(hud[1]), 1) << run.out;
+    EXPECT_TRUE(std::regex_search(room, std::regex(R"(\nbubble at \d+\.\d{3} s: PushOnButton over \w+\n)")))
+        << run.out;
 }
 
 // Stopped at the button past the pickups, a press of Use runs the hero's one-second push on it.

@@ -229,6 +229,22 @@ TEST_F(EventSystemTest, CastsOnTheTopmostTargetAndHandsEventsUpTheParents) {
 }
 
 // Only a press and a release ask what lies under the pointer: idle and held frames cast nothing.
+TEST_F(EventSystemTest, CastingAllListsEveryTargetUnderThePointTopmostFirstAfterWhatTheListHeld) {
+    Host::PointerEventData data;
+    data.position = {120, 120};
+    std::vector<Host::RaycastResult> results{{nullptr, {}}};
+    events->RaycastAll(data, results);
+    const std::vector<Host::Graphic*> expected = {nullptr, label->GetComponent<Host::Text>(),
+                                                  item->GetComponent<Host::Image>(), list->GetComponent<Host::Image>()};
+    ASSERT_EQ(results.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(results[i].graphic, expected[i]) << i;
+    EXPECT_EQ(results[1].screenPosition, data.position);
+    results.clear();
+    data.position = {500, 500};
+    events->RaycastAll(data, results);
+    EXPECT_TRUE(results.empty());
+}
+
 TEST_F(EventSystemTest, CastsOnlyOnAPressOrARelease) {
     const std::uint64_t before = events->rayCasts();
     events->ProcessPointer(0, false, {120, 120});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "nodus/base/GuidEx.h"
+
 #include <cstdint>
 
 namespace Assets::Scripts::Core::Gameplay {
@@ -23,6 +25,8 @@ public:
     virtual IScreenFade* ScreenFade() const = 0;
     // Frames the play screen; InvalidOperationException while the part has none.
     virtual void ChangeViewMode(PlayViewMode mode) = 0;
+    // Flashes the play screen's secret-found label; nothing while the part has no play screen.
+    virtual void ShowSecretFoundLabel(const Nodus::GuidEx& secretId) = 0;
 };
 
 } // namespace Assets::Scripts::Core::Gameplay

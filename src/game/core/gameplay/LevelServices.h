@@ -25,6 +25,7 @@ namespace Storage {
 class UserAnalyticsInfo;
 class UserLevelsInfo;
 class UserSettingsInfo;
+class UserTouchInfo;
 }
 namespace UI {
 class UIController;
@@ -52,6 +53,8 @@ struct LevelServices {
     Host::Ref<BackgroundSoundController> Music;
     // The player's settings store.
     const Storage::UserSettingsInfo* Settings = nullptr;
+    // The player's layout of the on-screen controls; none: the controls keep their template places.
+    Storage::UserTouchInfo* TouchLayout = nullptr;
     // The application's input manager, which lives as long as the application; none: no input reaches the
     // level's objects.
     Input::InputManager* InputManager = nullptr;

@@ -1,6 +1,8 @@
 #include "game/levelobjects/views/SecretView.h"
 
 #include "game/common/classes/ClassTable.h"
+#include "game/core/gameplay/ILevelInterface.h"
+#include "game/core/gameplay/Level.h"
 #include "game/levelobjects/models/static/SecretModel.h"
 #include "host/content/ClassTableFields.h"
 #include "host/particles/ParticleSystem.h"
@@ -20,6 +22,9 @@ void SecretView::OnManagedDisable() {
 void SecretView::OnFound() {
     ++mFoundCount;
     if (FoundEffect != nullptr) FoundEffect->Play();
+    if (Model == nullptr || Model->Level() == nullptr) return;
+    if (Core::Gameplay::ILevelInterface* hud = Model->Level()->InterfacePart())
+        hud->ShowSecretFoundLabel(Model->GetVariableName());
 }
 
 void SecretView::Declare(ClassTable& table) {

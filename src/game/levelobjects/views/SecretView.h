@@ -16,7 +16,7 @@ class SecretModel;
 
 namespace Assets::Scripts::LevelObjects::Views {
 
-// Plays the found effect when its secret is found in the run.
+// Plays the found effect and flashes the play screen's label when its secret is found in the run.
 class SecretView : public Host::SceneComponent, public Models::Common::ISecondary {
 public:
     Models::Static::SecretModel* Model = nullptr;

@@ -15,7 +15,10 @@
 #include "game/core/ui/game/UIGameInputPart.h"
 #include "host/core/Lifecycle.h"
 #include "host/input/InputSystem.h"
+#include "host/input/Touchscreen.h"
 #include "host/platform/Screen.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/EventSystem.h"
 #include "host/ui/Image.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Slider.h"
@@ -368,8 +371,31 @@ TEST_F(ControlsTest, TheSliderHolderStepsATenthByDirectionOnlyWhenSelected) {
     EXPECT_EQ(panel->Selected(), holder);
 }
 
+// The interface root casts through an event system on its own canvas.
 class ScreenButtonTest : public ControlsTest {
 protected:
+    ScreenButtonTest() {
+        root->AddComponent<Host::Canvas>();
+        interfaceRoot->Raycaster = root->AddComponent<Host::EventSystem>();
+    }
+
+    // A zone over the whole screen, drawn over the buttons made before it.
+    void MakeZone(UIScreenInputButton& owner) {
+        Host::SceneObject* zone = Host::SceneObject::Create("Zone", &root->transform());
+        Rect(zone, {800, 600});
+        owner.ApproximateAreas.push_back(zone->AddComponent<Host::Image>());
+        zone->AddComponent<UIScreenInputButtonApproximateArea>()->Owner = &owner;
+    }
+    UIGameInputPart* MakePart(UIScreenInputButton* moveLeft, UIScreenInputButton* moveRight, UIScreenInputButton* jump) {
+        Host::SceneObject* partObject = Host::SceneObject::Create("Input", &root->transform());
+        auto* part = partObject->AddComponent<UIGameInputPart>();
+        part->MoveLeftBtn = moveLeft;
+        part->MoveRightBtn = moveRight;
+        part->JumpBtn = jump;
+        part->ManualAwake();
+        return part;
+    }
+
     UIScreenInputButton* MakeButton(ScreenInputDeviceButtons bit, Vector2 at = {}) {
         Host::SceneObject* object = Host::SceneObject::Create("Button", &root->transform());
         object->SetActive(false);
@@ -380,6 +406,7 @@ protected:
         auto* button = object->AddComponent<UIScreenInputButton>();
         button->Button = bit;
         button->ExactAreas.push_back(area);
+        object->AddComponent<UIScreenInputButtonExactArea>()->Owner = button;
         auto* view = object->AddComponent<UIInputButtonView>();
         view->Button = button;
         view->PressedColor = {0.5f, 1, 1, 1};
@@ -457,15 +484,8 @@ TEST_F(ScreenButtonTest, TheInputPartPressesExactHitsAndTheNearestButtonInAZone)
     // On the 800 x 600 screen, centred at (200, 300) and (600, 300).
     UIScreenInputButton* left = MakeButton(ScreenInputDeviceButtons::Left, {-200, 0});
     UIScreenInputButton* jump = MakeButton(ScreenInputDeviceButtons::Jump, {200, 0});
-    Host::SceneObject* zone = Host::SceneObject::Create("Zone", &root->transform());
-    Rect(zone, {800, 600});
-    auto* zoneImage = zone->AddComponent<Host::Image>();
-    left->ApproximateAreas.push_back(zoneImage);
-    Host::SceneObject* partObject = Host::SceneObject::Create("Input", &root->transform());
-    partObject->SetActive(false);
-    auto* part = partObject->AddComponent<UIGameInputPart>();
-    part->Buttons = {left, jump};
-    partObject->SetActive(true);
+    MakeZone(*left);
+    UIGameInputPart* part = MakePart(left, nullptr, jump);
 
     struct Case {
         std::vector<Vector2> touches;
@@ -484,6 +504,54 @@ TEST_F(ScreenButtonTest, TheInputPartPressesExactHitsAndTheNearestButtonInAZone)
     jump->SetEnabled(false);
     part->HitTest(std::vector<Vector2>{{500, 100}});
     EXPECT_EQ(device.pressedButtons(), 1 << 0) << "only an active button is the nearest";
+    ScreenDevice::ResetCurrent();
+}
+
+TEST_F(ScreenButtonTest, AnExactHitAndANearerZonePointPressTwoButtonsAndATieGoesToTheEarlierButton) {
+    ScreenDevice& device = Device();
+    // Centred at (200, 300), (400, 300) and (600, 300); the zone covers the screen.
+    UIScreenInputButton* left = MakeButton(ScreenInputDeviceButtons::Left, {-200, 0});
+    UIScreenInputButton* right = MakeButton(ScreenInputDeviceButtons::Right, {0, 0});
+    UIScreenInputButton* jump = MakeButton(ScreenInputDeviceButtons::Jump, {200, 0});
+    MakeZone(*left);
+    UIGameInputPart* part = MakePart(left, right, jump);
+    ASSERT_EQ(part->CheckingButtons(), (std::vector<UIScreenInputButton*>{left, right, jump}));
+
+    struct Case {
+        std::vector<Vector2> touches;
+        int bits;
+    };
+    const Case cases[] = {
+        {{{600, 300}, {420, 100}}, (1 << 1) | (1 << 3)},
+        {{{300, 100}}, 1 << 0},
+        {{{500, 500}}, (1 << 1)},
+        {{{500, 100}, {500, 100}}, (1 << 1)},
+    };
+    for (const Case& c : cases) {
+        part->HitTest(c.touches);
+        EXPECT_EQ(device.pressedButtons(), c.bits) << c.touches.size();
+    }
+    ScreenDevice::ResetCurrent();
+}
+
+TEST_F(ScreenButtonTest, AHeldTouchKeepsItsButtonPressedUntilTheFrameItEndsAndAllocatesNothingOnceWarm) {
+    ScreenDevice& device = Device();
+    UIScreenInputButton* jump = MakeButton(ScreenInputDeviceButtons::Jump, {200, 0});
+    UIGameInputPart* part = MakePart(nullptr, nullptr, jump);
+    engine.input().AddDevice<Host::Touchscreen>("Finger");
+    journal.clear();
+    journal.reserve(16);
+    TouchFrame(600, 300, true);
+    EXPECT_EQ(device.pressedButtons(), 1 << 3);
+    RunFrames(2);
+    const Bench::AllocationScope scope;
+    RunFrames(10);
+    EXPECT_EQ(scope.Count(), 0u) << "casting a held finger each frame";
+    EXPECT_EQ(device.pressedButtons(), 1 << 3);
+    TouchFrame(600, 300, false);
+    EXPECT_EQ(device.pressedButtons(), 0);
+    EXPECT_EQ(journal, (std::vector<std::string>{"pressed", "released"}));
+    EXPECT_EQ(part->CastPresses(), 1u);
     ScreenDevice::ResetCurrent();
 }
 

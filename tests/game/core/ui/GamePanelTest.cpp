@@ -6,6 +6,7 @@
 #include "game/core/ui/UIController.h"
 #include "game/core/ui/UIPanel.h"
 #include "game/core/ui/common/UIButton.h"
+#include "game/core/ui/common/UIScreenInputButton.h"
 #include "game/core/ui/common/UIWaitForUserActivityButton.h"
 #include "game/core/ui/game/UIGameEffects.h"
 #include "game/core/ui/game/UIGameInputPart.h"
@@ -304,6 +305,30 @@ TEST_F(GamePanelTest, ViewModesFrameThePlayScreenAndACutSceneBringsTheLetterboxM
     hud->ChangeViewMode(UI::UIGamePanel_ViewMode::Normal);
     hero->OnViewTypeChanged.Raise(HeroViewType::CutScene);
     normal("a cut-scene while covered");
+}
+
+TEST_F(GamePanelTest, WithTheKeyboardLastAndTouchControlsOffOnlyTheBubbleIsShownUntilTheFirstTouch) {
+    Start();
+    UI::UIGameInputPart& input = *hud->InputPart;
+    const auto shown = [&] {
+        int count = 0;
+        for (const UI::UIScreenInputButton* button : {input.MoveLeftBtn, input.MoveRightBtn, input.SitDownBtn,
+                                                      input.JumpBtn, input.Action1Btn, input.Action2Btn})
+            count += button->sceneObject().activeSelf() ? 1 : 0;
+        return count;
+    };
+    ASSERT_EQ(provider->LastSourceProviderType(), Assets::Scripts::Core::Input::ProviderType::Keyboard);
+    EXPECT_EQ(shown(), 0);
+    EXPECT_EQ(input.CheckingButtons().size(), 7u) << "the six and the bubble's";
+    provider->SetLastSource(Assets::Scripts::Core::Input::ProviderType::II);
+    EXPECT_EQ(shown(), 6) << "the first touch";
+    provider->SetLastSource(Assets::Scripts::Core::Input::ProviderType::GamepadJoystick);
+    EXPECT_EQ(shown(), 0);
+
+    // Covered, the part follows the provider no more.
+    controller->ShowPopup(Popup());
+    provider->SetLastSource(Assets::Scripts::Core::Input::ProviderType::II);
+    EXPECT_EQ(shown(), 0);
 }
 
 } // namespace

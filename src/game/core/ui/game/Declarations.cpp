@@ -18,6 +18,8 @@ void DeclareUiGame(ClassTable& table) {
     using namespace Core::UI;
     UIGamePanel::Declare(table);
     UIGameInputPart::Declare(table);
+    UIGamePanelInteractionView::Declare(table);
+    UIAddsItemView::Declare(table);
     UILevelPart::Declare(table);
     UIHubLevelPart::Declare(table);
     UIWindow::Declare(table);
@@ -30,6 +32,9 @@ void DeclareUiGame(ClassTable& table) {
     UIGameLetterboxEffect::Declare(table);
     UIGameFocusLostEffect::Declare(table);
     UIGameStatsPart::Declare(table);
+    UIScaleEffect::Declare(table);
+    UIGameStatsPanel_LootItemView::Declare(table);
+    UIGameStatsPart_SecretFoundLabel::Declare(table);
     UITransferItemWindow::Declare(table);
     UIGameConsoleEffect::Declare(table);
 }

@@ -4,6 +4,7 @@
 #include "game/core/ui/UIDarknessEffect.h"
 #include "game/core/ui/game/UIGameDialogPart.h"
 #include "game/core/ui/game/UIGamePanel.h"
+#include "game/core/ui/game/UIGameStatsPart.h"
 #include "game/core/ui/pause/UIPausePanel.h"
 #include "host/content/ClassTableFields.h"
 #include "nodus/base/Exceptions.h"
@@ -22,6 +23,10 @@ void UILevelPart::ChangeViewMode(Gameplay::PlayViewMode mode) {
     if (GamePanel == nullptr) throw Nodus::InvalidOperationException("The level's interface has no game panel.");
     GamePanel->ChangeViewMode(mode == Gameplay::PlayViewMode::LetterBox ? UIGamePanel_ViewMode::LetterBox
                                                                         : UIGamePanel_ViewMode::Normal);
+}
+
+void UILevelPart::ShowSecretFoundLabel(const Nodus::GuidEx& secretId) {
+    if (GamePanel != nullptr && GamePanel->StatsPart != nullptr) GamePanel->StatsPart->ShowSecretFoundLabel(secretId);
 }
 
 void UILevelPart::Declare(ClassTable& table) {

@@ -22,6 +22,7 @@ public:
     Gameplay::IScreenFade* ScreenFade() const override;
     // Through the game panel's view mode.
     void ChangeViewMode(Gameplay::PlayViewMode mode) override;
+    void ShowSecretFoundLabel(const Nodus::GuidEx& secretId) override;
 
     static void Declare(ClassTable& table);
 };

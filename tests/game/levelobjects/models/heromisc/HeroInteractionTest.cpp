@@ -4,7 +4,11 @@
 #include "game/core/definitions/RepairDefines.h"
 #include "game/core/progress/ProgressManager.h"
 #include "game/core/ui/UIDarknessEffect.h"
+#include "game/core/ui/game/UIGameInputPart.h"
 #include "game/core/ui/game/UIGamePanel.h"
+#include "game/core/ui/game/UILevelPart.h"
+#include "host/ui/Image.h"
+#include "host/ui/Text.h"
 #include "game/core/ui/game/UILevelPart.h"
 #include "game/levelobjects/models/collected/ChargeModel.h"
 #include "game/levelobjects/models/collected/CodeChipModel.h"
@@ -338,6 +342,35 @@ TEST_F(HeroInteractionTest, RepairPaysTheRestAtOnceOrSpendsWhatIsCarried) {
         journal.clear();
         times.clear();
     }
+}
+
+TEST_F(HeroInteractionTest, ThePlayScreensBubbleShowsARepairsCountAndHidesWhileTheUseRuns) {
+    Load();
+    for (auto& item : Definitions().RepairDefines->Items)
+        if (item.Name == "Pump") item.Cost = 10;
+    auto& pump = Place<Interactive::PumpModel>("interactive/PumpModel", "Pump", 6.0f);
+    Start();
+    GameContext::Current().Progress().SetIntVariable(pump.GetRepairName(), 3, Assets::Scripts::Core::ProgressEventType::Normal);
+    pump.OnHighFixPort();
+    hero->AddToInventory(std::make_unique<HeroMisc::EquipmentInventoryItem>(2));
+    const Assets::Scripts::Core::UI::UIGameInputPart& input = *level->UIPart()->GamePanel->InputPart;
+    EXPECT_FALSE(input.BubbleShown());
+    Frames(2);
+    ASSERT_EQ(interaction->ReadyToInteractObject(), &pump);
+    ASSERT_TRUE(input.BubbleShown());
+    const Assets::Scripts::Core::UI::UIGamePanelInteractionView& bubble = *input.Bubble();
+    EXPECT_EQ(bubble.CountLabelTxt->text, "3/10");
+    EXPECT_TRUE(bubble.CountPartRoot->activeSelf());
+    EXPECT_NE(bubble.IconImage->sprite, nullptr);
+    EXPECT_EQ(bubble.IconImage->sprite, input.Action2BtnIconImg->sprite) << "the use button shows the same";
+
+    interaction->TryToInteractOnEnter();
+    FramesUntil(State(HeroInteractionType::Repair, "Pump"));
+    EXPECT_FALSE(input.BubbleShown()) << "while the use runs";
+    FramesUntil(State(HeroInteractionType::None, "none"));
+    ASSERT_EQ(interaction->ReadyToInteractObject(), &pump);
+    EXPECT_TRUE(input.BubbleShown()) << "back once it ends";
+    EXPECT_EQ(bubble.CountLabelTxt->text, "5/10");
 }
 
 TEST_F(HeroInteractionTest, UsesRecheckTheirTargetAtTheActionPoint) {

@@ -2,6 +2,9 @@
 #include "game/core/GameContext.h"
 
 #include "game/core/progress/ProgressManager.h"
+#include "game/core/ui/game/UIGamePanel.h"
+#include "game/core/ui/game/UIGameStatsPart.h"
+#include "game/core/ui/game/UILevelPart.h"
 #include "game/levelobjects/models/static/SecretAreaManagementModel.h"
 #include "game/levelobjects/models/static/SecretModel.h"
 #include "game/levelobjects/views/GroundAround.h"
@@ -58,7 +61,10 @@ TEST_F(SecretTest, TheFirstEntryOfARunRecordsAndSignalsOnceWhetherOrNotAnEarlier
         // Around the hero's place in the room.
         SecretModel& secret = PlaceSecret(6.0f, 1.5f);
         Start();
+        const Host::SceneObject& label = level->UIPart()->GamePanel->StatsPart->SecretFoundLabel->sceneObject();
+        EXPECT_FALSE(label.activeSelf());
         Frames(2);
+        EXPECT_TRUE(label.activeSelf()) << "the play screen flashes its label";
         EXPECT_EQ(Count("port Secret.Found"), 1);
         EXPECT_TRUE(secret.mFound);
         EXPECT_TRUE(GameContext::Current().Progress().IsSecretFound(kSecret));
