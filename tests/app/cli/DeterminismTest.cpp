@@ -82,13 +82,13 @@ const Job Jobs[] = {
 };
 
 const Job Rooms[] = {
-    {"HazardRoom", false, "HazardRoom", 5.0f, 0, 1, 6, "bc1e04914b87affe"},
+    {"HazardRoom", false, "HazardRoom", 5.0f, 0, 1, 6, "c2548003df21dd03"},
     {"TrapRoom", false, "TrapRoom", 5.0f, 0, 1, 6, "83e2541b8aa43837"},
     {"GirderRoom", false, "GirderRoom", 5.0f, 0, 1, 6, "f43b1879e3e7471a"},
     {"LootRoom", false, "LootRoom", 5.0f, 0, 1, 6, "847739aff8f0524f"},
     {"DeviceRoom", false, "DeviceRoom", 5.0f, 0, 1, 6, "c934abf31b632183"},
     {"RailRoom", false, "RailRoom", 5.0f, 0, 1, 6, "418fa5b9963669b0"},
-    {"MachineRoom", false, "MachineRoom", 5.0f, 0, 2, 5, "f9c4accdd0391908"},
+    {"MachineRoom", false, "MachineRoom", 5.0f, 0, 2, 5, "061e47014e56075e"},
     {"PortalRoom", false, "PortalRoom", 5.0f, 0, 1, 6, "f8f42723eef2288a"},
     {"DoorRoom", false, "DoorRoom", 5.0f, 0, 1, 6, "96f40e6b04381b28"},
     {"HeroRoom", false, "HeroRoom", 5.0f, 0, 1, 6, "aa82360d5b9aae3c"},
@@ -99,6 +99,7 @@ const Job Rooms[] = {
     {"Workshop", false, "Workshop", 5.0f, 0, 1, 6, "b76c4776e3e91468"},
     {"MobRoom", false, "MobRoom", 5.0f, 0, 1, 6, "91f95b5483ba4dfa"},
     {"SpareKeyRoom", false, "SpareKeyRoom", 5.0f, 0, 1, 1, "d4260ce3655916dd"},
+    {"TurretRoom", false, "TurretRoom", 5.0f, 0, 1, 6, "5bf11ff35a06f10e"},
 };
 
 bool Renewing() {

@@ -30,6 +30,8 @@ void DeclareViews(ClassTable& table) {
     LevelObjects::Views::GarbageBriquetteView::Declare(table);
     LevelObjects::Views::GaussBulletView::Declare(table);
     LevelObjects::Views::EyesView::Declare(table);
+    LevelObjects::Views::AcidBulletView::Declare(table);
+    LevelObjects::Views::LaserRayView::Declare(table);
 }
 
 } // namespace Assets::Scripts

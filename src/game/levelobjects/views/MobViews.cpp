@@ -1,7 +1,9 @@
 #include "game/levelobjects/views/MobViews.h"
 
 #include "game/common/classes/ClassTable.h"
+#include "game/levelobjects/models/bullets/AcidBulletModel.h"
 #include "game/levelobjects/models/bullets/GaussBulletModel.h"
+#include "game/levelobjects/models/bullets/LaserRayModel.h"
 #include "game/levelobjects/models/mobs/EyesModel.h"
 #include "game/levelobjects/models/mobs/GarbageBriquetteModel.h"
 #include "host/content/ClassTableFields.h"
@@ -14,6 +16,14 @@ void GarbageBriquetteView::Declare(ClassTable& table) {
 
 void GaussBulletView::Declare(ClassTable& table) {
     table.Class<GaussBulletView>("GaussBulletView").Field("Model", &GaussBulletView::Model);
+}
+
+void AcidBulletView::Declare(ClassTable& table) {
+    table.Class<AcidBulletView>("AcidBulletView").Field("Model", &AcidBulletView::Model);
+}
+
+void LaserRayView::Declare(ClassTable& table) {
+    table.Class<LaserRayView>("LaserRayView").Field("Model", &LaserRayView::Model);
 }
 
 void EyesView::Declare(ClassTable& table) {

@@ -10,8 +10,10 @@ class GarbageBriquetteModel;
 } // namespace Assets::Scripts::LevelObjects::Models::Mobs
 
 namespace Assets::Scripts::LevelObjects::Models::Bullets {
+class AcidBulletModel;
 class GaussBulletModel;
-}
+class LaserRayModel;
+} // namespace Assets::Scripts::LevelObjects::Models::Bullets
 
 namespace Assets::Scripts::LevelObjects::Views {
 
@@ -42,6 +44,32 @@ public:
     void OnManagedDisable() override {}
     void Rebuild() override {}
     void ManagedUpdate() {}
+
+    static void Declare(ClassTable& table);
+};
+
+// Its drop runs its per-frame update.
+class AcidBulletView : public Host::SceneComponent, public Models::Common::ISecondary {
+public:
+    // Editor-set.
+    Models::Bullets::AcidBulletModel* Model = nullptr;
+
+    void OnManagedEnable() override {}
+    void OnManagedDisable() override {}
+    void Rebuild() override {}
+    void ManagedUpdate() {}
+
+    static void Declare(ClassTable& table);
+};
+
+// Its ray enables and disables it with itself; the level does not.
+class LaserRayView : public Host::SceneComponent {
+public:
+    // Editor-set.
+    Models::Bullets::LaserRayModel* Model = nullptr;
+
+    void OnManagedEnable() {}
+    void OnManagedDisable() {}
 
     static void Declare(ClassTable& table);
 };

@@ -3,6 +3,7 @@
 #include "game/levelobjects/models/common/DamageSourceInfo.h"
 #include "game/levelobjects/models/common/PhysicalModel.h"
 #include "game/levelobjects/models/common/Primary.h"
+#include "game/levelobjects/models/static/props/IDecoration.h"
 #include "game/levelobjects/models/strategies/StrategiesFwd.h"
 #include "host/core/Fwd.h"
 #include "nodus/base/Event.h"
@@ -16,8 +17,8 @@
 namespace Assets::Scripts::LevelObjects::Models::Mobs {
 
 // The ball-lightning mob: a compensator body moved by its crawler strategy, whose every turn the ball takes
-// as its own orientation, body included.
-class BallLightingModel : public Common::Primary<Common::PhysicalModel> {
+// as its own orientation, body included. Acid projectiles pass it.
+class BallLightingModel : public Common::Primary<Common::PhysicalModel>, public virtual Static::IAcidLeak {
 public:
     // Raised after the ball took its strategy's new orientation.
     Nodus::Event<> OnOrientationChanged;

@@ -1,10 +1,13 @@
 #include "game/core/GameClasses.h"
 
+#include "game/levelobjects/models/mobs/ArresterModel.h"
 #include "game/levelobjects/models/mobs/BallLightingModel.h"
+#include "game/levelobjects/models/mobs/CableModel.h"
 #include "game/levelobjects/models/mobs/EyesModel.h"
 #include "game/levelobjects/models/mobs/GarbageBriquetteModel.h"
 #include "game/levelobjects/models/mobs/LaserModel.h"
 #include "game/levelobjects/models/mobs/MagnetModel.h"
+#include "game/levelobjects/models/mobs/PlasmaGunModel.h"
 #include "game/levelobjects/models/mobs/SpringModel.h"
 
 namespace Assets::Scripts {
@@ -16,6 +19,9 @@ void DeclareMobs(ClassTable& table) {
     SpringModel::Declare(table);
     BallLightingModel::Declare(table);
     LaserModel::Declare(table);
+    CableModel::Declare(table);
+    PlasmaGunModel::Declare(table);
+    ArresterModel::Declare(table);
     EyesModel::Declare(table);
 }
 

@@ -34,6 +34,12 @@ TEST_F(KillerMarksTest, TheGamesKillerClassesDeclareTheirKinds) {
         {"DamagedWiresModel", KillerMarks::Cable},
         {"MagnetModel", KillerMarks::Magnet},
         {"GarbageBriquetteModel", KillerMarks::GarbageBriquette},
+        {"AcidBubbleModel", KillerMarks::Acid},
+        {"AcidBulletModel", KillerMarks::Acid},
+        {"CableModel", KillerMarks::Cable},
+        {"CableBulletModel", KillerMarks::Cable},
+        {"PlasmaGunModel", KillerMarks::PlasmaGun},
+        {"PlasmaGunBulletModel", KillerMarks::PlasmaGun},
     };
     std::map<std::string, std::string> marked;
     for (const Host::ClassInfo* type : engine.classes().All())
