@@ -66,10 +66,7 @@ void HurtReport::Follow(Core::Gameplay::Level& level) {
             const Core::Gameplay::Level* played = mLevel.get();
             death.LevelTime = played != nullptr && played->Step() != nullptr ? played->Step()->Time() : 0.0f;
             if (dead != nullptr) death.Hit = dead->DamageInfo();
-            if (death.Hit && death.Hit->Source != nullptr) {
-                const auto& source = *death.Hit->Source;
-                death.SourceType = TypeOf(typeid(source));
-            }
+            if (death.Hit) death.SourceType = SourceOf(*death.Hit);
             mDeath = std::move(death);
         });
     }
@@ -93,7 +90,7 @@ void HurtReport::Forget() {
 void HurtReport::PollHeroHit() {
     const LevelObjects::Models::HeroMisc::HeroModel* hero = mHero.get();
     if (hero == nullptr || !hero->DamageInfo()) return;
-    const LevelObjects::Models::Common::DamageSourceInfo& info = *hero->DamageInfo();
+    const LevelObjects::Models::Common::DamageSourceInfo info = *hero->DamageInfo();
     if (mHeroHit && mHeroHit->Info.DamageType == info.DamageType && mHeroHit->Info.Value == info.Value &&
         mHeroHit->Info.Source == info.Source)
         return;
@@ -103,10 +100,7 @@ void HurtReport::PollHeroHit() {
     hit.LevelTime = played != nullptr && played->Step() != nullptr ? played->Step()->Time() - Nodus::Step::DeltaTime
                                                                    : 0.0f;
     hit.Info = info;
-    if (info.Source != nullptr) {
-        const auto& source = *info.Source;
-        hit.SourceType = TypeOf(typeid(source));
-    }
+    hit.SourceType = SourceOf(info);
     mHeroHit = std::move(hit);
 }
 
@@ -115,6 +109,15 @@ std::optional<std::string> HurtReport::LastHitLine() const {
     return fmt::format("hero last hit: level time {:.3f} s, {} {} from {}", mHeroHit->LevelTime,
                        KindName(mHeroHit->Info.DamageType), mHeroHit->Info.Value,
                        mHeroHit->SourceType.empty() ? std::string("no source") : mHeroHit->SourceType);
+}
+
+std::string HurtReport::SourceOf(const LevelObjects::Models::Common::DamageSourceInfo& hit) const {
+    if (hit.Source != nullptr) {
+        const auto& source = *hit.Source;
+        return TypeOf(typeid(source));
+    }
+    // Gone since it dealt the hit.
+    return hit.SourceType != nullptr ? TypeOf(*hit.SourceType) : std::string();
 }
 
 std::string HurtReport::TypeOf(const std::type_info& type) const {

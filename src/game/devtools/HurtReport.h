@@ -73,6 +73,8 @@ private:
 
     void Follow(Core::Gameplay::Level& level);
     std::string TypeOf(const std::type_info& type) const;
+    // The class of the hit's source, read from the source while it lives; empty without a source.
+    std::string SourceOf(const LevelObjects::Models::Common::DamageSourceInfo& hit) const;
     void Forget();
 
     const Host::ClassTable& mClasses;

@@ -13,6 +13,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <typeindex>
 
 namespace Assets::Scripts::Core {
 
@@ -105,16 +106,25 @@ void LogAchievement(std::string_view name) {
     Host::Log("<color=#FFCCCC>" + std::string(name) + ".</color>");
 }
 
-bool SourceHasMark(const LevelObjects::Models::Common::IDamageSource* source, std::string_view mark) {
-    const auto* object = dynamic_cast<const Host::Object*>(source);
+// A hit whose source has gone since (a projectile ended by it) is told by the class it had.
+bool SourceHasMark(const ProgressManager::DamageSourceInfo& hit, std::string_view mark) {
     Host::Engine* engine = Host::Engine::TryCurrent();
-    return object != nullptr && engine != nullptr && engine->classes().IsMarked(*object, mark);
+    if (engine == nullptr) return false;
+    if (hit.Source != nullptr) {
+        const auto* object = dynamic_cast<const Host::Object*>(hit.Source);
+        return object != nullptr && engine->classes().IsMarked(*object, mark);
+    }
+    if (hit.SourceType == nullptr) return false;
+    for (const Host::ClassInfo* c = engine->classes().Find(std::type_index(*hit.SourceType)); c != nullptr;
+         c = c->base())
+        if (c->HasMark(mark)) return true;
+    return false;
 }
 
 const KillerRow* KillerOf(const std::optional<ProgressManager::DamageSourceInfo>& damageSource) {
-    if (!damageSource || damageSource->Source == nullptr) return nullptr;
+    if (!damageSource || (damageSource->Source == nullptr && damageSource->SourceType == nullptr)) return nullptr;
     for (const KillerRow& row : KillerRows)
-        if (SourceHasMark(damageSource->Source, row.ClassMark)) return &row;
+        if (SourceHasMark(*damageSource, row.ClassMark)) return &row;
     return nullptr;
 }
 
@@ -211,7 +221,7 @@ void ProgressManager::UpdateAchievementOfImmortal() {
 void ProgressManager::UpdateAchievementOfThunderRod(GuidEx levelId,
                                                     const std::optional<DamageSourceInfo>& source) {
     if (levelId == CMDefines::Progress::Part3::CodeDoor::F01LevelId && source &&
-        SourceHasMark(source->Source, KillerMarks::Tesla))
+        SourceHasMark(*source, KillerMarks::Tesla))
         SetBoolVariable(Achievements::ThunderRod, true, ProgressEventType::Normal);
 }
 
