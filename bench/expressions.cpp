@@ -17,6 +17,7 @@
 #include <lua.hpp>
 #endif
 
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -25,11 +26,15 @@
 
 // Compiled expressions as a machine runs them every fixed step: compiled and
 // bound once against a machine's storage, then run as one action over its
-// block. Beside them, when Lua is there, the same texts as precompiled Lua
-// over a table of the same parameters, run in turns with them. An operator
-// counts when it computes in that run: the branch of a conditional that is
-// not taken, a pass of a single value and an operation over literals only
-// (computed once when the text is bound) are not counted.
+// block. Beside them, when Lua is there, the same texts as precompiled Lua in
+// two forms, run in turns with them: one function over a table of the same
+// parameters, and Lua's fastest form, one function over the parameters as
+// local variables it holds as upvalues. An operator counts when it computes
+// in that run: the branch of a conditional that is not taken, a pass of a
+// single value and an operation over literals only (computed once when the
+// text is bound) are not counted. The conditions prove they ran: their
+// results are checked, and checked again after a change of the inputs that
+// changes them.
 namespace {
 
 using namespace Nodus::StateMachine;
@@ -37,6 +42,9 @@ using namespace Nodus::StateMachine;
 struct Text {
     const char* expression;
     const char* lua;
+    // A condition's result on the starting parameters and after Changed().
+    bool before = false;
+    bool after = false;
 };
 
 const std::vector<Text>& Actions() {
@@ -59,14 +67,14 @@ const std::vector<Text>& Actions() {
 
 const std::vector<Text>& Conditions() {
     static const std::vector<Text> texts = {
-        {"onGround && !jumpPressed", "r[1] = p.onGround and not p.jumpPressed"},
-        {"speedY < -0.5 && !onGround", "r[2] = p.speedY < -0.5 and not p.onGround"},
-        {"hp <= 0 || fell", "r[3] = p.hp <= 0 or p.fell"},
-        {"timer == 0.0", "r[4] = feq(p.timer, 0.0)"},
-        {"jumps < 2 && jumpPressed", "r[5] = p.jumps < 2 and p.jumpPressed"},
-        {"(abs)speedX > 0.1 && onGround", "r[6] = abs(p.speedX) > 0.1 and p.onGround"},
-        {"dead", "r[7] = p.dead"},
-        {"steps % 4 == 0", "r[8] = p.steps % 4 == 0"},
+        {"onGround && !jumpPressed", "r[1] = p.onGround and not p.jumpPressed", true, false},
+        {"speedY < -0.5 && !onGround", "r[2] = p.speedY < -0.5 and not p.onGround", false, true},
+        {"hp <= 0 || fell", "r[3] = p.hp <= 0 or p.fell", false, true},
+        {"timer == 0.0", "r[4] = feq(p.timer, 0.0)", false, true},
+        {"jumps < 2 && jumpPressed", "r[5] = p.jumps < 2 and p.jumpPressed", false, true},
+        {"(abs)speedX > 0.1 && onGround", "r[6] = abs(p.speedX) > 0.1 and p.onGround", false, false},
+        {"dead", "r[7] = p.dead", false, true},
+        {"steps % 4 == 0", "r[8] = p.steps % 4 == 0", true, false},
     };
     return texts;
 }
@@ -131,6 +139,28 @@ struct Bound {
         return static_cast<double>(operators);
     }
     std::int32_t Steps() { return machine->Storage().GetInt("steps").Get(); }
+    // The results of the programs that give a bool, in order.
+    std::vector<bool> Results() {
+        auto& code = static_cast<SmCode&>(machine->Layers().front()->AnyState().OnUpdate().Code());
+        std::vector<bool> results;
+        for (const auto& program : code.Programs())
+            if (const auto* result = dynamic_cast<const Nodus::IBoolGet*>(program.get()))
+                results.push_back(result->Get());
+        return results;
+    }
+    // The inputs the conditions read, changed so that most of them change.
+    void Change() {
+        SmStorage& storage = machine->Storage();
+        storage.GetBool("onGround").Set(false);
+        storage.GetBool("jumpPressed").Set(true);
+        storage.GetFloat("speedY").Set(-1.0f);
+        storage.GetInt("hp").Set(0);
+        storage.GetFloat("timer").Set(0.0f);
+        storage.GetInt("jumps").Set(1);
+        storage.GetFloat("speedX").Set(0.5f);
+        storage.GetBool("dead").Set(true);
+        storage.GetInt("steps").Set(3);
+    }
 
     SmScene scene;
     Player player;
@@ -139,32 +169,81 @@ struct Bound {
 };
 
 #if COGMIRE_BENCH_LUA
-// The same texts as one precompiled Lua function over a table of parameters.
+// How the Lua peer holds the parameters: fields of a table, or local
+// variables of the chunk, which its function reaches as upvalues.
+enum class LuaForm { Table, Upvalues };
+
+// The table form's text with the parameters as variables: "p.x" -> "x", "r[1]" -> "r1".
+std::string AsUpvalues(std::string text) {
+    for (std::size_t at = text.find("p."); at != std::string::npos; at = text.find("p.", at)) {
+        const bool inName = at > 0 && (std::isalnum(static_cast<unsigned char>(text[at - 1])) != 0);
+        if (inName) {
+            at += 2;
+            continue;
+        }
+        text.erase(at, 2);
+    }
+    for (std::size_t at = text.find("r["); at != std::string::npos; at = text.find("r[", at)) {
+        const std::size_t close = text.find(']', at);
+        text = text.substr(0, at) + "r" + text.substr(at + 2, close - at - 2) + text.substr(close + 1);
+    }
+    return text;
+}
+
+// The same texts as one precompiled Lua function, with a function that
+// reads the steps, one that reads the conditions' results and one that makes
+// the change Bound::Change makes.
 class LuaPeer {
 public:
-    explicit LuaPeer(const std::vector<Text>& texts) : mState(luaL_newstate()) {
+    LuaPeer(const std::vector<Text>& texts, LuaForm form) : mState(luaL_newstate()) {
         luaL_openlibs(mState);
-        std::string chunk = R"L(
+        const bool table = form == LuaForm::Table;
+        std::string chunk = table ? R"L(
             local p = {speedX = 0.0, speedY = 0.0, input = 1.0, accel = 12.0, gravity = 30.0, timer = 0.5,
                        damage = 2.0, jumps = 0, steps = 0, hp = 1000000, dir = 1, onGround = true,
                        jumpPressed = false, down = false, crouch = false, fell = false, dead = false,
                        DeltaTime = 0.015625, calls = 0}
             local r = {}
+            local function results() return r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8] end
+            local function change()
+                p.onGround, p.jumpPressed, p.speedY, p.hp, p.timer = false, true, -1.0, 0, 0.0
+                p.jumps, p.speedX, p.dead, p.steps = 1, 0.5, true, 3
+            end
+            local function steps() return p.steps end
+            local function Fire() p.calls = p.calls + 1 end
+            local function Idle() p.calls = p.calls + 1 end
+        )L"
+                                  : R"L(
+            local speedX, speedY, input, accel, gravity, timer = 0.0, 0.0, 1.0, 12.0, 30.0, 0.5
+            local damage, jumps, steps, hp, dir, onGround = 2.0, 0, 0, 1000000, 1, true
+            local jumpPressed, down, crouch, fell, dead = false, false, false, false, false
+            local DeltaTime, calls = 0.015625, 0
+            local r1, r2, r3, r4, r5, r6, r7, r8
+            local function results() return r1, r2, r3, r4, r5, r6, r7, r8 end
+            local function change()
+                onGround, jumpPressed, speedY, hp, timer = false, true, -1.0, 0, 0.0
+                jumps, speedX, dead, steps = 1, 0.5, true, 3
+            end
+            local function stepsOf() return steps end
+            local function Fire() calls = calls + 1 end
+            local function Idle() calls = calls + 1 end
+        )L";
+        chunk += R"L(
             local abs, floor, ceil = math.abs, math.floor, math.ceil
             local function mpone(v) if v > 1.0 then return 1.0 elseif v < -1.0 then return -1.0 end return v end
             local function pzero(v) if v < 0.0 then return 0.0 end return v end
             local function toint(v) if v >= 0.0 then return floor(v) end return ceil(v) end
             local function feq(a, b) return abs(a - b) <= 0.0001 end
-            local function Fire() p.calls = p.calls + 1 end
-            local function Idle() p.calls = p.calls + 1 end
             return function()
         )L";
-        for (const Text& text : texts) chunk += std::string(text.lua) + "\n";
-        chunk += "end, function() return p.steps end\n";
-        if (luaL_loadstring(mState, chunk.c_str()) != LUA_OK || lua_pcall(mState, 0, 2, 0) != LUA_OK) {
+        for (const Text& text : texts) chunk += (table ? std::string(text.lua) : AsUpvalues(text.lua)) + "\n";
+        chunk += table ? "end, steps, results, change\n" : "end, stepsOf, results, change\n";
+        if (luaL_loadstring(mState, chunk.c_str()) != LUA_OK || lua_pcall(mState, 0, 4, 0) != LUA_OK) {
             mError = lua_tostring(mState, -1);
             return;
         }
+        mChange = luaL_ref(mState, LUA_REGISTRYINDEX);
+        mResults = luaL_ref(mState, LUA_REGISTRYINDEX);
         mSteps = luaL_ref(mState, LUA_REGISTRYINDEX);
         mRun = luaL_ref(mState, LUA_REGISTRYINDEX);
     }
@@ -184,16 +263,39 @@ public:
         lua_pop(mState, 1);
         return steps;
     }
+    std::vector<bool> Results(std::size_t count) {
+        lua_rawgeti(mState, LUA_REGISTRYINDEX, mResults);
+        lua_call(mState, 0, 8);
+        std::vector<bool> results;
+        for (std::size_t i = 0; i < count; ++i)
+            results.push_back(lua_toboolean(mState, -8 + static_cast<int>(i)) != 0);
+        lua_pop(mState, 8);
+        return results;
+    }
+    void Change() {
+        lua_rawgeti(mState, LUA_REGISTRYINDEX, mChange);
+        lua_call(mState, 0, 0);
+    }
 
 private:
     lua_State* mState;
     std::string mError;
     int mRun = LUA_NOREF;
     int mSteps = LUA_NOREF;
+    int mResults = LUA_NOREF;
+    int mChange = LUA_NOREF;
 };
 #endif
 
-void Evaluate(benchmark::State& state, const std::vector<Text>& texts) {
+// The conditions' results, as their texts say they are before or after the change.
+std::vector<bool> Expected(const std::vector<Text>& texts, bool changed) {
+    std::vector<bool> expected;
+    for (const Text& text : texts) expected.push_back(changed ? text.after : text.before);
+    return expected;
+}
+
+// Conditions leave their results to be checked; actions step "steps".
+void Evaluate(benchmark::State& state, const std::vector<Text>& texts, bool conditions) {
     Bound bound(texts);
     constexpr int probeRuns = 1000;
     std::uint64_t allocations = 0;
@@ -203,18 +305,22 @@ void Evaluate(benchmark::State& state, const std::vector<Text>& texts) {
         allocations = probe.Count();
     }
 #if COGMIRE_BENCH_LUA
-    LuaPeer lua(texts);
-    if (!lua.Error().empty()) {
-        state.SkipWithError(lua.Error().c_str());
-        return;
+    LuaPeer lua(texts, LuaForm::Table);
+    LuaPeer fast(texts, LuaForm::Upvalues);
+    for (LuaPeer* peer : {&lua, &fast}) {
+        if (!peer->Error().empty()) {
+            state.SkipWithError(peer->Error().c_str());
+            return;
+        }
+        for (int i = 0; i < probeRuns; ++i) peer->Run();
     }
-    for (int i = 0; i < probeRuns; ++i) lua.Run();
 #endif
 
-    // Batches in turns, so that the machine's load weighs on both alike.
+    // Batches in turns, so that the machine's load weighs on all alike.
     constexpr int batch = 1024;
     double ours = 0.0;
     [[maybe_unused]] double theirs = 0.0;
+    [[maybe_unused]] double fastest = 0.0;
     for (auto _ : state) {
         const double a = Bench::ThreadNanoseconds();
         for (int i = 0; i < batch; ++i) bound.Run();
@@ -223,14 +329,27 @@ void Evaluate(benchmark::State& state, const std::vector<Text>& texts) {
         ours += b - a;
 #if COGMIRE_BENCH_LUA
         for (int i = 0; i < batch; ++i) lua.Run();
-        theirs += Bench::ThreadNanoseconds() - b;
+        const double c = Bench::ThreadNanoseconds();
+        for (int i = 0; i < batch; ++i) fast.Run();
+        theirs += c - b;
+        fastest += Bench::ThreadNanoseconds() - c;
 #endif
     }
     const std::int64_t runs = probeRuns + state.iterations() * batch;
     // The texts that step "steps" prove that every run ran.
-    if (bound.Steps() != 0 && bound.Steps() != runs) {
+    if (!conditions && bound.Steps() != runs) {
         state.SkipWithError("the programs did not run every time");
         return;
+    }
+    // Conditions: the results are those of the texts, and follow a change of their inputs.
+    if (conditions) {
+        const bool before = bound.Results() == Expected(texts, false);
+        bound.Change();
+        bound.Run();
+        if (!before || bound.Results() != Expected(texts, true)) {
+            state.SkipWithError("the conditions' results are not those of their texts");
+            return;
+        }
     }
     Bound replay(texts);
     replay.OperatorsOver(probeRuns);
@@ -244,22 +363,36 @@ void Evaluate(benchmark::State& state, const std::vector<Text>& texts) {
     state.counters["ops_per_eval"] = operators / static_cast<double>(state.iterations() * batch);
     state.counters["allocs_per_eval"] = static_cast<double>(allocations) / probeRuns;
 #if COGMIRE_BENCH_LUA
-    if (bound.Steps() != 0 && lua.Steps() != runs) {
-        state.SkipWithError("the Lua peer did not run every time");
-        return;
+    for (LuaPeer* peer : {&lua, &fast}) {
+        if (!conditions && peer->Steps() != runs) {
+            state.SkipWithError("a Lua peer did not run every time");
+            return;
+        }
+        if (conditions) {
+            const bool before = peer->Results(texts.size()) == Expected(texts, false);
+            peer->Change();
+            peer->Run();
+            if (!before || peer->Results(texts.size()) != Expected(texts, true)) {
+                state.SkipWithError("a Lua peer's results are not those of the texts");
+                return;
+            }
+        }
     }
     const double luaNs = theirs / operators;
     state.counters["lua_ns_per_op"] = luaNs;
     state.counters["lua_over_ours"] = luaNs / nsPerOperator;
+    const double fastNs = fastest / operators;
+    state.counters["lua_fast_ns_per_op"] = fastNs;
+    state.counters["lua_fast_over_ours"] = fastNs / nsPerOperator;
 #endif
 }
 
 void BM_EvaluateActions(benchmark::State& state) {
-    Evaluate(state, Actions());
+    Evaluate(state, Actions(), false);
 }
 
 void BM_EvaluateConditions(benchmark::State& state) {
-    Evaluate(state, Conditions());
+    Evaluate(state, Conditions(), true);
 }
 
 // Compiling happens once per distinct text; shown for scale.
@@ -274,8 +407,9 @@ void BM_CompileActions(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_EvaluateActions);
-BENCHMARK(BM_EvaluateConditions);
+// Of the repetitions the median row counts.
+BENCHMARK(BM_EvaluateActions)->Repetitions(3);
+BENCHMARK(BM_EvaluateConditions)->Repetitions(3);
 BENCHMARK(BM_CompileActions);
 
 BENCHMARK_MAIN();

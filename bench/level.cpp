@@ -1,4 +1,5 @@
 #include "AllocCounter.h"
+#include "Median.h"
 #include "game/common/classes/ClassTable.h"
 #include "game/core/GameClasses.h"
 #include "game/core/GameState.h"
@@ -334,10 +335,14 @@ private:
     std::int64_t mDestroyed = 0;
 };
 
-// Per run: processor nanoseconds per iteration (a step or a pair) and its counters, for the summary.
+// Per case, of each repetition: processor nanoseconds per iteration (a step or a pair) and its counters; the
+// summary takes the median of each.
 struct Figures {
-    double Ns = 0.0;
-    std::map<std::string, double> Counters;
+    std::vector<double> Ns;
+    std::map<std::string, std::vector<double>> Counters;
+
+    double MedianNs() const { return Bench::Median(Ns); }
+    double Median(const std::string& counter) const { return Bench::Median(Counters.at(counter)); }
 };
 
 std::map<std::string, Figures>& Results() {
@@ -544,15 +549,13 @@ public:
                 continue;
             }
             if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
-            // Of repeated runs the fastest counts: it was disturbed least by the rest of the machine.
             const double ns = run.cpu_accumulated_time * 1e9 / static_cast<double>(run.iterations);
             const std::string name = run.run_name.args.empty()
                                          ? run.run_name.function_name
                                          : run.run_name.function_name + "/" + run.run_name.args;
             Figures& figures = Results()[name];
-            if (figures.Ns != 0.0 && figures.Ns <= ns) continue;
-            figures.Ns = ns;
-            for (const auto& [counter, value] : run.counters) figures.Counters[counter] = value.value;
+            figures.Ns.push_back(ns);
+            for (const auto& [counter, value] : run.counters) figures.Counters[counter].push_back(value.value);
         }
     }
     bool Failed() const { return mFailed; }
@@ -565,11 +568,10 @@ void PrintSummary() {
     const std::map<std::string, Figures>& results = Results();
     std::printf("\n%-28s %12s %12s %12s\n", "case", "ns/step", "ns/object", "allocs/step");
     for (const auto& [name, figures] : results) {
-        const auto objects = figures.Counters.find("objects");
-        const auto allocations = figures.Counters.find("allocs/step");
-        if (objects == figures.Counters.end() || allocations == figures.Counters.end()) continue;
-        std::printf("%-28s %12.0f %12.1f %12.3f\n", name.c_str(), figures.Ns, figures.Ns / objects->second,
-                    allocations->second);
+        if (!figures.Counters.contains("objects") || !figures.Counters.contains("allocs/step")) continue;
+        const double ns = figures.MedianNs();
+        std::printf("%-28s %12.0f %12.1f %12.3f\n", name.c_str(), ns, ns / figures.Median("objects"),
+                    figures.Median("allocs/step"));
     }
     // A signal's cost: the step of 500 objects with 100 signals less the same step without, over the signals.
     for (const char* group : {"LevelStep", "LevelRooms"}) {
@@ -577,21 +579,22 @@ void PrintSummary() {
         const auto without = results.find(std::string(group) + "/500/0");
         if (with != results.end() && without != results.end())
             std::printf("signal in %s/500: %.1f ns each\n", group,
-                        (with->second.Ns - without->second.Ns) / 100.0);
+                        (with->second.MedianNs() - without->second.MedianNs()) / 100.0);
     }
     // What the open step server adds to a step.
     for (const char* args : {"500/0", "500/100"}) {
         const auto with = results.find(std::string("LevelStepWithStepServer/") + args);
         const auto without = results.find(std::string("LevelStep/") + args);
-        if (with != results.end() && without != results.end())
-            std::printf("step server open in LevelStep/%s: %+.1f ns per step (%+.1f%%)\n", args,
-                        with->second.Ns - without->second.Ns,
-                        100.0 * (with->second.Ns - without->second.Ns) / without->second.Ns);
+        if (with != results.end() && without != results.end()) {
+            const double added = with->second.MedianNs() - without->second.MedianNs();
+            std::printf("step server open in LevelStep/%s: %+.1f ns per step (%+.1f%%)\n", args, added,
+                        100.0 * added / without->second.MedianNs());
+        }
     }
     const auto pair = results.find("CreateDestroyPair");
     if (pair != results.end() && pair->second.Counters.contains("allocs/pair"))
-        std::printf("create and destroy pair: %.0f ns, %.2f allocations\n", pair->second.Ns,
-                    pair->second.Counters.at("allocs/pair"));
+        std::printf("create and destroy pair: %.0f ns, %.2f allocations\n", pair->second.MedianNs(),
+                    pair->second.Median("allocs/pair"));
 }
 
 } // namespace

@@ -34,7 +34,7 @@ const char* kDefinition = R"J({
     "Layers": [
         {"Name": "Motion",
          "States": {
-            "Any": {"Pause": {"Code": [{"Expression": "Hp < -100"}]},
+            "Any": {"Pause": {"Code": [{"Expression": "Hp < -PAUSE"}]},
                     "OnUpdate": {"Code": [{"Expression": "Timer += DeltaTime"}, {"Expression": "Steps++"}]}},
             "Idle": {"OnEnter": {"Code": [{"Expression": "Speed = 0.0"}]}},
             "Walk": {"OnUpdate": {"Code": [{"Expression": "Speed = Speed + DeltaTime * 4.0"}]}},
@@ -82,6 +82,14 @@ const char* kDefinition = R"J({
             {"WhereFrom": "Check", "WhereTo": "Alive", "Condition": {"Code": [{"Expression": "true"}]}}]}
     ]
 })J";
+
+// Definition number k: its pause bound is one no machine reaches, so every definition behaves alike, while
+// each text compiles to programs of its own, as the many kinds of machine of a level do.
+std::string Definition(std::size_t k) {
+    std::string text = kDefinition;
+    text.replace(text.find("PAUSE"), 5, std::to_string(100 + k));
+    return text;
+}
 
 class Actor final : public Nodus::Object {
 public:
@@ -432,13 +440,16 @@ private:
     bool mMotionEnter = false, mCombatEnter = false, mLifeEnter = false, mTired = false;
 };
 
+// Machine i runs definition i % definitions.
 struct Level {
-    explicit Level(std::size_t count) {
+    Level(std::size_t count, std::size_t definitions) {
         kMethods.InstallOn(scene);
+        std::vector<std::string> texts;
+        for (std::size_t k = 0; k < definitions; ++k) texts.push_back(Definition(k));
         for (std::size_t i = 0; i < count; ++i) {
             actors.push_back(std::make_unique<Actor>());
-            handles.push_back(
-                scene.CreateMachine(*actors.back(), "Machine-" + std::to_string(i), kDefinition));
+            handles.push_back(scene.CreateMachine(*actors.back(), "Machine-" + std::to_string(i),
+                                                  texts[i % definitions]));
             tableActors.push_back(std::make_unique<Actor>());
             tables.emplace_back(*tableActors.back());
             switchActors.push_back(std::make_unique<Actor>());
@@ -494,7 +505,8 @@ struct Level {
 
 void BM_MachineSceneUpdate(benchmark::State& state) {
     const auto count = static_cast<std::size_t>(state.range(0));
-    Level level(count);
+    const auto definitions = static_cast<std::size_t>(state.range(1));
+    Level level(count, definitions);
     // Warm: every state, transition and union has run at least once.
     constexpr int warmSteps = 256;
     for (int i = 0; i < warmSteps; ++i) {
@@ -560,12 +572,20 @@ void BM_MachineSceneUpdate(benchmark::State& state) {
     state.counters["switch_ns_per_machine"] = switchNs;
     state.counters["ratio_to_switch"] = switchNs > 0.0 ? machineNs / switchNs : 0.0;
     state.counters["allocs_per_step"] = static_cast<double>(allocations) / probeSteps;
+    state.counters["definitions"] = static_cast<double>(definitions);
     state.counters["calls_per_machine_step"] =
         static_cast<double>(ticks) / (static_cast<double>(steps) * static_cast<double>(count));
 }
 
 } // namespace
 
-BENCHMARK(BM_MachineSceneUpdate)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
+// {machines, definitions}: one definition shared by all, and 50 definitions of 20 machines each. Of the
+// repetitions the median row counts.
+BENCHMARK(BM_MachineSceneUpdate)
+    ->Args({10, 1})
+    ->Args({1000, 1})
+    ->Args({1000, 50})
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(3);
 
 BENCHMARK_MAIN();

@@ -5,7 +5,10 @@
 #include "game/devtools/TestBlockModel.h"
 #include "game/levelobjects/models/bullets/CableBulletData.h"
 #include "game/levelobjects/models/bullets/CableBulletModel.h"
+#include "game/levelobjects/models/mobs/ActuatorModel.h"
 #include "game/levelobjects/models/mobs/GarbageBriquetteModel.h"
+#include "game/levelobjects/models/mobs/PressModel.h"
+#include "game/levelobjects/models/static/mechanisms/SpawnerModel.h"
 #include "game/utils/BoundsRect.h"
 #include "support/ShuttleSpark.h"
 #include "host/content/Instantiate.h"
@@ -29,8 +32,10 @@
 // Mobs and projectiles at work in a level brought up as the game brings one up: rows of garbage briquettes
 // on shelves, the first of each row pushed to and fro so that the row passes the push on, and cable sparks
 // of the content's template shuttling along the rows through the briquettes, hitting each they begin to
-// touch. Reported per step: processor time and heap allocations. A run fails when a tick ran no level step,
-// the sparks stood still or the rows did not move.
+// touch. Beside them, presses coming down on the floor, actuators lifting briquettes, and conveyor spawners
+// whose briquettes drop under presses that crush them. Reported per step: processor time and heap
+// allocations. A run fails when a tick ran no level step, the sparks stood still or the rows did not move,
+// the plates and rods stood still, or the spawners made nothing.
 namespace {
 
 namespace Common = Assets::Scripts::LevelObjects::Models::Common;
@@ -103,6 +108,47 @@ public:
         mEngine.loop().RunFrame(Nodus::Step::DeltaTime);
     }
 
+    // Presses over the floor, actuators with a briquette on the rod, and spawners dropping briquettes of
+    // health 1 under a press each, all on the content's templates and machines, side by side on one floor.
+    void BuildMachines(int presses, int actuators, int spawners) {
+        const float width =
+            3.0f * static_cast<float>(presses + actuators) + 8.0f * static_cast<float>(spawners);
+        AddShelf(0.0f, width + 8.0f);
+        float x = 2.0f;
+        for (int i = 0; i < presses; ++i, x += 3.0f)
+            mPresses.push_back(&Place<Mobs::PressModel>("mobs/PressModel", x, 3.0f));
+        for (int i = 0; i < actuators; ++i, x += 3.0f) {
+            mActuators.push_back(&Place<Mobs::ActuatorModel>("mobs/ActuatorModel", x, 1.0f));
+            mActuators.back()->SetMoveSpeed(4.0f);
+            Place<Mobs::GarbageBriquetteModel>("mobs/GarbageBriquetteModel", x, 2.0f).mUnbreakable = true;
+        }
+        for (int i = 0; i < spawners; ++i, x += 8.0f) {
+            mSpawners.push_back(&Place<Assets::Scripts::LevelObjects::Models::Static::SpawnerModel>(
+                "static/SpawnerModel", x + 2.0f, 1.5f));
+            mPresses.push_back(&Place<Mobs::PressModel>("mobs/PressModel", x + 2.0f, 4.0f));
+        }
+    }
+
+    void StartMachines() {
+        mMade = mLevel->OnObjectCreate.Subscribe(
+            [this](Assets::Scripts::LevelObjects::Models::Common::IModel*) { ++mMadeCount; });
+        for (auto* press : mPresses) press->OnHighMoveOnPort();
+        for (auto* actuator : mActuators) actuator->OnHighStartPort();
+        for (auto* spawner : mSpawners) {
+            spawner->OnHighOnPort();
+            spawner->OnHighCreatePort();
+        }
+    }
+
+    // The plates' and rods' lengths summed.
+    float Lengths() const {
+        float sum = 0.0f;
+        for (const auto* press : mPresses) sum += press->CurrentLength();
+        for (const auto* actuator : mActuators) sum += actuator->CurrentLength();
+        return sum;
+    }
+    std::int64_t Made() const { return mMadeCount; }
+
     std::int32_t Steps() const { return mLevel->Step()->Frame(); }
     float SparkX() const {
         float sum = 0.0f;
@@ -116,6 +162,14 @@ public:
     }
 
 private:
+    template <class T> T& Place(const std::string& path, float x, float y) {
+        Host::SceneObject* original = mEngine.resources().LoadTemplate(path);
+        if (original == nullptr) throw std::runtime_error(path + " not found");
+        Host::SceneObject* copy = Host::Instantiate(*original, &mLevel->Root->transform());
+        copy->transform().SetLocalPosition({x, y, 0.0f});
+        return *copy->GetComponent<T>();
+    }
+
     void AddShelf(float y, float length) {
         Host::SceneObject* object = Host::SceneObject::Create("Shelf", &mLevel->Root->transform());
         object->transform().SetLocalPosition({0.0f, y - 0.5f, 0.0f});
@@ -135,6 +189,11 @@ private:
     std::vector<Bullets::CableBulletModel*> mSparks;
     int mSparkCount = 0;
     int mRows = 1;
+    std::vector<Mobs::PressModel*> mPresses;
+    std::vector<Mobs::ActuatorModel*> mActuators;
+    std::vector<Assets::Scripts::LevelObjects::Models::Static::SpawnerModel*> mSpawners;
+    Nodus::Subscription mMade;
+    std::int64_t mMadeCount = 0;
 };
 
 void MobsAndBullets(benchmark::State& state) {
@@ -165,6 +224,51 @@ void MobsAndBullets(benchmark::State& state) {
     state.counters["allocs/step"] = static_cast<double>(made) / static_cast<double>(iterations);
 }
 
+void PressesActuatorsAndSpawners(benchmark::State& state) {
+    const int presses = static_cast<int>(state.range(0));
+    const int actuators = static_cast<int>(state.range(1));
+    const int spawners = static_cast<int>(state.range(2));
+    World world;
+    world.BuildMachines(presses, actuators, spawners);
+    world.BringUp();
+    world.StartMachines();
+    // Long enough for every press and actuator to have been through its cycle and every spawner to have
+    // dropped a briquette to its press.
+    for (int i = 0; i < 512; ++i) world.Tick();
+    const std::int32_t steps = world.Steps();
+    const std::int64_t made = world.Made();
+    float lowest = world.Lengths();
+    float highest = lowest;
+    const Bench::AllocationScope allocations;
+    for (auto _ : state) {
+        world.Tick();
+        const float lengths = world.Lengths();
+        lowest = lengths < lowest ? lengths : lowest;
+        highest = lengths > highest ? lengths : highest;
+    }
+    const std::uint64_t allocated = allocations.Count();
+    const auto iterations = static_cast<std::int64_t>(state.iterations());
+    if (world.Steps() - steps != iterations) {
+        state.SkipWithError("a tick ran no level step");
+        return;
+    }
+    if (iterations >= 8 && highest == lowest) {
+        state.SkipWithError("the plates and rods stood still");
+        return;
+    }
+    // A briquette takes a trip of the tape and a stroke of its press, some 4 s.
+    if (iterations >= 512 && world.Made() == made) {
+        state.SkipWithError("the spawners made nothing");
+        return;
+    }
+    state.counters["presses"] = static_cast<double>(presses + spawners);
+    state.counters["actuators"] = static_cast<double>(actuators);
+    state.counters["spawners"] = static_cast<double>(spawners);
+    state.counters["made/1000 steps"] =
+        1000.0 * static_cast<double>(world.Made() - made) / static_cast<double>(iterations);
+    state.counters["allocs/step"] = static_cast<double>(allocated) / static_cast<double>(iterations);
+}
+
 // Prints the runs as usual; a run that failed its checks fails the program.
 class FailingReporter : public benchmark::ConsoleReporter {
 public:
@@ -181,6 +285,7 @@ private:
 } // namespace
 
 BENCHMARK(MobsAndBullets)->Args({200, 100})->Args({50, 20})->Repetitions(3);
+BENCHMARK(PressesActuatorsAndSpawners)->Args({50, 50, 10})->MinTime(1.0);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

@@ -1,4 +1,5 @@
 #include "AllocCounter.h"
+#include "Median.h"
 #include "nodus/physics/PxScene.h"
 
 #include <benchmark/benchmark.h>
@@ -33,8 +34,9 @@ constexpr int MovingPerRoom = 2;
 const std::array<int, 3> Sizes{100, 1000, 10000};
 
 // Per size: nanoseconds of one moving body's step, by engine.
-std::map<int, double>& Costs(const std::string& engine) {
-    static std::map<std::string, std::map<int, double>> costs;
+// Per engine and size, the cost of each repetition.
+std::map<int, std::vector<double>>& Costs(const std::string& engine) {
+    static std::map<std::string, std::map<int, std::vector<double>>> costs;
     return costs[engine];
 }
 
@@ -261,10 +263,7 @@ public:
             if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
             const int rooms = std::stoi(run.run_name.args);
             const double seconds = run.cpu_accumulated_time / static_cast<double>(run.iterations);
-            // Of repeated runs the fastest counts: it was disturbed least by the rest of the machine.
-            const double cost = seconds * 1e9 / (rooms * MovingPerRoom);
-            std::map<int, double>& costs = Costs(run.run_name.function_name);
-            if (costs.count(rooms) == 0 || cost < costs[rooms]) costs[rooms] = cost;
+            Costs(run.run_name.function_name)[rooms].push_back(seconds * 1e9 / (rooms * MovingPerRoom));
         }
     }
 
@@ -274,9 +273,16 @@ private:
     bool mFailed = false;
 };
 
+// Of repeated runs the median counts.
+std::map<int, double> MedianCosts(const std::string& engine) {
+    std::map<int, double> medians;
+    for (const auto& [rooms, costs] : Costs(engine)) medians[rooms] = Bench::Median(costs);
+    return medians;
+}
+
 void PrintTable() {
-    const std::map<int, double>& grid = Costs("GridStep");
-    const std::map<int, double>& box2d = Costs("Box2DStep");
+    const std::map<int, double> grid = MedianCosts("GridStep");
+    const std::map<int, double> box2d = MedianCosts("Box2DStep");
     if (grid.empty()) return;
     const double base = grid.begin()->second;
     std::printf("\n%8s %16s %14s %16s %14s\n", "rooms", "grid ns/moving", "vs first size", "box2d ns/moving",
@@ -295,7 +301,7 @@ void PrintTable() {
 
 int main(int argc, char** argv) {
     for (const int rooms : Sizes) {
-        // Repeated on the same warm level: the fastest run counts.
+        // Repeated on the same warm level: the median run counts.
         benchmark::RegisterBenchmark("GridStep", GridStep)
             ->Arg(rooms)
             ->Repetitions(5)

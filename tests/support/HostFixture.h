@@ -4,11 +4,16 @@
 #include "host/core/SceneComponent.h"
 #include "host/core/SceneObject.h"
 #include "host/engine/Loop.h"
+#include "host/input/InputSystem.h"
+#include "host/input/Pointer.h"
+#include "host/input/Touchscreen.h"
 #include "host/platform/Logger.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -61,6 +66,18 @@ protected:
     }
 
     void RunFrames(int count) { engine.loop().RunFrames(count); }
+
+    // One frame with the host's touch screen held or not at the screen point.
+    void TouchFrame(float x, float y, bool pressed) {
+        Host::Touchscreen* touch = engine.input().Current<Host::Touchscreen>();
+        ASSERT_NE(touch, nullptr);
+        std::vector<std::uint8_t> state(Host::Pointer::StateSize, 0);
+        std::memcpy(state.data(), &x, 4);
+        std::memcpy(state.data() + 4, &y, 4);
+        state[Host::Pointer::ButtonsOffset] = pressed ? 1 : 0;
+        engine.input().QueueStateEvent(*touch, state);
+        RunFrames(1);
+    }
 
     std::filesystem::path mDataFolder;
     std::mutex mLogMutex;

@@ -16,6 +16,9 @@ void DeclareGameClasses(Host::ClassTable& classes) {
     DeclareUiCommon(table);
     DeclareUi(table);
     DeclareUiGame(table);
+    DeclareUiPause(table);
+    DeclareUiMenus(table);
+    DeclareUiLayout(table);
     DeclareUiLevelSelect(table);
     DeclareUiChipReader(table);
     DeclareUiComics(table);

@@ -27,6 +27,8 @@ void DeclareInput(ClassTable& table);
 void DeclareUiCommon(ClassTable& table);
 void DeclareUi(ClassTable& table);
 void DeclareUiGame(ClassTable& table);
+void DeclareUiPause(ClassTable& table);
+void DeclareUiLayout(ClassTable& table);
 void DeclareUiLevelSelect(ClassTable& table);
 void DeclareUiChipReader(ClassTable& table);
 void DeclareUiCloud(ClassTable& table);

@@ -107,6 +107,8 @@ bool InterfaceReport::Press(std::string_view nameOrText) {
     for (Core::UI::UIControl* control : panel->sceneObject().GetComponentsInChildren<Core::UI::UIControl>()) {
         if (control == panel) continue;
         if (control->sceneObject().name() != nameOrText && !Shows(*control, nameOrText)) continue;
+        // As under the player's finger, a locked control takes no press.
+        if (control->LockInput()) return true;
         control->ManualPressDown(panel);
         control->ManualPressUp(panel);
         return true;

@@ -39,7 +39,7 @@ public:
     void StartPlay(double start) { mPlayStart = start; }
 
     // Presses and releases the first shown control of the active panel whose object is named so or that
-    // shows the text; false when there is none.
+    // shows the text, unless it is locked; false when there is none.
     bool Press(std::string_view nameOrText);
 
     static std::string StacksText(const Core::UI::UIController& controller);

@@ -15,6 +15,7 @@
 #include "game/devtools/RunReports.h"
 #include "game/devtools/ScreenControlsReport.h"
 #include "game/devtools/ScriptReport.h"
+#include "game/devtools/SettingsReport.h"
 #include "game/devtools/SignalTrace.h"
 #include "game/devtools/TrackProbe.h"
 #include "game/devtools/WalkerReport.h"
@@ -27,6 +28,7 @@ void ListRunReports(RunReports& reports, RunContext& run) {
     reports.Make<SignalTrace>(engine, run.Out, run.Options.TraceSignals);
     reports.Make<LanguageReport>(run.Out, engine.time());
     reports.Make<InterfaceReport>(run.Out);
+    reports.Make<SettingsReport>(run.Out);
     reports.Make<ScreenControlsReport>(run.Out);
     reports.Make<HudReport>(run.Out);
     reports.Make<ProgressReport>(run.Out, run.Options.Progress);

@@ -3,17 +3,21 @@
 #include "game/core/gameplay/ISignalObserver.h"
 #include "game/devtools/IRunReport.h"
 #include "host/core/Fwd.h"
+#include "host/core/Object.h"
 #include "host/core/Ref.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace Assets::Scripts::Core::Gameplay {
+class BaseLevel;
 class Level;
-}
+} // namespace Assets::Scripts::Core::Gameplay
 
 namespace Assets::Scripts::DevTools {
 
@@ -41,14 +45,29 @@ public:
     void RunEnd(RunContext& run) override { PrintCounts(run.Out); }
 
 private:
+    // What a port that signalled is to the trace: its entry in mCounts, or none for a port that is no
+    // out-port. Kept while the port's object lives, so a port's path is built once, not per signal.
+    struct PortEntry {
+        Host::Ref<const Host::Object> life;
+        std::size_t count = 0;
+        bool out = false;
+    };
+
     void Follow(Core::Gameplay::Level* level);
+    const PortEntry& EntryOf(LevelObjects::Models::Common::IPort& port);
+    void WriteArgument(const LevelObjects::Models::Common::PortArgument& argument);
 
     Host::Engine& mEngine;
     std::ostream& mOut;
     bool mLines = true;
     std::vector<std::pair<std::string, std::int32_t>> mCounts;
+    std::unordered_map<const LevelObjects::Models::Common::IPort*, PortEntry> mPorts;
+    // For a port that is no host object, whose entry could outlive it unseen.
+    PortEntry mUnkept;
     std::uint64_t mCallback = 0;
     Host::Ref<Core::Gameplay::Level> mLevel;
+    // The active level last seen, play level or not.
+    Host::Ref<Core::Gameplay::BaseLevel> mActive;
 };
 
 } // namespace Assets::Scripts::DevTools

@@ -70,14 +70,20 @@ const AnimationClip* Animator::ClipFor(const AnimationClip* clip) const {
     return runtimeAnimatorController != nullptr ? runtimeAnimatorController->ClipFor(clip) : clip;
 }
 
+void Animator::Update(float deltaTime) {
+    mPlaybackTime += deltaTime * speed;
+}
+
 void Animator::Update() {
-    mPlaybackTime += Engine::Current().time().deltaTime() * speed;
+    const Time& time = Engine::Current().time();
+    Update(updateMode == AnimatorUpdateMode::UnscaledTime ? time.unscaledDeltaTime() : time.deltaTime());
 }
 
 void Animator::Declare(ClassTable& table) {
     table.Class<Animator>("Animator")
         .Field("runtimeAnimatorController", &Animator::runtimeAnimatorController)
-        .Field("speed", &Animator::speed);
+        .Field("speed", &Animator::speed)
+        .Field("updateMode", &Animator::updateMode);
 }
 
 } // namespace Host

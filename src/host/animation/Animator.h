@@ -13,6 +13,9 @@ namespace Host {
 
 class RuntimeAnimatorController;
 
+// The clock an Animator runs on: the scaled frame time, or the unscaled one, so it runs while play is paused.
+enum class AnimatorUpdateMode : std::int32_t { Normal = 0, UnscaledTime = 1 };
+
 // Drives a figure by a state machine of content, steered by named parameters. Headless, it keeps what it
 // was told: the bool, float, int and trigger parameters, a log of the triggers set, the machine (or override
 // set) it plays, and how long it has run; switched off, it stands still, so the pose freezes.
@@ -22,6 +25,7 @@ public:
     RuntimeAnimatorController* runtimeAnimatorController = nullptr;
     // The rate the machine runs at.
     float speed = 1.0f;
+    AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
 
     // A parameter never set reads false, 0 or not set.
     void SetBool(std::string_view name, bool value);
@@ -40,8 +44,10 @@ public:
     const std::vector<std::string>& triggerLog() const { return mTriggerLog; }
     void ClearTriggerLog() { mTriggerLog.clear(); }
 
-    // Seconds the machine has run: the scaled frame times times speed, while enabled.
+    // Seconds the machine has run: the frame times of its clock times speed, while enabled, and the advances.
     float playbackTime() const { return mPlaybackTime; }
+    // Moves the machine on by the seconds at once, times speed, as a frame of that length would.
+    void Update(float deltaTime);
     // What plays where the machine names the clip: the override set's clip, else the clip itself.
     const AnimationClip* ClipFor(const AnimationClip* clip) const;
 

@@ -142,6 +142,13 @@ const ClassInfo* ClassTable::TypeOf(const Object& object) const {
     return Find(std::type_index(typeid(object)));
 }
 
+std::ptrdiff_t ClassTable::CastOffset(const std::type_info& from, const std::type_info& to, Object& object,
+                                      std::ptrdiff_t (*find)(Object&)) const {
+    const CastKey key{&from, &to};
+    if (const auto it = mCasts.find(key); it != mCasts.end()) return it->second;
+    return mCasts.emplace(key, find(object)).first->second;
+}
+
 const ClassInfo* ClassTable::ClassOf(const Object& object) const {
     const std::type_index type(typeid(object));
     if (const auto it = mByDynamicType.find(type); it != mByDynamicType.end()) return it->second;

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "host/core/Object.h"
+
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -17,7 +21,6 @@
 
 namespace Host {
 
-class Object;
 class SceneComponent;
 class Asset;
 class References;
@@ -208,7 +211,11 @@ public:
         info->mName = std::move(name);
         info->mKind = isComponent ? ClassKind::Component : ClassKind::Asset;
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
-            info->mFactory = [] { return std::unique_ptr<Object>(std::make_unique<T>()); };
+            info->mFactory = [] {
+                auto made = std::make_unique<T>();
+                if constexpr (isComponent) made->template TakeHooksOf<T>();
+                return std::unique_ptr<Object>(std::move(made));
+            };
         info->mIsInstance = [](const Object& o) { return dynamic_cast<const T*>(&o) != nullptr; };
         std::type_index base = typeid(Named);
         if constexpr (isRoot) base = typeid(void);
@@ -230,6 +237,21 @@ public:
     // object of no declared class.
     bool IsMarked(const Object& object, std::string_view mark) const;
 
+    // The object as T, any type it may derive from (interfaces too), or null. The cast is made by
+    // dynamic_cast once per dynamic type and target; later casts of objects of that type apply the offset it
+    // gave, which the most derived type fixes.
+    template <class T> T* As(Object& object) const {
+        using Target = std::remove_cv_t<T>;
+        const std::ptrdiff_t offset = CastOffset(typeid(object), typeid(Target), object, [](Object& o) {
+            Target* cast = dynamic_cast<Target*>(&o);
+            return cast == nullptr ? kNoCast
+                                   : reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(&o);
+        });
+        if (offset == kNoCast) return nullptr;
+        return reinterpret_cast<Target*>(reinterpret_cast<char*>(&object) + offset);
+    }
+    template <class T> const T* As(const Object& object) const { return As<const T>(const_cast<Object&>(object)); }
+
     // A field of the object's class by name; invalid_argument when the class or field is unknown.
     const FieldInfo& FieldOf(const Object& object, std::string_view field) const;
     nlohmann::json GetField(const Object& object, std::string_view field, References& references) const;
@@ -245,10 +267,26 @@ private:
     ClassInfo& Add(std::unique_ptr<ClassInfo> info, std::type_index type, std::type_index base);
     void Changed() { ++mGeneration; }
 
+    static constexpr std::ptrdiff_t kNoCast = std::numeric_limits<std::ptrdiff_t>::min();
+    struct CastKey {
+        const std::type_info* from;
+        const std::type_info* to;
+        bool operator==(const CastKey&) const = default;
+    };
+    struct CastKeyHash {
+        std::size_t operator()(const CastKey& key) const {
+            const std::size_t from = std::hash<const void*>{}(key.from);
+            return from ^ (std::hash<const void*>{}(key.to) + 0x9e3779b97f4a7c15ull + (from << 6) + (from >> 2));
+        }
+    };
+    std::ptrdiff_t CastOffset(const std::type_info& from, const std::type_info& to, Object& object,
+                              std::ptrdiff_t (*find)(Object&)) const;
+
     std::vector<std::unique_ptr<ClassInfo>> mClasses;
     std::unordered_map<std::string_view, const ClassInfo*> mByName;
     std::unordered_map<std::type_index, const ClassInfo*> mByType;
     mutable std::unordered_map<std::type_index, const ClassInfo*> mByDynamicType;
+    mutable std::unordered_map<CastKey, std::ptrdiff_t, CastKeyHash> mCasts;
     std::uint64_t mGeneration = 0;
 };
 

@@ -53,6 +53,8 @@ struct WriteFault;
 
 class Animation;
 class AnimationClip;
+class Animator;
+class RuntimeAnimatorController;
 class Cubemap;
 class Light;
 class Camera;

@@ -20,8 +20,13 @@ void Lifecycle::Invoke(SceneComponent& component, void (SceneComponent::*hook)()
 }
 
 void Lifecycle::Activate(SceneComponent& component) {
-    component.mActiveSlot = static_cast<std::ptrdiff_t>(mActive.size());
-    mActive.push_back(&component);
+    component.mActive = true;
+    ++mActiveCount;
+    for (std::size_t phase = 0; phase < mPhases.size(); ++phase) {
+        if ((component.mHooks & (1u << phase)) == 0) continue;
+        component.mPhaseSlot[phase] = static_cast<std::ptrdiff_t>(mPhases[phase].size());
+        mPhases[phase].push_back(&component);
+    }
     if (!component.mStarted && !component.mStartPending) {
         component.mStartPending = true;
         mPendingStart.emplace_back(&component);
@@ -29,10 +34,16 @@ void Lifecycle::Activate(SceneComponent& component) {
 }
 
 void Lifecycle::Deactivate(SceneComponent& component) {
-    if (component.mActiveSlot < 0) return;
-    mActive[static_cast<std::size_t>(component.mActiveSlot)] = nullptr;
-    component.mActiveSlot = -1;
-    ++mHoles;
+    if (!component.mActive) return;
+    component.mActive = false;
+    --mActiveCount;
+    for (std::size_t phase = 0; phase < mPhases.size(); ++phase) {
+        std::ptrdiff_t& slot = component.mPhaseSlot[phase];
+        if (slot < 0) continue;
+        mPhases[phase][static_cast<std::size_t>(slot)] = nullptr;
+        slot = -1;
+        ++mHoles[phase];
+    }
 }
 
 void Lifecycle::Disable(SceneComponent& component) {
@@ -85,9 +96,10 @@ void Lifecycle::Call(Phase phase) {
                                      : phase == Phase::Update     ? &SceneComponent::Update
                                      : phase == Phase::LateUpdate ? &SceneComponent::LateUpdate
                                                                   : &SceneComponent::OnRenderObject;
-    const std::size_t count = mActive.size();
+    std::vector<SceneComponent*>& list = mPhases[static_cast<std::size_t>(phase)];
+    const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        SceneComponent* c = mActive[i];
+        SceneComponent* c = list[i];
         if (c && c->mStarted) Invoke(*c, hook);
     }
 }
@@ -105,14 +117,21 @@ void Lifecycle::TellVisibility(SceneObject& object, bool visible) {
 }
 
 void Lifecycle::Compact() {
-    if (mHoles == 0) return;
-    std::erase(mActive, nullptr);
-    for (std::size_t i = 0; i < mActive.size(); ++i) mActive[i]->mActiveSlot = static_cast<std::ptrdiff_t>(i);
-    mHoles = 0;
+    for (std::size_t phase = 0; phase < mPhases.size(); ++phase) {
+        if (mHoles[phase] == 0) continue;
+        std::vector<SceneComponent*>& list = mPhases[phase];
+        std::erase(list, nullptr);
+        for (std::size_t i = 0; i < list.size(); ++i) list[i]->mPhaseSlot[phase] = static_cast<std::ptrdiff_t>(i);
+        mHoles[phase] = 0;
+    }
 }
 
 std::size_t Lifecycle::activeCount() const {
-    return mActive.size() - mHoles;
+    return mActiveCount;
+}
+
+std::size_t Lifecycle::phaseCount(Phase phase) const {
+    return mPhases[static_cast<std::size_t>(phase)].size() - mHoles[static_cast<std::size_t>(phase)];
 }
 
 void Lifecycle::RequestDestroy(Object& object) {

@@ -3,14 +3,16 @@
 #include "host/core/Fwd.h"
 #include "host/core/Ref.h"
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <vector>
 
 namespace Host {
 
-// Runs the components' hooks: the list of active and enabled components (in the order they were enabled)
-// that receive FixedUpdate, Update and LateUpdate, the pending Start calls, and destruction, immediate or
+// Runs the components' hooks: the lists of active and enabled components (in the order they were enabled)
+// that receive FixedUpdate, Update, LateUpdate and OnRenderObject, each holding only the components whose class declares
+// that hook (a class's no-op is not called), the pending Start calls, and destruction, immediate or
 // deferred to the end of the frame.
 class Lifecycle {
 public:
@@ -37,6 +39,8 @@ public:
     void FlushDestroyed();
     std::size_t pendingDestroyCount() const { return mPendingDestroy.size(); }
     std::size_t activeCount() const;
+    // The active components the phase calls: those whose class declares its hook.
+    std::size_t phaseCount(Phase phase) const;
 
     // OnBecameVisible or OnBecameInvisible on every component of the object, switched off or not; nothing
     // while the object is being destroyed.
@@ -71,8 +75,10 @@ private:
     void Disable(SceneComponent& component);
 
     Engine& mEngine;
-    std::vector<SceneComponent*> mActive;
-    std::size_t mHoles = 0;
+    // Per phase, the active components whose class declares its hook, in the order they were enabled.
+    std::array<std::vector<SceneComponent*>, 4> mPhases;
+    std::array<std::size_t, 4> mHoles{};
+    std::size_t mActiveCount = 0;
     std::vector<Ref<SceneComponent>> mPendingStart;
     std::vector<Ref<Object>> mPendingDestroy;
     // The emptied batches of the last pass, whose room the next pass takes.

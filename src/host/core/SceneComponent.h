@@ -4,7 +4,10 @@
 #include "host/core/Object.h"
 #include "host/core/Routine.h"
 
+#include <array>
+#include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace Host {
@@ -61,6 +64,33 @@ protected:
 private:
     friend class SceneObject;
     friend class Lifecycle;
+    friend class ClassTable;
+
+    // The per-frame hooks, as bits: the host asks a component only for those its class declares.
+    static constexpr std::uint8_t kFixedUpdateHook = 1;
+    static constexpr std::uint8_t kUpdateHook = 2;
+    static constexpr std::uint8_t kLateUpdateHook = 4;
+    static constexpr std::uint8_t kRenderObjectHook = 8;
+    static constexpr std::uint8_t kAllHooks = 15;
+
+    // The hooks T or a base of it between declares: a hook named through T that is still this class's own
+    // (the no-op) is one T does not declare. An override that is not visible from here counts as declared,
+    // so the answer errs only towards calling.
+    template <class T> static constexpr std::uint8_t HooksOf() {
+        std::uint8_t hooks = 0;
+        if constexpr (!requires { { &T::FixedUpdate } -> std::same_as<void (SceneComponent::*)()>; })
+            hooks |= kFixedUpdateHook;
+        if constexpr (!requires { { &T::Update } -> std::same_as<void (SceneComponent::*)()>; })
+            hooks |= kUpdateHook;
+        if constexpr (!requires { { &T::LateUpdate } -> std::same_as<void (SceneComponent::*)()>; })
+            hooks |= kLateUpdateHook;
+        if constexpr (!requires { { &T::OnRenderObject } -> std::same_as<void (SceneComponent::*)()>; })
+            hooks |= kRenderObjectHook;
+        return hooks;
+    }
+    // Called by the typed ways of making a component (AddComponent<T>, the class table's factories) on a
+    // new T; a component made any other way gets every hook called.
+    template <class T> void TakeHooksOf() { mHooks = HooksOf<T>(); }
 
     // Brings Awake and OnEnable/OnDisable in line with the object's activation and the enabled flag.
     void RefreshState();
@@ -72,7 +102,10 @@ private:
     bool mStarted = false;
     bool mStartPending = false;
     bool mDestroyed = false;
-    std::ptrdiff_t mActiveSlot = -1;
+    bool mActive = false;
+    std::uint8_t mHooks = kAllHooks;
+    // The component's place in the lifecycle's list of each phase; -1 where it is in none.
+    std::array<std::ptrdiff_t, 4> mPhaseSlot{-1, -1, -1, -1};
 };
 
 } // namespace Host

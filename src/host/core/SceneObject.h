@@ -53,7 +53,9 @@ public:
 
     template <class T, class... Args> T* AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<SceneComponent, T>, "components derive from SceneComponent");
-        return static_cast<T*>(AddComponent(std::make_unique<T>(std::forward<Args>(args)...)));
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        component->template TakeHooksOf<T>();
+        return static_cast<T*>(AddComponent(std::move(component)));
     }
     // Attaches the component last; Awake and OnEnable run at once when the object is active.
     SceneComponent* AddComponent(std::unique_ptr<SceneComponent> component);

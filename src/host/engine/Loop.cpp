@@ -12,6 +12,7 @@
 #include "host/tasks/TaskScheduler.h"
 #include "host/time/Time.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -45,15 +46,7 @@ void Loop::RunFrame(float unscaledSeconds) {
     mEngine.routines().Step();
     lifecycle.Call(Lifecycle::Phase::LateUpdate);
     Camera::RenderAll();
-    // A callback may add or remove callbacks; those take effect next frame.
-    const auto callbacks = mRenderCallbacks;
-    for (const auto& [token, callback] : callbacks) {
-        try {
-            callback();
-        } catch (...) {
-            mEngine.log().LogException(std::current_exception());
-        }
-    }
+    RunRenderCallbacks();
     lifecycle.FlushDestroyed();
     mEngine.scenes().StepOperations();
     mEngine.resources().StepRequests();
@@ -72,14 +65,45 @@ bool Loop::RunUntil(const std::function<bool()>& done, int maxFrames) {
     return done();
 }
 
+void Loop::RunRenderCallbacks() {
+    mWalkingRenderCallbacks = true;
+    for (RenderEntry& entry : mRenderCallbacks) {
+        if (entry.removed) continue;
+        try {
+            entry.callback();
+        } catch (...) {
+            mEngine.log().LogException(std::current_exception());
+        }
+    }
+    mWalkingRenderCallbacks = false;
+    if (mRenderCallbacksRemoved) {
+        std::erase_if(mRenderCallbacks, [](const RenderEntry& entry) { return entry.removed; });
+        mRenderCallbacksRemoved = false;
+    }
+    if (!mAddedRenderCallbacks.empty()) {
+        for (RenderEntry& entry : mAddedRenderCallbacks) mRenderCallbacks.push_back(std::move(entry));
+        mAddedRenderCallbacks.clear();
+    }
+}
+
 std::uint64_t Loop::AddRenderCallback(RenderCallback callback) {
     const std::uint64_t token = mNextToken++;
-    mRenderCallbacks.emplace_back(token, std::move(callback));
+    (mWalkingRenderCallbacks ? mAddedRenderCallbacks : mRenderCallbacks)
+        .push_back(RenderEntry{token, std::move(callback)});
     return token;
 }
 
 void Loop::RemoveRenderCallback(std::uint64_t token) {
-    std::erase_if(mRenderCallbacks, [&](const auto& entry) { return entry.first == token; });
+    std::erase_if(mAddedRenderCallbacks, [&](const RenderEntry& entry) { return entry.token == token; });
+    if (!mWalkingRenderCallbacks) {
+        std::erase_if(mRenderCallbacks, [&](const RenderEntry& entry) { return entry.token == token; });
+        return;
+    }
+    for (RenderEntry& entry : mRenderCallbacks)
+        if (entry.token == token && !entry.removed) {
+            entry.removed = true;
+            mRenderCallbacksRemoved = true;
+        }
 }
 
 } // namespace Host

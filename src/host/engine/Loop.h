@@ -21,7 +21,8 @@ namespace Host {
 //  7. the routines;
 //  8. LateUpdate;
 //  9. every enabled camera renders, lowest depth first, each render followed by the components'
-//     OnRenderObject; then the render callbacks;
+//     OnRenderObject; then the render callbacks (one added during the walk is first called next frame, one
+//     removed during it is not called after its removal);
 // 10. destruction requested during the frame;
 // 11. one step of every running scene operation (loads and unloads);
 // 12. the asset loads asked for (Resources::LoadAssetAsync).
@@ -48,9 +49,23 @@ public:
     void RemoveRenderCallback(std::uint64_t token);
 
 private:
+    struct RenderEntry {
+        std::uint64_t token = 0;
+        RenderCallback callback;
+        bool removed = false;
+    };
+
+    void RunRenderCallbacks();
+
     Engine& mEngine;
     float mFrameLength;
-    std::vector<std::pair<std::uint64_t, RenderCallback>> mRenderCallbacks;
+    // Walked in place, so a warm frame allocates nothing: a callback added during the walk waits in
+    // mAddedRenderCallbacks (the walked list must not move under the running callback), and one removed
+    // is only marked until the walk ends.
+    std::vector<RenderEntry> mRenderCallbacks;
+    std::vector<RenderEntry> mAddedRenderCallbacks;
+    bool mWalkingRenderCallbacks = false;
+    bool mRenderCallbacksRemoved = false;
     std::uint64_t mNextToken = 1;
 };
 

@@ -79,6 +79,8 @@ private:
     std::uint32_t mFormat;
     std::int32_t mDeviceId = 0;
     InputSystem* mSystem = nullptr;
+    // The device as a receiver of the update callback, found once when it is added; null for none.
+    IInputUpdateCallbackReceiver* mUpdateReceiver = nullptr;
     std::vector<std::uint8_t> mState;
     double mLastUpdateTime = 0.0;
     std::vector<std::unique_ptr<InputControl>> mControls;

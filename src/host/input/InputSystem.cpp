@@ -166,10 +166,12 @@ InputDevice& InputSystem::AddDevice(std::unique_ptr<InputDevice> device, std::st
     added.mName = UniqueName(wanted);
     added.mDeviceId = mNextDeviceId++;
     added.mSystem = this;
+    added.mUpdateReceiver = dynamic_cast<IInputUpdateCallbackReceiver*>(&added);
     mOwned.push_back(std::move(device));
     mDevices.push_back(&added);
     mCurrentOrder.push_back(&added);
     ++mDeviceGeneration;
+    ++mCurrentGeneration;
     for (InputSystemAction* action : mActions) action->DevicesChanged();
     added.OnAdded();
     added.MakeCurrent();
@@ -196,6 +198,7 @@ void InputSystem::RemoveDevice(InputDevice& device) {
     EraseOne(mDevices, &device);
     EraseOne(mCurrentOrder, &device);
     ++mDeviceGeneration;
+    ++mCurrentGeneration;
     for (InputSystemAction* action : mActions) action->DevicesChanged();
     Announce(device, InputDeviceChange::Removed);
 }
@@ -218,8 +221,9 @@ InputDevice* InputSystem::GetDeviceById(std::int32_t id) const {
 
 void InputSystem::NoteCurrent(InputDevice& device) {
     const auto it = std::find(mCurrentOrder.begin(), mCurrentOrder.end(), &device);
-    if (it == mCurrentOrder.end()) return;
+    if (it == mCurrentOrder.end() || it + 1 == mCurrentOrder.end()) return;
     std::rotate(it, it + 1, mCurrentOrder.end());
+    ++mCurrentGeneration;
 }
 
 bool InputSystem::MatchesDevice(const InputControlPath::Component& component,
@@ -313,7 +317,7 @@ void InputSystem::Update(double time) {
     mDevicesWalk.assign(mDevices.begin(), mDevices.end());
     for (InputDevice* device : mDevicesWalk) {
         if (!device->added()) continue;
-        if (auto* receiver = dynamic_cast<IInputUpdateCallbackReceiver*>(device)) {
+        if (IInputUpdateCallbackReceiver* receiver = device->mUpdateReceiver) {
             try {
                 receiver->OnUpdate();
             } catch (...) {

@@ -102,6 +102,9 @@ public:
     }
     // Counts every change of the device list, so bound controls can be found again.
     std::uint64_t deviceGeneration() const { return mDeviceGeneration; }
+    // Counts every change of the list or of the order Current reads it in, so a caller may keep what
+    // Current found until it changes.
+    std::uint64_t currentGeneration() const { return mCurrentGeneration; }
 
     // Controls of the added devices that a path names, in device order; throws invalid_argument for a path
     // that cannot be read.
@@ -163,6 +166,7 @@ private:
     std::vector<InputDevice*> mCurrentOrder;
     std::int32_t mNextDeviceId = 1;
     std::uint64_t mDeviceGeneration = 0;
+    std::uint64_t mCurrentGeneration = 0;
 
     std::vector<QueuedEvent> mQueue;
     std::size_t mQueued = 0;

@@ -65,6 +65,15 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
             viewport.z};
 }
 
+Ray Camera::ScreenPointToRay(const Vector2& screen) const {
+    const Screen& pixels = Engine::Current().screen();
+    const float x = screen.x / static_cast<float>(pixels.width());
+    const float y = screen.y / static_cast<float>(pixels.height());
+    const Vector3 nearPoint = ViewportToWorldPoint({x, y, nearClipPlane});
+    const Vector3 farPoint = ViewportToWorldPoint({x, y, farClipPlane});
+    return {nearPoint, (farPoint - nearPoint).normalized()};
+}
+
 bool Camera::DrawsLayer(int layer) const {
     if (layer < 0 || layer > 31) return false;
     return ((static_cast<std::uint32_t>(cullingMask) >> static_cast<unsigned>(layer)) & 1u) != 0;

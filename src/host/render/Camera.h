@@ -1,8 +1,10 @@
 #pragma once
 
 #include "host/core/Fwd.h"
+#include "host/core/Ray.h"
 #include "host/core/Ref.h"
 #include "host/core/SceneComponent.h"
+#include "host/core/Vector2.h"
 #include "host/core/Vector3.h"
 
 #include <cstdint>
@@ -53,6 +55,9 @@ public:
     Vector3 WorldToViewportPoint(const Vector3& world) const;
     // The viewport point in the current engine's screen pixels (x, y), z as above.
     Vector3 WorldToScreenPoint(const Vector3& world) const;
+    // The ray from the near plane through the point of the current engine's screen (pixels), towards the
+    // far plane.
+    Ray ScreenPointToRay(const Vector2& screen) const;
 
     // Whether objects on the layer (0..31) are drawn; none outside that range.
     bool DrawsLayer(int layer) const;

@@ -11,6 +11,7 @@
 #include "host/render/SkinnedMeshRenderer.h"
 #include "host/render/Sprite.h"
 #include "host/render/SpriteRenderer.h"
+#include "host/render/TextMesh.h"
 #include "host/render/TrailRenderer.h"
 
 namespace Host {
@@ -28,6 +29,7 @@ void DeclareRender(ClassTable& table) {
     SpriteRenderer::Declare(table);
     TrailRenderer::Declare(table);
     SkinnedMeshRenderer::Declare(table);
+    TextMesh::Declare(table);
 }
 
 } // namespace Host

@@ -1,7 +1,10 @@
 #include "host/content/HostClasses.h"
 
+#include "host/ui/BoxCollider.h"
+#include "host/ui/Button.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/CanvasRenderer.h"
+#include "host/ui/ColliderPointerEvents.h"
 #include "host/ui/EventSystem.h"
 #include "host/ui/Font.h"
 #include "host/ui/Graphic.h"
@@ -26,6 +29,9 @@ void DeclareUi(ClassTable& table) {
     EventSystem::Declare(table);
     ScrollRect::Declare(table);
     Slider::Declare(table);
+    Button::Declare(table);
+    BoxCollider::Declare(table);
+    ColliderPointerEvents::Declare(table);
 }
 
 } // namespace Host

@@ -1,7 +1,9 @@
 #include "host/ui/EventSystem.h"
 
 #include "host/content/ClassTableFields.h"
+#include "host/core/Engine.h"
 #include "host/input/InputControl.h"
+#include "host/input/InputSystem.h"
 #include "host/input/Mouse.h"
 #include "host/input/Touchscreen.h"
 #include "host/render/Camera.h"
@@ -21,12 +23,18 @@ const Camera* EventSystem::EventCamera() const {
     return cast != nullptr && cast->renderMode == RenderMode::ScreenSpaceCamera ? cast->worldCamera : nullptr;
 }
 
+const ClassTable& EventSystem::Classes() {
+    return Engine::Current().classes();
+}
+
 Graphic* EventSystem::Raycast(Vector2 position) const {
     const Canvas* cast = CastCanvas();
+    ++mRayCasts;
     if (cast == nullptr || !cast->attached()) return nullptr;
+    const ClassTable& classes = Classes();
     Graphic* top = nullptr;
     cast->sceneObject().Visit(false, [&](SceneComponent& component) {
-        auto* graphic = dynamic_cast<Graphic*>(&component);
+        auto* graphic = classes.As<Graphic>(component);
         if (graphic == nullptr || !graphic->raycastTarget || !graphic->isActiveAndEnabled()) return true;
         const RectTransform* rect = graphic->rectTransform();
         if (rect != nullptr && RectTransform::RectangleContainsScreenPoint(*rect, position)) top = graphic;
@@ -59,9 +67,13 @@ void EventSystem::ProcessPointer(int pointerId, bool pressed, Vector2 position) 
     PointerEventData& data = state->data;
     data.delta = state->pressed ? position - data.position : Vector2{};
     data.position = position;
-
-    Graphic* hit = Raycast(position);
-    SceneObject* over = hit != nullptr ? &hit->sceneObject() : nullptr;
+    // Only a press and a release ask what the pointer is over; a held or idle pointer casts nothing.
+    if (!pressed && !state->pressed) return;
+    SceneObject* over = nullptr;
+    if (pressed != state->pressed) {
+        Graphic* hit = Raycast(position);
+        over = hit != nullptr ? &hit->sceneObject() : nullptr;
+    }
 
     if (pressed && !state->pressed) {
         state->pressed = true;
@@ -112,10 +124,16 @@ void EventSystem::ProcessPointer(int pointerId, bool pressed, Vector2 position) 
 }
 
 void EventSystem::Update() {
-    if (const Mouse* mouse = Mouse::current(); mouse != nullptr && mouse->added())
-        ProcessPointer(-1, mouse->press().IsPressed(), mouse->position());
-    if (const Touchscreen* touch = Touchscreen::current(); touch != nullptr && touch->added())
-        ProcessPointer(0, touch->press().IsPressed(), touch->position());
+    const InputSystem* input = InputSystem::TryActive();
+    if (input == nullptr) return;
+    if (input != mInput || input->currentGeneration() != mInputGeneration) {
+        mInput = input;
+        mInputGeneration = input->currentGeneration();
+        mMouse = input->Current<Mouse>();
+        mTouch = input->Current<Touchscreen>();
+    }
+    if (mMouse != nullptr && mMouse->added()) ProcessPointer(-1, mMouse->press().IsPressed(), mMouse->position());
+    if (mTouch != nullptr && mTouch->added()) ProcessPointer(0, mTouch->press().IsPressed(), mTouch->position());
 }
 
 void EventSystem::Declare(ClassTable& table) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/content/ClassTable.h"
 #include "host/core/Fwd.h"
 #include "host/core/Ref.h"
 #include "host/core/SceneComponent.h"
@@ -8,6 +9,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 namespace Host {
 
@@ -59,8 +61,9 @@ public:
     virtual void OnEndDrag(PointerEventData& data) = 0;
 };
 
-// Turns the host's pointers into interface events: each frame it casts the mouse's and the touch screen's
-// position on its canvas and sends, to the first object up the parents of the hit graphic that handles them,
+// Turns the host's pointers into interface events: each frame it reads the mouse and the touch screen and,
+// on a press or a release, casts the pointer's position on its canvas (a frame without either casts nothing)
+// and sends, to the first object up the parents of the hit graphic that handles them,
 // pointer down on a press, pointer up and then a click (when released over the object that took the press)
 // on the release, and begin drag, drag and end drag once the pointer has moved pixelDragThreshold from where
 // it was pressed. The end of a drag comes after the pointer up.
@@ -74,6 +77,8 @@ public:
     void ProcessPointer(int pointerId, bool pressed, Vector2 position);
     // The graphic drawn last among the active ray-cast targets of the canvas under the point; null for none.
     Graphic* Raycast(Vector2 position) const;
+    // The ray casts made so far, asked by the frames or by a caller.
+    std::uint64_t rayCasts() const { return mRayCasts; }
     // The record of a pointer seen before; null for one never seen.
     const PointerEventData* Pointer(int pointerId) const;
 
@@ -87,10 +92,11 @@ public:
     // Runs call on every active handler of kind H of the object; false when it has none.
     template <class H, class Call> static bool Execute(SceneObject* target, Call&& call) {
         if (target == nullptr) return false;
+        const ClassTable& classes = Classes();
         bool any = false;
         for (std::size_t i = 0; i < target->componentCount(); ++i) {
             SceneComponent* component = target->componentAt(i);
-            auto* handler = dynamic_cast<H*>(component);
+            auto* handler = classes.As<H>(*component);
             if (handler == nullptr || !component->isActiveAndEnabled()) continue;
             any = true;
             call(*handler);
@@ -111,18 +117,28 @@ private:
     };
 
     template <class H> static bool HasHandler(const SceneObject& object) {
+        const ClassTable& classes = Classes();
         for (std::size_t i = 0; i < object.componentCount(); ++i) {
             SceneComponent* component = object.componentAt(i);
-            if (dynamic_cast<H*>(component) != nullptr && component->isActiveAndEnabled()) return true;
+            if (classes.As<H>(*component) != nullptr && component->isActiveAndEnabled()) return true;
         }
         return false;
     }
+    // The current engine's: interface events come from its loop.
+    static const ClassTable& Classes();
 
     Canvas* CastCanvas() const;
     const Camera* EventCamera() const;
     PointerState* StateOf(int pointerId);
 
     std::array<PointerState, 4> mPointers{};
+    mutable std::uint64_t mRayCasts = 0;
+    // The current mouse and touch screen as the input system last gave them, kept until its list or order
+    // of devices changes.
+    const InputSystem* mInput = nullptr;
+    std::uint64_t mInputGeneration = 0;
+    const Mouse* mMouse = nullptr;
+    const Touchscreen* mTouch = nullptr;
 };
 
 } // namespace Host

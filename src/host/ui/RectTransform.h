@@ -30,6 +30,10 @@ public:
     float height() const { return rect().height; }
     // Sets the size on one axis by changing sizeDelta; the anchors stay.
     void SetSizeWithCurrentAnchors(Axis axis, float size);
+    // The upper right corner's offset from the upper right anchor. Setting it moves that corner alone: the
+    // lower left one stays where it is.
+    Vector2 offsetMax() const;
+    void SetOffsetMax(const Vector2& value);
 
     Vector3 localScale() const;
     void SetLocalScale(const Vector3& scale);
@@ -51,10 +55,32 @@ public:
     static void Declare(ClassTable& table);
 
 private:
-    // The parent's rectangle on the screen and its total scale; the screen's for none.
-    void ParentFrame(Rect& screenRect, Vector2& scale) const;
-    Vector2 ParentSize() const;
-    Vector2 TotalScale() const;
+    // What the element's place was computed from: its own fields and scale, and what it takes of its parent
+    // (or of the screen). Compared whole at each use, so a change of a field, a scale, a parent or the
+    // screen, here or further up, computes the place again; otherwise it is read as it was.
+    struct Inputs {
+        Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+        Vector3 scale;
+        const RectTransform* parent = nullptr;
+        Vector2 parentSize;
+        Rect parentScreen;
+        Vector2 parentScale;
+        Vector2 totalScale;
+
+        bool operator==(const Inputs&) const = default;
+    };
+    struct Placement {
+        Rect rect;
+        Rect screenRect;
+        Vector2 screenPivot;
+        Vector2 totalScale;
+    };
+
+    const Placement& Placed() const;
+
+    mutable Inputs mInputs;
+    mutable Placement mPlacement;
+    mutable bool mPlaced = false;
 };
 
 } // namespace Host

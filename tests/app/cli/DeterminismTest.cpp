@@ -99,6 +99,7 @@ const Job Rooms[] = {
     {"Workshop", false, "Workshop", 5.0f, 0, 1, 6, "b76c4776e3e91468"},
     {"MobRoom", false, "MobRoom", 5.0f, 0, 1, 6, "91f95b5483ba4dfa"},
     {"SpareKeyRoom", false, "SpareKeyRoom", 5.0f, 0, 1, 1, "d4260ce3655916dd"},
+    {"PressRoom", false, "PressRoom", 5.0f, 0, 1, 6, "b2b63272d7dd32b6"},
     {"TurretRoom", false, "TurretRoom", 5.0f, 0, 2, 5, "da02823f051afc5d"},
 };
 

@@ -52,7 +52,7 @@ TEST(InterfaceRunTest, TheRunFollowsThePlayerThroughThePanels) {
         "panels at start-up: GamePanel; popups: none",
         "texts on PausePanel: none",
         "panels at 0.517 s: GamePanel > PausePanel; popups: none",
-        "cursor on PausePanel: ReplayButton",
+        "cursor on PausePanel: ReplayBtn",
         "texts on GamePanel: \"Hey, get off me!\"",
         "panels at 2.017 s: GamePanel; popups: none",
         "texts on ResultsScreen(Clone): none",

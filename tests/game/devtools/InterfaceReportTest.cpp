@@ -86,6 +86,12 @@ TEST_F(InterfaceReportTest, ReportsTheStacksAndPanelTextsAndPressesTheFirstShown
     EXPECT_FALSE(report.Press("Nowhere"));
     EXPECT_EQ(clicks, (std::vector<std::string>{"Ok 3", "Back 1", "Next 2"}))
         << "the shown Back, by its text, not the hidden one";
+
+    // A locked control is found, but, as under the player's finger, takes no press.
+    clicks.clear();
+    panel->LockInput(true);
+    EXPECT_TRUE(report.Press("Next"));
+    EXPECT_TRUE(clicks.empty());
 }
 
 } // namespace

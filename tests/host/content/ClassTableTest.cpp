@@ -126,6 +126,51 @@ TEST_F(ClassTableTest, TypesAreFoundByNameAndByCppTypeWithTheirBaseChain) {
     EXPECT_THROW(types().Class<Host::TextAsset>("Derived"), std::invalid_argument);
 }
 
+class IKnob {
+public:
+    virtual ~IKnob() = default;
+    virtual int Turn() const = 0;
+};
+class ISwitch {
+public:
+    virtual ~ISwitch() = default;
+    int flips = 0;
+};
+// The interfaces lie at other places in each class, so a cast moves the pointer by a different offset.
+class KnobFirst : public IKnob, public Host::SceneComponent {
+public:
+    int Turn() const override { return 1; }
+};
+class SwitchThenKnob : public ISwitch, public Host::SceneComponent, public IKnob {
+public:
+    int Turn() const override { return 2; }
+};
+
+// The class table's casts give what dynamic_cast gives, for each dynamic type on its own, at the first cast
+// and at those after it.
+TEST_F(ClassTableTest, CastsFindTheInterfacesOfEachDynamicType) {
+    std::vector<std::unique_ptr<Host::SceneComponent>> objects;
+    for (int i = 0; i < 2; ++i) {
+        objects.push_back(std::make_unique<KnobFirst>());
+        objects.push_back(std::make_unique<SwitchThenKnob>());
+        objects.push_back(std::make_unique<Derived>());
+        objects.push_back(std::make_unique<Base>());
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto& object : objects) {
+            Host::SceneComponent& component = *object;
+            const Host::Object& constant = component;
+            EXPECT_EQ(types().As<IKnob>(component), dynamic_cast<IKnob*>(&component));
+            EXPECT_EQ(types().As<ISwitch>(component), dynamic_cast<ISwitch*>(&component));
+            EXPECT_EQ(types().As<Base>(component), dynamic_cast<Base*>(&component));
+            EXPECT_EQ(types().As<Derived>(constant), dynamic_cast<const Derived*>(&constant));
+        }
+    }
+    EXPECT_EQ(types().As<IKnob>(*objects[1])->Turn(), 2);
+    EXPECT_NE(static_cast<void*>(types().As<IKnob>(*objects[1])), static_cast<void*>(objects[1].get()));
+    EXPECT_EQ(types().As<IKnob>(*objects[2]), nullptr);
+}
+
 // A mark holds for the class that declares it and for every class declared on it, however deep; an object of
 // an undeclared C++ type is marked as its nearest declared class is.
 TEST_F(ClassTableTest, AnObjectIsMarkedByItsClassOrADeclaredBase) {

@@ -1,12 +1,18 @@
 #include "support/HostFixture.h"
 
+#include "AllocCounter.h"
+
 #include "host/core/Lifecycle.h"
 #include "host/core/Routine.h"
 #include "host/tasks/Task.h"
 #include "host/tasks/TaskScheduler.h"
 #include "host/time/Time.h"
 
+#include <cstdint>
+#include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace HostTests {
 namespace {
@@ -123,6 +129,110 @@ TEST_F(LoopTest, RenderCallbacksCanBeRemovedAndTheirExceptionsAreLogged) {
     EXPECT_EQ(calls, 2);
     ASSERT_EQ(Logs(Host::LogKind::Exception).size(), 3u);
     EXPECT_EQ(Logs(Host::LogKind::Exception)[0].message, "camera broke");
+}
+
+// A callback that adds another or removes one while the callbacks are walked: the added one is first called
+// next frame, a removed one is not called again, even later in the same walk.
+TEST_F(LoopTest, RenderCallbacksChangedDuringTheWalk) {
+    std::vector<std::string> calls;
+    Host::Loop& loop = engine.loop();
+    std::uint64_t second = 0;
+    std::uint64_t self = 0;
+    bool added = false;
+    loop.AddRenderCallback([&] {
+        calls.push_back("first");
+        if (added) return;
+        added = true;
+        loop.AddRenderCallback([&] { calls.push_back("added"); });
+        loop.RemoveRenderCallback(second);
+        loop.RemoveRenderCallback(self);
+    });
+    second = loop.AddRenderCallback([&] { calls.push_back("second"); });
+    self = loop.AddRenderCallback([&] { calls.push_back("self"); });
+    loop.RunFrame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
+    calls.clear();
+    loop.RunFrame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "added"}));
+
+    // A callback that removes itself is not called again; the rest go on.
+    calls.clear();
+    std::uint64_t once = 0;
+    once = loop.AddRenderCallback([&] {
+        calls.push_back("once");
+        loop.RemoveRenderCallback(once);
+    });
+    RunFrames(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "added", "once", "first", "added"}));
+}
+
+class StartsOnly : public Host::SceneComponent {
+public:
+    int starts = 0;
+
+protected:
+    void Start() override { ++starts; }
+};
+
+class LateOnly : public StartsOnly {
+public:
+    int lates = 0;
+
+protected:
+    void LateUpdate() override { ++lates; }
+};
+
+// Below a class that declares the hook, a class that does not is still called.
+class BelowLate : public LateOnly {};
+
+// The phases call only the components whose class declares their hook; the others still start. A component
+// handed over untyped is asked for every hook.
+TEST_F(LoopTest, APhaseCallsOnlyTheComponentsThatDeclareItsHook) {
+    using Phase = Host::Lifecycle::Phase;
+    Host::Lifecycle& lifecycle = engine.lifecycle();
+    const std::size_t fixed = lifecycle.phaseCount(Phase::FixedUpdate);
+    const std::size_t update = lifecycle.phaseCount(Phase::Update);
+    const std::size_t late = lifecycle.phaseCount(Phase::LateUpdate);
+    SceneObject* object = SceneObject::Create("Hooks");
+    auto* starts = object->AddComponent<StartsOnly>();
+    auto* lateOnly = object->AddComponent<LateOnly>();
+    auto* below = object->AddComponent<BelowLate>();
+    auto* untyped = static_cast<LateOnly*>(object->AddComponent(std::make_unique<LateOnly>()));
+    TickCounter& ticks = Counter();
+    RunFrames(2);
+    EXPECT_EQ(lifecycle.phaseCount(Phase::FixedUpdate), fixed + 2);
+    EXPECT_EQ(lifecycle.phaseCount(Phase::Update), update + 1);
+    EXPECT_EQ(lifecycle.phaseCount(Phase::LateUpdate), late + 3);
+    for (const StartsOnly* started : {static_cast<StartsOnly*>(lateOnly), starts, static_cast<StartsOnly*>(below),
+                                      static_cast<StartsOnly*>(untyped)})
+        EXPECT_EQ(started->starts, 1);
+    EXPECT_EQ(lateOnly->lates, 2);
+    EXPECT_EQ(below->lates, 2);
+    EXPECT_EQ(untyped->lates, 2);
+    EXPECT_GT(ticks.ticks, 0);
+
+    // Disabled, a component leaves every list it was in; enabled again, it comes back.
+    lateOnly->SetEnabled(false);
+    untyped->SetEnabled(false);
+    RunFrames(1);
+    EXPECT_EQ(lifecycle.phaseCount(Phase::FixedUpdate), fixed + 1);
+    EXPECT_EQ(lifecycle.phaseCount(Phase::LateUpdate), late + 1);
+    EXPECT_EQ(lateOnly->lates, 2);
+    lateOnly->SetEnabled(true);
+    RunFrames(1);
+    EXPECT_EQ(lateOnly->lates, 3);
+    EXPECT_EQ(lifecycle.phaseCount(Phase::LateUpdate), late + 2);
+}
+
+TEST_F(LoopTest, AWarmFrameWithRenderCallbacksAllocatesNothing) {
+    int calls = 0;
+    for (int i = 0; i < 4; ++i) engine.loop().AddRenderCallback([&] { ++calls; });
+    SceneObject::Create("Counter")->AddComponent<TickCounter>();
+    RunFrames(3);
+    const Bench::AllocationScope frames;
+    RunFrames(60);
+    EXPECT_EQ(frames.Count(), 0u);
+    EXPECT_EQ(calls, 4 * 63);
 }
 
 } // namespace

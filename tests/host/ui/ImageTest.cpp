@@ -6,6 +6,7 @@
 #include "host/render/Sprite.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Image.h"
+#include "host/ui/RawImage.h"
 
 #include <limits>
 
@@ -47,6 +48,18 @@ TEST_F(ImageTest, ImagesAndCanvasesReadTheirFieldsFromContent) {
     EXPECT_FLOAT_EQ(image->fillAmount(), 0.5f);
     EXPECT_EQ(image->color, Host::Color(1.0f, 1.0f, 0.0f));
     EXPECT_FALSE(image->raycastTarget);
+}
+
+TEST_F(ImageTest, ARawImageShowsTheWholeTextureUnlessContentNamesAPart) {
+    Write("templates/Backdrop.json", R"({"components": [{"type": "RawImage"}],
+        "children": [{"name": "Tiles", "components": [{"type": "RawImage", "fields": {"uvRect": [0.25, 0.5, 2, 3]}}]}]})");
+
+    Host::SceneObject* backdrop = Host::Instantiate(*engine.resources().LoadTemplate("Backdrop"));
+
+    EXPECT_EQ(backdrop->GetComponent<Host::RawImage>()->uvRect, Host::Rect(0.0f, 0.0f, 1.0f, 1.0f));
+    const auto* tiles = backdrop->transform().GetChild(0)->sceneObject().GetComponent<Host::RawImage>();
+    ASSERT_NE(tiles, nullptr);
+    EXPECT_EQ(tiles->uvRect, Host::Rect(0.25f, 0.5f, 2.0f, 3.0f));
 }
 
 } // namespace

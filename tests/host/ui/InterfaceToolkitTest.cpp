@@ -2,6 +2,7 @@
 
 #include "host/core/HtmlColor.h"
 #include "host/platform/Screen.h"
+#include "host/ui/Button.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/EventSystem.h"
 #include "host/ui/Image.h"
@@ -12,7 +13,9 @@
 #include "host/input/InputSystem.h"
 #include "host/input/Touchscreen.h"
 
+#include <cstdint>
 #include <cstring>
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -74,6 +77,48 @@ TEST_F(InterfaceToolkitTest, RectanglesFollowAnchorsPivotSizeAndParentScale) {
 
     panel->transform().SetLocalScale({0, 1, 1});
     EXPECT_FALSE(RectTransform::ScreenPointToLocalPointInRectangle(*rect, {510, 310}, nullptr, local));
+}
+
+// A place read once is kept; each kind of change, to the element or to anything it is placed by, is seen by
+// the next read.
+TEST_F(InterfaceToolkitTest, APlaceReadBeforeFollowsEveryChangeThatMovesIt) {
+    Host::SceneObject* panel = Host::SceneObject::Create("Panel");
+    RectTransform* outer = Rect(panel, {0, 0}, {0, 0}, {0, 0}, {100, 100}, {400, 300});
+    Host::SceneObject* other = Host::SceneObject::Create("Other");
+    Rect(other, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {200, 200});
+    Host::SceneObject* child = Host::SceneObject::Create("Child", &panel->transform());
+    RectTransform* rect = Rect(child, {0, 0}, {1, 1}, {0, 0}, {10, 10}, {-20, -20});
+    Host::SceneObject* leaf = Host::SceneObject::Create("Leaf", &child->transform());
+    RectTransform* inner = Rect(leaf, {0, 0}, {0, 0}, {0, 0}, {5, 5}, {10, 10});
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+        Host::Rect child;
+        Host::Rect leaf;
+    };
+    const Change changes[] = {
+        {"as made", [] {}, {110, 110, 380, 280}, {115, 115, 10, 10}},
+        {"the parent moves", [&] { outer->anchoredPosition = {0, 0}; }, {10, 10, 380, 280}, {15, 15, 10, 10}},
+        {"the parent grows", [&] { outer->sizeDelta = {500, 300}; }, {10, 10, 480, 280}, {15, 15, 10, 10}},
+        {"the element's own anchors", [&] { rect->anchorMax = {0.5f, 1}; }, {10, 10, 230, 280},
+         {15, 15, 10, 10}},
+        {"the parent is scaled", [&] { panel->transform().SetLocalScale({2, 1, 1}); }, {20, 10, 460, 280},
+         {30, 15, 20, 10}},
+        {"the element is scaled", [&] { child->transform().SetLocalScale({1, 3, 1}); }, {20, 10, 460, 840},
+         {30, 25, 20, 30}},
+        {"another parent", [&] { child->transform().SetParent(&other->transform(), false); }, {10, 10, 80, 540},
+         {15, 25, 10, 30}},
+        {"no parent: the screen places it", [&] { child->transform().SetParent(nullptr, false); },
+         {10, 10, 380, 1740}, {15, 25, 10, 30}},
+        {"the screen's size", [&] { engine.screen().SetResolution(400, 300, false); }, {10, 10, 180, 840},
+         {15, 25, 10, 30}},
+    };
+    for (const Change& c : changes) {
+        c.apply();
+        EXPECT_EQ(rect->ScreenRect(), c.child) << c.name;
+        EXPECT_EQ(inner->ScreenRect(), c.leaf) << c.name;
+        EXPECT_EQ(rect->ScreenRect(), c.child) << c.name << ", read again";
+    }
 }
 
 TEST_F(InterfaceToolkitTest, SettingASizeKeepsTheAnchors) {
@@ -183,20 +228,95 @@ TEST_F(EventSystemTest, CastsOnTheTopmostTargetAndHandsEventsUpTheParents) {
     EXPECT_EQ(journal, (std::vector<std::string>{"List down", "List up", "List click"}));
 }
 
+// Only a press and a release ask what lies under the pointer: idle and held frames cast nothing.
+TEST_F(EventSystemTest, CastsOnlyOnAPressOrARelease) {
+    const std::uint64_t before = events->rayCasts();
+    events->ProcessPointer(0, false, {120, 120});
+    events->ProcessPointer(0, false, {130, 130});
+    EXPECT_EQ(events->rayCasts(), before);
+    events->ProcessPointer(0, true, {120, 120});
+    EXPECT_EQ(events->rayCasts(), before + 1);
+    events->ProcessPointer(0, true, {125, 140});
+    events->ProcessPointer(0, true, {125, 140});
+    EXPECT_EQ(events->rayCasts(), before + 1);
+    events->ProcessPointer(0, false, {125, 140});
+    EXPECT_EQ(events->rayCasts(), before + 2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"Item down", "Item begin 125,140", "Item drag 5,20", "Item up", "Item click",
+                                                 "Item end"}));
+    RunFrames(10);
+    EXPECT_EQ(events->rayCasts(), before + 2);
+}
+
 TEST_F(EventSystemTest, EachFrameReadsTheHostsTouchScreen) {
     Host::Touchscreen* touch = engine.input().Current<Host::Touchscreen>();
     ASSERT_NE(touch, nullptr);
-    const auto send = [&](float x, float y, bool pressed) {
+    const auto send = [&](Host::Touchscreen& screen, float x, float y, bool pressed) {
         std::vector<std::uint8_t> state(Host::Pointer::StateSize, 0);
         std::memcpy(state.data(), &x, 4);
         std::memcpy(state.data() + 4, &y, 4);
         state[Host::Pointer::ButtonsOffset] = pressed ? 1 : 0;
-        engine.input().QueueStateEvent(*touch, state);
+        engine.input().QueueStateEvent(screen, state);
         RunFrames(1);
     };
-    send(120, 120, true);
-    send(120, 120, false);
+    send(*touch, 120, 120, true);
+    send(*touch, 120, 120, false);
     EXPECT_EQ(journal, (std::vector<std::string>{"Item down", "Item up", "Item click"}));
+
+    // A touch screen added later is the current one, and the one used last is current again.
+    journal.clear();
+    Host::Touchscreen& second = engine.input().AddDevice<Host::Touchscreen>();
+    send(second, 50, 50, true);
+    send(second, 50, 50, false);
+    send(*touch, 120, 120, true);
+    send(*touch, 120, 120, false);
+    EXPECT_EQ(journal, (std::vector<std::string>{"List down", "List up", "List click", "Item down", "Item up",
+                                                 "Item click"}));
+}
+
+// Setting the upper right corner's offset moves that corner on the screen and leaves the lower left one.
+TEST_F(InterfaceToolkitTest, TheUpperRightOffsetMovesOnlyThatCorner) {
+    Host::SceneObject* panel = Host::SceneObject::Create("Panel");
+    Rect(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {400, 300});
+    struct Case {
+        const char* name;
+        Vector2 anchorMin, anchorMax, pivot, position, size;
+        Vector2 offsetMax;
+        Vector2 newOffsetMax;
+    };
+    const Case cases[] = {
+        {"stretched, centred pivot", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -10}, {-10, -5}, {-110, -5}},
+        {"fixed, left pivot", {0, 0}, {0, 0}, {0, 0.5f}, {10, 20}, {50, 40}, {60, 40}, {30, 45}},
+        {"stretched, right pivot", {0, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {0, 0}, {0, 0}, {-200, 0}},
+    };
+    for (const Case& c : cases) {
+        Host::SceneObject* child = Host::SceneObject::Create(c.name, &panel->transform());
+        RectTransform* rect = Rect(child, c.anchorMin, c.anchorMax, c.pivot, c.position, c.size);
+        EXPECT_EQ(rect->offsetMax(), c.offsetMax) << c.name;
+        const Host::Rect before = rect->ScreenRect();
+        rect->SetOffsetMax(c.newOffsetMax);
+        EXPECT_EQ(rect->offsetMax(), c.newOffsetMax) << c.name;
+        const Host::Rect after = rect->ScreenRect();
+        EXPECT_FLOAT_EQ(after.x, before.x) << c.name;
+        EXPECT_FLOAT_EQ(after.y, before.y) << c.name;
+        EXPECT_FLOAT_EQ(after.xMax(), before.xMax() + c.newOffsetMax.x - c.offsetMax.x) << c.name;
+        EXPECT_FLOAT_EQ(after.yMax(), before.yMax() + c.newOffsetMax.y - c.offsetMax.y) << c.name;
+    }
+}
+
+// The standard button clicks on a pointer click over it, while interactable.
+TEST_F(EventSystemTest, AStandardButtonClicksOnlyWhileInteractable) {
+    itemRecorder->SetEnabled(false);
+    list->GetComponent<Recorder>()->SetEnabled(false);
+    auto* button = item->AddComponent<Host::Button>();
+    int clicks = 0;
+    button->onClick.Add([&] { ++clicks; });
+    events->ProcessPointer(0, true, {120, 120});
+    events->ProcessPointer(0, false, {120, 120});
+    EXPECT_EQ(clicks, 1);
+    button->interactable = false;
+    events->ProcessPointer(0, true, {120, 120});
+    events->ProcessPointer(0, false, {120, 120});
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(InterfaceToolkitTest, ASliderKeepsItsValueInRangeAndTellsOnlyChanges) {

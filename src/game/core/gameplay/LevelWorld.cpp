@@ -411,9 +411,39 @@ void LevelWorld::DestroyModel(IModel& model, bool notify) {
 
 LevelWorld::ILabel* LevelWorld::FindLabel(std::string_view label) {
     if (mRoot == nullptr) return nullptr;
+    const std::size_t hash = std::hash<std::string_view>{}(label);
+    if (mLabelIndexRoot == mRoot)
+        if (ILabel* found = LookUpLabel(label, hash)) return found;
+    IndexLabels();
+    return LookUpLabel(label, hash);
+}
+
+void LevelWorld::IndexLabels() {
     mRoot->GetComponentsInChildren(mLabels);
-    for (ILabel* candidate : mLabels)
-        if (candidate->GetLabel() == label) return candidate;
+    mLabelIndex.clear();
+    mLabelIndex.reserve(mLabels.size());
+    for (std::size_t i = 0; i < mLabels.size(); ++i) {
+        ILabel* label = mLabels[i];
+        mLabelIndex.push_back({std::hash<std::string_view>{}(label->GetLabel()), i, label,
+                               &dynamic_cast<const Host::SceneComponent&>(*label).sceneObject()});
+    }
+    std::sort(mLabelIndex.begin(), mLabelIndex.end(), [](const LabelEntry& a, const LabelEntry& b) {
+        return a.Hash != b.Hash ? a.Hash < b.Hash : a.Order < b.Order;
+    });
+    mLabels.clear();
+    mLabelIndexRoot = mRoot;
+}
+
+LevelWorld::ILabel* LevelWorld::LookUpLabel(std::string_view label, std::size_t hash) const {
+    auto at = std::lower_bound(mLabelIndex.begin(), mLabelIndex.end(), hash,
+                               [](const LabelEntry& entry, std::size_t h) { return entry.Hash < h; });
+    for (; at != mLabelIndex.end() && at->Hash == hash; ++at) {
+        ILabel* candidate = at->Label.get();
+        if (candidate == nullptr || candidate->GetLabel() != label) continue;
+        if (!at->Object->activeInHierarchy()) continue;
+        for (const Host::Transform* up = &at->Object->transform(); up != nullptr; up = up->parent())
+            if (&up->sceneObject() == mRoot) return candidate;
+    }
     return nullptr;
 }
 

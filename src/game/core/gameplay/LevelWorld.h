@@ -232,6 +232,9 @@ private:
     static void RunList(CallbackList& list, ListRun& run);
     static void RemoveFromList(CallbackList& list, ListRun& run, CallbackNode*& node);
     ILabel* FindLabel(std::string_view label);
+    // The index's first live match under Root, active and labelled so still; none when there is none.
+    ILabel* LookUpLabel(std::string_view label, std::size_t hash) const;
+    void IndexLabels();
 
     Level& mLevel;
     // The level as a component, and its editor-set Root, read where they are at each use.
@@ -256,6 +259,18 @@ private:
     FifoQueue<IModel*> mDestroyObjects;
     FifoQueue<DataToCreate> mCreateObjects;
     std::vector<ILabel*> mLabels;
+    // The labelled objects under Root by the hash of their label, in scene order within one hash: one walk
+    // makes it, so a level's lookups at start-up cost one walk in all. A lookup that finds no live match
+    // (an object made, moved, switched or labelled since) walks again and looks once more.
+    struct LabelEntry {
+        std::size_t Hash = 0;
+        std::size_t Order = 0;
+        Host::Ref<ILabel> Label;
+        // The label's own object, there while the label is.
+        const Host::SceneObject* Object = nullptr;
+    };
+    std::vector<LabelEntry> mLabelIndex;
+    const Host::SceneObject* mLabelIndexRoot = nullptr;
     std::vector<IPrimary*> mPrimary;
     // Working lists of secondaries, one per nesting of makings and destructions.
     std::vector<std::unique_ptr<std::vector<ISecondary*>>> mSecondary;

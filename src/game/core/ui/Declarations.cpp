@@ -32,7 +32,6 @@ void DeclareUi(ClassTable& table) {
     UIUpdateVersionPanel::Declare(table);
     DeclareUiCloud(table);
     DeclareUiAccount(table);
-    DeclareUiMenus(table);
     DeclareUiWidgets(table);
 }
 

@@ -2,7 +2,9 @@
 
 #include "game/common/classes/ClassTable.h"
 #include "game/core/ui/UIProgressBar.h"
+#include "game/core/ui/widgets/ProgressBarAnimation.h"
 #include "host/content/ClassTableFields.h"
+#include "host/core/SceneObject.h"
 #include "host/render/Cubemap.h"
 #include "nodus/base/Exceptions.h"
 
@@ -11,7 +13,9 @@ namespace Assets::Scripts::Core::UI {
 void UILoadingLevelPanel::Show(Host::Object* sender) {
     UIPanel::Show(sender);
     if (LoadingBar == nullptr) throw Nodus::NullReferenceException("The loading panel has no bar.");
+    LoadingBar->sceneObject().SetActive(true);
     LoadingBar->SetProgress(0.0f);
+    if (Animation != nullptr) Animation->Show();
     mBarAnimating = true;
 }
 
@@ -23,6 +27,7 @@ void UILoadingLevelPanel::Hide() {
 void UILoadingLevelPanel::Declare(ClassTable& table) {
     table.Class<UILoadingLevelPanel, UIPanel>("UILoadingLevelPanel")
         .Field("LoadingBar", &UILoadingLevelPanel::LoadingBar)
+        .Field("Animation", &UILoadingLevelPanel::Animation)
         .Field("Reflection", &UILoadingLevelPanel::Reflection)
         .Field("AmbientLight", &UILoadingLevelPanel::AmbientLight);
 }

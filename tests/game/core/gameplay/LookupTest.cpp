@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace GameplayTests {
 namespace {
 
@@ -21,6 +23,50 @@ TEST_F(Lookups, LabelsAreFoundExactlyAndFirstInSceneOrder) {
     EXPECT_EQ(level->FindObject<TraceModel>("twin"), nullptr);
     EXPECT_EQ(level->FindObject<TraceModel>("Twin "), nullptr);
     EXPECT_EQ(level->FindObject<TraceModel>("Missing"), nullptr);
+}
+
+// Lookups made before a change find what the scene holds after it.
+TEST_F(Lookups, LabelLookupsFollowTheSceneAfterEarlierLookups) {
+    Host::SceneObject* group = Host::SceneObject::Create("Group", &root->transform());
+    TraceModel& lever = AddTrace("Lever", group);
+    TraceModel& door = AddTrace("Door");
+    TraceModel& spare = AddTrace("Spare");
+    Host::SceneObject* outside = Host::SceneObject::Create("Outside");
+    BringUp();
+    TraceModel* late = nullptr;
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+        const char* label;
+        TraceModel* const* found;
+    };
+    TraceModel* const none = nullptr;
+    TraceModel* const doorFound = &door;
+    TraceModel* const spareFound = &spare;
+    TraceModel* const leverFound = &lever;
+    const Change changes[] = {
+        {"as brought up", [] {}, "Door", &doorFound},
+        {"relabelled: found by its new label", [&] { door.SetLabel("Gate"); }, "Gate", &doorFound},
+        {"relabelled: not by its old one", [] {}, "Door", &none},
+        {"another takes the freed label", [&] { spare.SetLabel("Door"); }, "Door", &spareFound},
+        {"its group switched off", [&] { group->SetActive(false); }, "Lever", &none},
+        {"its group switched on", [&] { group->SetActive(true); }, "Lever", &leverFound},
+        {"moved out of the root", [&] { lever.transform().SetParent(&outside->transform()); }, "Lever", &none},
+        {"moved back", [&] { lever.transform().SetParent(&root->transform()); }, "Lever", &leverFound},
+        {"made after the first lookups", [&] { late = &AddTrace("Late"); }, "Late", &late},
+        {"destroyed", [&] {
+             level->World().DestroyObject(&spare);
+             Tick();
+             // The host takes the object away at the end of the frame.
+             engine.loop().RunFrame();
+         }, "Door", &none},
+    };
+    for (const Change& c : changes) {
+        c.apply();
+        EXPECT_EQ(level->FindObject<TraceModel>(c.label), *c.found) << c.name;
+        EXPECT_EQ(level->FindObject<TraceModel>(c.label), *c.found) << c.name << ", looked up again";
+    }
+    EXPECT_NE(late, nullptr);
 }
 
 // An object's world is its level's own machinery: what it queues there the level carries out.

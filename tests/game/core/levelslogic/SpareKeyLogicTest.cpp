@@ -1,3 +1,4 @@
+#include "game/core/ui/pause/UIPausePanel.h"
 #include "ScriptFixture.h"
 
 #include "AllocCounter.h"
@@ -65,7 +66,8 @@ TEST_F(SpareKeyTest, AFirstStartLeavesTheHeroAtTheStartupAnchorUnderTheStartMenu
     auto* hub = dynamic_cast<UI::UIHubLevelPart*>(level->UIPart());
     ASSERT_NE(hub, nullptr);
     ASSERT_FALSE(interface->Panels().empty());
-    EXPECT_EQ(interface->Panels().back(), hub->PausePanel) << "the start menu opens as soon as the room is lit";
+    EXPECT_EQ(interface->Panels().back(), static_cast<UI::UIPanel*>(hub->PausePanel))
+        << "the start menu opens as soon as the room is lit";
     EXPECT_EQ(hub->PausePanel->Sender(), script);
     EXPECT_FALSE(hero->InteractionPart->InInteractionState()) << "no walk out of the entrance";
     EXPECT_FLOAT_EQ(hero->Position().X, 8.0f);

@@ -12,6 +12,7 @@
 #include "game/core/ui/game/UIGamePanel.h"
 #include "game/core/ui/game/UIGameStatsPart.h"
 #include "game/core/ui/game/UILevelPart.h"
+#include "game/core/ui/pause/UIPausePanel.h"
 #include "host/animation/Animation.h"
 #include "host/content/Instantiate.h"
 #include "host/content/Resources.h"

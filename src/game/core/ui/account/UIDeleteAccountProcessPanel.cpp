@@ -5,7 +5,7 @@
 namespace Assets::Scripts::Core::UI {
 
 void UIDeleteAccountProcessPanel::Declare(ClassTable& table) {
-    table.Class<UIDeleteAccountProcessPanel, UIPanel>("UIDeleteAccountProcessPanel");
+    table.Class<UIDeleteAccountProcessPanel, UIChoicePanel>("UIDeleteAccountProcessPanel");
 }
 
 } // namespace Assets::Scripts::Core::UI

@@ -1,12 +1,15 @@
 #pragma once
 
-#include "game/core/ui/UIPanel.h"
+#include "game/common/classes/ClassTableFwd.h"
+#include "game/core/ui/cloud/UIChoicePanel.h"
 
 namespace Assets::Scripts::Core::UI {
 
-// Shown while the account is deleted.
-class UIDeleteAccountProcessPanel : public UIPanel {
+// Shown while the account is deleted; Esc does nothing.
+class UIDeleteAccountProcessPanel : public UIChoicePanel {
 public:
+    UIDeleteAccountProcessPanel() : UIChoicePanel(UIChoice::None, true) {}
+
     static void Declare(ClassTable& table);
 };
 

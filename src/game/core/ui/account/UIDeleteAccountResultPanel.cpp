@@ -5,7 +5,7 @@
 namespace Assets::Scripts::Core::UI {
 
 void UIDeleteAccountResultPanel::Declare(ClassTable& table) {
-    table.Class<UIDeleteAccountResultPanel, UIPanel>("UIDeleteAccountResultPanel");
+    table.Class<UIDeleteAccountResultPanel, UIMessageChoicePanel>("UIDeleteAccountResultPanel");
 }
 
 } // namespace Assets::Scripts::Core::UI

@@ -5,7 +5,7 @@
 namespace Assets::Scripts::Core::UI {
 
 void UIDeleteAccountWarningPanel::Declare(ClassTable& table) {
-    table.Class<UIDeleteAccountWarningPanel, UIPanel>("UIDeleteAccountWarningPanel");
+    table.Class<UIDeleteAccountWarningPanel, UIWarningChoicePanel>("UIDeleteAccountWarningPanel");
 }
 
 } // namespace Assets::Scripts::Core::UI

@@ -1,12 +1,15 @@
 #pragma once
 
-#include "game/core/ui/UIPanel.h"
+#include "game/common/classes/ClassTableFwd.h"
+#include "game/core/ui/cloud/UIChoicePanel.h"
 
 namespace Assets::Scripts::Core::UI {
 
-// The warning before the account is deleted.
-class UIDeleteAccountWarningPanel : public UIPanel {
+// The warning before the account is deleted; its cancelling controls return with themselves as userData.
+class UIDeleteAccountWarningPanel : public UIWarningChoicePanel {
 public:
+    UIDeleteAccountWarningPanel() : UIWarningChoicePanel(UIChoiceReturn::WithClickedControl) {}
+
     static void Declare(ClassTable& table);
 };
 

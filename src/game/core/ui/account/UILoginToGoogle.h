@@ -1,13 +1,22 @@
 #pragma once
 
-#include "game/core/ui/UIPanel.h"
+#include "game/common/classes/ClassTableFwd.h"
+#include "game/core/ui/cloud/UIChoicePanel.h"
 
 namespace Assets::Scripts::Core::UI {
 
-// Shown while signing in to the game services.
-class UILoginToGoogle : public UIPanel {
+// Shown while the player signs in; breaking off, by its button or Esc, returns and cancels.
+class UILoginToGoogle : public UIChoicePanel {
 public:
+    // Template-set.
+    UIButton* BreakBtn = nullptr;
+
+    UILoginToGoogle() : UIChoicePanel(UIChoice::Cancel, false) {}
+
     static void Declare(ClassTable& table);
+
+protected:
+    void OnCreated() override;
 };
 
 } // namespace Assets::Scripts::Core::UI

@@ -1,5 +1,6 @@
 #include "game/core/GameClasses.h"
 
+#include "game/core/ui/cloud/UIChoicePanel.h"
 #include "game/core/ui/cloud/UISaveToCloudWarningPanel.h"
 #include "game/core/ui/cloud/UISaveToCloudPanel.h"
 #include "game/core/ui/cloud/UISaveToCloudSuccessPanel.h"
@@ -14,6 +15,9 @@ namespace Assets::Scripts {
 
 void DeclareUiCloud(ClassTable& table) {
     using namespace Core::UI;
+    UIChoicePanel::Declare(table);
+    UIWarningChoicePanel::Declare(table);
+    UIMessageChoicePanel::Declare(table);
     UISaveToCloudWarningPanel::Declare(table);
     UISaveToCloudPanel::Declare(table);
     UISaveToCloudSuccessPanel::Declare(table);

@@ -5,7 +5,7 @@
 namespace Assets::Scripts::Core::UI {
 
 void UILoadFromCloudFailedPanel::Declare(ClassTable& table) {
-    table.Class<UILoadFromCloudFailedPanel, UIPanel>("UILoadFromCloudFailedPanel");
+    table.Class<UILoadFromCloudFailedPanel, UIMessageChoicePanel>("UILoadFromCloudFailedPanel");
 }
 
 } // namespace Assets::Scripts::Core::UI

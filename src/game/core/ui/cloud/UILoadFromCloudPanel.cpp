@@ -5,7 +5,7 @@
 namespace Assets::Scripts::Core::UI {
 
 void UILoadFromCloudPanel::Declare(ClassTable& table) {
-    table.Class<UILoadFromCloudPanel, UIPanel>("UILoadFromCloudPanel");
+    table.Class<UILoadFromCloudPanel, UIChoicePanel>("UILoadFromCloudPanel");
 }
 
 } // namespace Assets::Scripts::Core::UI

@@ -1,12 +1,15 @@
 #pragma once
 
-#include "game/core/ui/UIPanel.h"
+#include "game/common/classes/ClassTableFwd.h"
+#include "game/core/ui/cloud/UIChoicePanel.h"
 
 namespace Assets::Scripts::Core::UI {
 
-// Shown while the cloud save is read.
-class UILoadFromCloudPanel : public UIPanel {
+// Shown while the cloud save is read; Esc only takes it away.
+class UILoadFromCloudPanel : public UIChoicePanel {
 public:
+    UILoadFromCloudPanel() : UIChoicePanel(UIChoice::None, false) {}
+
     static void Declare(ClassTable& table);
 };
 

@@ -5,7 +5,7 @@
 namespace Assets::Scripts::Core::UI {
 
 void UILoadFromCloudWarningPanel::Declare(ClassTable& table) {
-    table.Class<UILoadFromCloudWarningPanel, UIPanel>("UILoadFromCloudWarningPanel");
+    table.Class<UILoadFromCloudWarningPanel, UIWarningChoicePanel>("UILoadFromCloudWarningPanel");
 }
 
 } // namespace Assets::Scripts::Core::UI

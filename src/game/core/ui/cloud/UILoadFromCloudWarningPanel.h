@@ -1,12 +1,16 @@
 #pragma once
 
-#include "game/core/ui/UIPanel.h"
+#include "game/common/classes/ClassTableFwd.h"
+#include "game/core/ui/cloud/UIChoicePanel.h"
 
 namespace Assets::Scripts::Core::UI {
 
-// The warning before the cloud save replaces the progress.
-class UILoadFromCloudWarningPanel : public UIPanel {
+// The warning before the progress is replaced by the cloud save's; its cancelling controls return with
+// the dialog as userData.
+class UILoadFromCloudWarningPanel : public UIWarningChoicePanel {
 public:
+    UILoadFromCloudWarningPanel() : UIWarningChoicePanel(UIChoiceReturn::WithDialog) {}
+
     static void Declare(ClassTable& table);
 };
 

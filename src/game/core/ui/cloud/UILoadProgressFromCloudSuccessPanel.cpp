@@ -5,7 +5,8 @@
 namespace Assets::Scripts::Core::UI {
 
 void UILoadProgressFromCloudSuccessPanel::Declare(ClassTable& table) {
-    table.Class<UILoadProgressFromCloudSuccessPanel, UIPanel>("UILoadProgressFromCloudSuccessPanel");
+    table.Class<UILoadProgressFromCloudSuccessPanel, UIMessageChoicePanel>(
+        "UILoadProgressFromCloudSuccessPanel");
 }
 
 } // namespace Assets::Scripts::Core::UI

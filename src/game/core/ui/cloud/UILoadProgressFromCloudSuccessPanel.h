@@ -1,12 +1,17 @@
 #pragma once
 
-#include "game/core/ui/UIPanel.h"
+#include "game/common/classes/ClassTableFwd.h"
+#include "game/core/ui/cloud/UIChoicePanel.h"
 
 namespace Assets::Scripts::Core::UI {
 
-// Tells that the progress was taken from the cloud save.
-class UILoadProgressFromCloudSuccessPanel : public UIPanel {
+// Tells that the cloud save is in: its button only goes on, and it stays until the level load that follows
+// hides every panel. Esc does nothing.
+class UILoadProgressFromCloudSuccessPanel : public UIMessageChoicePanel {
 public:
+    UILoadProgressFromCloudSuccessPanel()
+        : UIMessageChoicePanel(UIChoiceReturn::Stay, UIChoice::Continue, UIChoice::None, true) {}
+
     static void Declare(ClassTable& table);
 };
 

@@ -5,7 +5,7 @@
 namespace Assets::Scripts::Core::UI {
 
 void UINoConnectionToGooglePlayGames::Declare(ClassTable& table) {
-    table.Class<UINoConnectionToGooglePlayGames, UIPanel>("UINoConnectionToGooglePlayGames");
+    table.Class<UINoConnectionToGooglePlayGames, UIMessageChoicePanel>("UINoConnectionToGooglePlayGames");
 }
 
 } // namespace Assets::Scripts::Core::UI

@@ -1,12 +1,16 @@
 #pragma once
 
-#include "game/core/ui/UIPanel.h"
+#include "game/common/classes/ClassTableFwd.h"
+#include "game/core/ui/cloud/UIChoicePanel.h"
 
 namespace Assets::Scripts::Core::UI {
 
-// Tells that the game services cannot be reached.
-class UINoConnectionToGooglePlayGames : public UIPanel {
+// Tells that the player is not signed in to the game services: its button goes on, Esc cancels.
+class UINoConnectionToGooglePlayGames : public UIMessageChoicePanel {
 public:
+    UINoConnectionToGooglePlayGames()
+        : UIMessageChoicePanel(UIChoiceReturn::Plain, UIChoice::Continue, UIChoice::Cancel, false) {}
+
     static void Declare(ClassTable& table);
 };
 

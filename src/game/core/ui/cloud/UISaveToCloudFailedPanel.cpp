@@ -5,7 +5,7 @@
 namespace Assets::Scripts::Core::UI {
 
 void UISaveToCloudFailedPanel::Declare(ClassTable& table) {
-    table.Class<UISaveToCloudFailedPanel, UIPanel>("UISaveToCloudFailedPanel");
+    table.Class<UISaveToCloudFailedPanel, UIMessageChoicePanel>("UISaveToCloudFailedPanel");
 }
 
 } // namespace Assets::Scripts::Core::UI

@@ -5,7 +5,7 @@
 namespace Assets::Scripts::Core::UI {
 
 void UISaveToCloudPanel::Declare(ClassTable& table) {
-    table.Class<UISaveToCloudPanel, UIPanel>("UISaveToCloudPanel");
+    table.Class<UISaveToCloudPanel, UIChoicePanel>("UISaveToCloudPanel");
 }
 
 } // namespace Assets::Scripts::Core::UI

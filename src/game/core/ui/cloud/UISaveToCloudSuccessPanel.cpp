@@ -5,7 +5,7 @@
 namespace Assets::Scripts::Core::UI {
 
 void UISaveToCloudSuccessPanel::Declare(ClassTable& table) {
-    table.Class<UISaveToCloudSuccessPanel, UIPanel>("UISaveToCloudSuccessPanel");
+    table.Class<UISaveToCloudSuccessPanel, UIMessageChoicePanel>("UISaveToCloudSuccessPanel");
 }
 
 } // namespace Assets::Scripts::Core::UI

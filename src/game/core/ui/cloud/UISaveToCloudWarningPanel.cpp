@@ -5,7 +5,7 @@
 namespace Assets::Scripts::Core::UI {
 
 void UISaveToCloudWarningPanel::Declare(ClassTable& table) {
-    table.Class<UISaveToCloudWarningPanel, UIPanel>("UISaveToCloudWarningPanel");
+    table.Class<UISaveToCloudWarningPanel, UIWarningChoicePanel>("UISaveToCloudWarningPanel");
 }
 
 } // namespace Assets::Scripts::Core::UI

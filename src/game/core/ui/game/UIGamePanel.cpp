@@ -17,6 +17,7 @@
 #include "game/core/ui/game/UIGameInputPart.h"
 #include "game/core/ui/game/UIGameStatsPart.h"
 #include "game/core/ui/game/UILevelPart.h"
+#include "game/core/ui/pause/UIPausePanel.h"
 #include "game/effects/SoundVolumeManager.h"
 #include "game/levelobjects/models/heromisc/HeroModel.h"
 #include "host/content/ClassTableFields.h"

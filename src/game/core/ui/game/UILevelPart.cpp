@@ -2,9 +2,9 @@
 
 #include "game/common/classes/ClassTable.h"
 #include "game/core/ui/UIDarknessEffect.h"
-#include "game/core/ui/UIPanel.h"
 #include "game/core/ui/game/UIGameDialogPart.h"
 #include "game/core/ui/game/UIGamePanel.h"
+#include "game/core/ui/pause/UIPausePanel.h"
 #include "host/content/ClassTableFields.h"
 #include "nodus/base/Exceptions.h"
 

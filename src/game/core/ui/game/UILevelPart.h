@@ -7,7 +7,7 @@
 namespace Assets::Scripts::Core::UI {
 
 class UIGamePanel;
-class UIPanel;
+class UIPausePanel;
 
 // The interface of a play level: its play screen and its pause screen.
 class UILevelPart : public UIPart, public Gameplay::ILevelInterface {
@@ -15,7 +15,7 @@ public:
     Gameplay::Level* Target = nullptr;
     // Template-set.
     UIGamePanel* GamePanel = nullptr;
-    UIPanel* PausePanel = nullptr;
+    UIPausePanel* PausePanel = nullptr;
 
     // The game panel's dialog layer and fade.
     Gameplay::IDialogLayer* Dialogs() const override;

@@ -5,7 +5,7 @@
 namespace Assets::Scripts::Core::UI {
 
 void UIStartupPanel::Declare(ClassTable& table) {
-    table.Class<UIStartupPanel, UIPanel>("UIStartupPanel");
+    table.Class<UIStartupPanel, UIPausePanel>("UIStartupPanel");
 }
 
 } // namespace Assets::Scripts::Core::UI

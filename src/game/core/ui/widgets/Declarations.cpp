@@ -8,6 +8,8 @@
 #include "game/core/ui/widgets/UIGame.h"
 #include "game/core/ui/widgets/UILeaderBoardErrorPanel.h"
 #include "game/core/ui/widgets/UILeaderBoardUserCell.h"
+#include "game/core/ui/widgets/ProgressBarAnimation.h"
+#include "game/core/ui/widgets/UIRawImageScrollEffect.h"
 
 namespace Assets::Scripts {
 
@@ -21,6 +23,8 @@ void DeclareUiWidgets(ClassTable& table) {
     UIGame::Declare(table);
     UILeaderBoardErrorPanel::Declare(table);
     UILeaderBoardUserCell::Declare(table);
+    ProgressBarAnimation::Declare(table);
+    UIRawImageScrollEffect::Declare(table);
 }
 
 } // namespace Assets::Scripts

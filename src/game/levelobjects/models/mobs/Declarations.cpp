@@ -1,5 +1,6 @@
 #include "game/core/GameClasses.h"
 
+#include "game/levelobjects/models/mobs/ActuatorModel.h"
 #include "game/levelobjects/models/mobs/ArresterModel.h"
 #include "game/levelobjects/models/mobs/BallLightingModel.h"
 #include "game/levelobjects/models/mobs/CableModel.h"
@@ -8,6 +9,7 @@
 #include "game/levelobjects/models/mobs/LaserModel.h"
 #include "game/levelobjects/models/mobs/MagnetModel.h"
 #include "game/levelobjects/models/mobs/PlasmaGunModel.h"
+#include "game/levelobjects/models/mobs/PressModel.h"
 #include "game/levelobjects/models/mobs/SpringModel.h"
 
 namespace Assets::Scripts {
@@ -23,6 +25,8 @@ void DeclareMobs(ClassTable& table) {
     PlasmaGunModel::Declare(table);
     ArresterModel::Declare(table);
     EyesModel::Declare(table);
+    PressModel::Declare(table);
+    ActuatorModel::Declare(table);
 }
 
 } // namespace Assets::Scripts

@@ -40,6 +40,7 @@ TEST_F(KillerMarksTest, TheGamesKillerClassesDeclareTheirKinds) {
         {"CableBulletModel", KillerMarks::Cable},
         {"PlasmaGunModel", KillerMarks::PlasmaGun},
         {"PlasmaGunBulletModel", KillerMarks::PlasmaGun},
+        {"PressModel", KillerMarks::Press},
     };
     std::map<std::string, std::string> marked;
     for (const Host::ClassInfo* type : engine.classes().All())

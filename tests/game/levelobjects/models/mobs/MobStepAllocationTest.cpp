@@ -3,11 +3,14 @@
 #include "game/levelobjects/models/bullets/CableBulletData.h"
 #include "game/levelobjects/models/bullets/CableBulletModel.h"
 #include "game/levelobjects/models/bullets/GaussBulletModel.h"
+#include "game/levelobjects/models/mobs/ActuatorModel.h"
 #include "game/levelobjects/models/mobs/GarbageBriquetteModel.h"
+#include "game/levelobjects/models/mobs/PressModel.h"
 #include "host/content/Resources.h"
 #include "host/core/SceneObject.h"
 
 #include "AllocCounter.h"
+#include "support/LevelDriver.h"
 #include "support/ShuttleSpark.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +112,58 @@ TEST_F(StrategyTest, BriquettesAndBulletsAllocateNothingOnceWarm) {
     EXPECT_EQ(Bench::AllocationCount() - warm, 0u);
     EXPECT_GT(hits(), warmHits) << "the bullets kept hitting";
     EXPECT_GT(highest - lowest, 0.5f) << "the briquettes kept moving";
+}
+
+// Presses of the content coming down on the floor and on briquettes they cannot break, holding and letting go
+// of them, and actuators of the content lifting briquettes, some into a ceiling that stops them: once every
+// machine has been through its cycle, their steps allocate nothing while the plates and rods keep moving.
+TEST_F(StrategyTest, PressesAndActuatorsAllocateNothingOnceWarm) {
+    Block("Floor", Bounds2f(-10.0f, -1.0f, 60.0f, 0.0f));
+    Block("Ceiling", Bounds2f(28.0f, 3.0f, 52.0f, 4.0f));
+    std::vector<Mobs::PressModel*> presses;
+    std::vector<Mobs::ActuatorModel*> actuators;
+    const auto briquette = [&](float x, float y) {
+        auto& made = LevelTests::PlaceTemplate<Mobs::GarbageBriquetteModel>(
+            engine, *level, "mobs/GarbageBriquetteModel", "Briquette", x, y);
+        made.mUnbreakable = true;
+    };
+    for (int i = 0; i < 6; ++i) {
+        const float x = 4.0f * static_cast<float>(i);
+        presses.push_back(&LevelTests::PlaceTemplate<Mobs::PressModel>(engine, *level, "mobs/PressModel",
+                                                                       "Press", x, 2.5f));
+        if (i % 2 == 0) briquette(x, 0.5f);
+    }
+    for (int i = 0; i < 6; ++i) {
+        const float x = 30.0f + 4.0f * static_cast<float>(i);
+        actuators.push_back(&LevelTests::PlaceTemplate<Mobs::ActuatorModel>(
+            engine, *level, "mobs/ActuatorModel", "Actuator", x, 0.5f));
+        actuators.back()->SetMoveSpeed(4.0f);
+        briquette(x, 1.5f);
+    }
+    BringUp();
+    for (auto* press : presses) press->OnHighMoveOnPort();
+    for (auto* actuator : actuators) actuator->OnHighStartPort();
+    const auto lengths = [&] {
+        float sum = 0.0f;
+        for (const auto* press : presses) sum += press->CurrentLength();
+        for (const auto* actuator : actuators) sum += actuator->CurrentLength();
+        return sum;
+    };
+    // A press's cycle is some 3 s, an actuator's some 1.5 s.
+    Tick(512);
+    const std::uint64_t warm = Bench::AllocationCount();
+    float lowest = lengths();
+    float highest = lowest;
+    int holding = 0;
+    for (int step = 0; step < 512; ++step) {
+        Tick();
+        lowest = std::min(lowest, lengths());
+        highest = std::max(highest, lengths());
+        for (const auto* press : presses) holding += press->HeldModel() != nullptr ? 1 : 0;
+    }
+    EXPECT_EQ(Bench::AllocationCount() - warm, 0u);
+    EXPECT_GT(highest - lowest, 2.0f) << "the plates and rods kept moving";
+    EXPECT_GT(holding, 0) << "the presses held briquettes";
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "game/levelobjects/models/mobs/ObjectMachine.h"
 #include "game/levelobjects/models/static/IFerma.h"
 #include "host/content/ClassTableFields.h"
+#include "host/content/PathReferences.h"
 #include "host/content/TextAsset.h"
 #include "host/core/Transform.h"
 #include "host/platform/Logger.h"
@@ -131,6 +132,15 @@ void SpawnerModel::OnManagedDisable() {
 void SpawnerModel::Spawn() {
     Core::Gameplay::LevelWorld* world = World();
     if (world == nullptr) throw Nodus::NullReferenceException();
+    if (MobTemplate == nullptr) {
+        // Its creation would fail in the next step and wait on the pending list for ever; the machine asks
+        // again and again, so one line says it.
+        if (!mNoTemplateLogged)
+            Host::LogError(fmt::format("Spawner '{0}' has no template to make objects from.",
+                                       Host::PathReferences::PathOf(sceneObject())));
+        mNoTemplateLogged = true;
+        return;
+    }
     std::unique_ptr<Common::InitializationData> data = GetInitializationData();
     if (!data) throw Nodus::NullReferenceException();
     auto* physical = dynamic_cast<Common::IInitPhysical*>(data.get());

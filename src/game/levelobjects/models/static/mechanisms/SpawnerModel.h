@@ -145,6 +145,7 @@ private:
     Nodus::StateMachine::SmBool* Work = nullptr;
     float mPathLength = 0.0f;
     bool mIsTapeWork = false;
+    bool mNoTemplateLogged = false;
     Nodus::Containers::ReuseList<CreatedItemInfo> mCreatedItemsInfo;
     std::vector<Nodus::Physics::PxBody*> mBodiesInDropArea;
     // Creations queued and not yet made, with the spawner's handler on each.

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/levelobjects/models/bullets/ProjectileSettings.h"
+#include "game/levelobjects/models/common/InitializationData.h"
+
+#include <string>
+
+namespace Assets::Scripts::LevelObjects::Models::Mobs {
+
+// The creation record of a coil made during play.
+class CoilData : public Common::FlipData,
+                 public Bullets::IInitMoveSpeed,
+                 public Bullets::IInitLabel,
+                 public Common::IInitPhysical {
+public:
+    float GetMoveSpeed() const override { return mMoveSpeed; }
+    // A negative speed is not stored.
+    void SetMoveSpeed(float speed) {
+        if (!(speed < 0.0f)) mMoveSpeed = speed;
+    }
+    const std::string& GetLabel() const override { return mLabel; }
+    void SetLabel(const std::string& label) { mLabel = label; }
+    bool GetDelayedBodyCreation() const override { return mDelayedBodyCreation; }
+    void SetDelayedBodyCreation(bool delayed) override { mDelayedBodyCreation = delayed; }
+    // Whether the coil acts from the start.
+    bool GetActiveState() const { return mActiveState; }
+    void SetActiveState(bool active) { mActiveState = active; }
+
+private:
+    float mMoveSpeed = 1.5f;
+    std::string mLabel;
+    bool mDelayedBodyCreation = false;
+    bool mActiveState = false;
+};
+
+} // namespace Assets::Scripts::LevelObjects::Models::Mobs

@@ -1,0 +1,47 @@
+#include "host/ui/BoxCollider.h"
+
+#include "host/content/ClassTableFields.h"
+#include "host/core/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace Host {
+
+// The slab test in the object's frame: the ray's parameter survives the object's transform, so the distance
+// found is the world one.
+std::optional<float> BoxCollider::Raycast(const Ray& ray, float maxDistance) const {
+    const Transform& frame = transform();
+    const Vector3 origin = frame.InverseTransformPoint(ray.origin);
+    const Vector3 direction = frame.InverseTransformPoint(ray.origin + ray.direction) - origin;
+    const float from[3] = {origin.x, origin.y, origin.z};
+    const float along[3] = {direction.x, direction.y, direction.z};
+    const float low[3] = {center.x - std::abs(size.x) * 0.5f, center.y - std::abs(size.y) * 0.5f,
+                          center.z - std::abs(size.z) * 0.5f};
+    const float high[3] = {center.x + std::abs(size.x) * 0.5f, center.y + std::abs(size.y) * 0.5f,
+                           center.z + std::abs(size.z) * 0.5f};
+    float enter = 0.0f;
+    float leave = maxDistance;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (along[axis] == 0.0f) {
+            if (from[axis] < low[axis] || from[axis] > high[axis]) return std::nullopt;
+            continue;
+        }
+        float near = (low[axis] - from[axis]) / along[axis];
+        float far = (high[axis] - from[axis]) / along[axis];
+        if (near > far) std::swap(near, far);
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+        if (!(enter <= leave)) return std::nullopt;
+    }
+    return enter;
+}
+
+void BoxCollider::Declare(ClassTable& table) {
+    table.Class<BoxCollider>("BoxCollider")
+        .Field("center", &BoxCollider::center)
+        .Field("size", &BoxCollider::size);
+}
+
+} // namespace Host

@@ -1,0 +1,65 @@
+#include "app/cli/CogmireProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+AppTests::Result RunPressRoom(const std::string& name, const std::string& options) {
+    const fs::path root =
+        fs::temp_directory_path() / ("cogmire-press-room-" + name + std::to_string(::getpid()));
+    fs::remove_all(root);
+    const fs::path content = fs::path(COGMIRE_SOURCE_DIR) / "content";
+    AppTests::Result run =
+        AppTests::Cogmire("run --content " + AppTests::Quoted(content) + " --data " +
+                          AppTests::Quoted(root / "data") + " --level PressRoom " + options);
+    fs::remove_all(root);
+    return run;
+}
+
+// The standing hero is out of everyone's reach. A second after the start the actuator lifts the crate on its
+// rod and signals when it is out; the press over the briquette of health 2 wears it down in two strokes; the
+// spawners' conveyors drop what they make onto the floor.
+TEST(PressRoomRunTest, StandingTheActuatorLiftsThePressCrushesAndTheSpawnersMake) {
+    const AppTests::Result run = RunPressRoom("standing", "--seconds 10 --trace-signals");
+    EXPECT_EQ(run.code, 0) << run.out;
+    std::smatch created;
+    ASSERT_TRUE(std::regex_search(run.out, created, std::regex(R"(\ncreated during play: ([^\n]*)\n)")))
+        << run.out;
+    for (const char* made : {"GarbageBriquetteModel x", "TrapModel x"})
+        EXPECT_NE(created[1].str().find(made), std::string::npos) << made << " in: " << created[1];
+    EXPECT_NE(run.out.find("\nsignal Actuator.Extended x1\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\nsignal BriquetteSpawner.ObjectDrop x"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\nsignal TrapSpawner.ObjectDrop x"), std::string::npos) << run.out;
+    std::smatch crushed;
+    ASSERT_TRUE(std::regex_search(
+        run.out, crushed,
+        std::regex(
+            R"(\nmob PressBriquette \(GarbageBriquetteModel\): from \(21\.000, 1\.500\) to \(21\.000, )"
+            R"(1\.500\), turns 0, destroyed at (\d+\.\d{3})\n)")))
+        << run.out;
+    // The first stroke leaves it at 1; the press goes up and down again before the second.
+    EXPECT_GT(std::stof(crushed[1]), 3.0f) << run.out;
+    EXPECT_EQ(run.out.find("hero died"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
+}
+
+// Walking right the hero stops against a wall under a press, which comes down on it.
+TEST(PressRoomRunTest, WalkingRightThePressKillsTheHero) {
+    const fs::path input = fs::path(COGMIRE_SOURCE_DIR) / "content" / "inputs" / "WalkRight.txt";
+    const AppTests::Result run = RunPressRoom("walking", "--seconds 10 --input " + AppTests::Quoted(input));
+    EXPECT_EQ(run.code, 0) << run.out;
+    EXPECT_TRUE(std::regex_search(
+        run.out,
+        std::regex(R"(\nhero died: level time \d+\.\d{3} s, last hit Pressure 1 from PressModel\n)")))
+        << run.out;
+    EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
+}
+
+} // namespace
