@@ -6,7 +6,9 @@
 #include "game/levelobjects/models/bullets/CableBulletData.h"
 #include "game/levelobjects/models/bullets/CableBulletModel.h"
 #include "game/levelobjects/models/mobs/ActuatorModel.h"
+#include "game/levelobjects/models/mobs/CableModel.h"
 #include "game/levelobjects/models/mobs/GarbageBriquetteModel.h"
+#include "game/levelobjects/models/mobs/PlasmaGunModel.h"
 #include "game/levelobjects/models/mobs/PressModel.h"
 #include "game/levelobjects/models/static/mechanisms/SpawnerModel.h"
 #include "game/utils/BoundsRect.h"
@@ -34,8 +36,10 @@
 // of the content's template shuttling along the rows through the briquettes, hitting each they begin to
 // touch. Beside them, presses coming down on the floor, actuators lifting briquettes, and conveyor spawners
 // whose briquettes drop under presses that crush them. Reported per step: processor time and heap
-// allocations. A run fails when a tick ran no level step, the sparks stood still or the rows did not move,
-// the plates and rods stood still, or the spawners made nothing.
+// allocations. Then turrets firing in cells of their own, cable shooters and plasma guns by turns, reported
+// per step with the allocations of steps without a shot apart from those per shot. A run fails when a tick ran
+// no level step, the sparks stood still or the rows did not move, the plates and rods stood still, the
+// spawners made nothing, or the turrets fired nothing.
 namespace {
 
 namespace Common = Assets::Scripts::LevelObjects::Models::Common;
@@ -140,6 +144,27 @@ public:
         }
     }
 
+    // Cable shooters and plasma guns by turns, each in a cell 6 wide walled on both sides, facing right.
+    void BuildTurrets(int turrets) {
+        const float width = 6.0f * static_cast<float>(turrets);
+        AddShelf(0.0f, width + 2.0f);
+        for (int i = 0; i <= turrets; ++i) AddBlock(6.0f * static_cast<float>(i) - 0.5f, 0.0f, 1.0f, 4.0f);
+        for (int i = 0; i < turrets; ++i) {
+            const float x = 6.0f * static_cast<float>(i) + 1.5f;
+            if (i % 2 == 0)
+                mCables.push_back(&Place<Mobs::CableModel>("mobs/CableModel", x, 1.0f));
+            else
+                mGuns.push_back(&Place<Mobs::PlasmaGunModel>("mobs/PlasmaGunModel", x, 1.0f));
+        }
+    }
+
+    void StartTurrets() {
+        mMade = mLevel->OnObjectCreate.Subscribe(
+            [this](Assets::Scripts::LevelObjects::Models::Common::IModel*) { ++mMadeCount; });
+        for (auto* cable : mCables) cable->OnHighStartPort();
+        for (auto* gun : mGuns) gun->OnHighStartPort();
+    }
+
     // The plates' and rods' lengths summed.
     float Lengths() const {
         float sum = 0.0f;
@@ -170,6 +195,17 @@ private:
         return *copy->GetComponent<T>();
     }
 
+    void AddBlock(float x, float y, float width, float height) {
+        Host::SceneObject* object = Host::SceneObject::Create("Wall", &mLevel->Root->transform());
+        object->transform().SetLocalPosition({x, y, 0.0f});
+        auto* block = object->AddComponent<TestBlockModel>();
+        block->Rect = object->AddComponent<Assets::Scripts::Utils::BoundsRect>();
+        block->Rect->SetMinX(0.0f);
+        block->Rect->SetMaxX(width);
+        block->Rect->SetMinY(0.0f);
+        block->Rect->SetMaxY(height);
+    }
+
     void AddShelf(float y, float length) {
         Host::SceneObject* object = Host::SceneObject::Create("Shelf", &mLevel->Root->transform());
         object->transform().SetLocalPosition({0.0f, y - 0.5f, 0.0f});
@@ -192,6 +228,8 @@ private:
     std::vector<Mobs::PressModel*> mPresses;
     std::vector<Mobs::ActuatorModel*> mActuators;
     std::vector<Assets::Scripts::LevelObjects::Models::Static::SpawnerModel*> mSpawners;
+    std::vector<Mobs::CableModel*> mCables;
+    std::vector<Mobs::PlasmaGunModel*> mGuns;
     Nodus::Subscription mMade;
     std::int64_t mMadeCount = 0;
 };
@@ -269,6 +307,49 @@ void PressesActuatorsAndSpawners(benchmark::State& state) {
     state.counters["allocs/step"] = static_cast<double>(allocated) / static_cast<double>(iterations);
 }
 
+void TurretsFiring(benchmark::State& state) {
+    const int turrets = static_cast<int>(state.range(0));
+    World world;
+    world.BuildTurrets(turrets);
+    world.BringUp();
+    world.StartTurrets();
+    // Long enough for every turret to have fired a few times and its first shots to have ended.
+    for (int i = 0; i < 1024; ++i) world.Tick();
+    const std::int32_t steps = world.Steps();
+    const std::int64_t made = world.Made();
+    std::uint64_t quiet = 0;
+    std::uint64_t shooting = 0;
+    std::int64_t quietSteps = 0;
+    for (auto _ : state) {
+        const std::int64_t before = world.Made();
+        const std::uint64_t count = Bench::AllocationCount();
+        world.Tick();
+        const std::uint64_t taken = Bench::AllocationCount() - count;
+        if (world.Made() == before) {
+            quiet += taken;
+            ++quietSteps;
+        } else {
+            shooting += taken;
+        }
+    }
+    const auto iterations = static_cast<std::int64_t>(state.iterations());
+    if (world.Steps() - steps != iterations) {
+        state.SkipWithError("a tick ran no level step");
+        return;
+    }
+    const std::int64_t shots = world.Made() - made;
+    // A turret fires at least once in 2 s.
+    if (iterations >= 128 && shots == 0) {
+        state.SkipWithError("the turrets fired nothing");
+        return;
+    }
+    state.counters["turrets"] = static_cast<double>(turrets);
+    state.counters["shots/1000 steps"] = 1000.0 * static_cast<double>(shots) / static_cast<double>(iterations);
+    state.counters["allocs/quiet step"] =
+        quietSteps > 0 ? static_cast<double>(quiet) / static_cast<double>(quietSteps) : 0.0;
+    state.counters["allocs/shot"] = shots > 0 ? static_cast<double>(shooting) / static_cast<double>(shots) : 0.0;
+}
+
 // Prints the runs as usual; a run that failed its checks fails the program.
 class FailingReporter : public benchmark::ConsoleReporter {
 public:
@@ -286,6 +367,7 @@ private:
 
 BENCHMARK(MobsAndBullets)->Args({200, 100})->Args({50, 20})->Repetitions(3);
 BENCHMARK(PressesActuatorsAndSpawners)->Args({50, 50, 10})->MinTime(1.0);
+BENCHMARK(TurretsFiring)->Arg(50)->MinTime(1.0);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
