@@ -6,11 +6,11 @@
 #include "game/levelobjects/models/bullets/CableBulletData.h"
 #include "game/levelobjects/models/bullets/CableBulletModel.h"
 #include "game/levelobjects/models/mobs/ActuatorModel.h"
-#include "game/levelobjects/models/mobs/CableModel.h"
 #include "game/levelobjects/models/mobs/GarbageBriquetteModel.h"
 #include "game/levelobjects/models/mobs/PlasmaGunModel.h"
 #include "game/levelobjects/models/mobs/PressModel.h"
 #include "game/levelobjects/models/static/mechanisms/SpawnerModel.h"
+#include "game/levelobjects/models/static/turrets/AcidTubeModel.h"
 #include "game/utils/BoundsRect.h"
 #include "support/ShuttleSpark.h"
 #include "host/content/Instantiate.h"
@@ -36,7 +36,7 @@
 // of the content's template shuttling along the rows through the briquettes, hitting each they begin to
 // touch. Beside them, presses coming down on the floor, actuators lifting briquettes, and conveyor spawners
 // whose briquettes drop under presses that crush them. Reported per step: processor time and heap
-// allocations. Then turrets firing in cells of their own, cable shooters and plasma guns by turns, reported
+// allocations. Then turrets firing in cells of their own, acid pipes and plasma guns by turns, reported
 // per step with the allocations of steps without a shot apart from those per shot. A run fails when a tick ran
 // no level step, the sparks stood still or the rows did not move, the plates and rods stood still, the
 // spawners made nothing, or the turrets fired nothing.
@@ -144,15 +144,18 @@ public:
         }
     }
 
-    // Cable shooters and plasma guns by turns, each in a cell 6 wide walled on both sides, facing right.
+    // Acid pipes and plasma guns by turns, each in a closed cell 6 wide, the guns facing right.
     void BuildTurrets(int turrets) {
         const float width = 6.0f * static_cast<float>(turrets);
         AddShelf(0.0f, width + 2.0f);
         for (int i = 0; i <= turrets; ++i) AddBlock(6.0f * static_cast<float>(i) - 0.5f, 0.0f, 1.0f, 4.0f);
+        // Closed above, so that every bolt ends in its cell.
+        AddBlock(-0.5f, 4.0f, width + 1.0f, 1.0f);
         for (int i = 0; i < turrets; ++i) {
             const float x = 6.0f * static_cast<float>(i) + 1.5f;
             if (i % 2 == 0)
-                mCables.push_back(&Place<Mobs::CableModel>("mobs/CableModel", x, 1.0f));
+                mPipes.push_back(&Place<Assets::Scripts::LevelObjects::Models::Static::AcidTubeModel>(
+                    "static/AcidTubeModel", x + 1.5f, 3.0f));
             else
                 mGuns.push_back(&Place<Mobs::PlasmaGunModel>("mobs/PlasmaGunModel", x, 1.0f));
         }
@@ -161,7 +164,7 @@ public:
     void StartTurrets() {
         mMade = mLevel->OnObjectCreate.Subscribe(
             [this](Assets::Scripts::LevelObjects::Models::Common::IModel*) { ++mMadeCount; });
-        for (auto* cable : mCables) cable->OnHighStartPort();
+        for (auto* pipe : mPipes) pipe->OnHighStartPort();
         for (auto* gun : mGuns) gun->OnHighStartPort();
     }
 
@@ -228,7 +231,7 @@ private:
     std::vector<Mobs::PressModel*> mPresses;
     std::vector<Mobs::ActuatorModel*> mActuators;
     std::vector<Assets::Scripts::LevelObjects::Models::Static::SpawnerModel*> mSpawners;
-    std::vector<Mobs::CableModel*> mCables;
+    std::vector<Assets::Scripts::LevelObjects::Models::Static::AcidTubeModel*> mPipes;
     std::vector<Mobs::PlasmaGunModel*> mGuns;
     Nodus::Subscription mMade;
     std::int64_t mMadeCount = 0;
@@ -320,17 +323,21 @@ void TurretsFiring(benchmark::State& state) {
     std::uint64_t quiet = 0;
     std::uint64_t shooting = 0;
     std::int64_t quietSteps = 0;
+    // A projectile's first step after the one that made it enters its machine's first state.
+    bool madeBefore = true;
     for (auto _ : state) {
         const std::int64_t before = world.Made();
         const std::uint64_t count = Bench::AllocationCount();
         world.Tick();
         const std::uint64_t taken = Bench::AllocationCount() - count;
-        if (world.Made() == before) {
+        const bool made = world.Made() != before;
+        if (made || madeBefore) {
+            shooting += taken;
+        } else {
             quiet += taken;
             ++quietSteps;
-        } else {
-            shooting += taken;
         }
+        madeBefore = made;
     }
     const auto iterations = static_cast<std::int64_t>(state.iterations());
     if (world.Steps() - steps != iterations) {
