@@ -6,6 +6,7 @@
 #include "game/levelobjects/models/bullets/CableBulletData.h"
 #include "game/levelobjects/models/bullets/CableBulletModel.h"
 #include "game/levelobjects/models/mobs/ActuatorModel.h"
+#include "game/levelobjects/models/mobs/CableModel.h"
 #include "game/levelobjects/models/mobs/GarbageBriquetteModel.h"
 #include "game/levelobjects/models/mobs/PlasmaGunModel.h"
 #include "game/levelobjects/models/mobs/PressModel.h"
@@ -36,9 +37,9 @@
 // of the content's template shuttling along the rows through the briquettes, hitting each they begin to
 // touch. Beside them, presses coming down on the floor, actuators lifting briquettes, and conveyor spawners
 // whose briquettes drop under presses that crush them. Reported per step: processor time and heap
-// allocations. Then turrets firing in cells of their own, acid pipes and plasma guns by turns, reported
-// per step with the allocations of steps without a shot apart from those per shot. A run fails when a tick ran
-// no level step, the sparks stood still or the rows did not move, the plates and rods stood still, the
+// allocations. Then turrets firing in cells of their own, cable shooters, plasma guns and acid pipes by turns,
+// reported per step with the allocations of steps without a shot apart from those per shot. A run fails when a
+// tick ran no level step, the sparks stood still or the rows did not move, the plates and rods stood still, the
 // spawners made nothing, or the turrets fired nothing.
 namespace {
 
@@ -91,6 +92,8 @@ public:
 
     void BringUp() {
         mLevel->BringUp();
+        // The shuttling machine goes only on the sparks of the rows, not on the cable shooters' sparks.
+        if (mSparkCount == 0) return;
         Host::SceneObject* original = mEngine.resources().LoadTemplate("bullets/CableBulletModel");
         if (original == nullptr) throw std::runtime_error("bullets/CableBulletModel not found");
         original->GetComponent<Bullets::CableBulletModel>()->StateMachine = mShuttle.get();
@@ -144,7 +147,8 @@ public:
         }
     }
 
-    // Acid pipes and plasma guns by turns, each in a closed cell 6 wide, the guns facing right.
+    // Cable shooters, plasma guns and acid pipes by turns, each in a closed cell 6 wide, the shooters facing
+    // right.
     void BuildTurrets(int turrets) {
         const float width = 6.0f * static_cast<float>(turrets);
         AddShelf(0.0f, width + 2.0f);
@@ -153,17 +157,20 @@ public:
         AddBlock(-0.5f, 4.0f, width + 1.0f, 1.0f);
         for (int i = 0; i < turrets; ++i) {
             const float x = 6.0f * static_cast<float>(i) + 1.5f;
-            if (i % 2 == 0)
+            if (i % 3 == 0)
+                mCables.push_back(&Place<Mobs::CableModel>("mobs/CableModel", x, 1.0f));
+            else if (i % 3 == 1)
+                mGuns.push_back(&Place<Mobs::PlasmaGunModel>("mobs/PlasmaGunModel", x, 1.0f));
+            else
                 mPipes.push_back(&Place<Assets::Scripts::LevelObjects::Models::Static::AcidTubeModel>(
                     "static/AcidTubeModel", x + 1.5f, 3.0f));
-            else
-                mGuns.push_back(&Place<Mobs::PlasmaGunModel>("mobs/PlasmaGunModel", x, 1.0f));
         }
     }
 
     void StartTurrets() {
         mMade = mLevel->OnObjectCreate.Subscribe(
             [this](Assets::Scripts::LevelObjects::Models::Common::IModel*) { ++mMadeCount; });
+        for (auto* cable : mCables) cable->OnHighStartPort();
         for (auto* pipe : mPipes) pipe->OnHighStartPort();
         for (auto* gun : mGuns) gun->OnHighStartPort();
     }
@@ -231,6 +238,7 @@ private:
     std::vector<Mobs::PressModel*> mPresses;
     std::vector<Mobs::ActuatorModel*> mActuators;
     std::vector<Assets::Scripts::LevelObjects::Models::Static::SpawnerModel*> mSpawners;
+    std::vector<Mobs::CableModel*> mCables;
     std::vector<Assets::Scripts::LevelObjects::Models::Static::AcidTubeModel*> mPipes;
     std::vector<Mobs::PlasmaGunModel*> mGuns;
     Nodus::Subscription mMade;
@@ -317,7 +325,7 @@ void TurretsFiring(benchmark::State& state) {
     world.BringUp();
     world.StartTurrets();
     // Long enough for every turret to have fired a few times and its first shots to have ended.
-    for (int i = 0; i < 1024; ++i) world.Tick();
+    for (int i = 0; i < 4096; ++i) world.Tick();
     const std::int32_t steps = world.Steps();
     const std::int64_t made = world.Made();
     std::uint64_t quiet = 0;
