@@ -61,7 +61,7 @@ TEST(TurretRoomRunTest, StandingTheTurretsFireAndTheLaserBurnsTheBriquette) {
 }
 
 // Walking right the hero comes in sight of the cable shooter facing it, whose sparks kill it; the death is
-// told by the spark's class although the spark ended with its hit.
+// told by the spark's class although the spark ended with its hit, and counts as killed by a cable.
 TEST(TurretRoomRunTest, WalkingRightTheHeroDiesOfTheCableShootersSpark) {
     const fs::path input = fs::path(COGMIRE_SOURCE_DIR) / "content" / "inputs" / "WalkRight.txt";
     const TurretRoomRun room("walk", "--seconds 5 --input " + AppTests::Quoted(input));
@@ -73,6 +73,7 @@ TEST(TurretRoomRunTest, WalkingRightTheHeroDiesOfTheCableShootersSpark) {
     EXPECT_NE(out.find("\nroute ReloadingLevelWhenHeroDies: next level TurretRoom, "), std::string::npos) << out;
     EXPECT_GE(room.Count("created during play", "CableBulletModel"), 1) << out;
     EXPECT_EQ(room.Count("destroyed during play", "HeroModel"), 1) << out;
+    EXPECT_NE(out.find("s KilledCable.\n"), std::string::npos) << out;
 }
 
 } // namespace
