@@ -1,4 +1,5 @@
 #include "game/devtools/GameRunner.h"
+#include "game/devtools/LevelCatalogueList.h"
 #include "game/devtools/LinkWatch.h"
 #include "game/devtools/OptionChecks.h"
 #include "game/devtools/ProgressNames.h"
@@ -39,6 +40,10 @@ std::filesystem::path ProgramFolder(const char* argv0) {
 // The game runner on the headless host, on a simulated clock, from its content.
 int main(int argc, char** argv) {
     CLI::App app{"cogmire: runs the game headless on a simulated clock from its content"};
+    // Help lists every job with its options; the jobs take the same flag for their own.
+    app.set_help_flag();
+    app.set_help_all_flag("-h,--help",
+                          "print the jobs and their options (a job's own: with its name) and exit");
     // Empty: looked for, in the current folder and then next to the program.
     std::string content;
     // A folder given twice takes the last, so a wrapper's defaults give way to what its caller asks for.
@@ -120,9 +125,13 @@ int main(int argc, char** argv) {
     runJob->add_option("--digest-every", game.DigestEvery, digestHelp)->check(Count(0, MaxCount));
     runJob
         ->add_option("--input", script,
-                     "input script: lines of '<seconds> <actions>', actions joined by '+' "
-                     "(MoveRight+Jump) or None")
+                     "input script: lines of '<seconds> <items>', items joined by '+' (MoveRight+Jump, "
+                     "pad:Jump, click:960,540; below)")
         ->check(CLI::ExistingFile);
+    bool listLevels = false;
+    runJob->add_flag("--levels", listLevels,
+                     "list the scenes of the level catalogue (what --level takes) and exit");
+    runJob->footer("\n" + DevTools::InputScriptGrammar());
     runJob
         ->add_option("--platform", game.Services.Platform,
                      "host platform name: Headless (the default), Android or iPhone; Android takes the "
@@ -230,6 +239,7 @@ int main(int argc, char** argv) {
         sim.DataFolder = data;
         return Assets::Scripts::DevTools::RunSim(content, sim, std::cout, std::cerr);
     }
+    if (listLevels) return DevTools::PrintLevelCatalogue(content, data, std::cout, std::cerr);
     game.ContentFolder = content;
     game.DataFolder = data;
     game.InputScript = script;

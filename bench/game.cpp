@@ -14,6 +14,7 @@
 #include "game/devtools/GameRunner.h"
 #include "game/devtools/RouteReport.h"
 #include "game/devtools/RunReports.h"
+#include "game/devtools/RunSections.h"
 #include "game/devtools/ScriptDevices.h"
 #include "game/devtools/ServicesReport.h"
 #include "host/core/Engine.h"
@@ -185,7 +186,7 @@ std::size_t ObjectsUnder(const Host::SceneObject& object) {
 class Game {
 public:
     explicit Game(int copies)
-        : mContent(copies), mServices(DevTools::ServicesOptions{}), mOut(&mNull), mErr(&mNull) {
+        : mContent(copies), mServices(DevTools::ServicesOptions{}), mOut(&mNull), mErr(&mNull), mSections(mOut) {
         mOptions.ContentFolder = mContent.Content();
         mOptions.DataFolder = mContent.Data();
         mOptions.Level = "MachineRoom";
@@ -204,7 +205,8 @@ public:
         Assets::Scripts::DeclareDefinitionClasses(mEngine->classes());
         Assets::Scripts::DeclareGameClasses(mEngine->classes());
         mRun = std::make_unique<DevTools::RunContext>(DevTools::RunContext{
-            *mEngine, mOptions, mOut, mErr, [this](const std::function<bool()>& done) { RunUntil(done); }});
+            *mEngine, mOptions, mOut, mErr, [this](const std::function<bool()>& done) { RunUntil(done); },
+            mSections});
         mReports = std::make_unique<DevTools::RunReports>();
         mReports->Add(mServices);
         DevTools::ListRunReports(*mReports, *mRun);
@@ -243,6 +245,7 @@ public:
     // Play starts in the level loaded, as the runner starts it.
     void StartPlay() {
         mReports->LevelUp(*mRun, *mLevel, DevTools::LevelUpKind::Asked);
+        mReports->BeginSection(*mRun, *mLevel, true);
         mDevices = std::make_unique<DevTools::ScriptDevices>(mController->InputProvider(),
                                                              mController->InputManager(), mOut, false);
         mRun->Devices = mDevices.get();
@@ -261,8 +264,11 @@ public:
         mReports->Frame(*mRun);
         reports += std::chrono::steady_clock::now() - start;
         if (mRoutes->Poll())
-            if (Core::Gameplay::BaseLevel* next = mController->ActiveLevel())
+            if (Core::Gameplay::BaseLevel* next = mController->ActiveLevel()) {
+                const DevTools::RunSection* open = mSections.Open();
+                if (open == nullptr || open->Level.get() != next) mReports->BeginSection(*mRun, *next, true);
                 mReports->LevelUp(*mRun, *next, DevTools::LevelUpKind::Next);
+            }
     }
 
     void StepAlone() { mLevel->Step()->Update(); }
@@ -309,6 +315,7 @@ private:
     NullBuffer mNull;
     std::ostream mOut;
     std::ostream mErr;
+    DevTools::RunSections mSections;
     std::unique_ptr<Host::Engine> mEngine;
     std::unique_ptr<DevTools::EngineClock> mClock;
     std::unique_ptr<DevTools::ContentErrorWatch> mWatch;

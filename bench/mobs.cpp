@@ -5,15 +5,22 @@
 #include "game/devtools/TestBlockModel.h"
 #include "game/levelobjects/models/bullets/CableBulletData.h"
 #include "game/levelobjects/models/bullets/CableBulletModel.h"
+#include "game/levelobjects/models/common/PositionedModel.h"
 #include "game/levelobjects/models/mobs/ActuatorModel.h"
+#include "game/levelobjects/models/mobs/BallLightingModel.h"
 #include "game/levelobjects/models/mobs/CableModel.h"
+#include "game/levelobjects/models/mobs/CockroachModel.h"
+#include "game/levelobjects/models/mobs/CopterModel.h"
 #include "game/levelobjects/models/mobs/GarbageBriquetteModel.h"
+#include "game/levelobjects/models/mobs/IMetal.h"
+#include "game/levelobjects/models/mobs/MagnetModel.h"
 #include "game/levelobjects/models/mobs/PlasmaGunModel.h"
 #include "game/levelobjects/models/mobs/PressModel.h"
+#include "game/levelobjects/models/mobs/SpringModel.h"
+#include "game/levelobjects/models/static/bricks/BrickModel.h"
 #include "game/levelobjects/models/static/mechanisms/SpawnerModel.h"
 #include "game/levelobjects/models/static/turrets/AcidTubeModel.h"
 #include "game/utils/BoundsRect.h"
-#include "support/ShuttleSpark.h"
 #include "host/content/Instantiate.h"
 #include "host/content/Resources.h"
 #include "host/content/TextAsset.h"
@@ -22,6 +29,7 @@
 #include "host/engine/Loop.h"
 #include "host/platform/Logger.h"
 #include "nodus/step/Step.h"
+#include "support/ShuttleSpark.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,11 +44,16 @@
 // on shelves, the first of each row pushed to and fro so that the row passes the push on, and cable sparks
 // of the content's template shuttling along the rows through the briquettes, hitting each they begin to
 // touch. Beside them, presses coming down on the floor, actuators lifting briquettes, and conveyor spawners
-// whose briquettes drop under presses that crush them. Reported per step: processor time and heap
-// allocations. Then turrets firing in cells of their own, cable shooters, plasma guns and acid pipes by turns,
-// reported per step with the allocations of steps without a shot apart from those per shot. A run fails when a
-// tick ran no level step, the sparks stood still or the rows did not move, the plates and rods stood still, the
-// spawners made nothing, or the turrets fired nothing.
+// whose briquettes drop under presses that crush them. Apart from them, ball lightnings circling blocks,
+// magnet crawlers going to and fro on metal, copters flying between walls, springs bouncing and cockroaches
+// dashing on bricks; and walkers of the four kinds of the content's templates (cleaners, coils, crushers and
+// gauss walkers, as many of each) on their own machines, patrolling with their eyes open in rows of walled
+// bays, two walkers to a bay, so they turn at the walls and at each other. Reported per step: processor time
+// and heap allocations. Then turrets firing in cells of their own, cable shooters, plasma guns and acid pipes
+// by turns, with the walkers patrolling above them, reported per step with the allocations of steps without a
+// shot apart from those per shot. A run fails when a tick ran no level step, the sparks stood still or the
+// rows did not move, the plates and rods stood still, the spawners made nothing, the crawlers and flyers or
+// the walkers stood still, or the turrets fired nothing.
 namespace {
 
 namespace Common = Assets::Scripts::LevelObjects::Models::Common;
@@ -48,6 +61,9 @@ namespace Bullets = Assets::Scripts::LevelObjects::Models::Bullets;
 namespace Mobs = Assets::Scripts::LevelObjects::Models::Mobs;
 using Assets::Scripts::DevTools::SimLevel;
 using Assets::Scripts::DevTools::TestBlockModel;
+
+// The surface magnet crawlers cling to.
+class MetalBlock : public TestBlockModel, public Mobs::IMetal {};
 
 Host::EngineOptions Options() {
     Host::EngineOptions options;
@@ -104,7 +120,8 @@ public:
             data.SetPosition(Nodus::Vector2f(3.0f + 2.0f * static_cast<float>(i / mRows),
                                              3.0f * static_cast<float>(row) + 0.5f));
             data.SetMoveSpeed(2.0f);
-            mSparks.push_back(dynamic_cast<Bullets::CableBulletModel*>(mLevel->CreateObjectNow(original, data)));
+            mSparks.push_back(
+                dynamic_cast<Bullets::CableBulletModel*>(mLevel->CreateObjectNow(original, data)));
         }
     }
 
@@ -136,6 +153,48 @@ public:
         }
     }
 
+    // Each in a bay of its own on one floor: a ball on a block in the air, a magnet on a metal block between
+    // two posts, a copter between two walls, a spring, a cockroach on a brick wall in the air.
+    void BuildCrawlers(int balls, int magnets, int copters, int springs, int cockroaches) {
+        const float width = 3.0f * static_cast<float>(balls) + 6.0f * static_cast<float>(magnets + copters) +
+                            2.0f * static_cast<float>(springs) + 5.0f * static_cast<float>(cockroaches);
+        AddShelf(0.0f, width + 8.0f);
+        float x = 2.0f;
+        for (int i = 0; i < balls; ++i, x += 3.0f) {
+            AddBlock<TestBlockModel>(x, 3.0f, x + 2.0f, 4.0f);
+            mMovers.push_back(&Place<Mobs::BallLightingModel>("mobs/BallLightingModel", x + 1.0f, 4.25f));
+        }
+        for (int i = 0; i < magnets; ++i, x += 6.0f) {
+            AddBlock<MetalBlock>(x, 0.0f, x + 4.0f, 1.0f);
+            AddBlock<TestBlockModel>(x - 1.0f, 1.0f, x, 2.0f);
+            AddBlock<TestBlockModel>(x + 4.0f, 1.0f, x + 5.0f, 2.0f);
+            mMovers.push_back(&Place<Mobs::MagnetModel>("mobs/MagnetModel", x + 2.0f, 1.25f));
+        }
+        for (int i = 0; i < copters; ++i, x += 6.0f) {
+            AddBlock<TestBlockModel>(x, 0.0f, x + 0.5f, 3.0f);
+            AddBlock<TestBlockModel>(x + 5.0f, 0.0f, x + 5.5f, 3.0f);
+            mMovers.push_back(&Place<Mobs::CopterModel>("mobs/CopterModel", x + 2.0f, 2.0f));
+        }
+        for (int i = 0; i < springs; ++i, x += 2.0f)
+            mMovers.push_back(&Place<Mobs::SpringModel>("mobs/SpringModel", x + 1.0f, 0.0f));
+        for (int i = 0; i < cockroaches; ++i, x += 5.0f) {
+            AddBlock<Assets::Scripts::LevelObjects::Models::Static::BrickModel>(x, 4.0f, x + 4.0f, 8.0f);
+            mMovers.push_back(&Place<Mobs::CockroachModel>("mobs/CockroachModel", x + 2.0f, 6.0f));
+        }
+    }
+
+    // How far the crawlers and flyers are from where they were when last asked, summed.
+    float MoversMoved() {
+        float sum = 0.0f;
+        mMoverPositions.resize(mMovers.size());
+        for (std::size_t i = 0; i < mMovers.size(); ++i) {
+            const Nodus::Vector2f now = mMovers[i]->Position();
+            sum += (now - mMoverPositions[i]).Length();
+            mMoverPositions[i] = now;
+        }
+        return sum;
+    }
+
     void StartMachines() {
         mMade = mLevel->OnObjectCreate.Subscribe(
             [this](Assets::Scripts::LevelObjects::Models::Common::IModel*) { ++mMadeCount; });
@@ -147,14 +206,51 @@ public:
         }
     }
 
+    // Two rows of each kind from the height given up, the walkers of a row two to a bay 5 wide.
+    void BuildWalkers(int perKind, float bottom) {
+        const char* const kinds[] = {"mobs/CleanerModel", "mobs/CoilModel", "mobs/CrusherModel",
+                                     "mobs/GaussModel"};
+        const int perRow = (perKind + 1) / 2;
+        int row = 0;
+        for (const char* path : kinds) {
+            Host::SceneObject* original = mEngine.resources().LoadTemplate(path);
+            if (original == nullptr) throw std::runtime_error(std::string(path) + " not found");
+            for (int left = perKind; left > 0; left -= perRow, ++row) {
+                const int count = left < perRow ? left : perRow;
+                const float y = bottom + 3.0f * static_cast<float>(row);
+                const int bays = (count + 1) / 2;
+                AddBlock<TestBlockModel>(-1.0f, y - 1.0f, 5.0f * static_cast<float>(bays) + 1.0f, y);
+                for (int bay = 0; bay <= bays; ++bay) {
+                    const float wall = 5.0f * static_cast<float>(bay);
+                    AddBlock<TestBlockModel>(wall - 0.5f, y, wall, y + 1.5f);
+                }
+                for (int i = 0; i < count; ++i) {
+                    Host::SceneObject* copy = Host::Instantiate(*original, &mLevel->Root->transform());
+                    const float x = 5.0f * static_cast<float>(i / 2) + (i % 2 == 0 ? 1.25f : 3.25f);
+                    copy->transform().SetLocalPosition({x, y + 0.5f, 0.0f});
+                    mWalkers.push_back(copy->GetComponent<Common::PositionedModel>());
+                }
+            }
+        }
+    }
+
+    std::vector<float> WalkerPlaces() const {
+        std::vector<float> places;
+        for (const auto* walker : mWalkers) places.push_back(walker->Position().X);
+        return places;
+    }
+
     // Cable shooters, plasma guns and acid pipes by turns, each in a closed cell 6 wide, the shooters facing
     // right.
     void BuildTurrets(int turrets) {
         const float width = 6.0f * static_cast<float>(turrets);
         AddShelf(0.0f, width + 2.0f);
-        for (int i = 0; i <= turrets; ++i) AddBlock(6.0f * static_cast<float>(i) - 0.5f, 0.0f, 1.0f, 4.0f);
+        for (int i = 0; i <= turrets; ++i) {
+            const float wall = 6.0f * static_cast<float>(i);
+            AddBlock<TestBlockModel>(wall - 0.5f, 0.0f, wall + 0.5f, 4.0f);
+        }
         // Closed above, so that every bolt ends in its cell.
-        AddBlock(-0.5f, 4.0f, width + 1.0f, 1.0f);
+        AddBlock<TestBlockModel>(-0.5f, 4.0f, width + 0.5f, 5.0f);
         for (int i = 0; i < turrets; ++i) {
             const float x = 6.0f * static_cast<float>(i) + 1.5f;
             if (i % 3 == 0)
@@ -205,15 +301,15 @@ private:
         return *copy->GetComponent<T>();
     }
 
-    void AddBlock(float x, float y, float width, float height) {
-        Host::SceneObject* object = Host::SceneObject::Create("Wall", &mLevel->Root->transform());
-        object->transform().SetLocalPosition({x, y, 0.0f});
-        auto* block = object->AddComponent<TestBlockModel>();
+    template <class T> void AddBlock(float minX, float minY, float maxX, float maxY) {
+        Host::SceneObject* object = Host::SceneObject::Create("Block", &mLevel->Root->transform());
+        object->transform().SetLocalPosition({minX, minY, 0.0f});
+        auto* block = object->AddComponent<T>();
         block->Rect = object->AddComponent<Assets::Scripts::Utils::BoundsRect>();
         block->Rect->SetMinX(0.0f);
-        block->Rect->SetMaxX(width);
+        block->Rect->SetMaxX(maxX - minX);
         block->Rect->SetMinY(0.0f);
-        block->Rect->SetMaxY(height);
+        block->Rect->SetMaxY(maxY - minY);
     }
 
     void AddShelf(float y, float length) {
@@ -243,6 +339,9 @@ private:
     std::vector<Mobs::PlasmaGunModel*> mGuns;
     Nodus::Subscription mMade;
     std::int64_t mMadeCount = 0;
+    std::vector<Common::PositionedModel*> mMovers;
+    std::vector<Common::PositionedModel*> mWalkers;
+    std::vector<Nodus::Vector2f> mMoverPositions;
 };
 
 void MobsAndBullets(benchmark::State& state) {
@@ -270,6 +369,31 @@ void MobsAndBullets(benchmark::State& state) {
     }
     state.counters["briquettes"] = static_cast<double>(briquettes);
     state.counters["bullets"] = static_cast<double>(sparks);
+    state.counters["allocs/step"] = static_cast<double>(made) / static_cast<double>(iterations);
+}
+
+void WalkersPatrolling(benchmark::State& state) {
+    const int perKind = static_cast<int>(state.range(0));
+    World world;
+    world.BuildWalkers(perKind, 0.0f);
+    world.BringUp();
+    // Awake, eyes open and a few turns behind them.
+    for (int i = 0; i < 256; ++i) world.Tick();
+    const std::int32_t steps = world.Steps();
+    const std::vector<float> places = world.WalkerPlaces();
+    const Bench::AllocationScope allocations;
+    for (auto _ : state) world.Tick();
+    const std::uint64_t made = allocations.Count();
+    const auto iterations = static_cast<std::int64_t>(state.iterations());
+    if (world.Steps() - steps != iterations) {
+        state.SkipWithError("a tick ran no level step");
+        return;
+    }
+    if (iterations >= 8 && world.WalkerPlaces() == places) {
+        state.SkipWithError("the walkers stood still");
+        return;
+    }
+    state.counters["walkers"] = static_cast<double>(4 * perKind);
     state.counters["allocs/step"] = static_cast<double>(made) / static_cast<double>(iterations);
 }
 
@@ -320,14 +444,18 @@ void PressesActuatorsAndSpawners(benchmark::State& state) {
 
 void TurretsFiring(benchmark::State& state) {
     const int turrets = static_cast<int>(state.range(0));
+    const int walkersPerKind = static_cast<int>(state.range(1));
     World world;
     world.BuildTurrets(turrets);
+    // Above the cells' roof.
+    world.BuildWalkers(walkersPerKind, 8.0f);
     world.BringUp();
     world.StartTurrets();
     // Long enough for every turret to have fired a few times and its first shots to have ended.
     for (int i = 0; i < 4096; ++i) world.Tick();
     const std::int32_t steps = world.Steps();
     const std::int64_t made = world.Made();
+    const std::vector<float> places = world.WalkerPlaces();
     std::uint64_t quiet = 0;
     std::uint64_t shooting = 0;
     std::int64_t quietSteps = 0;
@@ -358,11 +486,46 @@ void TurretsFiring(benchmark::State& state) {
         state.SkipWithError("the turrets fired nothing");
         return;
     }
+    if (iterations >= 8 && walkersPerKind > 0 && world.WalkerPlaces() == places) {
+        state.SkipWithError("the walkers stood still");
+        return;
+    }
     state.counters["turrets"] = static_cast<double>(turrets);
-    state.counters["shots/1000 steps"] = 1000.0 * static_cast<double>(shots) / static_cast<double>(iterations);
+    state.counters["walkers"] = static_cast<double>(4 * walkersPerKind);
+    state.counters["shots/1000 steps"] =
+        1000.0 * static_cast<double>(shots) / static_cast<double>(iterations);
     state.counters["allocs/quiet step"] =
         quietSteps > 0 ? static_cast<double>(quiet) / static_cast<double>(quietSteps) : 0.0;
-    state.counters["allocs/shot"] = shots > 0 ? static_cast<double>(shooting) / static_cast<double>(shots) : 0.0;
+    state.counters["allocs/shot"] =
+        shots > 0 ? static_cast<double>(shooting) / static_cast<double>(shots) : 0.0;
+}
+
+void CrawlersAndFlyers(benchmark::State& state) {
+    World world;
+    world.BuildCrawlers(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                        static_cast<int>(state.range(2)), static_cast<int>(state.range(3)),
+                        static_cast<int>(state.range(4)));
+    world.BringUp();
+    // Long enough for the balls to have been round their blocks, the magnets and copters to have turned, and
+    // the cockroaches to have dashed.
+    for (int i = 0; i < 512; ++i) world.Tick();
+    const std::int32_t steps = world.Steps();
+    world.MoversMoved();
+    const Bench::AllocationScope allocations;
+    for (auto _ : state) world.Tick();
+    const std::uint64_t allocated = allocations.Count();
+    const auto iterations = static_cast<std::int64_t>(state.iterations());
+    if (world.Steps() - steps != iterations) {
+        state.SkipWithError("a tick ran no level step");
+        return;
+    }
+    if (iterations >= 8 && world.MoversMoved() == 0.0f) {
+        state.SkipWithError("the crawlers and flyers stood still");
+        return;
+    }
+    state.counters["movers"] = static_cast<double>(state.range(0) + state.range(1) + state.range(2) +
+                                                   state.range(3) + state.range(4));
+    state.counters["allocs/step"] = static_cast<double>(allocated) / static_cast<double>(iterations);
 }
 
 // Prints the runs as usual; a run that failed its checks fails the program.
@@ -381,8 +544,10 @@ private:
 } // namespace
 
 BENCHMARK(MobsAndBullets)->Args({200, 100})->Args({50, 20})->Repetitions(3);
+BENCHMARK(WalkersPatrolling)->Arg(50)->Repetitions(3);
 BENCHMARK(PressesActuatorsAndSpawners)->Args({50, 50, 10})->MinTime(1.0);
-BENCHMARK(TurretsFiring)->Arg(50)->MinTime(1.0);
+BENCHMARK(TurretsFiring)->Args({50, 50})->MinTime(1.0);
+BENCHMARK(CrawlersAndFlyers)->Args({100, 100, 50, 50, 50})->MinTime(1.0);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

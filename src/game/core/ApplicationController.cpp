@@ -658,6 +658,7 @@ void ApplicationController::LevelManualAwake() {
     if (found == nullptr) return;
     found->SetServices(LevelServices());
     found->ManualAwake();
+    OnLevelAwake.Raise(*found);
 }
 
 Gameplay::LevelServices ApplicationController::LevelServices() {

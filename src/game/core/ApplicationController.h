@@ -15,6 +15,7 @@
 #include "host/core/SceneComponent.h"
 #include "host/core/Vector2Int.h"
 #include "host/tasks/Task.h"
+#include "nodus/base/Event.h"
 #include "nodus/base/GuidEx.h"
 #include "nodus/base/Subscription.h"
 #include "nodus/base/Version.h"
@@ -82,6 +83,8 @@ public:
     bool InLoadingLevelState() const { return mInLoadingLevelState; }
     // The level of the active scene; none during a load.
     Gameplay::BaseLevel* ActiveLevel() const { return mActiveLevel.get(); }
+    // Raised when a load has woken its level, the new active level, before its first step.
+    Nodus::Event<Gameplay::BaseLevel&> OnLevelAwake;
     // What this application hands a level it loads: the definitions, its persistent camera controller,
     // interface root and music controller, the settings store, and its pause.
     Gameplay::LevelServices LevelServices();

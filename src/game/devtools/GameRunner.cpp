@@ -15,6 +15,7 @@
 #include "game/core/input/InputManager.h"
 #include "game/core/logs/AppConsole.h"
 #include "game/core/progress/ProgressManager.h"
+#include "game/core/shell/AdsLevel.h"
 #include "game/core/shell/LogoApplicationControllerStarter.h"
 #include "game/core/storage/BaseStorage.h"
 #include "game/core/storage/IStorageObserver.h"
@@ -26,6 +27,7 @@
 #include "game/devtools/SlidesReport.h"
 #include "game/devtools/RouteReport.h"
 #include "game/devtools/RunReports.h"
+#include "game/devtools/RunSections.h"
 #include "host/core/Engine.h"
 #include "host/core/Ref.h"
 #include "host/core/Scene.h"
@@ -36,6 +38,8 @@
 #include "host/platform/Logger.h"
 #include "host/render/RenderSettings.h"
 #include "host/scenes/SceneManager.h"
+#include "host/services/OfflineGameServices.h"
+#include "host/services/OnlineServices.h"
 #include "host/tasks/TaskScheduler.h"
 #include "host/time/Time.h"
 #include "nodus/base/Exceptions.h"
@@ -113,11 +117,13 @@ public:
     ScriptInput(std::vector<InputScriptEntry> script, ScriptDevices& devices)
         : mScript(std::move(script)), mDevices(devices) {}
 
-    // Hands over every entry due by the play time.
+    // Hands over every entry due by the play time; a click or press that reaches nothing ends the run.
     void Feed(float playTime) {
         while (mNext < mScript.size() && !(mScript[mNext].Time > playTime)) {
-            mDevices.Hold(mScript[mNext].Actions, mScript[mNext].Presses);
-            ++mNext;
+            const InputScriptEntry& entry = mScript[mNext++];
+            if (const std::string missed = mDevices.Hold(entry.Actions, entry.Presses); !missed.empty())
+                throw Nodus::InvalidOperationException(
+                    fmt::format("input script line {}: {}", entry.Line, missed));
         }
     }
 
@@ -196,9 +202,11 @@ public:
         mSetAside.push_back({path.filename().string(), aside.filename().string(), reason});
     }
 
-    // The saved files to out; the others with their reasons, and the files set aside, to err (a damaged key
-    // first: with it every store began anew). The number of files not saved.
-    std::size_t Print(std::ostream& out, std::ostream& err, const std::filesystem::path& folder) const {
+    // The saved files to out, with the cloud's written (by their names in the folder); the others with their
+    // reasons, and the files set aside, to err (a damaged key first: with it every store began anew). The
+    // number of files not saved.
+    std::size_t Print(std::ostream& out, std::ostream& err, const std::filesystem::path& folder,
+                      const std::map<std::string, std::size_t, std::less<>>& cloud) const {
         const std::lock_guard lock(mMutex);
         for (const SetAsideFile& file : mSetAside)
             if (file.Name == Core::Storage::BaseStorage::KeyFileName)
@@ -220,7 +228,8 @@ public:
                 out << fmt::format("  {} ({} bytes)\n", name, file.Bytes);
             }
         }
-        if (failed == mFiles.size()) out << "  none\n";
+        for (const auto& [name, bytes] : cloud) out << fmt::format("  {} ({} bytes)\n", name, bytes);
+        if (failed == mFiles.size() && cloud.empty()) out << "  none\n";
         return failed;
     }
 
@@ -258,6 +267,8 @@ struct Outcome {
     bool Played = false;
     // Console messages printed so far.
     std::size_t Printed = 0;
+    // The report's last line, RunTotals::Digest; empty for none.
+    std::string Digest;
 };
 
 // Why the active level is not the awake level of the scene asked for: what the shell showed, or what the
@@ -309,7 +320,9 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
             runFrame();
         }
     };
-    RunContext run{engine, options, out, err, [&](const std::function<bool()>& done) { runUntil(done); }};
+    RunSections sections(out);
+    const RunContext::RunUntil runFrames = [&](const std::function<bool()>& done) { runUntil(done); };
+    RunContext run{engine, options, out, err, runFrames, sections};
     RunReports reports;
     // Made before the engine, which it sets up.
     reports.Add(services);
@@ -325,9 +338,30 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     if (!starter) throw Nodus::InvalidOperationException("The Logo scene holds no logo starter.");
 
     out << "start-up from the logo scene:\n";
+    // The reports follow every level from its wake, from the frame the application is made on. From the start
+    // of play each level woken but the advert level begins a section of the report, played until the play
+    // time is up.
+    enum class Phase { StartUp, Play, AfterPlay };
+    Phase phase = Phase::StartUp;
+    Nodus::Subscription levelAwake;
+    const auto followLevels = [&] {
+        ApplicationController* application = ApplicationController::Instance();
+        if (levelAwake || application == nullptr) return;
+        levelAwake = application->OnLevelAwake.Subscribe([&](Core::Gameplay::BaseLevel& awake) {
+            if (phase != Phase::StartUp && dynamic_cast<Core::AdsLevel*>(&awake) == nullptr)
+                reports.BeginSection(run, awake, phase == Phase::Play);
+            reports.LevelAwake(run, awake);
+        });
+    };
+    // A level up after a route has its section, begun as it woke.
+    const auto sectionOf = [&](Core::Gameplay::BaseLevel& up) {
+        const RunSection* open = sections.Open();
+        if (open == nullptr || open->Level.get() != &up) reports.BeginSection(run, up, phase == Phase::Play);
+    };
     bool startupOver = false;
     bool storesRead = false;
     runUntil([&] {
+        followLevels();
         // Start-up reads the stores well before it chooses the first level, a few frames later.
         if (!storesRead && Core::GameContext::Current().Progress().IsInitialized()) {
             storesRead = true;
@@ -422,29 +456,26 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     outcome.Loaded = true;
 
     auto* playLevel = dynamic_cast<Core::Gameplay::Level*>(level);
+    reports.BeginSection(run, *level, true);
     out << "level record before play: " << RouteReport::RecordText(*controller, idOf(level)) << "\n";
 
-    Core::Input::InputManager& inputManager = *controller->InputManager();
-    ScriptDevices devices(controller->InputProvider(), &inputManager, out, !script.empty());
+    ScriptDevices devices(controller->InputProvider(), controller->InputManager(), out, !script.empty());
     ScriptInput input(script, devices);
-    std::size_t inputChanges = 0;
-    std::size_t startedActions = 0;
-    Nodus::Subscription changed =
-        inputManager.OnInputActionChanged.Subscribe([&](InputAction, InputAction) { ++inputChanges; });
-    Nodus::Subscription started =
-        inputManager.OnInputActionStarted.Subscribe([&](InputAction) { ++startedActions; });
 
     const double playStart = engine.time().unscaledTimeAsDouble();
     run.Devices = &devices;
     run.PlayStart = playStart;
+    phase = Phase::Play;
     reports.PlayStart(run, *level);
-    const int stepsBefore =
-        playLevel != nullptr && playLevel->Step() != nullptr ? playLevel->Step()->Frame() : 0;
     // The play time was checked against MaxPlaySeconds: the frame count fits.
     const auto playFrames = static_cast<int>(std::ceil(options.Seconds / FrameLength));
     float lastFrameStart = 0.0f;
-    // Routes reached in play hand over to the next level, where play goes on.
-    RouteReport routes(*controller, out);
+    // Routes reached in play leave their level's section; play goes on in the next level, in a section of its
+    // own.
+    RouteReport routes(*controller, out,
+                       [&](Core::Gameplay::Level& left, const Core::Gameplay::LevelRoute& route) {
+                           reports.LeaveLevel(run, &left, &route);
+                       });
     for (int i = 0; i < playFrames; ++i) {
         lastFrameStart = static_cast<float>(engine.time().unscaledTimeAsDouble() - playStart);
         input.Feed(lastFrameStart);
@@ -452,44 +483,31 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
         runFrame();
         reports.Frame(run);
         if (routes.Poll())
-            if (Core::Gameplay::BaseLevel* next = controller->ActiveLevel())
+            if (Core::Gameplay::BaseLevel* next = controller->ActiveLevel()) {
+                sectionOf(*next);
                 reports.LevelUp(run, *next, LevelUpKind::Next);
+            }
     }
     if (controller->ActiveLevel() != level && !routes.Pending()) {
         level = controller->ActiveLevel();
         playLevel = dynamic_cast<Core::Gameplay::Level*>(level);
     }
     const auto playTime = static_cast<float>(engine.time().unscaledTimeAsDouble() - playStart);
-    // Held as the last frame left them.
-    const InputAction held = inputManager.Actions();
-    started.Reset();
-    changed.Reset();
+    phase = Phase::AfterPlay;
 
-    // The level may have ended meanwhile (a script, the hero's death); the level play went on in after a
-    // route counts its steps from its start.
+    // The level may have ended meanwhile (a script, the hero's death).
     const bool stillActive = controller->ActiveLevel() == level && level != nullptr && level->IsAwake();
-    const bool stepped = stillActive && playLevel != nullptr && playLevel->Step() != nullptr;
-    const int steps =
-        stepped ? playLevel->Step()->Frame() - (routes.RouteTaken() ? 0 : stepsBefore) : 0;
-    // The level's own time counts its steps from its start, before the play too; the record takes it.
-    const std::string levelTime =
-        stepped ? fmt::format("level time {:.3f} s", playLevel->Step()->Time()) : std::string("level gone");
-    out << fmt::format(
-        "played {:.3f} s: {} fixed steps of the level, {}, {} input changes, {} started actions "
-        "({})\n",
-        playTime, steps, levelTime, inputChanges, startedActions, Core::Input::InputActionsText(held));
-    if (input.Left() > 0) {
-        const std::string lastFrame =
-            playFrames > 0 ? fmt::format("the last frame of play started at {:.3f} s", lastFrameStart)
-                           : std::string("no frame was played");
-        out << fmt::format("input script: {} {} from {:.3f} s on not played ({})\n", input.Left(),
-                           input.Left() == 1 ? "line" : "lines", input.NextTime(), lastFrame);
-    }
     EndOfPlay end{stillActive ? playLevel : nullptr, routes.RouteTaken()};
     reports.PlayEnd(run, end);
-    // The level ends by the route asked for; the route records the run in level time.
+    // The level ends by the route asked for, which leaves its section; the route records the run in level
+    // time.
     if (end.Level != nullptr && !RouteReport::Take(*end.Level, options.End, err)) return outcome;
-    // Play goes on in the level loaded after a route, until it is up.
+    // Without that route the play ended in the level of the open section: gone, or woken after a route and
+    // still coming up.
+    const RunSection* last = sections.Open();
+    auto* lastLevel = last != nullptr ? dynamic_cast<Core::Gameplay::Level*>(last->Level.get()) : nullptr;
+    reports.LeaveLevel(run, lastLevel != nullptr && lastLevel->IsAwake() ? lastLevel : nullptr, nullptr);
+    // The level loaded after the route has a section of its own, not played.
     if (routes.Pending()) {
         runUntil([&] { return routes.Poll(); });
         level = controller->ActiveLevel();
@@ -498,8 +516,20 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
                 << NoLevelReason(controller, scenes, "", startupOver) << "\n";
             return outcome;
         }
+        sectionOf(*level);
+        reports.LevelUp(run, *level, LevelUpKind::Next);
+    }
+    run.Totals.Routes = routes.Routes();
+    reports.BeginClosing(run, playTime);
+    if (input.Left() > 0) {
+        const std::string lastFrame =
+            playFrames > 0 ? fmt::format("the last frame of play started at {:.3f} s", lastFrameStart)
+                           : std::string("no frame was played");
+        out << fmt::format("input script: {} {} from {:.3f} s on not played ({})\n", input.Left(),
+                           input.Left() == 1 ? "line" : "lines", input.NextTime(), lastFrame);
     }
     reports.RunEnd(run);
+    outcome.Digest = run.Totals.Digest;
     // A level the hero's death ended was played to its end, its route taken or not yet.
     outcome.Played = stillActive || routes.RouteTaken() || end.EndedInPlay;
 
@@ -580,9 +610,35 @@ std::vector<InputScriptEntry> ParseInputScript(std::string_view text) {
             throw Nodus::FormatException(fmt::format("line {}: the time goes back", lineNumber));
         InputScriptEntry& entry = entries.emplace_back();
         entry.Time = time;
+        entry.Line = lineNumber;
         entry.Actions = ParseActions(Trim(line.substr(gap)), lineNumber, entry.Presses);
     }
     return entries;
+}
+
+std::string InputScriptGrammar() {
+    std::string actions;
+    for (const Core::Input::InputActionName& entry : Core::Input::InputActionNames)
+        actions += (actions.empty() ? "" : ", ") + std::string(entry.Name);
+    return fmt::format(
+        "Input script (--input FILE, at most {} MiB): a line per change of what the player holds,\n"
+        "  <seconds> <item>+<item>+...\n"
+        "seconds of play, never fewer than the line before; '#' starts a comment. From then on exactly the\n"
+        "line's items are held:\n"
+        "  <action>               the action's first keyboard key; None holds nothing, a number the action "
+        "bits\n"
+        "  pad:<action>           the action's first gamepad control\n"
+        "  touch:<action>         its on-screen button, or a tap of the screen for touch:TapOnScreen\n"
+        "  key:<key>              a key of the keyboard by name (key:space, key:escape)\n"
+        "and these act once when the line is played:\n"
+        "  click:<x>,<y>          a pointer press and release at that point of the screen (pixels from the\n"
+        "                         bottom left); prints \"click at (<x>, <y>): <control>\" (or \"nothing\")\n"
+        "  press:<name>           the first shown control of the active panel named so or showing that text\n"
+        "  focus:lost|focus:back  the application loses or regains its focus\n"
+        "A click or press that reaches nothing ends the run: standard error names the line, the exit code is "
+        "1.\n"
+        "Actions: {}; the input description's own names (SitDown, TapOnScreen) also serve.\n",
+        MaxInputScriptBytes >> 20, actions);
 }
 
 int RunGame(const GameOptions& options, std::ostream& out, std::ostream& err) {
@@ -644,7 +700,9 @@ int RunGame(const GameOptions& options, std::ostream& out, std::ostream& err) {
             std::size_t problems = 0;
             PrintMessages(out, outcome.Printed, problems);
         }
-        const std::size_t notSaved = saves.Print(out, err, data);
+        const std::size_t notSaved =
+            saves.Print(out, err, data, Host::OnlineServices::OfflineGames().Written());
+        if (!outcome.Digest.empty()) out << "state digest: " << outcome.Digest << "\n";
         return outcome.Loaded && outcome.Played && notSaved == 0 && services.Succeeded() ? 0 : 1;
     } catch (const std::exception& e) {
         err << "failed: " << e.what() << "\n";

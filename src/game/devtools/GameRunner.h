@@ -78,11 +78,12 @@ inline constexpr float MaxPlaySeconds = 86400.0f;
 std::string PlayTimeProblem(float seconds);
 
 // One change of the scripted input: from Time seconds of play on, the player holds exactly the keyboard keys
-// of Actions and the Presses.
+// of Actions and the Presses. Line is the entry's line of the script, from 1.
 struct InputScriptEntry {
     float Time = 0.0f;
     Core::Input::InputAction Actions = Core::Input::InputAction::None;
     std::vector<ScriptPress> Presses{};
+    std::size_t Line = 0;
 
     friend bool operator==(const InputScriptEntry&, const InputScriptEntry&) = default;
 };
@@ -98,17 +99,21 @@ inline constexpr std::size_t MaxInputScriptBytes = std::size_t{16} << 20;
 // item, ScriptQuoted).
 std::vector<InputScriptEntry> ParseInputScript(std::string_view text);
 
+// The grammar of an input script, as `cogmire run --help` gives it, with the names of the actions.
+std::string InputScriptGrammar();
+
 // The whole job on a fresh engine: the logo scene starts the application, the first level that progress
 // selects is loaded (then the one asked for, if any) and played for the given time with the scripted input,
 // the play level ends by the route asked for, which records the run and loads the level after it, and the
-// application quits; routes reached in play go on in the level after them. What
-// happened goes to out: the start-up log with its times, the level loaded, the steps run with the level's own
-// time, the input, the hero, the level's state digest (LevelDigest) after the play, the level record before
-// and after, the services' report (ServicesReport) and the store files this run saved. Failures go to err:
-// why nothing was played, every file whose last save failed, with the reason, and every cloud operation asked
-// for that failed; so do the files set aside (a damaged key first). The first content error ends the run at
-// once (ContentErrorWatch). 0 when the level was loaded and played, every save was written and every cloud
-// operation succeeded; 1 otherwise.
+// application quits; routes reached in play go on in the level after them. What happened goes to out: the
+// start-up log with its times and the levels up before play, then a section per level instance (RunSections)
+// with what the reports (ListRunReports) tell of it, then the closing section: the totals, the log of the
+// play, the files this run saved and the state digest (LevelDigest) as the last line. Failures go to err: why
+// nothing was played, every file whose last save failed, with the reason, and every cloud operation asked for
+// that failed; so do the files set aside (a damaged key first). The first content error, and the first click
+// or press of the script that reaches nothing, end the run at once (ContentErrorWatch, ScriptDevices::Hold).
+// 0 when the level was loaded and played, every save was written and every cloud operation succeeded; 1
+// otherwise.
 int RunGame(const GameOptions& options, std::ostream& out, std::ostream& err);
 
 } // namespace Assets::Scripts::DevTools

@@ -85,18 +85,14 @@ std::vector<bool> HeroProbe::ExploredMask(const Core::Gameplay::Level& level) {
     return hero != nullptr ? hero->Visibility : std::vector<bool>();
 }
 
-void HeroReport::PlayStart(RunContext&, Core::Gameplay::BaseLevel& level) {
-    if (auto* played = dynamic_cast<Core::Gameplay::Level*>(&level)) mFirst = &HeroProbe::Attach(*played);
+void HeroReport::SectionStart(RunContext&, const RunSection& section) {
+    mProbe.reset();
+    auto* level = dynamic_cast<Core::Gameplay::Level*>(section.Level.get());
+    if (section.Played && level != nullptr) mProbe = &HeroProbe::Attach(*level);
 }
 
-void HeroReport::LevelUp(RunContext&, Core::Gameplay::BaseLevel& level, LevelUpKind kind) {
-    if (kind != LevelUpKind::Next) return;
-    if (auto* next = dynamic_cast<Core::Gameplay::Level*>(&level)) mLater = &HeroProbe::Attach(*next);
-}
-
-void HeroReport::PlayEnd(RunContext& run, EndOfPlay& end) {
-    if (end.Level == nullptr) return;
-    run.Out << HeroProbe::Report(end.RouteTaken ? mLater.get() : mFirst.get(), *end.Level) << "\n";
+void HeroReport::LevelLeft(RunContext& run, LeftLevel& left) {
+    if (left.Level != nullptr) run.Out << HeroProbe::Report(mProbe.get(), *left.Level) << "\n";
 }
 
 } // namespace Assets::Scripts::DevTools

@@ -63,18 +63,15 @@ private:
     Nodus::Subscription mSitDown;
 };
 
-// The hero line of a run: a probe follows the hero of the level play starts in, and one that of each level
-// play goes on in. At the play's end in a level still up it prints HeroProbe::Report with the probe of the
-// level play ended in (none when the route taken has not brought another level up).
+// The hero line of each played section: a probe follows the hero of the section's level from its start, and
+// as the level is left, still up, it prints HeroProbe::Report.
 class HeroReport final : public IRunReport {
 public:
-    void PlayStart(RunContext& run, Core::Gameplay::BaseLevel& level) override;
-    void LevelUp(RunContext& run, Core::Gameplay::BaseLevel& level, LevelUpKind kind) override;
-    void PlayEnd(RunContext& run, EndOfPlay& end) override;
+    void SectionStart(RunContext& run, const RunSection& section) override;
+    void LevelLeft(RunContext& run, LeftLevel& left) override;
 
 private:
-    Host::Ref<HeroProbe> mFirst;
-    Host::Ref<HeroProbe> mLater;
+    Host::Ref<HeroProbe> mProbe;
 };
 
 } // namespace Assets::Scripts::DevTools

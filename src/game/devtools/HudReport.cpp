@@ -1,13 +1,15 @@
 #include "game/devtools/HudReport.h"
 
-#include "game/core/ApplicationController.h"
 #include "game/core/gameplay/Level.h"
 #include "game/core/ui/game/UIGameDialogPart.h"
 #include "game/core/ui/game/UIGamePanel.h"
 #include "game/core/ui/game/UILevelPart.h"
 #include "game/core/ui/game/UITextWindow.h"
 #include "game/core/ui/game/UITransferItemWindow.h"
+#include "game/levelobjects/models/common/ILabel.h"
 #include "host/core/Engine.h"
+#include "host/core/SceneObject.h"
+#include "host/core/Transform.h"
 #include "host/time/Time.h"
 #include "host/ui/Text.h"
 
@@ -18,8 +20,12 @@
 
 namespace Assets::Scripts::DevTools {
 
-void HudReport::PlayStart(RunContext& run, Core::Gameplay::BaseLevel&) {
-    mController = run.Controller;
+void HudReport::LevelAwake(RunContext&, Core::Gameplay::BaseLevel& level) {
+    mLevel = dynamic_cast<Core::Gameplay::Level*>(&level);
+}
+
+void HudReport::PlayStart(RunContext& run, Core::Gameplay::BaseLevel& level) {
+    mLevel = dynamic_cast<Core::Gameplay::Level*>(&level);
     mStart = run.PlayStart;
     mPaused = Host::Engine::Current().time().timeScale() == 0.0f;
     Poll();
@@ -48,10 +54,17 @@ std::string HudReport::TextOf(const Core::UI::UIWindow& window) {
     return text != nullptr && text->SpeechText != nullptr ? text->SpeechText->text : std::string();
 }
 
+std::string HudReport::SpeakerOf(const Core::UI::UIWindow& window) {
+    const Host::Transform* anchor = window.GetAnchor();
+    if (anchor == nullptr) return "none";
+    const auto* speaker = anchor->sceneObject().GetComponentInParent<LevelObjects::Models::Common::ILabel>(true);
+    if (speaker != nullptr && !speaker->GetLabel().empty()) return speaker->GetLabel();
+    return anchor->sceneObject().name();
+}
+
+// A level taken down has let its part go.
 Core::UI::UIGamePanel* HudReport::Panel() const {
-    const Core::ApplicationController* controller = mController.get();
-    const auto* level =
-        controller != nullptr ? dynamic_cast<const Core::Gameplay::Level*>(controller->ActiveLevel()) : nullptr;
+    const Core::Gameplay::Level* level = mLevel.get();
     const Core::UI::UILevelPart* part = level != nullptr ? level->UIPart() : nullptr;
     return part != nullptr ? part->GamePanel : nullptr;
 }
@@ -76,8 +89,9 @@ void HudReport::Poll() {
     }
 
     // Windows of a level gone are closed with it.
-    std::vector<Core::UI::UIWindow*> now;
-    if (panel != nullptr && panel->DialogPart != nullptr) now = panel->DialogPart->Windows();
+    std::vector<Core::UI::UIWindow*>& now = mNow;
+    now.clear();
+    if (panel != nullptr && panel->DialogPart != nullptr) panel->DialogPart->Windows(now);
     for (auto it = mWindows.begin(); it != mWindows.end();) {
         Core::UI::UIWindow* window = it->Window.get();
         if (window != nullptr && std::find(now.begin(), now.end(), window) != now.end()) {
@@ -92,6 +106,8 @@ void HudReport::Poll() {
                                        [&](const Shown& shown) { return shown.Window.get() == window; });
         if (known) continue;
         mOut << fmt::format("window at {}: {} \"{}\"\n", Time(), ClassOf(*window), TextOf(*window));
+        if (const auto* monolog = dynamic_cast<const Core::UI::UIMonolog*>(window))
+            mOut << fmt::format("monolog at {}: {} {}\n", Time(), SpeakerOf(*monolog), monolog->TextId().ToString());
         mWindows.push_back({window, ClassOf(*window)});
     }
 }

@@ -8,7 +8,9 @@
 #include <vector>
 
 namespace Assets::Scripts::Core {
-class ApplicationController;
+namespace Gameplay {
+class Level;
+}
 namespace UI {
 class UIGamePanel;
 class UIWindow;
@@ -17,10 +19,14 @@ class UIWindow;
 
 namespace Assets::Scripts::DevTools {
 
-// Follows the play screen of the active level from the start of play, checked once per frame, and prints:
+// Follows the play screen of the level play is in (the level play starts in, then each level woken) from the
+// start of play, checked once per frame (the time scale, the screen's view mode and its dialog layer's
+// windows, which tell no change of their own), and prints:
 //   paused at <t> / resumed at <t>              when the time scale goes to 0 or back
 //   view mode <Normal|LetterBox> at <t>         when the play screen shows another mode
 //   window at <t>: <class> "<text>"             for each window the dialog layer opens
+//   monolog at <t>: <speaker> <text id>         after the window line of each monolog; the speaker is the
+//                                               label of the nearest labelled object holding its anchor
 //   window closed at <t>: <class>               for each that goes
 // <t> is "<s.sss> s" of play; what holds when play starts is told "at start-up".
 class HudReport final : public IRunReport {
@@ -30,12 +36,16 @@ public:
     HudReport(const HudReport&) = delete;
     HudReport& operator=(const HudReport&) = delete;
 
+    void LevelAwake(RunContext& run, Core::Gameplay::BaseLevel& level) override;
     void PlayStart(RunContext& run, Core::Gameplay::BaseLevel& level) override;
     void Frame(RunContext& run) override;
 
     // The class a window line names, and the text it shows ("" without one).
     static std::string ClassOf(const Core::UI::UIWindow& window);
     static std::string TextOf(const Core::UI::UIWindow& window);
+    // The label of the nearest labelled object holding the window's anchor, else the anchor's object name;
+    // "none" without an anchor.
+    static std::string SpeakerOf(const Core::UI::UIWindow& window);
 
 private:
     struct Shown {
@@ -48,13 +58,15 @@ private:
     bool mStarted = false;
     Core::UI::UIGamePanel* Panel() const;
 
-    Host::Ref<Core::ApplicationController> mController;
+    Host::Ref<Core::Gameplay::Level> mLevel;
     std::ostream& mOut;
     double mStart = 0.0;
     bool mPaused = false;
     Host::Ref<Core::UI::UIGamePanel> mPanel;
     int mViewMode = -1;
     std::vector<Shown> mWindows;
+    // The windows of the last frame, kept so that no frame allocates.
+    std::vector<Core::UI::UIWindow*> mNow;
 };
 
 } // namespace Assets::Scripts::DevTools

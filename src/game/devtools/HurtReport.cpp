@@ -1,6 +1,7 @@
 #include "game/devtools/HurtReport.h"
 
 #include "game/core/gameplay/Level.h"
+#include "game/core/gameplay/LevelRoute.h"
 #include "game/levelobjects/models/common/DamageContracts.h"
 #include "game/levelobjects/models/heromisc/HeroModel.h"
 #include "host/content/ClassTable.h"
@@ -18,6 +19,9 @@ namespace {
 
 using LevelObjects::Models::Common::DamageType;
 
+// The route a level takes when its hero dies.
+constexpr std::string_view DeathRoute = "ReloadingLevelWhenHeroDies";
+
 constexpr std::array<std::string_view, 13> KindNames{
     "Physical", "Acid",    "Virus",  "Electrical",     "Fire", "Radiation", "RadiationSubstance",
     "Pressure", "Optical", "Plasma", "RadiationSteam", "Rust", "FermaGun",
@@ -33,43 +37,34 @@ std::string CountsText(const std::map<std::string, std::int32_t>& counts) {
 
 } // namespace
 
-void HurtReport::PlayStart(RunContext&, Core::Gameplay::BaseLevel& played) {
-    auto* level = dynamic_cast<Core::Gameplay::Level*>(&played);
-    if (level == nullptr) return;
-    Follow(*level);
-}
-
-void HurtReport::PlayEnd(RunContext& run, EndOfPlay& end) {
-    if (!mFollowed) return;
-    PollHeroHit();
-    if (const auto death = DeathLine()) run.Out << *death << "\n";
-    else if (const auto hit = LastHitLine()) run.Out << *hit << "\n";
-    run.Out << CreatedLine() << "\n" << DestroyedLine() << "\n";
-    if (HeroDied()) end.EndedInPlay = true;
-}
-
-void HurtReport::Follow(Core::Gameplay::Level& level) {
+void HurtReport::SectionStart(RunContext&, const RunSection& section) {
     Forget();
-    mLevel = &level;
-    mFollowed = true;
-    mObjectCreate = level.OnObjectCreate.Subscribe([this](LevelObjects::Models::Common::IModel* model) {
-        if (model != nullptr) ++mCreated[TypeOf(typeid(*model))];
-    });
-    mObjectDestroy = level.OnObjectDestroy.Subscribe([this](LevelObjects::Models::Common::IModel* model) {
-        if (model != nullptr) ++mDestroyed[TypeOf(typeid(*model))];
-    });
-    if (Nodus::Step* step = level.Step()) mObserved = step->AddObserver(*this);
-    if (LevelObjects::Models::HeroMisc::HeroModel* hero = level.Hero()) {
-        mHero = hero;
-        mHeroDestroyed = hero->OnDestroyed.Subscribe([this](LevelObjects::Models::HeroMisc::HeroModel* dead) {
-            Death death;
-            const Core::Gameplay::Level* played = mLevel.get();
-            death.LevelTime = played != nullptr && played->Step() != nullptr ? played->Step()->Time() : 0.0f;
-            if (dead != nullptr) death.Hit = dead->DamageInfo();
-            if (death.Hit) death.SourceType = SourceOf(*death.Hit);
-            mDeath = std::move(death);
-        });
+    auto* level = dynamic_cast<Core::Gameplay::Level*>(section.Level.get());
+    if (section.Played && level != nullptr) Follow(*level);
+}
+
+void HurtReport::LevelLeft(RunContext& run, LeftLevel& left) {
+    if (!mFollowed || mLeft) return;
+    // The level's death route is taken as its hero goes, before this report hears of it.
+    if (!mDeath && left.Route != nullptr && left.Route->Name == DeathRoute && left.Level != nullptr)
+        Died(left.Level->Hero());
+    mLeft = true;
+    if (const auto death = DeathLine()) {
+        run.Out << *death << "\n";
+        ++run.Totals.Deaths;
+        return;
     }
+    PollHeroHit();
+    if (const auto hit = LastHitLine()) run.Out << *hit << "\n";
+}
+
+void HurtReport::SectionEnd(RunContext& run, const RunSection&) {
+    if (mFollowed) run.Out << CreatedLine() << "\n" << DestroyedLine() << "\n";
+    Forget();
+}
+
+void HurtReport::PlayEnd(RunContext&, EndOfPlay& end) {
+    if (mAnyDeath) end.EndedInPlay = true;
 }
 
 HurtReport::~HurtReport() {
@@ -85,12 +80,48 @@ void HurtReport::Forget() {
     mObserved = false;
     mLevel.reset();
     mHero.reset();
+    mHeroHit.reset();
+    mFollowed = false;
+    mLeft = false;
+    mCreated.clear();
+    mDestroyed.clear();
+    mDeath.reset();
+}
+
+void HurtReport::Follow(Core::Gameplay::Level& level) {
+    mLevel = &level;
+    mFollowed = true;
+    mObjectCreate = level.OnObjectCreate.Subscribe([this](LevelObjects::Models::Common::IModel* model) {
+        if (model != nullptr) ++mCreated[TypeOf(typeid(*model))];
+    });
+    mObjectDestroy = level.OnObjectDestroy.Subscribe([this](LevelObjects::Models::Common::IModel* model) {
+        if (model != nullptr) ++mDestroyed[TypeOf(typeid(*model))];
+    });
+    if (Nodus::Step* step = level.Step()) mObserved = step->AddObserver(*this);
+    if (LevelObjects::Models::HeroMisc::HeroModel* hero = level.Hero()) {
+        mHero = hero;
+        mHeroDestroyed = hero->OnDestroyed.Subscribe([this](LevelObjects::Models::HeroMisc::HeroModel* dead) {
+            // A death after the level was left (its raise under way then) is none of its play.
+            if (mFollowed && !mLeft && !mDeath) Died(dead);
+        });
+    }
+}
+
+void HurtReport::Died(const LevelObjects::Models::HeroMisc::HeroModel* hero) {
+    Death death;
+    const Core::Gameplay::Level* played = mLevel.get();
+    death.LevelTime = played != nullptr && played->Step() != nullptr ? played->Step()->Time() : 0.0f;
+    if (hero != nullptr) death.Hit = hero->DamageInfo();
+    // The source may be gone by now (a slug that hit and died): its class as it dealt the hit.
+    if (death.Hit && death.Hit->SourceClass() != nullptr) death.SourceType = TypeOf(*death.Hit->SourceClass());
+    mDeath = std::move(death);
+    mAnyDeath = true;
 }
 
 void HurtReport::PollHeroHit() {
     const LevelObjects::Models::HeroMisc::HeroModel* hero = mHero.get();
     if (hero == nullptr || !hero->DamageInfo()) return;
-    const LevelObjects::Models::Common::DamageSourceInfo info = *hero->DamageInfo();
+    const LevelObjects::Models::Common::DamageSourceInfo& info = *hero->DamageInfo();
     if (mHeroHit && mHeroHit->Info.DamageType == info.DamageType && mHeroHit->Info.Value == info.Value &&
         mHeroHit->Info.Source == info.Source)
         return;
@@ -100,7 +131,7 @@ void HurtReport::PollHeroHit() {
     hit.LevelTime = played != nullptr && played->Step() != nullptr ? played->Step()->Time() - Nodus::Step::DeltaTime
                                                                    : 0.0f;
     hit.Info = info;
-    hit.SourceType = SourceOf(info);
+    if (info.SourceClass() != nullptr) hit.SourceType = TypeOf(*info.SourceClass());
     mHeroHit = std::move(hit);
 }
 
@@ -109,15 +140,6 @@ std::optional<std::string> HurtReport::LastHitLine() const {
     return fmt::format("hero last hit: level time {:.3f} s, {} {} from {}", mHeroHit->LevelTime,
                        KindName(mHeroHit->Info.DamageType), mHeroHit->Info.Value,
                        mHeroHit->SourceType.empty() ? std::string("no source") : mHeroHit->SourceType);
-}
-
-std::string HurtReport::SourceOf(const LevelObjects::Models::Common::DamageSourceInfo& hit) const {
-    if (hit.Source != nullptr) {
-        const auto& source = *hit.Source;
-        return TypeOf(typeid(source));
-    }
-    // Gone since it dealt the hit.
-    return hit.SourceType != nullptr ? TypeOf(*hit.SourceType) : std::string();
 }
 
 std::string HurtReport::TypeOf(const std::type_info& type) const {

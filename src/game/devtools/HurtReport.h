@@ -24,10 +24,11 @@ class Level;
 
 namespace Assets::Scripts::DevTools {
 
-// What hurt and what changed in the level the runner plays, from the start of play: the hero's death with its
-// last hit, or the last hit of a hero still alive, and the objects made and destroyed during play by class,
-// printed at the play's end. It outlives the level, so that a level ended by the hero's death is still
-// reported, and that end is told as the level's end in play.
+// What hurt and what changed in the level of each played section, from the section's start: the hero's
+// death with its last hit, or the last hit of a hero still alive, printed as the level is left (a level left
+// by its death route tells the death as the route is taken), and the objects made and destroyed by class
+// until the section ends, printed then (the level takes down what it queued for destruction as it goes). A
+// death in play is told as the level's end in play.
 class HurtReport final : public IRunReport, private Nodus::IStepObserver {
 public:
     explicit HurtReport(const Host::ClassTable& classes) : mClasses(classes) {}
@@ -49,8 +50,10 @@ public:
     // The name of a damage kind.
     static std::string KindName(LevelObjects::Models::Common::DamageType kind);
 
-    void PlayStart(RunContext& run, Core::Gameplay::BaseLevel& level) override;
+    void SectionStart(RunContext& run, const RunSection& section) override;
+    void LevelLeft(RunContext& run, LeftLevel& left) override;
     void PlayEnd(RunContext& run, EndOfPlay& end) override;
+    void SectionEnd(RunContext& run, const RunSection& section) override;
 
 private:
     struct Death {
@@ -72,14 +75,15 @@ private:
     void PollHeroHit();
 
     void Follow(Core::Gameplay::Level& level);
-    std::string TypeOf(const std::type_info& type) const;
-    // The class of the hit's source, read from the source while it lives; empty without a source.
-    std::string SourceOf(const LevelObjects::Models::Common::DamageSourceInfo& hit) const;
     void Forget();
+    void Died(const LevelObjects::Models::HeroMisc::HeroModel* hero);
+    std::string TypeOf(const std::type_info& type) const;
 
     const Host::ClassTable& mClasses;
     Host::Ref<Core::Gameplay::Level> mLevel;
     bool mFollowed = false;
+    // The level was left: its death is told, or it had none.
+    bool mLeft = false;
     Host::Ref<LevelObjects::Models::HeroMisc::HeroModel> mHero;
     Nodus::Subscription mObjectCreate;
     Nodus::Subscription mObjectDestroy;
@@ -89,6 +93,8 @@ private:
     std::optional<Death> mDeath;
     bool mObserved = false;
     std::optional<Hit> mHeroHit;
+    // A hero died in a level of the run's play.
+    bool mAnyDeath = false;
 };
 
 } // namespace Assets::Scripts::DevTools

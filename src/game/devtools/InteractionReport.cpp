@@ -55,35 +55,42 @@ InteractionReport::InteractionReport(Host::Engine& engine) : mEngine(engine) {
 
 InteractionReport::~InteractionReport() {
     mEngine.loop().RemoveRenderCallback(mCallback);
-    Follow(nullptr);
 }
 
-void InteractionReport::Frame() {
-    const Core::ApplicationController* controller = Core::ApplicationController::Instance();
-    Follow(controller != nullptr ? dynamic_cast<Core::Gameplay::Level*>(controller->ActiveLevel()) : nullptr);
-    const Core::Gameplay::Level* level = mLevel.get();
-    const HeroMisc::HeroModel* hero = level != nullptr ? level->Hero() : nullptr;
-    if (hero == nullptr || hero->InputPart == nullptr || !hero->InputPart->Enable()) return;
-    for (Use& use : mUses)
-        if (use.Level == mLevels && !use.End && !use.InputOnAt && IsDoorWalk(use.Type)) use.InputOnAt = LevelTime();
+void InteractionReport::LevelAwake(RunContext&, Core::Gameplay::BaseLevel& level) {
+    Follow(dynamic_cast<Core::Gameplay::Level*>(&level));
+}
+
+void InteractionReport::SectionStart(RunContext&, const RunSection& section) {
+    Follow(dynamic_cast<Core::Gameplay::Level*>(section.Level.get()));
+    mSectionLevel = mLevels;
 }
 
 void InteractionReport::Follow(Core::Gameplay::Level* level) {
-    if (level != mLevel.get()) {
-        mStateChanged.Reset();
-        mPart.reset();
-        mLevel = level;
-        if (level != nullptr) ++mLevels;
-    }
-    // A hero may come up after its level: it is looked for again each frame.
-    if (level == nullptr || mPart) return;
+    if (level != nullptr && level == mLevel.get()) return;
+    mStateChanged.Reset();
+    mHero.reset();
+    mOpenWalks = 0;
+    mLevel = level;
+    if (level == nullptr) return;
+    ++mLevels;
     HeroMisc::HeroModel* hero = level->Hero();
     if (hero == nullptr || hero->InteractionPart == nullptr) return;
-    mPart = hero->InteractionPart;
+    mHero = hero;
     mStateChanged = hero->InteractionPart->OnInteractionStateChanged.Subscribe(
         [this](HeroMisc::IInteractingObject* object, HeroInteractionType type) {
             OnStateChanged(object, type);
         });
+}
+
+// Only while a door walk is under way.
+void InteractionReport::Frame() {
+    const HeroMisc::HeroModel* hero = mHero.get();
+    if (mOpenWalks == 0 || hero == nullptr || hero->InputPart == nullptr || !hero->InputPart->Enable())
+        return;
+    for (Use& use : mUses)
+        if (use.Level == mLevels && !use.End && !use.InputOnAt && IsDoorWalk(use.Type))
+            use.InputOnAt = LevelTime();
 }
 
 float InteractionReport::LevelTime() const {
@@ -96,6 +103,7 @@ void InteractionReport::OnStateChanged(HeroMisc::IInteractingObject* object, Her
         for (auto use = mUses.rbegin(); use != mUses.rend(); ++use)
             if (use->Level == mLevels && !use->End) {
                 use->End = LevelTime();
+                if (IsDoorWalk(use->Type) && mOpenWalks > 0) --mOpenWalks;
                 break;
             }
         return;
@@ -104,15 +112,16 @@ void InteractionReport::OnStateChanged(HeroMisc::IInteractingObject* object, Her
     const Core::Gameplay::Level* level = mLevel.get();
     mUses.push_back({type, model != nullptr ? model->GetObjectName() : std::string("nothing"),
                      level != nullptr ? level->SceneName() : std::string(), mLevels, LevelTime(), {}, {}});
+    if (IsDoorWalk(type)) ++mOpenWalks;
 }
 
 std::vector<std::string> InteractionReport::Lines() const {
     std::vector<std::string> lines;
     for (const Use& use : mUses)
-        if (use.Level == mLevels)
-            lines.push_back(fmt::format("hero interaction: {} with {} at {:.3f} s, {}", TypeName(use.Type),
-                                        use.Object, use.Start,
-                                        use.End ? fmt::format("ended at {:.3f} s", *use.End) : "still running"));
+        if (use.Level == mSectionLevel)
+            lines.push_back(fmt::format(
+                "hero interaction: {} with {} at {:.3f} s, {}", TypeName(use.Type), use.Object, use.Start,
+                use.End ? fmt::format("ended at {:.3f} s", *use.End) : "still running"));
     if (lines.empty()) lines.emplace_back("hero interactions: none");
     return lines;
 }
@@ -120,7 +129,7 @@ std::vector<std::string> InteractionReport::Lines() const {
 std::vector<std::string> InteractionReport::DoorWalkLines() const {
     std::vector<std::string> lines;
     for (const Use& use : mUses)
-        if (IsDoorWalk(use.Type))
+        if (use.Level == mSectionLevel && IsDoorWalk(use.Type))
             lines.push_back(fmt::format(
                 "hero door walk: {} {} in {} at {:.3f} s, {}, {}", TypeName(use.Type), use.Object, use.Scene,
                 use.Start, use.End ? fmt::format("ended at {:.3f} s", *use.End) : "still running",
@@ -147,9 +156,9 @@ std::optional<std::string> InteractionReport::InventoryLine(const Core::Gameplay
     return line;
 }
 
-void InteractionReport::PlayEnd(RunContext& run, EndOfPlay& end) {
-    if (end.Level == nullptr) return;
-    if (const auto inventory = InventoryLine(*end.Level)) run.Out << *inventory << "\n";
+void InteractionReport::LevelLeft(RunContext& run, LeftLevel& left) {
+    if (left.Level == nullptr) return;
+    if (const auto inventory = InventoryLine(*left.Level)) run.Out << *inventory << "\n";
     for (const std::string& line : Lines()) run.Out << line << "\n";
     for (const std::string& line : DoorWalkLines()) run.Out << line << "\n";
 }

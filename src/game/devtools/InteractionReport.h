@@ -24,11 +24,11 @@ class IInteractingObject;
 
 namespace Assets::Scripts::DevTools {
 
-// What the heroes of the levels the runner plays used and carry. It takes each new active play level up once
-// per frame, after the frame's tasks, so the walk out of a level's entrance is seen from its first step: each
-// use the interaction part announced (its kind, object and level times) and, for door walks, whether the
-// hero's input stayed off throughout; the inventory at the end. At a play's end in a level still up it prints
-// the inventory line, the uses and the door walks.
+// What the heroes of the levels the runner plays used and carry. It follows each play level from its wake, so
+// the walk out of a level's entrance is seen from its first step: each use the interaction part announced
+// (its kind, object and level times) and, for door walks, whether the hero's input stayed off throughout,
+// looked at after each frame while a walk is under way. As the level of a played section is left, still up,
+// it prints the inventory line, the level's uses and its door walks.
 class InteractionReport final : public IRunReport {
 public:
     using HeroInteractionType = LevelObjects::Models::HeroMisc::HeroInteractionType;
@@ -38,11 +38,11 @@ public:
     InteractionReport(const InteractionReport&) = delete;
     InteractionReport& operator=(const InteractionReport&) = delete;
 
-    // The uses of the level followed last: "hero interaction: <Type> with <object> at <t> s, ended at <t> s"
-    // (or "still running") per use, in order; "hero interactions: none" without one.
+    // The uses of the level of the section, in order: "hero interaction: <Type> with <object> at <t> s, ended
+    // at <t> s" (or "still running") per use; "hero interactions: none" without one.
     std::vector<std::string> Lines() const;
-    // Every door walk of every level followed, in order: "hero door walk: <Type> <door> in <scene> at <t> s,
-    // ended at <t> s, input off" ("still running"; "input on at <t> s" once a frame found it on).
+    // The door walks of that level, in order: "hero door walk: <Type> <door> in <scene> at <t> s, ended at
+    // <t> s, input off" ("still running"; "input on at <t> s" once a frame found it on).
     std::vector<std::string> DoorWalkLines() const;
     // "hero inventory: <Kind> x<count>[ <colour or key>], ..." ("empty" without items); none without a hero.
     static std::optional<std::string> InventoryLine(const Core::Gameplay::Level& level);
@@ -50,7 +50,9 @@ public:
     static std::string TypeName(HeroInteractionType type);
     static bool IsDoorWalk(HeroInteractionType type);
 
-    void PlayEnd(RunContext& run, EndOfPlay& end) override;
+    void LevelAwake(RunContext& run, Core::Gameplay::BaseLevel& level) override;
+    void SectionStart(RunContext& run, const RunSection& section) override;
+    void LevelLeft(RunContext& run, LeftLevel& left) override;
 
 private:
     struct Use {
@@ -63,18 +65,22 @@ private:
         std::optional<float> InputOnAt;
     };
 
-    void Frame();
     void Follow(Core::Gameplay::Level* level);
     void OnStateChanged(LevelObjects::Models::HeroMisc::IInteractingObject* object, HeroInteractionType type);
+    void Frame();
     float LevelTime() const;
 
     Host::Engine& mEngine;
     std::uint64_t mCallback = 0;
     Host::Ref<Core::Gameplay::Level> mLevel;
-    Host::Ref<LevelObjects::Models::HeroMisc::HeroInteraction> mPart;
+    Host::Ref<LevelObjects::Models::HeroMisc::HeroModel> mHero;
     Nodus::Subscription mStateChanged;
+    // Door walks of the level followed not ended yet.
+    std::size_t mOpenWalks = 0;
     // Counts the levels followed; a use belongs to the one it was announced in.
     std::size_t mLevels = 0;
+    // The level of the open section, by that count.
+    std::size_t mSectionLevel = 0;
     std::vector<Use> mUses;
 };
 

@@ -5,6 +5,7 @@
 #include "game/core/ui/UIPanel.h"
 #include "game/core/ui/common/UIControl.h"
 #include "game/devtools/ScriptDevices.h"
+#include "host/content/Cloner.h"
 #include "host/core/Engine.h"
 #include "host/core/SceneObject.h"
 #include "host/time/Time.h"
@@ -17,10 +18,15 @@
 namespace Assets::Scripts::DevTools {
 namespace {
 
+// Panels made from templates are named as their templates are.
+std::string NameOf(const Core::UI::UIPanel& panel) {
+    return Host::Cloner::NameWithoutClones(panel.Name());
+}
+
 std::string Chain(const std::vector<Core::UI::UIPanel*>& stack) {
     if (stack.empty()) return "none";
     std::string text;
-    for (const Core::UI::UIPanel* panel : stack) text += (text.empty() ? "" : " > ") + panel->Name();
+    for (const Core::UI::UIPanel* panel : stack) text += (text.empty() ? "" : " > ") + NameOf(*panel);
     return text;
 }
 
@@ -42,11 +48,12 @@ void InterfaceReport::Follow(Core::UI::UIController& controller) {
     mFollowing = true;
     mStacksChanged = controller.OnStacksChanged.Subscribe([this] { PrintStacks(); });
     mPanelActivated = controller.OnPanelActivated.Subscribe([this](Core::UI::UIPanel* panel) {
-        mOut << fmt::format("texts on {}: {}\n", panel->Name(), TextsOf(*panel));
+        mOut << fmt::format("texts on {}: {}\n", NameOf(*panel), TextsOf(*panel));
     });
     mCursorPlaced = controller.OnSelectionCursorPlaced.Subscribe(
         [this](Core::UI::UIPanel* panel, Core::UI::UIControl* control) {
-            mOut << fmt::format("cursor on {}: {}\n", panel->Name(), control->sceneObject().name());
+            mOut << fmt::format("cursor on {}: {}\n", NameOf(*panel),
+                                Host::Cloner::NameWithoutClones(control->sceneObject().name()));
         });
     PrintStacks();
 }

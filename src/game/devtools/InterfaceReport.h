@@ -17,7 +17,8 @@ class UIPanel;
 
 namespace Assets::Scripts::DevTools {
 
-// Follows the player through the menus. Prints, naming panels and controls by their object names:
+// Follows the player through the menus. Prints, naming panels and controls by their object names (those made
+// from templates as their templates are, without "(Clone)"):
 //   panels at <t>: <bottom> > ... > <top>; popups: <bottom> > ... > <top>     ("none" for an empty stack)
 //     once when it starts and after every change of the stacks
 //   texts on <panel>: "<text>", ...     when a panel becomes active ("none" without texts)

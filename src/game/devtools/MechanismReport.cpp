@@ -3,6 +3,7 @@
 #include "game/core/gameplay/Level.h"
 #include "game/levelobjects/models/static/mechanisms/JumperModel.h"
 #include "game/levelobjects/models/static/mechanisms/TransporterModel.h"
+#include "host/content/Cloner.h"
 #include "host/core/SceneObject.h"
 #include "nodus/base/Math.h"
 
@@ -15,9 +16,11 @@ namespace Assets::Scripts::DevTools {
 using LevelObjects::Models::Static::JumperModel;
 using LevelObjects::Models::Static::TransporterModel;
 
-void MechanismReport::PlayStart(RunContext&, Core::Gameplay::BaseLevel& played) {
-    auto* level = dynamic_cast<Core::Gameplay::Level*>(&played);
-    if (level == nullptr) return;
+void MechanismReport::SectionStart(RunContext&, const RunSection& section) {
+    mPads.clear();
+    mBelts.clear();
+    auto* level = dynamic_cast<Core::Gameplay::Level*>(section.Level.get());
+    if (!section.Played || level == nullptr) return;
     std::vector<JumperModel*> pads;
     level->GetObjects(pads);
     // The pads' events hold pointers into the list: its size is fixed before the first subscription.
@@ -40,17 +43,18 @@ std::vector<std::string> MechanismReport::Lines() const {
     for (const Pad& pad : mPads)
         if (const JumperModel* model = pad.Model.get())
             lines.push_back(fmt::format("launch pad {}: launches {}, longest column {:.3f}",
-                                        model->sceneObject().name(), pad.Launches, pad.Longest));
+                                        Host::Cloner::NameWithoutClones(model->sceneObject().name()),
+                                        pad.Launches, pad.Longest));
     for (const Host::Ref<TransporterModel>& ref : mBelts)
         if (const TransporterModel* belt = ref.get())
-            lines.push_back(fmt::format("conveyor {}: surface speed {:.3f} ({})", belt->sceneObject().name(),
+            lines.push_back(fmt::format("conveyor {}: surface speed {:.3f} ({})",
+                                        Host::Cloner::NameWithoutClones(belt->sceneObject().name()),
                                         belt->DerivedSpeed, belt->IsWorking() ? "working" : "stopped"));
     return lines;
 }
 
-// What the pads and belts did is told of the level play started in; after a route they are gone.
-void MechanismReport::PlayEnd(RunContext& run, EndOfPlay& end) {
-    if (end.Level == nullptr || end.RouteTaken) return;
+void MechanismReport::LevelLeft(RunContext& run, LeftLevel& left) {
+    if (left.Level == nullptr) return;
     for (const std::string& line : Lines()) run.Out << line << "\n";
 }
 

@@ -19,8 +19,9 @@ class TransporterModel;
 
 namespace Assets::Scripts::DevTools {
 
-// What the launch pads and conveyors of the level play starts in did: how often each pad launched and how far
-// its column went out, and each belt's surface speed at the play's end. A level without them reports nothing.
+// What the launch pads and conveyors of the level of each played section did: how often each pad launched and
+// how far its column went out, and each belt's surface speed as the level is left. A level without them
+// reports nothing.
 class MechanismReport final : public IRunReport {
 public:
     MechanismReport() = default;
@@ -31,8 +32,8 @@ public:
     // (working|stopped)" per belt, in the level's order; pads and belts gone meanwhile are left out.
     std::vector<std::string> Lines() const;
 
-    void PlayStart(RunContext& run, Core::Gameplay::BaseLevel& level) override;
-    void PlayEnd(RunContext& run, EndOfPlay& end) override;
+    void SectionStart(RunContext& run, const RunSection& section) override;
+    void LevelLeft(RunContext& run, LeftLevel& left) override;
 
 private:
     struct Pad {

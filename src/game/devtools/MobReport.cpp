@@ -7,6 +7,7 @@
 #include "game/levelobjects/models/mobs/MobDamageIntake.h"
 #include "game/levelobjects/models/mobs/MobMark.h"
 #include "host/content/ClassTable.h"
+#include "host/content/Cloner.h"
 #include "host/core/SceneObject.h"
 #include "nodus/step/Step.h"
 
@@ -54,8 +55,9 @@ std::string MobReport::ClassName(const Model& model) const {
     return info != nullptr ? info->name() : "an undeclared class";
 }
 
-void MobReport::LevelUp(RunContext&, Core::Gameplay::BaseLevel& up, LevelUpKind) {
-    if (auto* level = dynamic_cast<Core::Gameplay::Level*>(&up)) Follow(*level);
+void MobReport::SectionStart(RunContext&, const RunSection& section) {
+    auto* level = dynamic_cast<Core::Gameplay::Level*>(section.Level.get());
+    if (section.Played && level != nullptr) Follow(*level);
 }
 
 void MobReport::Follow(Core::Gameplay::Level& level) {
@@ -85,7 +87,7 @@ void MobReport::Add(Followed& followed, Model& model) {
     if (!IsMob(model)) return;
     auto mob = std::make_unique<Mob>();
     mob->Model = &model;
-    mob->Name = model.sceneObject().name();
+    mob->Name = Host::Cloner::NameWithoutClones(model.sceneObject().name());
     mob->Class = ClassName(model);
     if (const auto* positioned = dynamic_cast<const PositionedModel*>(&model)) {
         mob->From = positioned->GetInitialPosition();
@@ -168,11 +170,8 @@ std::vector<std::string> MobReport::TakeAllLines() {
     return Take(false);
 }
 
-void MobReport::Frame(RunContext& run) {
-    for (const std::string& line : TakeLinesOfLevelsDown()) run.Out << line << "\n";
-}
-
-void MobReport::RunEnd(RunContext& run) {
+// Only the section's level is followed by then.
+void MobReport::SectionEnd(RunContext& run, const RunSection&) {
     for (const std::string& line : TakeAllLines()) run.Out << line << "\n";
 }
 

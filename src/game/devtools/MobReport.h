@@ -26,10 +26,10 @@ class Level;
 
 namespace Assets::Scripts::DevTools {
 
-// What the mobs of each play level the run brings up did, placed or made during play, told as the level goes
-// down: "mob <name> (<class>): from (x, y) to (x, y), turns <n>, alive" or "..., destroyed at <t>", then
+// What the mobs of the level of each played section did, placed or made during play, told as the section
+// ends (its level gone by then, or going down as the run quits): "mob <name> (<class>): from (x, y) to (x, y), turns <n>, alive" or "..., destroyed at <t>", then
 // ", last hit <kind> <value>" for a mob that records its hits and ", look <look>" for one with eyes. The name
-// is the scene object's: a mob's unique name is made on first use, and taking it here would number the
+// is the scene object's, less the "(Clone)" of a copy of a template: a mob's unique name is made on first use, and taking it here would number the
 // objects after it differently. Mobs are the classes the class table marks so; turns count the changes of
 // orientation seen between steps.
 class MobReport final : public IRunReport, private Nodus::IStepObserver {
@@ -46,10 +46,8 @@ public:
     // The lines of every level followed, as things stand, up or down; every level is dropped.
     std::vector<std::string> TakeAllLines();
 
-    void LevelUp(RunContext& run, Core::Gameplay::BaseLevel& level, LevelUpKind kind) override;
-    void Frame(RunContext& run) override;
-    // The level up now goes down as the application quits, right after.
-    void RunEnd(RunContext& run) override;
+    void SectionStart(RunContext& run, const RunSection& section) override;
+    void SectionEnd(RunContext& run, const RunSection& section) override;
 
 private:
     struct Mob {

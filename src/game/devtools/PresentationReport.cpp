@@ -4,15 +4,20 @@
 #include "game/core/camera/CameraController.h"
 #include "game/core/gameplay/NoFreezeSystem.h"
 #include "game/core/music/BackgroundSoundController.h"
+#include "game/effects/AudioSourceExtended.h"
 #include "host/audio/AudioClip.h"
 #include "host/audio/AudioSource.h"
+#include "host/content/Cloner.h"
 #include "host/content/PathReferences.h"
+#include "host/core/Engine.h"
+#include "host/core/Scene.h"
 #include "host/core/SceneObject.h"
 #include "host/core/Transform.h"
 #include "host/render/MaterialPropertyBlock.h"
 #include "host/render/Renderer.h"
 #include "host/render/Shader.h"
 #include "host/render/Texture.h"
+#include "host/scenes/SceneManager.h"
 
 #include <fmt/format.h>
 
@@ -25,6 +30,26 @@ namespace PresentationReportText {
 
 std::string Four(float x, float y, float z, float w) {
     return fmt::format("({:.3f}, {:.3f}, {:.3f}, {:.3f})", x, y, z, w);
+}
+
+// Every extended source that ever started its sound: the loaded scenes' in scene order, then the persistent
+// objects'. One its group holds paused still counts as playing.
+void PrintSounds(std::ostream& out) {
+    Host::SceneManager& scenes = Host::Engine::Current().scenes();
+    const auto print = [&out](const Host::Scene& scene) {
+        for (Effects::AudioSourceExtended* sound : scene.FindComponents<Effects::AudioSourceExtended>(true)) {
+            if (!sound->Played()) continue;
+            const Host::AudioClip* clip = sound->Clip();
+            out << fmt::format("sound {}: {} {}, volume {:.3f} = {:.3f} x {:.3f} x {:.3f}\n",
+                               Host::Cloner::NameWithoutClones(Host::PathReferences::PathOf(sound->sceneObject())),
+                               sound->IsPlayingOrActive() ? "playing" : "stopped", clip != nullptr ? clip->name() : "none",
+                               sound->Source()->volume(), sound->OriginalVolume(), sound->VolumeGroupScale(),
+                               sound->VolumeScale());
+        }
+    };
+    for (std::size_t i = 0; i < scenes.sceneCount(); ++i)
+        if (const Host::Scene* scene = scenes.GetSceneAt(i); scene != nullptr && scene->isLoaded()) print(*scene);
+    print(scenes.persistentScene());
 }
 
 } // namespace PresentationReportText
@@ -45,6 +70,7 @@ void PresentationReport::Print(const Core::ApplicationController& controller, st
                            sounding->Source().volume());
     else
         out << "music: silent\n";
+    PresentationReportText::PrintSounds(out);
     out << fmt::format("warm-up: {} asset pairs\n", Core::Gameplay::NoFreezeSystem::WarmedCount());
     for (const auto& [name, value] : Host::Shader::globalVectors())
         out << fmt::format("shader global {} {}\n", name,
@@ -52,7 +78,8 @@ void PresentationReport::Print(const Core::ApplicationController& controller, st
     for (const Host::Renderer* renderer : Host::Renderer::Enabled()) {
         const Host::MaterialPropertyBlock& block = renderer->propertyBlock();
         if (block.isEmpty()) continue;
-        std::string line = fmt::format("renderer {}:", Host::PathReferences::PathOf(renderer->sceneObject()));
+        std::string line = fmt::format("renderer {}:", Host::Cloner::NameWithoutClones(
+                                                           Host::PathReferences::PathOf(renderer->sceneObject())));
         const char* separator = " ";
         const auto add = [&](const std::string& name, const std::string& value) {
             line += fmt::format("{}{} {}", separator, name, value);

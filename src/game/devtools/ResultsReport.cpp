@@ -2,10 +2,10 @@
 
 #include "game/core/ApplicationController.h"
 #include "game/core/gameplay/HeroLevelStatistics.h"
-#include "game/core/gameplay/Level.h"
+#include "game/core/ui/UIController.h"
+#include "game/core/ui/UIPanel.h"
 #include "game/core/ui/common/UIButton.h"
 #include "game/core/ui/game/UIGameSuccessPanel.h"
-#include "game/levelobjects/models/actions/ResultsTableModel.h"
 #include "host/time/Time.h"
 
 #include <fmt/format.h>
@@ -34,16 +34,27 @@ std::string ResultsChoiceError(std::string_view text) {
 ResultsReport::ResultsReport(const Host::Time& time, ResultsChoice choice, std::ostream& out)
     : mTime(time), mChoice(choice), mOut(out) {}
 
-Core::UI::UIGameSuccessPanel* ResultsReport::OpenScreen(const Core::ApplicationController& controller) {
-    const auto* level = dynamic_cast<const Core::Gameplay::Level*>(controller.ActiveLevel());
-    const auto* results = level != nullptr ? level->GetResultsTableModel() : nullptr;
-    return results != nullptr ? dynamic_cast<Core::UI::UIGameSuccessPanel*>(results->InteractionUI())
-                              : nullptr;
+Core::UI::UIGameSuccessPanel* ResultsReport::OpenScreen(const Core::UI::UIController& interface) {
+    for (Core::UI::UIPanel* popup : interface.Popups())
+        if (auto* screen = dynamic_cast<Core::UI::UIGameSuccessPanel*>(popup)) return screen;
+    return nullptr;
+}
+
+void ResultsReport::PlayStart(RunContext& run, Core::Gameplay::BaseLevel&) {
+    Core::UI::UIController* interface = run.Controller != nullptr ? run.Controller->UIController() : nullptr;
+    mInterface = interface;
+    if (interface == nullptr) return;
+    mStacksChanged = interface->OnStacksChanged.Subscribe([this] { mStacksMoved = true; });
+    mStacksMoved = true;
 }
 
 void ResultsReport::Frame(RunContext&) {
-    if (mController == nullptr) return;
-    Core::UI::UIGameSuccessPanel* open = OpenScreen(*mController);
+    Core::UI::UIGameSuccessPanel* open = mScreen.get();
+    if (mStacksMoved) {
+        mStacksMoved = false;
+        const Core::UI::UIController* interface = mInterface.get();
+        open = interface != nullptr ? OpenScreen(*interface) : nullptr;
+    }
     if (open != mScreen.get()) {
         mScreen = open;
         mPicked = false;

@@ -3,18 +3,17 @@
 #include "game/devtools/IRunReport.h"
 #include "host/core/Fwd.h"
 #include "host/core/Ref.h"
+#include "nodus/base/Subscription.h"
 
 #include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
 
-namespace Assets::Scripts::Core {
-class ApplicationController;
-namespace UI {
+namespace Assets::Scripts::Core::UI {
+class UIController;
 class UIGameSuccessPanel;
-}
-} // namespace Assets::Scripts::Core
+} // namespace Assets::Scripts::Core::UI
 
 namespace Assets::Scripts::DevTools {
 
@@ -26,23 +25,26 @@ std::optional<ResultsChoice> ParseResultsChoice(std::string_view text);
 // Why the text names no choice; empty when it does.
 std::string ResultsChoiceError(std::string_view text);
 
-// The runner's player on the results screen of the active play level, looked for after every frame of play:
-// once a screen opens it prints "results screen: run time <s> s, loot <n>" with the statistics the screen
-// shows, and one second of unscaled time later presses the chosen button and prints "results: <choice>".
+// The runner's player on the results screen, a popup of the interface: after a frame of play in which the
+// interface's stacks changed it looks among the popups, and once a screen opens it prints "results screen:
+// run time <s> s, loot <n>" with the statistics the screen shows; one second of unscaled time later it
+// presses the chosen button and prints "results: <choice>".
 class ResultsReport final : public IRunReport {
 public:
     ResultsReport(const Host::Time& time, ResultsChoice choice, std::ostream& out);
     ResultsReport(const ResultsReport&) = delete;
     ResultsReport& operator=(const ResultsReport&) = delete;
 
-    void PlayStart(RunContext& run, Core::Gameplay::BaseLevel&) override { mController = run.Controller; }
+    void PlayStart(RunContext& run, Core::Gameplay::BaseLevel&) override;
     void Frame(RunContext& run) override;
 
-    // The screen open now, or none.
-    static Core::UI::UIGameSuccessPanel* OpenScreen(const Core::ApplicationController& controller);
+    // The screen among the interface's popups, or none.
+    static Core::UI::UIGameSuccessPanel* OpenScreen(const Core::UI::UIController& interface);
 
 private:
-    Core::ApplicationController* mController = nullptr;
+    Host::Ref<Core::UI::UIController> mInterface;
+    Nodus::Subscription mStacksChanged;
+    bool mStacksMoved = false;
     const Host::Time& mTime;
     ResultsChoice mChoice;
     std::ostream& mOut;

@@ -41,8 +41,8 @@ std::string EndRouteError(std::string_view text) {
     return fmt::format("'{}' is no route; one of home, restart, death, hub, repeat", text);
 }
 
-RouteReport::RouteReport(Core::ApplicationController& controller, std::ostream& out)
-    : mController(controller), mOut(out) {
+RouteReport::RouteReport(Core::ApplicationController& controller, std::ostream& out, Leaving leaving)
+    : mController(controller), mOut(out), mLeaving(std::move(leaving)) {
     Follow(dynamic_cast<Core::Gameplay::Level*>(controller.ActiveLevel()));
 }
 
@@ -79,6 +79,7 @@ std::optional<std::string> RouteReport::ExploredText(const Core::ApplicationCont
 }
 
 void RouteReport::OnRoute(const Core::Gameplay::LevelRoute& route) {
+    if (Core::Gameplay::Level* left = mFollowed.get(); left != nullptr && mLeaving) mLeaving(*left, route);
     ++mRoutes;
     mOut << fmt::format("route {}: next level {}, door {}; advert {}\n", route.Name, SceneOf(route.NextLevel),
                         route.NextDoor.ToString(), route.AdvertShown ? "shown" : "not shown");

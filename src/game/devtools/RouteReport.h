@@ -4,6 +4,7 @@
 #include "host/core/Ref.h"
 #include "nodus/base/Subscription.h"
 
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -33,7 +34,10 @@ std::string EndRouteError(std::string_view text);
 // (after the advert level, when one is shown).
 class RouteReport {
 public:
-    RouteReport(Core::ApplicationController& controller, std::ostream& out);
+    // Told of a route taken from a level before the route's lines are printed, the level still up.
+    using Leaving = std::function<void(Core::Gameplay::Level&, const Core::Gameplay::LevelRoute&)>;
+
+    RouteReport(Core::ApplicationController& controller, std::ostream& out, Leaving leaving = {});
     RouteReport(const RouteReport&) = delete;
     RouteReport& operator=(const RouteReport&) = delete;
 
@@ -43,6 +47,7 @@ public:
     // A route was taken and the level after it is not up yet.
     bool Pending() const { return mPending; }
     bool RouteTaken() const { return mRoutes > 0; }
+    int Routes() const { return mRoutes; }
 
     // Ends the play of the level by the route; false, with the reason on err, when it cannot.
     static bool Take(Core::Gameplay::Level& level, EndRoute route, std::ostream& err);
@@ -60,6 +65,7 @@ private:
 
     Core::ApplicationController& mController;
     std::ostream& mOut;
+    Leaving mLeaving;
     Host::Ref<Core::Gameplay::Level> mFollowed;
     Nodus::Subscription mRouteTaken;
     // The level the last route left, until the one after it is up.

@@ -9,6 +9,7 @@
 #include "game/devtools/LanguageReport.h"
 #include "game/devtools/MechanismReport.h"
 #include "game/devtools/MobReport.h"
+#include "game/devtools/PlayReport.h"
 #include "game/devtools/PresentationReport.h"
 #include "game/devtools/ProgressReport.h"
 #include "game/devtools/ResultsReport.h"
@@ -25,7 +26,6 @@ namespace Assets::Scripts::DevTools {
 
 void ListRunReports(RunReports& reports, RunContext& run) {
     Host::Engine& engine = run.Engine;
-    reports.Make<SignalTrace>(engine, run.Out, run.Options.TraceSignals);
     reports.Make<LanguageReport>(run.Out, engine.time());
     reports.Make<InterfaceReport>(run.Out);
     reports.Make<SettingsReport>(run.Out);
@@ -34,8 +34,10 @@ void ListRunReports(RunReports& reports, RunContext& run) {
     reports.Make<ProgressReport>(run.Out, run.Options.Progress);
     reports.Make<ScriptReport>(run.Out);
     reports.Make<ResultsReport>(engine.time(), run.Options.Results, run.Out);
+    reports.Make<PlayReport>();
     reports.Make<HurtReport>(engine.classes());
     reports.Make<MobReport>(engine.classes());
+    reports.Make<SignalTrace>(run.Sections, run.Options.TraceSignals);
     reports.Make<HeroReport>();
     reports.Make<InteractionReport>(engine);
     reports.Make<MechanismReport>();

@@ -10,6 +10,8 @@ namespace Assets::Scripts::DevTools {
 
 // The reports of a run, in the order they are told of each moment and print their lines. The list owns the
 // reports it makes; the others must outlive it. Reports are listed before the run starts, not during a walk.
+// It also keeps the report's sections (RunContext::Sections): a section begins with a heading, its played
+// level is left once, and it ends before the next one or the closing section.
 class RunReports {
 public:
     RunReports() = default;
@@ -29,11 +31,23 @@ public:
 
     void StoresRead(RunContext& run);
     void StartUpOver(RunContext& run);
+    void LevelAwake(RunContext& run, Core::Gameplay::BaseLevel& level);
     void LevelUp(RunContext& run, Core::Gameplay::BaseLevel& level, LevelUpKind kind);
     void PlayStart(RunContext& run, Core::Gameplay::BaseLevel& level);
     void Frame(RunContext& run);
     void PlayEnd(RunContext& run, EndOfPlay& end);
+    // The closing section begins: the open section ends, then "run totals: <s> s of play, <n> levels played,
+    // <n> fixed steps, <n> hero deaths, <n> routes".
+    void BeginClosing(RunContext& run, double playSeconds);
     void RunEnd(RunContext& run);
+
+    // Ends the open section and begins the level's; played: it came up before the play time was over.
+    void BeginSection(RunContext& run, Core::Gameplay::BaseLevel& level, bool played);
+    // The level of the open section, if played and not left yet, is left (LevelLeft); level is the play level
+    // still up, or none.
+    void LeaveLevel(RunContext& run, Core::Gameplay::Level* level, const Core::Gameplay::LevelRoute* route);
+    // Ends the open section, if any; a played level not left yet is left as gone first.
+    void EndSection(RunContext& run);
 
 private:
     std::vector<IRunReport*> mReports;

@@ -7,6 +7,7 @@
 #include "game/core/ui/game/UIGamePanel.h"
 #include "game/core/ui/game/UILevelPart.h"
 #include "game/devtools/ScriptDevices.h"
+#include "host/content/Cloner.h"
 #include "host/core/Engine.h"
 #include "host/core/SceneObject.h"
 #include "host/input/InputSystem.h"
@@ -109,14 +110,21 @@ bool ScreenControlsReport::Hold(ScreenInputDeviceButtons button, bool held) {
     return true;
 }
 
-bool ScreenControlsReport::Click(Host::Vector2 screenPoint) {
+ScreenControlsReport::ClickOutcome ScreenControlsReport::Click(Host::Vector2 screenPoint,
+                                                               const Pressed& pressed) {
     Host::EventSystem* events = mEvents.get();
-    if (events == nullptr) return false;
+    if (events == nullptr) return {};
     // A pointer of the runner's own, apart from the mouse and the touch screen the system reads.
     constexpr int ScriptPointer = 7;
     events->ProcessPointer(ScriptPointer, true, screenPoint);
+    // Named before the release, which may take the object away.
+    const Host::PointerEventData* pointer = events->Pointer(ScriptPointer);
+    const Host::SceneObject* took = pointer != nullptr ? pointer->pointerPress.get() : nullptr;
+    ClickOutcome outcome{true,
+                         took != nullptr ? Host::Cloner::NameWithoutClones(took->name()) : std::string()};
+    if (pressed) pressed(outcome);
     events->ProcessPointer(ScriptPointer, false, screenPoint);
-    return true;
+    return outcome;
 }
 
 } // namespace Assets::Scripts::DevTools

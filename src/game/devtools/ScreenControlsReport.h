@@ -8,8 +8,10 @@
 #include "nodus/base/Subscription.h"
 
 #include <array>
+#include <functional>
 #include <iosfwd>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -37,10 +39,20 @@ public:
     ScreenControlsReport(const ScreenControlsReport&) = delete;
     ScreenControlsReport& operator=(const ScreenControlsReport&) = delete;
 
+    // What a click reached.
+    struct ClickOutcome {
+        // False when the interface has no event system.
+        bool Sent = false;
+        // The object that took the press, as its template names it; empty when none did.
+        std::string Hit;
+    };
+
     // False when the game panel has no button for it.
     bool Hold(Core::Input::ScreenInputDeviceButtons button, bool held);
-    // False when the interface has no event system.
-    bool Click(Host::Vector2 screenPoint);
+    // Told between the press and the release, so that what the click sets off comes after it.
+    using Pressed = std::function<void(const ClickOutcome&)>;
+
+    ClickOutcome Click(Host::Vector2 screenPoint, const Pressed& pressed = {});
 
     // The input description's action of an on-screen button.
     static std::string_view ActionOf(Core::Input::ScreenInputDeviceButtons button);

@@ -250,17 +250,35 @@ Host::InputControl* ScriptDevices::Resolve(const ScriptPress& press) const {
     return controls.front();
 }
 
-void ScriptDevices::Hold(InputAction keyboardActions, std::span<const ScriptPress> presses) {
+std::string ScriptDevices::Hold(InputAction keyboardActions, std::span<const ScriptPress> presses) {
+    std::string missed;
+    const auto miss = [&](const ScriptPress& press, std::string_view why) {
+        if (missed.empty()) missed = fmt::format("{} reaches nothing: {}", press.Text(), why);
+    };
     std::vector<ScriptPress> wanted;
-    for (const ScriptPress& press : presses)
-        if (press.Device == ScriptPress::Kind::Click && (mScreen == nullptr || !mScreen->Click(*ParsePoint(press.Name))))
-            Warn(press, "there is no interface to click on");
+    for (const ScriptPress& press : presses) {
+        if (press.Device != ScriptPress::Kind::Click) continue;
+        const std::size_t comma = press.Name.find(',');
+        const auto tell = [&](const ScreenControlsReport::ClickOutcome& outcome) {
+            mOut << fmt::format("click at ({}, {}): {}\n", press.Name.substr(0, comma),
+                                press.Name.substr(comma + 1), outcome.Hit.empty() ? "nothing" : outcome.Hit);
+        };
+        ScreenControlsReport::ClickOutcome click;
+        if (mScreen != nullptr) click = mScreen->Click(*ParsePoint(press.Name), tell);
+        // Never pressed: nothing could take it.
+        if (!click.Sent) tell(click);
+        if (!click.Sent)
+            miss(press, "there is no interface to click on");
+        else if (click.Hit.empty())
+            miss(press, "no control of the interface is under that point");
+    }
     for (const Core::Input::InputActionName& entry : Core::Input::InputActionNames)
         if ((keyboardActions & entry.Action) == entry.Action)
             wanted.push_back({ScriptPress::Kind::Keyboard, std::string(*DescriptionName(entry.Action))});
     for (const ScriptPress& press : presses)
-        if (press.Device == ScriptPress::Kind::Press && (mInterface == nullptr || !mInterface->Press(press.Name)))
-            Warn(press, "no shown control of the active panel is named so or shows that text");
+        if (press.Device == ScriptPress::Kind::Press &&
+            (mInterface == nullptr || !mInterface->Press(press.Name)))
+            miss(press, "no shown control of the active panel is named so or shows that text");
     for (const ScriptPress& press : presses)
         if (press.Device == ScriptPress::Kind::Focus) Host::Engine::Current().application().SetFocus(press.Name == "back");
     for (const ScriptPress& press : presses)
@@ -290,6 +308,7 @@ void ScriptDevices::Hold(InputAction keyboardActions, std::span<const ScriptPres
         if (Host::InputSystem* system = device->system()) system->QueueStateEvent(*device, state);
     }
     mHeld = std::move(held);
+    return missed;
 }
 
 } // namespace Assets::Scripts::DevTools

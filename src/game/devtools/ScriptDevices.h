@@ -81,13 +81,15 @@ public:
     ScriptDevices(const ScriptDevices&) = delete;
     ScriptDevices& operator=(const ScriptDevices&) = delete;
 
-    // The keyboard bindings of the action bits and the presses; a press that finds no control is logged as a
-    // warning and left out.
-    void Hold(Core::Input::InputAction keyboardActions, std::span<const ScriptPress> presses);
+    // The keyboard bindings of the action bits and the presses; a device press that finds no control is
+    // logged as a warning and left out. A click prints "click at (<x>, <y>): <object that took its press>"
+    // (or "nothing"). Why a click or a "press:" item reached nothing, for the first that did; empty when all
+    // reached a control.
+    std::string Hold(Core::Input::InputAction keyboardActions, std::span<const ScriptPress> presses);
     // From then on the on-screen device's buttons are pressed through the game screen's buttons, and clicks
-    // go through the interface; without it they press the device directly and clicks are warned of.
+    // go through the interface; without it they press the device directly and clicks reach nothing.
     void UseScreenControls(ScreenControlsReport* screen) { mScreen = screen; }
-    // From then on "press:" items press the interface's controls; without it they are warned of.
+    // From then on "press:" items press the interface's controls; without it they reach nothing.
     void UseInterface(InterfaceReport* interface) { mInterface = interface; }
 
 private:

@@ -3,6 +3,7 @@
 #include "game/core/ApplicationController.h"
 #include "game/devtools/PlayTime.h"
 #include "game/devtools/ProgressNames.h"
+#include "host/content/Cloner.h"
 
 #include <fmt/format.h>
 
@@ -27,10 +28,7 @@ void ScriptReport::PlayStart(RunContext& run, Core::Gameplay::BaseLevel&) {
 }
 
 std::string ScriptReport::ObjectName(std::string_view name) {
-    constexpr std::string_view Clone = "(Clone)";
-    std::string plain(name);
-    for (std::size_t at = plain.find(Clone); at != std::string::npos; at = plain.find(Clone)) plain.erase(at, Clone.size());
-    return plain;
+    return Host::Cloner::NameWithoutClones(name);
 }
 
 void ScriptReport::OnRoutine(std::string_view script, std::string_view routine, RoutineEvent event) {

@@ -15,24 +15,29 @@
 #include <vector>
 
 namespace Assets::Scripts::Core::Gameplay {
-class BaseLevel;
 class Level;
-} // namespace Assets::Scripts::Core::Gameplay
+}
 
 namespace Assets::Scripts::DevTools {
 
 // The runner's --trace-signals: a line "step <n>: <label>.<port>" (with " <argument>" when the signal
-// carries one) for every queued high call of an out-port that the application's active play level
-// delivers, n being the level's Step.Frame. It takes each new active level up once per frame, after the
-// frame's tasks, so a level is followed from its first step on. It only watches. Without lines it only
-// counts the calls of each out-port, for PrintCounts, which a run's end prints.
+// carries one) for every queued high call of an out-port that the active play level delivers, n being the
+// level's Step.Frame. It follows each play level from its wake, so a level is followed from its first step
+// on, and its lines fall into the level's section. It only watches. Without lines it only counts the calls of
+// each out-port of each level; a section's end prints those of its level (PrintCounts); those of a level that
+// came and went without a section of its own go with its lines, before the next heading.
 class SignalTrace final : public Core::Gameplay::ISignalObserver, public IRunReport {
 public:
-    // out must outlive the trace.
-    SignalTrace(Host::Engine& engine, std::ostream& out, bool lines = true);
+    using Counts = std::vector<std::pair<std::string, std::int32_t>>;
+
+    // The lines go where the sections say (RunSections::OutOf); the sections must outlive the trace.
+    explicit SignalTrace(RunSections& sections, bool lines = true);
     ~SignalTrace() override;
     SignalTrace(const SignalTrace&) = delete;
     SignalTrace& operator=(const SignalTrace&) = delete;
+
+    // Follows the level from now on; none: no level.
+    void Follow(Core::Gameplay::Level* level);
 
     void OnHighCall(LevelObjects::Models::Common::IPort& port,
                     const LevelObjects::Models::Common::PortArgument& argument) override;
@@ -41,33 +46,43 @@ public:
     static std::string ArgumentText(const LevelObjects::Models::Common::PortArgument& argument);
 
     // "signal <label>.<port> x<n>" per out-port that fired, in the order they first fired.
+    static void PrintCounts(const Counts& counts, std::ostream& out);
+    // Those of the level followed.
     void PrintCounts(std::ostream& out) const;
-    void RunEnd(RunContext& run) override { PrintCounts(run.Out); }
+
+    void LevelAwake(RunContext& run, Core::Gameplay::BaseLevel& level) override;
+    void SectionStart(RunContext& run, const RunSection& section) override;
+    void SectionEnd(RunContext& run, const RunSection& section) override;
+    void RunEnd(RunContext& run) override;
 
 private:
-    // What a port that signalled is to the trace: its entry in mCounts, or none for a port that is no
-    // out-port. Kept while the port's object lives, so a port's path is built once, not per signal.
+    struct Followed {
+        Host::Ref<Core::Gameplay::Level> Level;
+        Counts Calls;
+        // A section holds the level; the counts of one without go on into the next level followed.
+        bool Claimed = false;
+        std::int32_t Section = 0;
+    };
+    // What a port that signalled is to the trace: its entry in the followed level's counts, or none for a
+    // port that is no out-port. Kept while the port's object lives, so a port's path is built once, not per
+    // signal.
     struct PortEntry {
         Host::Ref<const Host::Object> life;
         std::size_t count = 0;
         bool out = false;
     };
 
-    void Follow(Core::Gameplay::Level* level);
-    const PortEntry& EntryOf(LevelObjects::Models::Common::IPort& port);
-    void WriteArgument(const LevelObjects::Models::Common::PortArgument& argument);
+    const PortEntry& EntryOf(LevelObjects::Models::Common::IPort& port, Counts& counts);
+    void WriteArgument(std::ostream& out, const LevelObjects::Models::Common::PortArgument& argument);
 
-    Host::Engine& mEngine;
-    std::ostream& mOut;
+    RunSections& mSections;
     bool mLines = true;
-    std::vector<std::pair<std::string, std::int32_t>> mCounts;
+    std::vector<Followed> mFollowed;
+    // The ports of the level followed.
     std::unordered_map<const LevelObjects::Models::Common::IPort*, PortEntry> mPorts;
     // For a port that is no host object, whose entry could outlive it unseen.
     PortEntry mUnkept;
-    std::uint64_t mCallback = 0;
     Host::Ref<Core::Gameplay::Level> mLevel;
-    // The active level last seen, play level or not.
-    Host::Ref<Core::Gameplay::BaseLevel> mActive;
 };
 
 } // namespace Assets::Scripts::DevTools

@@ -109,7 +109,9 @@ int RunSim(const std::filesystem::path& content, const SimOptions& options, std:
         out << fmt::format("level up: {} objects, {} bodies, {} machines\n", level.AllModels().size(),
                            level.PxScene()->Bodies().Count(), level.SmScene()->Machines().size());
 
-        if (options.DigestEvery > 0) DigestProbe::Attach(level, options.DigestEvery, out);
+        if (options.DigestEvery > 0)
+            DigestProbe::Attach(level, options.DigestEvery,
+                                [&out](Core::Gameplay::Level&) -> std::ostream& { return out; });
         TestWalkerModel* walker = runner.Walker();
         TestWalkerModel::Counts seen;
         if (walker != nullptr)

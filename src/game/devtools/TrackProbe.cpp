@@ -3,6 +3,7 @@
 #include "game/core/gameplay/Level.h"
 #include "game/levelobjects/models/static/mechanisms/MovePlatformModels.h"
 #include "game/levelobjects/models/static/mechanisms/SawModel.h"
+#include "host/content/Cloner.h"
 #include "host/core/Scene.h"
 #include "host/core/SceneObject.h"
 #include "nodus/base/Exceptions.h"
@@ -73,24 +74,26 @@ std::vector<std::string> TrackProbe::Lines() const {
     for (const auto& followed : mPlatforms)
         if (const MovePlatformModel* platform = followed.Model.get())
             lines.push_back(fmt::format("platform {}: travelled {:.3f}, at ({:.3f}, {:.3f}), turns {}, {}",
-                                        platform->sceneObject().name(), followed.Travelled, followed.Last.X,
-                                        followed.Last.Y, followed.Turns,
+                                        Host::Cloner::NameWithoutClones(platform->sceneObject().name()),
+                                        followed.Travelled, followed.Last.X, followed.Last.Y, followed.Turns,
                                         platform->Moving() ? "moving" : "stopped"));
     for (const auto& followed : mSaws)
         if (const SawModel* saw = followed.Model.get())
             lines.push_back(fmt::format("saw {}: travelled {:.3f}, at ({:.3f}, {:.3f})",
-                                        saw->sceneObject().name(), followed.Travelled, followed.Last.X,
-                                        followed.Last.Y));
+                                        Host::Cloner::NameWithoutClones(saw->sceneObject().name()),
+                                        followed.Travelled, followed.Last.X, followed.Last.Y));
     return lines;
 }
 
-void TrackReport::PlayStart(RunContext&, Core::Gameplay::BaseLevel& level) {
-    if (auto* played = dynamic_cast<Core::Gameplay::Level*>(&level)) mProbe = &TrackProbe::Attach(*played);
+void TrackReport::SectionStart(RunContext&, const RunSection& section) {
+    mProbe.reset();
+    auto* level = dynamic_cast<Core::Gameplay::Level*>(section.Level.get());
+    if (section.Played && level != nullptr) mProbe = &TrackProbe::Attach(*level);
 }
 
-void TrackReport::PlayEnd(RunContext& run, EndOfPlay& end) {
+void TrackReport::LevelLeft(RunContext& run, LeftLevel& left) {
     const TrackProbe* probe = mProbe.get();
-    if (end.Level == nullptr || end.RouteTaken || probe == nullptr) return;
+    if (left.Level == nullptr || probe == nullptr) return;
     for (const std::string& line : probe->Lines()) run.Out << line << "\n";
 }
 

@@ -52,12 +52,12 @@ private:
     std::vector<Traveller<LevelObjects::Models::Static::SawModel>> mSaws;
 };
 
-// The track lines of a run: a probe follows the platforms and saws of the level play starts in; at the play's
-// end in that level, still up, it prints their lines.
+// The track lines of each played section: a probe follows the platforms and saws of the section's level from
+// its start; as the level is left, still up, it prints their lines.
 class TrackReport final : public IRunReport {
 public:
-    void PlayStart(RunContext& run, Core::Gameplay::BaseLevel& level) override;
-    void PlayEnd(RunContext& run, EndOfPlay& end) override;
+    void SectionStart(RunContext& run, const RunSection& section) override;
+    void LevelLeft(RunContext& run, LeftLevel& left) override;
 
 private:
     Host::Ref<TrackProbe> mProbe;

@@ -10,8 +10,8 @@
 
 namespace Assets::Scripts::DevTools {
 
-void WalkerReport::PlayEnd(RunContext& run, EndOfPlay& end) {
-    const Core::Gameplay::Level* level = end.Level;
+void WalkerReport::LevelLeft(RunContext& run, LeftLevel& left) {
+    const Core::Gameplay::Level* level = left.Level;
     const auto* walker = level != nullptr && level->Root != nullptr
                              ? level->Root->GetComponentInChildren<TestWalkerModel>()
                              : nullptr;

@@ -4,11 +4,11 @@
 
 namespace Assets::Scripts::DevTools {
 
-// At the end of play in a level still up that holds a developer walker (TestWalkerModel): "walker at (x, y);
-// jumps n, landings n, falls n, turns n".
+// As the level of a played section is left, still up, with a developer walker (TestWalkerModel): "walker at
+// (x, y); jumps n, landings n, falls n, turns n".
 class WalkerReport final : public IRunReport {
 public:
-    void PlayEnd(RunContext& run, EndOfPlay& end) override;
+    void LevelLeft(RunContext& run, LeftLevel& left) override;
 };
 
 } // namespace Assets::Scripts::DevTools

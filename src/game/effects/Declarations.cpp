@@ -2,6 +2,9 @@
 
 #include "game/effects/AnimationEventListener.h"
 #include "game/effects/AudioSourceExtended.h"
+#include "game/effects/AudioSourceExtendedPlayStart.h"
+#include "game/effects/AudioSourcePreset.h"
+#include "game/effects/AudioSourcePresetSetter.h"
 #include "game/effects/BlockSetEffect.h"
 #include "game/effects/BubbleSpeakEffect.h"
 #include "game/effects/CommonMaterialPropertyBlock.h"
@@ -11,8 +14,10 @@
 #include "game/effects/LevelPostProcessor.h"
 #include "game/effects/ObjectCreationEffect.h"
 #include "game/effects/PressureDestructionEffect.h"
+#include "game/effects/SoundPlaylist.h"
 #include "game/effects/TakeCollectableEffect.h"
 #include "game/effects/TemplateAssociationsManager.h"
+#include "game/effects/VisibleListener.h"
 #include "game/effects/materials/ColorSetter.h"
 #include "game/effects/materials/FloatSetter.h"
 #include "game/effects/materials/FloatSetterWithSmooth.h"
@@ -28,6 +33,11 @@ namespace Assets::Scripts {
 void DeclareEffects(ClassTable& table) {
     Effects::PressureDestructionEffect::Declare(table);
     Effects::AudioSourceExtended::Declare(table);
+    Effects::AudioSourceExtendedPlayStart::Declare(table);
+    Effects::AudioSourcePreset::Declare(table);
+    Effects::AudioSourcePresetSetter::Declare(table);
+    Effects::SoundPlaylist::Declare(table);
+    Effects::VisibleListener::Declare(table);
     Effects::TakeCollectableEffect::Declare(table);
     Effects::BubbleSpeakEffect::Declare(table);
     Effects::LevelPostProcessor::Declare(table);

@@ -6,8 +6,9 @@ namespace Assets::Scripts::Effects {
 
 class ISoundVolumeManagerListener;
 
-// The mixer: the player's volume per sound group, times a global scale, told to the group's listeners.
-// Main thread only.
+// The mixer of the calling thread's game (SoundMixer), for the shell and the interface: the player's volume
+// per sound group, times a global scale, told to the group's listeners. Level objects and views reach their
+// game's mixer through their level instead. Main thread only.
 class SoundVolumeManager {
 public:
     SoundVolumeManager() = delete;

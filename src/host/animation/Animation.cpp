@@ -18,22 +18,66 @@ namespace Host {
 Animation::Animation() = default;
 Animation::~Animation() = default;
 
+void Animation::PlayAlone(AnimationState& state) {
+    mPlaying = &state;
+    state.time = 0.0f;
+    mAdvancedTo = std::numeric_limits<float>::quiet_NaN();
+    mFadeLength = 0.0f;
+    for (const auto& held : mStates) held->weight = held.get() == &state ? 1.0f : 0.0f;
+}
+
 bool Animation::Play(std::string_view name) {
     AnimationState* state = StateOf(Find(name));
     if (state == nullptr) return false;
-    mPlaying = state;
-    state->time = 0.0f;
-    mAdvancedTo = std::numeric_limits<float>::quiet_NaN();
+    PlayAlone(*state);
     return true;
 }
 
 bool Animation::Play() {
     AnimationState* state = StateOf(clip);
     if (state == nullptr) return false;
-    mPlaying = state;
-    state->time = 0.0f;
-    mAdvancedTo = std::numeric_limits<float>::quiet_NaN();
+    PlayAlone(*state);
     return true;
+}
+
+bool Animation::CrossFade(std::string_view name, float fadeLength) {
+    AnimationState* state = StateOf(Find(name));
+    if (state == nullptr) return false;
+    if (!(fadeLength > 0.0f)) {
+        PlayAlone(*state);
+        return true;
+    }
+    if (mPlaying != state) {
+        mPlaying = state;
+        state->time = 0.0f;
+        mAdvancedTo = std::numeric_limits<float>::quiet_NaN();
+    }
+    mFadeTo = state;
+    mFadeLength = fadeLength;
+    mFadeElapsed = 0.0f;
+    mFadeFrom.resize(mStates.size());
+    for (std::size_t i = 0; i < mStates.size(); ++i) mFadeFrom[i] = mStates[i]->weight;
+    return true;
+}
+
+float Animation::Weight(std::string_view name) const {
+    const AnimationClip* found = Find(name);
+    const AnimationState* state = found != nullptr ? StateOf(found) : nullptr;
+    return state != nullptr ? state->weight : 0.0f;
+}
+
+// The clip faded to climbs from its weight to 1, the others sink to 0, linearly over the fade's length; a
+// clip fading out holds its place.
+void Animation::AdvanceFade(float deltaTime) {
+    if (!isFading()) return;
+    mFadeElapsed += deltaTime;
+    const float done = mFadeElapsed >= mFadeLength ? 1.0f : mFadeElapsed / mFadeLength;
+    for (std::size_t i = 0; i < mStates.size(); ++i) {
+        const float from = i < mFadeFrom.size() ? mFadeFrom[i] : 0.0f;
+        AnimationState& state = *mStates[i];
+        state.weight = &state == mFadeTo ? from + (1.0f - from) * done : from * (1.0f - done);
+    }
+    if (done >= 1.0f) mFadeLength = 0.0f;
 }
 
 void Animation::Stop() {
@@ -119,6 +163,7 @@ void Animation::OnEnable() {
 }
 
 void Animation::Update() {
+    AdvanceFade(Engine::Current().time().deltaTime());
     AnimationState* state = mPlaying;
     if (state == nullptr) return;
     const float from = state->time;

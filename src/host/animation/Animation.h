@@ -31,7 +31,14 @@ public:
     bool Play(std::string_view name);
     // The default clip; false when there is none.
     bool Play();
+    // Fades the clip of that name in over the time while every other clip fades out; it plays from its start
+    // unless it plays already. A time of 0 or less is Play. False, changing nothing, when there is none.
+    bool CrossFade(std::string_view name, float fadeLength);
     void Stop();
+    // A cross-fade is under way.
+    bool isFading() const { return mFadeLength > 0.0f; }
+    // The weight of the clip of that name; 0 for a clip not held.
+    float Weight(std::string_view name) const;
 
     bool isPlaying() const { return mPlaying != nullptr; }
     bool IsPlaying(std::string_view name) const;
@@ -69,7 +76,16 @@ private:
     bool RaiseEvents(const AnimationState& state, float from, float to, bool fresh, bool ended);
     void Raise(const AnimationEvent& event, const AnimationClip& played);
 
+    // Plays the state from its start, alone.
+    void PlayAlone(AnimationState& state);
+    void AdvanceFade(float deltaTime);
+
     AnimationState* mPlaying = nullptr;
+    // The running cross-fade: its length, how far it is, and each state's weight when it began.
+    AnimationState* mFadeTo = nullptr;
+    float mFadeLength = 0.0f;
+    float mFadeElapsed = 0.0f;
+    std::vector<float> mFadeFrom;
     // Where the playing clip's last advance ended; not a number after Play.
     float mAdvancedTo = 0.0f;
     std::vector<std::unique_ptr<AnimationState>> mStates;

@@ -4,8 +4,23 @@
 
 namespace Host {
 
+namespace AnimationCurveKeys {
+
+void SortByTime(std::vector<Keyframe>& keys) {
+    const auto earlier = [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; };
+    // Keys that come in order are left as they are, which takes no scratch room.
+    if (!std::is_sorted(keys.begin(), keys.end(), earlier)) std::stable_sort(keys.begin(), keys.end(), earlier);
+}
+
+} // namespace AnimationCurveKeys
+
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : mKeys(std::move(keys)) {
-    std::stable_sort(mKeys.begin(), mKeys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    AnimationCurveKeys::SortByTime(mKeys);
+}
+
+void AnimationCurve::SetKeys(std::span<const Keyframe> keys) {
+    mKeys.assign(keys.begin(), keys.end());
+    AnimationCurveKeys::SortByTime(mKeys);
 }
 
 AnimationCurve AnimationCurve::Linear01() {

@@ -2,6 +2,7 @@
 
 #include "host/content/FieldTraits.h"
 
+#include <span>
 #include <vector>
 
 namespace Host {
@@ -26,6 +27,9 @@ public:
 
     float Evaluate(float time) const;
     const std::vector<Keyframe>& keys() const { return mKeys; }
+    // Replaces the keys by these (sorted by time, in their order among equal times), reusing the room the
+    // curve has.
+    void SetKeys(std::span<const Keyframe> keys);
     // 0 for a curve without keys.
     float firstKeyTime() const { return mKeys.empty() ? 0.0f : mKeys.front().time; }
     float lastKeyTime() const { return mKeys.empty() ? 0.0f : mKeys.back().time; }

@@ -22,6 +22,8 @@ public:
     float speed = 1.0f;
     // Seconds into the clip.
     float time = 0.0f;
+    // How much of the pose the clip gives: 1 alone, less while a cross-fade moves between clips.
+    float weight = 0.0f;
 
     // The play position as a fraction of the length; 1 for a clip without length.
     float normalizedTime() const;

@@ -163,13 +163,24 @@ std::unique_ptr<SceneObject> Cloner::Clone(const SceneObject& original, const Cl
     return Copy(original, original.name(), classes);
 }
 
+std::string Cloner::NameWithoutClones(std::string_view name) {
+    std::string original;
+    original.reserve(name.size());
+    std::size_t from = 0;
+    for (auto at = name.find(CloneSuffix); at != std::string_view::npos; at = name.find(CloneSuffix, from)) {
+        original.append(name, from, at - from);
+        from = at + CloneSuffix.size();
+    }
+    original.append(name, from);
+    return original;
+}
+
 SceneObject& Cloner::Instantiate(const SceneObject& original, Transform* parent, const Vector3* position,
                                  const Quaternion* rotation, bool worldPlacement) {
     Engine& engine = Engine::Current();
-    constexpr std::string_view suffix = "(Clone)";
     std::string name;
-    name.reserve(original.name().size() + suffix.size());
-    name.append(original.name()).append(suffix);
+    name.reserve(original.name().size() + CloneSuffix.size());
+    name.append(original.name()).append(CloneSuffix);
     std::unique_ptr<SceneObject> copy = Copy(original, std::move(name), engine.classes());
     SceneObject& placed = *copy;
     if (parent) {

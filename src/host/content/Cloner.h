@@ -4,12 +4,18 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace Host {
 
 // Copies object trees: templates when they are instanced, and scene objects.
 class Cloner {
 public:
+    // What Instantiate appends to the name of a copy.
+    static constexpr std::string_view CloneSuffix = "(Clone)";
+    // The name less every CloneSuffix in it: the original's name for a copy (of a copy) made by Instantiate.
+    static std::string NameWithoutClones(std::string_view name);
+
     // A copy of original's subtree outside any scene: names, flags, tags, layers and local placement; the
     // components made by their registered types with every registered field copied by name (unregistered
     // state is not copied). References into the subtree point at the copies, other references stay.

@@ -24,8 +24,8 @@ DataFolder& Data() {
     return Engine::Current().dataFolder();
 }
 
-void WriteText(std::string_view name, const std::string& text) {
-    Data().WriteAllText(name, text);
+std::span<const std::uint8_t> BytesOf(const std::string& text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
 std::string Escaped(std::string_view text) {
@@ -96,10 +96,28 @@ void OfflineGameServices::SetAsideIfUnfit(std::string_view name, std::size_t lim
 void OfflineGameServices::SetAsideFile(std::string_view name, const std::string& reason) {
     DataFolder& folder = Data();
     if (!folder.SetAside(name)) return;
+    Forget(name);
     const std::string aside = DataFolder::SetAsideName(name);
     mSetAsides.push_back({std::string(name), aside, reason});
     LogWarning("The saved game file " + folder.PathOf(name).string() + " is set aside as " +
                folder.PathOf(aside).string() + ": " + reason);
+}
+
+void OfflineGameServices::Write(std::string_view name, std::span<const std::uint8_t> bytes) {
+    Data().WriteAllBytes(name, bytes);
+    if (const auto known = mWritten.find(name); known != mWritten.end())
+        known->second = bytes.size();
+    else
+        mWritten.emplace(std::string(name), bytes.size());
+}
+
+void OfflineGameServices::Remove(std::string_view name) {
+    Data().Delete(name);
+    Forget(name);
+}
+
+void OfflineGameServices::Forget(std::string_view name) {
+    if (const auto known = mWritten.find(name); known != mWritten.end()) mWritten.erase(known);
 }
 
 void OfflineGameServices::Authenticate(std::function<void(SignInStatus)> callback) {
@@ -191,9 +209,9 @@ SavedGameMetadata OfflineGameServices::OpenFiles(const std::string& filename, Co
                       theirMetadata.TotalTimePlayed > metadata.TotalTimePlayed);
         if (takeTheirs) {
             SetAsideIfUnfit(dataName, MaxDataBytes);
-            Data().WriteAllBytes(dataName, *theirs);
-            WriteText(metadataName, WriteMetadata(theirMetadata));
-            Data().Delete(dataName + std::string(CoverSuffix));
+            Write(dataName, *theirs);
+            Write(metadataName, BytesOf(WriteMetadata(theirMetadata)));
+            Remove(dataName + std::string(CoverSuffix));
             metadata = theirMetadata;
         }
         Data().Delete(conflictName);
@@ -274,13 +292,13 @@ void OfflineGameServices::CommitUpdate(const SavedGameMetadata& game, const Save
             SetAsideIfUnfit(coverName, MaxCoverImageBytes);
             metadata.HasCoverImage = !update.CoverImage->empty();
             if (metadata.HasCoverImage)
-                Data().WriteAllBytes(coverName, *update.CoverImage);
+                Write(coverName, *update.CoverImage);
             else
-                Data().Delete(coverName);
+                Remove(coverName);
         }
         SetAsideIfUnfit(DataFileOf(game.Filename), MaxDataBytes);
-        Data().WriteAllBytes(DataFileOf(game.Filename), data);
-        WriteText(metadataName, WriteMetadata(metadata));
+        Write(DataFileOf(game.Filename), data);
+        Write(metadataName, BytesOf(WriteMetadata(metadata)));
     } catch (const std::filesystem::filesystem_error& e) {
         LogWarning(std::string("The saved game cannot be written: ") + e.what());
         metadata = game;
@@ -297,8 +315,9 @@ void OfflineGameServices::AddConflictingCopy(std::string_view filename, std::spa
     const std::string conflictName = DataFileOf(filename) + std::string(ConflictSuffix);
     SavedGameMetadata metadata;
     metadata.TotalTimePlayed = playedTime;
+    // Another device's copy: none of this game's writes.
     Data().WriteAllBytes(conflictName, data);
-    WriteText(conflictName + std::string(MetadataSuffix), WriteMetadata(metadata));
+    Data().WriteAllText(conflictName + std::string(MetadataSuffix), WriteMetadata(metadata));
 }
 
 void OfflineGameServices::Delete(const SavedGameMetadata& game,

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <span>
@@ -98,6 +99,9 @@ public:
     const std::vector<std::string>& Screens() const { return mScreens; }
     // Every file set aside, in order.
     const std::vector<FileSetAside>& SetAsides() const { return mSetAsides; }
+    // The files of saved games written and still in place (not deleted or set aside since), by their names
+    // in the data folder ("cloud/<name>"), with the size of their last write.
+    const std::map<std::string, std::size_t, std::less<>>& Written() const { return mWritten; }
 
 private:
     SavedGameMetadata OpenFiles(const std::string& filename, ConflictResolutionStrategy strategy);
@@ -108,6 +112,10 @@ private:
     // Before a file is written: what would block the write or be lost by it goes aside.
     void SetAsideIfUnfit(std::string_view name, std::size_t limit);
     void SetAsideFile(std::string_view name, const std::string& reason);
+    // Every write and delete of a saved game's file, kept in Written.
+    void Write(std::string_view name, std::span<const std::uint8_t> bytes);
+    void Remove(std::string_view name);
+    void Forget(std::string_view name);
 
     bool mDebugLogging = false;
     bool mAuthenticated = false;
@@ -118,6 +126,7 @@ private:
     std::vector<OpenRequest> mOpens;
     std::vector<std::string> mScreens;
     std::vector<FileSetAside> mSetAsides;
+    std::map<std::string, std::size_t, std::less<>> mWritten;
 };
 
 } // namespace Host

@@ -8,9 +8,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 #include <sys/wait.h>
 #include <system_error>
+#include <vector>
 
 namespace AppTests {
 
@@ -67,6 +69,24 @@ inline std::string LineAfter(const std::string& out, const std::string& start) {
     if (at == std::string::npos) return "";
     const std::size_t from = at + 1 + start.size();
     return text.substr(from, text.find('\n', from) - from);
+}
+
+// The report cut at its sections: [0] what comes before the first (start-up), then each section from its
+// heading "level <scene> (<n>): from <t> s" on, so that [n] is section n, and last the closing section from
+// its "run totals: " line on. A report without a closing section ends in the text after the last heading.
+inline std::vector<std::string> Sections(const std::string& out) {
+    static const std::regex heading(R"(\n(level \S+ \(\d+\): from \d+\.\d{3} s|run totals: )[^\n]*\n)");
+    const std::string text = "\n" + out;
+    std::vector<std::string> sections;
+    std::size_t from = 1;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), heading); it != std::sregex_iterator();
+         ++it) {
+        const auto at = static_cast<std::size_t>(it->position(0)) + 1;
+        sections.push_back(text.substr(from, at - from));
+        from = at;
+    }
+    sections.push_back(text.substr(from));
+    return sections;
 }
 
 // A folder of the test's own under the system's temporary folder, gone with the test; the runs' data folder

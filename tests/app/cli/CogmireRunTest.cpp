@@ -224,7 +224,7 @@ TEST_F(CogmireRunTest, AScriptPressesTheKeyboardTheGamepadAndTheScreen) {
 TEST_F(CogmireRunTest, ATouchPressesTheGamePanelsOnScreenButtonWhichSetsTheDeviceBit) {
     {
         std::ofstream script(mRoot / "touch.txt");
-        script << "0.5 touch:Jump\n0.8 None\n1 click:240,140\n";
+        script << "0.5 touch:Jump\n0.8 None\n1 click:100,100\n";
     }
     const Result run = Run("run --level Level01 --seconds 1.5 --input " + Quoted(mRoot / "touch.txt"));
     ASSERT_EQ(run.code, 0) << run.out << run.err;
@@ -237,6 +237,8 @@ TEST_F(CogmireRunTest, ATouchPressesTheGamePanelsOnScreenButtonWhichSetsTheDevic
               std::string::npos)
         << "one press for one touch\n"
         << run.out;
+    // A click away from the buttons lands on the game panel and presses none.
+    EXPECT_NE(run.out.find("\nclick at (100, 100): GamePanel\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
 }
 
@@ -293,6 +295,17 @@ TEST_F(CogmireRunTest, ThePresentationShowsTheInterfaceTimeAndTheFloorsOwnBlock)
     EXPECT_EQ(LineAfter(run.out, "renderer Level/Root/Floor: "),
               "_CommonType 20.000, _DissolveEffectParams (0.000, 0.000, 1.000, 0.250), _Color (0.340, 0.400, "
               "0.270, 1.000)")
+        << run.out;
+    EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
+}
+
+// The room's ambient crackle starts with the room and sounds through the Effects group: its authored volume
+// times the player's Effects volume (0.5 by default), at no caller scale.
+TEST_F(CogmireRunTest, TheAmbientSoundOfLevel01PlaysAtItsVolumeTimesTheEffectsVolume) {
+    const Result run = Run("run --level Level01 --seconds 2");
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    EXPECT_EQ(LineAfter(run.out, "sound Level/Props/Spark: "),
+              "playing SparkCrackle, volume 0.300 = 0.600 x 0.500 x 1.000")
         << run.out;
     EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
 }
@@ -486,6 +499,13 @@ TEST_F(CogmireRunTest, OnAndroidTheRecordsGoToTheCloudAndComeBack) {
     EXPECT_TRUE(std::regex_match(saved, std::regex(R"([1-9]\d* bytes)"))) << save.out;
     EXPECT_EQ(fs::file_size(mRoot / "data" / "cloud" / "Cogmire.dat"), std::stoul(saved)) << save.out;
     EXPECT_NE(save.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << save.out;
+    // The saved files name the cloud's too, by their place in the data folder.
+    for (const std::string file : {"Cogmire.dat", "Cogmire.dat.meta"})
+        EXPECT_NE(save.out.find("\n  cloud/" + file + " (" +
+                                std::to_string(fs::file_size(mRoot / "data" / "cloud" / file)) + " bytes)\n"),
+                  std::string::npos)
+            << file << "\n"
+            << save.out;
 
     fs::remove(mRoot / "data" / "UserLevelsInfo.dat");
     const Result load = Run(android + "--cloud-load");
@@ -494,6 +514,7 @@ TEST_F(CogmireRunTest, OnAndroidTheRecordsGoToTheCloudAndComeBack) {
     EXPECT_EQ(LineAfter(load.out, "cloud load: ok, "), "1 level records, 1 progress variables") << load.out;
     EXPECT_EQ(LineAfter(load.out, "level record before play: "), record) << load.out;
     EXPECT_EQ(LineAfter(load.out, "analytics: "), "") << "the level's switch is off this time\n" << load.out;
+    EXPECT_EQ(load.out.find("\n  cloud/"), std::string::npos) << "a load writes nothing there\n" << load.out;
 
     // A saved game of another version changes nothing and fails the run.
     std::vector<char> content(fs::file_size(mRoot / "data" / "cloud" / "Cogmire.dat"));
@@ -515,6 +536,37 @@ TEST_F(CogmireRunTest, OnAndroidTheRecordsGoToTheCloudAndComeBack) {
     EXPECT_EQ(headless.code, 1) << headless.out;
     EXPECT_EQ(LineAfter(headless.out, "game services: "), "none on platform Headless") << headless.out;
     EXPECT_NE(headless.err.find("cloud save failed: "), std::string::npos) << headless.err;
+}
+
+// The program's help names every job with its options, the run job's its input-script grammar; --levels lists
+// the catalogue's scenes, each with its kinds.
+TEST_F(CogmireRunTest, HelpListsTheJobsTheirOptionsTheScriptGrammarAndTheLevels) {
+    const Result help = Cogmire("--help");
+    ASSERT_EQ(help.code, 0) << help.out << help.err;
+    std::size_t at = 0;
+    for (const char* part : {"\nrun\n", "--seconds", "--level ", "--end", "--results", "--digest-every", "--input",
+                             "--levels", "--cloud-save", "--full-disk-after", "\nsim\n", "--scene", "--steps",
+                             "--every"}) {
+        const std::size_t found = help.out.find(part, at);
+        EXPECT_NE(found, std::string::npos) << part << " in order\n" << help.out;
+        if (found != std::string::npos) at = found;
+    }
+    const Result run = Cogmire("run --help");
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    for (const char* item : {"\n  pad:<action>", "\n  touch:<action>", "\n  key:<key>", "\n  click:<x>,<y>",
+                             "\n  press:<name>", "\n  focus:lost|focus:back", "Actions: MoveLeft, MoveRight, Jump"})
+        EXPECT_NE(run.out.find(item), std::string::npos) << item << "\n" << run.out;
+    EXPECT_EQ(help.out.find("\n  press:<name>"), std::string::npos) << "the grammar is the run job's own";
+
+    const Result levels = Run("run --levels");
+    ASSERT_EQ(levels.code, 0) << levels.out << levels.err;
+    EXPECT_EQ(levels.out.rfind("levels of the catalogue in " + Content().string() + ":\n", 0), 0u) << levels.out;
+    EXPECT_TRUE(std::regex_search(levels.out, std::regex(R"(\n  MachineRoom +dc50c87fd2da374d65dd5c1f5e9c180a  included, game\n)")))
+        << levels.out;
+    EXPECT_TRUE(std::regex_search(levels.out, std::regex(R"(\n  Workshop +0e6b5dc2e284e6d4383e506a0d8a40dd  included, hub, game\n)")))
+        << levels.out;
+    EXPECT_EQ(levels.out.find("\nplayed "), std::string::npos) << "nothing is played" << levels.out;
+    EXPECT_FALSE(fs::exists(mRoot / "data" / "UserSettingsInfo.dat")) << "nothing is saved";
 }
 
 // The logo and transition scenes are in the catalogue, but hold no level to play.

@@ -37,7 +37,7 @@ Report Play(const std::string& level, const std::string& folderName) {
     options.DataFolder = data;
     options.Level = level;
     options.Seconds = 3.0f;
-    options.InputScript = fs::path(COGMIRE_SOURCE_DIR) / "tests" / "app" / "cli" / "inputs" / "WalkAndJump.txt";
+    options.InputScript = fs::path(COGMIRE_SOURCE_DIR) / "content" / "scripts" / "WalkAndJump.txt";
     options.DigestEvery = 64;
     std::ostringstream out;
     std::ostringstream err;
@@ -80,10 +80,11 @@ TEST_P(ConcurrentGamesTest, TwoGamesAtOnceAndOneAfterThemPlayAlike) {
     EXPECT_EQ(first.Err, after.Err);
 }
 
-// The run job's first level (empty), the test room and the rooms with machines, routes and deaths.
+// The run job's first level (empty), the test room, the rooms with machines, routes and deaths, and the room
+// whose cockroach draws from a generator of its own.
 INSTANTIATE_TEST_SUITE_P(ContentLevels, ConcurrentGamesTest,
                          ::testing::Values("", "Level01", "HazardRoom", "MachineRoom", "RailRoom", "LootRoom",
-                                           "PortalRoom", "Workshop"),
+                                           "PortalRoom", "Workshop", "CrawlerRoom"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(*info.param == '\0' ? "FirstLevel" : info.param);
                          });

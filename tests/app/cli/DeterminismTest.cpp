@@ -35,7 +35,7 @@ fs::path Content() {
 }
 
 fs::path WalkAndJump() {
-    return fs::path(COGMIRE_SOURCE_DIR) / "tests" / "app" / "cli" / "inputs" / "WalkAndJump.txt";
+    return fs::path(COGMIRE_SOURCE_DIR) / "content" / "scripts" / "WalkAndJump.txt";
 }
 
 // The digest lines of a run's report, in order: one every DigestEvery steps, then the final one.
@@ -99,7 +99,10 @@ const Job Rooms[] = {
     {"Workshop", false, "Workshop", 5.0f, 0, 1, 6, "b76c4776e3e91468"},
     {"MobRoom", false, "MobRoom", 5.0f, 0, 1, 6, "91f95b5483ba4dfa"},
     {"SpareKeyRoom", false, "SpareKeyRoom", 5.0f, 0, 1, 1, "d4260ce3655916dd"},
-    {"PressRoom", false, "PressRoom", 5.0f, 0, 1, 6, "b2b63272d7dd32b6"},
+    {"PressRoom", false, "PressRoom", 5.0f, 0, 1, 6, "68d870a748d6e4a1"},
+    {"RobotRoom", false, "RobotRoom", 5.0f, 0, 1, 6, "3da6938a512a45dd"},
+    {"CrawlerRoom", false, "CrawlerRoom", 5.0f, 0, 1, 6, "f629c4ab1acd3d18"},
+    {"WalkerRoom", false, "WalkerRoom", 5.0f, 0, 1, 6, "03cfc2078abcc869"},
     {"TurretRoom", false, "TurretRoom", 5.0f, 0, 2, 5, "da02823f051afc5d"},
 };
 
@@ -269,6 +272,39 @@ TEST(DigestEveryTest, LeavesTheFinalDigestAsItIs) {
     fs::remove_all(data);
     EXPECT_EQ(finals[0].rfind("state digest: ", 0), 0u) << finals[0];
     EXPECT_EQ(finals[1], finals[0]);
+}
+
+// The steps are the level's from its start, those before play included: their lines come first in the
+// level's section, and the final digest is that of the last step played.
+TEST(DigestEveryTest, CountsTheLevelsStepsFromItsStartBeforePlayToo) {
+    AppTests::RunFolder folder("digest-before-play");
+    const AppTests::Result run = folder.Run("run --level Level01 --seconds 1 --digest-every 16");
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    const std::vector<std::string> sections = AppTests::Sections(run.out);
+    ASSERT_GE(sections.size(), 3u) << run.out;
+    EXPECT_EQ(sections[0].find("digest at step"), std::string::npos) << run.out;
+    const std::vector<std::string> lines = DigestLines(sections[1]);
+    ASSERT_EQ(lines.size(), 6u) << run.out;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i].rfind(fmt::format("digest at step {}: ", 16 * (i + 1)), 0), 0u) << lines[i];
+    // Held until the section began, the steps before play follow its heading at once.
+    EXPECT_EQ(sections[1].find("\ndigest at step 16: "), sections[1].find('\n')) << sections[1];
+    // One second of play after half a second before it: 96 steps.
+    const std::string final = DigestLines(run.out).back();
+    EXPECT_EQ(final, "state digest: " + lines.back().substr(lines.back().size() - 16)) << run.out;
+}
+
+// Play that ends while the level of a route comes up ends the report with that level's digest all the same.
+TEST(DigestEveryTest, TheDigestIsTheLastLineWhenPlayEndsAsARoutesLevelComesUp) {
+    AppTests::RunFolder folder("digest-after-repeat");
+    const AppTests::Result run = folder.Run("run --level Level01 --seconds 4.3 --results repeat");
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    const std::vector<std::string> sections = AppTests::Sections(run.out);
+    ASSERT_EQ(sections.size(), 4u) << run.out;
+    EXPECT_NE(sections[1].find("\nroute RepeatWhenLevelIsCompleted: "), std::string::npos) << run.out;
+    EXPECT_EQ(sections[2].rfind("level Level01 (2): from ", 0), 0u) << run.out;
+    EXPECT_EQ(sections[2].find("\nplayed "), std::string::npos) << "it came up after the play" << run.out;
+    EXPECT_TRUE(std::regex_search(run.out, std::regex(R"(\nstate digest: [0-9a-f]{16}\n$)"))) << run.out;
 }
 
 } // namespace

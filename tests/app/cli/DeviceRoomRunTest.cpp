@@ -17,9 +17,10 @@ TEST(DeviceRoomRunTest, EachDeviceOpensWhatItIsWiredTo) {
     const fs::path root = fs::temp_directory_path() / ("cogmire-device-room-" + std::to_string(::getpid()));
     fs::remove_all(root);
     const fs::path content = fs::path(COGMIRE_SOURCE_DIR) / "content";
-    const AppTests::Result run = AppTests::Cogmire(
-        "run --content " + AppTests::Quoted(content) + " --data " + AppTests::Quoted(root / "data") +
-        " --level DeviceRoom --seconds 16 --input " + AppTests::Quoted(content / "input" / "DeviceRoom.txt"));
+    const AppTests::Result run =
+        AppTests::Cogmire("run --content " + AppTests::Quoted(content) + " --data " +
+                          AppTests::Quoted(root / "data") + " --level DeviceRoom --seconds 16 --input " +
+                          AppTests::Quoted(content / "scripts" / "DeviceRoom.txt"));
     EXPECT_EQ(run.code, 0) << run.out;
     for (const char* line : {"\nsignal Button.Signal x1\n", "\nsignal Door.Opened x1\n", "\nsignal Plate.StartOfContact x1\n",
                              "\nsignal Gate.Opened x1\n", "\nsignal Lever.On x1\n", "\nsignal Gate2.Opened x1\n",

@@ -17,9 +17,10 @@ TEST(GirderRoomRunTest, TheHeroClimbsOverTheWallOnBlocksItPlaced) {
     const fs::path root = fs::temp_directory_path() / ("cogmire-girder-room-" + std::to_string(::getpid()));
     fs::remove_all(root);
     const fs::path content = fs::path(COGMIRE_SOURCE_DIR) / "content";
-    const AppTests::Result run = AppTests::Cogmire(
-        "run --content " + AppTests::Quoted(content) + " --data " + AppTests::Quoted(root / "data") +
-        " --level GirderRoom --seconds 8 --input " + AppTests::Quoted(content / "input" / "GirderRoom.txt"));
+    const AppTests::Result run =
+        AppTests::Cogmire("run --content " + AppTests::Quoted(content) + " --data " +
+                          AppTests::Quoted(root / "data") + " --level GirderRoom --seconds 8 --input " +
+                          AppTests::Quoted(content / "scripts" / "GirderRoom.txt"));
     EXPECT_EQ(run.code, 0) << run.out;
     EXPECT_NE(run.out.find("\ncreated during play: FermaModel x2\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\ndestroyed during play: ChargeModel x1, FermaGunModel x1\n"), std::string::npos)

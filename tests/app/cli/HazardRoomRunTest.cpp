@@ -21,7 +21,7 @@ TEST(HazardRoomRunTest, WalkingRightTheHeroDiesInTheAcid) {
     const fs::path content = fs::path(COGMIRE_SOURCE_DIR) / "content";
     const AppTests::Result run = AppTests::Cogmire(
         "run --content " + AppTests::Quoted(content) + " --data " + AppTests::Quoted(root / "data") +
-        " --level HazardRoom --seconds 8 --input " + AppTests::Quoted(content / "inputs" / "WalkRight.txt"));
+        " --level HazardRoom --seconds 8 --input " + AppTests::Quoted(content / "scripts" / "WalkRight.txt"));
     EXPECT_EQ(run.code, 0) << run.out;
     std::smatch death;
     ASSERT_TRUE(std::regex_search(

@@ -22,22 +22,23 @@ std::vector<std::string> InterfaceLines(const std::string& out) {
     return lines;
 }
 
-// The start-up's first level (the intro slides) shows its story panel; Level01 asked for: the load shows its loading panel and the level its game panel. Esc opens the pause
-// panel over the game panel; the first key on it only brings up the cursor frame on its default control; a
-// second Esc returns to the game panel, and a press of a control that is not there is warned of. The results
-// screen comes up over the game panel as a popup; a key while it is up frames its default control, and the
-// runner's choice on it returns to the game panel. The level stands while the pause panel covers the game
-// panel, so its results screen comes 1.5 s later than its 3.5 s of level time; the dialog its circuit opens
-// at the first step is still up whenever the game panel comes back (no key reached it).
+// The start-up's first level (the intro slides) shows its story panel; Level01 asked for: the load shows its
+// loading panel and the level its game panel. Esc opens the pause panel over the game panel; the first key on
+// it only brings up the cursor frame on its default control; a second Esc returns to the game panel. The
+// results screen comes up over the game panel as a popup; a key while it is up frames its default control,
+// and the runner's choice on it returns to the game panel. The level stands while the pause panel covers the
+// game panel, so its results screen comes 1.5 s later than its 3.5 s of level time; the dialog its circuit
+// opens at the first step is still up whenever the game panel comes back (no key reached it).
 TEST(InterfaceRunTest, TheRunFollowsThePlayerThroughThePanels) {
     const fs::path root = fs::temp_directory_path() / ("cogmire-interface-" + std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root);
-    std::ofstream(root / "input.txt") << "0.5 Esc\n0.6 None\n1 UIMoveDown\n1.1 None\n1.5 press:Nowhere\n2 Esc\n4.9 UIMoveRight\n5 None\n";
-    const AppTests::Result run = AppTests::Cogmire(
-        "run --content " + AppTests::Quoted(fs::path(COGMIRE_SOURCE_DIR) / "content") + " --data " +
-        AppTests::Quoted(root / "data") + " --level Level01 --seconds 6 --input " +
-        AppTests::Quoted(root / "input.txt"));
+    std::ofstream(root / "input.txt")
+        << "0.5 Esc\n0.6 None\n1 UIMoveDown\n1.1 None\n2 Esc\n4.9 UIMoveRight\n5 None\n";
+    const AppTests::Result run =
+        AppTests::Cogmire("run --content " + AppTests::Quoted(fs::path(COGMIRE_SOURCE_DIR) / "content") +
+                          " --data " + AppTests::Quoted(root / "data") +
+                          " --level Level01 --seconds 6 --input " + AppTests::Quoted(root / "input.txt"));
     fs::remove_all(root);
     ASSERT_EQ(run.code, 0) << run.out << run.err;
 
@@ -55,9 +56,9 @@ TEST(InterfaceRunTest, TheRunFollowsThePlayerThroughThePanels) {
         "cursor on PausePanel: ReplayBtn",
         "texts on GamePanel: \"Hey, get off me!\"",
         "panels at 2.017 s: GamePanel; popups: none",
-        "texts on ResultsScreen(Clone): none",
-        "panels at 4.517 s: GamePanel; popups: ResultsScreen(Clone)",
-        "cursor on ResultsScreen(Clone): HomeBtn",
+        "texts on ResultsScreen: none",
+        "panels at 4.517 s: GamePanel; popups: ResultsScreen",
+        "cursor on ResultsScreen: HomeBtn",
         "texts on GamePanel: \"Hey, get off me!\"",
         "panels at 5.533 s: GamePanel; popups: none",
     };
@@ -65,11 +66,52 @@ TEST(InterfaceRunTest, TheRunFollowsThePlayerThroughThePanels) {
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(expected.size())),
               expected)
         << run.out;
-    EXPECT_NE(run.out.find("warning: The input script's press:Nowhere presses nothing: no shown control of the "
-                           "active panel is named so or shows that text."),
-              std::string::npos)
-        << run.out;
-    EXPECT_NE(run.out.find("\n1 warnings and errors in the log\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
+}
+
+// A click tells what took its press. A click or a press that reaches nothing is a fault of the script: the
+// run ends at once with exit code 1, standard error naming the line.
+TEST(InterfaceRunTest, AClickOrPressThatReachesNothingEndsTheRunNamingItsLine) {
+    struct Case {
+        const char* script;
+        const char* lastLine;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"# the pause button, top right\n0.5 click:1820,980\n", "click at (1820, 980): PauseBtn", nullptr},
+        {"0.5 None\n\n1 click:240,140\n", "click at (240, 140): nothing",
+         "failed: input script line 3: click:240,140 reaches nothing: no control of the interface is under "
+         "that "
+         "point\n"},
+        {"0.5 Esc\n0.6 None\n1 press:Nowhere\n", "paused at 0.517 s",
+         "failed: input script line 3: press:Nowhere reaches nothing: no shown control of the active panel "
+         "is "
+         "named so or shows that text\n"},
+    };
+    const fs::path root = fs::temp_directory_path() / ("cogmire-reach-" + std::to_string(::getpid()));
+    for (const Case& c : cases) {
+        fs::remove_all(root);
+        fs::create_directories(root);
+        std::ofstream(root / "input.txt") << c.script;
+        const AppTests::Result run =
+            AppTests::Cogmire("run --content " + AppTests::Quoted(AppTests::ProjectContent()) + " --data " +
+                              AppTests::Quoted(root / "data") + " --level Level01 --seconds 1.5 --input " +
+                              AppTests::Quoted(root / "input.txt"));
+        if (c.error == nullptr) {
+            EXPECT_EQ(run.code, 0) << c.script << run.out << run.err;
+            EXPECT_NE(run.out.find(std::string("\n") + c.lastLine + "\n"), std::string::npos)
+                << c.script << run.out;
+            EXPECT_EQ(run.err, "") << c.script;
+            continue;
+        }
+        EXPECT_EQ(run.code, 1) << c.script << run.out;
+        EXPECT_EQ(run.err, c.error) << c.script;
+        // Nothing after the line that failed: no play summary, no saves.
+        const std::string end = std::string("\n") + c.lastLine + "\n";
+        ASSERT_GE(run.out.size(), end.size()) << c.script << run.out;
+        EXPECT_EQ(run.out.substr(run.out.size() - end.size()), end) << c.script << run.out;
+    }
+    fs::remove_all(root);
 }
 
 } // namespace

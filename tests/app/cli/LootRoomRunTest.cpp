@@ -18,7 +18,7 @@ TEST(LootRoomRunTest, TheLootOfAPassedLevelIsCarriedInTheWorkshop) {
     const fs::path content = fs::path(COGMIRE_SOURCE_DIR) / "content";
     const AppTests::Result run = AppTests::Cogmire(
         "run --content " + AppTests::Quoted(content) + " --data " + AppTests::Quoted(root / "data") +
-        " --level LootRoom --seconds 9 --input " + AppTests::Quoted(content / "inputs" / "WalkRight.txt"));
+        " --level LootRoom --seconds 9 --input " + AppTests::Quoted(content / "scripts" / "WalkRight.txt"));
     EXPECT_EQ(run.code, 0) << run.out;
     const auto route = run.out.find("\nroute GoToHubWhenLevelIsCompleted: next level Workshop, door ");
     ASSERT_NE(route, std::string::npos) << run.out;

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -20,9 +22,10 @@ TEST(MachineRoomRunTest, WalkingRightTheHeroDiesAtTheTeslaCoilWhileTheSpawnerDro
     const fs::path root = fs::temp_directory_path() / ("cogmire-machine-room-" + std::to_string(::getpid()));
     fs::remove_all(root);
     const fs::path content = fs::path(COGMIRE_SOURCE_DIR) / "content";
-    const AppTests::Result run = AppTests::Cogmire(
-        "run --content " + AppTests::Quoted(content) + " --data " + AppTests::Quoted(root / "data") +
-        " --level MachineRoom --seconds 6 --input " + AppTests::Quoted(content / "inputs" / "WalkRight.txt"));
+    const AppTests::Result run =
+        AppTests::Cogmire("run --content " + AppTests::Quoted(content) + " --data " +
+                          AppTests::Quoted(root / "data") + " --level MachineRoom --seconds 6 --input " +
+                          AppTests::Quoted(content / "scripts" / "WalkRight.txt"));
     EXPECT_EQ(run.code, 0) << run.out;
     std::smatch death;
     ASSERT_TRUE(std::regex_search(
@@ -38,8 +41,8 @@ TEST(MachineRoomRunTest, WalkingRightTheHeroDiesAtTheTeslaCoilWhileTheSpawnerDro
     EXPECT_TRUE(std::regex_search(run.out, std::regex(R"(\nsignal NearCoil\.StartOfContact x\d+\n)")))
         << run.out;
     EXPECT_TRUE(std::regex_search(run.out, std::regex(R"(\nsignal Coil\.Charged x\d+\n)"))) << run.out;
-    EXPECT_TRUE(
-        std::regex_search(run.out, std::regex(R"(\ndestroyed during play: AcidBulletModel x\d+, HeroModel x1\n)")))
+    EXPECT_TRUE(std::regex_search(
+        run.out, std::regex(R"(\ndestroyed during play: AcidBulletModel x\d+, HeroModel x1\n)")))
         << run.out;
     std::smatch crates;
     ASSERT_TRUE(std::regex_search(
@@ -54,6 +57,59 @@ TEST(MachineRoomRunTest, WalkingRightTheHeroDiesAtTheTeslaCoilWhileTheSpawnerDro
     EXPECT_GE(std::stoi(drops[1]), 2) << run.out;
     EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
     fs::remove_all(root);
+}
+
+// Played on past two deaths, each life of the room is a section of its own: each holds its one death and its
+// own crates as mobs named as their template, the record's deaths are the deaths told, and the digest is the
+// report's last line.
+TEST(MachineRoomRunTest, EachLifeIsASectionOfItsOwnWithItsDeath) {
+    AppTests::RunFolder folder("machine-room-lives");
+    const AppTests::Result run =
+        folder.Run("run --level MachineRoom --seconds 8 --input " +
+                   AppTests::Quoted(AppTests::ProjectContent() / "scripts" / "WalkRight.txt"));
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    const std::vector<std::string> sections = AppTests::Sections(run.out);
+    // Start-up, three lives, the hub the run ends in and the closing section.
+    ASSERT_EQ(sections.size(), 6u) << run.out;
+    const std::regex death(
+        R"(\nhero died: level time \d+\.\d{3} s, last hit Electrical 0\.5 from TeslaModel\n)");
+    int deaths = 0;
+    for (int life = 1; life <= 3; ++life) {
+        const std::string& section = sections[static_cast<std::size_t>(life)];
+        EXPECT_EQ(section.rfind("level MachineRoom (" + std::to_string(life) + "): from ", 0), 0u) << run.out;
+        const auto told = std::distance(std::sregex_iterator(section.begin(), section.end(), death), {});
+        EXPECT_EQ(told, life < 3 ? 1 : 0) << section;
+        deaths += static_cast<int>(told);
+        // Each life's own play, hero and objects.
+        EXPECT_NE(section.find("\nplayed "), std::string::npos) << section;
+        EXPECT_NE(section.find("\nhero at ("), std::string::npos) << section;
+        // The acid pipe drips in every life.
+        EXPECT_TRUE(std::regex_search(
+            section,
+            std::regex(R"(\ncreated during play: AcidBulletModel x\d+, GarbageBriquetteModel x\d+\n)")))
+            << section;
+        EXPECT_NE(
+            section.find("\nmob GarbageBriquetteModel (GarbageBriquetteModel): from (18.000, 3.000) to "),
+            std::string::npos)
+            << section;
+        EXPECT_TRUE(std::regex_search(
+            section, std::regex(life < 3 ? R"(\ndestroyed during play: AcidBulletModel x\d+, HeroModel x1\n)"
+                                         : R"(\ndestroyed during play: AcidBulletModel x\d+\n)")))
+            << section;
+    }
+    EXPECT_EQ(sections[4].rfind("level Workshop (4): from ", 0), 0u) << run.out;
+    std::smatch record;
+    const std::string& lastLife = sections[3];
+    ASSERT_TRUE(std::regex_search(
+        lastLife, record, std::regex(R"(\nlevel record after play: played [\d.]+ s, deaths (\d+), )")))
+        << run.out;
+    EXPECT_EQ(std::stoi(record[1]), deaths) << run.out;
+    EXPECT_EQ(deaths, 2) << run.out;
+    EXPECT_EQ(sections.back().rfind("run totals: 8.000 s of play, 3 levels played, ", 0), 0u)
+        << sections.back();
+    EXPECT_NE(sections.back().find(", 2 hero deaths, 3 routes\n"), std::string::npos) << sections.back();
+    EXPECT_TRUE(std::regex_search(run.out, std::regex(R"(\nstate digest: [0-9a-f]{16}\n$)"))) << run.out;
+    EXPECT_EQ(run.out.find("(Clone)"), std::string::npos) << run.out;
 }
 
 } // namespace

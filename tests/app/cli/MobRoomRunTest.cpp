@@ -21,7 +21,7 @@ TEST(MobRoomRunTest, TheSlugHitsTheHeroTheBriquettesSlideAndThePitDissolvesOne) 
     const fs::path content = fs::path(COGMIRE_SOURCE_DIR) / "content";
     const AppTests::Result run = AppTests::Cogmire(
         "run --content " + AppTests::Quoted(content) + " --data " + AppTests::Quoted(root / "data") +
-        " --level MobRoom --seconds 8 --input " + AppTests::Quoted(content / "input" / "MobRoom.txt"));
+        " --level MobRoom --seconds 8 --input " + AppTests::Quoted(content / "scripts" / "MobRoom.txt"));
     EXPECT_EQ(run.code, 0) << run.out;
 
     std::smatch hit;

@@ -19,7 +19,7 @@ TEST(PickupRoomRunTest, WalkingRightTheHeroCarriesOneOfEachPickup) {
     const fs::path content = fs::path(COGMIRE_SOURCE_DIR) / "content";
     const AppTests::Result run = AppTests::Cogmire(
         "run --content " + AppTests::Quoted(content) + " --data " + AppTests::Quoted(root / "data") +
-        " --level PickupRoom --seconds 5 --input " + AppTests::Quoted(content / "inputs" / "WalkRight.txt"));
+        " --level PickupRoom --seconds 5 --input " + AppTests::Quoted(content / "scripts" / "WalkRight.txt"));
     EXPECT_EQ(run.code, 0) << run.out;
     EXPECT_NE(run.out.find("\nhero inventory: HairInventoryItem x1, EquipmentInventoryItem x6, KeyInventoryItem x1 Green, "
                            "ChargeInventoryItem x5, StoryChipInventoryItem x1 5a1e0000000000000000000000000001, "
@@ -39,9 +39,10 @@ TEST(PickupRoomRunTest, UsingTheButtonAtTheEndIsReportedWithItsTimes) {
     const fs::path root = fs::temp_directory_path() / ("cogmire-pickup-use-" + std::to_string(::getpid()));
     fs::remove_all(root);
     const fs::path content = fs::path(COGMIRE_SOURCE_DIR) / "content";
-    const AppTests::Result run = AppTests::Cogmire(
-        "run --content " + AppTests::Quoted(content) + " --data " + AppTests::Quoted(root / "data") +
-        " --level PickupRoom --seconds 7 --input " + AppTests::Quoted(content / "inputs" / "WalkRightAndUse.txt"));
+    const AppTests::Result run =
+        AppTests::Cogmire("run --content " + AppTests::Quoted(content) + " --data " +
+                          AppTests::Quoted(root / "data") + " --level PickupRoom --seconds 7 --input " +
+                          AppTests::Quoted(content / "scripts" / "WalkRightAndUse.txt"));
     EXPECT_EQ(run.code, 0) << run.out;
     std::smatch use;
     ASSERT_TRUE(std::regex_search(
@@ -58,9 +59,10 @@ TEST(PickupRoomRunTest, TheStoryReaderReadsTheCardAndTheReadingEndsWithItsPanel)
     const fs::path root = fs::temp_directory_path() / ("cogmire-pickup-read-" + std::to_string(::getpid()));
     fs::remove_all(root);
     const fs::path content = fs::path(COGMIRE_SOURCE_DIR) / "content";
-    const AppTests::Result run = AppTests::Cogmire(
-        "run --content " + AppTests::Quoted(content) + " --data " + AppTests::Quoted(root / "data") +
-        " --level PickupRoom --seconds 10 --input " + AppTests::Quoted(content / "inputs" / "WalkRightAndRead.txt"));
+    const AppTests::Result run =
+        AppTests::Cogmire("run --content " + AppTests::Quoted(content) + " --data " +
+                          AppTests::Quoted(root / "data") + " --level PickupRoom --seconds 10 --input " +
+                          AppTests::Quoted(content / "scripts" / "WalkRightAndRead.txt"));
     EXPECT_EQ(run.code, 0) << run.out;
     std::smatch read;
     ASSERT_TRUE(std::regex_search(

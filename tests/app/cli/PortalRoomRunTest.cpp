@@ -34,7 +34,7 @@ TEST(PortalRoomRunTest, WalkingRightOpensEveryPortalAndLeavesThemBehind) {
     const AppTests::Result run = AppTests::Cogmire(
         "run --content " + AppTests::Quoted(content) + " --data " + AppTests::Quoted(root / "data") +
         " --level PortalRoom --seconds 12 --trace-signals --input " +
-        AppTests::Quoted(content / "inputs" / "WalkRight.txt"));
+        AppTests::Quoted(content / "scripts" / "WalkRight.txt"));
     EXPECT_EQ(run.code, 0) << run.out;
     for (const char* line : {"\nsignal Door.Opened x1\n", "\nsignal Gate.Opened x1\n", "\nsignal Gate2.Opened x1\n",
                              "\nsignal Side.Opened x1\n", "\nsignal Side.Closed x1\n",

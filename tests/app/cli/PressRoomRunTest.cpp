@@ -25,18 +25,30 @@ AppTests::Result RunPressRoom(const std::string& name, const std::string& option
 
 // The standing hero is out of everyone's reach. A second after the start the actuator lifts the crate on its
 // rod and signals when it is out; the press over the briquette of health 2 wears it down in two strokes; the
-// spawners' conveyors drop what they make onto the floor.
+// spawners' conveyors drop what they make onto the floor, walkers too.
 TEST(PressRoomRunTest, StandingTheActuatorLiftsThePressCrushesAndTheSpawnersMake) {
     const AppTests::Result run = RunPressRoom("standing", "--seconds 10 --trace-signals");
     EXPECT_EQ(run.code, 0) << run.out;
     std::smatch created;
     ASSERT_TRUE(std::regex_search(run.out, created, std::regex(R"(\ncreated during play: ([^\n]*)\n)")))
         << run.out;
-    for (const char* made : {"GarbageBriquetteModel x", "TrapModel x"})
+    for (const char* made :
+         {"GarbageBriquetteModel x", "TrapModel x", "CleanerModel x", "CoilModel x", "CrusherModel x"})
         EXPECT_NE(created[1].str().find(made), std::string::npos) << made << " in: " << created[1];
     EXPECT_NE(run.out.find("\nsignal Actuator.Extended x1\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\nsignal BriquetteSpawner.ObjectDrop x"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\nsignal TrapSpawner.ObjectDrop x"), std::string::npos) << run.out;
+    for (const char* spawner : {"Cleaner", "Coil", "Crusher"})
+        EXPECT_NE(run.out.find(std::string("\nsignal ") + spawner + "Spawner.ObjectDrop x"),
+                  std::string::npos)
+            << spawner << ": " << run.out;
+    // A spawner's walker comes off the conveyor's end and patrols its bay beyond.
+    EXPECT_TRUE(std::regex_search(
+        run.out,
+        std::regex(
+            R"(\nmob CleanerModel \(CleanerModel\): from \(46\.000, 2\.000\) to \(\d+\.\d{3}, )"
+            R"(1\.450\), turns [1-9]\d*, alive)")))
+        << run.out;
     std::smatch crushed;
     ASSERT_TRUE(std::regex_search(
         run.out, crushed,
@@ -52,7 +64,7 @@ TEST(PressRoomRunTest, StandingTheActuatorLiftsThePressCrushesAndTheSpawnersMake
 
 // Walking right the hero stops against a wall under a press, which comes down on it.
 TEST(PressRoomRunTest, WalkingRightThePressKillsTheHero) {
-    const fs::path input = fs::path(COGMIRE_SOURCE_DIR) / "content" / "inputs" / "WalkRight.txt";
+    const fs::path input = fs::path(COGMIRE_SOURCE_DIR) / "content" / "scripts" / "WalkRight.txt";
     const AppTests::Result run = RunPressRoom("walking", "--seconds 10 --input " + AppTests::Quoted(input));
     EXPECT_EQ(run.code, 0) << run.out;
     EXPECT_TRUE(std::regex_search(

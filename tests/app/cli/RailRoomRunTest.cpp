@@ -94,7 +94,7 @@ TEST(RailRoomRunTest, TheLeverClosesTheCrossingAndTheWallStopsOnlyTheHero) {
     const fs::path content = fs::path(COGMIRE_SOURCE_DIR) / "content";
     const AppTests::Result run = AppTests::Cogmire(
         "run --content " + AppTests::Quoted(content) + " --data " + AppTests::Quoted(root / "data") +
-        " --level RailRoom --seconds 12 --input " + AppTests::Quoted(content / "input" / "RailRoom.txt"));
+        " --level RailRoom --seconds 12 --input " + AppTests::Quoted(content / "scripts" / "RailRoom.txt"));
     EXPECT_EQ(run.code, 0) << run.out;
     EXPECT_TRUE(
         std::regex_search(run.out, std::regex(R"(\nhero interaction: PushOnButton with Lever-\d+ at )")))

@@ -22,7 +22,7 @@ TEST(SceneryRoomRunTest, WalkingRightTheCrumblingBrickDropsTheHero) {
     const AppTests::Result run = AppTests::Cogmire(
         "run --content " + AppTests::Quoted(content) + " --data " + AppTests::Quoted(root / "data") +
         " --level SceneryRoom --seconds 10 --trace-signals --input " +
-        AppTests::Quoted(content / "inputs" / "WalkRight.txt"));
+        AppTests::Quoted(content / "scripts" / "WalkRight.txt"));
     EXPECT_EQ(run.code, 0) << run.out;
     std::smatch entered;
     std::smatch hide;

@@ -21,7 +21,7 @@ TEST(SecretRoomRunTest, WalkingRightFindsTheSecretTripsTheObserverAndRidesTheTub
     const AppTests::Result run = AppTests::Cogmire(
         "run --content " + AppTests::Quoted(content) + " --data " + AppTests::Quoted(root / "data") +
         " --level SecretRoom --seconds 14 --trace-signals --input " +
-        AppTests::Quoted(content / "inputs" / "WalkRight.txt"));
+        AppTests::Quoted(content / "scripts" / "WalkRight.txt"));
     EXPECT_EQ(run.code, 0) << run.err << run.out;
     for (const char* line : {"\nsignal Secret.Found x1\n", "\nsignal Observer.StartOfContact x1\n",
                              "\nsignal Observer.EndOfContact x2\n"})

@@ -51,7 +51,7 @@ private:
 // then the play view and the intro marked. The next visit plays nothing.
 TEST_F(SpareKeyRoomRunTest, TheFirstWalkOutOfTheEntrancePlaysTheIntroductionOnce) {
     const std::string arguments = "--level SpareKeyRoom --from Level01 --seconds 9 --input " +
-                                  AppTests::Quoted(Content() / "input" / "SpareKeyRoom.txt");
+                                  AppTests::Quoted(Content() / "scripts" / "SpareKeyRoom.txt");
     const AppTests::Result first = Run(arguments);
     ASSERT_EQ(first.code, 0) << first.out << first.err;
     EXPECT_NE(first.out.find("\nlevel before the asked one: Level01 ("), std::string::npos) << first.out;
@@ -138,6 +138,20 @@ TEST_F(SpareKeyRoomRunTest, BadValuesOfTheOptionsAreRefusedWithTheOption) {
         EXPECT_NE(run.err.find(bad.Refusal), std::string::npos) << bad.Arguments << ": " << run.err;
         EXPECT_EQ(run.out.find("start-up from the logo scene"), std::string::npos) << bad.Arguments;
     }
+}
+
+// The level played through before the asked one has no section of its own: its signals are told before the
+// first heading, and the asked level's section counts only its own.
+TEST_F(SpareKeyRoomRunTest, TheSignalsOfTheLevelBeforeComeBeforeTheFirstSection) {
+    const AppTests::Result run = Run("--level SpareKeyRoom --from Level01 --seconds 1");
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    const std::vector<std::string> sections = AppTests::Sections(run.out);
+    ASSERT_GE(sections.size(), 3u) << run.out;
+    ASSERT_EQ(sections[1].rfind("level SpareKeyRoom (1): from ", 0), 0u) << run.out;
+    // Level01's circuit starts at its first step; the room has no block of that label.
+    EXPECT_NE(sections[0].find("\nsignal Start.Signal x1\n"), std::string::npos) << run.out;
+    EXPECT_EQ(sections[1].find("\nsignal Start.Signal x"), std::string::npos) << sections[1];
+    EXPECT_NE(sections[1].find("\nsignal Door.WentOut x1\n"), std::string::npos) << sections[1];
 }
 
 } // namespace SpareKeyRoomRunTests

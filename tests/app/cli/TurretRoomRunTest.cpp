@@ -63,7 +63,7 @@ TEST(TurretRoomRunTest, StandingTheTurretsFireAndTheLaserBurnsTheBriquette) {
 // Walking right the hero comes in sight of the cable shooter facing it, whose sparks kill it; the death is
 // told by the spark's class although the spark ended with its hit, and counts as killed by a cable.
 TEST(TurretRoomRunTest, WalkingRightTheHeroDiesOfTheCableShootersSpark) {
-    const fs::path input = fs::path(COGMIRE_SOURCE_DIR) / "content" / "inputs" / "WalkRight.txt";
+    const fs::path input = fs::path(COGMIRE_SOURCE_DIR) / "content" / "scripts" / "WalkRight.txt";
     const TurretRoomRun room("walk", "--seconds 5 --input " + AppTests::Quoted(input));
     const std::string& out = room.run.out;
     EXPECT_EQ(room.run.code, 0) << out;

@@ -14,6 +14,8 @@
 #include "host/render/Cubemap.h"
 #include "nodus/base/GuidEx.h"
 
+#include <vector>
+
 namespace ShellTests {
 namespace {
 
@@ -153,6 +155,39 @@ TEST_F(LevelLoadTest, SwitchesScenesUnderTheFadeThroughAnEmptyTransitionScene) {
     EXPECT_GT(darkness->Darkness(), 0.0f);
     EXPECT_TRUE(RunUntil([&] { return darkness->Darkness() == 0.0f; }, 120));
     EXPECT_EQ(ExceptionsText(), "");
+}
+
+// Each load that wakes its level tells it, once it is the active level and before its first step; a level
+// that fails to wake is not told.
+TEST_F(LevelLoadTest, EachLevelWokenIsToldBeforeItsFirstStep) {
+    struct Told {
+        CountingLevel* Level = nullptr;
+        bool Active = false;
+        int Awakes = 0;
+        int FixedUpdates = 0;
+    };
+    std::vector<Told> told;
+    const Nodus::Subscription awake =
+        application->OnLevelAwake.Subscribe([&](Core::Gameplay::BaseLevel& level) {
+            auto* counting = dynamic_cast<CountingLevel*>(&level);
+            told.push_back({counting, application->ActiveLevel() == &level,
+                            counting != nullptr ? counting->Awakes : 0,
+                            counting != nullptr ? counting->FixedUpdates : -1});
+        });
+    ASSERT_TRUE(Load(CountingId));
+    CountingLevel* first = ActiveCounting();
+    ASSERT_TRUE(Load(OtherCountingId));
+    CountingLevel* second = ActiveCounting();
+    Load(ThrowingId);
+
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[0].Level, first);
+    EXPECT_EQ(told[1].Level, second);
+    for (const Told& each : told) {
+        EXPECT_TRUE(each.Active);
+        EXPECT_EQ(each.Awakes, 1);
+        EXPECT_EQ(each.FixedUpdates, 0);
+    }
 }
 
 // The objects of the level's scene start before the level wakes, and already find what it was handed.

@@ -28,11 +28,12 @@ TEST(InputScriptTest, ReadsTimesAndActionSets) {
                                                                   "1.25\tMoveRight + Jump\r\n"
                                                                   "1.25 6\n"
                                                                   "3 None");
-    const std::vector<InputScriptEntry> expected{{0.0f, InputAction::None},
-                                                 {0.5f, InputAction::MoveRight},
-                                                 {1.25f, InputAction::MoveRight | InputAction::Jump},
-                                                 {1.25f, InputAction::MoveRight | InputAction::Jump},
-                                                 {3.0f, InputAction::None}};
+    // Each entry knows its line, for the messages of a run that plays it.
+    const std::vector<InputScriptEntry> expected{{0.0f, InputAction::None, {}, 2},
+                                                 {0.5f, InputAction::MoveRight, {}, 4},
+                                                 {1.25f, InputAction::MoveRight | InputAction::Jump, {}, 5},
+                                                 {1.25f, InputAction::MoveRight | InputAction::Jump, {}, 6},
+                                                 {3.0f, InputAction::None, {}, 7}};
     EXPECT_EQ(script, expected);
     EXPECT_TRUE(ParseInputScript("").empty());
     EXPECT_TRUE(ParseInputScript("\n  # nothing\n").empty());
@@ -48,13 +49,13 @@ TEST(InputScriptTest, ReadsDevicePressesBesideTheActionBits) {
                          "5 focus:lost+Jump\n"
                          "6 focus:back\n");
     const std::vector<InputScriptEntry> expected{
-        {0.0f, InputAction::None, {{Kind::Pad, "Jump"}, {Kind::Touch, "SitDown"}}},
-        {1.0f, InputAction::MoveLeft, {{Kind::Key, "space"}, {Kind::Keyboard, "SitDown"}}},
-        {2.0f, InputAction::Esc, {{Kind::Touch, "TapOnScreen"}, {Kind::Pad, "CursorMoveUp"}}},
-        {3.0f, InputAction::None, {{Kind::Click, "240,-1.5"}}},
-        {4.0f, InputAction::None, {{Kind::Press, "CloseBtn"}, {Kind::Press, "Try again"}}},
-        {5.0f, InputAction::Jump, {{Kind::Focus, "lost"}}},
-        {6.0f, InputAction::None, {{Kind::Focus, "back"}}},
+        {0.0f, InputAction::None, {{Kind::Pad, "Jump"}, {Kind::Touch, "SitDown"}}, 1},
+        {1.0f, InputAction::MoveLeft, {{Kind::Key, "space"}, {Kind::Keyboard, "SitDown"}}, 2},
+        {2.0f, InputAction::Esc, {{Kind::Touch, "TapOnScreen"}, {Kind::Pad, "CursorMoveUp"}}, 3},
+        {3.0f, InputAction::None, {{Kind::Click, "240,-1.5"}}, 4},
+        {4.0f, InputAction::None, {{Kind::Press, "CloseBtn"}, {Kind::Press, "Try again"}}, 5},
+        {5.0f, InputAction::Jump, {{Kind::Focus, "lost"}}, 6},
+        {6.0f, InputAction::None, {{Kind::Focus, "back"}}, 7},
     };
     EXPECT_EQ(script, expected);
     EXPECT_EQ(script[1].Presses[0].Text(), "key:space");

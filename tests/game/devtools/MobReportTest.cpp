@@ -4,6 +4,7 @@
 #include "game/devtools/GameRunner.h"
 #include "game/devtools/HurtReport.h"
 #include "game/devtools/MobReport.h"
+#include "game/devtools/RunSections.h"
 #include "game/levelobjects/models/mobs/EyesModel.h"
 #include "game/levelobjects/models/mobs/GarbageBriquetteData.h"
 #include "game/levelobjects/models/mobs/GarbageBriquetteModel.h"
@@ -80,7 +81,7 @@ TEST_F(MobReportTest, EveryMobIsToldAsItFared) {
                   "0.5, look Angry",
                   "mob Doomed (GarbageBriquetteModel): from (3.000, 0.000) to (3.000, 0.000), turns 0, destroyed "
                   "at 0.141",
-                  "mob GarbageBriquetteModel(Clone) (GarbageBriquetteModel): from (6.000, 2.000) to (6.000, 0.500), "
+                  "mob GarbageBriquetteModel (GarbageBriquetteModel): from (6.000, 2.000) to (6.000, 0.500), "
                   "turns 0, alive",
               }));
     EXPECT_TRUE(report.TakeAllLines().empty()) << "each level is told once";
@@ -112,9 +113,12 @@ TEST_F(MobReportTest, TheLastHitOfALivingHeroIsTold) {
     Assets::Scripts::DevTools::GameOptions options;
     std::ostringstream out;
     std::ostringstream err;
-    Assets::Scripts::DevTools::RunContext run{engine, options, out, err, [](const std::function<bool()>&) {}};
+    Assets::Scripts::DevTools::RunSections sections(out);
+    Assets::Scripts::DevTools::RunContext run{engine, options, out, err, [](const std::function<bool()>&) {},
+                                              sections};
     HurtReport report(engine.classes());
-    report.PlayStart(run, *level);
+    const Assets::Scripts::DevTools::RunSection& section = sections.Begin(*level, 0.0, true);
+    report.SectionStart(run, section);
     Tick(3);
     EXPECT_EQ(report.LastHitLine(), std::nullopt);
     hero->mLastTakenDamage = Common::DamageSourceInfo(Common::DamageType::Physical, 0.5f, &source);
@@ -125,6 +129,8 @@ TEST_F(MobReportTest, TheLastHitOfALivingHeroIsTold) {
     EXPECT_EQ(report.LastHitLine(), "hero last hit: level time 0.031 s, Physical 0.5 from GarbageBriquetteModel");
     hero->mLastTakenDamage = Common::DamageSourceInfo(Common::DamageType::Acid, 0.25f, nullptr);
     Tick();
+    Assets::Scripts::DevTools::LeftLevel left{section, level};
+    report.LevelLeft(run, left);
     Assets::Scripts::DevTools::EndOfPlay end{level};
     report.PlayEnd(run, end);
     EXPECT_NE(out.str().find("hero last hit: level time 0.094 s, Acid 0.25 from no source\n"), std::string::npos)

@@ -10,6 +10,7 @@
 #include "game/devtools/GameRunner.h"
 #include "game/devtools/ProgressNames.h"
 #include "game/devtools/ProgressReport.h"
+#include "game/devtools/RunSections.h"
 #include "game/devtools/ScriptReport.h"
 #include "host/engine/Loop.h"
 
@@ -148,7 +149,8 @@ TEST_F(ProgressNamesTest, TheProgressReportWritesItsValuesThenTellsEveryChange) 
     std::ostringstream out;
     std::ostringstream err;
     const Assets::Scripts::DevTools::GameOptions options;
-    Assets::Scripts::DevTools::RunContext run{engine, options, out, err, {}};
+    Assets::Scripts::DevTools::RunSections sections(out);
+    Assets::Scripts::DevTools::RunContext run{engine, options, out, err, {}, sections};
     Assets::Scripts::DevTools::ProgressReport report(out, {"BackupKey.Intro=true", "Events.Critique=Ready"});
     EXPECT_FALSE(Progress().IsQuestCompleted(Progress::Part2::BackupKey::Intro)) << "nothing before the stores";
     report.StoresRead(run);

@@ -2,6 +2,7 @@
 
 #include "AllocCounter.h"
 
+#include "game/devtools/RunSections.h"
 #include "game/devtools/SignalTrace.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +35,10 @@ TEST_F(SignalTraceTest, LinesAndCountsAllocateNothingPerSignal) {
     for (const bool lines : {true, false}) {
         Discard discard;
         std::ostream out(&discard);
-        Assets::Scripts::DevTools::SignalTrace trace(engine, out, lines);
+        Assets::Scripts::DevTools::RunSections sections(out);
+        sections.Begin(*level, 0.0, true);
+        Assets::Scripts::DevTools::SignalTrace trace(sections, lines);
+        trace.Follow(level);
         trace.OnHighCall(pulled, Common::PortArgument{std::int32_t{5}});
         trace.OnHighCall(heard, {});
         const Bench::AllocationScope signals;
@@ -61,7 +65,11 @@ TEST_F(SignalTraceTest, LinesAndCountsNameThePortsOwners) {
     Common::OutPort& opened = AddOutPort(door, "Opened");
     BringUp();
     std::ostringstream lines;
-    Assets::Scripts::DevTools::SignalTrace trace(engine, lines);
+    Assets::Scripts::DevTools::RunSections sections(lines);
+    sections.Begin(*level, 0.0, true);
+    lines.str("");
+    Assets::Scripts::DevTools::SignalTrace trace(sections);
+    trace.Follow(level);
     trace.OnHighCall(opened, Common::PortArgument{std::string("wide")});
     trace.OnHighCall(pulled, Common::PortArgument{std::int32_t{-3}});
     trace.OnHighCall(twinPulled, {});

@@ -5,6 +5,7 @@
 #include "host/animation/AnimationCurve.h"
 #include "host/content/References.h"
 #include "host/core/SceneObject.h"
+#include "host/engine/Loop.h"
 #include "host/time/Time.h"
 
 #include <nlohmann/json.hpp>
@@ -57,6 +58,24 @@ TEST(AnimationCurveTest, EvaluatesHermiteSegmentsAndHoldsTheEnds) {
     EXPECT_EQ(AnimationCurve().lastKeyTime(), 0.0f);
 }
 
+// Replaced keys are sorted by time, keys of equal times in the order given, and evaluated as built ones are.
+TEST(AnimationCurveTest, ReplacedKeysAreSortedAndEvaluatedAsBuiltOnes) {
+    AnimationCurve curve = AnimationCurve::Linear01();
+    const std::vector<Host::Keyframe> keys = {{0.5f, 1.0f}, {0.0f, 0.0f}, {0.5f, 0.0f}, {1.0f, 0.0f}};
+    curve.SetKeys(keys);
+    ASSERT_EQ(curve.keys().size(), 4u);
+    EXPECT_EQ(curve.keys()[0].time, 0.0f);
+    EXPECT_EQ(curve.keys()[1].value, 1.0f) << "equal times keep their order";
+    EXPECT_EQ(curve.keys()[2].value, 0.0f);
+    EXPECT_EQ(curve, AnimationCurve(keys));
+    EXPECT_FLOAT_EQ(curve.Evaluate(0.25f), 0.5f) << "halfway up to the first key at 0.5";
+    EXPECT_EQ(curve.Evaluate(0.75f), 0.0f) << "from the last of the keys at 0.5";
+    EXPECT_EQ(curve.Evaluate(-1.0f), 0.0f);
+    EXPECT_EQ(curve.Evaluate(2.0f), 0.0f);
+    curve.SetKeys({});
+    EXPECT_EQ(curve.Evaluate(0.5f), 0.0f);
+}
+
 TEST(AnimationCurveTest, ReadsKeysFromContentAndRefusesMalformedOnes) {
     NoReferences references;
     using Traits = Host::FieldTraits<AnimationCurve>;
@@ -104,6 +123,55 @@ TEST_F(HostTest, ClipStatesHoldSpeedAndPosition) {
     ASSERT_TRUE(player->SetNormalizedTime("Idle", 0.1f));
     RunFrames(static_cast<int>(0.1f / frame) + 2);
     EXPECT_FALSE(player->isPlaying()) << "played backwards, the clip ends at its start";
+}
+
+// A cross-fade moves the weight linearly from the clips playing to the one faded to, which starts from its
+// beginning unless it plays already; a fade of no length is a plain play.
+TEST_F(HostTest, CrossFadeMovesTheWeightOverItsLength) {
+    engine.loop().SetFrameLength(0.1f);
+    Host::AnimationClip idle;
+    idle.SetName("Idle");
+    idle.length = 5.0f;
+    Host::AnimationClip walk;
+    walk.SetName("Walk");
+    walk.length = 5.0f;
+    auto* player = Host::SceneObject::Create("Player")->AddComponent<Host::Animation>();
+    player->clips = {&idle, &walk};
+
+    EXPECT_FALSE(player->CrossFade("Missing", 0.4f));
+    ASSERT_TRUE(player->Play("Idle"));
+    RunFrames(2);
+    ASSERT_TRUE(player->CrossFade("Walk", 0.4f));
+    EXPECT_TRUE(player->IsPlaying("Walk"));
+    EXPECT_EQ(player->time(), 0.0f);
+    struct Step {
+        float idle;
+        float walk;
+    };
+    for (const Step& step : {Step{0.75f, 0.25f}, Step{0.5f, 0.5f}, Step{0.25f, 0.75f}, Step{0.0f, 1.0f}}) {
+        RunFrames(1);
+        EXPECT_NEAR(player->Weight("Idle"), step.idle, 1e-5f);
+        EXPECT_NEAR(player->Weight("Walk"), step.walk, 1e-5f);
+    }
+    EXPECT_FALSE(player->isFading());
+
+    // To the clip playing already: it goes on from where it is.
+    const float walked = player->time();
+    ASSERT_TRUE(player->CrossFade("Walk", 0.2f));
+    EXPECT_EQ(player->time(), walked) << "not rewound";
+    // Back half-way, then on again: each fade starts from the weights it finds.
+    ASSERT_TRUE(player->CrossFade("Idle", 0.2f));
+    RunFrames(1);
+    EXPECT_NEAR(player->Weight("Idle"), 0.5f, 1e-5f);
+    ASSERT_TRUE(player->CrossFade("Walk", 0.2f));
+    RunFrames(1);
+    EXPECT_NEAR(player->Weight("Walk"), 0.75f, 1e-5f);
+    EXPECT_NEAR(player->Weight("Idle"), 0.25f, 1e-5f);
+
+    ASSERT_TRUE(player->CrossFade("Idle", 0.0f));
+    EXPECT_FALSE(player->isFading());
+    EXPECT_EQ(player->Weight("Idle"), 1.0f);
+    EXPECT_EQ(player->Weight("Walk"), 0.0f);
 }
 
 } // namespace

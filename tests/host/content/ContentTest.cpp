@@ -89,6 +89,8 @@ TEST_F(ContentTest, ATemplateInstancesWithCloneAppendedAndItsOwnReferences) {
     SceneObject* second = Host::Instantiate(*crateTemplate);
     EXPECT_EQ(first->name(), "HostSampleCrate(Clone)");
     EXPECT_EQ(Host::Instantiate(*first)->name(), "HostSampleCrate(Clone)(Clone)");
+    // Reports name a copy of a copy as its template does.
+    EXPECT_EQ(Host::Cloner::NameWithoutClones(Host::Instantiate(*first)->name()), "HostSampleCrate");
     EXPECT_EQ(first->transform().parent(), &parent->transform());
     ExpectVector(first->transform().position(), {1, 2, 3});
     ExpectVector(first->transform().localEulerAngles(), {0, 0, 90});

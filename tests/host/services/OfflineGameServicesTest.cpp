@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -333,6 +334,32 @@ TEST_F(OfflineGameServicesTest, ADeletedGameIsKeptAsideAndOpensAnew) {
     EXPECT_TRUE(Load("Slot.dat").empty());
     EXPECT_EQ(remove(services, "Slot.dat"), SavedGameRequestStatus::Success) << "nothing left to delete";
     EXPECT_EQ(services.SetAsides().size(), 3u);
+}
+
+// What a run lists as its saved games' files: each file written, with the size of its last write, until it is
+// removed or set aside; another device's copy is none of its writes.
+TEST_F(OfflineGameServicesTest, TheFilesWrittenAreThoseStillInPlaceWithTheirLastSizes) {
+    using Written = std::map<std::string, std::size_t, std::less<>>;
+    SignIn();
+    Host::SavedGameMetadataUpdate update;
+    update.CoverImage = Bytes{0x89, 'P'};
+    Save("Slot.dat", {1, 2, 3}, update);
+    Save("Slot.dat", {4});
+    services.AddConflictingCopy("Other.dat", Bytes{7}, milliseconds(1));
+    const auto metadata = static_cast<std::size_t>(fs::file_size(mDataFolder / "cloud" / "Slot.dat.meta"));
+    EXPECT_EQ(
+        services.Written(),
+        (Written{{"cloud/Slot.dat", 1}, {"cloud/Slot.dat.cover", 2}, {"cloud/Slot.dat.meta", metadata}}));
+
+    update.CoverImage = Bytes{};
+    Save("Slot.dat", {5, 6}, update);
+    EXPECT_EQ(services.Written().count("cloud/Slot.dat.cover"), 0u) << "an empty cover removes the file";
+    EXPECT_EQ(services.Written().at("cloud/Slot.dat"), 2u);
+
+    SavedGameMetadata game;
+    game.Filename = "Slot.dat";
+    services.Delete(game, {});
+    EXPECT_EQ(services.Written(), Written{}) << "a deleted game's files are set aside";
 }
 
 // Temporary files that writes of saved games left when their process died go at the next sign-in; those of

@@ -340,7 +340,7 @@ void Level::ReloadingLevelWhenHeroDies(HeroModel* hero) {
         hero != nullptr ? Nodus::Conversion::ToVector2i(hero->Position()) : Nodus::Vector2i();
     LevelRecords().SetLevelDeath(Id(), runTime, ExploredCells(hero), cell);
     Services().RequireGame().Progress().UpdateInformationOfAchievementsWhenHeroIsDiesInLevel(
-        Id(), hero != nullptr ? hero->DamageInfo() : std::nullopt);
+        Id(), hero != nullptr ? hero->mLastTakenDamage : std::nullopt);
     if (Core::Services::OnlineServicesWrapper* online = CollectingAnalytics())
         online->Analytics().LevelDeath(Services().Version(), SceneName(), runTime);
     HandOver("ReloadingLevelWhenHeroDies", runTime, Services().RequireGame().Progress().SetNextLevel(Id()));

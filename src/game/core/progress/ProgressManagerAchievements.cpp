@@ -106,23 +106,22 @@ void LogAchievement(std::string_view name) {
     Host::Log("<color=#FFCCCC>" + std::string(name) + ".</color>");
 }
 
-// A hit whose source has gone since (a projectile ended by it) is told by the class it had.
+// The hit's source is asked while it lives; one destroyed since (a projectile that hit and died) by the class
+// it had as it dealt the hit.
 bool SourceHasMark(const ProgressManager::DamageSourceInfo& hit, std::string_view mark) {
     Host::Engine* engine = Host::Engine::TryCurrent();
-    if (engine == nullptr) return false;
-    if (hit.Source != nullptr) {
-        const auto* object = dynamic_cast<const Host::Object*>(hit.Source);
-        return object != nullptr && engine->classes().IsMarked(*object, mark);
-    }
-    if (hit.SourceType == nullptr) return false;
-    for (const Host::ClassInfo* c = engine->classes().Find(std::type_index(*hit.SourceType)); c != nullptr;
-         c = c->base())
-        if (c->HasMark(mark)) return true;
+    if (engine == nullptr || hit.Source == nullptr) return false;
+    if (const auto* object = dynamic_cast<const Host::Object*>(hit.LiveSource()))
+        return engine->classes().IsMarked(*object, mark);
+    if (hit.LiveSource() != nullptr || hit.SourceClass() == nullptr) return false;
+    for (const Host::ClassInfo* type = engine->classes().Find(std::type_index(*hit.SourceClass()));
+         type != nullptr; type = type->base())
+        if (type->HasMark(mark)) return true;
     return false;
 }
 
 const KillerRow* KillerOf(const std::optional<ProgressManager::DamageSourceInfo>& damageSource) {
-    if (!damageSource || (damageSource->Source == nullptr && damageSource->SourceType == nullptr)) return nullptr;
+    if (!damageSource || damageSource->Source == nullptr) return nullptr;
     for (const KillerRow& row : KillerRows)
         if (SourceHasMark(*damageSource, row.ClassMark)) return &row;
     return nullptr;
@@ -182,7 +181,8 @@ void ProgressManager::UpdateInformationOfAchievementsWhenHeroIsDiesInLevel(
         SetIntVariable(Achievements::Gourmet, WrappingIncrement(GetIntVariable(Achievements::Gourmet)),
                        ProgressEventType::Normal);
     // An attack by a robot the hero can reason with starts the talk about it.
-    if (damageSource && dynamic_cast<const LevelObjects::Models::Mobs::IReasonableNpc*>(damageSource->Source) &&
+    if (damageSource &&
+        dynamic_cast<const LevelObjects::Models::Mobs::IReasonableNpc*>(damageSource->LiveSource()) &&
         IsQuestCompleted(CMDefines::Progress::Part1::Glue::Intro))
         CompleteQuest(CMDefines::Progress::Events::AttackRobotsTalk);
 }

@@ -3,6 +3,7 @@
 #include "game/common/classes/ClassTable.h"
 #include "game/common/shared/FPSDisplayMinAlloc.h"
 #include "game/core/ApplicationController.h"
+#include "game/core/GameContext.h"
 #include "game/core/input/InputProvider.h"
 #include "game/core/storage/UserSettingsInfo.h"
 #include "game/core/ui/UICommonPart.h"
@@ -14,6 +15,7 @@
 #include "game/devtools/panels/UIAppConsole.h"
 #include "game/devtools/panels/UIMiniAppConsole.h"
 #include "game/effects/AudioSourceExtended.h"
+#include "game/effects/SoundMixer.h"
 #include "game/effects/materials/UnscaledTimeSetter.h"
 #include "host/audio/AudioClip.h"
 #include "host/content/ClassTableFields.h"
@@ -33,6 +35,13 @@ namespace {
 
 [[noreturn]] void ThrowEmpty() {
     throw Nodus::IndexOutOfRangeException();
+}
+
+// The interface's sounds lie under no level: they follow the volumes of the game's mixer.
+void ListenToTheGamesMixer(const Host::SceneObject& root) {
+    std::vector<Effects::AudioSourceExtended*> sounds;
+    root.GetComponentsInChildren(sounds, true);
+    for (Effects::AudioSourceExtended* sound : sounds) sound->Listen(Effects::SoundMixer::Of(GameContext::Current()));
 }
 
 // A lent panel, which is a UIHeroInteraction, with its owner set.
@@ -71,6 +80,7 @@ void UIController::ManualAwake() {
         ApplyShowFps();
         ApplyDebug();
     }
+    ListenToTheGamesMixer(sceneObject());
     if (CommonPart != nullptr) RegisterPart(*CommonPart);
     mAwake = true;
 }
@@ -93,7 +103,7 @@ void UIController::OnDestroy() {
 
 void UIController::PlaySound(const Host::AudioClip* clip) {
     if (StandardSoundsSource == nullptr) return;
-    StandardSoundsSource->Clip = clip;
+    StandardSoundsSource->SetClip(clip);
     StandardSoundsSource->Play(0.0f, 0.0f);
 }
 
@@ -118,6 +128,7 @@ void UIController::PlaySound(StandardSounds sound) {
 void UIController::RegisterPart(UIPart& part) {
     part.Controller = this;
     part.transform().SetParent(StorageRoot != nullptr ? StorageRoot : &transform(), false);
+    ListenToTheGamesMixer(part.sceneObject());
 }
 
 void UIController::UnregisterPart(UIPart& part) {

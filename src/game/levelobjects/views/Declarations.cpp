@@ -1,5 +1,6 @@
 #include "game/core/GameClasses.h"
 
+#include "game/levelobjects/views/FatBotView.h"
 #include "game/levelobjects/views/GroundAround.h"
 #include "game/levelobjects/views/HeroView.h"
 #include "game/levelobjects/views/MobViews.h"
@@ -28,8 +29,14 @@ void DeclareViews(ClassTable& table) {
     LevelObjects::Views::HelmViewItem::Declare(table);
     LevelObjects::Views::FermaGunViewItem::Declare(table);
     LevelObjects::Views::GarbageBriquetteView::Declare(table);
+    LevelObjects::Views::CleanerView::Declare(table);
+    LevelObjects::Views::CoilView::Declare(table);
     LevelObjects::Views::GaussBulletView::Declare(table);
     LevelObjects::Views::EyesView::Declare(table);
+    LevelObjects::Views::FatBotView::Declare(table);
+    LevelObjects::Views::BallLightingView::Declare(table);
+    LevelObjects::Views::MagnetView::Declare(table);
+    LevelObjects::Views::SpringView::Declare(table);
     LevelObjects::Views::AcidBulletView::Declare(table);
     LevelObjects::Views::LaserRayView::Declare(table);
 }

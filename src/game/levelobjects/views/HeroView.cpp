@@ -5,19 +5,97 @@
 #include "game/core/camera/CameraLevelPart.h"
 #include "game/core/gameplay/Level.h"
 #include "game/effects/BubbleSpeakEffect.h"
+#include "game/levelobjects/models/heromisc/HeroInteraction.h"
 #include "game/levelobjects/models/heromisc/HeroModel.h"
 #include "game/levelobjects/models/heromisc/inventory/InventoryItems.h"
 #include "game/levelobjects/views/items/ViewItem.h"
-#include "host/content/Instantiate.h"
-#include "host/core/Lifecycle.h"
 #include "host/content/ClassTableFields.h"
+#include "host/content/Instantiate.h"
+#include "host/core/Engine.h"
+#include "host/core/Lifecycle.h"
+#include "host/core/Quaternion.h"
 #include "host/core/SceneObject.h"
 #include "host/core/Transform.h"
 #include "host/render/Camera.h"
+#include "host/time/Time.h"
 
 #include <algorithm>
 
 namespace Assets::Scripts::LevelObjects::Views {
+
+namespace HeroViewTurns {
+
+// The rotation whose right axis points along the direction, for an upright transform; a direction too short
+// to point anywhere keeps the present rotation.
+Host::Quaternion Facing(const Host::Transform& transform, const Host::Vector3& direction) {
+    if (!(direction.magnitude() > 0.00001f)) return transform.rotation();
+    const Host::Vector3 forward = Host::Vector3::Cross(direction.normalized(), transform.up());
+    if (forward.sqrMagnitude() == 0.0f) return transform.rotation();
+    return Host::Quaternion::LookRotation(forward, Host::Vector3::up());
+}
+
+Host::Quaternion Blend(const Host::Quaternion& from, const Host::Quaternion& to, float t) {
+    const float sign = Host::Quaternion::Dot(from, to) < 0.0f ? -1.0f : 1.0f;
+    const float rest = 1.0f - t;
+    return Host::Quaternion(from.x * rest + to.x * sign * t, from.y * rest + to.y * sign * t,
+                            from.z * rest + to.z * sign * t, from.w * rest + to.w * sign * t)
+        .normalized();
+}
+
+// How far along, from 0 to 1; all the way for no length.
+float Along(float timer, float length) {
+    if (!(length > 0.0f)) return 1.0f;
+    const float value = timer / length;
+    return value < 0.0f ? 0.0f : value > 1.0f ? 1.0f : value;
+}
+
+Host::Vector3 Horizontal(const Host::Transform& transform, const Host::Vector3& point) {
+    Host::Vector3 direction = point - transform.position();
+    direction.y = 0.0f;
+    return direction;
+}
+
+} // namespace HeroViewTurns
+
+void HeroView::InstantRotatate(Host::Transform& transform, const Host::Vector3& point) {
+    transform.SetRotation(HeroViewTurns::Facing(transform, HeroViewTurns::Horizontal(transform, point)));
+}
+
+Host::Routine HeroView::FakeRotation(Host::Transform& transform, Host::Vector3 point) {
+    using namespace HeroViewTurns;
+    const Host::Quaternion start = transform.rotation();
+    const Host::Quaternion end = Facing(transform, Horizontal(transform, point));
+    const float time = Models::HeroMisc::HeroInteraction::CalculateRotationTime(transform, point);
+    if (!(time > 0.0f)) {
+        transform.SetRotation(end);
+        co_return;
+    }
+    const Host::Time& clock = Host::Engine::Current().time();
+    float timer = 0.0f;
+    while (timer <= time) {
+        transform.SetRotation(Blend(start, end, Along(timer, time)));
+        const double tick = clock.fixedTimeAsDouble();
+        while (clock.fixedTimeAsDouble() == tick) co_await Host::NextFrame{};
+        timer += static_cast<float>(clock.fixedTimeAsDouble() - tick);
+    }
+    transform.SetRotation(end);
+}
+
+Host::Routine HeroView::FakeEnterTheDoor(Host::Transform& transform, Host::Vector3 destination,
+                                         float movingTime) {
+    using namespace HeroViewTurns;
+    const Host::Quaternion start = transform.rotation();
+    const Host::Quaternion end = Facing(transform, destination - transform.position());
+    const Host::Vector3 from = transform.position();
+    const Host::Time& clock = Host::Engine::Current().time();
+    float timer = 0.0f;
+    while (timer <= movingTime) {
+        transform.SetRotation(Blend(start, end, Along(timer, 0.3f * movingTime)));
+        transform.SetPosition(from + (destination - from) * Along(timer, movingTime));
+        co_await Host::NextFrame{};
+        timer += clock.deltaTime();
+    }
+}
 
 const Host::Camera* HeroView::GameCamera() const {
     if (Model == nullptr || Model->Level() == nullptr) return nullptr;
@@ -58,13 +136,16 @@ void HeroView::Show(const void* key, Host::SceneObject* itemTemplate, Host::Tran
 }
 
 void HeroView::Remove(const void* key) {
-    const auto it = std::find_if(mShown.begin(), mShown.end(), [key](const Shown& s) { return s.Key == key; });
+    const auto it =
+        std::find_if(mShown.begin(), mShown.end(), [key](const Shown& s) { return s.Key == key; });
     if (it == mShown.end()) return;
     ViewItem* view = it->Item;
     mShown.erase(it);
     view->ManualDestroy();
-    if (view->ItInstance) view->sceneObject().SetActive(false);
-    else Host::Destroy(&view->sceneObject());
+    if (view->ItInstance)
+        view->sceneObject().SetActive(false);
+    else
+        Host::Destroy(&view->sceneObject());
 }
 
 void HeroView::Model_OnWeaponEquipmentChanged(Models::HeroMisc::WeaponSlot* slot) {

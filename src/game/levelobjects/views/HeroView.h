@@ -4,7 +4,9 @@
 #include "game/levelobjects/models/common/ISecondary.h"
 #include "game/levelobjects/models/common/ModelsFwd.h"
 #include "host/core/Fwd.h"
+#include "host/core/Routine.h"
 #include "host/core/SceneComponent.h"
+#include "host/core/Vector3.h"
 #include "nodus/base/Bounds2f.h"
 #include "nodus/base/Subscription.h"
 
@@ -60,6 +62,16 @@ public:
     std::optional<Nodus::Bounds2f> CalculateAreaOfVisibility() const;
     // The camera of the level's camera part, or none.
     const Host::Camera* GameCamera() const;
+
+    // The figure's turning and walking steps, on any transform (the robot companion's view uses them too).
+    // Faces the point in the horizontal plane at once.
+    static void InstantRotatate(Host::Transform& transform, const Host::Vector3& point);
+    // Turns to face the point in the horizontal plane over the turn time, a step per fixed tick.
+    static Host::Routine FakeRotation(Host::Transform& transform, Host::Vector3 point);
+    // Moves to the destination over the time, turning toward it during the first 30 % of it, a step per
+    // displayed frame; it ends at the first step past the time, short of the destination.
+    static Host::Routine FakeEnterTheDoor(Host::Transform& transform, Host::Vector3 destination,
+                                          float movingTime);
 
     // Once per displayed frame, from the hero's own per-frame work: every view item's update.
     void ManagedUpdate();

@@ -4,14 +4,30 @@
 #include "game/levelobjects/models/bullets/AcidBulletModel.h"
 #include "game/levelobjects/models/bullets/GaussBulletModel.h"
 #include "game/levelobjects/models/bullets/LaserRayModel.h"
+#include "game/levelobjects/models/mobs/CleanerModel.h"
+#include "game/levelobjects/models/mobs/CoilModel.h"
 #include "game/levelobjects/models/mobs/EyesModel.h"
+#include "game/core/gameplay/LevelWorld.h"
+#include "game/levelobjects/models/mobs/BallLightingModel.h"
 #include "game/levelobjects/models/mobs/GarbageBriquetteModel.h"
+#include "game/levelobjects/models/mobs/MagnetModel.h"
+#include "game/levelobjects/models/mobs/SpringModel.h"
+#include "nodus/statemachine/scene/ISmMachine.h"
+#include "nodus/statemachine/scene/SmScene.h"
 #include "host/content/ClassTableFields.h"
 
 namespace Assets::Scripts::LevelObjects::Views {
 
 void GarbageBriquetteView::Declare(ClassTable& table) {
     table.Class<GarbageBriquetteView>("GarbageBriquetteView").Field("Model", &GarbageBriquetteView::Model);
+}
+
+void CleanerView::Declare(ClassTable& table) {
+    table.Class<CleanerView>("CleanerView").Field("Model", &CleanerView::Model);
+}
+
+void CoilView::Declare(ClassTable& table) {
+    table.Class<CoilView>("CoilView").Field("Model", &CoilView::Model);
 }
 
 void GaussBulletView::Declare(ClassTable& table) {
@@ -24,6 +40,34 @@ void AcidBulletView::Declare(ClassTable& table) {
 
 void LaserRayView::Declare(ClassTable& table) {
     table.Class<LaserRayView>("LaserRayView").Field("Model", &LaserRayView::Model);
+}
+
+void BallLightingView::Declare(ClassTable& table) {
+    table.Class<BallLightingView>("BallLightingView").Field("Model", &BallLightingView::Model);
+}
+
+void MagnetView::Declare(ClassTable& table) {
+    table.Class<MagnetView>("MagnetView").Field("Model", &MagnetView::Model);
+}
+
+SpringView::SpringView() = default;
+
+SpringView::~SpringView() = default;
+
+void SpringView::OnManagedEnable() {
+    if (Model == nullptr || Model->Machine() == nullptr) return;
+    Core::Gameplay::LevelWorld* world = Model->World();
+    if (world == nullptr || world->SmScene() == nullptr) return;
+    mMachine = world->SmScene()->GetMachine(*this, *Model);
+}
+
+void SpringView::OnManagedDisable() {
+    if (mMachine) mMachine->Dispose();
+    mMachine.reset();
+}
+
+void SpringView::Declare(ClassTable& table) {
+    table.Class<SpringView>("SpringView").Field("Model", &SpringView::Model);
 }
 
 void EyesView::Declare(ClassTable& table) {

@@ -3,10 +3,19 @@
 #include "game/common/classes/ClassTableFwd.h"
 #include "game/levelobjects/models/common/ISecondary.h"
 #include "host/core/SceneComponent.h"
+#include "nodus/base/Object.h"
+#include "nodus/statemachine/SmFwd.h"
+
+#include <memory>
 
 namespace Assets::Scripts::LevelObjects::Models::Mobs {
+class BallLightingModel;
+class CleanerModel;
+class CoilModel;
 class EyesModel;
 class GarbageBriquetteModel;
+class MagnetModel;
+class SpringModel;
 } // namespace Assets::Scripts::LevelObjects::Models::Mobs
 
 namespace Assets::Scripts::LevelObjects::Models::Bullets {
@@ -34,6 +43,34 @@ public:
     static void Declare(ClassTable& table);
 };
 
+// Its cleaner runs its per-frame update.
+class CleanerView : public Host::SceneComponent, public Models::Common::ISecondary {
+public:
+    // Editor-set.
+    Models::Mobs::CleanerModel* Model = nullptr;
+
+    void OnManagedEnable() override {}
+    void OnManagedDisable() override {}
+    void Rebuild() override {}
+    void ManagedUpdate() {}
+
+    static void Declare(ClassTable& table);
+};
+
+// Its coil runs its per-step update, after the coil's walk.
+class CoilView : public Host::SceneComponent, public Models::Common::ISecondary {
+public:
+    // Editor-set.
+    Models::Mobs::CoilModel* Model = nullptr;
+
+    void OnManagedEnable() override {}
+    void OnManagedDisable() override {}
+    void Rebuild() override {}
+    void ManagedFixedUpdate() {}
+
+    static void Declare(ClassTable& table);
+};
+
 // Its bullet runs its per-frame update.
 class GaussBulletView : public Host::SceneComponent, public Models::Common::ISecondary {
 public:
@@ -46,6 +83,56 @@ public:
     void ManagedUpdate() {}
 
     static void Declare(ClassTable& table);
+};
+
+// Its ball runs its per-frame update.
+class BallLightingView : public Host::SceneComponent, public Models::Common::ISecondary {
+public:
+    // Editor-set.
+    Models::Mobs::BallLightingModel* Model = nullptr;
+
+    void OnManagedEnable() override {}
+    void OnManagedDisable() override {}
+    void Rebuild() override {}
+    void ManagedUpdate() {}
+
+    static void Declare(ClassTable& table);
+};
+
+// Its magnet runs its per-frame update.
+class MagnetView : public Host::SceneComponent, public Models::Common::ISecondary {
+public:
+    // Editor-set.
+    Models::Mobs::MagnetModel* Model = nullptr;
+
+    void OnManagedEnable() override {}
+    void OnManagedDisable() override {}
+    void Rebuild() override {}
+    void ManagedUpdate() {}
+
+    static void Declare(ClassTable& table);
+};
+
+// Follows its spring's machine through a handle of its own, held while the view is enabled.
+class SpringView : public Host::SceneComponent, public Nodus::Object, public Models::Common::ISecondary {
+public:
+    // Editor-set.
+    Models::Mobs::SpringModel* Model = nullptr;
+
+    SpringView();
+    ~SpringView() override;
+
+    // None while disabled or without a spring whose machine is made.
+    Nodus::StateMachine::ISmMachine* Machine() const { return mMachine.get(); }
+
+    void OnManagedEnable() override;
+    void OnManagedDisable() override;
+    void Rebuild() override {}
+
+    static void Declare(ClassTable& table);
+
+private:
+    std::unique_ptr<Nodus::StateMachine::ISmMachine> mMachine;
 };
 
 // Its drop runs its per-frame update.

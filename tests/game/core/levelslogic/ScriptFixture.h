@@ -11,6 +11,7 @@
 #include "game/core/ui/game/UIGamePanel.h"
 #include "game/core/ui/game/UILevelPart.h"
 #include "game/core/ui/game/UITextWindow.h"
+#include "game/effects/AudioSourceExtended.h"
 #include "game/effects/BubbleSpeakEffect.h"
 #include "game/levelobjects/models/common/ISpeechActor.h"
 #include "host/audio/AudioSource.h"
@@ -149,8 +150,9 @@ protected:
         if (withBubble) {
             made->Bubble = Host::SceneObject::Create("Bubble", &object->transform())
                                ->AddComponent<Assets::Scripts::Effects::BubbleSpeakEffect>();
-            made->Bubble->Talk = made->Bubble->sceneObject().AddComponent<Host::AudioSource>();
-            made->Bubble->Talk->clip = &mTalk;
+            made->Bubble->sceneObject().AddComponent<Host::AudioSource>()->clip = &mTalk;
+            made->Bubble->Talk =
+                made->Bubble->sceneObject().AddComponent<Assets::Scripts::Effects::AudioSourceExtended>();
         }
         return *made;
     }

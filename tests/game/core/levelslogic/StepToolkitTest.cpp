@@ -62,7 +62,7 @@ TEST_F(ScriptTest, DialogShowsTheLineAtTheActorAndWaitsForThePlayerWithOrWithout
         EXPECT_EQ(log.Take(), std::vector<std::string>{"dialog " + name + " " + Line.ToString()});
         if (actor->Bubble != nullptr) {
             EXPECT_EQ(actor->Bubble->Text(), "Text not found(" + Line.ToString() + ")");
-            EXPECT_TRUE(actor->Bubble->Talk->isPlaying()) << "the bubble speaks while the window shows";
+            EXPECT_TRUE(actor->Bubble->Talk->IsPlaying()) << "the bubble speaks while the window shows";
         }
         Frames(3 * 64);
         EXPECT_FALSE(done) << name << ": the window waits for the player";
@@ -72,7 +72,7 @@ TEST_F(ScriptTest, DialogShowsTheLineAtTheActorAndWaitsForThePlayerWithOrWithout
         EXPECT_TRUE(done) << name;
         EXPECT_TRUE(Windows().empty()) << name;
         if (actor->Bubble != nullptr) {
-            EXPECT_FALSE(actor->Bubble->Talk->isPlaying()) << "the bubble stops with it";
+            EXPECT_FALSE(actor->Bubble->Talk->IsPlaying()) << "the bubble stops with it";
         }
     }
 }

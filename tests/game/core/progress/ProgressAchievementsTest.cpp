@@ -111,9 +111,11 @@ class Killer : public Host::SceneComponent,
 constexpr std::size_t kSaw = 0;
 constexpr std::size_t kTesla = 10;
 constexpr std::size_t kOther = 27;
+constexpr std::size_t kGaussBullet = 20;
 static_assert(std::string_view(kClasses[kSaw].name) == "SawModel");
 static_assert(std::string_view(kClasses[kTesla].name) == "TeslaModel");
 static_assert(std::string_view(kClasses[kOther].name) == "OtherRegisteredModel");
+static_assert(std::string_view(kClasses[kGaussBullet].name) == "GaussBulletModel");
 class DerivedTesla : public Killer<kTesla> {};
 // A source the host knows nothing of.
 class PlainSource : public IDamageSource {};
@@ -498,6 +500,32 @@ TEST_F(ProgressAchievementsTest, KillersAreOfTheKindTheirClassChainIsMarkedWith)
             if (GameContext::Current().Progress().GetBoolVariable(kill.key)) kinds.push_back(kill.key);
         EXPECT_EQ(kinds, c.kinds);
         EXPECT_EQ(GameContext::Current().Progress().IsQuestCompleted(Progress::Events::AttackRobotsTalk), c.talk);
+    }
+}
+
+// A killer may be gone by the time the death is counted, a slug above all, which dies as it hits: it is known
+// by the class it had as it dealt the hit, a class declared on a killer's class included, and read no more.
+TEST_F(ProgressAchievementsTest, AKillerGoneBeforeTheCountIsKnownByItsClass) {
+    class SlugVariant : public Killer<kGaussBullet> {};
+    engine.classes().Class<SlugVariant, Killer<kGaussBullet>>("SlugVariantModel");
+    struct Case {
+        const char* name;
+        std::unique_ptr<IDamageSource> killer;
+        GuidEx kind;
+    };
+    Case cases[] = {
+        {"a slug", std::make_unique<Killer<kGaussBullet>>(), Achievements::KilledGauss},
+        {"a class declared on the slug's", std::make_unique<SlugVariant>(), Achievements::KilledGauss},
+        {"a saw", std::make_unique<Killer<kSaw>>(), Achievements::KilledChopper},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetFalse({c.kind});
+        const std::optional<DamageSourceInfo> hit = By(c.killer.get());
+        c.killer.reset();
+        ASSERT_EQ(hit->LiveSource(), nullptr);
+        DieIn(kLevelA, hit);
+        EXPECT_TRUE(GameContext::Current().Progress().GetBoolVariable(c.kind));
     }
 }
 

@@ -159,6 +159,10 @@ TEST_F(DialogPartTest, ADialogWaitsHalfASecondOfPlayThenForThePlayerAndStandsWhi
     const Host::RoutineHandle dialog =
         runner->StartRoutine(dialogs->ShowDialog(GetOff, Host::Color{1.0f, 0.0f, 0.0f, 1.0f}, AnchorAt(500.0f, 300.0f)));
     ASSERT_EQ(Classes(), std::vector<std::string>{"dialog"});
+    // A list asked for every frame is emptied of what it held before.
+    std::vector<UI::UIWindow*> reused{nullptr, nullptr};
+    dialogs->Windows(reused);
+    EXPECT_EQ(reused, dialogs->Windows());
     EXPECT_FALSE(hud->WaitForUserActivityButton->IsAvailable());
     Frames(6);
     Act(InputAction::Jump);

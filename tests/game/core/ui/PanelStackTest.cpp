@@ -1,5 +1,6 @@
 #include "support/HostFixture.h"
 
+#include "game/core/GameContext.h"
 #include "game/core/input/IInputProvider.h"
 #include "game/core/input/InputManager.h"
 #include "game/core/input/InputProvider.h"
@@ -9,6 +10,7 @@
 #include "game/core/ui/common/UIButton.h"
 #include "game/core/ui/common/UINavigation.h"
 #include "game/effects/AudioSourceExtended.h"
+#include "game/effects/SoundMixer.h"
 #include "host/audio/AudioClip.h"
 #include "host/audio/AudioSource.h"
 #include "host/core/Lifecycle.h"
@@ -17,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 #include <string>
@@ -263,6 +266,38 @@ TEST_F(PanelStackTest, StandardSoundsPlayTheirClipsAndAnUnknownOneReplaysTheLast
     controller->PlaySound(static_cast<StandardSounds>(5));
     EXPECT_EQ(source->clip, &move);
     EXPECT_EQ(controller->StandardSoundsSource->PlayCount(), 3);
+}
+
+// The interface's sounds lie under no level: the controller hands them the game's mixer when it wakes and
+// when a part joins it, inactive ones too, so that they follow the Effects volume.
+TEST_F(PanelStackTest, TheInterfacesSoundsFollowTheGamesMixer) {
+    namespace Effects = Assets::Scripts::Effects;
+    const Host::AudioClip clip;
+    Host::SceneObject* sounds = Host::SceneObject::Create("Sounds", &controller->transform());
+    sounds->AddComponent<Host::AudioSource>()->clip = &clip;
+    auto* standard = sounds->AddComponent<Effects::AudioSourceExtended>();
+    UIPart* menu = Host::SceneObject::Create("Menu")->AddComponent<UIPart>();
+    Host::SceneObject* click = Host::SceneObject::Create("Click", &menu->transform());
+    click->SetActive(false);
+    click->AddComponent<Host::AudioSource>();
+    auto* clickSound = click->AddComponent<Effects::AudioSourceExtended>();
+    EXPECT_EQ(standard->Mixer(), nullptr);
+
+    controller->ManualAwake();
+    Effects::SoundMixer& mixer = Effects::SoundMixer::Of(Assets::Scripts::Core::GameContext::Current());
+    EXPECT_EQ(standard->Mixer(), &mixer);
+    EXPECT_EQ(clickSound->Mixer(), nullptr);
+    controller->RegisterPart(*menu);
+    EXPECT_EQ(clickSound->Mixer(), &mixer);
+    Host::Destroy(click);
+    RunFrames(1);
+    EXPECT_EQ(std::count(mixer.Listeners().begin(), mixer.Listeners().end(), clickSound), 0)
+        << "a sound handed the mixer leaves it with its object, awake or not";
+
+    mixer.SetVolume(0.25f, Effects::SoundGroup::Effects);
+    controller->PlaySound(&clip);
+    EXPECT_FLOAT_EQ(standard->Source()->volume(), 0.25f);
+    mixer.SetVolume(1.0f, Effects::SoundGroup::Effects);
 }
 
 // Panel A holds three buttons in a row, Left, Middle and Right, neighbours of each other; Middle is its

@@ -1,7 +1,13 @@
 #include "support/HeroFixture.h"
 
 #include "game/levelobjects/views/HeroView.h"
+#include "host/animation/Animation.h"
 #include "host/core/Lifecycle.h"
+#include "host/core/Quaternion.h"
+#include "host/core/SceneObject.h"
+#include "host/core/Transform.h"
+#include "host/engine/Loop.h"
+#include "host/time/Time.h"
 
 #include <cmath>
 #include <numbers>
@@ -59,6 +65,77 @@ TEST_F(HeroTest, TheViewShowsTheCamerasAreaAtTheHerosDepthAndNoneWhenInverted) {
         cameras->Camera = original;
         RunFrames(1);
     }
+}
+
+using Assets::Scripts::LevelObjects::Views::HeroView;
+
+// The figure's steps on a transform of their own, run by a component beside it.
+class FigureStepsTest : public HeroTest {
+protected:
+    FigureStepsTest() {
+        figure = Host::SceneObject::Create("Figure");
+        runner = figure->AddComponent<Host::Animation>();
+    }
+    Host::Transform& Figure() const { return figure->transform(); }
+    // Degrees between the figure's rotation and a turn about the vertical.
+    float Off(float yDegrees) const {
+        return Host::Quaternion::Angle(Figure().rotation(), Host::Quaternion::AngleAxis(yDegrees, Host::Vector3::up()));
+    }
+
+    Host::SceneObject* figure = nullptr;
+    Host::SceneComponent* runner = nullptr;
+};
+
+// Facing a point turns the figure's right side toward it in the horizontal plane; a point straight above gives
+// no direction and keeps the facing.
+TEST_F(FigureStepsTest, InstantRotatateFacesThePointInTheHorizontalPlane) {
+    struct Case {
+        const char* name;
+        Host::Vector3 point;
+        float yDegrees;
+    };
+    const Case cases[] = {
+        {"ahead", {3.0f, 2.0f, 0.0f}, 0.0f},
+        {"behind", {-3.0f, -1.0f, 0.0f}, 180.0f},
+        {"into the depth", {0.0f, 5.0f, 2.0f}, -90.0f},
+        {"straight above: kept", {0.0f, 4.0f, 0.0f}, -90.0f},
+    };
+    for (const Case& c : cases) {
+        HeroView::InstantRotatate(Figure(), c.point);
+        EXPECT_LT(Off(c.yDegrees), 1e-2f) << c.name;
+    }
+}
+
+// A half turn takes half a second of fixed ticks, half-way at a quarter second; one the figure needs not
+// turn ends at once.
+TEST_F(FigureStepsTest, FakeRotationTurnsOverTheTurnTimeTickByTick) {
+    engine.loop().SetFrameLength(1.0f / 64.0f);
+    Host::RoutineHandle turn = runner->StartRoutine(HeroView::FakeRotation(Figure(), {-2.0f, 0.0f, 0.0f}));
+    RunFrames(16);
+    EXPECT_NEAR(Off(90.0f), 0.0f, 1.0f);
+    RunFrames(18);
+    EXPECT_FALSE(runner->IsRoutineRunning(turn));
+    EXPECT_LT(Off(180.0f), 1e-2f);
+    turn = runner->StartRoutine(HeroView::FakeRotation(Figure(), {-5.0f, 0.0f, 0.0f}));
+    EXPECT_FALSE(runner->IsRoutineRunning(turn)) << "already facing it";
+}
+
+// Frames of 0.4 s over a walk of 1 s place the figure at 0 %, 40 % and 80 % of the way; it ends short of the
+// destination, turned toward it after the first 30 % of the time.
+TEST_F(FigureStepsTest, FakeEnterTheDoorStepsPerFrameAndEndsShort) {
+    engine.time().SetMaximumDeltaTime(0.5f);
+    engine.loop().SetFrameLength(0.4f);
+    const Host::RoutineHandle walk =
+        runner->StartRoutine(HeroView::FakeEnterTheDoor(Figure(), {0.0f, 0.0f, 10.0f}, 1.0f));
+    EXPECT_FLOAT_EQ(Figure().position().z, 0.0f);
+    RunFrames(1);
+    EXPECT_NEAR(Figure().position().z, 4.0f, 1e-4f);
+    EXPECT_LT(Off(-90.0f), 1e-2f);
+    RunFrames(1);
+    EXPECT_NEAR(Figure().position().z, 8.0f, 1e-4f);
+    RunFrames(2);
+    EXPECT_FALSE(runner->IsRoutineRunning(walk));
+    EXPECT_NEAR(Figure().position().z, 8.0f, 1e-4f);
 }
 
 } // namespace

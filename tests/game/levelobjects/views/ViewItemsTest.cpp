@@ -164,8 +164,8 @@ TEST_F(ViewItemsTest, TheToolsViewHeatsByShotsCoolsByFramesAndSoundsEachOutcome)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ShootFrom(c.x);
-        ASSERT_NE(gun->ShotSound->Clip, nullptr);
-        EXPECT_EQ(gun->ShotSound->Clip->name(), c.clip);
+        ASSERT_NE(gun->ShotSound->Clip(), nullptr);
+        EXPECT_EQ(gun->ShotSound->Clip()->name(), c.clip);
         EXPECT_TRUE(gun->ShotSound->IsPlaying());
         EXPECT_EQ(gun->BlockSetEffect->Activations(), c.outlines);
     }
@@ -191,7 +191,7 @@ TEST_F(ViewItemsTest, TheToolsViewHeatsByShotsCoolsByFramesAndSoundsEachOutcome)
     EXPECT_FALSE(gun->EmissionLoadedEffect->activeSelf());
     EXPECT_FALSE(gun->LightsLoadedEffect->isPlaying());
     ShootFrom(9.0f);
-    EXPECT_EQ(gun->ShotSound->Clip->name(), "GirderShotFail");
+    EXPECT_EQ(gun->ShotSound->Clip()->name(), "GirderShotFail");
     EXPECT_EQ(gun->BlockSetEffect->Activations(), 1);
     hero->AddToInventory(std::make_unique<ChargeInventoryItem>(1));
     EXPECT_TRUE(gun->TrailLoadedEffect->emitting);

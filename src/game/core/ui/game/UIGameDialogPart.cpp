@@ -115,13 +115,18 @@ void UIGameDialogPart::HideWindow(Gameplay::IDialogWindow* shown) {
 
 std::vector<UIWindow*> UIGameDialogPart::Windows() const {
     std::vector<UIWindow*> windows;
-    for (const Host::Ref<UIWindow>& window : mMonologInstances)
-        if (UIWindow* live = window.get()) windows.push_back(live);
+    Windows(windows);
     return windows;
 }
 
-Host::Routine UIGameDialogPart::Transfer(Host::Transform* from, Host::Transform* to, Host::Sprite* icon, float time,
-                                         Host::Sprite* mask, int color, bool waitForPlayer) {
+void UIGameDialogPart::Windows(std::vector<UIWindow*>& into) const {
+    into.clear();
+    for (const Host::Ref<UIWindow>& window : mMonologInstances)
+        if (UIWindow* live = window.get()) into.push_back(live);
+}
+
+Host::Routine UIGameDialogPart::Transfer(Host::Transform* from, Host::Transform* to, Host::Sprite* icon,
+                                         float time, Host::Sprite* mask, int color, bool waitForPlayer) {
     const Host::Ref<UITransferItemWindow> window(&MakeTransfer(from, to, icon, time, mask, color));
     SetContinueAvailable(false);
     const Host::Ref<UIGameDialogPart> self(this);

@@ -66,6 +66,8 @@ public:
 
     // The windows shown now, oldest first.
     std::vector<UIWindow*> Windows() const;
+    // The same into the list, emptied first: a caller asking every frame reuses its list.
+    void Windows(std::vector<UIWindow*>& into) const;
 
     static void Declare(ClassTable& table);
 

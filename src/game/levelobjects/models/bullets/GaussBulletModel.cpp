@@ -2,6 +2,7 @@
 
 #include "game/common/classes/ClassTable.h"
 #include "game/core/CMDefines.h"
+#include "game/levelobjects/models/common/KillerMarks.h"
 #include "game/levelobjects/models/mobs/ObjectMachine.h"
 #include "game/levelobjects/views/MobViews.h"
 #include "host/content/ClassTableFields.h"
@@ -95,6 +96,7 @@ void GaussBulletModel::DieOnEnter() {
 
 void GaussBulletModel::Declare(ClassTable& table) {
     table.Class<GaussBulletModel, Common::PositionedModel>("GaussBulletModel")
+        .Mark(Common::KillerMarks::Gauss)
         .Field("StateMachine", &GaussBulletModel::StateMachine)
         .Field("ViewPart", &GaussBulletModel::ViewPart)
         .Method("MoveOnUpdate", &GaussBulletModel::MoveOnUpdate)

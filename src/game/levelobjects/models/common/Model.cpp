@@ -4,6 +4,7 @@
 #include "game/common/classes/ClassTable.h"
 #include "game/core/gameplay/Level.h"
 #include "game/levelobjects/models/common/ISecondary.h"
+#include "host/content/Cloner.h"
 #include "host/core/SceneObject.h"
 #include "nodus/base/Exceptions.h"
 
@@ -49,17 +50,7 @@ void Model::Register(Core::Gameplay::Level* level) {
 }
 
 const std::string& Model::GetObjectType() const {
-    if (mType.empty()) {
-        // The object's name less every "(Clone)" in it, built in place.
-        constexpr std::string_view clone = "(Clone)";
-        const std::string& source = name();
-        std::size_t from = 0;
-        for (auto at = source.find(clone); at != std::string::npos; at = source.find(clone, from)) {
-            mType.append(source, from, at - from);
-            from = at + clone.size();
-        }
-        mType.append(source, from);
-    }
+    if (mType.empty()) mType = Host::Cloner::NameWithoutClones(name());
     return mType;
 }
 

@@ -1,29 +1,19 @@
 #include "game/levelobjects/models/heromisc/FakeHeroModel.h"
 
 #include "game/common/classes/ClassTable.h"
+#include "game/effects/AudioSourceExtended.h"
 #include "game/effects/BubbleSpeakEffect.h"
 #include "game/levelobjects/models/heromisc/HeroModel.h"
-#include "host/audio/AudioSource.h"
 #include "host/content/ClassTableFields.h"
-#include "host/content/Instantiate.h"
-#include "host/core/Quaternion.h"
 #include "host/core/SceneObject.h"
-#include "host/core/Transform.h"
 #include "nodus/base/Exceptions.h"
 
 namespace Assets::Scripts::LevelObjects::Models::HeroMisc {
 
 void FakeHeroModel::ManagedAwake() {
     if (SpeakEffectReference == nullptr || SpeechAnchor == nullptr) throw Nodus::NullReferenceException();
-    Host::SceneObject* holder = Host::SceneObject::Create("SpeakEffectClone_" + sceneObject().name(), SpeechAnchor);
-    holder->transform().SetLocalPosition(Host::Vector3::zero());
-    holder->transform().SetLocalRotation(Host::Quaternion::identity());
-    mSpeakEffectInstance = Host::Instantiate(*SpeakEffectReference, &holder->transform());
-    mSpeakEffectInstance->Root = ModelTransform;
-    if (const Host::AudioSource* talk = SpeakEffectReference->Talk) {
-        Host::AudioSource* copy = Host::Instantiate(*talk, &holder->transform());
-        mSpeakEffectInstance->Talk = copy;
-    }
+    mSpeakEffectInstance = Effects::BubbleSpeakEffect::MakeInstance(*SpeakEffectReference, *SpeechAnchor,
+                                                                    sceneObject().name(), ModelTransform);
 }
 
 Host::Color FakeHeroModel::GetColor() const {

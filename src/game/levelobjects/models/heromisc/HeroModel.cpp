@@ -107,23 +107,8 @@ void HeroModel::AddSpeed(const Vector2f& speed) {
     Strategy()->AddSpeed(speed);
 }
 
-std::optional<Common::DamageSourceInfo> HeroModel::DamageInfo() const {
-    std::optional<Common::DamageSourceInfo> hit = mLastTakenDamage;
-    if (hit && hit->Source != nullptr && hit->Source == mWatchedDamageSource && !mDamageSourceLife)
-        hit->Source = nullptr;
-    return hit;
-}
-
-void HeroModel::ForgetGoneDamageSource() {
-    mLastTakenDamage = DamageInfo();
-}
-
 void HeroModel::TakeDamage(const Common::DamageSourceInfo& info) {
     mLastTakenDamage = info;
-    // Only a host object can be watched; another source is taken to live as long as the hero.
-    auto* object = dynamic_cast<Host::Object*>(info.Source);
-    mWatchedDamageSource = object != nullptr ? info.Source : nullptr;
-    mDamageSourceLife = object;
     Nodus::StateMachine::SmFloat* variable = nullptr;
     switch (info.DamageType) {
     case Common::DamageType::Acid:
@@ -315,7 +300,6 @@ void HeroModel::OnStrategyTopCollision() {
 }
 
 void HeroModel::StartDeathOnEnter() {
-    ForgetGoneDamageSource();
     if (!mLastTakenDamage) return;
     switch (mLastTakenDamage->DamageType) {
     case Common::DamageType::Acid:

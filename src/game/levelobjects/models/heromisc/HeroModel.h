@@ -14,7 +14,6 @@
 #include "game/levelobjects/models/heromisc/LookAtTargetAxisMovementType.h"
 #include "host/core/Color.h"
 #include "host/core/Fwd.h"
-#include "host/core/Ref.h"
 #include "nodus/base/Bounds2f.h"
 #include "nodus/base/Bounds2i.h"
 #include "nodus/base/Event.h"
@@ -152,9 +151,7 @@ public:
 
     // The last hit received, also one an ability took.
     std::optional<Common::DamageSourceInfo> mLastTakenDamage;
-    // The last hit, without its source once that is gone (a projectile ends with the hit it deals); the
-    // source's class stays named.
-    std::optional<Common::DamageSourceInfo> DamageInfo() const;
+    const std::optional<Common::DamageSourceInfo>& DamageInfo() const { return mLastTakenDamage; }
 
     // Editor-set.
     Host::TextAsset* StateMachine = nullptr;
@@ -350,15 +347,10 @@ private:
     void Unsubscribe();
     void InventoryItem_OnIsOver(InventoryItem* sender);
     void OnPassiveAbilityEnd(PassiveAbility* ability);
-    // The last hit's source is dropped from its record once it is gone.
-    void ForgetGoneDamageSource();
     // Keeps a leaving entry alive: slots, abilities and running events may still refer to it.
     void Release(std::vector<std::unique_ptr<InventoryItem>>::iterator entry);
 
     mutable std::vector<Host::SceneObject*> mTemplates;
-    // The source of the hit TakeDamage kept last, watched while it is the record's.
-    const Common::IDamageSource* mWatchedDamageSource = nullptr;
-    Host::Ref<Host::Object> mDamageSourceLife;
     std::vector<std::unique_ptr<InventoryItem>> mInventory;
     std::vector<std::unique_ptr<WeaponSlot>> mWeaponSlots;
     std::unique_ptr<AddsSlot> mActiveAddsSlot;

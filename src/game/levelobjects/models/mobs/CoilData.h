@@ -1,35 +1,19 @@
 #pragma once
 
-#include "game/levelobjects/models/bullets/ProjectileSettings.h"
-#include "game/levelobjects/models/common/InitializationData.h"
-
-#include <string>
+#include "game/levelobjects/models/mobs/WalkerData.h"
 
 namespace Assets::Scripts::LevelObjects::Models::Mobs {
 
-// The creation record of a coil made during play.
-class CoilData : public Common::FlipData,
-                 public Bullets::IInitMoveSpeed,
-                 public Bullets::IInitLabel,
-                 public Common::IInitPhysical {
+// The creation record of a coil made during play. A spawner's coil starts inactive and wakes when the
+// conveyor delivers it.
+class CoilData : public WalkerData {
 public:
-    float GetMoveSpeed() const override { return mMoveSpeed; }
-    // A negative speed is not stored.
-    void SetMoveSpeed(float speed) {
-        if (!(speed < 0.0f)) mMoveSpeed = speed;
-    }
-    const std::string& GetLabel() const override { return mLabel; }
-    void SetLabel(const std::string& label) { mLabel = label; }
-    bool GetDelayedBodyCreation() const override { return mDelayedBodyCreation; }
-    void SetDelayedBodyCreation(bool delayed) override { mDelayedBodyCreation = delayed; }
-    // Whether the coil acts from the start.
+    CoilData() : WalkerData(1.5f) {}
+
     bool GetActiveState() const { return mActiveState; }
     void SetActiveState(bool active) { mActiveState = active; }
 
 private:
-    float mMoveSpeed = 1.5f;
-    std::string mLabel;
-    bool mDelayedBodyCreation = false;
     bool mActiveState = false;
 };
 

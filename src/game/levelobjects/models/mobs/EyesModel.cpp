@@ -10,10 +10,13 @@
 #include "host/content/TextAsset.h"
 #include "host/core/SceneObject.h"
 #include "host/core/Transform.h"
+#include "host/platform/Logger.h"
 #include "nodus/base/Exceptions.h"
 #include "nodus/statemachine/scene/ISmMachine.h"
 #include "nodus/statemachine/scene/SmScene.h"
 #include "nodus/statemachine/storage/SmValueCells.h"
+
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <cmath>
@@ -42,6 +45,13 @@ bool EyesModel::EnemyInViewArea() const {
 
 void EyesModel::OnManagedEnable(IEyesOwner& owner) {
     mOwner = &owner;
+    if (SearchMode == EyesSearchMode::Custom && !owner.HasEnemyTest()) {
+        // Left as it is, the search would throw in every step and the eyes would never answer.
+        Host::LogWarning(fmt::format("{}: the eyes '{}' leave the search to an owner that cannot tell; they "
+                                     "search around, excluding the top",
+                                     owner.GetObjectName(), sceneObject().name()));
+        SearchMode = EyesSearchMode::AroundExcludeTop;
+    }
     Core::Gameplay::LevelWorld* world = WorldOf(mOwner);
     if (world == nullptr || world->SmScene() == nullptr || StateMachine == nullptr)
         throw Nodus::NullReferenceException();

@@ -63,7 +63,9 @@ public:
     // The machine's "EnemyInViewArea"; false while disabled.
     bool EnemyInViewArea() const;
 
-    // Makes the machine "<owner's object name>_<this object's name>" in the owner's level and enables the view.
+    // Makes the machine "<owner's object name>_<this object's name>" in the owner's level and enables the
+    // view. Eyes set to Custom on an owner without an enemy test search as AroundExcludeTop instead, with a
+    // warning.
     void OnManagedEnable(IEyesOwner& owner);
     void OnManagedDisable();
 

@@ -11,6 +11,8 @@ public:
     // Whether the owner sees its enemy, for eyes that leave the search to it; NotImplementedException from an
     // owner that cannot tell.
     virtual bool GetEnemyInViewAreaState() const = 0;
+    // False for an owner whose GetEnemyInViewAreaState cannot answer: its eyes never leave the search to it.
+    virtual bool HasEnemyTest() const { return true; }
     virtual float GetStunStatus() const = 0;
 };
 

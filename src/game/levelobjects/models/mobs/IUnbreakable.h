@@ -10,4 +10,10 @@ public:
     virtual void SetUnbreakable(bool value) = 0;
 };
 
+// Whether the object is one that may ignore all damage and is set to: the walkers leave it alone.
+template <class T> bool IsSetUnbreakable(const T* object) {
+    const auto* unbreakable = dynamic_cast<const IUnbreakable*>(object);
+    return unbreakable != nullptr && unbreakable->GetUnbreakable();
+}
+
 } // namespace Assets::Scripts::LevelObjects::Models::Mobs

@@ -2,10 +2,11 @@
 
 #include "game/core/gameplay/LevelWorld.h"
 #include "game/levelobjects/models/common/Model.h"
+#include "game/levelobjects/models/common/PhysicalModel.h"
 #include "host/content/PathReferences.h"
 #include "host/content/Resources.h"
-#include "game/levelobjects/models/common/PhysicalModel.h"
 #include "host/content/TextAsset.h"
+#include "nodus/base/ConversionOrientation.h"
 #include "nodus/base/Exceptions.h"
 #include "nodus/statemachine/scene/ISmMachine.h"
 #include "nodus/statemachine/scene/SmScene.h"
@@ -44,6 +45,17 @@ void StartDying(Common::PhysicalModel& mob, Nodus::Event<const Common::DamageSou
 
 void Die(Common::Model& model) {
     if (Core::Gameplay::LevelWorld* world = model.World()) world->DestroyObject(&model);
+}
+
+void ReleaseMachine(std::unique_ptr<Nodus::StateMachine::ISmMachine>& machine) {
+    if (machine) machine->Dispose();
+    machine.reset();
+}
+
+bool BoxAheadMeets(const Common::PositionedModel& mob, const Nodus::Bounds2f& localBox,
+                   const Nodus::Bounds2f& world) {
+    return Nodus::Bounds2f::Intersects(
+        Nodus::Conversion::ToBounds2f(localBox, mob.Position(), mob.Orientation()), world);
 }
 
 } // namespace Assets::Scripts::LevelObjects::Models::Mobs

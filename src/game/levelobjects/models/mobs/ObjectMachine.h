@@ -3,9 +3,12 @@
 #include "game/levelobjects/models/common/DamageContracts.h"
 #include "game/levelobjects/models/common/ModelsFwd.h"
 #include "host/core/Fwd.h"
+#include "nodus/base/Bounds2f.h"
 #include "nodus/base/Event.h"
+#include "nodus/base/Flip2.h"
 #include "nodus/statemachine/SmFwd.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace Assets::Scripts::LevelObjects::Models::Mobs {
@@ -45,5 +48,28 @@ void StartDying(Common::PhysicalModel& mob, Nodus::Event<const Common::DamageSou
 
 // The die state: the level destroys the object at the start of its next working step.
 void Die(Common::Model& model);
+
+// A cell's value; the type's zero while the mob holds no handle on it.
+template <class Cell> auto ValueOf(const Cell* cell) -> decltype(cell->Get()) {
+    return cell != nullptr ? cell->Get() : decltype(cell->Get()){};
+}
+
+// Drops the mob's handle on its machine; the machine goes with its last handle.
+void ReleaseMachine(std::unique_ptr<Nodus::StateMachine::ISmMachine>& machine);
+
+// The mirror a walker turning about takes.
+constexpr Nodus::Flip2 OppositeFlip(Nodus::Flip2 flip) {
+    return flip == Nodus::Flip2::No ? Nodus::Flip2::Yes : Nodus::Flip2::No;
+}
+
+// The mirror as the machines count it: 0 unmirrored, 1 mirrored.
+constexpr std::int32_t FlipNumber(Nodus::Flip2 flip) {
+    return flip == Nodus::Flip2::Yes ? 1 : 0;
+}
+
+// Whether a box in the mob's own frame, placed at its position and orientation, overlaps the world box by
+// more than the float tolerance on both axes.
+bool BoxAheadMeets(const Common::PositionedModel& mob, const Nodus::Bounds2f& localBox,
+                   const Nodus::Bounds2f& world);
 
 } // namespace Assets::Scripts::LevelObjects::Models::Mobs

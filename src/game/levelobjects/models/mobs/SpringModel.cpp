@@ -15,10 +15,15 @@ SpringModel::SpringModel() = default;
 
 SpringModel::~SpringModel() = default;
 
+void SpringModel::ExternalContact(Common::IModel& toucher) {
+    DealContactDamage<Common::IPhysicalDamageTaker>(toucher, Common::DamageType::Physical, mDamage, this);
+}
+
 void SpringModel::OnManagedEnable() {
     Primary::OnManagedEnable();
     mStrategy = std::make_unique<Strategies::SpringObjectBehaviorStrategy>(*this);
     mMachine = CreateObjectMachine(*this, StateMachine);
+    mIntake.Bind(*mMachine);
     mMachine->GetFloat("MoveSpeed", mMoveSpeed);
     mStrategy->OnManagedEnable();
     AddFixedUpdateToList();
@@ -28,6 +33,7 @@ void SpringModel::OnManagedDisable() {
     if (mStrategy) mStrategy->OnManagedDisable();
     mStrategy.reset();
     Primary::OnManagedDisable();
+    mIntake.Release();
     if (mMachine) mMachine->Dispose();
     mMachine.reset();
 }

@@ -72,7 +72,7 @@ void FermaGunViewItem::CastItem_OnShot(Models::Common::Model* blockModel, FermaG
     if (ShotSound != nullptr) {
         ShotSound->Stop(0.0f, 0.0f);
         const bool worked = action == FermaGunShotActionType::CreateFerma || action == FermaGunShotActionType::DestroyFerma;
-        ShotSound->Clip = worked ? Shot : ShotFail;
+        ShotSound->SetClip(worked ? Shot : ShotFail);
         ShotSound->Play(0.0f, 0.0f);
     }
     mHeating += 1.0f;

@@ -34,7 +34,7 @@ Nodus::Vector2f ViewItem::EffectPoint(const HeroView& owner, const Models::Commo
     if (owner.Model != nullptr) {
         centre = owner.Model->Bounds().Center();
     }
-    const auto* source = dynamic_cast<const Models::Common::IPositioned*>(damageSource.Source);
+    const auto* source = dynamic_cast<const Models::Common::IPositioned*>(damageSource.LiveSource());
     if (source == nullptr) return centre;
     const Nodus::Bounds2f box = source->Bounds();
     return Nodus::Vector2f(std::clamp(centre.X, box.MinX, std::max(box.MinX, box.MaxX)),

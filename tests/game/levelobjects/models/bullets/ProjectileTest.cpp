@@ -238,10 +238,12 @@ TEST_F(GaussTest, TheSlugHitsByItsTravel) {
         });
         EXPECT_EQ(hit.Kind, DamageType::Physical);
         EXPECT_EQ(hit.Value, cases[lane].value);
-        // The step's flight comes after its hit step: the hit came at the travel before it.
+        // The step's flight comes after its hit step: the hit came at the travel before it, once the slug's
+        // front reached the near side.
         const float hitAt = slugs[lane]->CoveredDistance() - 3.0f / 64.0f;
-        EXPECT_GE(hitAt, cases[lane].nearSide - 0.125f);
-        EXPECT_LE(hitAt, cases[lane].nearSide - 0.125f + 3.0f / 64.0f + 1e-4f);
+        const float front = slugs[lane]->LocalBounds().MaxX;
+        EXPECT_GE(hitAt, cases[lane].nearSide - front);
+        EXPECT_LE(hitAt, cases[lane].nearSide - front + 3.0f / 64.0f + 1e-4f);
     }
 }
 

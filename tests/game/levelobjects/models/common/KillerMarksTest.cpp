@@ -33,6 +33,11 @@ TEST_F(KillerMarksTest, TheGamesKillerClassesDeclareTheirKinds) {
         {"BallLightingModel", KillerMarks::BallLighting},
         {"DamagedWiresModel", KillerMarks::Cable},
         {"MagnetModel", KillerMarks::Magnet},
+        {"CleanerModel", KillerMarks::Cleaner},
+        {"CoilModel", KillerMarks::Coil},
+        {"CrusherModel", KillerMarks::Crusher},
+        {"GaussModel", KillerMarks::Gauss},
+        {"GaussBulletModel", KillerMarks::Gauss},
         {"GarbageBriquetteModel", KillerMarks::GarbageBriquette},
         {"AcidBubbleModel", KillerMarks::Acid},
         {"AcidBulletModel", KillerMarks::Acid},
@@ -41,6 +46,7 @@ TEST_F(KillerMarksTest, TheGamesKillerClassesDeclareTheirKinds) {
         {"PlasmaGunModel", KillerMarks::PlasmaGun},
         {"PlasmaGunBulletModel", KillerMarks::PlasmaGun},
         {"PressModel", KillerMarks::Press},
+        {"CopterModel", KillerMarks::Copter},
     };
     std::map<std::string, std::string> marked;
     for (const Host::ClassInfo* type : engine.classes().All())

@@ -1,5 +1,6 @@
 #include "InteractionFixture.h"
 
+#include "game/effects/AudioSourceExtended.h"
 #include "game/effects/BubbleSpeakEffect.h"
 #include "game/levelobjects/models/heromisc/FakeHeroModel.h"
 #include "game/levelobjects/models/heromisc/HeroDebug.h"
@@ -173,7 +174,9 @@ TEST_F(HeroMotionsTest, TheHeroAndItsDoubleSpeakThroughTheirBubbles) {
 
     Host::SceneObject* effectTemplate = Host::SceneObject::Create("Bubble");
     auto* effect = effectTemplate->AddComponent<Assets::Scripts::Effects::BubbleSpeakEffect>();
-    effect->Talk = Host::SceneObject::Create("Talk", &effectTemplate->transform())->AddComponent<Host::AudioSource>();
+    Host::SceneObject* talk = Host::SceneObject::Create("Talk", &effectTemplate->transform());
+    talk->AddComponent<Host::AudioSource>();
+    effect->Talk = talk->AddComponent<Assets::Scripts::Effects::AudioSourceExtended>();
     Host::SceneObject* fakeObject = Host::SceneObject::Create("Fake", &level->transform());
     auto* fake = fakeObject->AddComponent<HeroMisc::FakeHeroModel>();
     fake->SpeakEffectReference = effect;

@@ -4,8 +4,16 @@
 #include "game/levelobjects/models/bullets/CableBulletModel.h"
 #include "game/levelobjects/models/bullets/GaussBulletModel.h"
 #include "game/levelobjects/models/mobs/ActuatorModel.h"
+#include "game/levelobjects/models/mobs/FatBotModel.h"
+#include "game/levelobjects/models/mobs/BallLightingModel.h"
+#include "game/levelobjects/models/mobs/CockroachModel.h"
+#include "game/levelobjects/models/mobs/CopterModel.h"
+#include "game/levelobjects/models/mobs/MagnetModel.h"
+#include "game/levelobjects/models/mobs/SpringModel.h"
+#include "game/levelobjects/models/static/bricks/BrickModel.h"
 #include "game/levelobjects/models/mobs/GarbageBriquetteModel.h"
 #include "game/levelobjects/models/mobs/PressModel.h"
+#include "game/levelobjects/models/strategies/ManagedObjectBehaviorStrategyFlip.h"
 #include "host/content/Resources.h"
 #include "host/core/SceneObject.h"
 
@@ -24,6 +32,7 @@ namespace {
 
 using namespace StrategyTests;
 namespace Bullets = Assets::Scripts::LevelObjects::Models::Bullets;
+namespace Static = Assets::Scripts::LevelObjects::Models::Static;
 
 // Slugs that fly on whatever they touch.
 constexpr const char* FlightMachine = R"J({"Storage": [{"Name": "Collision", "StartingValue": false},
@@ -164,6 +173,105 @@ TEST_F(StrategyTest, PressesAndActuatorsAllocateNothingOnceWarm) {
     EXPECT_EQ(Bench::AllocationCount() - warm, 0u);
     EXPECT_GT(highest - lowest, 2.0f) << "the plates and rods kept moving";
     EXPECT_GT(holding, 0) << "the presses held briquettes";
+}
+
+// The content's robot walking to and fro under its machine while a briquette dropped on its head again and
+// again is thrown off: once warm, its steps allocate nothing while it keeps walking and throwing.
+TEST_F(StrategyTest, TheRobotWalkingAndThrowingOffABriquetteAllocatesNothingOnceWarm) {
+    Block("Floor", Bounds2f(-20.0f, -1.0f, 20.0f, 0.0f));
+    auto& robot = LevelTests::PlaceTemplate<Mobs::FatBotModel>(engine, *level, "mobs/FatBotModel", "FatBot",
+                                                               0.0f, 0.75f);
+    auto& briquette = LevelTests::PlaceTemplate<Mobs::GarbageBriquetteModel>(
+        engine, *level, "mobs/GarbageBriquetteModel", "Briquette", 0.3f, 3.0f);
+    briquette.mUnbreakable = true;
+    BringUp();
+    robot.Strategy()->SetManualMove(true);
+
+    int step = 0;
+    int throws = 0;
+    const auto run = [&](int steps) {
+        for (int i = 0; i < steps; ++i, ++step) {
+            if (step % 64 == 0) {
+                const Nodus::Flip2 flip = (step / 128) % 2 == 0 ? Nodus::Flip2::No : Nodus::Flip2::Yes;
+                robot.SetOrientation(Nodus::Orientation2(Nodus::Rotation2::Angle0, flip));
+                briquette.SetPosition(robot.Position() + Vector2f(0.3f, 1.75f));
+            }
+            const bool rising = briquette.Speed().Y > 3.0f;
+            Tick();
+            if (!rising && briquette.Speed().Y > 3.0f) ++throws;
+        }
+    };
+    run(256);
+    const std::uint64_t warm = Bench::AllocationCount();
+    const int warmThrows = throws;
+    float lowest = robot.Position().X;
+    float highest = lowest;
+    for (int part = 0; part < 8; ++part) {
+        run(32);
+        lowest = std::min(lowest, robot.Position().X);
+        highest = std::max(highest, robot.Position().X);
+    }
+    EXPECT_EQ(Bench::AllocationCount() - warm, 0u);
+    EXPECT_GE(throws - warmThrows, 3) << "the briquette kept being thrown off";
+    EXPECT_GT(highest - lowest, 0.5f) << "the robot kept walking";
+}
+
+// Ball lightnings circling blocks and shocking targets, magnet crawlers going to and fro on metal and
+// infecting targets, copters flying between walls, springs bouncing and cockroaches dashing on bricks, all of
+// the content: once warm, their steps allocate nothing while every kind keeps moving and hurting.
+TEST_F(StrategyTest, CrawlersAndFlyersAllocateNothingOnceWarm) {
+    Block("Floor", Bounds2f(-10.0f, -1.0f, 80.0f, 0.0f));
+    std::vector<Common::PositionedModel*> movers;
+    std::vector<Target*> targets;
+    const auto place = [&](auto* made) {
+        movers.push_back(made);
+        return made;
+    };
+    for (int i = 0; i < 3; ++i) {
+        const float x = 6.0f * static_cast<float>(i);
+        Block("Boulder", Bounds2f(x, 3.0f, x + 2.0f, 4.0f));
+        place(&LevelTests::PlaceTemplate<Mobs::BallLightingModel>(engine, *level, "mobs/BallLightingModel",
+                                                                  "Ball", x + 1.0f, 4.25f));
+        targets.push_back(&Place<Target>("BallTarget", Vector2f(x + 2.2f, 3.5f), Bounds2f(-0.1f, -0.1f, 0.1f, 0.1f)));
+    }
+    for (int i = 0; i < 3; ++i) {
+        const float x = 20.0f + 6.0f * static_cast<float>(i);
+        Block<MetalBlock>("Metal", Bounds2f(x, 0.0f, x + 4.0f, 1.0f));
+        Block("Post", Bounds2f(x - 1.0f, 1.0f, x, 2.0f));
+        Block("Post", Bounds2f(x + 4.0f, 1.0f, x + 5.0f, 2.0f));
+        place(&LevelTests::PlaceTemplate<Mobs::MagnetModel>(engine, *level, "mobs/MagnetModel", "Magnet", x + 2.0f,
+                                                            1.25f));
+    }
+    for (int i = 0; i < 3; ++i) {
+        const float x = 40.0f + 8.0f * static_cast<float>(i);
+        Block("Wall", Bounds2f(x, 0.0f, x + 0.5f, 3.0f));
+        Block("Wall", Bounds2f(x + 5.0f, 0.0f, x + 5.5f, 3.0f));
+        place(&LevelTests::PlaceTemplate<Mobs::CopterModel>(engine, *level, "mobs/CopterModel", "Copter", x + 2.0f,
+                                                            2.0f));
+        place(&LevelTests::PlaceTemplate<Mobs::SpringModel>(engine, *level, "mobs/SpringModel", "Spring", x + 3.0f,
+                                                            0.0f));
+        Place<Static::BrickModel>("Bricks", Vector2f(x + 1.0f, 4.0f), Bounds2f(0.0f, 0.0f, 4.0f, 4.0f));
+        place(&LevelTests::PlaceTemplate<Mobs::CockroachModel>(engine, *level, "mobs/CockroachModel", "Cockroach",
+                                                               x + 3.0f, 6.0f));
+    }
+    BringUp();
+    const auto hits = [&] {
+        int sum = 0;
+        for (const Target* target : targets) sum += target->Hits;
+        return sum;
+    };
+    std::vector<Vector2f> before;
+    Tick(512);
+    for (const auto* mover : movers) before.push_back(mover->Position());
+    const int warmHits = hits();
+    const std::uint64_t warm = Bench::AllocationCount();
+    Tick(512);
+    EXPECT_EQ(Bench::AllocationCount() - warm, 0u);
+    EXPECT_GT(hits(), warmHits) << "the balls kept shocking";
+    for (std::size_t i = 0; i < movers.size(); ++i) {
+        SCOPED_TRACE(movers[i]->sceneObject().name());
+        EXPECT_GT((movers[i]->Position() - before[i]).Length(), 0.01f) << "moved on";
+    }
 }
 
 } // namespace

@@ -38,7 +38,8 @@ class MagnetTest : public StrategyTest {
 protected:
     MagnetTest()
         : mDefinition(Definition(
-              Storage({"Fly", "Move", "Danger", "Npc", "Obstacle", "NonMetalSurface"}, {"MoveSpeed"}))) {}
+              Storage({"Fly", "Move", "Danger", "Npc", "Obstacle", "NonMetalSurface", "IsMoving"},
+                      {"MoveSpeed", "PhysicalDamage"}))) {}
 
     // A magnet 0.5 across, centred on its position, crawling at 1.5.
     MagnetModel& Magnet(const Vector2f& position, const Orientation2& orientation) {

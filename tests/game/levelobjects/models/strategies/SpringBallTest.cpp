@@ -27,7 +27,7 @@ using Nodus::Rotation2;
 
 class SpringTest : public StrategyTest {
 protected:
-    SpringTest() : mDefinition(Definition(Storage({}, {"MoveSpeed"}))) {}
+    SpringTest() : mDefinition(Definition(Storage({}, {"MoveSpeed", "PhysicalDamage"}))) {}
 
     SpringModel& Spring(const Vector2f& position) {
         auto& spring = Place<SpringModel>("Spring", position, Bounds2f(-0.25f, 0.0f, 0.25f, 0.5f));
@@ -105,7 +105,7 @@ class Reader : public Nodus::Object {};
 
 class BallTest : public StrategyTest {
 protected:
-    BallTest() : mDefinition(Definition(Storage({"Fly", "Move"}, {"MoveSpeed"}))) {}
+    BallTest() : mDefinition(Definition(Storage({"Fly", "Move"}, {"MoveSpeed", "AcidDamage", "RadiationDamage"}))) {}
 
     BallLightingModel& Ball(const Vector2f& position, bool move = true) {
         auto& ball = Place<BallLightingModel>("Ball", position, Bounds2f(-0.25f, -0.25f, 0.25f, 0.25f));

@@ -25,8 +25,10 @@ TEST_F(StrategyTest, StepsAllocateNothingOnceWarm) {
                                                       "Obstacle", "Emptiness", "Danger", "Npc", "Pushing"},
                                                      {"MoveSpeed"}));
     const auto magnetDefinition =
-        Definition(Storage({"Fly", "Move", "Danger", "Npc", "Obstacle", "NonMetalSurface"}, {"MoveSpeed"}));
-    const auto moverDefinition = Definition(Storage({"Fly", "Move"}, {"MoveSpeed"}));
+        Definition(Storage({"Fly", "Move", "Danger", "Npc", "Obstacle", "NonMetalSurface", "IsMoving"},
+                           {"MoveSpeed", "PhysicalDamage"}));
+    const auto moverDefinition =
+        Definition(Storage({"Fly", "Move"}, {"MoveSpeed", "PhysicalDamage", "AcidDamage", "RadiationDamage"}));
 
     Block("Floor", Bounds2f(-20.0f, -1.0f, 20.0f, 0.0f));
     Block("Wall", Bounds2f(-12.0f, 0.0f, -11.0f, 4.0f));

@@ -1,0 +1,84 @@
+#include "app/cli/CogmireProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class WalkerRoomRunTest : public ::testing::Test {
+protected:
+    WalkerRoomRunTest()
+        : mRoot(fs::temp_directory_path() / ("cogmire-walker-room-" + std::to_string(::getpid()))) {
+        fs::remove_all(mRoot);
+    }
+    ~WalkerRoomRunTest() override { fs::remove_all(mRoot); }
+
+    AppTests::Result Run(const std::string& options) {
+        const fs::path content = fs::path(COGMIRE_SOURCE_DIR) / "content";
+        fs::remove_all(mRoot / "data");
+        return AppTests::Cogmire("run --content " + AppTests::Quoted(content) + " --data " +
+                                 AppTests::Quoted(mRoot / "data") + " --level WalkerRoom " + options);
+    }
+
+    static std::string Input(const std::string& name) {
+        return AppTests::Quoted(fs::path(COGMIRE_SOURCE_DIR) / "content" / "scripts" / name);
+    }
+
+private:
+    fs::path mRoot;
+};
+
+// The hero standing on its ledge: below it the cleaner of 4 s patrols its bay, turning at least once, and
+// burns out at the end of its lifetime with a Fire record; the crusher smashes the briquette it faces and the
+// coil breaks the one it rolls into; the hero lives.
+TEST_F(WalkerRoomRunTest, StandingTheCleanerBurnsOutAndTheBayBriquettesBreak) {
+    const AppTests::Result run = Run("");
+    EXPECT_EQ(run.code, 0) << run.out;
+    std::smatch cleaner;
+    ASSERT_TRUE(std::regex_search(
+        run.out, cleaner,
+        std::regex(
+            R"(\nmob Cleaner \(CleanerModel\): from \(5\.500, 1\.450\) to \(\d+\.\d{3}, 1\.450\), turns (\d+), )"
+            R"(destroyed at (\d+\.\d{3}), last hit Fire 1, look \w+\n)")))
+        << run.out;
+    EXPECT_GE(std::stoi(cleaner[1]), 1) << run.out;
+    EXPECT_GT(std::stof(cleaner[2]), 4.0f) << "not before its lifetime is out: " << run.out;
+    for (const char* name : {"BriquetteBeforeCrusher", "BriquetteBeforeCoil"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(std::regex_search(
+            run.out, std::regex(std::string(R"(\nmob )") + name +
+                                R"( \(GarbageBriquetteModel\): .*, destroyed at \d+\.\d{3}\n)")))
+            << run.out;
+    }
+    EXPECT_NE(run.out.find("\ndestroyed during play: CleanerModel x1, GarbageBriquetteModel x2\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find("\nhero died"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
+}
+
+// Walking right, the hero drops from its ledge to the floor and walks up to the low barrier, where the gauss
+// walker patrolling beyond it shoots it dead: the slugs are among the objects made during play, the hero's
+// last hit is a slug's, and the progress counts a death by the gauss walker's kind.
+TEST_F(WalkerRoomRunTest, WalkingRightTheGaussWalkerShootsTheHeroDead) {
+    const AppTests::Result run = Run("--seconds 14 --input " + Input("WalkRight.txt"));
+    EXPECT_EQ(run.code, 0) << run.out;
+    EXPECT_TRUE(
+        std::regex_search(run.out, std::regex(R"(\ncreated during play: (.*, )?GaussBulletModel x\d+\n)")))
+        << run.out;
+    EXPECT_TRUE(std::regex_search(
+        run.out,
+        std::regex(
+            R"(\nhero died: level time \d+\.\d{3} s, last hit Physical (0\.5|1) from GaussBulletModel\n)")))
+        << run.out;
+    EXPECT_NE(run.out.find(": Achievements.KilledGauss = true\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
+}
+
+} // namespace
