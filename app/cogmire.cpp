@@ -168,17 +168,26 @@ int main(int argc, char** argv) {
             ->expected(0, 1)
             ->default_str("127.0.0.1")
             ->check(address);
+    const CLI::Validator anyPort(
+        [](std::string& text) { return Assets::Scripts::DevTools::PortProblem(text, true); }, "PORT");
     runJob
         ->add_option("--step-port", game.DebugStepPort,
                      "the step server's port while debugging, 0 for any free one")
         ->capture_default_str()
-        ->check(CLI::Validator(
-            [](std::string& text) { return Assets::Scripts::DevTools::PortProblem(text, true); }, "PORT"));
+        ->check(anyPort);
+    runJob
+        ->add_option("--physics-port", game.DebugPhysicsPort,
+                     "the physics server's port while debugging, 0 for any free one")
+        ->capture_default_str()
+        ->check(anyPort);
 
     Assets::Scripts::DevTools::WatchOptions watch;
     CLI::App* watchJob = app.add_subcommand(
-        "watch", "print what a running game's debug link streams: 'step: connected as client <id>, work w', "
-                 "'step: work w' on each change, and last 'watch ended: step link work w'");
+        "watch",
+        "print what a running game's debug link streams: 'step: connected as client <id>, work w', "
+        "'step: work w' on each change, 'physics: connected, snapshot of n bodies', once a second "
+        "'physics: step k: n bodies (...)', and last 'watch ended: step link work w, physics k steps, "
+        "n bodies'");
     watchJob->add_option("--address", watch.Address, "the game's address")
         ->capture_default_str()
         ->check(address);
@@ -194,10 +203,17 @@ int main(int argc, char** argv) {
             "SECONDS"));
     watchJob->add_flag("--hold", watch.Hold,
                        "hold the level once connected, and let it run again, seen running, before leaving");
+    const CLI::Validator port(
+        [](std::string& text) { return Assets::Scripts::DevTools::PortProblem(text, false); }, "PORT");
     watchJob->add_option("--step-port", watch.StepPort, "the game's step server port")
         ->capture_default_str()
-        ->check(CLI::Validator(
-            [](std::string& text) { return Assets::Scripts::DevTools::PortProblem(text, false); }, "PORT"));
+        ->check(port);
+    watchJob->add_option("--physics-port", watch.PhysicsPort, "the game's physics server port")
+        ->capture_default_str()
+        ->check(port);
+    watchJob->add_option("--picture", watch.Picture,
+                         "at the end, write a PNG picture of the bodies by layer, the casts of the last step "
+                         "and the trail of every moving body");
 
     Assets::Scripts::DevTools::SimOptions sim;
     CLI::App* simJob =

@@ -28,12 +28,15 @@
 #include "host/engine/Loop.h"
 #include "host/platform/Logger.h"
 #include "nodus/physics/PxScene.h"
+#include "nodus/physics/PxServer.h"
+#include "nodus/physics/PxViewer.h"
 #include "nodus/statemachine/scene/SmScene.h"
 #include "nodus/step/Step.h"
 #include "nodus/step/StepServer.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -41,6 +44,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -58,6 +62,10 @@
 // - LevelRooms: rooms as the content has them, five objects each, every one with a body and a per-step
 //   callback: a floor, a walker under its walking machine that turns at the floor's ends, and two walls and
 //   a crate; one wall fires an out-port every step into an in-port of the other;
+// - LevelRoomsWithPhysicsServer: the rooms with the physics scene's debug server open and no viewer, which
+//   must allocate nothing and cost about what LevelRooms does (the summary prints the difference);
+// - LevelRoomsWithPhysicsViewer: the same with a physics viewer in this process that applies the stream
+//   every step, which must allocate nothing once warm, game and viewer together;
 // - CreateDestroyPair: one object made from a warm template and one destroyed per step, on a level with no
 //   other work.
 // Each run fails when it did not do its work: no step ran, a per-step callback was skipped, a signal was not
@@ -510,6 +518,73 @@ void LevelRooms(benchmark::State& state) {
     state.counters["turns"] = static_cast<double>(world.WalkerTurns() - turns);
 }
 
+// The steps of LevelRooms with the physics scene's debug server open on loopback, with a viewer in this
+// process or without one. Either way a warm step allocates nothing; the viewer must have applied the steps.
+void RoomsWithPhysicsServer(benchmark::State& state, bool withViewer) {
+    const int rooms = static_cast<int>(state.range(0)) / 5;
+    const int signalling = static_cast<int>(state.range(1));
+    World world;
+    world.AddRooms(rooms, signalling);
+    world.BringUp();
+    Nodus::Physics::PxServer server(*world.Level().PxScene(), "127.0.0.1", 0);
+    world.Level().PxScene()->SetDebug(true);
+    if (!server.Listening()) {
+        state.SkipWithError(("the physics server did not open: " + server.Problem()).c_str());
+        return;
+    }
+    std::int64_t frames = 0;
+    std::optional<Nodus::Physics::PxViewer> viewer;
+    const auto tick = [&] {
+        world.Tick();
+        if (viewer) viewer->Update();
+    };
+    if (withViewer) {
+        viewer.emplace("127.0.0.1", server.Port(), nullptr, [&] { ++frames; });
+        for (int i = 0; i < 20000 && frames == 0; ++i) tick();
+        if (frames == 0) {
+            state.SkipWithError("the viewer got no snapshot");
+            return;
+        }
+    }
+    for (int i = 0; i < 4096; ++i) tick();
+    const std::int32_t steps = world.Steps();
+    const Work before = Done();
+    const float travel = world.WalkerTravel();
+    const std::int64_t framesBefore = frames;
+    const Bench::AllocationScope allocations;
+    for (auto _ : state) tick();
+    const std::uint64_t made = allocations.Count();
+    if (!CheckSteps(state, world, steps, before, 4 * rooms, signalling)) return;
+    if (world.WalkerTravel() == travel) {
+        state.SkipWithError("no walker moved");
+        return;
+    }
+    // The stream runs a little behind: the last steps reach the viewer after the loop.
+    for (int i = 0; i < 2000 && withViewer && frames == framesBefore; ++i) {
+        viewer->Update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (withViewer && frames == framesBefore) {
+        state.SkipWithError("the viewer applied no step");
+        return;
+    }
+    if (made != 0) {
+        state.SkipWithError("a step with the physics server open allocated");
+        return;
+    }
+    Report(state, made, 5 * rooms, signalling);
+    state.counters["bodies"] = static_cast<double>(world.Level().PxScene()->Bodies().Count());
+    if (withViewer) state.counters["viewer steps"] = static_cast<double>(frames - framesBefore);
+}
+
+void LevelRoomsWithPhysicsServer(benchmark::State& state) {
+    RoomsWithPhysicsServer(state, false);
+}
+
+void LevelRoomsWithPhysicsViewer(benchmark::State& state) {
+    RoomsWithPhysicsServer(state, true);
+}
+
 void CreateDestroyPair(benchmark::State& state) {
     World world;
     world.BringUp();
@@ -581,14 +656,21 @@ void PrintSummary() {
             std::printf("signal in %s/500: %.1f ns each\n", group,
                         (with->second.MedianNs() - without->second.MedianNs()) / 100.0);
     }
-    // What the open step server adds to a step.
-    for (const char* args : {"500/0", "500/100"}) {
-        const auto with = results.find(std::string("LevelStepWithStepServer/") + args);
-        const auto without = results.find(std::string("LevelStep/") + args);
-        if (with != results.end() && without != results.end()) {
+    // What an open debug server adds to a step: the step server to LevelStep, the physics server to the rooms.
+    struct Served {
+        const char* With;
+        const char* Without;
+        const char* Server;
+    };
+    for (const Served& served : {Served{"LevelStepWithStepServer", "LevelStep", "step server"},
+                                 Served{"LevelRoomsWithPhysicsServer", "LevelRooms", "physics server"}}) {
+        for (const char* args : {"500/0", "500/100"}) {
+            const auto with = results.find(std::string(served.With) + "/" + args);
+            const auto without = results.find(std::string(served.Without) + "/" + args);
+            if (with == results.end() || without == results.end()) continue;
             const double added = with->second.MedianNs() - without->second.MedianNs();
-            std::printf("step server open in LevelStep/%s: %+.1f ns per step (%+.1f%%)\n", args, added,
-                        100.0 * added / without->second.MedianNs());
+            std::printf("%s open in %s/%s: %+.1f ns per step (%+.1f%%)\n", served.Server, served.Without, args,
+                        added, 100.0 * added / without->second.MedianNs());
         }
     }
     const auto pair = results.find("CreateDestroyPair");
@@ -604,6 +686,8 @@ BENCHMARK(LevelStepWithStepServer)->Args({500, 0})->Args({500, 100})->Repetition
 BENCHMARK(LevelStepWithTimers)->Args({300, 50, 20})->Args({300, 50, 80})->Repetitions(3);
 BENCHMARK(LevelStepWithChurn)->Args({300, 50})->Args({600, 150})->Repetitions(3);
 BENCHMARK(LevelRooms)->Args({500, 0})->Args({500, 100})->Repetitions(5);
+BENCHMARK(LevelRoomsWithPhysicsServer)->Args({500, 0})->Args({500, 100})->Repetitions(5);
+BENCHMARK(LevelRoomsWithPhysicsViewer)->Args({500, 0})->Repetitions(3);
 BENCHMARK(CreateDestroyPair)->Repetitions(3);
 
 int main(int argc, char** argv) {

@@ -5,7 +5,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libpugixml-dev zlib1g-dev libssl-dev libasio-dev libfmt-dev
-  libcli11-dev clang lld locales python3)
+  libcli11-dev libpng-dev clang lld locales python3)
 # Only tools/bench needs these: the peers the benchmarks compare with.
 BENCH_PACKAGES=(libbox2d-dev liblua5.4-dev)
 # Memory one compiler job takes at most, in MiB: a sanitizer build's, and any other's.

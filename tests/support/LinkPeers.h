@@ -225,6 +225,54 @@ private:
     std::uint16_t mPort = 0;
 };
 
+// A UDP socket of its own on a loopback address, as a discovery peer written by hand.
+class RawUdp {
+public:
+    // Bound to the address at the port (0: a free one); Bound() tells whether that worked.
+    explicit RawUdp(std::uint16_t port = 0, const char* address = "127.0.0.1") {
+        mFd = ::socket(AF_INET, SOCK_DGRAM, 0);
+        sockaddr_in at{};
+        at.sin_family = AF_INET;
+        at.sin_port = htons(port);
+        ::inet_pton(AF_INET, address, &at.sin_addr);
+        mBound = ::bind(mFd, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0;
+        socklen_t size = sizeof at;
+        ::getsockname(mFd, reinterpret_cast<sockaddr*>(&at), &size);
+        mPort = ntohs(at.sin_port);
+    }
+    RawUdp(const RawUdp&) = delete;
+    RawUdp& operator=(const RawUdp&) = delete;
+    ~RawUdp() { ::close(mFd); }
+
+    bool Bound() const { return mBound; }
+    std::uint16_t Port() const { return mPort; }
+
+    bool SendTo(std::uint16_t port, std::span<const std::uint8_t> bytes, const char* address = "127.0.0.1") {
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(port);
+        ::inet_pton(AF_INET, address, &to.sin_addr);
+        return ::sendto(mFd, bytes.data(), bytes.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to) ==
+               static_cast<ssize_t>(bytes.size());
+    }
+
+    // The next datagram within the time, whole; none when nothing came.
+    std::optional<Bytes> Receive(std::chrono::milliseconds within = 5000ms) {
+        pollfd wait{mFd, POLLIN, 0};
+        if (::poll(&wait, 1, static_cast<int>(within.count())) <= 0) return std::nullopt;
+        Bytes bytes(65536);
+        const ssize_t n = ::recv(mFd, bytes.data(), bytes.size(), 0);
+        if (n < 0) return std::nullopt;
+        bytes.resize(static_cast<std::size_t>(n));
+        return bytes;
+    }
+
+private:
+    int mFd = -1;
+    bool mBound = false;
+    std::uint16_t mPort = 0;
+};
+
 // A port nothing listens on now: bound once by the system's choice, then let go.
 inline std::uint16_t FreePort() {
     RawListener probe;

@@ -649,6 +649,7 @@ int RunGame(const GameOptions& options, std::ostream& out, std::ostream& err) {
         link.DebugThisRun = true;
         link.Address = *options.DebugAddress;
         link.Ports["step"] = options.DebugStepPort;
+        link.Ports["physics"] = options.DebugPhysicsPort;
         link.PaceFrames = true;
     }
     try {

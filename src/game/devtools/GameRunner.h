@@ -6,6 +6,7 @@
 #include "game/devtools/ScriptDevices.h"
 #include "game/devtools/ServicesReport.h"
 #include "nodus/base/GuidEx.h"
+#include "nodus/physics/PxNetworkSettings.h"
 #include "nodus/step/StepSettings.h"
 
 #include <cstddef>
@@ -57,6 +58,8 @@ struct GameOptions {
     std::optional<std::string> DebugAddress;
     // The step server's port while debugging; 0 takes any free port.
     std::uint16_t DebugStepPort = Nodus::StepSettings::Port;
+    // The physics server's port while debugging; 0 takes any free port.
+    std::uint16_t DebugPhysicsPort = Nodus::Physics::PxNetworkSettings::Port;
 };
 
 // Where the runners look for their content when none is given: the folder "content" in the current folder,

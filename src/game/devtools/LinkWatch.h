@@ -1,8 +1,10 @@
 #pragma once
 
+#include "nodus/physics/PxNetworkSettings.h"
 #include "nodus/step/StepSettings.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <iosfwd>
 #include <string>
 
@@ -12,12 +14,15 @@ namespace Assets::Scripts::DevTools {
 struct WatchOptions {
     std::string Address = "127.0.0.1";
     std::uint16_t StepPort = Nodus::StepSettings::Port;
+    std::uint16_t PhysicsPort = Nodus::Physics::PxNetworkSettings::Port;
     // Seconds of watching, from the start.
     double Seconds = 5.0;
     // Holds the level once connected, and lets it run again before leaving.
     bool Hold = false;
     // Seconds a released level has to report that it runs again before the watch gives up on it.
     double ReleaseWait = 5.0;
+    // Set: at the end of the watch, the picture of the physics the watch followed (PhysicsPicture).
+    std::filesystem::path Picture;
 };
 
 // Why a text is no address of the debug link ("'x' is no IPv4 address"); empty when it is one.
@@ -30,12 +35,16 @@ std::string PortProblem(const std::string& text, bool anyFree);
 // Why a watch time cannot be watched (not a number, negative, beyond a day); empty when it can.
 std::string WatchTimeProblem(double seconds);
 
-// Watches in real time, 60 frames a second, what the game streams: "step: connected as client <id>, work w"
-// when the step driver first reports on a connection, "step: work w" on each change after it. With Hold, the
-// level is held as soon as the game has reported and, when the time is up, let run again; the watch waits
-// up to its ReleaseWait to see it running. The last line is "watch ended: step link work w", the flag the
-// game reported last (1, a viewer's own flag, when it never reported). 0 when a game was seen (with Hold: and
-// seen running again); 1 otherwise, with the reason on err.
+// Watches in real time, 60 frames a second, what the game streams. The step driver: "step: connected as
+// client <id>, work w" when it first reports on a connection, "step: work w" on each change after it. With
+// Hold, the level is held as soon as the game has reported and, when the time is up, let run again; the
+// watch waits up to its ReleaseWait to see it running. The physics scene: "physics: connected, snapshot of n
+// bodies" once the snapshot of a connection is applied, then about once a second the step just applied,
+// "physics: step k: n bodies (c created, d destroyed, m changed, a area casts, r ray casts)", k counting the
+// steps followed since the first snapshot. The last line is "watch ended: step link work w, physics k steps,
+// n bodies": the flag the game reported last (1, a viewer's own flag, when it never reported), the steps
+// followed and the bodies known at the end. 0 when both links were seen (with Hold: the level seen running
+// again) and the picture asked for was written; 1 otherwise, with the reasons on err.
 int RunWatch(const WatchOptions& options, std::ostream& out, std::ostream& err);
 
 } // namespace Assets::Scripts::DevTools

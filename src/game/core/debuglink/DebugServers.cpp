@@ -1,6 +1,9 @@
 #include "game/core/debuglink/DebugServers.h"
 
 #include "game/core/gameplay/LevelWorld.h"
+#include "nodus/physics/PxNetworkSettings.h"
+#include "nodus/physics/PxScene.h"
+#include "nodus/physics/PxServer.h"
 #include "nodus/step/Step.h"
 #include "nodus/step/StepServer.h"
 #include "nodus/step/StepSettings.h"
@@ -31,8 +34,14 @@ std::unique_ptr<IDebugServer> MakeStepServer(Gameplay::LevelWorld& world, const 
                                                             place.Log);
 }
 
+std::unique_ptr<IDebugServer> MakePhysicsServer(Gameplay::LevelWorld& world, const DebugServerPlace& place) {
+    return std::make_unique<DebugServer<Nodus::Physics::PxServer>>(*world.PxScene(), place.Address,
+                                                                   place.Port, place.Log);
+}
+
 constexpr std::array Servers{
     DebugServerEntry{"step", Nodus::StepSettings::Port, &MakeStepServer},
+    DebugServerEntry{"physics", Nodus::Physics::PxNetworkSettings::Port, &MakePhysicsServer},
 };
 
 } // namespace

@@ -139,7 +139,7 @@ void Level::ManualAwake() {
         if (settings == nullptr) throw Nodus::NullReferenceException();
         const DebugLink::DebugLinkSettings* link =
             services.Game != nullptr ? &services.Game->Part<DebugLink::DebugLinkSettings>() : nullptr;
-        const bool debug = settings->Debug() || (link != nullptr && link->DebugThisRun);
+        const bool debug = link != nullptr ? link->DebugInForce(settings->Debug()) : settings->Debug();
         if (debug && link != nullptr)
             mDebugLink =
                 std::make_unique<DebugLink::LevelDebugLink>(mWorld, *link, Host::Engine::Current().time());

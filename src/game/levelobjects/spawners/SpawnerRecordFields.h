@@ -78,7 +78,10 @@ struct FieldTraits<std::unique_ptr<Record>> {
         if (json.is_null()) return nullptr;
         if (!json.is_object()) throw std::invalid_argument("expected an object of fields or null");
         auto record = std::make_unique<Record>();
-        for (const auto& [key, field] : json.items()) {
+        // Named, not bound: clang 14 cannot capture a structured binding.
+        for (const auto& item : json.items()) {
+            const std::string& key = item.key();
+            const nlohmann::json& field = item.value();
             const bool known = std::apply(
                 [&](const auto&... value) { return (value.Read(key, field, *record, references) || ...); },
                 Values::Values());

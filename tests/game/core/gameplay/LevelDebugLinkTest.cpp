@@ -4,6 +4,8 @@
 #include "game/devtools/DebugLinkReport.h"
 #include "host/core/Engine.h"
 #include "host/time/Time.h"
+#include "nodus/physics/PxScene.h"
+#include "nodus/physics/PxViewer.h"
 #include "nodus/step/Step.h"
 #include "nodus/step/StepViewer.h"
 #include "support/LinkPeers.h"
@@ -23,18 +25,25 @@ using Assets::Scripts::Core::DebugLink::LevelDebugLink;
 using Assets::Scripts::DevTools::DebugLinkReport;
 using LinkTests::Eventually;
 
-// A play level woken with its debug link on a free port, and a step viewer of it.
+// A play level woken with its debug link on free ports, and a step viewer of it.
 class LevelDebugLinkTest : public StartupTests::LevelStartupTest {
 protected:
+    // The physics server listens on a free port, not on the one a running game may hold.
+    LevelDebugLinkTest() { Link().Ports["physics"] = 0; }
+
     DebugLinkSettings& Link() { return Core::GameContext::Current().Part<DebugLinkSettings>(); }
 
-    const LevelDebugLink::Served& StepServer() const {
+    // The servers in the order they are opened and reported: the step driver's, then the physics scene's.
+    const LevelDebugLink::Served& Served(std::size_t at) const {
         const LevelDebugLink* link = level->DebugLink();
         EXPECT_NE(link, nullptr);
-        EXPECT_EQ(link->Servers().size(), 1u);
+        EXPECT_EQ(link->Servers().size(), 2u);
         EXPECT_EQ(link->Servers()[0].Name, "step");
-        return link->Servers()[0];
+        EXPECT_EQ(link->Servers()[1].Name, "physics");
+        return link->Servers().at(at);
     }
+    const LevelDebugLink::Served& StepServer() const { return Served(0); }
+    const LevelDebugLink::Served& PhysicsServer() const { return Served(1); }
 
     // Viewer and level go on together, one tick of the level per frame of the viewer.
     template <class Done> bool Watch(Nodus::StepViewer& viewer, Done&& done) {
@@ -56,8 +65,10 @@ TEST_F(LevelDebugLinkTest, APlayLevelInDebugModeServesAStepViewerUntilItsTeardow
     ASSERT_TRUE(server.Server->Listening());
     const std::uint16_t port = server.Server->Port();
     EXPECT_NE(port, 0);
+    ASSERT_TRUE(PhysicsServer().Server->Listening());
     EXPECT_EQ(DebugLinkReport::ListeningLine(*level->DebugLink()),
-              "debug link: listening on 127.0.0.1: step " + std::to_string(port));
+              "debug link: listening on 127.0.0.1: step " + std::to_string(port) + ", physics " +
+                  std::to_string(PhysicsServer().Server->Port()));
 
     Nodus::StepViewer viewer("127.0.0.1", port);
     ASSERT_TRUE(Watch(viewer, [&] { return server.Server->ViewersSeen() == 1; }));
@@ -71,13 +82,62 @@ TEST_F(LevelDebugLinkTest, APlayLevelInDebugModeServesAStepViewerUntilItsTeardow
     const auto held = static_cast<std::int32_t>(ticks - time / Nodus::Step::DeltaTime);
     EXPECT_GE(held, 5);
     EXPECT_EQ(DebugLinkReport::SeenLine(*level->DebugLink(), *level),
-              "debug link: viewers seen: step 1; steps held " + std::to_string(held) + " of " +
+              "debug link: viewers seen: step 1, physics 0; steps held " + std::to_string(held) + " of " +
                   std::to_string(ticks));
     EXPECT_TRUE(LogTexts(Host::LogKind::Warning).empty());
 
     level->ManualDestroy();
     EXPECT_EQ(level->DebugLink(), nullptr);
     EXPECT_FALSE(LinkTests::RawPeer::Connect(port).has_value()) << "nothing listens after the teardown";
+}
+
+// In debug mode the level's physics server streams the level to a viewer: the snapshot holds every body of
+// the level in creation order, and the working steps follow; the level's link counts the viewer.
+TEST_F(LevelDebugLinkTest, APlayLevelInDebugModeStreamsItsPhysicsToAViewer) {
+    Settings().SetDebug(true);
+    Link().Ports["step"] = 0;
+    LoadLevel();
+    level->ManualAwake();
+    const LevelDebugLink::Served& server = PhysicsServer();
+    ASSERT_TRUE(server.Server->Listening()) << server.Server->Problem();
+    int frames = 0;
+    int connected = 0;
+    // What the first frame, the snapshot, created.
+    std::size_t created = 0;
+    Nodus::Physics::PxViewer* watched = nullptr;
+    Nodus::Physics::PxViewer viewer(
+        "127.0.0.1", server.Server->Port(), [&](bool on) { connected += on ? 1 : 0; },
+        [&] {
+            if (frames++ == 0) created = watched->CreateBodiesList().size();
+        });
+    watched = &viewer;
+    const auto pump = [&] {
+        viewer.Update();
+        level->Step()->Update();
+    };
+    ASSERT_TRUE(Eventually([&] { return frames >= 1; }, pump));
+    EXPECT_EQ(connected, 1);
+    const Nodus::Physics::PxScene& scene = *level->PxScene();
+    ASSERT_GT(scene.Bodies().Count(), 0);
+    EXPECT_EQ(viewer.BodiesList().size(), static_cast<std::size_t>(scene.Bodies().Count()));
+    EXPECT_EQ(created, viewer.BodiesList().size()) << "the snapshot is one step";
+    std::size_t at = 0;
+    for (const auto* node = scene.Bodies().GetHead(); node != nullptr; node = node->Next, ++at) {
+        ASSERT_LT(at, viewer.BodiesList().size());
+        EXPECT_EQ(viewer.BodiesList()[at]->Index, node->Value->Id);
+        // The level moves on meanwhile; a body's box and layer stay.
+        const Nodus::Bounds2f& box = node->Value->LocalBounds();
+        const Nodus::Bounds2f& copy = viewer.BodiesList()[at]->LocalBounds;
+        EXPECT_TRUE(copy.MinX == box.MinX && copy.MinY == box.MinY && copy.MaxX == box.MaxX &&
+                    copy.MaxY == box.MaxY);
+        EXPECT_EQ(viewer.BodiesList()[at]->Layer, node->Value->Layer());
+    }
+    const int snapshot = frames;
+    ASSERT_TRUE(Eventually([&] { return frames >= snapshot + 3; }, pump)) << "working steps follow";
+    EXPECT_EQ(server.Server->ViewersSeen(), 1);
+    EXPECT_NE(DebugLinkReport::SeenLine(*level->DebugLink(), *level).find("viewers seen: step 0, physics 1;"),
+              std::string::npos);
+    level->ManualDestroy();
 }
 
 // Without debug mode nothing is made and nothing listens; a run's own switch turns it on and leaves the
@@ -91,6 +151,7 @@ TEST_F(LevelDebugLinkTest, OnlyDebugModeMakesTheLinkAndARunMayAskForItAlone) {
     EXPECT_FALSE(level->Step()->Debug());
     EXPECT_FALSE(LinkTests::RawPeer::Connect(port).has_value());
     EXPECT_TRUE(level->Step()->Observers().Empty()) << "no observer costs a step anything";
+    EXPECT_TRUE(level->PxScene()->Observers().Empty());
     level->ManualDestroy();
 
     Link().DebugThisRun = true;
@@ -119,7 +180,9 @@ TEST_F(LevelDebugLinkTest, AServerThatCannotOpenIsLoggedAndTheLevelRunsWithoutIt
         ": Address already in use";
     EXPECT_EQ(LevelDebugLink::NotOpenedLine(server), line);
     EXPECT_EQ(LogTexts(Host::LogKind::Warning), std::vector<std::string>{line});
-    EXPECT_EQ(DebugLinkReport::ListeningLine(*level->DebugLink()), "");
+    EXPECT_EQ(DebugLinkReport::ListeningLine(*level->DebugLink()),
+              "debug link: listening on 127.0.0.1: physics " +
+                  std::to_string(PhysicsServer().Server->Port()));
     for (int i = 0; i < 3; ++i) level->Step()->Update();
     EXPECT_EQ(level->Step()->Frame(), 3);
 }

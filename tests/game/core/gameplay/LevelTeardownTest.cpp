@@ -195,8 +195,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LevelStartupTest, TheDebugSwitchesFollowThePlayersSettingUntilTheTeardown) {
     Settings().SetDebug(true);
-    // The step server listens on a free port, not on the one a running game may hold.
+    // The servers listen on free ports, not on those a running game may hold.
     Core::GameContext::Current().Part<Core::DebugLink::DebugLinkSettings>().Ports["step"] = 0;
+    Core::GameContext::Current().Part<Core::DebugLink::DebugLinkSettings>().Ports["physics"] = 0;
     LoadLevel();
 
     level->ManualAwake();

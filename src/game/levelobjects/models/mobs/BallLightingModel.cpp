@@ -36,7 +36,10 @@ BallLightingModel::BallLightingModel()
     mPositionTrace.reserve(TraceCapacity);
 }
 
-BallLightingModel::~BallLightingModel() = default;
+// A ball taken down without being disabled still gives its taker list back to the pool.
+BallLightingModel::~BallLightingModel() {
+    if (mDamageTakers != nullptr) Allocator().Destroy(mDamageTakers);
+}
 
 bool BallLightingModel::IsFlying() const {
     return mStrategy && mStrategy->IsFlying();
