@@ -8,17 +8,19 @@
 #include "game/levelobjects/models/common/PositionedModel.h"
 #include "game/levelobjects/models/mobs/ActuatorModel.h"
 #include "game/levelobjects/models/mobs/BallLightingModel.h"
+#include "game/levelobjects/models/mobs/CableModel.h"
 #include "game/levelobjects/models/mobs/CockroachModel.h"
 #include "game/levelobjects/models/mobs/CopterModel.h"
+#include "game/levelobjects/models/mobs/GarbageBriquetteModel.h"
 #include "game/levelobjects/models/mobs/IMetal.h"
 #include "game/levelobjects/models/mobs/MagnetModel.h"
+#include "game/levelobjects/models/mobs/PlasmaGunModel.h"
+#include "game/levelobjects/models/mobs/PressModel.h"
 #include "game/levelobjects/models/mobs/SpringModel.h"
 #include "game/levelobjects/models/static/bricks/BrickModel.h"
-#include "game/levelobjects/models/mobs/GarbageBriquetteModel.h"
-#include "game/levelobjects/models/mobs/PressModel.h"
 #include "game/levelobjects/models/static/mechanisms/SpawnerModel.h"
+#include "game/levelobjects/models/static/turrets/AcidTubeModel.h"
 #include "game/utils/BoundsRect.h"
-#include "support/ShuttleSpark.h"
 #include "host/content/Instantiate.h"
 #include "host/content/Resources.h"
 #include "host/content/TextAsset.h"
@@ -27,6 +29,7 @@
 #include "host/engine/Loop.h"
 #include "host/platform/Logger.h"
 #include "nodus/step/Step.h"
+#include "support/ShuttleSpark.h"
 
 #include <benchmark/benchmark.h>
 
@@ -43,9 +46,14 @@
 // touch. Beside them, presses coming down on the floor, actuators lifting briquettes, and conveyor spawners
 // whose briquettes drop under presses that crush them. Apart from them, ball lightnings circling blocks,
 // magnet crawlers going to and fro on metal, copters flying between walls, springs bouncing and cockroaches
-// dashing on bricks. Reported per step: processor time and heap
-// allocations. A run fails when a tick ran no level step, the sparks stood still or the rows did not move,
-// the plates and rods stood still, the spawners made nothing, or the crawlers and flyers stood still.
+// dashing on bricks; and walkers of the four kinds of the content's templates (cleaners, coils, crushers and
+// gauss walkers, as many of each) on their own machines, patrolling with their eyes open in rows of walled
+// bays, two walkers to a bay, so they turn at the walls and at each other. Reported per step: processor time
+// and heap allocations. Then turrets firing in cells of their own, cable shooters, plasma guns and acid pipes
+// by turns, with the walkers patrolling above them, reported per step with the allocations of steps without a
+// shot apart from those per shot. A run fails when a tick ran no level step, the sparks stood still or the
+// rows did not move, the plates and rods stood still, the spawners made nothing, the crawlers and flyers or
+// the walkers stood still, or the turrets fired nothing.
 namespace {
 
 namespace Common = Assets::Scripts::LevelObjects::Models::Common;
@@ -100,6 +108,8 @@ public:
 
     void BringUp() {
         mLevel->BringUp();
+        // The shuttling machine goes only on the sparks of the rows, not on the cable shooters' sparks.
+        if (mSparkCount == 0) return;
         Host::SceneObject* original = mEngine.resources().LoadTemplate("bullets/CableBulletModel");
         if (original == nullptr) throw std::runtime_error("bullets/CableBulletModel not found");
         original->GetComponent<Bullets::CableBulletModel>()->StateMachine = mShuttle.get();
@@ -110,7 +120,8 @@ public:
             data.SetPosition(Nodus::Vector2f(3.0f + 2.0f * static_cast<float>(i / mRows),
                                              3.0f * static_cast<float>(row) + 0.5f));
             data.SetMoveSpeed(2.0f);
-            mSparks.push_back(dynamic_cast<Bullets::CableBulletModel*>(mLevel->CreateObjectNow(original, data)));
+            mSparks.push_back(
+                dynamic_cast<Bullets::CableBulletModel*>(mLevel->CreateObjectNow(original, data)));
         }
     }
 
@@ -195,6 +206,71 @@ public:
         }
     }
 
+    // Two rows of each kind from the height given up, the walkers of a row two to a bay 5 wide.
+    void BuildWalkers(int perKind, float bottom) {
+        const char* const kinds[] = {"mobs/CleanerModel", "mobs/CoilModel", "mobs/CrusherModel",
+                                     "mobs/GaussModel"};
+        const int perRow = (perKind + 1) / 2;
+        int row = 0;
+        for (const char* path : kinds) {
+            Host::SceneObject* original = mEngine.resources().LoadTemplate(path);
+            if (original == nullptr) throw std::runtime_error(std::string(path) + " not found");
+            for (int left = perKind; left > 0; left -= perRow, ++row) {
+                const int count = left < perRow ? left : perRow;
+                const float y = bottom + 3.0f * static_cast<float>(row);
+                const int bays = (count + 1) / 2;
+                AddBlock<TestBlockModel>(-1.0f, y - 1.0f, 5.0f * static_cast<float>(bays) + 1.0f, y);
+                for (int bay = 0; bay <= bays; ++bay) {
+                    const float wall = 5.0f * static_cast<float>(bay);
+                    AddBlock<TestBlockModel>(wall - 0.5f, y, wall, y + 1.5f);
+                }
+                for (int i = 0; i < count; ++i) {
+                    Host::SceneObject* copy = Host::Instantiate(*original, &mLevel->Root->transform());
+                    const float x = 5.0f * static_cast<float>(i / 2) + (i % 2 == 0 ? 1.25f : 3.25f);
+                    copy->transform().SetLocalPosition({x, y + 0.5f, 0.0f});
+                    mWalkers.push_back(copy->GetComponent<Common::PositionedModel>());
+                }
+            }
+        }
+    }
+
+    std::vector<float> WalkerPlaces() const {
+        std::vector<float> places;
+        for (const auto* walker : mWalkers) places.push_back(walker->Position().X);
+        return places;
+    }
+
+    // Cable shooters, plasma guns and acid pipes by turns, each in a closed cell 6 wide, the shooters facing
+    // right.
+    void BuildTurrets(int turrets) {
+        const float width = 6.0f * static_cast<float>(turrets);
+        AddShelf(0.0f, width + 2.0f);
+        for (int i = 0; i <= turrets; ++i) {
+            const float wall = 6.0f * static_cast<float>(i);
+            AddBlock<TestBlockModel>(wall - 0.5f, 0.0f, wall + 0.5f, 4.0f);
+        }
+        // Closed above, so that every bolt ends in its cell.
+        AddBlock<TestBlockModel>(-0.5f, 4.0f, width + 0.5f, 5.0f);
+        for (int i = 0; i < turrets; ++i) {
+            const float x = 6.0f * static_cast<float>(i) + 1.5f;
+            if (i % 3 == 0)
+                mCables.push_back(&Place<Mobs::CableModel>("mobs/CableModel", x, 1.0f));
+            else if (i % 3 == 1)
+                mGuns.push_back(&Place<Mobs::PlasmaGunModel>("mobs/PlasmaGunModel", x, 1.0f));
+            else
+                mPipes.push_back(&Place<Assets::Scripts::LevelObjects::Models::Static::AcidTubeModel>(
+                    "static/AcidTubeModel", x + 1.5f, 3.0f));
+        }
+    }
+
+    void StartTurrets() {
+        mMade = mLevel->OnObjectCreate.Subscribe(
+            [this](Assets::Scripts::LevelObjects::Models::Common::IModel*) { ++mMadeCount; });
+        for (auto* cable : mCables) cable->OnHighStartPort();
+        for (auto* pipe : mPipes) pipe->OnHighStartPort();
+        for (auto* gun : mGuns) gun->OnHighStartPort();
+    }
+
     // The plates' and rods' lengths summed.
     float Lengths() const {
         float sum = 0.0f;
@@ -258,9 +334,13 @@ private:
     std::vector<Mobs::PressModel*> mPresses;
     std::vector<Mobs::ActuatorModel*> mActuators;
     std::vector<Assets::Scripts::LevelObjects::Models::Static::SpawnerModel*> mSpawners;
+    std::vector<Mobs::CableModel*> mCables;
+    std::vector<Assets::Scripts::LevelObjects::Models::Static::AcidTubeModel*> mPipes;
+    std::vector<Mobs::PlasmaGunModel*> mGuns;
     Nodus::Subscription mMade;
     std::int64_t mMadeCount = 0;
     std::vector<Common::PositionedModel*> mMovers;
+    std::vector<Common::PositionedModel*> mWalkers;
     std::vector<Nodus::Vector2f> mMoverPositions;
 };
 
@@ -292,97 +372,24 @@ void MobsAndBullets(benchmark::State& state) {
     state.counters["allocs/step"] = static_cast<double>(made) / static_cast<double>(iterations);
 }
 
-// Walkers of the four kinds of the content's templates (cleaners, coils, crushers and gauss walkers, as many
-// of each) on their own machines, patrolling with their eyes open: rows of walled bays, two walkers to a bay,
-// so they turn at the walls and at each other. Reported per step: processor time and heap allocations. A run
-// fails when a tick ran no level step or no walker moved.
-class WalkerBays {
-public:
-    WalkerBays() : mEngine(Options()) {
-        Assets::Scripts::DeclareGameClasses(mEngine.classes());
-        mEngine.log().SetHandler([](const std::string&, const std::string&, Host::LogKind) {});
-        Host::SceneObject* levelObject = Host::SceneObject::Create("Level");
-        mLevel = levelObject->AddComponent<SimLevel>();
-        mLevel->Root = Host::SceneObject::Create("Root", &levelObject->transform());
-    }
-    ~WalkerBays() { mLevel->TearDown(); }
-    WalkerBays(const WalkerBays&) = delete;
-    WalkerBays& operator=(const WalkerBays&) = delete;
-
-    // Two rows of each kind, the walkers of a row two to a bay 5 wide.
-    void Build(int perKind) {
-        const char* const kinds[] = {"mobs/CleanerModel", "mobs/CoilModel", "mobs/CrusherModel",
-                                     "mobs/GaussModel"};
-        const int perRow = (perKind + 1) / 2;
-        int row = 0;
-        for (const char* path : kinds) {
-            Host::SceneObject* original = mEngine.resources().LoadTemplate(path);
-            if (original == nullptr) throw std::runtime_error(std::string(path) + " not found");
-            for (int left = perKind; left > 0; left -= perRow, ++row) {
-                const int count = left < perRow ? left : perRow;
-                const float y = 3.0f * static_cast<float>(row);
-                const int bays = (count + 1) / 2;
-                AddBlock(y - 1.0f, y, -1.0f, 5.0f * static_cast<float>(bays) + 1.0f);
-                for (int bay = 0; bay <= bays; ++bay) {
-                    const float wall = 5.0f * static_cast<float>(bay);
-                    AddBlock(y, y + 1.5f, wall - 0.5f, wall);
-                }
-                for (int i = 0; i < count; ++i) {
-                    Host::SceneObject* copy = Host::Instantiate(*original, &mLevel->Root->transform());
-                    const float x = 5.0f * static_cast<float>(i / 2) + (i % 2 == 0 ? 1.25f : 3.25f);
-                    copy->transform().SetLocalPosition({x, y + 0.5f, 0.0f});
-                    mWalkers.push_back(
-                        copy->GetComponent<Assets::Scripts::LevelObjects::Models::Common::PositionedModel>());
-                }
-            }
-        }
-    }
-
-    void BringUp() { mLevel->BringUp(); }
-    void Tick() { mEngine.loop().RunFrame(Nodus::Step::DeltaTime); }
-    std::int32_t Steps() const { return mLevel->Step()->Frame(); }
-    std::vector<float> Places() const {
-        std::vector<float> places;
-        for (const auto* walker : mWalkers) places.push_back(walker->Position().X);
-        return places;
-    }
-
-private:
-    void AddBlock(float minY, float maxY, float minX, float maxX) {
-        Host::SceneObject* object = Host::SceneObject::Create("Block", &mLevel->Root->transform());
-        object->transform().SetLocalPosition({minX, minY, 0.0f});
-        auto* block = object->AddComponent<TestBlockModel>();
-        block->Rect = object->AddComponent<Assets::Scripts::Utils::BoundsRect>();
-        block->Rect->SetMinX(0.0f);
-        block->Rect->SetMaxX(maxX - minX);
-        block->Rect->SetMinY(0.0f);
-        block->Rect->SetMaxY(maxY - minY);
-    }
-
-    Assets::Scripts::Core::GameStateScope mGameState;
-    Host::Engine mEngine;
-    SimLevel* mLevel = nullptr;
-    std::vector<Assets::Scripts::LevelObjects::Models::Common::PositionedModel*> mWalkers;
-};
-
 void WalkersPatrolling(benchmark::State& state) {
     const int perKind = static_cast<int>(state.range(0));
-    WalkerBays bays;
-    bays.Build(perKind);
-    bays.BringUp();
+    World world;
+    world.BuildWalkers(perKind, 0.0f);
+    world.BringUp();
     // Awake, eyes open and a few turns behind them.
-    for (int i = 0; i < 256; ++i) bays.Tick();
-    const std::int32_t steps = bays.Steps();
-    const std::vector<float> places = bays.Places();
+    for (int i = 0; i < 256; ++i) world.Tick();
+    const std::int32_t steps = world.Steps();
+    const std::vector<float> places = world.WalkerPlaces();
     const Bench::AllocationScope allocations;
-    for (auto _ : state) bays.Tick();
+    for (auto _ : state) world.Tick();
     const std::uint64_t made = allocations.Count();
     const auto iterations = static_cast<std::int64_t>(state.iterations());
-    if (bays.Steps() - steps != iterations) {
+    if (world.Steps() - steps != iterations) {
         state.SkipWithError("a tick ran no level step");
         return;
     }
-    if (iterations >= 8 && bays.Places() == places) {
+    if (iterations >= 8 && world.WalkerPlaces() == places) {
         state.SkipWithError("the walkers stood still");
         return;
     }
@@ -435,6 +442,64 @@ void PressesActuatorsAndSpawners(benchmark::State& state) {
     state.counters["allocs/step"] = static_cast<double>(allocated) / static_cast<double>(iterations);
 }
 
+void TurretsFiring(benchmark::State& state) {
+    const int turrets = static_cast<int>(state.range(0));
+    const int walkersPerKind = static_cast<int>(state.range(1));
+    World world;
+    world.BuildTurrets(turrets);
+    // Above the cells' roof.
+    world.BuildWalkers(walkersPerKind, 8.0f);
+    world.BringUp();
+    world.StartTurrets();
+    // Long enough for every turret to have fired a few times and its first shots to have ended.
+    for (int i = 0; i < 4096; ++i) world.Tick();
+    const std::int32_t steps = world.Steps();
+    const std::int64_t made = world.Made();
+    const std::vector<float> places = world.WalkerPlaces();
+    std::uint64_t quiet = 0;
+    std::uint64_t shooting = 0;
+    std::int64_t quietSteps = 0;
+    // A projectile's first step after the one that made it enters its machine's first state.
+    bool madeBefore = true;
+    for (auto _ : state) {
+        const std::int64_t before = world.Made();
+        const std::uint64_t count = Bench::AllocationCount();
+        world.Tick();
+        const std::uint64_t taken = Bench::AllocationCount() - count;
+        const bool made = world.Made() != before;
+        if (made || madeBefore) {
+            shooting += taken;
+        } else {
+            quiet += taken;
+            ++quietSteps;
+        }
+        madeBefore = made;
+    }
+    const auto iterations = static_cast<std::int64_t>(state.iterations());
+    if (world.Steps() - steps != iterations) {
+        state.SkipWithError("a tick ran no level step");
+        return;
+    }
+    const std::int64_t shots = world.Made() - made;
+    // A turret fires at least once in 2 s.
+    if (iterations >= 128 && shots == 0) {
+        state.SkipWithError("the turrets fired nothing");
+        return;
+    }
+    if (iterations >= 8 && walkersPerKind > 0 && world.WalkerPlaces() == places) {
+        state.SkipWithError("the walkers stood still");
+        return;
+    }
+    state.counters["turrets"] = static_cast<double>(turrets);
+    state.counters["walkers"] = static_cast<double>(4 * walkersPerKind);
+    state.counters["shots/1000 steps"] =
+        1000.0 * static_cast<double>(shots) / static_cast<double>(iterations);
+    state.counters["allocs/quiet step"] =
+        quietSteps > 0 ? static_cast<double>(quiet) / static_cast<double>(quietSteps) : 0.0;
+    state.counters["allocs/shot"] =
+        shots > 0 ? static_cast<double>(shooting) / static_cast<double>(shots) : 0.0;
+}
+
 void CrawlersAndFlyers(benchmark::State& state) {
     World world;
     world.BuildCrawlers(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
@@ -481,6 +546,7 @@ private:
 BENCHMARK(MobsAndBullets)->Args({200, 100})->Args({50, 20})->Repetitions(3);
 BENCHMARK(WalkersPatrolling)->Arg(50)->Repetitions(3);
 BENCHMARK(PressesActuatorsAndSpawners)->Args({50, 50, 10})->MinTime(1.0);
+BENCHMARK(TurretsFiring)->Args({50, 50})->MinTime(1.0);
 BENCHMARK(CrawlersAndFlyers)->Args({100, 100, 50, 50, 50})->MinTime(1.0);
 
 int main(int argc, char** argv) {

@@ -82,13 +82,13 @@ const Job Jobs[] = {
 };
 
 const Job Rooms[] = {
-    {"HazardRoom", false, "HazardRoom", 5.0f, 0, 1, 6, "bc1e04914b87affe"},
+    {"HazardRoom", false, "HazardRoom", 5.0f, 0, 1, 6, "c2548003df21dd03"},
     {"TrapRoom", false, "TrapRoom", 5.0f, 0, 1, 6, "83e2541b8aa43837"},
     {"GirderRoom", false, "GirderRoom", 5.0f, 0, 1, 6, "f43b1879e3e7471a"},
     {"LootRoom", false, "LootRoom", 5.0f, 0, 1, 6, "847739aff8f0524f"},
     {"DeviceRoom", false, "DeviceRoom", 5.0f, 0, 1, 6, "c934abf31b632183"},
     {"RailRoom", false, "RailRoom", 5.0f, 0, 1, 6, "418fa5b9963669b0"},
-    {"MachineRoom", false, "MachineRoom", 5.0f, 0, 2, 5, "f9c4accdd0391908"},
+    {"MachineRoom", false, "MachineRoom", 5.0f, 0, 2, 5, "061e47014e56075e"},
     {"PortalRoom", false, "PortalRoom", 5.0f, 0, 1, 6, "f8f42723eef2288a"},
     {"DoorRoom", false, "DoorRoom", 5.0f, 0, 1, 6, "96f40e6b04381b28"},
     {"HeroRoom", false, "HeroRoom", 5.0f, 0, 1, 6, "aa82360d5b9aae3c"},
@@ -103,6 +103,7 @@ const Job Rooms[] = {
     {"RobotRoom", false, "RobotRoom", 5.0f, 0, 1, 6, "3da6938a512a45dd"},
     {"CrawlerRoom", false, "CrawlerRoom", 5.0f, 0, 1, 6, "f629c4ab1acd3d18"},
     {"WalkerRoom", false, "WalkerRoom", 5.0f, 0, 1, 6, "03cfc2078abcc869"},
+    {"TurretRoom", false, "TurretRoom", 5.0f, 0, 2, 5, "da02823f051afc5d"},
 };
 
 bool Renewing() {

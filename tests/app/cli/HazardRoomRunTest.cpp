@@ -13,7 +13,8 @@ namespace fs = std::filesystem;
 
 // The hazard room: walking right the hero drops into the acid pool ahead and cannot climb out; at 0.5 a
 // second its health is gone in two seconds, half a second later it dies, and the level takes its death
-// route, which records the death and loads the room again. A run that ends so is no failure.
+// route, which records the death and loads the room again. A run that ends so is no failure. Meanwhile the
+// pool shoots its bubbles.
 TEST(HazardRoomRunTest, WalkingRightTheHeroDiesInTheAcid) {
     const fs::path root = fs::temp_directory_path() / ("cogmire-hazard-room-" + std::to_string(::getpid()));
     fs::remove_all(root);
@@ -35,9 +36,13 @@ TEST(HazardRoomRunTest, WalkingRightTheHeroDiesInTheAcid) {
         << run.out;
     EXPECT_NE(run.out.find("\nlevel record after play: played 5."), std::string::npos) << run.out;
     EXPECT_NE(run.out.find(", deaths 1, "), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("\ncreated during play: none\ndestroyed during play: HeroModel x1\n"),
-              std::string::npos)
+    // The pool's timer has it shoot a bubble every two seconds; nothing else is made or destroyed.
+    std::smatch made;
+    ASSERT_TRUE(std::regex_search(
+        run.out, made,
+        std::regex(R"(\ncreated during play: AcidBubbleModel x(\d+)\ndestroyed during play: (AcidBubbleModel x\d+, )?HeroModel x1\n)")))
         << run.out;
+    EXPECT_GE(std::stoi(made[1]), 2) << run.out;
     fs::remove_all(root);
 }
 

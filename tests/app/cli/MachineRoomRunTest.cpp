@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 // The machine room: walking right the hero passes the trigger that starts the tesla coil ahead, which charges
 // for a second and strikes the hero in reach with 0.5 in every step of its attack; the hero dies of it and
 // the level takes its death route. A run that ends so is no failure. Meanwhile the spawner under the crane
-// makes a crate each second and drops it off its tape until the crates pile up into its drop area.
+// makes a crate each second and drops it off its tape until the crates pile up into its drop area, and the
+// acid pipe drips.
 TEST(MachineRoomRunTest, WalkingRightTheHeroDiesAtTheTeslaCoilWhileTheSpawnerDropsCrates) {
     const fs::path root = fs::temp_directory_path() / ("cogmire-machine-room-" + std::to_string(::getpid()));
     fs::remove_all(root);
@@ -40,12 +41,16 @@ TEST(MachineRoomRunTest, WalkingRightTheHeroDiesAtTheTeslaCoilWhileTheSpawnerDro
     EXPECT_TRUE(std::regex_search(run.out, std::regex(R"(\nsignal NearCoil\.StartOfContact x\d+\n)")))
         << run.out;
     EXPECT_TRUE(std::regex_search(run.out, std::regex(R"(\nsignal Coil\.Charged x\d+\n)"))) << run.out;
-    EXPECT_NE(run.out.find("\ndestroyed during play: HeroModel x1\n"), std::string::npos) << run.out;
-    std::smatch crates;
-    ASSERT_TRUE(std::regex_search(run.out, crates,
-                                  std::regex(R"(\ncreated during play: GarbageBriquetteModel x(\d+)\n)")))
+    EXPECT_TRUE(std::regex_search(
+        run.out, std::regex(R"(\ndestroyed during play: AcidBulletModel x\d+, HeroModel x1\n)")))
         << run.out;
-    EXPECT_GE(std::stoi(crates[1]), 2) << run.out;
+    std::smatch crates;
+    ASSERT_TRUE(std::regex_search(
+        run.out, crates,
+        std::regex(R"(\ncreated during play: AcidBulletModel x(\d+), GarbageBriquetteModel x(\d+)\n)")))
+        << run.out;
+    EXPECT_GE(std::stoi(crates[2]), 2) << run.out;
+    EXPECT_GE(std::stoi(crates[1]), 1) << "the pipe drips from the start: " << run.out;
     std::smatch drops;
     ASSERT_TRUE(std::regex_search(run.out, drops, std::regex(R"(\nsignal Spawner\.ObjectDrop x(\d+)\n)")))
         << run.out;
@@ -78,14 +83,18 @@ TEST(MachineRoomRunTest, EachLifeIsASectionOfItsOwnWithItsDeath) {
         // Each life's own play, hero and objects.
         EXPECT_NE(section.find("\nplayed "), std::string::npos) << section;
         EXPECT_NE(section.find("\nhero at ("), std::string::npos) << section;
-        EXPECT_NE(section.find("\ncreated during play: GarbageBriquetteModel x"), std::string::npos)
+        // The acid pipe drips in every life.
+        EXPECT_TRUE(std::regex_search(
+            section,
+            std::regex(R"(\ncreated during play: AcidBulletModel x\d+, GarbageBriquetteModel x\d+\n)")))
             << section;
-        EXPECT_NE(section.find("\nmob GarbageBriquetteModel (GarbageBriquetteModel): from (18.000, 3.000) to "),
-                  std::string::npos)
+        EXPECT_NE(
+            section.find("\nmob GarbageBriquetteModel (GarbageBriquetteModel): from (18.000, 3.000) to "),
+            std::string::npos)
             << section;
-        EXPECT_NE(section.find(life < 3 ? "\ndestroyed during play: HeroModel x1\n"
-                                        : "\ndestroyed during play: none\n"),
-                  std::string::npos)
+        EXPECT_TRUE(std::regex_search(
+            section, std::regex(life < 3 ? R"(\ndestroyed during play: AcidBulletModel x\d+, HeroModel x1\n)"
+                                         : R"(\ndestroyed during play: AcidBulletModel x\d+\n)")))
             << section;
     }
     EXPECT_EQ(sections[4].rfind("level Workshop (4): from ", 0), 0u) << run.out;

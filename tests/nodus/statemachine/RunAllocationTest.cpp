@@ -89,4 +89,31 @@ TEST(Running, AMachineSceneStepAllocatesNothing) {
     for (auto& handle : handles) handle->Dispose();
 }
 
+// A machine going in the middle of a step gives its values back without allocating, once the scene is warm.
+TEST(Running, DisposingAMachineAllocatesNothing) {
+    const char* definition =
+        R"J({"Storage": [{"Name": "T", "StartingValue": 0.0}, {"Name": "N", "StartingValue": 0},
+          {"Name": "Go", "StartingValue": false}],
+        "Layers": [{"Name": "L", "States": {"A": {"OnUpdate": {"Code": [{"Expression": "T += DeltaTime"}, {"Expression": "N++"}]}},
+            "B": {"OnEnter": {"Code": [{"Expression": "Step()"}]}}},
+          "Transitions": [{"WhereFrom": "Any", "WhereTo": "A", "Condition": {"Code": [{"Expression": "true"}]}},
+            {"WhereFrom": "A", "WhereTo": "B", "Condition": {"Code": [{"Expression": "Go && T > 0.5 && N % 2 == 0"}]}}]}]})J";
+    Nodus::StateMachine::SmScene scene;
+    kWalker.InstallOn(scene);
+    Walker walker;
+    // The first machine gone warms the scene's own lists.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        const std::unique_ptr<Nodus::StateMachine::ISmMachine> handle = scene.CreateMachine(walker, "W", definition);
+        for (int step = 0; step < 10; ++step) scene.Update(true);
+        EXPECT_EQ(handle->GetInt("N").Get(), 10);
+        const std::uint64_t allocations = Bench::AllocationCount();
+        handle->Dispose();
+        const std::uint64_t taken = Bench::AllocationCount() - allocations;
+        if (round == 1) {
+            EXPECT_EQ(taken, 0u);
+        }
+    }
+}
+
 } // namespace

@@ -37,6 +37,8 @@ void DeclareViews(ClassTable& table) {
     LevelObjects::Views::BallLightingView::Declare(table);
     LevelObjects::Views::MagnetView::Declare(table);
     LevelObjects::Views::SpringView::Declare(table);
+    LevelObjects::Views::AcidBulletView::Declare(table);
+    LevelObjects::Views::LaserRayView::Declare(table);
 }
 
 } // namespace Assets::Scripts

@@ -1,7 +1,9 @@
 #include "game/levelobjects/views/MobViews.h"
 
 #include "game/common/classes/ClassTable.h"
+#include "game/levelobjects/models/bullets/AcidBulletModel.h"
 #include "game/levelobjects/models/bullets/GaussBulletModel.h"
+#include "game/levelobjects/models/bullets/LaserRayModel.h"
 #include "game/levelobjects/models/mobs/CleanerModel.h"
 #include "game/levelobjects/models/mobs/CoilModel.h"
 #include "game/levelobjects/models/mobs/EyesModel.h"
@@ -30,6 +32,14 @@ void CoilView::Declare(ClassTable& table) {
 
 void GaussBulletView::Declare(ClassTable& table) {
     table.Class<GaussBulletView>("GaussBulletView").Field("Model", &GaussBulletView::Model);
+}
+
+void AcidBulletView::Declare(ClassTable& table) {
+    table.Class<AcidBulletView>("AcidBulletView").Field("Model", &AcidBulletView::Model);
+}
+
+void LaserRayView::Declare(ClassTable& table) {
+    table.Class<LaserRayView>("LaserRayView").Field("Model", &LaserRayView::Model);
 }
 
 void BallLightingView::Declare(ClassTable& table) {

@@ -19,8 +19,10 @@ class SpringModel;
 } // namespace Assets::Scripts::LevelObjects::Models::Mobs
 
 namespace Assets::Scripts::LevelObjects::Models::Bullets {
+class AcidBulletModel;
 class GaussBulletModel;
-}
+class LaserRayModel;
+} // namespace Assets::Scripts::LevelObjects::Models::Bullets
 
 namespace Assets::Scripts::LevelObjects::Views {
 
@@ -131,6 +133,32 @@ public:
 
 private:
     std::unique_ptr<Nodus::StateMachine::ISmMachine> mMachine;
+};
+
+// Its drop runs its per-frame update.
+class AcidBulletView : public Host::SceneComponent, public Models::Common::ISecondary {
+public:
+    // Editor-set.
+    Models::Bullets::AcidBulletModel* Model = nullptr;
+
+    void OnManagedEnable() override {}
+    void OnManagedDisable() override {}
+    void Rebuild() override {}
+    void ManagedUpdate() {}
+
+    static void Declare(ClassTable& table);
+};
+
+// Its ray enables and disables it with itself; the level does not.
+class LaserRayView : public Host::SceneComponent {
+public:
+    // Editor-set.
+    Models::Bullets::LaserRayModel* Model = nullptr;
+
+    void OnManagedEnable() {}
+    void OnManagedDisable() {}
+
+    static void Declare(ClassTable& table);
 };
 
 // Its eyes enable and disable it with themselves; the level does not.

@@ -19,6 +19,8 @@ SmBlock::Slot SmBlock::AllocateRange(std::size_t count) {
     if (count > MaxSlots - first) throw SmException("the machine holds too many values");
     mValues.resize(first + count, 0u);
     mOwners.resize(first + count, nullptr);
+    // Room for every slot to come back, so that freeing (a machine disposed in a step) never allocates.
+    if (mFree.capacity() < mValues.capacity()) mFree.reserve(mValues.capacity());
     return static_cast<Slot>(first);
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/common/classes/ClassTable.h"
 #include "game/levelobjects/models/bullets/ProjectileSettings.h"
+#include "game/levelobjects/models/common/KillerMarks.h"
 #include "game/levelobjects/models/mobs/ObjectMachine.h"
 #include "host/content/ClassTableFields.h"
 #include "host/content/TextAsset.h"
@@ -45,7 +46,7 @@ void CableBulletModel::ManagedFixedUpdate() {
     HitTakers(Common::DamageType::Electrical, Core::CMDefines::MobsSettings::GetDamageValue(mShotDamage));
 }
 
-void CableBulletModel::OnCollision() {
+void CableBulletModel::OnCollision(Nodus::Object*) {
     if (Collision != nullptr) Collision->Set(true);
 }
 
@@ -61,6 +62,7 @@ void CableBulletModel::DeathOnEnter() {
 
 void CableBulletModel::Declare(ClassTable& table) {
     table.Class<CableBulletModel, Common::PositionedModel>("CableBulletModel")
+        .Mark(Common::KillerMarks::Cable)
         .Field("StateMachine", &CableBulletModel::StateMachine)
         .Method("FlyOnUpdate", &CableBulletModel::FlyOnUpdate)
         .Method("DeathOnEnter", &CableBulletModel::DeathOnEnter);

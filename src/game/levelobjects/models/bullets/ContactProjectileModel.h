@@ -32,8 +32,11 @@ public:
 protected:
     ContactProjectileModel() = default;
 
-    // Told of every Begin contact, whether the toucher takes the projectile's kind or not.
-    virtual void OnCollision() = 0;
+    // Told of every Begin contact it counts, with the toucher's owner (none for a body without one), whether
+    // the toucher takes the projectile's kind or not.
+    virtual void OnCollision(Nodus::Object* toucher) = 0;
+    // A toucher the projectile passes as if it were not there: it is neither hit nor counted.
+    virtual bool PassesThrough(const Nodus::Object* /*toucher*/) const { return false; }
 
     void MakeTrigger() {
         if (mTrigger != nullptr) return;
@@ -73,12 +76,14 @@ protected:
 private:
     void OnContact(Nodus::Physics::PxBody* other, Nodus::Physics::PxContact contact) {
         if (contact != Nodus::Physics::PxContact::Begin) return;
-        auto* taker = other != nullptr ? dynamic_cast<Taker*>(other->Object) : nullptr;
+        Nodus::Object* toucher = other != nullptr ? other->Object : nullptr;
+        if (PassesThrough(toucher)) return;
+        auto* taker = dynamic_cast<Taker*>(toucher);
         if (taker != nullptr && mDamageTakers != nullptr) {
             mDamageTakers->AddLast(taker);
             AddFixedUpdateToList();
         }
-        OnCollision();
+        OnCollision(toucher);
     }
 
     Nodus::Physics::PxBody* mTrigger = nullptr;

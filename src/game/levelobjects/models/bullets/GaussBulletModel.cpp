@@ -74,7 +74,7 @@ void GaussBulletModel::ManagedUpdate() {
     if (ViewPart != nullptr) ViewPart->ManagedUpdate();
 }
 
-void GaussBulletModel::OnCollision() {
+void GaussBulletModel::OnCollision(Nodus::Object*) {
     if (Collision != nullptr) Collision->Set(true);
 }
 

@@ -56,7 +56,7 @@ public:
     static void Declare(ClassTable& table);
 
 protected:
-    void OnCollision() override;
+    void OnCollision(Nodus::Object* toucher) override;
 
 private:
     std::unique_ptr<Nodus::StateMachine::ISmMachine> mMachine;

@@ -1,7 +1,9 @@
 #include "game/core/GameClasses.h"
 
 #include "game/levelobjects/models/mobs/ActuatorModel.h"
+#include "game/levelobjects/models/mobs/ArresterModel.h"
 #include "game/levelobjects/models/mobs/BallLightingModel.h"
+#include "game/levelobjects/models/mobs/CableModel.h"
 #include "game/levelobjects/models/mobs/CleanerModel.h"
 #include "game/levelobjects/models/mobs/CockroachModel.h"
 #include "game/levelobjects/models/mobs/CoilModel.h"
@@ -14,6 +16,7 @@
 #include "game/levelobjects/models/mobs/GaussModel.h"
 #include "game/levelobjects/models/mobs/LaserModel.h"
 #include "game/levelobjects/models/mobs/MagnetModel.h"
+#include "game/levelobjects/models/mobs/PlasmaGunModel.h"
 #include "game/levelobjects/models/mobs/PressModel.h"
 #include "game/levelobjects/models/mobs/SpringModel.h"
 
@@ -26,6 +29,9 @@ void DeclareMobs(ClassTable& table) {
     SpringModel::Declare(table);
     BallLightingModel::Declare(table);
     LaserModel::Declare(table);
+    CableModel::Declare(table);
+    PlasmaGunModel::Declare(table);
+    ArresterModel::Declare(table);
     EyesModel::Declare(table);
     PressModel::Declare(table);
     ActuatorModel::Declare(table);

@@ -1,4 +1,4 @@
-#include "support/StrategyFixture.h"
+#include "support/ProjectileFixture.h"
 
 #include "game/levelobjects/models/bullets/AcidBubbleData.h"
 #include "game/levelobjects/models/bullets/AcidBulletData.h"
@@ -22,96 +22,6 @@
 
 namespace ProjectileTests {
 namespace {
-
-using namespace StrategyTests;
-namespace Bullets = Assets::Scripts::LevelObjects::Models::Bullets;
-using Assets::Scripts::Core::ShotDamage;
-using Bullets::CableBulletModel;
-using Bullets::GaussBulletModel;
-using Common::DamageType;
-
-// Who was hit, in order, by whom and how hard.
-struct HitRecord {
-    std::string Taker;
-    DamageType Kind;
-    float Value;
-    const Common::IDamageSource* Source;
-};
-
-// A taker of one kind that notes its hits in a shared journal; moved by hand.
-template <class Kind> class Taker : public Common::Primary<Common::PhysicalModel>, public virtual Kind {
-public:
-    std::string Name;
-    std::vector<HitRecord>* Journal = nullptr;
-
-    void TakeDamage(const Common::DamageSourceInfo& info) override {
-        Journal->push_back({Name, info.DamageType, info.Value, info.Source});
-    }
-    void MoveTo(const Vector2f& position) {
-        SetPosition(position);
-        Body()->Update();
-    }
-
-protected:
-    PxLayer Layer() const override { return PxLayer::Npc; }
-};
-
-using ElectricalTaker = Taker<Common::IElectricalDamageTaker>;
-using PhysicalTaker = Taker<Common::IPhysicalDamageTaker>;
-
-const Bounds2f TakerBox(-0.25f, -0.25f, 0.25f, 0.25f);
-const Vector2f Away(0.0f, 20.0f);
-
-class ProjectileTest : public StrategyTest {
-protected:
-    template <class T> T& AddTaker(const std::string& name, const Vector2f& at) {
-        T& taker = Place<T>(name, at, TakerBox);
-        taker.Name = name;
-        taker.Journal = &journal;
-        return taker;
-    }
-
-    // A projectile of the content's template, made now from the record, on the machine given (the
-    // template's own when none).
-    template <class T>
-    T& Make(const std::string& path, Common::InitializationData& data, const Host::TextAsset* machine = nullptr) {
-        Host::SceneObject* original = engine.resources().LoadTemplate(path);
-        if (original == nullptr) throw std::runtime_error("no template " + path);
-        T* model = original->GetComponent<T>();
-        Host::TextAsset* own = model->StateMachine;
-        if (machine != nullptr) model->StateMachine = const_cast<Host::TextAsset*>(machine);
-        data.SetLevel(level);
-        auto* made = dynamic_cast<T*>(level->CreateObjectNow(original, data));
-        model->StateMachine = own;
-        if (made == nullptr) throw std::runtime_error(path + " made no such projectile");
-        return *made;
-    }
-
-    CableBulletModel& Cable(const Vector2f& at, ShotDamage damage = ShotDamage::One) {
-        Bullets::CableBulletData data;
-        data.SetPosition(at);
-        data.SetShotDamage(damage);
-        return Make<CableBulletModel>("bullets/CableBulletModel", data, stillCable.get());
-    }
-
-    static bool Collided(Common::Model& projectile) {
-        struct Reader : Nodus::Object {
-        } reader;
-        return projectile.Level()->SmScene()->GetMachine(reader, projectile)->GetBool("Collision").Get();
-    }
-
-    // The takers hit, in order; by one projectile only when given.
-    std::vector<std::string> Names(const Common::Model* by = nullptr) const {
-        std::vector<std::string> names;
-        for (const HitRecord& hit : journal)
-            if (by == nullptr || dynamic_cast<const Common::Model*>(hit.Source) == by) names.push_back(hit.Taker);
-        return names;
-    }
-
-    std::vector<HitRecord> journal;
-    // A machine that only holds the names, so the bullet stands where it was made and lives on.
-    std::unique_ptr<Host::TextAsset> stillCable = Definition(Storage({"Collision"}, {"MoveSpeed"}));
-};
 
 // The setters of the speed of a bubble and a spark keep the speed they had for a negative one; the other
 // records store what they get.

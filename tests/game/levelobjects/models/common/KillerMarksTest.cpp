@@ -39,6 +39,12 @@ TEST_F(KillerMarksTest, TheGamesKillerClassesDeclareTheirKinds) {
         {"GaussModel", KillerMarks::Gauss},
         {"GaussBulletModel", KillerMarks::Gauss},
         {"GarbageBriquetteModel", KillerMarks::GarbageBriquette},
+        {"AcidBubbleModel", KillerMarks::Acid},
+        {"AcidBulletModel", KillerMarks::Acid},
+        {"CableModel", KillerMarks::Cable},
+        {"CableBulletModel", KillerMarks::Cable},
+        {"PlasmaGunModel", KillerMarks::PlasmaGun},
+        {"PlasmaGunBulletModel", KillerMarks::PlasmaGun},
         {"PressModel", KillerMarks::Press},
         {"CopterModel", KillerMarks::Copter},
     };

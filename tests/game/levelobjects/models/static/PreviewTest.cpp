@@ -137,12 +137,18 @@ TEST_F(PreviewTest, AStaticDeviceIsShownFromTheSectorAndSwitched) {
 
 TEST_F(PreviewTest, TheLaserPreviewSetsTheGunStraightAheadAtOnce) {
     const auto definition = std::make_unique<Host::TextAsset>(
-        R"({"Storage": [{"Name": "Angle", "StartingValue": 45.0}, {"Name": "DesiredAngle", "StartingValue": 0.0}], "Layers": []})");
+        R"({"Storage": [{"Name": "Angle", "StartingValue": 0.0}, {"Name": "DesiredAngle", "StartingValue": 0.0},
+            {"Name": "PhysicalDamage", "StartingValue": 0.0}, {"Name": "AngularSpeed", "StartingValue": 10.0},
+            {"Name": "Length", "StartingValue": 5.0}, {"Name": "TurnOnTrg", "StartingValue": false},
+            {"Name": "TurnOffTrg", "StartingValue": false}, {"Name": "OnState", "StartingValue": 0.0}],
+            "Layers": []})");
     auto& turret = Add<Mobs::LaserModel>("Laser");
     turret.StateMachine = definition.get();
     auto& preview = AddPreview<Static::LaserPreview>();
     preview.Model = &turret;
     BringUp();
+    // The gun stands turned, as its machine left it.
+    turret.Machine()->GetFloat("Angle").Set(45.0f);
     ASSERT_FLOAT_EQ(turret.GunAngle(), 45.0f);
     int forced = 0;
     turret.OnForceRotate.Add([&] { ++forced; });

@@ -4,10 +4,10 @@
 #include "game/common/classes/ClassTable.h"
 #include "game/core/CMDefines.h"
 #include "game/levelobjects/models/bullets/AcidBubbleData.h"
+#include "game/levelobjects/models/bullets/ShotRecord.h"
 #include "game/levelobjects/models/common/ports/InPort.h"
 #include "game/levelobjects/models/common/KillerMarks.h"
 #include "host/content/ClassTableFields.h"
-#include "nodus/base/ConversionOrientation.h"
 #include "nodus/step/Step.h"
 
 #include <memory>
@@ -20,18 +20,12 @@ const std::vector<Host::SceneObject*>* AcidModel::Templates() const {
 }
 
 void AcidModel::Shot() {
-    if (World() == nullptr) throw Nodus::NullReferenceException();
-    const Nodus::Orientation2 orientation = Orientation();
-    auto data = std::make_unique<Bullets::AcidBubbleData>();
-    data->SetLevel(Level());
-    data->SetPosition(Position() + Nodus::Conversion::ToVector2f(mBulletStart, orientation));
-    data->SetOrientation(Nodus::Orientation2(
-        static_cast<Nodus::Rotation2>((static_cast<std::int32_t>(orientation.Rotation) + 1) % 4),
-        orientation.Flip));
+    auto data = Bullets::ShotRecord<Bullets::AcidBubbleData>(*this, Bullets::StartOf(*this, mBulletStart),
+                                                             Orientation().Next90());
     data->SetMoveSpeed(mMoveSpeed);
     data->SetShotDamage(mShotDamage);
     data->SetLifetime(mLifetime);
-    World()->CreateObject(BulletTemplate, std::move(data));
+    Bullets::Fire(*this, BulletTemplate, std::move(data));
     OnBubbleCreate.Raise();
 }
 

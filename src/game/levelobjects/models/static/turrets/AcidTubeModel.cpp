@@ -4,13 +4,12 @@
 #include "game/common/classes/ClassTable.h"
 #include "game/core/gameplay/LevelWorld.h"
 #include "game/levelobjects/models/bullets/AcidBulletData.h"
+#include "game/levelobjects/models/bullets/ShotRecord.h"
 #include "game/levelobjects/models/common/ports/InPort.h"
 #include "game/levelobjects/models/mobs/ObjectMachine.h"
 #include "game/levelobjects/models/strategies/ISpeedControl.h"
 #include "host/content/ClassTableFields.h"
 #include "host/content/TextAsset.h"
-#include "nodus/base/ConversionOrientation.h"
-#include "nodus/base/Exceptions.h"
 #include "nodus/physics/PxBody.h"
 #include "nodus/physics/PxScene.h"
 #include "nodus/statemachine/scene/ISmMachine.h"
@@ -85,14 +84,10 @@ void AcidTubeModel::OnLowStartPort() {
 }
 
 void AcidTubeModel::Shot() {
-    if (World() == nullptr) throw Nodus::NullReferenceException();
-    const Nodus::Orientation2 orientation = Orientation();
-    auto data = std::make_unique<Bullets::AcidBulletData>();
-    data->SetLevel(Level());
-    data->SetPosition(Position() + Nodus::Conversion::ToVector2f(BulletStart, orientation));
-    data->SetOrientation(orientation);
+    auto data =
+        Bullets::ShotRecord<Bullets::AcidBulletData>(*this, Bullets::StartOf(*this, BulletStart), Orientation());
     data->SetShotDamage(mShotDamage);
-    World()->CreateObject(BulletTemplate, std::move(data));
+    Bullets::Fire(*this, BulletTemplate, std::move(data));
 }
 
 void AcidTubeModel::Declare(ClassTable& table) {

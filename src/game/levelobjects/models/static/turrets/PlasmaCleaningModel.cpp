@@ -5,12 +5,12 @@
 #include "game/common/classes/ClassTable.h"
 #include "game/core/gameplay/LevelWorld.h"
 #include "game/levelobjects/models/bullets/MigrationChargeData.h"
+#include "game/levelobjects/models/bullets/ShotRecord.h"
 #include "game/levelobjects/models/common/ports/InPort.h"
 #include "game/levelobjects/models/common/ports/OutPort.h"
 #include "host/content/ClassTableFields.h"
 #include "host/content/TextAsset.h"
 #include "nodus/base/ConversionGeometry.h"
-#include "nodus/base/ConversionOrientation.h"
 #include "nodus/base/Exceptions.h"
 #include "nodus/physics/PxScene.h"
 
@@ -40,19 +40,15 @@ void PlasmaCleaningModel::ExternalContact(Common::IModel& toucher) {
 }
 
 void PlasmaCleaningModel::AttackOnEnter() {
-    if (World() == nullptr) throw Nodus::NullReferenceException();
-    const Nodus::Orientation2 orientation = Orientation();
-    auto data = std::make_unique<Bullets::MigrationChargeData>();
-    data->SetLevel(Level());
-    data->SetPosition(Position() + Nodus::Conversion::ToVector2f(mBulletStart, orientation));
-    data->SetOrientation(orientation);
+    auto data = Bullets::ShotRecord<Bullets::MigrationChargeData>(*this, Bullets::StartOf(*this, mBulletStart),
+                                                                  Orientation());
     data->SetMoveSpeed(mMoveSpeed);
     data->SetShotDamage(mShotDamage);
     data->SetDistance(mDistance);
     data->SetLifetime(mLifetime);
     data->SetTransitionTime(mTransitionTime);
     data->SetModel(this);
-    World()->CreateObject(BulletTemplate, std::move(data));
+    Bullets::Fire(*this, BulletTemplate, std::move(data));
 }
 
 void PlasmaCleaningModel::ChargedOnEnter() {
