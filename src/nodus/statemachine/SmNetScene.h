@@ -2,6 +2,8 @@
 
 #include "nodus/base/Exceptions.h"
 #include "nodus/conversion/ConversionNumbers.h"
+#include "nodus/memory/MemoryPacking.h"
+#include "nodus/memory/StoragePool.h"
 #include "nodus/statemachine/SmException.h"
 #include "nodus/statemachine/SmFwd.h"
 #include "nodus/statemachine/SmMethodResolver.h"
@@ -42,6 +44,20 @@ public:
     virtual SmMachine* FindMachine(std::int32_t idMachine) const = 0;
     // Called by a machine as it disposes itself.
     virtual void DestroyMachine(SmMachine& machine) = 0;
+
+    // A scene packet [0, command, data] and a component packet [0, command,
+    // machine id, component id, data], each in a buffer of this scene's pool
+    // of exactly its byte size, which the caller sends or releases.
+    MemoryPacking* Packing(SmNetCommands command, const Variant::Var& data);
+    MemoryPacking* Packing(SmNetCommands command, std::int32_t idMachine, std::int32_t idComponent,
+                           const Variant::Var& data);
+    StoragePool<MemoryPacking>& PackingPool() { return mMemoryPacking; }
+
+    // Applies a component packet to the machine it addresses and returns that
+    // machine; none, and nothing done, when the machine or the component is
+    // missing. A refused edit or a packet of the wrong shape fails, and the
+    // machine keeps its state.
+    SmMachine* ParsingBasicCommands(const Variant::Var& packet);
 
     // Moves the item one place towards the front (delta below 0) or the back
     // (above 0), whatever the size of delta. Returns -1 without change for
@@ -84,9 +100,49 @@ public:
 protected:
     SmNetScene() = default;
 
+    // The edit handlers, each with the packet's data list and the addressed
+    // component; a viewer's side replaces the virtual ones to keep its
+    // selection in step.
+    void ChangeDescription(const Variant::Var& data, SmObject& component);
+    void ChangeX(const Variant::Var& data, SmObject& component);
+    void ChangeY(const Variant::Var& data, SmObject& component);
+    void ChangeWidth(const Variant::Var& data, SmObject& component);
+    void ChangeHeight(const Variant::Var& data, SmObject& component);
+    void CreateParameter(const Variant::Var& data, SmObject& component);
+    virtual void DestroyParameter(const Variant::Var& data, SmObject& component);
+    void ChangeWorkingParameter(const Variant::Var& data, SmObject& component);
+    void ChangeStartingParameter(const Variant::Var& data, SmObject& component);
+    void ChangeChangeAccess(const Variant::Var& data, SmObject& component);
+    void ChangeChangeDestination(const Variant::Var& data, SmObject& component);
+    void ChangeParameterIndex(const Variant::Var& data, SmObject& component);
+    void CreateLayer(const Variant::Var& data, SmObject& component);
+    virtual void DestroyLayer(const Variant::Var& data, SmObject& component);
+    void RenameLayer(const Variant::Var& data, SmObject& component);
+    void ChangeLayerIndex(const Variant::Var& data, SmObject& component);
+    void ChangeCurrentState(const Variant::Var& data, SmObject& component);
+    virtual void CreateState(const Variant::Var& data, SmObject& component);
+    virtual void DestroyState(const Variant::Var& data, SmObject& component);
+    void RenameState(const Variant::Var& data, SmObject& component);
+    void CreateUnion(const Variant::Var& data, SmObject& component);
+    virtual void DestroyUnion(const Variant::Var& data, SmObject& component);
+    void RenameUnion(const Variant::Var& data, SmObject& component);
+    virtual void CreateTransition(const Variant::Var& data, SmObject& component);
+    virtual void DestroyTransition(const Variant::Var& data, SmObject& component);
+    void ChangeWhereFrom(const Variant::Var& data, SmObject& component);
+    void ChangeWhereTo(const Variant::Var& data, SmObject& component);
+    void ChangeWhereFromIndex(const Variant::Var& data, SmObject& component);
+    void CreateExpression(const Variant::Var& data, SmObject& component);
+    virtual void DestroyExpression(const Variant::Var& data, SmObject& component);
+    void ChangeExpression(const Variant::Var& data, SmObject& component);
+    void ChangeExpressionIndex(const Variant::Var& data, SmObject& component);
+
     bool mInsideUpdate = false;
 
 private:
+    MemoryPacking* PackingList(const Variant::Var& packet);
+
+    // Outlives the connections that release packets into it.
+    StoragePool<MemoryPacking> mMemoryPacking;
     std::unique_ptr<SmMethodResolver> mMethodResolver;
 
     template <class T> static T* Address(const std::unique_ptr<T>& item) { return item.get(); }

@@ -8,6 +8,7 @@
 #include "nodus/statemachine/run/SmBlock.h"
 #include "nodus/statemachine/storage/SmStorage.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <utility>
@@ -15,6 +16,26 @@
 namespace Nodus::StateMachine {
 
 using Variant::Var;
+
+namespace SmLayerParts {
+
+template <class T> auto Place(std::vector<std::unique_ptr<T>>& list, const T& item) {
+    return std::find_if(list.begin(), list.end(), [&](const std::unique_ptr<T>& entry) { return entry.get() == &item; });
+}
+
+// Takes the item out of its list and the layer's components; the caller disposes it.
+template <class T>
+std::unique_ptr<T> TakeOut(std::vector<std::unique_ptr<T>>& list, std::vector<SmVisualComponent*>& components,
+                           const T& item) {
+    const auto it = Place(list, item);
+    if (it == list.end()) throw SmException("not found: " + item.Name());
+    std::unique_ptr<T> removed = std::move(*it);
+    list.erase(it);
+    std::erase(components, removed.get());
+    return removed;
+}
+
+} // namespace SmLayerParts
 
 SmLayer::SmLayer(SmMachine& machine, std::string name)
     : SmComponent(machine), mName(std::move(name)), mRecord(machine.Storage().Block().AllocateRange(4)) {
@@ -156,6 +177,103 @@ void SmLayer::AlreadyDefinedTransition(const std::string& whereFrom, const std::
 void SmLayer::SetName(std::string name) {
     mName = std::move(name);
     OnPropertyChanged("Name");
+}
+
+void SmLayer::SysRename(const std::string& layerName) {
+    Machine()->SysRenameLayer(*this, layerName);
+}
+
+void SmLayer::SysDestroy() {
+    Machine()->SysDestroyLayer(*this);
+}
+
+void SmLayer::SysChangeIndex(std::int32_t delta) {
+    Machine()->SysChangeLayerIndex(*this, delta);
+}
+
+void SmLayer::SysDestroyState(SmState& state) {
+    if (state.IsAny()) throw SmException("can not remove any state");
+    if (!state.InputTransitions().empty() || !state.OutputTransitions().empty())
+        throw SmException("not all links removed to state");
+    const bool current = CurrentState() == &state;
+    const std::unique_ptr<SmState> removed = SmLayerParts::TakeOut(mStates, mComponents, state);
+    // Keys stay: the state's entry is left empty.
+    mStatesByKey[static_cast<std::size_t>(removed->Key())] = nullptr;
+    removed->Dispose();
+    Machine()->InvalidateRun();
+    OnPropertyChanged("States");
+    OnPropertyChanged("Components");
+    if (current) {
+        SetCurrentState(*mAnyState);
+        SetCurrentBranch(nullptr);
+        Block().SetBool(static_cast<std::uint16_t>(mRecord + 2), true);
+    }
+}
+
+void SmLayer::SysRenameState(SmState& state, const std::string& stateName) {
+    if (state.IsAny()) throw SmException("cannot rename any state");
+    SmNetScene::AlreadyDefined(mStates, stateName);
+    state.SetName(stateName);
+}
+
+void SmLayer::SysDestroyTransition(SmTransition& transition) {
+    SmLayerParts::TakeOut(mTransitions, mComponents, transition)->Dispose();
+    Machine()->InvalidateRun();
+    OnPropertyChanged("Transitions");
+    OnPropertyChanged("Components");
+}
+
+void SmLayer::SwapTransitions(const SmTransition& transition1, const SmTransition& transition2) {
+    const auto first = SmLayerParts::Place(mTransitions, transition1);
+    const auto second = SmLayerParts::Place(mTransitions, transition2);
+    if (first == mTransitions.end() || second == mTransitions.end()) return;
+    std::iter_swap(first, second);
+    Machine()->InvalidateRun();
+}
+
+void SmLayer::SysDestroyUnion(SmUnion& region) {
+    SmLayerParts::TakeOut(mUnions, mComponents, region)->Dispose();
+    Machine()->InvalidateRun();
+    OnPropertyChanged("Unions");
+    OnPropertyChanged("Components");
+}
+
+void SmLayer::SysRenameUnion(SmUnion& region, const std::string& unionName) {
+    SmNetScene::AlreadyDefined(mUnions, unionName);
+    region.SetName(unionName);
+}
+
+void SmLayer::Rename(const std::optional<std::string>& layerName) {
+    OnPropertyChanged("Name");
+    Machine()->SendCommand(SmNetCommands::RenameLayer, *this, {Var(TrimmedText(layerName))});
+}
+
+void SmLayer::Destroy() {
+    Machine()->SendCommand(SmNetCommands::DestroyLayer, *this, {});
+}
+
+void SmLayer::ChangeIndex(std::int32_t delta) {
+    Machine()->SendCommand(SmNetCommands::ChangeLayerIndex, *this, {Var(delta)});
+}
+
+void SmLayer::CreateState(const std::optional<std::string>& stateName, std::int32_t x, std::int32_t y,
+                          std::int32_t width, std::int32_t height) {
+    Machine()->SendCommand(SmNetCommands::CreateState, *this,
+                           {Var(TrimmedText(stateName)), Var(x), Var(y), Var(width), Var(height)});
+}
+
+void SmLayer::CreateTransition(const SmState* whereFrom, const SmState* whereTo, std::int32_t x, std::int32_t y,
+                               std::int32_t width, std::int32_t height) {
+    if (whereFrom == nullptr) throw SmException("whereFrom is null");
+    if (whereTo == nullptr) throw SmException("whereTo is null");
+    Machine()->SendCommand(SmNetCommands::CreateTransition, *this,
+                           {Var(whereFrom->Id()), Var(whereTo->Id()), Var(x), Var(y), Var(width), Var(height)});
+}
+
+void SmLayer::CreateUnion(const std::optional<std::string>& unionName, std::int32_t x, std::int32_t y,
+                          std::int32_t width, std::int32_t height) {
+    Machine()->SendCommand(SmNetCommands::CreateUnion, *this,
+                           {Var(TrimmedText(unionName)), Var(x), Var(y), Var(width), Var(height)});
 }
 
 void SmLayer::Update() {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,6 +76,32 @@ public:
     // Stores the name; the machine's SysRenameLayer checks it.
     void SetName(std::string name);
 
+    // Applying operations; each checks before it changes anything.
+    void SysRename(const std::string& layerName);
+    void SysDestroy();
+    void SysChangeIndex(std::int32_t delta);
+    // Refused for "Any" and for a state that still has a transition. The
+    // current state destroyed leaves the layer in "Any", its entry pending.
+    void SysDestroyState(SmState& state);
+    void SysRenameState(SmState& state, const std::string& stateName);
+    void SysDestroyTransition(SmTransition& transition);
+    // Exchanges the two places in the save order when both are listed.
+    void SwapTransitions(const SmTransition& transition1, const SmTransition& transition2);
+    void SysDestroyUnion(SmUnion& region);
+    void SysRenameUnion(SmUnion& region, const std::string& unionName);
+
+    // Edit requests: they change nothing here, the scene sends them on.
+    void Rename(const std::optional<std::string>& layerName);
+    void Destroy();
+    void ChangeIndex(std::int32_t delta);
+    void CreateState(const std::optional<std::string>& stateName, std::int32_t x = 0, std::int32_t y = 0,
+                     std::int32_t width = SmState::DefaultWidth, std::int32_t height = SmState::DefaultHeight);
+    void CreateTransition(const SmState* whereFrom, const SmState* whereTo, std::int32_t x = 0,
+                          std::int32_t y = 0, std::int32_t width = SmTransition::DefaultWidth,
+                          std::int32_t height = SmTransition::DefaultHeight);
+    void CreateUnion(const std::optional<std::string>& unionName, std::int32_t x = 0, std::int32_t y = 0,
+                     std::int32_t width = SmUnion::DefaultWidth, std::int32_t height = SmUnion::DefaultHeight);
+
     void Update();
 
     void Dispose() override;
@@ -82,9 +109,10 @@ public:
     Variant::Var Save(bool full) const override;
     std::string ToString() const override { return mName; }
 
-private:
     // A state of this layer by component id, or "not found: ".
     SmState& OwnState(std::int32_t id) const;
+
+private:
 
     SmState& AddState(std::unique_ptr<SmState> state);
     SmBlock& Block() const;

@@ -2,6 +2,7 @@
 
 #include "nodus/statemachine/model/SmMachine.h"
 
+#include "nodus/statemachine/model/SmLayer.h"
 #include "nodus/statemachine/model/SmTransition.h"
 
 #include <algorithm>
@@ -50,6 +51,46 @@ void SmState::RemoveInputTransition(SmTransition& transition) {
     std::erase(mInputTransitions, &transition);
     OnPropertyChanged("InputTransitions");
     if (SmMachine* machine = Machine()) machine->InvalidateRun();
+}
+
+void SmState::SetName(std::string name) {
+    mName = std::move(name);
+    OnPropertyChanged("Name");
+    for (SmTransition* transition : mInputTransitions) transition->SysUpdateName();
+    for (SmTransition* transition : mOutputTransitions) transition->SysUpdateName();
+}
+
+void SmState::SysRename(const std::string& stateName) {
+    Layer()->SysRenameState(*this, stateName);
+}
+
+void SmState::SysDestroy() {
+    Layer()->SysDestroyState(*this);
+}
+
+void SmState::SysChangeOutputTransitionIndex(SmTransition& transition, std::int32_t delta) {
+    if (delta == 0 || mOutputTransitions.size() < 2) return;
+    const auto it = std::find(mOutputTransitions.begin(), mOutputTransitions.end(), &transition);
+    if (it == mOutputTransitions.end()) return;
+    const std::size_t from = static_cast<std::size_t>(it - mOutputTransitions.begin());
+    std::size_t to = from;
+    if (delta < 0 && from > 0) to = from - 1;
+    if (delta > 0 && from + 1 < mOutputTransitions.size()) to = from + 1;
+    std::swap(mOutputTransitions[from], mOutputTransitions[to]);
+    for (std::size_t i = 0; i < mOutputTransitions.size(); ++i)
+        mOutputTransitions[i]->SetPriority(static_cast<std::int32_t>(i));
+    Layer()->SwapTransitions(transition, *mOutputTransitions[from]);
+    OnPropertyChanged("OutputTransitions");
+    if (SmMachine* machine = Machine()) machine->InvalidateRun();
+}
+
+void SmState::Rename(const std::optional<std::string>& stateName) {
+    OnPropertyChanged("Name");
+    Machine()->SendCommand(SmNetCommands::RenameState, *this, {Var(TrimmedText(stateName))});
+}
+
+void SmState::Destroy() {
+    Machine()->SendCommand(SmNetCommands::DestroyState, *this, {});
 }
 
 void SmState::Dispose() {

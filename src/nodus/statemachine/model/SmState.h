@@ -5,6 +5,7 @@
 #include "nodus/statemachine/model/SmVisualComponent.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,18 @@ public:
     // The remaining outputs are renumbered 0, 1, ... in order.
     void RemoveOutputTransition(SmTransition& transition);
     void RemoveInputTransition(SmTransition& transition);
+
+    // Stores the name and rebuilds the names of the transitions at both ends.
+    void SetName(std::string name);
+    void SysRename(const std::string& stateName);
+    void SysDestroy();
+    // Moves the output one place and keeps the layer's save order in step
+    // with the priorities, so that a reloaded machine has the same ones.
+    void SysChangeOutputTransitionIndex(SmTransition& transition, std::int32_t delta);
+
+    // Edit requests.
+    void Rename(const std::optional<std::string>& stateName);
+    void Destroy();
 
     void Dispose() override;
     void Load(const Variant::Var& node) override;

@@ -5,6 +5,7 @@
 #include "nodus/statemachine/model/SmVisualComponent.h"
 
 #include <cstdint>
+#include <string>
 
 namespace Nodus::StateMachine {
 
@@ -33,6 +34,20 @@ public:
 
     // Rebuilds the name from the ends' current names.
     void SysUpdateName();
+
+    // Re-links one end to the state of that name: never to the other end,
+    // never onto a pair that a transition links already. A new source takes
+    // the transition as its last output; its place in the save order stays.
+    void SysSetWhereFrom(const std::string& whereFrom);
+    void SysSetWhereTo(const std::string& whereTo);
+    void SysChangeWhereFromIndex(std::int32_t delta);
+    void SysDestroy();
+
+    // Edit requests; the state already there changes nothing.
+    void SetWhereFrom(const SmState* state);
+    void SetWhereTo(const SmState* state);
+    void ChangeWhereFromIndex(std::int32_t delta);
+    void Destroy();
 
     void Dispose() override;
     void Load(const Variant::Var& node) override;

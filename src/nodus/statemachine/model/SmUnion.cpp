@@ -1,5 +1,8 @@
 #include "nodus/statemachine/model/SmUnion.h"
 
+#include "nodus/statemachine/model/SmLayer.h"
+#include "nodus/statemachine/model/SmMachine.h"
+
 #include <utility>
 
 namespace Nodus::StateMachine {
@@ -13,6 +16,28 @@ SmUnion::SmUnion(SmMachine& machine, SmLayer& layer, std::string name, std::int3
       mOnExit(machine, "OnExit") {
     mName = std::move(name);
     mActions = {&mCondition, &mOnEnter, &mOnUpdate, &mOnExit};
+}
+
+void SmUnion::SetName(std::string name) {
+    mName = std::move(name);
+    OnPropertyChanged("Name");
+}
+
+void SmUnion::SysRename(const std::string& unionName) {
+    Layer()->SysRenameUnion(*this, unionName);
+}
+
+void SmUnion::SysDestroy() {
+    Layer()->SysDestroyUnion(*this);
+}
+
+void SmUnion::Rename(const std::optional<std::string>& unionName) {
+    OnPropertyChanged("Name");
+    Machine()->SendCommand(SmNetCommands::RenameUnion, *this, {Var(TrimmedText(unionName))});
+}
+
+void SmUnion::Destroy() {
+    Machine()->SendCommand(SmNetCommands::DestroyUnion, *this, {});
 }
 
 void SmUnion::Dispose() {

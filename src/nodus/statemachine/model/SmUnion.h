@@ -5,6 +5,7 @@
 #include "nodus/statemachine/model/SmVisualComponent.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace Nodus::StateMachine {
@@ -23,6 +24,14 @@ public:
     SmPlot& OnEnter() { return mOnEnter; }
     SmPlot& OnUpdate() { return mOnUpdate; }
     SmPlot& OnExit() { return mOnExit; }
+
+    void SetName(std::string name);
+    void SysRename(const std::string& unionName);
+    void SysDestroy();
+
+    // Edit requests.
+    void Rename(const std::optional<std::string>& unionName);
+    void Destroy();
 
     void Dispose() override;
     void Load(const Variant::Var& node) override;
