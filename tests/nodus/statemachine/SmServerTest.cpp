@@ -9,6 +9,7 @@
 #include "nodus/statemachine/scene/SmServer.h"
 #include "nodus/variant/Var.h"
 
+#include "SmGameLink.h"
 #include "support/LinkPeers.h"
 
 #include <gmock/gmock.h>
@@ -34,10 +35,6 @@ using Nodus::Variant::Var;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-const std::string kDefinition = R"J({"Storage": [], "Layers": [{"Name": "L",
-    "States": {"Any": {}, "A": {}, "B": {}}, "Transitions": [{"WhereFrom": "A", "WhereTo": "B"}]}]})J";
-
-struct Owner final : Nodus::Object {};
 
 // A viewer written by hand: it keeps every packet as JSON text and sends packets built from Var lists.
 struct Viewer {
@@ -64,17 +61,7 @@ std::string Json(const Var& v) {
 
 class SmLink : public testing::Test {
 protected:
-    SmLink() {
-        mA = mScene.CreateMachine(mOwnerA, "A", kDefinition);
-        mB = mScene.CreateMachine(mOwnerB, "B", kDefinition);
-        mScene.SetDebug(true);
-    }
-    ~SmLink() override {
-        mViewers.clear();
-        mScene.SetDebug(false);
-        mA.reset();
-        mB.reset();
-    }
+    ~SmLink() override { mViewers.clear(); }
 
     void Pump() {
         for (auto& viewer : mViewers) viewer->link->Update();
@@ -101,7 +88,7 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     }
-    SmMachine& Machine(const std::string& name) const { return *mScene.FindMachine(std::string_view(name)); }
+    SmMachine& Machine(const std::string& name) const { return mGame.Machine(name); }
     Var Subscribe(const std::string& name) const {
         return Var::CreateList({Var(0), Var(6), Var(name)});
     }
@@ -113,12 +100,9 @@ protected:
                                 Var::CreateList({Var(name)})});
     }
 
-    Owner mOwnerA;
-    Owner mOwnerB;
-    SmScene mScene;
-    SmServer mServer{mScene, "127.0.0.1", 0};
-    std::unique_ptr<ISmMachine> mA;
-    std::unique_ptr<ISmMachine> mB;
+    SmGameLink::Game mGame;
+    SmScene& mScene = mGame.scene;
+    SmServer& mServer = mGame.server;
     std::vector<std::unique_ptr<Viewer>> mViewers;
 };
 
@@ -179,7 +163,7 @@ TEST_F(SmLink, EditsForwardedRefusedAndDropped) {
     EXPECT_EQ(layer.FindState("E"), nullptr) << "the request changes only the viewers";
     Take(sender, 1);
 
-    mB.reset();
+    mGame.b.reset();
     for (Viewer* v : {&sender, &other, &elsewhere}) EXPECT_THAT(Take(*v, 1), ElementsAre(Json(Var::CreateList({Var(0), Var(5), Var("B")}))));
 }
 

@@ -126,7 +126,7 @@ void SmServer::SendDestroyedMachine(const std::string& machineName) {
 }
 
 void SmServer::SendEndFrame() {
-    if (mServer != nullptr) Send(mScene.Packing(SmNetCommands::EndFrame, Var(nullptr)));
+    if (mServer != nullptr) Send(mScene.Packing(SmNetCommands::EndFrame, Var(Variant::VarType::Null)));
 }
 
 void SmServer::SendListOfMachines(Network::Client& client) {
