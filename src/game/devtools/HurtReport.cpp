@@ -108,7 +108,7 @@ void HurtReport::Follow(Core::Gameplay::Level& level) {
 }
 
 void HurtReport::Died(const LevelObjects::Models::HeroMisc::HeroModel* hero) {
-    Death& death = mDeath.emplace();
+    Death& death = mDeath.emplace(Death{});
     const Core::Gameplay::Level* played = mLevel.get();
     death.LevelTime = played != nullptr && played->Step() != nullptr ? played->Step()->Time() : 0.0f;
     if (hero != nullptr && hero->DamageInfo()) death.Hit = *hero->DamageInfo();
