@@ -180,6 +180,11 @@ int main(int argc, char** argv) {
                      "the physics server's port while debugging, 0 for any free one")
         ->capture_default_str()
         ->check(anyPort);
+    runJob
+        ->add_option("--machines-port", game.DebugMachinesPort,
+                     "the machine scene's server port while debugging, 0 for any free one")
+        ->capture_default_str()
+        ->check(anyPort);
 
     Assets::Scripts::DevTools::WatchOptions watch;
     CLI::App* watchJob = app.add_subcommand(
@@ -211,6 +216,17 @@ int main(int argc, char** argv) {
     watchJob->add_option("--physics-port", watch.PhysicsPort, "the game's physics server port")
         ->capture_default_str()
         ->check(port);
+    watchJob->add_option("--machines-port", watch.MachinesPort, "the game's machine scene server port")
+        ->capture_default_str()
+        ->check(port);
+    std::string watchedMachine;
+    CLI::Option* machine =
+        watchJob
+            ->add_option("--machine", watchedMachine,
+                         "watch the game's machines too and follow NAME (a machine, or the level object whose "
+                         "machine it is; default the first listed): 'machines: connected: <names>', "
+                         "'machine <name>: <layer> -> <state>' per reported change")
+            ->expected(0, 1);
     watchJob->add_option("--picture", watch.Picture,
                          "at the end, write a PNG picture of the bodies by layer, the casts of the last step "
                          "and the trail of every moving body");
@@ -232,6 +248,7 @@ int main(int argc, char** argv) {
     simJob->fallthrough();
 
     CLI11_PARSE(app, argc, argv);
+    if (machine->count() > 0) watch.Machine = watchedMachine;
     // A watch needs no content.
     if (watchJob->parsed()) return Assets::Scripts::DevTools::RunWatch(watch, std::cout, std::cerr);
     if (!simJob->parsed())

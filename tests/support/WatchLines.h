@@ -6,11 +6,12 @@
 
 namespace LinkTests {
 
-// A watch's lines apart: those of the step link, those of the physics (which come at their own pace between
-// them), and the last.
+// A watch's lines apart: those of the step link, those of the physics and those of the machines (which come
+// at their own pace between them), and the last.
 struct WatchLines {
     std::string Step;
     std::vector<std::string> Physics;
+    std::vector<std::string> Machines;
     std::string Last;
 };
 
@@ -20,6 +21,8 @@ inline WatchLines SplitWatchLines(const std::string& out) {
     for (std::string line; std::getline(text, line);) {
         if (line.rfind("physics: ", 0) == 0)
             lines.Physics.push_back(line);
+        else if (line.rfind("machines: ", 0) == 0 || line.rfind("machine ", 0) == 0)
+            lines.Machines.push_back(line);
         else if (line.rfind("watch ended: ", 0) == 0)
             lines.Last = line;
         else

@@ -650,6 +650,7 @@ int RunGame(const GameOptions& options, std::ostream& out, std::ostream& err) {
         link.Address = *options.DebugAddress;
         link.Ports["step"] = options.DebugStepPort;
         link.Ports["physics"] = options.DebugPhysicsPort;
+        link.Ports["machines"] = options.DebugMachinesPort;
         link.PaceFrames = true;
     }
     try {

@@ -7,6 +7,7 @@
 #include "game/devtools/ServicesReport.h"
 #include "nodus/base/GuidEx.h"
 #include "nodus/physics/PxNetworkSettings.h"
+#include "nodus/statemachine/SmNetworkSettings.h"
 #include "nodus/step/StepSettings.h"
 
 #include <cstddef>
@@ -60,6 +61,8 @@ struct GameOptions {
     std::uint16_t DebugStepPort = Nodus::StepSettings::Port;
     // The physics server's port while debugging; 0 takes any free port.
     std::uint16_t DebugPhysicsPort = Nodus::Physics::PxNetworkSettings::Port;
+    // The machine scene's server port while debugging; 0 takes any free port.
+    std::uint16_t DebugMachinesPort = Nodus::StateMachine::SmNetworkSettings::Port;
 };
 
 // Where the runners look for their content when none is given: the folder "content" in the current folder,

@@ -23,26 +23,27 @@ namespace fs = std::filesystem;
 
 using LinkTests::WatchLines;
 
-// A game running Level01 in debug mode on free ports, beside which a watch runs.
+// A game running a level (Level01 unless told) in debug mode on free ports, beside which a watch runs.
 struct DebugGame {
     fs::path Root = fs::temp_directory_path() / ("cogmire-debug-link-" + std::to_string(::getpid()));
     std::string StepPort = std::to_string(LinkTests::FreePort());
     std::string PhysicsPort = std::to_string(LinkTests::FreePort());
+    std::string MachinesPort = std::to_string(LinkTests::FreePort());
     AppTests::Result Game;
     AppTests::Result Watch;
 
     DebugGame() { fs::remove_all(Root); }
     ~DebugGame() { fs::remove_all(Root); }
 
-    void Run(const std::string& game, const std::string& watch) {
+    void Run(const std::string& game, const std::string& watch, const std::string& level = "Level01") {
+        const std::string ports =
+            " --step-port " + StepPort + " --physics-port " + PhysicsPort + " --machines-port " + MachinesPort;
         std::thread running([&] {
             Game = AppTests::Cogmire("run --content " + AppTests::Quoted(AppTests::ProjectContent()) +
-                                     " --data " + AppTests::Quoted(Root / "data") +
-                                     " --level Level01 --debug --step-port " + StepPort + " --physics-port " +
-                                     PhysicsPort + " " + game);
+                                     " --data " + AppTests::Quoted(Root / "data") + " --level " + level +
+                                     " --debug" + ports + " " + game);
         });
-        Watch = AppTests::Cogmire("watch --step-port " + StepPort + " --physics-port " + PhysicsPort + " " +
-                                  watch);
+        Watch = AppTests::Cogmire("watch" + ports + " " + watch);
         running.join();
     }
     bool PortTaken() const { return Game.out.find(" server not opened") != std::string::npos; }
@@ -74,13 +75,13 @@ TEST(DebugLinkRunTest, AWatchHoldsAndReleasesTheLevelOfAGameRunningInDebugMode) 
     EXPECT_EQ(run.Game.code, 0) << out << run.Game.err;
     EXPECT_NE(out.find("\nlevel asked for: Level01 "), std::string::npos) << out;
     EXPECT_NE(out.find("\ndebug link: listening on 127.0.0.1: step " + run.StepPort + ", physics " +
-                       run.PhysicsPort + "\n"),
+                       run.PhysicsPort + ", machines " + run.MachinesPort + "\n"),
               std::string::npos)
         << out;
     std::smatch seen;
     ASSERT_TRUE(std::regex_search(
         out, seen,
-        std::regex(R"(\ndebug link: viewers seen: step 1, physics 1; steps held (\d+) of (\d+)\n)")))
+        std::regex(R"(\ndebug link: viewers seen: step 1, physics 1, machines 0; steps held (\d+) of (\d+)\n)")))
         << out;
     // Several seconds of holding, at 64 steps a second.
     EXPECT_GT(std::stoi(seen[1]), 64) << out;
@@ -112,7 +113,8 @@ TEST(DebugLinkRunTest, AWatchDrawsThePictureOfTheLevelWithTheHerosTrail) {
                                  std::regex(R"(physics: step \d+: \d+ bodies \(\d+ created, \d+ )"
                                             R"(destroyed, \d+ changed, \d+ area casts, \d+ ray casts\))")))
         << lines.Physics[1];
-    EXPECT_NE(run.Game.out.find("\ndebug link: viewers seen: step 1, physics 1; "), std::string::npos)
+    EXPECT_NE(run.Game.out.find("\ndebug link: viewers seen: step 1, physics 1, machines 0; "),
+              std::string::npos)
         << run.Game.out;
 
     const std::optional<PngTests::Picture> png = PngTests::ReadPng(picture);
@@ -156,6 +158,8 @@ TEST(DebugLinkRunTest, BadAddressesAndTimesAreRefused) {
         {"watch --step-port 0", "--step-port: '0' is no port: it takes 1 to 65535"},
         {"run --physics-port -1 --seconds 0", "--physics-port: '-1' is no port: it takes 0 to 65535"},
         {"watch --physics-port 65536", "--physics-port: '65536' is no port: it takes 1 to 65535"},
+        {"run --machines-port 65536 --seconds 0", "--machines-port: '65536' is no port: it takes 0 to 65535"},
+        {"watch --machines-port 0", "--machines-port: '0' is no port: it takes 1 to 65535"},
     };
     for (const Case& c : cases) {
         const AppTests::Result result = AppTests::Cogmire(c.arguments);

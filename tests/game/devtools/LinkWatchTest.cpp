@@ -6,6 +6,9 @@
 #include "nodus/physics/PxScene.h"
 #include "nodus/physics/PxServer.h"
 #include "nodus/step/Step.h"
+#include "nodus/statemachine/scene/ISmMachine.h"
+#include "nodus/statemachine/scene/SmScene.h"
+#include "nodus/statemachine/scene/SmServer.h"
 #include "nodus/step/StepServer.h"
 
 #include "support/LinkPeers.h"
@@ -31,24 +34,59 @@ namespace {
 
 using namespace std::chrono_literals;
 using Assets::Scripts::DevTools::AddressProblem;
+using Assets::Scripts::DevTools::MachineToWatch;
 using Assets::Scripts::DevTools::PortProblem;
 using Assets::Scripts::DevTools::RunWatch;
 using Assets::Scripts::DevTools::WatchOptions;
 using Assets::Scripts::DevTools::WatchTimeProblem;
 
-// A game's step driver and physics scene on a thread of their own, debugging on free ports, ticking about
-// 200 times a second until told to stop; one crate slides along the floor while the level works.
+// A lamp that goes on and off every 0.1 s of machine time, from its first step.
+const std::string kBlinker = R"J({"Storage": [{"Name": "Started", "StartingValue": false},
+    {"Name": "T", "StartingValue": 0.0}],
+  "Layers": [{"Name": "Lamp",
+    "States": {"Any": {},
+      "Off": {"OnEnter": {"Code": [{"Expression": "Started = true"}, {"Expression": "T = 0.0"}]},
+              "OnUpdate": {"Code": [{"Expression": "T += DeltaTime"}]}},
+      "On": {"OnEnter": {"Code": [{"Expression": "T = 0.0"}]},
+             "OnUpdate": {"Code": [{"Expression": "T += DeltaTime"}]}}},
+    "Transitions": [{"WhereFrom": "Any", "WhereTo": "Off", "Condition": {"Code": [{"Expression": "!Started"}]}},
+      {"WhereFrom": "Off", "WhereTo": "On", "Condition": {"Code": [{"Expression": "T >= 0.1"}]}},
+      {"WhereFrom": "On", "WhereTo": "Off", "Condition": {"Code": [{"Expression": "T >= 0.1"}]}}]}]})J";
+
+const std::string kIdle = R"J({"Storage": [], "Layers": [{"Name": "L", "States": {"Any": {}, "A": {}}}]})J";
+
+struct MachineOwner final : Nodus::Object {};
+
+// A game's step driver, physics scene and machine scene on a thread of their own, debugging on free ports,
+// ticking about 200 times a second until told to stop; one crate slides along the floor while the level
+// works, and a blinking lamp's machine "Blinker-3" runs beside an idle one, "Idle", that never leaves "Any". Once a machine viewer
+// came, a machine "Late" is made, and destroyed 20 steps later.
 class SteppingGame {
 public:
     // Hanging: once held, the game stops ticking, so nothing it is sent is taken any more.
     explicit SteppingGame(bool hanging = false) {
         mThread = std::thread([this, hanging] {
             Nodus::Physics::PxScene scene;
+            Nodus::StateMachine::SmScene machines;
+            MachineOwner lamp;
+            MachineOwner idle;
+            MachineOwner late;
+            std::unique_ptr<Nodus::StateMachine::ISmMachine> blinker =
+                machines.CreateMachine(lamp, "Blinker-3", kBlinker);
+            std::unique_ptr<Nodus::StateMachine::ISmMachine> idleMachine =
+                machines.CreateMachine(idle, "Idle", kIdle);
+            std::unique_ptr<Nodus::StateMachine::ISmMachine> lateMachine;
+            Nodus::StateMachine::SmServer machineServer(machines, "127.0.0.1", 0);
+            int lateSteps = 0;
             Nodus::Physics::PxBody* crate = nullptr;
             Nodus::Step step([&](bool work) {
                 (work ? mWorking : mHeld).fetch_add(1);
                 if (work) crate->AddGlobalSpeed(Nodus::Vector2f(1.0f, 0.0f));
                 scene.Update(work);
+                machines.Update(work);
+                if (machineServer.ViewersSeen() > 0 && lateSteps < 40 && ++lateSteps == 20)
+                    lateMachine = machines.CreateMachine(late, "Late", kBlinker);
+                if (lateSteps == 40 && lateMachine) lateMachine.reset();
             });
             Nodus::StepServer server(step, "127.0.0.1", 0);
             Nodus::Physics::PxServer physics(scene, "127.0.0.1", 0);
@@ -56,6 +94,8 @@ public:
                                      Nodus::Orientation2::Default, Nodus::Physics::PxLayer::Cargo, nullptr);
             step.SetDebug(true);
             scene.SetDebug(true);
+            machines.SetDebug(true);
+            mMachinesPort.store(machineServer.Port());
             mPhysicsPort.store(physics.Port());
             mPort.store(server.Port());
             while (!mStop.load()) {
@@ -66,6 +106,7 @@ public:
                     scene.Update(false);
                 std::this_thread::sleep_for(5ms);
             }
+            machines.SetDebug(false);
             scene.SetDebug(false);
             scene.DestroyBody(crate);
         });
@@ -79,6 +120,7 @@ public:
     }
     std::uint16_t Port() const { return mPort.load(); }
     std::uint16_t PhysicsPort() const { return mPhysicsPort.load(); }
+    std::uint16_t MachinesPort() const { return mMachinesPort.load(); }
     int Held() const { return mHeld.load(); }
     int Working() const { return mWorking.load(); }
 
@@ -87,6 +129,7 @@ public:
         WatchOptions options;
         options.StepPort = Port();
         options.PhysicsPort = PhysicsPort();
+        options.MachinesPort = MachinesPort();
         options.Seconds = seconds;
         options.Hold = hold;
         return options;
@@ -96,6 +139,7 @@ private:
     std::atomic<bool> mStop{false};
     std::atomic<std::uint16_t> mPort{0};
     std::atomic<std::uint16_t> mPhysicsPort{0};
+    std::atomic<std::uint16_t> mMachinesPort{0};
     std::atomic<int> mHeld{0};
     std::atomic<int> mWorking{0};
     std::thread mThread;
@@ -232,6 +276,103 @@ TEST(LinkWatch, AWatchFollowsThePhysicsAndDrawsItsPicture) {
     EXPECT_GT(trail, 16) << "the trail";
     EXPECT_GT(moving, 0) << "the crate where it ended";
     std::filesystem::remove_all(folder);
+}
+
+// The state a lamp's report goes to from the one it was in.
+std::string NextLampState(const std::string& state) {
+    return state == "Off" ? "On" : "Off";
+}
+
+// Asked for by its level object's name, the lamp's machine is followed: the watch lists the game's machines,
+// sees one come and go, and prints every reported change of the lamp's state in turn, as many as its last
+// line counts.
+TEST(LinkWatch, AWatchFollowsAMachineThroughItsReportedStateChanges) {
+    SteppingGame game;
+    WatchOptions options = game.Options(0.8, false);
+    options.Machine = "Blinker";
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunWatch(options, out, err), 0) << err.str();
+    game.Stop();
+    const WatchLines lines = LinkTests::SplitWatchLines(out.str());
+    ASSERT_GE(lines.Machines.size(), 2u) << out.str();
+    EXPECT_EQ(lines.Machines[0], "machines: connected: Blinker-3, Idle");
+    std::smatch seen;
+    ASSERT_TRUE(std::regex_match(lines.Machines[1], seen,
+                                 std::regex(R"(machine Blinker-3: watching \(id 1\): Lamp in (Any|Off|On))")))
+        << lines.Machines[1];
+    std::string state = seen[1];
+    int changes = 0;
+    int created = 0;
+    int destroyed = 0;
+    for (std::size_t i = 2; i < lines.Machines.size(); ++i) {
+        const std::string& line = lines.Machines[i];
+        if (line == "machines: created Late") {
+            ++created;
+        } else if (line == "machines: destroyed Late") {
+            EXPECT_EQ(created, 1) << "made before it goes";
+            ++destroyed;
+        } else {
+            state = NextLampState(state);
+            EXPECT_EQ(line, "machine Blinker-3: Lamp -> " + state);
+            ++changes;
+        }
+    }
+    EXPECT_EQ(created, 1) << out.str();
+    EXPECT_EQ(destroyed, 1) << out.str();
+    EXPECT_GE(changes, 3) << out.str();
+    EXPECT_TRUE(std::regex_match(lines.Last, std::regex(R"(watch ended: step link work 1, physics \d+ steps, 1 )"
+                                                        R"(bodies, machines 2, Blinker-3 )" +
+                                                        std::to_string(changes) + " state changes")))
+        << lines.Last;
+}
+
+// A machine that nobody lists is not followed: the watch says so and fails; without a name the first listed
+// machine is followed.
+TEST(LinkWatch, AMachineNotListedFailsTheWatchAndNoNameTakesTheFirst) {
+    SteppingGame game;
+    WatchOptions options = game.Options(0.3, false);
+    options.Machine = "Nope";
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunWatch(options, out, err), 1);
+    WatchLines lines = LinkTests::SplitWatchLines(out.str());
+    ASSERT_FALSE(lines.Machines.empty()) << out.str();
+    EXPECT_EQ(lines.Machines[0], "machines: connected: Blinker-3, Idle");
+    EXPECT_TRUE(std::regex_match(lines.Last, std::regex(R"(watch ended: .*, 1 bodies, machines [23])"))) << lines.Last;
+    EXPECT_EQ(err.str(), "no machine Nope was followed\n");
+
+    options.Machine = "";
+    std::ostringstream first;
+    err.str("");
+    EXPECT_EQ(RunWatch(options, first, err), 0) << err.str();
+    game.Stop();
+    lines = LinkTests::SplitWatchLines(first.str());
+    ASSERT_GE(lines.Machines.size(), 2u) << first.str();
+    EXPECT_TRUE(std::regex_match(lines.Machines[1],
+                                 std::regex(R"(machine Blinker-3: watching \(id 1\): Lamp in (Any|Off|On))")))
+        << lines.Machines[1];
+}
+
+// The name a watch asks for picks a listed machine: its own name first, else the numbered name a level object
+// gives its machine; an empty ask takes the first listed.
+TEST(LinkWatch, TheMachineAskedForIsTheNamedOneOrTheObjectsOwn) {
+    struct Case {
+        std::vector<std::string> names;
+        std::string asked;
+        std::optional<std::string> picked;
+    };
+    const Case cases[] = {
+        {{"Cleaner-3", "Spawner-12"}, "", "Cleaner-3"},
+        {{}, "", std::nullopt},
+        {{"Cleaner-3", "Spawner-12"}, "Spawner", "Spawner-12"},
+        {{"Spawner-12", "Spawner"}, "Spawner", "Spawner"},
+        {{"Cleaner-3"}, "Cleaner-3", "Cleaner-3"},
+        {{"Cleaner-3_Eyes"}, "Cleaner", std::nullopt},
+        {{"Spawner-", "Spawner-1x", "SpawnerX-1", "Spawner1"}, "Spawner", std::nullopt},
+        {{"A-1"}, "B", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(MachineToWatch(c.names, c.asked), c.picked) << c.asked;
 }
 
 TEST(LinkWatch, AddressesPortsAndTimesAreCheckedWithWhatTheyTake) {

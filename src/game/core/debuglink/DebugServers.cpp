@@ -4,6 +4,9 @@
 #include "nodus/physics/PxNetworkSettings.h"
 #include "nodus/physics/PxScene.h"
 #include "nodus/physics/PxServer.h"
+#include "nodus/statemachine/SmNetworkSettings.h"
+#include "nodus/statemachine/scene/SmScene.h"
+#include "nodus/statemachine/scene/SmServer.h"
 #include "nodus/step/Step.h"
 #include "nodus/step/StepServer.h"
 #include "nodus/step/StepSettings.h"
@@ -39,9 +42,15 @@ std::unique_ptr<IDebugServer> MakePhysicsServer(Gameplay::LevelWorld& world, con
                                                                    place.Port, place.Log);
 }
 
+std::unique_ptr<IDebugServer> MakeMachineServer(Gameplay::LevelWorld& world, const DebugServerPlace& place) {
+    return std::make_unique<DebugServer<Nodus::StateMachine::SmServer>>(*world.SmScene(), place.Address,
+                                                                        place.Port, place.Log);
+}
+
 constexpr std::array Servers{
     DebugServerEntry{"step", Nodus::StepSettings::Port, &MakeStepServer},
     DebugServerEntry{"physics", Nodus::Physics::PxNetworkSettings::Port, &MakePhysicsServer},
+    DebugServerEntry{"machines", Nodus::StateMachine::SmNetworkSettings::Port, &MakeMachineServer},
 };
 
 } // namespace

@@ -28,22 +28,28 @@ using LinkTests::Eventually;
 // A play level woken with its debug link on free ports, and a step viewer of it.
 class LevelDebugLinkTest : public StartupTests::LevelStartupTest {
 protected:
-    // The physics server listens on a free port, not on the one a running game may hold.
-    LevelDebugLinkTest() { Link().Ports["physics"] = 0; }
+    // The physics and machine servers listen on free ports, not on those a running game may hold.
+    LevelDebugLinkTest() {
+        Link().Ports["physics"] = 0;
+        Link().Ports["machines"] = 0;
+    }
 
     DebugLinkSettings& Link() { return Core::GameContext::Current().Part<DebugLinkSettings>(); }
 
-    // The servers in the order they are opened and reported: the step driver's, then the physics scene's.
+    // The servers in the order they are opened and reported: the step driver's, the physics scene's, then
+    // the machine scene's.
     const LevelDebugLink::Served& Served(std::size_t at) const {
         const LevelDebugLink* link = level->DebugLink();
         EXPECT_NE(link, nullptr);
-        EXPECT_EQ(link->Servers().size(), 2u);
+        EXPECT_EQ(link->Servers().size(), 3u);
         EXPECT_EQ(link->Servers()[0].Name, "step");
         EXPECT_EQ(link->Servers()[1].Name, "physics");
+        EXPECT_EQ(link->Servers()[2].Name, "machines");
         return link->Servers().at(at);
     }
     const LevelDebugLink::Served& StepServer() const { return Served(0); }
     const LevelDebugLink::Served& PhysicsServer() const { return Served(1); }
+    const LevelDebugLink::Served& MachineServer() const { return Served(2); }
 
     // Viewer and level go on together, one tick of the level per frame of the viewer.
     template <class Done> bool Watch(Nodus::StepViewer& viewer, Done&& done) {
@@ -68,7 +74,8 @@ TEST_F(LevelDebugLinkTest, APlayLevelInDebugModeServesAStepViewerUntilItsTeardow
     ASSERT_TRUE(PhysicsServer().Server->Listening());
     EXPECT_EQ(DebugLinkReport::ListeningLine(*level->DebugLink()),
               "debug link: listening on 127.0.0.1: step " + std::to_string(port) + ", physics " +
-                  std::to_string(PhysicsServer().Server->Port()));
+                  std::to_string(PhysicsServer().Server->Port()) + ", machines " +
+                  std::to_string(MachineServer().Server->Port()));
 
     Nodus::StepViewer viewer("127.0.0.1", port);
     ASSERT_TRUE(Watch(viewer, [&] { return server.Server->ViewersSeen() == 1; }));
@@ -82,7 +89,8 @@ TEST_F(LevelDebugLinkTest, APlayLevelInDebugModeServesAStepViewerUntilItsTeardow
     const auto held = static_cast<std::int32_t>(ticks - time / Nodus::Step::DeltaTime);
     EXPECT_GE(held, 5);
     EXPECT_EQ(DebugLinkReport::SeenLine(*level->DebugLink(), *level),
-              "debug link: viewers seen: step 1, physics 0; steps held " + std::to_string(held) + " of " +
+              "debug link: viewers seen: step 1, physics 0, machines 0; steps held " + std::to_string(held) +
+                  " of " +
                   std::to_string(ticks));
     EXPECT_TRUE(LogTexts(Host::LogKind::Warning).empty());
 
@@ -135,7 +143,8 @@ TEST_F(LevelDebugLinkTest, APlayLevelInDebugModeStreamsItsPhysicsToAViewer) {
     const int snapshot = frames;
     ASSERT_TRUE(Eventually([&] { return frames >= snapshot + 3; }, pump)) << "working steps follow";
     EXPECT_EQ(server.Server->ViewersSeen(), 1);
-    EXPECT_NE(DebugLinkReport::SeenLine(*level->DebugLink(), *level).find("viewers seen: step 0, physics 1;"),
+    EXPECT_NE(DebugLinkReport::SeenLine(*level->DebugLink(), *level)
+                  .find("viewers seen: step 0, physics 1, machines 0;"),
               std::string::npos);
     level->ManualDestroy();
 }
@@ -182,7 +191,8 @@ TEST_F(LevelDebugLinkTest, AServerThatCannotOpenIsLoggedAndTheLevelRunsWithoutIt
     EXPECT_EQ(LogTexts(Host::LogKind::Warning), std::vector<std::string>{line});
     EXPECT_EQ(DebugLinkReport::ListeningLine(*level->DebugLink()),
               "debug link: listening on 127.0.0.1: physics " +
-                  std::to_string(PhysicsServer().Server->Port()));
+                  std::to_string(PhysicsServer().Server->Port()) + ", machines " +
+                  std::to_string(MachineServer().Server->Port()));
     for (int i = 0; i < 3; ++i) level->Step()->Update();
     EXPECT_EQ(level->Step()->Frame(), 3);
 }

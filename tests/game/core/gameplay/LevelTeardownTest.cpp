@@ -198,6 +198,7 @@ TEST_F(LevelStartupTest, TheDebugSwitchesFollowThePlayersSettingUntilTheTeardown
     // The servers listen on free ports, not on those a running game may hold.
     Core::GameContext::Current().Part<Core::DebugLink::DebugLinkSettings>().Ports["step"] = 0;
     Core::GameContext::Current().Part<Core::DebugLink::DebugLinkSettings>().Ports["physics"] = 0;
+    Core::GameContext::Current().Part<Core::DebugLink::DebugLinkSettings>().Ports["machines"] = 0;
     LoadLevel();
 
     level->ManualAwake();
