@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -141,6 +142,90 @@ TEST(DebugLinkRunTest, AWatchDrawsThePictureOfTheLevelWithTheHerosTrail) {
         EXPECT_GT(height, 1.0f);
         EXPECT_LT(height, 3.0f);
     }
+}
+
+// The state changes a watch printed for the machine it followed, and their count on its last line.
+struct FollowedMachine {
+    std::string Watching;
+    std::vector<std::string> Changes;
+    int Counted = -1;
+};
+
+FollowedMachine Followed(const WatchLines& lines, const std::string& machine) {
+    FollowedMachine followed;
+    const std::string prefix = "machine " + machine + ": ";
+    for (const std::string& line : lines.Machines) {
+        if (line.rfind(prefix + "watching ", 0) == 0)
+            followed.Watching = line;
+        else if (line.rfind(prefix, 0) == 0)
+            followed.Changes.push_back(line.substr(prefix.size()));
+    }
+    std::smatch seen;
+    if (std::regex_search(lines.Last, seen, std::regex(", " + machine + R"( (\d+) state changes$)")))
+        followed.Counted = std::stoi(seen[1]);
+    return followed;
+}
+
+// Two processes: MachineRoom in debug mode, its hero standing clear of the coil, and a watch of its spawner,
+// asked for by the level object's name. The spawner's generator asks for a crate every second, so its
+// Making layer goes from SpawnWaiting to Spawning and back; the game counts the machine viewer.
+TEST(DebugLinkRunTest, AWatchFollowsTheSpawnerOfMachineRoom) {
+    DebugGame run;
+    run.Run("--seconds 9", "--machine Spawner --seconds 5", "MachineRoom");
+    if (run.PortTaken()) GTEST_SKIP() << "a port was taken meanwhile:\n" << run.Game.out;
+
+    EXPECT_EQ(run.Watch.code, 0) << run.Watch.out << run.Watch.err;
+    const WatchLines lines = LinkTests::SplitWatchLines(run.Watch.out);
+    ASSERT_FALSE(lines.Machines.empty()) << run.Watch.out;
+    std::smatch name;
+    ASSERT_TRUE(std::regex_match(lines.Machines[0], name,
+                                 std::regex(R"(machines: connected: Hero-\d+, .*\b(Spawner-\d+)\b.*)")))
+        << lines.Machines[0];
+    const FollowedMachine spawner = Followed(lines, name[1]);
+    EXPECT_TRUE(std::regex_match(spawner.Watching,
+                                 std::regex(R"(machine Spawner-\d+: watching \(id \d+\): Tape in \w+, )"
+                                            R"(Making in (SpawnWaiting|Spawning), DropArea in \w+)")))
+        << spawner.Watching;
+    EXPECT_EQ(spawner.Counted, static_cast<int>(spawner.Changes.size())) << lines.Last;
+    std::vector<std::string> making;
+    for (const std::string& change : spawner.Changes)
+        if (change.rfind("Making -> ", 0) == 0) making.push_back(change);
+    ASSERT_GE(making.size(), 2u) << run.Watch.out;
+    for (std::size_t i = 0; i < making.size(); ++i) {
+        const bool spawning = making[i] == "Making -> Spawning";
+        EXPECT_TRUE(spawning || making[i] == "Making -> SpawnWaiting") << making[i];
+        if (i > 0) {
+            EXPECT_NE(making[i], making[i - 1]) << "the layer goes back and forth";
+        }
+    }
+    EXPECT_TRUE(std::find(making.begin(), making.end(), "Making -> Spawning") != making.end());
+    EXPECT_NE(run.Game.out.find("\ndebug link: viewers seen: step 1, physics 1, machines 1; "), std::string::npos)
+        << run.Game.out;
+    EXPECT_EQ(run.Game.code, 0) << run.Game.out << run.Game.err;
+}
+
+// Two processes: Level01's walker, followed by its object's name, is seen in its state and changes it no more
+// after its first step.
+TEST(DebugLinkRunTest, Level01sWalkerChangesStateOnlyAtItsFirstStep) {
+    DebugGame run;
+    run.Run("--seconds 6", "--machine Walker --seconds 2");
+    if (run.PortTaken()) GTEST_SKIP() << "a port was taken meanwhile:\n" << run.Game.out;
+
+    EXPECT_EQ(run.Watch.code, 0) << run.Watch.out << run.Watch.err;
+    const WatchLines lines = LinkTests::SplitWatchLines(run.Watch.out);
+    ASSERT_FALSE(lines.Machines.empty()) << run.Watch.out;
+    std::smatch name;
+    ASSERT_TRUE(std::regex_match(lines.Machines[0], name,
+                                 std::regex(R"(machines: connected: Hero-\d+, (Walker-\d+))")))
+        << lines.Machines[0];
+    const FollowedMachine walker = Followed(lines, name[1]);
+    // Its first step took it from Any to Walk; its senses have no states of their own.
+    EXPECT_EQ(walker.Watching,
+              "machine " + std::string(name[1]) + ": watching (id 2): Motion in Walk, Senses in Any");
+    EXPECT_EQ(walker.Changes, std::vector<std::string>{}) << run.Watch.out;
+    EXPECT_EQ(walker.Counted, 0) << lines.Last;
+    EXPECT_TRUE(std::regex_search(lines.Last, std::regex(R"(, machines 2, Walker-\d+ 0 state changes$)")))
+        << lines.Last;
 }
 
 // Each job refuses a bad value with the option, the value and what it takes.
