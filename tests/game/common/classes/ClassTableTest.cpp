@@ -7,9 +7,15 @@
 #include "host/content/ClassTable.h"
 #include "nodus/base/Exceptions.h"
 #include "nodus/base/Object.h"
+#include "nodus/statemachine/SmNetCommands.h"
+#include "nodus/statemachine/model/SmAction.h"
+#include "nodus/statemachine/model/SmExpression.h"
+#include "nodus/statemachine/model/SmLayer.h"
 #include "nodus/statemachine/model/SmMachine.h"
+#include "nodus/statemachine/model/SmState.h"
 #include "nodus/statemachine/scene/ISmMachine.h"
 #include "nodus/statemachine/scene/SmScene.h"
+#include "nodus/variant/Var.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -138,6 +144,41 @@ TEST_F(GameClassTable, MachineMethodsComeFromTheTargetsClassesMostDerivedFirst) 
     EXPECT_THAT(Step(), ElementsAre("Crusher.Hit", "Crusher.Hit", "Mob.Hit", "Mob.Die", "Mob.Die", "Mob.Die",
                                     "Crusher.Ping", "Crusher.Ping", "Crusher.Count", "Crusher.Count"));
     for (auto* handle : {&first, &second, &third, &fourth}) (*handle)->Dispose();
+}
+
+// An expression edited over the debug link binds through the class table as a loaded one does: a name the
+// target's class declares only as a port handler, or not at all, calls nothing; a machine method it declares
+// is called.
+TEST_F(GameClassTable, AnEditedExpressionCallsOnlyTheClassTablesMachineMethods) {
+    using Nodus::Variant::Var;
+    std::unique_ptr<Nodus::StateMachine::ISmMachine> handle = mScene.CreateMachine(*crusher, "M", kCaller);
+    Nodus::StateMachine::SmMachine& machine = *mScene.FindMachine("M");
+    // The Any state's update, whose last expression calls a name nobody declares.
+    const Nodus::StateMachine::SmExpression& edited =
+        *machine.FindLayer("L")->AnyState().Actions()[1]->Expressions()[4];
+    const std::vector<std::string> loaded = {"Crusher.Hit", "Mob.Die", "Crusher.Ping", "Crusher.Count"};
+    ASSERT_EQ(Step(), loaded);
+    struct Case {
+        const char* text;
+        std::optional<std::string> called;
+    };
+    const Case cases[] = {
+        {"OnHighGoPort()", std::nullopt},
+        {"Ping()", "Crusher.Ping"},
+        {"Stranger()", std::nullopt},
+        {"Die()", "Mob.Die"},
+    };
+    for (const Case& c : cases) {
+        const Var packet = Var::CreateList(
+            {Var(0), Var(static_cast<std::int32_t>(Nodus::StateMachine::SmNetCommands::ChangeExpression)),
+             Var(machine.Id()), Var(edited.Id()), Var::CreateList({Var(std::string(c.text))})});
+        EXPECT_EQ(mScene.ParsingBasicCommands(packet), &machine) << c.text;
+        EXPECT_EQ(edited.Expression(), c.text);
+        std::vector<std::string> expected = loaded;
+        if (c.called) expected.push_back(*c.called);
+        EXPECT_EQ(Step(), expected) << c.text;
+    }
+    handle->Dispose();
 }
 
 // Once their classes are known, the targets' methods bind again without allocating: the look-ups are cached
