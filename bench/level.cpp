@@ -30,9 +30,13 @@
 #include "nodus/physics/PxScene.h"
 #include "nodus/physics/PxServer.h"
 #include "nodus/physics/PxViewer.h"
+#include "nodus/statemachine/SmViewer.h"
+#include "nodus/statemachine/model/SmMachine.h"
 #include "nodus/statemachine/scene/SmScene.h"
+#include "nodus/statemachine/scene/SmServer.h"
 #include "nodus/step/Step.h"
 #include "nodus/step/StepServer.h"
+#include "nodus/step/StepViewer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -66,6 +70,10 @@
 //   must allocate nothing and cost about what LevelRooms does (the summary prints the difference);
 // - LevelRoomsWithPhysicsViewer: the same with a physics viewer in this process that applies the stream
 //   every step, which must allocate nothing once warm, game and viewer together;
+// - LevelRoomsWithAllServers: the rooms with the step, physics and machine servers open and no viewer,
+//   which must allocate nothing and cost about what LevelRooms does;
+// - LevelRoomsWithAllViewers: the same with a viewer of each kind in this process, the machine viewer
+//   watching a walker's machine (the figure only: its reports may allocate);
 // - CreateDestroyPair: one object made from a warm template and one destroyed per step, on a level with no
 //   other work.
 // Each run fails when it did not do its work: no step ran, a per-step callback was skipped, a signal was not
@@ -518,31 +526,60 @@ void LevelRooms(benchmark::State& state) {
     state.counters["turns"] = static_cast<double>(world.WalkerTurns() - turns);
 }
 
-// The steps of LevelRooms with the physics scene's debug server open on loopback, with a viewer in this
-// process or without one. Either way a warm step allocates nothing; the viewer must have applied the steps.
-void RoomsWithPhysicsServer(benchmark::State& state, bool withViewer) {
+// The steps of LevelRooms with the physics scene's debug server open on loopback, or with all three of the
+// level's servers (the step driver's, the physics scene's, the machine scene's), with a viewer of each in
+// this process or without any. Without viewers a warm step allocates nothing; the physics viewer alone must
+// not make it allocate either. The viewers must have seen the game: the physics viewer applied steps, the
+// step viewer heard the game, the machine viewer got the copy of a walker's machine.
+void RoomsServed(benchmark::State& state, bool allServers, bool withViewers) {
     const int rooms = static_cast<int>(state.range(0)) / 5;
     const int signalling = static_cast<int>(state.range(1));
     World world;
     world.AddRooms(rooms, signalling);
     world.BringUp();
     Nodus::Physics::PxServer server(*world.Level().PxScene(), "127.0.0.1", 0);
+    std::optional<Nodus::StepServer> stepServer;
+    std::optional<Nodus::StateMachine::SmServer> machineServer;
+    if (allServers) {
+        stepServer.emplace(*world.Level().Step(), "127.0.0.1", 0);
+        machineServer.emplace(*world.Level().SmScene(), "127.0.0.1", 0);
+        world.Level().Step()->SetDebug(true);
+        world.Level().SmScene()->SetDebug(true);
+    }
     world.Level().PxScene()->SetDebug(true);
-    if (!server.Listening()) {
-        state.SkipWithError(("the physics server did not open: " + server.Problem()).c_str());
+    std::string closed;
+    if (!server.Listening()) closed = "the physics server did not open: " + server.Problem();
+    if (stepServer && !stepServer->Listening()) closed = "the step server did not open: " + stepServer->Problem();
+    if (machineServer && !machineServer->Listening())
+        closed = "the machine server did not open: " + machineServer->Problem();
+    if (!closed.empty()) {
+        state.SkipWithError(closed.c_str());
         return;
     }
     std::int64_t frames = 0;
     std::optional<Nodus::Physics::PxViewer> viewer;
+    std::optional<Nodus::StepViewer> stepViewer;
+    std::optional<Nodus::StateMachine::SmViewer> machineViewer;
     const auto tick = [&] {
         world.Tick();
         if (viewer) viewer->Update();
+        if (stepViewer) stepViewer->Update();
+        if (machineViewer) machineViewer->Update();
     };
-    if (withViewer) {
+    if (withViewers) {
         viewer.emplace("127.0.0.1", server.Port(), nullptr, [&] { ++frames; });
-        for (int i = 0; i < 20000 && frames == 0; ++i) tick();
-        if (frames == 0) {
-            state.SkipWithError("the viewer got no snapshot");
+        if (allServers) {
+            stepViewer.emplace("127.0.0.1", stepServer->Port());
+            machineViewer.emplace("127.0.0.1", machineServer->Port(), nullptr, nullptr);
+            machineViewer->SetSelectedName(world.Level().SmScene()->Machines().front()->Name());
+        }
+        const auto seen = [&] {
+            return frames != 0 && (!stepViewer || stepServer->ViewersSeen() == 1) &&
+                   (!machineViewer || machineViewer->SelectedMachine() != nullptr);
+        };
+        for (int i = 0; i < 20000 && !seen(); ++i) tick();
+        if (!seen()) {
+            state.SkipWithError("a viewer got nothing from the game");
             return;
         }
     }
@@ -560,29 +597,40 @@ void RoomsWithPhysicsServer(benchmark::State& state, bool withViewer) {
         return;
     }
     // The stream runs a little behind: the last steps reach the viewer after the loop.
-    for (int i = 0; i < 2000 && withViewer && frames == framesBefore; ++i) {
+    for (int i = 0; i < 2000 && withViewers && frames == framesBefore; ++i) {
         viewer->Update();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    if (withViewer && frames == framesBefore) {
+    if (withViewers && frames == framesBefore) {
         state.SkipWithError("the viewer applied no step");
         return;
     }
-    if (made != 0) {
-        state.SkipWithError("a step with the physics server open allocated");
+    // A machine viewer's reports are built as lists of values, which a watched step may allocate.
+    if (made != 0 && !(withViewers && allServers)) {
+        state.SkipWithError("a step with the servers open allocated");
         return;
     }
     Report(state, made, 5 * rooms, signalling);
     state.counters["bodies"] = static_cast<double>(world.Level().PxScene()->Bodies().Count());
-    if (withViewer) state.counters["viewer steps"] = static_cast<double>(frames - framesBefore);
+    if (withViewers) state.counters["viewer steps"] = static_cast<double>(frames - framesBefore);
 }
 
 void LevelRoomsWithPhysicsServer(benchmark::State& state) {
-    RoomsWithPhysicsServer(state, false);
+    RoomsServed(state, false, false);
 }
 
 void LevelRoomsWithPhysicsViewer(benchmark::State& state) {
-    RoomsWithPhysicsServer(state, true);
+    RoomsServed(state, false, true);
+}
+
+// All three servers open and no viewer: about the cost of LevelRooms, nothing allocated.
+void LevelRoomsWithAllServers(benchmark::State& state) {
+    RoomsServed(state, true, false);
+}
+
+// One viewer of each kind, the machine viewer watching a walker's machine.
+void LevelRoomsWithAllViewers(benchmark::State& state) {
+    RoomsServed(state, true, true);
 }
 
 void CreateDestroyPair(benchmark::State& state) {
@@ -663,7 +711,9 @@ void PrintSummary() {
         const char* Server;
     };
     for (const Served& served : {Served{"LevelStepWithStepServer", "LevelStep", "step server"},
-                                 Served{"LevelRoomsWithPhysicsServer", "LevelRooms", "physics server"}}) {
+                                 Served{"LevelRoomsWithPhysicsServer", "LevelRooms", "physics server"},
+                                 Served{"LevelRoomsWithAllServers", "LevelRooms", "all three servers"},
+                                 Served{"LevelRoomsWithAllViewers", "LevelRooms", "a viewer of each kind"}}) {
         for (const char* args : {"500/0", "500/100"}) {
             const auto with = results.find(std::string(served.With) + "/" + args);
             const auto without = results.find(std::string(served.Without) + "/" + args);
@@ -688,6 +738,8 @@ BENCHMARK(LevelStepWithChurn)->Args({300, 50})->Args({600, 150})->Repetitions(3)
 BENCHMARK(LevelRooms)->Args({500, 0})->Args({500, 100})->Repetitions(5);
 BENCHMARK(LevelRoomsWithPhysicsServer)->Args({500, 0})->Args({500, 100})->Repetitions(5);
 BENCHMARK(LevelRoomsWithPhysicsViewer)->Args({500, 0})->Repetitions(3);
+BENCHMARK(LevelRoomsWithAllServers)->Args({500, 0})->Args({500, 100})->Repetitions(5);
+BENCHMARK(LevelRoomsWithAllViewers)->Args({500, 0})->Repetitions(3);
 BENCHMARK(CreateDestroyPair)->Repetitions(3);
 
 int main(int argc, char** argv) {
