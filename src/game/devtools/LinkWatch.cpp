@@ -119,9 +119,10 @@ private:
                 mOut << fmt::format("machines: destroyed {}\n", name) << std::flush;
         }
         mKnown = names;
-        if (!mViewer.SelectedName())
-            if (const std::optional<std::string> name = MachineToWatch(names, mAsked))
-                mViewer.SetSelectedName(name);
+        // A level made again names its machines anew: the followed one is looked for again.
+        const std::optional<std::string>& followed = mViewer.SelectedName();
+        if (followed && std::find(names.begin(), names.end(), *followed) != names.end()) return;
+        if (const std::optional<std::string> name = MachineToWatch(names, mAsked)) mViewer.SetSelectedName(name);
     }
 
     // The names of `names` beyond those of `known`, each counted as often as it is listed.

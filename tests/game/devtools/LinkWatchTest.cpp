@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -352,6 +353,28 @@ TEST(LinkWatch, AMachineNotListedFailsTheWatchAndNoNameTakesTheFirst) {
     EXPECT_TRUE(std::regex_match(lines.Machines[1],
                                  std::regex(R"(machine Blinker-3: watching \(id 1\): Lamp in (Any|Off|On))")))
         << lines.Machines[1];
+}
+
+// A machine asked for before the game lists it is followed once it is made; it is still followed when the
+// name leaves the list.
+TEST(LinkWatch, AMachineMadeLaterIsFollowedOnceListed) {
+    SteppingGame game;
+    WatchOptions options = game.Options(0.6, false);
+    options.Machine = "Late";
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunWatch(options, out, err), 0) << err.str();
+    game.Stop();
+    const WatchLines lines = LinkTests::SplitWatchLines(out.str());
+    ASSERT_GE(lines.Machines.size(), 4u) << out.str();
+    EXPECT_EQ(lines.Machines[0], "machines: connected: Blinker-3, Idle");
+    EXPECT_EQ(lines.Machines[1], "machines: created Late");
+    EXPECT_TRUE(std::regex_match(lines.Machines[2],
+                                 std::regex(R"(machine Late: watching \(id 3\): Lamp in (Any|Off|On))")))
+        << lines.Machines[2];
+    EXPECT_EQ(std::count(lines.Machines.begin(), lines.Machines.end(), "machines: destroyed Late"), 1)
+        << out.str();
+    EXPECT_TRUE(std::regex_search(lines.Last, std::regex(R"(, machines 2, Late \d+ state changes$)"))) << lines.Last;
 }
 
 // The name a watch asks for picks a listed machine: its own name first, else the numbered name a level object
