@@ -191,8 +191,8 @@ int main(int argc, char** argv) {
         "watch",
         "print what a running game's debug link streams: 'step: connected as client <id>, work w', "
         "'step: work w' on each change, 'physics: connected, snapshot of n bodies', once a second "
-        "'physics: step k: n bodies (...)', and last 'watch ended: step link work w, physics k steps, "
-        "n bodies'");
+        "'physics: step k: n bodies (...)', with --machine 'machines: connected: <names>' and 'machine "
+        "<name>: <layer> -> <state>', and last 'watch ended: step link work w, physics k steps, n bodies'");
     watchJob->add_option("--address", watch.Address, "the game's address")
         ->capture_default_str()
         ->check(address);

@@ -9,12 +9,14 @@
 #include "nodus/statemachine/scene/SmServer.h"
 #include "nodus/variant/Var.h"
 
+#include "AllocCounter.h"
 #include "SmGameLink.h"
 #include "support/LinkPeers.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -42,7 +44,8 @@ struct Viewer {
         constexpr auto id = SmNetworkSettings::Id();
         link = std::make_unique<Nodus::Network::NetClient>(
             id, "127.0.0.1", port, name, nullptr, [this](Nodus::Network::Client&, MemoryUnpacking& message) {
-                received.push_back(Var::SaveToStringJson(Var::LoadFromMemoryBinary(message)));
+                packets.push_back(Var::LoadFromMemoryBinary(message));
+                received.push_back(Var::SaveToStringJson(packets.back()));
                 message.Dispose();
             });
     }
@@ -51,8 +54,15 @@ struct Viewer {
         Var::SaveToMemoryBinary(*memory, packet);
         link->Send(memory);
     }
+    void SendBytes(const std::vector<std::uint8_t>& bytes) {
+        MemoryPacking* memory = link->PackingPool().CreateStorage(static_cast<std::int32_t>(bytes.size()));
+        std::copy(bytes.begin(), bytes.end(), memory->Buffer().begin());
+        link->Send(memory);
+    }
     std::unique_ptr<Nodus::Network::NetClient> link;
     std::vector<std::string> received;
+    // The same packets as read.
+    std::vector<Var> packets;
 };
 
 std::string Json(const Var& v) {
@@ -181,6 +191,96 @@ TEST_F(SmLink, ReportsOnlyWhileWatched) {
     EXPECT_THAT(Take(viewer, 1),
                 ElementsAre(Json(Var::CreateList({Var(0), Var(26), Var(Machine("A").Id()), Var(layer.Id()),
                                                   Var::CreateList({Var(layer.FindState("B")->Id())})}))));
+}
+
+// A packet of the wrong shape, or bytes that are no packet, come back to the sender alone as an error, and
+// the connection goes on: the next edit is applied and forwarded.
+TEST_F(SmLink, PacketsOfTheWrongShapeAreAnsweredWithAnErrorAndTheLinkGoesOn) {
+    Viewer& sender = Connect("sender");
+    Viewer& other = Connect("other");
+    Take(sender, 1);
+    Take(other, 1);
+    sender.Send(Subscribe("A"));
+    other.Send(Subscribe("A"));
+    Take(sender, 1);
+    Take(other, 1);
+    const std::int32_t a = Machine("A").Id();
+    const std::int32_t layer = Machine("A").Layers().front()->Id();
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+    };
+    const auto bytes = [](const Var& packet) {
+        std::vector<std::uint8_t> out(static_cast<std::size_t>(Var::GetBinarySize(packet)));
+        MemoryPacking writer{std::span<std::uint8_t>(out)};
+        Var::SaveToMemoryBinary(writer, packet);
+        return out;
+    };
+    const Case cases[] = {
+        {"not a list", bytes(Var(29))},
+        {"too short", bytes(Var::CreateList({Var(0), Var(29)}))},
+        {"a command of the wrong kind", bytes(Var::CreateList({Var(0), Var("29"), Var(a), Var(layer), Var()}))},
+        {"data of the wrong kind",
+         bytes(Var::CreateList({Var(0), Var(24), Var(a), Var(layer), Var::CreateList({Var(3)})}))},
+        {"no packet at all", {0xff, 0xfe, 0x01}},
+    };
+    for (const Case& c : cases) {
+        sender.SendBytes(c.bytes);
+        sender.packets.clear();
+        const std::vector<std::string> answer = Take(sender, 1);
+        ASSERT_EQ(answer.size(), 1u) << c.what;
+        ASSERT_EQ(sender.packets.size(), 1u) << c.what;
+        const Var& error = sender.packets.front();
+        ASSERT_TRUE(error.IsList()) << c.what;
+        EXPECT_EQ(error[1].ToInt(), 0) << c.what << ": " << answer.front();
+        EXPECT_TRUE(error[2].IsList() && error[2].Count() >= 1) << c.what << ": " << answer.front();
+    }
+    Settle();
+    EXPECT_THAT(other.received, IsEmpty()) << "an error goes to its sender alone";
+    EXPECT_EQ(Machine("A").Layers().front()->Name(), "L");
+    const Var rename = Rename("A", "A", "C");
+    sender.Send(rename);
+    EXPECT_THAT(Take(sender, 1), ElementsAre(Json(rename)));
+    EXPECT_THAT(Take(other, 1), ElementsAre(Json(rename)));
+}
+
+// With the server listening and a viewer connected that watches no machine, the machines' steps and the
+// server's own work allocate nothing; the machine changes its state at every step all the same.
+TEST(SmServerSteps, AListeningServerWithoutSubscribersAllocatesNothing) {
+    const std::string toggling = R"J({"Storage": [{"Name": "Started", "StartingValue": false}],
+        "Layers": [{"Name": "L", "States": {"Any": {}, "A": {"OnEnter": {"Code": [{"Expression": "Started = true"}]}},
+                    "B": {}}, "Transitions": [{"WhereFrom": "Any", "WhereTo": "A",
+                    "Condition": {"Code": [{"Expression": "!Started"}]}},
+                    {"WhereFrom": "A", "WhereTo": "B", "Condition": {"Code": [{"Expression": "true"}]}},
+                    {"WhereFrom": "B", "WhereTo": "A", "Condition": {"Code": [{"Expression": "true"}]}}]}]})J";
+    SmGameLink::Owner owner;
+    SmScene scene;
+    SmServer server(scene, "127.0.0.1", 0);
+    std::unique_ptr<ISmMachine> handle = scene.CreateMachine(owner, "T", toggling);
+    scene.SetDebug(true);
+    ASSERT_TRUE(server.Listening()) << server.Problem();
+    Viewer viewer(server.Port(), "idle");
+    ASSERT_TRUE(Eventually([&] { return !viewer.received.empty(); }, [&] {
+        viewer.link->Update();
+        scene.Update(true);
+    }));
+    for (int i = 0; i < 64; ++i) scene.Update(true);
+    SmLayer& layer = *scene.FindMachine("T")->Layers().front();
+    const SmState* before = layer.CurrentState();
+    int changes = 0;
+    std::uint64_t allocated = 0;
+    for (int i = 0; i < 64; ++i) {
+        const Bench::AllocationScope allocations;
+        scene.Update(true);
+        allocated += allocations.Count();
+        changes += layer.CurrentState() != before ? 1 : 0;
+        before = layer.CurrentState();
+    }
+    EXPECT_EQ(allocated, 0u);
+    EXPECT_EQ(changes, 64);
+    EXPECT_EQ(server.Server()->Count(), 1);
+    handle.reset();
+    scene.SetDebug(false);
 }
 
 } // namespace
