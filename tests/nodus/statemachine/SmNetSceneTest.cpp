@@ -163,5 +163,39 @@ TEST_F(NetScene, BadPacketsChangeNothing) {
     }
 }
 
+// A move is one place whatever the delta; no delta, a list too short or an item at its end moves nothing.
+TEST(SmNetSceneChangeIndex, MovesOnePlaceWhateverTheDelta) {
+    struct Named {
+        std::string name;
+        const std::string& Name() const { return name; }
+    };
+    struct Case {
+        std::size_t count;
+        std::size_t moved;
+        std::int32_t delta;
+        std::int32_t returned;
+        std::string order;
+    };
+    const Case cases[] = {
+        {3, 1, 5, 1, "acb"},  {3, 1, -5, 1, "bac"}, {3, 1, 0, -1, "abc"}, {3, 0, -1, 0, "abc"},
+        {3, 2, 1, 2, "abc"},  {3, 0, 1, 0, "bac"},  {1, 0, 1, -1, "a"},   {2, 1, -2, 1, "ba"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::unique_ptr<Named>> list;
+        for (std::size_t i = 0; i < c.count; ++i)
+            list.push_back(std::make_unique<Named>(Named{std::string(1, static_cast<char>('a' + i))}));
+        const Named& item = *list[c.moved];
+        EXPECT_EQ(SmNetScene::ChangeIndex(list, item, c.delta), c.returned) << c.order;
+        std::string order;
+        for (const auto& entry : list) order += entry->Name();
+        EXPECT_EQ(order, c.order);
+    }
+    std::vector<std::unique_ptr<Named>> list;
+    list.push_back(std::make_unique<Named>(Named{"a"}));
+    list.push_back(std::make_unique<Named>(Named{"b"}));
+    const Named stranger{"x"};
+    EXPECT_EQ(SmNetScene::ChangeIndex(list, stranger, 1), -1) << "an item not in the list";
+}
+
 } // namespace
 } // namespace SmNetSceneTests
