@@ -355,6 +355,24 @@ TEST(LinkWatch, AMachineNotListedFailsTheWatchAndNoNameTakesTheFirst) {
         << lines.Machines[1];
 }
 
+// A watch of the machines with no game to watch says so for each link; its last line counts no machine.
+TEST(LinkWatch, AMachineWatchWithoutAGameFails) {
+    WatchOptions options;
+    options.StepPort = LinkTests::FreePort();
+    options.PhysicsPort = LinkTests::FreePort();
+    options.MachinesPort = LinkTests::FreePort();
+    options.Machine = "";
+    options.Seconds = 0.2;
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunWatch(options, out, err), 1);
+    EXPECT_EQ(out.str(), "watch ended: step link work 1, physics 0 steps, 0 bodies, machines 0\n");
+    EXPECT_EQ(err.str(), "no step server answered at 127.0.0.1:" + std::to_string(options.StepPort) +
+                             "\nno physics server answered at 127.0.0.1:" + std::to_string(options.PhysicsPort) +
+                             "\nno machine server answered at 127.0.0.1:" +
+                             std::to_string(options.MachinesPort) + "\n");
+}
+
 // A machine asked for before the game lists it is followed once it is made; it is still followed when the
 // name leaves the list.
 TEST(LinkWatch, AMachineMadeLaterIsFollowedOnceListed) {
