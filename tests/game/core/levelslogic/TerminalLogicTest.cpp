@@ -144,31 +144,31 @@ public:
 
     UI::UIGamePanel& GamePanel() const { return *level->UIPart()->GamePanel; }
     float Seconds() { return level->Step()->Time(); }
-    // Frames to the level time, the player acting every 0.7 s so each line goes once shown long enough.
-    void PlayTo(float seconds, bool acting = true) {
+    // Frames while the condition holds, up to the level time given, the player acting every 0.7 s so each line
+    // goes once shown long enough; the condition is asked after every frame.
+    template <class Condition> void ActWhile(Condition condition, float until) {
         float next = Seconds() + 0.7f;
-        while (Seconds() < seconds) {
+        while (Seconds() < until) {
             RunFrames(1);
-            if (acting && Seconds() >= next) {
+            if (!condition()) return;
+            if (Seconds() >= next) {
                 GamePanel().OnInputActionStarted(Core::Input::InputAction::Jump);
                 next = Seconds() + 0.7f;
             }
         }
+    }
+    void PlayTo(float seconds, bool acting = true) {
+        if (acting)
+            ActWhile([] { return true; }, seconds);
+        else
+            while (Seconds() < seconds) RunFrames(1);
     }
     // Runs what the talk point offers, as the hero's talk would, with the player acting, to its end.
     void Talk(const std::string& point) {
         auto& process = TalkPoint(point)->DialogProcess;
         ASSERT_TRUE(process.first) << point << " offers nothing";
         const Host::RoutineHandle talk = script->StartRoutine(process.first());
-        const float until = Seconds() + 20.0f;
-        float next = Seconds() + 0.7f;
-        while (script->IsRoutineRunning(talk) && Seconds() < until) {
-            RunFrames(1);
-            if (Seconds() >= next) {
-                GamePanel().OnInputActionStarted(Core::Input::InputAction::Jump);
-                next = Seconds() + 0.7f;
-            }
-        }
+        ActWhile([this, talk] { return script->IsRoutineRunning(talk); }, Seconds() + 20.0f);
         ASSERT_FALSE(script->IsRoutineRunning(talk)) << "the talk never ended";
     }
 
@@ -486,19 +486,17 @@ TEST_F(TerminalTest, TheArrivalPlaysTheFailedStartAndTheFusesHandedOverThenMarks
     bool leverWentOn = false;
     bool leverFellBack = false;
     std::size_t saidBeforeLever = 0;
-    float next = Seconds() + 0.7f;
-    while (Seconds() < 40.0f && !Logged("Terminal FirstEnter ended")) {
-        RunFrames(1);
-        if (!leverWentOn && (Lever()->State() == LeverState::On || Lever()->State() == LeverState::TurnOn)) {
-            leverWentOn = true;
-            saidBeforeLever = Said().size();
-        }
-        if (leverWentOn && Lever()->State() == LeverState::Off) leverFellBack = true;
-        if (Seconds() >= next) {
-            GamePanel().OnInputActionStarted(Core::Input::InputAction::Jump);
-            next = Seconds() + 0.7f;
-        }
-    }
+    ActWhile(
+        [&] {
+            const LeverState state = Lever()->State();
+            if (!leverWentOn && (state == LeverState::On || state == LeverState::TurnOn)) {
+                leverWentOn = true;
+                saidBeforeLever = Said().size();
+            }
+            if (leverWentOn && state == LeverState::Off) leverFellBack = true;
+            return !Logged("Terminal FirstEnter ended");
+        },
+        40.0f);
     EXPECT_TRUE(leverWentOn);
     EXPECT_EQ(saidBeforeLever, 1u) << "the lever is pressed between the robot's first two lines";
     EXPECT_TRUE(leverFellBack) << "with the fuses missing the lever falls back";
@@ -611,14 +609,7 @@ TEST_F(TerminalTest, TheLeverWithAllFusesPowersTheTerminal) {
     log.Lines.clear();
     changes.clear();
     Lever()->TurnOnPort->Execute();
-    float next = Seconds() + 0.7f;
-    while (Seconds() < 80.0f && !Logged("Terminal TerminalOn ended")) {
-        RunFrames(1);
-        if (Seconds() >= next) {
-            GamePanel().OnInputActionStarted(Core::Input::InputAction::Jump);
-            next = Seconds() + 0.7f;
-        }
-    }
+    ActWhile([this] { return !Logged("Terminal TerminalOn ended"); }, 80.0f);
     ASSERT_TRUE(Logged("Terminal TerminalOn started"));
     ASSERT_TRUE(Logged("Terminal TerminalOn ended"));
     std::vector<std::string> expected;
