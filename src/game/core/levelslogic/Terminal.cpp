@@ -138,10 +138,31 @@ std::vector<std::string> Terminal::MissingReferences() const {
     need(CodeReader, "CodeReader");
     need(TopSpeakerCycleMonolog, "TopSpeakerCycleMonolog");
     need(BottomSpeakerCycleMonolog, "BottomSpeakerCycleMonolog");
-    // The ports the script drives or listens to come with the objects' templates.
-    if (StartLevel != nullptr && (StartLevel->DoorPort == nullptr || StartLevel->NonePort == nullptr ||
-                                  StartLevel->LightPort == nullptr))
-        missing.emplace_back("StartLevel's ports");
+    // The ports the script drives come with the objects' templates; a template without one is named too.
+    const auto needPort = [&missing](const void* owner, const void* port, const char* name) {
+        if (owner != nullptr && port == nullptr) missing.emplace_back(name);
+    };
+    if (StartLevel != nullptr) {
+        needPort(StartLevel, StartLevel->DoorPort, "StartLevel's Door port");
+        needPort(StartLevel, StartLevel->NonePort, "StartLevel's None port");
+    }
+    if (TerminalOnLever != nullptr) {
+        needPort(TerminalOnLever, TerminalOnLever->PressPort, "TerminalOnLever's Press port");
+        needPort(TerminalOnLever, TerminalOnLever->TurnOffPort, "TerminalOnLever's TurnOff port");
+        needPort(TerminalOnLever, TerminalOnLever->InteractOffPort, "TerminalOnLever's InteractOff port");
+    }
+    if (DoorToSpareKey != nullptr) needPort(DoorToSpareKey, DoorToSpareKey->OpenPort, "DoorToSpareKey's Open port");
+    if (TopSpeakerCycleMonolog != nullptr) {
+        needPort(TopSpeakerCycleMonolog, TopSpeakerCycleMonolog->StartPort, "TopSpeakerCycleMonolog's Start port");
+        needPort(TopSpeakerCycleMonolog, TopSpeakerCycleMonolog->CancelInPort,
+                 "TopSpeakerCycleMonolog's CancelIn port");
+    }
+    if (BottomSpeakerCycleMonolog != nullptr) {
+        needPort(BottomSpeakerCycleMonolog, BottomSpeakerCycleMonolog->StartPort,
+                 "BottomSpeakerCycleMonolog's Start port");
+        needPort(BottomSpeakerCycleMonolog, BottomSpeakerCycleMonolog->CancelInPort,
+                 "BottomSpeakerCycleMonolog's CancelIn port");
+    }
     return missing;
 }
 
@@ -164,9 +185,8 @@ void Terminal::StopListening() {
 void Terminal::OnManagedEnable() {
     RootLevelLogic::OnManagedEnable();
     const std::vector<std::string> missing = MissingReferences();
-    mInert = !missing.empty();
     for (const std::string& name : missing) Host::LogError(ScriptName() + ": " + name + " is not set; the script does nothing.");
-    if (mInert) return;
+    if (!missing.empty()) return;
 
     mProgressSubscription = Game().Progress().OnProgressChanged().Subscribe(
         [this](Nodus::GuidEx key, ProgressEventType type) { OnProgressChanged(key, type); });

@@ -126,7 +126,7 @@ public:
 private:
     struct Hook;
 
-    // The names of the fields left unset.
+    // The names of the fields left unset, and of the ports the script drives that their objects lack.
     std::vector<std::string> MissingReferences() const;
     void Listen(OutPort* port, std::unique_ptr<LevelObjects::Models::Common::PortListener> listener);
     void StopListening();
@@ -164,7 +164,6 @@ private:
 
     std::vector<Hook> mHooks;
     Nodus::Subscription mProgressSubscription;
-    bool mInert = false;
 };
 
 } // namespace Assets::Scripts::Core::LevelsLogic

@@ -25,6 +25,7 @@
 #include "game/levelobjects/models/static/mechanisms/MovePlatformModels.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace ScriptTests {
@@ -627,22 +628,44 @@ TEST_F(TerminalTest, TheLeverWithAllFusesPowersTheTerminal) {
     EXPECT_TRUE(hero->InputPart->Enable());
 }
 
-// A room whose script misses a reference logs the field by its name and does nothing else.
+// A room whose script misses a reference, or a port it drives, logs each by its name and does nothing else.
 TEST_F(TerminalTest, AMissingReferenceIsLoggedByNameAndLeavesTheScriptInert) {
-    Load(false);
-    script->CodeReader = nullptr;
-    script->TopSpeaker = nullptr;
-    ClearLogs();
-    Wake();
-    RunFrames(3);
-    const auto errors = Logs(Host::LogKind::Error);
-    ASSERT_EQ(errors.size(), 2u);
-    EXPECT_NE(errors[0].message.find("Terminal: TopSpeaker is not set"), std::string::npos) << errors[0].message;
-    EXPECT_NE(errors[1].message.find("Terminal: CodeReader is not set"), std::string::npos) << errors[1].message;
-    EXPECT_TRUE(log.Lines.empty()) << "no routing and no arrival";
-    EXPECT_FALSE(TalkPoint("TalkInteractionWithFatBot")->DialogProcess.first);
-    Progress().CompleteQuest(Progress::Part2::Post::Activated);
-    EXPECT_TRUE(log.Lines.empty()) << "it does not listen to the progress";
+    struct Case {
+        const char* name;
+        std::function<void(Terminal&)> unset;
+        std::vector<std::string> logged;
+    };
+    const std::vector<Case> cases{
+        {"two fields",
+         [](Terminal& room) {
+             room.CodeReader = nullptr;
+             room.TopSpeaker = nullptr;
+         },
+         {"Terminal: TopSpeaker is not set", "Terminal: CodeReader is not set"}},
+        {"a button of the list", [](Terminal& room) { room.CodeChangingButtons[2] = nullptr; },
+         {"Terminal: CodeChangingButtons is not set"}},
+        {"a port of the lever", [](Terminal& room) { room.TerminalOnLever->TurnOffPort = nullptr; },
+         {"Terminal: TerminalOnLever's TurnOff port is not set"}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        ResetGame();
+        Load(false);
+        Models::Common::InPort* turnOff = script->TerminalOnLever->TurnOffPort;
+        row.unset(*script);
+        ClearLogs();
+        Wake();
+        RunFrames(3);
+        const auto errors = Logs(Host::LogKind::Error);
+        ASSERT_EQ(errors.size(), row.logged.size());
+        for (std::size_t i = 0; i < errors.size(); ++i)
+            EXPECT_NE(errors[i].message.find(row.logged[i]), std::string::npos) << errors[i].message;
+        EXPECT_TRUE(log.Lines.empty()) << "no routing and no arrival";
+        EXPECT_FALSE(TalkPoint("TalkInteractionWithFatBot")->DialogProcess.first);
+        Progress().CompleteQuest(Progress::Part2::Post::Activated);
+        EXPECT_TRUE(log.Lines.empty()) << "it does not listen to the progress";
+        Object<Models::Static::Interactive::LeverModel>("TerminalOnLever")->TurnOffPort = turnOff;
+    }
 }
 
 // The arrival waits in the routines of the frames; the room's steps meanwhile allocate nothing once warm.
