@@ -39,10 +39,14 @@ protected:
     }
     ~TerminalRoomRunTest() override { fs::remove_all(mRoot); }
 
-    AppTests::Result Run(const std::string& arguments, const std::string& input) const {
+    // A run of the room on the project's content with a data folder of the test's own.
+    AppTests::Result Run(const std::string& arguments) const {
         return AppTests::Cogmire("run --content " + AppTests::Quoted(Content()) + " --data " +
-                                 AppTests::Quoted(mRoot / "data") + " --level Terminal --from Level01 " + arguments +
-                                 " --input " + AppTests::Quoted(Content() / "scripts" / input));
+                                 AppTests::Quoted(mRoot / "data") + " --level Terminal " + arguments);
+    }
+    // Come from another level, with the input script.
+    AppTests::Result Run(const std::string& arguments, const std::string& input) const {
+        return Run("--from Level01 " + arguments + " --input " + AppTests::Quoted(Content() / "scripts" / input));
     }
     static fs::path Content() { return fs::path(COGMIRE_SOURCE_DIR) / "content"; }
 
@@ -127,6 +131,19 @@ TEST_F(TerminalRoomRunTest, TheLeverWithAllFusesPlaysThePowerUp) {
     EXPECT_NE(run.out.find("\nsignal DoorToSpareKey.Opened x1\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\nsignal TerminalOnLever.On x1\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
+}
+
+// Started in the room with the key in the archive gate and the firmware not tried, the application shows the
+// start menu over the hero in the archive, the elevator up there with it.
+TEST_F(TerminalRoomRunTest, AFirstStartWithTheKeyInPutsTheHeroInTheArchive) {
+    const AppTests::Result run = Run("--progress BackupKey.InsertKey=true --seconds 2");
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("\npanels at start-up: GamePanel > PausePanel; popups: none\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\nhero at (11.000, 17.000), started at (11.000, 17.000),"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\nplatform ArchiveElevator: travelled 0.000, at (5.000, 16.000), turns 0, stopped\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find("\nscript Terminal: FirstEnter"), std::string::npos) << run.out;
 }
 
 } // namespace TerminalRoomRunTests
