@@ -52,7 +52,7 @@ constexpr std::array<Nodus::GuidEx, 5> ArrivalText{
     FixedGuid("dec0326579ce22eb17b3d592514cbee2"), FixedGuid("5510d44da953ac0ce3813c3c49325ee3"),
     FixedGuid("fff279879c11d9a92702874dde38d5b1")};
 constexpr std::array<Nodus::GuidEx, 2> FusesAllChangedText{FixedGuid("ce161b290efa09437f9d07adc82a7863"),
-                                                            FixedGuid("53ee472249ca152a777fab8ceaab19b4")};
+                                                           FixedGuid("53ee472249ca152a777fab8ceaab19b4")};
 constexpr std::array<Nodus::GuidEx, 11> TerminalOnText{
     FixedGuid("a636390818c1473fcbb05ec6aca6423b"), FixedGuid("faf01fb42b3990d156e760be5061cc85"),
     FixedGuid("e84bf4a5cfedc8aa7a4862734c23dc95"), FixedGuid("dec0e822b6bf8d861deb741e6c169858"),
@@ -151,9 +151,11 @@ std::vector<std::string> Terminal::MissingReferences() const {
         needPort(TerminalOnLever, TerminalOnLever->TurnOffPort, "TerminalOnLever's TurnOff port");
         needPort(TerminalOnLever, TerminalOnLever->InteractOffPort, "TerminalOnLever's InteractOff port");
     }
-    if (DoorToSpareKey != nullptr) needPort(DoorToSpareKey, DoorToSpareKey->OpenPort, "DoorToSpareKey's Open port");
+    if (DoorToSpareKey != nullptr)
+        needPort(DoorToSpareKey, DoorToSpareKey->OpenPort, "DoorToSpareKey's Open port");
     if (TopSpeakerCycleMonolog != nullptr) {
-        needPort(TopSpeakerCycleMonolog, TopSpeakerCycleMonolog->StartPort, "TopSpeakerCycleMonolog's Start port");
+        needPort(TopSpeakerCycleMonolog, TopSpeakerCycleMonolog->StartPort,
+                 "TopSpeakerCycleMonolog's Start port");
         needPort(TopSpeakerCycleMonolog, TopSpeakerCycleMonolog->CancelInPort,
                  "TopSpeakerCycleMonolog's CancelIn port");
     }
@@ -185,24 +187,28 @@ void Terminal::StopListening() {
 void Terminal::OnManagedEnable() {
     RootLevelLogic::OnManagedEnable();
     const std::vector<std::string> missing = MissingReferences();
-    for (const std::string& name : missing) Host::LogError(ScriptName() + ": " + name + " is not set; the script does nothing.");
+    for (const std::string& name : missing)
+        Host::LogError(ScriptName() + ": " + name + " is not set; the script does nothing.");
     if (!missing.empty()) return;
 
     mProgressSubscription = Game().Progress().OnProgressChanged().Subscribe(
         [this](Nodus::GuidEx key, ProgressEventType type) { OnProgressChanged(key, type); });
 
-    Listen(TerminalOnLever->OnPort, std::make_unique<PortListener>(PortListener::High([this] { TerminalOnLever_SwitchOn(); })));
-    Listen(ArchiveGateKeyhole->SignalPort,
-           std::make_unique<PortListener>(PortListener::High([this] { StartScene("Archive_RoadToIt", NotYetTold()); })));
+    Listen(TerminalOnLever->OnPort,
+           std::make_unique<PortListener>(PortListener::High([this] { TerminalOnLever_SwitchOn(); })));
+    Listen(ArchiveGateKeyhole->SignalPort, std::make_unique<PortListener>(PortListener::High(
+                                               [this] { StartScene("Archive_RoadToIt", NotYetTold()); })));
     Listen(InteractionWithProgrammer->OutPort, std::make_unique<PortListener>(PortListener::High([this] {
                StartScene("InteractionWithProgrammer_TryToRewriteFirmware", NotYetTold());
            })));
-    Listen(HeroWentOutFromDoor->OutPort, std::make_unique<PortListener>(PortListener::High([this] { Hero_OnExitFromDoor(); })));
+    Listen(HeroWentOutFromDoor->OutPort,
+           std::make_unique<PortListener>(PortListener::High([this] { Hero_OnExitFromDoor(); })));
     Listen(DoorToSpareKey->WentOutPort, std::make_unique<PortListener>(PortListener::High([this] {
                Game().Progress().CompleteQuest(Progress::Achievements::Hopelessness);
            })));
-    Listen(CodeReader->InsertedPort, std::make_unique<PortListener>(PortListener::HighLabel(
-                                         [this](const PortArgument& argument) { CodeReader_OnInserted(argument); })));
+    Listen(CodeReader->InsertedPort,
+           std::make_unique<PortListener>(PortListener::HighLabel(
+               [this](const PortArgument& argument) { CodeReader_OnInserted(argument); })));
 
     OnProgressChanged(Nodus::GuidEx::Empty, ProgressEventType::ReloadAll);
     SetDoorOrCutScene();
@@ -221,8 +227,9 @@ void Terminal::OnProgressChanged(const Nodus::GuidEx&, ProgressEventType type) {
     RestartTerminalTalkInArchive();
     RestartTerminalTalkAfterFail();
     if (type == ProgressEventType::ReloadAll) {
-        ArchiveElevator->SetPosition(progress.IsQuestCompleted(Progress::Part2::BackupKey::InsertKey) ? ElevatorInArchive
-                                                                                                     : ElevatorInRoom);
+        ArchiveElevator->SetPosition(progress.IsQuestCompleted(Progress::Part2::BackupKey::InsertKey)
+                                         ? ElevatorInArchive
+                                         : ElevatorInRoom);
         if (progress.IsQuestCompleted(Progress::Part3::CodeDoor::CodeConfirmed))
             CodeDoor->ManualOpen(nullptr, true);
         else
@@ -244,14 +251,16 @@ void Terminal::SetDoorOrCutScene() {
     }
     StartLevel->NonePort->Execute(Nodus::Param(false));
     SetStartupPositionForHero();
-    Listen(StartLevel->LightPort, std::make_unique<PortListener>(PortListener::High([this] { ShowStartMenu(); })));
+    Listen(StartLevel->LightPort,
+           std::make_unique<PortListener>(PortListener::High([this] { ShowStartMenu(); })));
 }
 
 void Terminal::SetStartupPositionForHero() {
     ProgressManager& progress = Game().Progress();
     const bool inArchive = progress.IsQuestCompleted(Progress::Part2::BackupKey::InsertKey) &&
                            !progress.IsQuestCompleted(Progress::Part2::Archive::RewriteFirmwareFail);
-    const PositionedModel& anchor = inArchive ? *AnchorPointOfHeroStartupInArchive : *AnchorPointOfHeroStartup;
+    const PositionedModel& anchor =
+        inArchive ? *AnchorPointOfHeroStartupInArchive : *AnchorPointOfHeroStartup;
     Hero->SetPosition(anchor.Position());
     Hero->SetOrientation(anchor.Orientation());
     CameraObserver().SynchronizeWithHero();
@@ -293,8 +302,9 @@ void Terminal::SetDialogueForFatbot() {
     ProgressManager& progress = Game().Progress();
     TalkWithNpcModel& point = *TalkInteractionWithFatBot;
     if (progress.OilerFound())
-        SetDialogProcess(point, "Binge_OilerFound", [this] { return Binge_OilerFound(); },
-                         Progress::Events::OilerConveyed);
+        SetDialogProcess(
+            point, "Binge_OilerFound", [this] { return Binge_OilerFound(); },
+            Progress::Events::OilerConveyed);
     else if (progress.IsQuestCompleted(Progress::Part2::BackupKey::Intro))
         SetDialogProcess(point, "SpareKey_NotAvailableDialogWithFatBot", [] { return NotYetTold(); });
     else if (!progress.IsQuestCompleted(Progress::Part2::Post::Activated) && progress.FusesCompleted())
@@ -345,11 +355,15 @@ void Terminal::RestartTerminalTalkAfterFail() {
 void Terminal::Hero_OnExitFromDoor() {
     ProgressManager& progress = Game().Progress();
     std::vector<Nodus::GuidEx> confirmations;
-    if (progress.RedFuseInserted()) confirmations.push_back(Progress::Part2::Post::WiringCabinetRepairedRConfirm);
-    if (progress.GreenFuseInserted()) confirmations.push_back(Progress::Part2::Post::WiringCabinetRepairedGConfirm);
-    if (progress.BlueFuseInserted()) confirmations.push_back(Progress::Part2::Post::WiringCabinetRepairedBConfirm);
+    if (progress.RedFuseInserted())
+        confirmations.push_back(Progress::Part2::Post::WiringCabinetRepairedRConfirm);
+    if (progress.GreenFuseInserted())
+        confirmations.push_back(Progress::Part2::Post::WiringCabinetRepairedGConfirm);
+    if (progress.BlueFuseInserted())
+        confirmations.push_back(Progress::Part2::Post::WiringCabinetRepairedBConfirm);
     if (!confirmations.empty())
-        StartScene("ShowWireCabinetIndicatorRepair", ShowWireCabinetIndicatorRepair(std::move(confirmations)));
+        StartScene("ShowWireCabinetIndicatorRepair",
+                   ShowWireCabinetIndicatorRepair(std::move(confirmations)));
 }
 
 void Terminal::TerminalOnLever_SwitchOn() {
@@ -446,7 +460,8 @@ Host::Routine Terminal::ShowWireCabinetIndicatorRepair(std::vector<Nodus::GuidEx
     ResetCameraLookAt(true);
     co_await Wait(0.5f);
 
-    if (Game().Progress().FusesCompleted()) Game().Progress().CompleteQuest(Progress::Achievements::Electrician);
+    if (Game().Progress().FusesCompleted())
+        Game().Progress().CompleteQuest(Progress::Achievements::Electrician);
     SetViewModeGame();
     EndCustomInteraction(Hero.get());
     InputOn();
@@ -556,7 +571,8 @@ void Terminal::Declare(ClassTable& table) {
         .Field("TerminalOnLever", &Terminal::TerminalOnLever)
         .Field("AnchorOfFatBotOnTerminal", &Terminal::AnchorOfFatBotOnTerminal)
         .Field("AnchorOfHeroOnTerminal", &Terminal::AnchorOfHeroOnTerminal)
-        .Field("LookAtPointForFatBotOnTryToStartTerminal", &Terminal::LookAtPointForFatBotOnTryToStartTerminal)
+        .Field("LookAtPointForFatBotOnTryToStartTerminal",
+               &Terminal::LookAtPointForFatBotOnTryToStartTerminal)
         .Field("AnchorOfFatBotOnAfterTryToStartTerminal", &Terminal::AnchorOfFatBotOnAfterTryToStartTerminal)
         .Field("Console", &Terminal::Console)
         .Field("TerminalMainScreenLookAnchor", &Terminal::TerminalMainScreenLookAnchor)

@@ -50,8 +50,8 @@ namespace Assets::Scripts::Core::LevelsLogic {
 // The terminal room: a terminal powered with three fuses, the robot, an archive up an elevator behind a keyed
 // gate, two speakers that repeat themselves and a code door. Where the robot stands, what its and the
 // terminal's talk points offer and which speaker repeats itself are worked out again from the progress on
-// every change, so the script keeps no story state of its own. It plays the arrival, confirms each fuse put in
-// as the hero comes through a door, and powers the terminal when its lever is pulled with all three in.
+// every change, so the script keeps no story state of its own. It plays the arrival, confirms each fuse put
+// in as the hero comes through a door, and powers the terminal when its lever is pulled with all three in.
 class Terminal : public RootLevelLogic {
 public:
     using PositionedModel = LevelObjects::Models::Common::PositionedModel;
@@ -91,7 +91,8 @@ public:
     AudioSourceExtended* HardwareLaserOffSound = nullptr;
     PositionedModel* AnchorPointOfHeroStartup = nullptr;
     PositionedModel* AnchorPointOfHeroStartupInArchive = nullptr;
-    LevelObjects::Models::Static::Interactive::InteractionWithSomethingModel* InteractionWithProgrammer = nullptr;
+    LevelObjects::Models::Static::Interactive::InteractionWithSomethingModel* InteractionWithProgrammer =
+        nullptr;
     LevelObjects::Models::Static::Interactive::ProgrammerModel* Programmer = nullptr;
     LevelObjects::Models::Mobs::LaserModel* LaserInArchive = nullptr;
     PositionedModel* ArchiveElevatorDeparturePoint = nullptr;

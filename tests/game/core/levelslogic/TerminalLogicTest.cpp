@@ -1,5 +1,5 @@
-#include "game/core/ui/pause/UIPausePanel.h"
 #include "ScriptFixture.h"
+#include "game/core/ui/pause/UIPausePanel.h"
 
 #include "AllocCounter.h"
 
@@ -84,12 +84,12 @@ public:
         script = nullptr;
         using namespace Progress::Part2;
         for (const GuidEx& key :
-             {Progress::FirstStart, Post::Intro, Post::Activated, Post::WiringCabinetRepairedR, Post::WiringCabinetRepairedG,
-              Post::WiringCabinetRepairedB, Post::WiringCabinetRepairedRConfirm, Post::WiringCabinetRepairedGConfirm,
-              Post::WiringCabinetRepairedBConfirm, Post::FuseReceivedR, Post::FuseReceivedG, Post::FuseReceivedB,
-              BackupKey::InsertKey, Archive::RewriteFirmwareFail, Materializer::Intro, Progress::Part3::Flooding::Intro,
-              Progress::Part3::ComputingNode::Intro, Progress::Part3::CodeDoor::CodeConfirmed,
-              Progress::Achievements::Electrician})
+             {Progress::FirstStart, Post::Intro, Post::Activated, Post::WiringCabinetRepairedR,
+              Post::WiringCabinetRepairedG, Post::WiringCabinetRepairedB, Post::WiringCabinetRepairedRConfirm,
+              Post::WiringCabinetRepairedGConfirm, Post::WiringCabinetRepairedBConfirm, Post::FuseReceivedR,
+              Post::FuseReceivedG, Post::FuseReceivedB, BackupKey::InsertKey, Archive::RewriteFirmwareFail,
+              Materializer::Intro, Progress::Part3::Flooding::Intro, Progress::Part3::ComputingNode::Intro,
+              Progress::Part3::CodeDoor::CodeConfirmed, Progress::Achievements::Electrician})
             Progress().RemoveVariable(key);
         log.Lines.clear();
         changes.clear();
@@ -107,7 +107,9 @@ public:
             [this](GuidEx key, Core::ProgressEventType) { changes.push_back(key); });
         level->ManualAwake();
         hero = level->Hero();
-        Host::SceneObject::Create("Driver", &level->transform())->AddComponent<LevelTests::LevelDriver>()->Target = level;
+        Host::SceneObject::Create("Driver", &level->transform())
+            ->AddComponent<LevelTests::LevelDriver>()
+            ->Target = level;
     }
     void Up(bool firstStart, const std::vector<GuidEx>& done = {}) {
         Complete(done);
@@ -135,7 +137,8 @@ public:
     std::vector<std::string> Said() const {
         std::vector<std::string> said;
         for (const std::string& line : log.Lines)
-            if (line.rfind("dialog ", 0) == 0 || line.rfind("monolog ", 0) == 0 || line.rfind("hand-over ", 0) == 0)
+            if (line.rfind("dialog ", 0) == 0 || line.rfind("monolog ", 0) == 0 ||
+                line.rfind("hand-over ", 0) == 0)
                 said.push_back(line);
         return said;
     }
@@ -145,8 +148,8 @@ public:
 
     UI::UIGamePanel& GamePanel() const { return *level->UIPart()->GamePanel; }
     float Seconds() { return level->Step()->Time(); }
-    // Frames while the condition holds, up to the level time given, the player acting every 0.7 s so each line
-    // goes once shown long enough; the condition is asked after every frame.
+    // Frames while the condition holds, up to the level time given, the player acting every 0.7 s so each
+    // line goes once shown long enough; the condition is asked after every frame.
     template <class Condition> void ActWhile(Condition condition, float until) {
         float next = Seconds() + 0.7f;
         while (Seconds() < until) {
@@ -195,22 +198,27 @@ TEST_F(TerminalTest, TheRobotsTalkPointFollowsTheStoryByItsFourRows) {
     const std::string none = GuidEx::Empty.ToString();
     const std::vector<RouteCase> cases{
         {"nothing yet", {}, "Fuses_NotAllChanged " + none},
-        {"the oiler found comes first", {Progress::Events::OilerFound, Progress::Part2::BackupKey::Intro},
+        {"the oiler found comes first",
+         {Progress::Events::OilerFound, Progress::Part2::BackupKey::Intro},
          "Binge_OilerFound " + Progress::Events::OilerConveyed.ToString()},
         {"the oiler handed over, the spare-key room seen",
          {Progress::Events::OilerFound, Progress::Events::OilerConveyed, Progress::Part2::BackupKey::Intro},
          "SpareKey_NotAvailableDialogWithFatBot " + none},
-        {"the spare-key room seen before the power", {Progress::Part2::BackupKey::Intro},
+        {"the spare-key room seen before the power",
+         {Progress::Part2::BackupKey::Intro},
          "SpareKey_NotAvailableDialogWithFatBot " + none},
         {"two fuses confirmed",
-         {Progress::Part2::Post::WiringCabinetRepairedRConfirm, Progress::Part2::Post::WiringCabinetRepairedBConfirm},
+         {Progress::Part2::Post::WiringCabinetRepairedRConfirm,
+          Progress::Part2::Post::WiringCabinetRepairedBConfirm},
          "Fuses_NotAllChanged " + none},
         {"all fuses confirmed",
-         {Progress::Part2::Post::WiringCabinetRepairedRConfirm, Progress::Part2::Post::WiringCabinetRepairedGConfirm,
+         {Progress::Part2::Post::WiringCabinetRepairedRConfirm,
+          Progress::Part2::Post::WiringCabinetRepairedGConfirm,
           Progress::Part2::Post::WiringCabinetRepairedBConfirm},
          "Fuses_AllChangedDialog " + none},
         {"the terminal powered",
-         {Progress::Part2::Post::WiringCabinetRepairedRConfirm, Progress::Part2::Post::WiringCabinetRepairedGConfirm,
+         {Progress::Part2::Post::WiringCabinetRepairedRConfirm,
+          Progress::Part2::Post::WiringCabinetRepairedGConfirm,
           Progress::Part2::Post::WiringCabinetRepairedBConfirm, Progress::Part2::Post::Activated},
          "SpareKey_RoomNotEnteredDialogWithFatBot " + none},
     };
@@ -219,8 +227,9 @@ TEST_F(TerminalTest, TheRobotsTalkPointFollowsTheStoryByItsFourRows) {
 }
 
 TEST_F(TerminalTest, TheTerminalsTalkPointFollowsTheStoryByItsSixRowsAndOffersNothingAfterTheFirmware) {
-    const std::vector<GuidEx> parts{Progress::Part2::Materializer::SchemeFound, Progress::Part2::Materializer::StabilizerFound,
-                                    Progress::Part2::Materializer::CrucibleFound, Progress::Part2::Materializer::SplitterFound};
+    const std::vector<GuidEx> parts{
+        Progress::Part2::Materializer::SchemeFound, Progress::Part2::Materializer::StabilizerFound,
+        Progress::Part2::Materializer::CrucibleFound, Progress::Part2::Materializer::SplitterFound};
     const auto with = [&parts](std::vector<GuidEx> keys) {
         keys.insert(keys.end(), parts.begin(), parts.end());
         return keys;
@@ -228,22 +237,29 @@ TEST_F(TerminalTest, TheTerminalsTalkPointFollowsTheStoryByItsSixRowsAndOffersNo
     const std::string none = GuidEx::Empty.ToString();
     const std::vector<RouteCase> cases{
         {"the spare-key room not seen", {}, "SpareKey_RoomNotEnteredDialogWithTerminal " + none},
-        {"the spare-key room seen", {Progress::Part2::BackupKey::Intro}, "SpareKey_NotAvailableDialogWithTerminal " + none},
-        {"the materializer introduced", {Progress::Part2::BackupKey::Intro, Progress::Part2::Materializer::Intro},
+        {"the spare-key room seen",
+         {Progress::Part2::BackupKey::Intro},
+         "SpareKey_NotAvailableDialogWithTerminal " + none},
+        {"the materializer introduced",
+         {Progress::Part2::BackupKey::Intro, Progress::Part2::Materializer::Intro},
          "Materializer_NothingFound_Mother " + none},
-        {"three parts found", {Progress::Part2::Materializer::Intro, parts[0], parts[1], parts[2]},
+        {"three parts found",
+         {Progress::Part2::Materializer::Intro, parts[0], parts[1], parts[2]},
          "Materializer_NothingFound_Mother " + none},
-        {"all parts found", with({Progress::Part2::Materializer::Intro}), "Materializer_AfterAllDetailsFound " + none},
+        {"all parts found", with({Progress::Part2::Materializer::Intro}),
+         "Materializer_AfterAllDetailsFound " + none},
         {"the girder tool", with({Progress::Loot::FermaGun}), "Archive_CanGetSpareKey " + none},
         {"the key found", with({Progress::Loot::FermaGun, Progress::Part2::BackupKey::KeyFound}),
          "Archive_JustNeedToInsertKey " + none},
         {"the firmware attempt failed",
-         with({Progress::Loot::FermaGun, Progress::Part2::BackupKey::KeyFound, Progress::Part2::Archive::RewriteFirmwareFail}),
+         with({Progress::Loot::FermaGun, Progress::Part2::BackupKey::KeyFound,
+               Progress::Part2::Archive::RewriteFirmwareFail}),
          "- " + none},
     };
     Up(true);
     CheckRoutes(*this, "TalkInteractionWithTerminal", cases);
-    EXPECT_FALSE(TalkPoint("TalkInteractionWithTerminal")->DialogProcess.first) << "nothing to run after the firmware";
+    EXPECT_FALSE(TalkPoint("TalkInteractionWithTerminal")->DialogProcess.first)
+        << "nothing to run after the firmware";
 }
 
 void CheckRoutes(TerminalTest& test, const std::string& point, const std::vector<RouteCase>& cases) {
@@ -271,14 +287,31 @@ TEST_F(TerminalTest, PlacementAndTheElevatorAndCodeDoorFollowTheProgressOnlyAtTh
     };
     const std::vector<Case> cases{
         {"before the arrival", {}, "FatBotNonActiveStandPoint", false, 2.0f},
-        {"after the arrival", {Progress::Part2::Post::Intro}, "AnchorOfFatBotOnAfterTryToStartTerminal", true, 2.0f},
-        {"the materializer introduced", {Progress::Part2::Post::Intro, Progress::Part2::Materializer::Intro},
-         "FatBotNonActiveStandPoint", false, 2.0f},
-        {"the flooding introduced", {Progress::Part2::Post::Intro, Progress::Part3::Flooding::Intro},
-         "FatBotNonActiveStandPoint", false, 2.0f},
-        {"the computing node introduced", {Progress::Part2::Post::Intro, Progress::Part3::ComputingNode::Intro},
-         "FatBotNonActiveStandPoint", false, 2.0f},
-        {"the key in the archive gate", {Progress::Part2::BackupKey::InsertKey}, "FatBotNonActiveStandPoint", false, 16.0f},
+        {"after the arrival",
+         {Progress::Part2::Post::Intro},
+         "AnchorOfFatBotOnAfterTryToStartTerminal",
+         true,
+         2.0f},
+        {"the materializer introduced",
+         {Progress::Part2::Post::Intro, Progress::Part2::Materializer::Intro},
+         "FatBotNonActiveStandPoint",
+         false,
+         2.0f},
+        {"the flooding introduced",
+         {Progress::Part2::Post::Intro, Progress::Part3::Flooding::Intro},
+         "FatBotNonActiveStandPoint",
+         false,
+         2.0f},
+        {"the computing node introduced",
+         {Progress::Part2::Post::Intro, Progress::Part3::ComputingNode::Intro},
+         "FatBotNonActiveStandPoint",
+         false,
+         2.0f},
+        {"the key in the archive gate",
+         {Progress::Part2::BackupKey::InsertKey},
+         "FatBotNonActiveStandPoint",
+         false,
+         16.0f},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
@@ -290,15 +323,17 @@ TEST_F(TerminalTest, PlacementAndTheElevatorAndCodeDoorFollowTheProgressOnlyAtTh
         EXPECT_FLOAT_EQ(FatBot()->Depth(), place->Depth());
         EXPECT_TRUE(FatBot()->ManualControl());
         EXPECT_EQ(FatBot()->GetActive(), row.robotShown);
-        EXPECT_EQ(TalkPoint("TalkInteractionWithFatBot")->GetActive(), row.robotShown) << "the talk point goes with it";
+        EXPECT_EQ(TalkPoint("TalkInteractionWithFatBot")->GetActive(), row.robotShown)
+            << "the talk point goes with it";
         auto* elevator = Object<Models::Static::RailsPlatformModel>("ArchiveElevator");
         EXPECT_FLOAT_EQ(elevator->Position().X, 5.0f);
         EXPECT_FLOAT_EQ(elevator->Position().Y, row.elevatorY);
 
         // The opposite of every placement, changed during play, moves nothing.
         const float robotX = FatBot()->Position().X;
-        for (const GuidEx& key : {Progress::Part2::Post::Intro, Progress::Part2::Materializer::Intro,
-                                  Progress::Part2::BackupKey::InsertKey, Progress::Part3::CodeDoor::CodeConfirmed}) {
+        for (const GuidEx& key :
+             {Progress::Part2::Post::Intro, Progress::Part2::Materializer::Intro,
+              Progress::Part2::BackupKey::InsertKey, Progress::Part3::CodeDoor::CodeConfirmed}) {
             if (Progress().IsQuestCompleted(key))
                 Progress().ResetQuest(key);
             else
@@ -358,16 +393,19 @@ TEST_F(TerminalTest, TheSpeakersCyclesAreCancelledFirstThenStartedByTheirStage) 
     for (const char* name : {"TopSpeakerCycleMonolog", "BottomSpeakerCycleMonolog"}) {
         auto* cycle = Object<Models::Logic::CycleModel>(name);
         const std::string who = name == std::string("TopSpeakerCycleMonolog") ? "top" : "bottom";
-        listeners.push_back(std::make_unique<PortListener>(PortListener::High([&heard, who] { heard.push_back(who + " cancel"); })));
+        listeners.push_back(std::make_unique<PortListener>(
+            PortListener::High([&heard, who] { heard.push_back(who + " cancel"); })));
         cycle->CancelOutPort->AddPort(listeners.back().get());
-        listeners.push_back(std::make_unique<PortListener>(PortListener::High([&heard, who] { heard.push_back(who + " start"); })));
+        listeners.push_back(std::make_unique<PortListener>(
+            PortListener::High([&heard, who] { heard.push_back(who + " start"); })));
         cycle->OutPort->AddPort(listeners.back().get());
     }
     Wake();
     RunFrames(2);
     ASSERT_FALSE(heard.empty());
     for (std::size_t i = 0; i < heard.size(); ++i)
-        EXPECT_EQ(heard[i], i % 2 == 0 ? "top cancel" : "bottom cancel") << "neither starts before the key is in";
+        EXPECT_EQ(heard[i], i % 2 == 0 ? "top cancel" : "bottom cancel")
+            << "neither starts before the key is in";
 
     struct Case {
         const char* name;
@@ -375,8 +413,11 @@ TEST_F(TerminalTest, TheSpeakersCyclesAreCancelledFirstThenStartedByTheirStage) 
         std::vector<std::string> heard;
     };
     const std::vector<Case> cases{
-        {"the key goes in", Progress::Part2::BackupKey::InsertKey, {"top cancel", "bottom cancel", "top start"}},
-        {"the firmware attempt fails", Progress::Part2::Archive::RewriteFirmwareFail,
+        {"the key goes in",
+         Progress::Part2::BackupKey::InsertKey,
+         {"top cancel", "bottom cancel", "top start"}},
+        {"the firmware attempt fails",
+         Progress::Part2::Archive::RewriteFirmwareFail,
          {"top cancel", "bottom cancel", "bottom start"}},
     };
     for (const Case& row : cases) {
@@ -405,8 +446,10 @@ TEST_F(TerminalTest, AFirstStartPlacesTheHeroInTheArchiveWhileTheKeyIsInAndTheFi
     const std::vector<Case> cases{
         {"nothing yet", {}, "AnchorPointOfHeroStartup", 2.0f},
         {"the key in", {Progress::Part2::BackupKey::InsertKey}, "AnchorPointOfHeroStartupInArchive", 16.0f},
-        {"the firmware tried", {Progress::Part2::BackupKey::InsertKey, Progress::Part2::Archive::RewriteFirmwareFail},
-         "AnchorPointOfHeroStartup", 16.0f},
+        {"the firmware tried",
+         {Progress::Part2::BackupKey::InsertKey, Progress::Part2::Archive::RewriteFirmwareFail},
+         "AnchorPointOfHeroStartup",
+         16.0f},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
@@ -415,13 +458,16 @@ TEST_F(TerminalTest, AFirstStartPlacesTheHeroInTheArchiveWhileTheKeyIsInAndTheFi
         const auto* anchor = Object<Models::Common::PositionedModel>(row.anchor);
         EXPECT_FLOAT_EQ(hero->Position().X, anchor->Position().X);
         EXPECT_FLOAT_EQ(hero->Position().Y, anchor->Position().Y);
-        EXPECT_FLOAT_EQ(level->CameraPart()->Observer->Position().x, anchor->Position().X) << "the camera snaps to the hero";
-        EXPECT_FLOAT_EQ(Object<Models::Static::RailsPlatformModel>("ArchiveElevator")->Position().Y, row.elevatorY);
+        EXPECT_FLOAT_EQ(level->CameraPart()->Observer->Position().x, anchor->Position().X)
+            << "the camera snaps to the hero";
+        EXPECT_FLOAT_EQ(Object<Models::Static::RailsPlatformModel>("ArchiveElevator")->Position().Y,
+                        row.elevatorY);
         RunFrames(3);
         auto* hub = dynamic_cast<UI::UIHubLevelPart*>(level->UIPart());
         ASSERT_NE(hub, nullptr);
         ASSERT_FALSE(interface->Panels().empty());
-        EXPECT_EQ(interface->Panels().back(), static_cast<UI::UIPanel*>(hub->PausePanel)) << "the start menu opens";
+        EXPECT_EQ(interface->Panels().back(), static_cast<UI::UIPanel*>(hub->PausePanel))
+            << "the start menu opens";
         EXPECT_FALSE(Logged("Terminal FirstEnter started"));
     }
 }
@@ -481,7 +527,8 @@ TEST_F(TerminalTest, TheArrivalPlaysTheFailedStartAndTheFusesHandedOverThenMarks
     const auto* heroPlace = Object<Models::Common::PositionedModel>("AnchorOfHeroOnTerminal");
     EXPECT_FLOAT_EQ(hero->Position().X, heroPlace->Position().X);
     EXPECT_EQ(hero->Orientation().Flip, Nodus::Flip2::Yes);
-    EXPECT_FLOAT_EQ(FatBot()->Position().X, Object<Models::Common::PositionedModel>("AnchorOfFatBotOnTerminal")->Position().X);
+    EXPECT_FLOAT_EQ(FatBot()->Position().X,
+                    Object<Models::Common::PositionedModel>("AnchorOfFatBotOnTerminal")->Position().X);
     EXPECT_TRUE(FatBot()->GetActive());
 
     bool leverWentOn = false;
@@ -509,8 +556,9 @@ TEST_F(TerminalTest, TheArrivalPlaysTheFailedStartAndTheFusesHandedOverThenMarks
                           "hand-over FatBot Hero " + Progress::Part2::Post::FuseReceivedB.ToString(),
                           "dialog FatBot " + ArrivalLines[2], "dialog FatBot " + ArrivalLines[3],
                           "dialog Hero " + ArrivalLines[4]}));
-    EXPECT_EQ(changes, (std::vector<GuidEx>{Progress::Part2::Post::FuseReceivedR, Progress::Part2::Post::FuseReceivedG,
-                                            Progress::Part2::Post::FuseReceivedB, Progress::Part2::Post::Intro}));
+    EXPECT_EQ(changes,
+              (std::vector<GuidEx>{Progress::Part2::Post::FuseReceivedR, Progress::Part2::Post::FuseReceivedG,
+                                   Progress::Part2::Post::FuseReceivedB, Progress::Part2::Post::Intro}));
     EXPECT_EQ(GamePanel().ViewMode(), UI::UIGamePanel_ViewMode::Normal);
     EXPECT_TRUE(hero->InputPart->Enable());
 }
@@ -536,10 +584,14 @@ TEST_F(TerminalTest, AWalkOutOfADoorConfirmsTheFusesPutInOneAfterTheOther) {
     };
     using namespace Progress::Part2::Post;
     const std::vector<Case> cases{
-        {"red and blue", {WiringCabinetRepairedR, WiringCabinetRepairedB},
-         {WiringCabinetRepairedRConfirm, WiringCabinetRepairedBConfirm}, false},
-        {"all three", {WiringCabinetRepairedR, WiringCabinetRepairedG, WiringCabinetRepairedB},
-         {WiringCabinetRepairedRConfirm, WiringCabinetRepairedGConfirm, WiringCabinetRepairedBConfirm}, true},
+        {"red and blue",
+         {WiringCabinetRepairedR, WiringCabinetRepairedB},
+         {WiringCabinetRepairedRConfirm, WiringCabinetRepairedBConfirm},
+         false},
+        {"all three",
+         {WiringCabinetRepairedR, WiringCabinetRepairedG, WiringCabinetRepairedB},
+         {WiringCabinetRepairedRConfirm, WiringCabinetRepairedGConfirm, WiringCabinetRepairedBConfirm},
+         true},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
@@ -552,8 +604,10 @@ TEST_F(TerminalTest, AWalkOutOfADoorConfirmsTheFusesPutInOneAfterTheOther) {
         while (Seconds() < 12.0f) {
             const std::size_t before = changes.size();
             RunFrames(1);
-            if (started < 0.0f && Logged("Terminal ShowWireCabinetIndicatorRepair started")) started = Seconds();
-            for (std::size_t i = before; i < changes.size(); ++i) at.emplace_back(changes[i], Seconds() - started);
+            if (started < 0.0f && Logged("Terminal ShowWireCabinetIndicatorRepair started"))
+                started = Seconds();
+            for (std::size_t i = before; i < changes.size(); ++i)
+                at.emplace_back(changes[i], Seconds() - started);
         }
         ASSERT_GE(started, 0.0f) << "no confirmation scene";
         EXPECT_TRUE(Logged("Terminal ShowWireCabinetIndicatorRepair ended"));
@@ -591,9 +645,10 @@ TEST_F(TerminalTest, ThreeTalksAtTheRobotGiveItsThreeFuseVariantsOnceEach) {
         Talk("TalkInteractionWithFatBot");
         const std::vector<std::string> said = Said();
         ASSERT_EQ(said.size(), 2u) << talk;
-        const auto variant = std::find_if(FuseVariants.begin(), FuseVariants.end(), [&said](const auto& pair) {
-            return said[0] == "dialog Hero " + pair.first && said[1] == "dialog FatBot " + pair.second;
-        });
+        const auto variant =
+            std::find_if(FuseVariants.begin(), FuseVariants.end(), [&said](const auto& pair) {
+                return said[0] == "dialog Hero " + pair.first && said[1] == "dialog FatBot " + pair.second;
+            });
         ASSERT_NE(variant, FuseVariants.end()) << said[0] << " / " << said[1];
         variants.push_back(static_cast<std::size_t>(variant - FuseVariants.begin()));
     }
@@ -605,7 +660,8 @@ TEST_F(TerminalTest, ThreeTalksAtTheRobotGiveItsThreeFuseVariantsOnceEach) {
 // terminal and the robot, the spare-key door opened, the power marked and the terminal's talk point usable.
 TEST_F(TerminalTest, TheLeverWithAllFusesPowersTheTerminal) {
     using namespace Progress::Part2::Post;
-    Up(false, {Intro, WiringCabinetRepairedRConfirm, WiringCabinetRepairedGConfirm, WiringCabinetRepairedBConfirm});
+    Up(false,
+       {Intro, WiringCabinetRepairedRConfirm, WiringCabinetRepairedGConfirm, WiringCabinetRepairedBConfirm});
     PlayTo(1.0f, false);
     log.Lines.clear();
     changes.clear();
@@ -615,12 +671,15 @@ TEST_F(TerminalTest, TheLeverWithAllFusesPowersTheTerminal) {
     ASSERT_TRUE(Logged("Terminal TerminalOn ended"));
     std::vector<std::string> expected;
     const char* speakers[] = {"Console", "Hero", "Console", "Hero", "Console"};
-    for (int i = 0; i < 5; ++i) expected.push_back(std::string("dialog ") + speakers[i] + " " + PowerLines[i]);
+    for (int i = 0; i < 5; ++i)
+        expected.push_back(std::string("dialog ") + speakers[i] + " " + PowerLines[i]);
     expected.push_back("monolog Console " + PowerLines[5]);
     const char* after[] = {"Console", "FatBot", "Console", "FatBot", "Console"};
-    for (int i = 0; i < 5; ++i) expected.push_back(std::string("dialog ") + after[i] + " " + PowerLines[6 + i]);
+    for (int i = 0; i < 5; ++i)
+        expected.push_back(std::string("dialog ") + after[i] + " " + PowerLines[6 + i]);
     EXPECT_EQ(Said(), expected);
-    EXPECT_TRUE(Object<Models::Portals::DoorModelEx>("DoorToSpareKey")->State() == Models::Portals::PortalStates::Opened);
+    EXPECT_TRUE(Object<Models::Portals::DoorModelEx>("DoorToSpareKey")->State() ==
+                Models::Portals::PortalStates::Opened);
     EXPECT_TRUE(std::find(changes.begin(), changes.end(), Activated) != changes.end());
     EXPECT_TRUE(TalkPoint("TalkInteractionWithTerminal")->CanInteract());
     EXPECT_FALSE(Lever()->CanInteract()) << "the lever is done with";
@@ -642,9 +701,11 @@ TEST_F(TerminalTest, AMissingReferenceIsLoggedByNameAndLeavesTheScriptInert) {
              room.TopSpeaker = nullptr;
          },
          {"Terminal: TopSpeaker is not set", "Terminal: CodeReader is not set"}},
-        {"a button of the list", [](Terminal& room) { room.CodeChangingButtons[2] = nullptr; },
+        {"a button of the list",
+         [](Terminal& room) { room.CodeChangingButtons[2] = nullptr; },
          {"Terminal: CodeChangingButtons is not set"}},
-        {"a port of the lever", [](Terminal& room) { room.TerminalOnLever->TurnOffPort = nullptr; },
+        {"a port of the lever",
+         [](Terminal& room) { room.TerminalOnLever->TurnOffPort = nullptr; },
          {"Terminal: TerminalOnLever's TurnOff port is not set"}},
     };
     for (const Case& row : cases) {
