@@ -3,6 +3,7 @@
 #include "game/core/levelslogic/LevelLogicExtension.h"
 #include "game/core/levelslogic/RootLevelLogic.h"
 #include "game/core/levelslogic/SpareKey_LevelLogic.h"
+#include "game/core/levelslogic/Terminal.h"
 
 namespace Assets::Scripts {
 
@@ -11,6 +12,7 @@ void DeclareLevelsLogic(ClassTable& table) {
     LevelLogicExtension::Declare(table);
     RootLevelLogic::Declare(table);
     SpareKey_LevelLogic::Declare(table);
+    Terminal::Declare(table);
 }
 
 } // namespace Assets::Scripts

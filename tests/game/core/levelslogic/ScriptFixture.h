@@ -16,6 +16,7 @@
 #include "game/levelobjects/models/common/ISpeechActor.h"
 #include "host/audio/AudioSource.h"
 #include "host/engine/Loop.h"
+#include "host/time/Time.h"
 #include "nodus/base/Exceptions.h"
 #include "nodus/step/Step.h"
 

@@ -1,0 +1,170 @@
+#pragma once
+
+#include "game/core/levelslogic/RootLevelLogic.h"
+#include "game/core/progress/ProgressEventType.h"
+#include "game/levelobjects/models/common/ports/PortArgument.h"
+#include "nodus/base/Subscription.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Assets::Scripts::Effects {
+class AudioSourceExtended;
+}
+
+namespace Assets::Scripts::LevelObjects::Models {
+namespace Common {
+class PortListener;
+}
+namespace Logic {
+class CycleModel;
+class OrModel;
+} // namespace Logic
+namespace Mobs {
+class FatBotModel;
+class LaserModel;
+} // namespace Mobs
+namespace Portals {
+class Gate2Model;
+class StartLevelModel;
+class TunnelDoorModel;
+} // namespace Portals
+namespace Static {
+class TerminatingGuideOfPlatform;
+class RailsPlatformModel;
+class LampModel;
+namespace Interactive {
+class CodeChipReaderModel;
+class InteractionWithSomethingModel;
+class LeverModel;
+class ProgrammerModel;
+class TerminalModel;
+class TerminalSpeakerModel;
+} // namespace Interactive
+} // namespace Static
+} // namespace Assets::Scripts::LevelObjects::Models
+
+namespace Assets::Scripts::Core::LevelsLogic {
+
+// The terminal room: a terminal powered with three fuses, the robot, an archive up an elevator behind a keyed
+// gate, two speakers that repeat themselves and a code door. Where the robot stands, what its and the
+// terminal's talk points offer and which speaker repeats itself are worked out again from the progress on
+// every change, so the script keeps no story state of its own. It plays the arrival, confirms each fuse put
+// in as the hero comes through a door, and powers the terminal when its lever is pulled with all three in.
+class Terminal : public RootLevelLogic {
+public:
+    using PositionedModel = LevelObjects::Models::Common::PositionedModel;
+    using DoorModelEx = LevelObjects::Models::Portals::DoorModelEx;
+    using FatBotModel = LevelObjects::Models::Mobs::FatBotModel;
+    using LeverModel = LevelObjects::Models::Static::Interactive::LeverModel;
+    using ButtonModel = LevelObjects::Models::Static::Interactive::ButtonModel;
+    using AudioSourceExtended = Effects::AudioSourceExtended;
+
+    // Content-set; each is required: with one missing the script logs it by name and stays inert.
+    DoorModelEx* DoorToWorkshop = nullptr;
+    DoorModelEx* DoorToSpareKey = nullptr;
+    Host::Transform* WiresCabinetIndicatorLookAnchor = nullptr;
+    Host::Ref<HeroModel> Hero;
+    Host::Ref<FatBotModel> FatBot;
+    TalkWithNpcModel* TalkInteractionWithFatBot = nullptr;
+    PositionedModel* FatBotNonActiveStandPoint = nullptr;
+    LeverModel* TerminalOnLever = nullptr;
+    PositionedModel* AnchorOfFatBotOnTerminal = nullptr;
+    PositionedModel* AnchorOfHeroOnTerminal = nullptr;
+    Host::Transform* LookAtPointForFatBotOnTryToStartTerminal = nullptr;
+    PositionedModel* AnchorOfFatBotOnAfterTryToStartTerminal = nullptr;
+    LevelObjects::Models::Static::Interactive::TerminalModel* Console = nullptr;
+    Host::Transform* TerminalMainScreenLookAnchor = nullptr;
+    PositionedModel* AnchorOfFatBotOnTurnOnTerminal = nullptr;
+    PositionedModel* AnchorOfHeroOnTurnOnTerminal = nullptr;
+    TalkWithNpcModel* TalkInteractionWithTerminal = nullptr;
+    LevelObjects::Models::Static::Interactive::KeyholeModel* ArchiveGateKeyhole = nullptr;
+    LevelObjects::Models::Portals::Gate2Model* ArchiveGate = nullptr;
+    LevelObjects::Models::Static::RailsPlatformModel* ArchiveElevator = nullptr;
+    Host::Transform* ElevatorScreen0LookAnchor = nullptr;
+    Host::Transform* ElevatorScreen1LookAnchor = nullptr;
+    Host::Transform* ElevatorScreen2LookAnchor = nullptr;
+    Host::Transform* ElevatorScreen3LookAnchor = nullptr;
+    AudioSourceExtended* ElevatorChillSound = nullptr;
+    AudioSourceExtended* ElevatorStopSound = nullptr;
+    AudioSourceExtended* HardwareLaserOffSound = nullptr;
+    PositionedModel* AnchorPointOfHeroStartup = nullptr;
+    PositionedModel* AnchorPointOfHeroStartupInArchive = nullptr;
+    LevelObjects::Models::Static::Interactive::InteractionWithSomethingModel* InteractionWithProgrammer =
+        nullptr;
+    LevelObjects::Models::Static::Interactive::ProgrammerModel* Programmer = nullptr;
+    LevelObjects::Models::Mobs::LaserModel* LaserInArchive = nullptr;
+    PositionedModel* ArchiveElevatorDeparturePoint = nullptr;
+    LevelObjects::Models::Static::Interactive::TerminalSpeakerModel* TopSpeaker = nullptr;
+    LeverModel* TryCodeLever = nullptr;
+    std::vector<ButtonModel*> CodeChangingButtons;
+    LevelObjects::Models::Static::LampModel* LampAboveTheCodeDoor = nullptr;
+    LevelObjects::Models::Portals::TunnelDoorModel* CodeDoor = nullptr;
+    LevelObjects::Models::Static::TerminatingGuideOfPlatform* TopTerminating = nullptr;
+    LevelObjects::Models::Static::TerminatingGuideOfPlatform* BottomTerminating = nullptr;
+    LevelObjects::Models::Logic::OrModel* HeroWentOutFromDoor = nullptr;
+    LevelObjects::Models::Portals::StartLevelModel* StartLevel = nullptr;
+    LevelObjects::Models::Static::Interactive::CodeChipReaderModel* CodeReader = nullptr;
+    LevelObjects::Models::Logic::CycleModel* TopSpeakerCycleMonolog = nullptr;
+    LevelObjects::Models::Logic::CycleModel* BottomSpeakerCycleMonolog = nullptr;
+
+    // The elevator's two stops.
+    static constexpr Nodus::Vector2f ElevatorInRoom{5.0f, 2.0f};
+    static constexpr Nodus::Vector2f ElevatorInArchive{5.0f, 16.0f};
+
+    Terminal();
+    ~Terminal() override;
+
+    // Listens to the progress and the room's ports, routes from the progress as at a load, then chooses the
+    // start.
+    void OnManagedEnable() override;
+    // Stops listening and stops its scenes; a talk already running is the hero's and goes on.
+    void OnManagedDisable() override;
+
+    static void Declare(ClassTable& table);
+
+private:
+    struct Hook;
+
+    // The names of the fields left unset, and of the ports the script drives that their objects lack.
+    std::vector<std::string> MissingReferences() const;
+    void Listen(OutPort* port, std::unique_ptr<LevelObjects::Models::Common::PortListener> listener);
+    void StopListening();
+
+    void OnProgressChanged(const Nodus::GuidEx& key, ProgressEventType type);
+    void SetDoorOrCutScene();
+    void SetStartupPositionForHero();
+    void SetFatbotPosition(ProgressEventType type);
+    void SetInvisibilityForFatbot();
+    void SetDialogueForFatbot();
+    void SetDialogueForTerminal();
+    void RestartTerminalTalkInArchive();
+    void RestartTerminalTalkAfterFail();
+    void Hero_OnExitFromDoor();
+    void TerminalOnLever_SwitchOn();
+    void CodeReader_OnInserted(const LevelObjects::Models::Common::PortArgument& argument);
+    // Puts the robot at the place, facing right under the script's control, in the place's depth.
+    void PlaceFatBot(const PositionedModel& place);
+    // The point one unit behind the place, which the robot turns to when it rests there.
+    static Host::Vector3 Behind(const PositionedModel& place);
+
+    Host::Routine FirstEnter();
+    Host::Routine ShowWireCabinetIndicatorRepair(std::vector<Nodus::GuidEx> confirmations);
+    Host::Routine Fuses_NotAllChanged();
+    Host::Routine Fuses_AllChangedDialog();
+    Host::Routine TerminalOn();
+    Host::Routine Binge_OilerFound();
+    // The robot turns with the given step, walks back to its resting place beside the terminal and settles
+    // in its depth.
+    Host::Routine FatBotBackToRest(Host::Routine turn);
+
+    // The spare-key, materializer and archive dialogues, the archive ride and the firmware attempt are
+    // routines that end at once in this room so far.
+    static Host::Routine NotYetTold();
+
+    std::vector<Hook> mHooks;
+    Nodus::Subscription mProgressSubscription;
+};
+
+} // namespace Assets::Scripts::Core::LevelsLogic

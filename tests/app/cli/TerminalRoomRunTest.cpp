@@ -1,0 +1,167 @@
+#include "app/cli/CogmireProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <set>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace TerminalRoomRunTests {
+
+namespace fs = std::filesystem;
+
+// The room's lines by the ids of their names.
+const std::vector<std::string> Arrival{"8a4726aaae8a0e73f7e6c9f18d62a6d4", "c07149257f2a74e7ff359fd420bc325f",
+                                       "dec0326579ce22eb17b3d592514cbee2", "5510d44da953ac0ce3813c3c49325ee3",
+                                       "fff279879c11d9a92702874dde38d5b1"};
+const std::vector<std::string> Power{"a636390818c1473fcbb05ec6aca6423b", "faf01fb42b3990d156e760be5061cc85",
+                                     "e84bf4a5cfedc8aa7a4862734c23dc95", "dec0e822b6bf8d861deb741e6c169858",
+                                     "dc27147a578db65ed523f5b1e21a01ee", "15cac73527ad52fe978ba77fa597f762",
+                                     "648b94c5a8bf6125bf554fedfb230665", "52df6f25838cdcb0666c6151dad5f4a9",
+                                     "d6eacb19b221057cf1d07f9cb7158ca3", "ff6a13a0a63b10e203c9b8f3e1cb3ffd",
+                                     "e4237cecded4541afa1710e2b4f49ee9"};
+// The hero's line of each fuse variant.
+const std::set<std::string> FuseQuestions{"8ac1ddc65b8d0f70b9e48cf990f5e910",
+                                          "11006b70cbce00cacd09ac2270ce4913",
+                                          "89ff8e5f0b4c6aad4a5d6a4543394c6d"};
+const std::string AllFuses =
+    " --progress Post.Intro=true --progress Post.WiringCabinetRepairedRConfirm=true --progress "
+    "Post.WiringCabinetRepairedGConfirm=true --progress Post.WiringCabinetRepairedBConfirm=true";
+
+class TerminalRoomRunTest : public ::testing::Test {
+protected:
+    TerminalRoomRunTest()
+        : mRoot(fs::temp_directory_path() /
+                ("cogmire-terminal-" +
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                 std::to_string(::getpid()))) {
+        fs::remove_all(mRoot);
+    }
+    ~TerminalRoomRunTest() override { fs::remove_all(mRoot); }
+
+    // A run of the room on the project's content with a data folder of the test's own.
+    AppTests::Result Run(const std::string& arguments) const {
+        return AppTests::Cogmire("run --content " + AppTests::Quoted(Content()) + " --data " +
+                                 AppTests::Quoted(mRoot / "data") + " --level Terminal " + arguments);
+    }
+    // Come from another level, with the input script.
+    AppTests::Result Run(const std::string& arguments, const std::string& input) const {
+        return Run("--from Level01 " + arguments + " --input " +
+                   AppTests::Quoted(Content() / "scripts" / input));
+    }
+    static fs::path Content() { return fs::path(COGMIRE_SOURCE_DIR) / "content"; }
+
+    // Each text found after the one before; a missing one or one out of order fails with its text.
+    static void ExpectInOrder(const std::string& out, const std::vector<std::string>& lines) {
+        std::size_t from = 0;
+        for (const std::string& line : lines) {
+            const std::size_t at = out.find(line, from);
+            ASSERT_NE(at, std::string::npos) << "missing or out of order: " << line << "\n" << out;
+            from = at + 1;
+        }
+    }
+
+private:
+    fs::path mRoot;
+};
+
+// Come from another level, the robot tries the lever, which falls back, hands over the three fuses and the
+// two of them speak; the fuses and the intro are marked as the scene ends.
+TEST_F(TerminalRoomRunTest, TheArrivalRoadPlaysInOrder) {
+    const AppTests::Result run = Run("--seconds 16", "TerminalTalks.txt");
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    ExpectInOrder(
+        run.out,
+        {"\nscript Terminal: FirstEnter started at start-up\n",
+         "\ndialog FatBot: " + Arrival[0] + " at start-up\n", "\ndialog FatBot: " + Arrival[1] + " at ",
+         "\nhand-over FatBot -> Hero: Post.FuseReceivedR at ",
+         "\nhand-over FatBot -> Hero: Post.FuseReceivedG at ",
+         "\nhand-over FatBot -> Hero: Post.FuseReceivedB at ", "\ndialog FatBot: " + Arrival[2] + " at ",
+         "\ndialog FatBot: " + Arrival[3] + " at ", "\ndialog Hero: " + Arrival[4] + " at ",
+         ": Post.FuseReceivedR = true\n", ": Post.FuseReceivedG = true\n", ": Post.FuseReceivedB = true\n",
+         ": Post.Intro = true\n", "\nscript Terminal: FirstEnter ended at "});
+    EXPECT_NE(run.out.find("\nsignal TerminalOnLever.On x1\nsignal TerminalOnLever.Off x1\n"),
+              std::string::npos)
+        << "the lever falls back" << run.out;
+    EXPECT_EQ(run.out.find("TerminalOn started"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
+}
+
+// Red and blue put in: the walk out of the workshop door confirms them 1.5 s apart, without the Electrician;
+// three talks at the robot give its three fuse variants.
+TEST_F(TerminalRoomRunTest, TwoFusesPutInAreConfirmedAndThreeTalksGiveThreeVariants) {
+    const AppTests::Result run =
+        Run("--seconds 22 --progress Post.Intro=true --progress Post.WiringCabinetRepairedR=true "
+            "--progress Post.WiringCabinetRepairedB=true",
+            "TerminalFuses.txt");
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    ExpectInOrder(run.out, {"\nscript Terminal: ShowWireCabinetIndicatorRepair started at start-up\n",
+                            ": Post.WiringCabinetRepairedRConfirm = true\n",
+                            ": Post.WiringCabinetRepairedBConfirm = true\n",
+                            "\nscript Terminal: ShowWireCabinetIndicatorRepair ended at "});
+    std::smatch r;
+    std::smatch b;
+    ASSERT_TRUE(std::regex_search(
+        run.out, r,
+        std::regex(R"(\nprogress at (\d+\.\d+) s: Post.WiringCabinetRepairedRConfirm = true\n)")));
+    ASSERT_TRUE(std::regex_search(
+        run.out, b,
+        std::regex(R"(\nprogress at (\d+\.\d+) s: Post.WiringCabinetRepairedBConfirm = true\n)")));
+    EXPECT_NEAR(std::stod(b[1]) - std::stod(r[1]), 1.5, 0.02) << run.out;
+    EXPECT_EQ(run.out.find("Post.WiringCabinetRepairedGConfirm = true"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("Achievements.Electrician"), std::string::npos) << run.out;
+
+    std::set<std::string> asked;
+    std::size_t talks = 0;
+    const std::regex talk(
+        R"(\nscript Terminal: Fuses_NotAllChanged started at \d+\.\d+ s\ndialog Hero: ([0-9a-f]{32}) at )");
+    for (auto found = std::sregex_iterator(run.out.begin(), run.out.end(), talk);
+         found != std::sregex_iterator(); ++found, ++talks)
+        asked.insert((*found)[1]);
+    EXPECT_EQ(talks, 3u) << run.out;
+    EXPECT_EQ(asked, FuseQuestions) << run.out;
+}
+
+// Back from the spare-key room with every fuse confirmed: Hopelessness on the walk out, then the lever by the
+// door powers the terminal, opens the spare-key door and marks the power.
+TEST_F(TerminalRoomRunTest, TheLeverWithAllFusesPlaysThePowerUp) {
+    const AppTests::Result run =
+        Run("--seconds 28 --door d5000000000000000000000000000002" + AllFuses, "TerminalPower.txt");
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    std::vector<std::string> road{"\nprogress at start-up: Achievements.Hopelessness = true\n",
+                                  "\nscript Terminal: TerminalOn started at "};
+    const char* speakers[] = {"Console", "Hero", "Console", "Hero", "Console"};
+    for (int i = 0; i < 5; ++i)
+        road.push_back(std::string("\ndialog ") + speakers[i] + ": " + Power[i] + " at ");
+    road.push_back("\nmonolog Console: " + Power[5] + " at ");
+    const char* after[] = {"Console", "FatBot", "Console", "FatBot", "Console"};
+    for (int i = 0; i < 5; ++i)
+        road.push_back(std::string("\ndialog ") + after[i] + ": " + Power[6 + i] + " at ");
+    road.push_back(": Post.Activated = true\n");
+    road.push_back("\nscript Terminal: TerminalOn ended at ");
+    ExpectInOrder(run.out, road);
+    EXPECT_NE(run.out.find("\nsignal DoorToSpareKey.Opened x1\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\nsignal TerminalOnLever.On x1\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
+}
+
+// Started in the room with the key in the archive gate and the firmware not tried, the application shows the
+// start menu over the hero in the archive, the elevator up there with it.
+TEST_F(TerminalRoomRunTest, AFirstStartWithTheKeyInPutsTheHeroInTheArchive) {
+    const AppTests::Result run = Run("--progress BackupKey.InsertKey=true --seconds 2");
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("\npanels at start-up: GamePanel > PausePanel; popups: none\n"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("\nhero at (11.000, 17.000), started at (11.000, 17.000),"), std::string::npos)
+        << run.out;
+    EXPECT_NE(
+        run.out.find("\nplatform ArchiveElevator: travelled 0.000, at (5.000, 16.000), turns 0, stopped\n"),
+        std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find("\nscript Terminal: FirstEnter"), std::string::npos) << run.out;
+}
+
+} // namespace TerminalRoomRunTests
