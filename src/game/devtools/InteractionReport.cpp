@@ -50,7 +50,7 @@ std::string ItemText(const HeroMisc::InventoryItem& item) {
 } // namespace
 
 InteractionReport::InteractionReport(Host::Engine& engine) : mEngine(engine) {
-    mCallback = mEngine.loop().AddRenderCallback([this] { Frame(); });
+    mCallback = mEngine.loop().AddRenderCallback([this] { RenderFrame(); });
 }
 
 InteractionReport::~InteractionReport() {
@@ -84,7 +84,7 @@ void InteractionReport::Follow(Core::Gameplay::Level* level) {
 }
 
 // Only while a door walk is under way.
-void InteractionReport::Frame() {
+void InteractionReport::RenderFrame() {
     const HeroMisc::HeroModel* hero = mHero.get();
     if (mOpenWalks == 0 || hero == nullptr || hero->InputPart == nullptr || !hero->InputPart->Enable())
         return;

@@ -67,7 +67,7 @@ private:
 
     void Follow(Core::Gameplay::Level* level);
     void OnStateChanged(LevelObjects::Models::HeroMisc::IInteractingObject* object, HeroInteractionType type);
-    void Frame();
+    void RenderFrame();
     float LevelTime() const;
 
     Host::Engine& mEngine;
