@@ -1,5 +1,7 @@
 #include "ScriptFixture.h"
 
+#include "AllocCounter.h"
+
 #include "game/core/CMDefinesProgress.h"
 #include "game/core/levelslogic/ComputingNode_LevelLogic.h"
 #include "game/core/ui/UIController.h"
@@ -161,6 +163,16 @@ TEST_F(ComputingNodeTest, TheEndButtonPlaysTheFinalSceneOnceAndLoadsTheEndSlides
     EXPECT_EQ(log.Take(), (std::vector<std::string>{"load " + Progress::Part3::EndComicsLevelId.ToString(),
                                                     "ComputingNode_LevelLogic TheEnd ended"}));
     EXPECT_FALSE(InputOn()) << "the input stays off while the level is left";
+}
+
+// With the script subscribed to progress changes and listening to the end button, the room's warm steps during
+// the first visit allocate nothing.
+TEST_F(ComputingNodeTest, AWarmStepOfTheRoomDuringTheFirstVisitAllocatesNothing) {
+    Up(false);
+    PlayTo(2.0f);
+    const Bench::AllocationScope allocations;
+    for (int i = 0; i < 64; ++i) level->ManagedFixedUpdate();
+    EXPECT_EQ(allocations.Count(), 0u);
 }
 
 } // namespace

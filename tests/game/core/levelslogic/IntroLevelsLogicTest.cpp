@@ -1,5 +1,7 @@
 #include "ScriptFixture.h"
 
+#include "AllocCounter.h"
+
 #include "game/core/CMDefinesProgress.h"
 #include "game/core/levelslogic/IntroLevel1.h"
 #include "game/core/levelslogic/IntroLevel2.h"
@@ -120,6 +122,17 @@ TEST_F(IntroLevelTest, AFinishedFirstIntroOnlyLosesItsShotAndItsRobot) {
     EXPECT_EQ(script->FatBot.get(), nullptr);
     EXPECT_TRUE(hero->sceneObject().activeSelf());
     EXPECT_TRUE(InputOn());
+}
+
+// The scene waits in the routines of the frames; the room's steps meanwhile, with the script listening to the
+// finished check, allocate nothing once warm.
+TEST_F(IntroLevelTest, AWarmStepOfTheFirstIntroDuringItsSceneAllocatesNothing) {
+    Up("IntroLevel1", false);
+    PlayTo(3.0f);
+    ASSERT_EQ(log.Take(), std::vector<std::string>{"IntroLevel1 ProcessCutScene started"});
+    const Bench::AllocationScope allocations;
+    for (int i = 0; i < 64; ++i) level->ManagedFixedUpdate();
+    EXPECT_EQ(allocations.Count(), 0u);
 }
 
 class IntroLevel2Test : public IntroLevelTest {
