@@ -1,6 +1,9 @@
 #include "game/devtools/ScriptReport.h"
 
 #include "game/core/ApplicationController.h"
+#include "game/core/definitions/DefaultTemplatesLinker.h"
+#include "game/core/definitions/LevelsDefines.h"
+#include "game/core/gameplay/BaseLevel.h"
 #include "game/devtools/PlayTime.h"
 #include "game/devtools/ProgressNames.h"
 #include "host/content/Cloner.h"
@@ -25,6 +28,22 @@ void ScriptReport::StoresRead(RunContext&) {
 
 void ScriptReport::PlayStart(RunContext& run, Core::Gameplay::BaseLevel&) {
     mPlayStart = run.PlayStart;
+}
+
+void ScriptReport::Frame(RunContext&) {
+    if (!mAskedLevel) return;
+    Core::ApplicationController* controller = mController.get();
+    Core::Gameplay::BaseLevel* active = controller != nullptr ? controller->ActiveLevel() : nullptr;
+    if (controller == nullptr || controller->InLoadingLevelState() || active == nullptr || !active->IsAwake() ||
+        active == mAskedFrom.get())
+        return;
+    const Core::LevelsDefines* catalogue = Core::DefaultTemplatesLinker::Instance().LevelsDefines;
+    const Core::LevelDefineDesc* entry = catalogue != nullptr ? catalogue->TryGet(*mAskedLevel) : nullptr;
+    if (entry == nullptr || entry->Name != active->SceneName()) return;
+    mOut << fmt::format("level loaded at {}: {} ({})\n", PlayTimeText(mPlayStart), entry->Name,
+                        mAskedLevel->ToString());
+    mAskedLevel.reset();
+    mAskedFrom.reset();
 }
 
 std::string ScriptReport::ObjectName(std::string_view name) {
@@ -65,6 +84,16 @@ void ScriptReport::OnMonolog(std::string_view speaker, const Nodus::GuidEx& text
 void ScriptReport::OnHandOver(std::string_view giver, std::string_view receiver, const Nodus::GuidEx& itemId) {
     mOut << fmt::format("hand-over {} -> {}: {} at {}\n", ObjectName(giver), ObjectName(receiver),
                         ProgressName(itemId), PlayTimeText(mPlayStart));
+}
+
+void ScriptReport::OnConsoleLine(const Nodus::GuidEx& textId) {
+    mOut << fmt::format("console line at {}: {}\n", PlayTimeText(mPlayStart), textId.ToString());
+}
+
+void ScriptReport::OnLevelLoad(const Nodus::GuidEx& levelId) {
+    mAskedLevel = levelId;
+    Core::ApplicationController* controller = mController.get();
+    mAskedFrom = controller != nullptr ? controller->ActiveLevel() : nullptr;
 }
 
 } // namespace Assets::Scripts::DevTools

@@ -34,6 +34,8 @@ public:
 
     void StoresRead(RunContext& run) override;
     void PlayStart(RunContext& run, Core::Gameplay::BaseLevel& level) override;
+    // A level a script asked for is told once it is up.
+    void Frame(RunContext& run) override;
 
     void OnRoutine(std::string_view script, std::string_view routine, RoutineEvent event) override;
     void OnTalkOffer(std::string_view script, std::string_view point, std::string_view routine,
@@ -41,6 +43,8 @@ public:
     void OnDialog(std::string_view speaker, const Nodus::GuidEx& textId) override;
     void OnMonolog(std::string_view speaker, const Nodus::GuidEx& textId) override;
     void OnHandOver(std::string_view giver, std::string_view receiver, const Nodus::GuidEx& itemId) override;
+    void OnConsoleLine(const Nodus::GuidEx& textId) override;
+    void OnLevelLoad(const Nodus::GuidEx& levelId) override;
 
     // The object's name as the lines write it: without the "(Clone)" of a copy of a template.
     static std::string ObjectName(std::string_view name);
@@ -51,6 +55,9 @@ private:
     Host::Ref<Core::ApplicationController> mController;
     // Per talk point of a script, what it was last said to offer.
     std::vector<std::pair<std::string, std::string>> mOffers;
+    // The level a script asked for, until it is up, and the level that was up when it asked.
+    std::optional<Nodus::GuidEx> mAskedLevel;
+    Host::Ref<Core::Gameplay::BaseLevel> mAskedFrom;
 };
 
 } // namespace Assets::Scripts::DevTools

@@ -196,7 +196,9 @@ TEST_F(CogmireRunTest, AScriptPressesTheKeyboardTheGamepadAndTheScreen) {
         std::ofstream script(mRoot / "devices.txt");
         script << "0 Jump\n0.5 pad:MoveRight\n1 touch:MoveLeft\n1.5 touch:TapOnScreen\n";
     }
-    const Result run = Run("run --seconds 2 --input " + Quoted(mRoot / "devices.txt"));
+    // The first intro level played before: its opening scene, which takes the input, does not play.
+    const Result run =
+        Run("run --seconds 2 --progress Intro.Level1Complete=true --input " + Quoted(mRoot / "devices.txt"));
     ASSERT_EQ(run.code, 0) << run.out;
 
     // The source play starts with, then one line per change, each in the frame after its script line.

@@ -99,7 +99,8 @@ TEST(DebugLinkRunTest, AWatchHoldsAndReleasesTheLevelOfAGameRunningInDebugMode) 
 TEST(DebugLinkRunTest, AWatchDrawsThePictureOfTheLevelWithTheHerosTrail) {
     DebugGame run;
     const fs::path picture = run.Root / "level.png";
-    run.Run("--seconds 8 --input " +
+    // The first intro level played before, so that its opening scene leaves the hero the walk.
+    run.Run("--seconds 8 --progress Intro.Level1Complete=true --input " +
                 AppTests::Quoted(AppTests::ProjectContent() / "scripts" / "WalkRight.txt"),
             "--seconds 4 --picture " + AppTests::Quoted(picture));
     if (run.PortTaken()) GTEST_SKIP() << "a port was taken meanwhile:\n" << run.Game.out;

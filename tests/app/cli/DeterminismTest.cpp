@@ -75,7 +75,7 @@ void PrintTo(const Job& job, std::ostream* out) {
 // Jobs and Rooms hold every scene of the level catalogue that plays as a level, each played with the same
 // walk; the jobs are also played a second time in this process and once in a process of their own.
 const Job Jobs[] = {
-    {"the run job's first level", false, "", 5.0f, 0, 1, 6, "0ea075b19c9dede9"},
+    {"the run job's first level", false, "", 5.0f, 0, 1, 6, "4f17d6f8d6c3fd27"},
     // The level stands for the second its results screen covers the play screen.
     {"Level01", false, "Level01", 5.0f, 0, 1, 5, "2677c96d8b325c72"},
     {"the sim scene", true, "", 0.0f, 640, 1, 11, "9a1ef2127e0e5c32"},
@@ -95,7 +95,7 @@ const Job Rooms[] = {
     {"PickupRoom", false, "PickupRoom", 5.0f, 0, 1, 6, "aca1646ff0d66ec2"},
     {"SceneryRoom", false, "SceneryRoom", 5.0f, 0, 1, 6, "1665947d8caca779"},
     {"SecretRoom", false, "SecretRoom", 5.0f, 0, 1, 6, "5d9b554eb4e20bb2"},
-    {"IntroLevel1", false, "IntroLevel1", 5.0f, 0, 1, 6, "0ea075b19c9dede9"},
+    {"IntroLevel1", false, "IntroLevel1", 5.0f, 0, 1, 6, "4f17d6f8d6c3fd27"},
     {"Workshop", false, "Workshop", 5.0f, 0, 1, 6, "b76c4776e3e91468"},
     {"MobRoom", false, "MobRoom", 5.0f, 0, 1, 6, "91f95b5483ba4dfa"},
     {"SpareKeyRoom", false, "SpareKeyRoom", 5.0f, 0, 1, 1, "d4260ce3655916dd"},
@@ -105,6 +105,8 @@ const Job Rooms[] = {
     {"WalkerRoom", false, "WalkerRoom", 5.0f, 0, 1, 6, "03cfc2078abcc869"},
     {"TurretRoom", false, "TurretRoom", 5.0f, 0, 2, 5, "da02823f051afc5d"},
     {"Terminal", false, "Terminal", 5.0f, 0, 1, 1, "b1ba4155b07c62a9"},
+    {"IntroLevel2", false, "IntroLevel2", 5.0f, 0, 1, 6, "17740960002b3f87"},
+    {"ComputingNode", false, "ComputingNode", 5.0f, 0, 1, 1, "88933fb9f833e051"},
 };
 
 bool Renewing() {

@@ -1,6 +1,11 @@
 #pragma once
 
 #include "host/core/Fwd.h"
+#include "nodus/base/Event.h"
+
+namespace Assets::Scripts::Core::UI {
+class UIPanel;
+}
 
 namespace Assets::Scripts::Core::Gameplay {
 
@@ -22,6 +27,10 @@ public:
     virtual void ShowLentPopup(ILentPanel& panel, ILevelInterface* owner) = 0;
     // Returns to the panel under the popups when the panel is one of them; nothing otherwise.
     virtual void CloseLentPopup(ILentPanel& panel) = 0;
+    // The touch-layout editor of the common part: the event of its hide, and its show as the new full-screen
+    // panel for the sender. None and nothing when the root has no editor.
+    virtual Nodus::Event<UI::UIPanel*>* ScreenInputSetupHidden() = 0;
+    virtual void ShowScreenInputSetup(Host::Object* sender) = 0;
 };
 
 } // namespace Assets::Scripts::Core::Gameplay

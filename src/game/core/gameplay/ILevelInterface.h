@@ -7,6 +7,7 @@
 namespace Assets::Scripts::Core::Gameplay {
 
 class IDialogLayer;
+class IGameConsole;
 class IScreenFade;
 
 // How the play screen is framed: the play view, or the letter-boxed view of cut-scenes.
@@ -23,6 +24,8 @@ public:
 
     virtual IDialogLayer* Dialogs() const = 0;
     virtual IScreenFade* ScreenFade() const = 0;
+    // The play screen's console; none while the part has no play screen.
+    virtual IGameConsole* Console() const = 0;
     // Frames the play screen; InvalidOperationException while the part has none.
     virtual void ChangeViewMode(PlayViewMode mode) = 0;
     // Flashes the play screen's secret-found label; nothing while the part has no play screen.

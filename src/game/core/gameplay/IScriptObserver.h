@@ -26,6 +26,10 @@ public:
     virtual void OnDialog(std::string_view speaker, const Nodus::GuidEx& textId) = 0;
     virtual void OnMonolog(std::string_view speaker, const Nodus::GuidEx& textId) = 0;
     virtual void OnHandOver(std::string_view giver, std::string_view receiver, const Nodus::GuidEx& itemId) = 0;
+    // A line a script wrote on the play screen's console.
+    virtual void OnConsoleLine(const Nodus::GuidEx& textId) = 0;
+    // A script asked for the level to be loaded in place of its own.
+    virtual void OnLevelLoad(const Nodus::GuidEx& levelId) = 0;
 };
 
 } // namespace Assets::Scripts::Core::Gameplay

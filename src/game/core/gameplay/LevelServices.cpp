@@ -2,6 +2,7 @@
 
 #include "game/core/GameContext.h"
 #include "game/core/definitions/DefaultTemplatesLinker.h"
+#include "game/core/music/BackgroundSoundController.h"
 #include "game/core/ui/UIController.h"
 #include "nodus/base/Exceptions.h"
 
@@ -28,6 +29,10 @@ Services::OnlineServicesWrapper& LevelServices::RequireOnlineServices() const {
 Nodus::Version LevelServices::RequireVersion() const {
     if (!Version) throw Nodus::InvalidOperationException("The application's version is unknown.");
     return Version();
+}
+
+IMusicVolume* LevelServices::MusicVolume() const {
+    return Music.get();
 }
 
 IInterfaceRoot* LevelServices::InterfaceRoot() const {

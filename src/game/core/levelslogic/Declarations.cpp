@@ -1,5 +1,8 @@
 #include "game/core/GameClasses.h"
 
+#include "game/core/levelslogic/ComputingNode_LevelLogic.h"
+#include "game/core/levelslogic/IntroLevel1.h"
+#include "game/core/levelslogic/IntroLevel2.h"
 #include "game/core/levelslogic/LevelLogicExtension.h"
 #include "game/core/levelslogic/RootLevelLogic.h"
 #include "game/core/levelslogic/SpareKey_LevelLogic.h"
@@ -13,6 +16,9 @@ void DeclareLevelsLogic(ClassTable& table) {
     RootLevelLogic::Declare(table);
     SpareKey_LevelLogic::Declare(table);
     Terminal::Declare(table);
+    IntroLevel1::Declare(table);
+    IntroLevel2::Declare(table);
+    ComputingNode_LevelLogic::Declare(table);
 }
 
 } // namespace Assets::Scripts

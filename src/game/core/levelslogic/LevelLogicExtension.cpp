@@ -5,10 +5,13 @@
 #include "game/core/camera/CameraLevelPart.h"
 #include "game/core/camera/CameraObserverPart.h"
 #include "game/core/gameplay/IDialogLayer.h"
+#include "game/core/gameplay/IGameConsole.h"
+#include "game/core/gameplay/IScreenFade.h"
 #include "game/core/gameplay/ILevelInterface.h"
 #include "game/core/gameplay/IScriptObserver.h"
 #include "game/core/gameplay/Level.h"
 #include "game/core/localization/LocalizationManager.h"
+#include "game/core/gameplay/IMusicVolume.h"
 #include "game/effects/BubbleSpeakEffect.h"
 #include "game/levelobjects/models/common/IActive.h"
 #include "game/levelobjects/models/common/IDeviceActions.h"
@@ -101,6 +104,26 @@ template <class T> T& Required(T* object, const char* what) {
 } // namespace LevelLogicExtensionDetail
 
 using namespace LevelLogicExtensionDetail;
+
+LevelLogicExtension::LevelLogicExtension() = default;
+
+LevelLogicExtension::~LevelLogicExtension() {
+    StopListening();
+}
+
+void LevelLogicExtension::ListenTo(OutPort* port, std::function<void()> high) {
+    OutPort& watched = Required(port, "port");
+    auto listener = std::make_unique<LevelObjects::Models::Common::PortListener>(
+        LevelObjects::Models::Common::PortListener::High(std::move(high)));
+    watched.AddPort(listener.get());
+    mListeners.emplace_back(Host::Ref<OutPort>(&watched), std::move(listener));
+}
+
+void LevelLogicExtension::StopListening() {
+    for (auto& [port, listener] : mListeners)
+        if (OutPort* live = port.get()) live->RemovePort(listener.get());
+    mListeners.clear();
+}
 
 std::string LevelLogicExtension::ScriptName() const {
     const Host::ClassInfo* info = Host::Engine::Current().classes().ClassOf(*this);
@@ -325,6 +348,48 @@ void LevelLogicExtension::CameraResetAccumulatedParams(bool smooth) {
 
 void LevelLogicExtension::StopAnimation(Host::Animation* animation) {
     Required(animation, "animation").Stop();
+}
+
+void LevelLogicExtension::ShowConsole() {
+    Console().Show();
+}
+
+void LevelLogicExtension::WriteConsoleLine(const Nodus::GuidEx& textId) {
+    Console().WriteLine(textId);
+    if (Gameplay::IScriptObserver* observer = ObserverOf(mLevel)) observer->OnConsoleLine(textId);
+}
+
+void LevelLogicExtension::PlayConsoleCompleteSound() {
+    Console().PlayCompleteSound();
+}
+
+Host::Routine LevelLogicExtension::WaitConsoleUserActionAndHide() {
+    return Console().WaitUserActionAndHide();
+}
+
+void LevelLogicExtension::LoadLevel(const Nodus::GuidEx& levelId) {
+    if (mLevel == nullptr || !mLevel->Services().LoadLevel)
+        throw Nodus::InvalidOperationException("The level cannot load another level.");
+    if (Gameplay::IScriptObserver* observer = ObserverOf(mLevel)) observer->OnLevelLoad(levelId);
+    mLevel->Services().LoadLevel(levelId);
+}
+
+Gameplay::IGameConsole& LevelLogicExtension::Console() const {
+    const Gameplay::ILevelInterface* part = mLevel != nullptr ? mLevel->InterfacePart() : nullptr;
+    Gameplay::IGameConsole* console = part != nullptr ? part->Console() : nullptr;
+    if (console == nullptr) throw Nodus::InvalidOperationException("The level has no console.");
+    return *console;
+}
+
+Gameplay::IScreenFade& LevelLogicExtension::ScreenFade() const {
+    const Gameplay::ILevelInterface* part = mLevel != nullptr ? mLevel->InterfacePart() : nullptr;
+    Gameplay::IScreenFade* fade = part != nullptr ? part->ScreenFade() : nullptr;
+    if (fade == nullptr) throw Nodus::InvalidOperationException("The level has no darkness effect.");
+    return *fade;
+}
+
+Gameplay::IMusicVolume* LevelLogicExtension::Music() const {
+    return mLevel != nullptr ? mLevel->Services().MusicVolume() : nullptr;
 }
 
 Gameplay::IDialogLayer& LevelLogicExtension::Dialogs() const {

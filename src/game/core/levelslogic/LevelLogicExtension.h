@@ -11,8 +11,10 @@
 #include "nodus/base/Vector2f.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Host {
@@ -26,6 +28,9 @@ class GameContext;
 namespace Gameplay {
 class IDialogLayer;
 class IDialogWindow;
+class IGameConsole;
+class IMusicVolume;
+class IScreenFade;
 class Level;
 } // namespace Gameplay
 } // namespace Assets::Scripts::Core
@@ -41,6 +46,7 @@ class IRotateTo;
 class ISpeechActor;
 class Model;
 class OutPort;
+class PortListener;
 class PositionedModel;
 } // namespace Common
 namespace HeroMisc {
@@ -75,6 +81,9 @@ public:
     using HeroModel = LevelObjects::Models::HeroMisc::HeroModel;
     using TalkWithNpcModel = LevelObjects::Models::Static::Interactive::TalkWithNpcModel;
 
+    LevelLogicExtension();
+    ~LevelLogicExtension() override;
+
     Gameplay::Level* Level() const { return mLevel; }
     void SetLevel(Gameplay::Level* level) { mLevel = level; }
 
@@ -89,6 +98,10 @@ public:
 
 protected:
     Core::GameContext& Game() const;
+
+    // Keeps a listener of the port's high signal until StopListening or the script goes.
+    void ListenTo(OutPort* port, std::function<void()> high);
+    void StopListening();
 
     // Starts the cut-scene on the script under its name.
     Host::RoutineHandle StartScene(std::string_view name, Host::Routine scene);
@@ -162,9 +175,22 @@ protected:
     void ResetCameraLookAt(bool smooth = true);
     void CameraResetAccumulatedParams(bool smooth = true);
     static void StopAnimation(Host::Animation* animation);
+    // The play screen's console; each line written is told to the observer.
+    void ShowConsole();
+    void WriteConsoleLine(const Nodus::GuidEx& textId);
+    void PlayConsoleCompleteSound();
+    // Waited for: the player's next activity, then the console goes.
+    Host::Routine WaitConsoleUserActionAndHide();
+    // Asks the application for the level in place of the script's own; told to the observer.
+    void LoadLevel(const Nodus::GuidEx& levelId);
 
     Gameplay::IDialogLayer& Dialogs() const;
     CameraObserverPart& CameraObserver() const;
+    Gameplay::IGameConsole& Console() const;
+    // The level's own darkness.
+    Gameplay::IScreenFade& ScreenFade() const;
+    // The application's music player; none when the level was given none.
+    Gameplay::IMusicVolume* Music() const;
 
 private:
     void QueueDestruction(Model* model);
@@ -173,6 +199,8 @@ private:
     void SpeakLine(ISpeechActor& actor, const Nodus::GuidEx& textId) const;
 
     Gameplay::Level* mLevel = nullptr;
+    std::vector<std::pair<Host::Ref<OutPort>, std::unique_ptr<LevelObjects::Models::Common::PortListener>>>
+        mListeners;
 };
 
 } // namespace Assets::Scripts::Core::LevelsLogic

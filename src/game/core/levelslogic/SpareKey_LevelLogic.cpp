@@ -4,19 +4,15 @@
 #include "game/core/CMDefines.h"
 #include "game/core/CMDefinesProgress.h"
 #include "game/core/GameContext.h"
-#include "game/core/camera/CameraObserverPart.h"
 #include "game/core/progress/ProgressManager.h"
 #include "game/levelobjects/models/collected/QuestItemMapItemModel.h"
 #include "game/levelobjects/models/common/PositionedModel.h"
 #include "game/levelobjects/models/common/ports/InPort.h"
-#include "game/levelobjects/models/common/ports/OutPort.h"
-#include "game/levelobjects/models/common/ports/PortListener.h"
 #include "game/levelobjects/models/heromisc/HeroModel.h"
 #include "game/levelobjects/models/portals/DoorModelEx.h"
 #include "game/levelobjects/models/portals/LevelFlowModels.h"
 #include "host/content/ClassTableFields.h"
 #include "nodus/base/Exceptions.h"
-#include "nodus/base/Param.h"
 
 namespace Assets::Scripts::Core::LevelsLogic {
 
@@ -29,35 +25,19 @@ constexpr Nodus::GuidEx FirstEnterText = FixedGuid("7745979156e9ed4eaaf1f118923e
 
 } // namespace
 
-SpareKey_LevelLogic::SpareKey_LevelLogic() = default;
-
-SpareKey_LevelLogic::~SpareKey_LevelLogic() {
-    StopListening();
-}
-
 void SpareKey_LevelLogic::OnManagedEnable() {
     RootLevelLogic::OnManagedEnable();
-    if (Door == nullptr || Door->WentOutPort == nullptr) throw Nodus::NullReferenceException();
-    mWentOutListener = std::make_unique<LevelObjects::Models::Common::PortListener>(
-        LevelObjects::Models::Common::PortListener::High([this] {
-            if (!Game().Progress().IsQuestCompleted(Progress::Part2::BackupKey::Intro))
-                StartScene("FirstEnter", FirstEnter());
-        }));
-    mWentOutPort = Door->WentOutPort;
-    Door->WentOutPort->AddPort(mWentOutListener.get());
+    if (Door == nullptr) throw Nodus::NullReferenceException();
+    ListenTo(Door->WentOutPort, [this] {
+        if (!Game().Progress().IsQuestCompleted(Progress::Part2::BackupKey::Intro))
+            StartScene("FirstEnter", FirstEnter());
+    });
     SetDoorOrCutScene();
 }
 
 void SpareKey_LevelLogic::OnManagedDisable() {
     StopAllRoutines();
     StopListening();
-}
-
-void SpareKey_LevelLogic::StopListening() {
-    if (OutPort* port = mWentOutPort.get()) port->RemovePort(mWentOutListener.get());
-    if (OutPort* port = mLightPort.get()) port->RemovePort(mLightListener.get());
-    mWentOutPort.reset();
-    mLightPort.reset();
 }
 
 void SpareKey_LevelLogic::SetDoorOrCutScene() {
@@ -67,15 +47,7 @@ void SpareKey_LevelLogic::SetDoorOrCutScene() {
         StartLevel->DoorPort->Execute();
         return;
     }
-    if (StartLevel->NonePort == nullptr || StartLevel->LightPort == nullptr || AnchorPointOfHeroStartup == nullptr)
-        throw Nodus::NullReferenceException();
-    StartLevel->NonePort->Execute(Nodus::Param(false));
-    if (HeroModel* hero = Hero.get()) hero->SetPosition(AnchorPointOfHeroStartup->Position());
-    CameraObserver().SynchronizeWithHero();
-    mLightListener = std::make_unique<LevelObjects::Models::Common::PortListener>(
-        LevelObjects::Models::Common::PortListener::High([this] { ShowStartMenu(); }));
-    mLightPort = StartLevel->LightPort;
-    StartLevel->LightPort->AddPort(mLightListener.get());
+    StartUnderStartMenu(StartLevel, Hero.get(), AnchorPointOfHeroStartup);
 }
 
 Host::Routine SpareKey_LevelLogic::FirstEnter() {

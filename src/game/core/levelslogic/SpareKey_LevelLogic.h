@@ -2,14 +2,9 @@
 
 #include "game/core/levelslogic/RootLevelLogic.h"
 
-#include <memory>
-
 namespace Assets::Scripts::LevelObjects::Models {
 namespace Collected {
 class QuestItemMapItemModel;
-}
-namespace Common {
-class PortListener;
 }
 namespace Portals {
 class StartLevelModel;
@@ -31,9 +26,6 @@ public:
     LevelObjects::Models::Common::PositionedModel* AnchorPointOfHeroStartup = nullptr;
     LevelObjects::Models::Portals::DoorModelEx* Door = nullptr;
 
-    SpareKey_LevelLogic();
-    ~SpareKey_LevelLogic() override;
-
     // Listens to the entrance and chooses the start: the walk out of the entrance, or the start menu.
     void OnManagedEnable() override;
     // Stops its scenes and stops listening.
@@ -44,12 +36,6 @@ public:
 private:
     void SetDoorOrCutScene();
     Host::Routine FirstEnter();
-    void StopListening();
-
-    std::unique_ptr<LevelObjects::Models::Common::PortListener> mWentOutListener;
-    std::unique_ptr<LevelObjects::Models::Common::PortListener> mLightListener;
-    Host::Ref<OutPort> mWentOutPort;
-    Host::Ref<OutPort> mLightPort;
 };
 
 } // namespace Assets::Scripts::Core::LevelsLogic

@@ -324,6 +324,16 @@ void UIController::ShowLentPopup(Gameplay::ILentPanel& panel, Gameplay::ILevelIn
     ShowPopup(&LentPanelOwnedBy(panel, owner), nullptr);
 }
 
+Nodus::Event<UIPanel*>* UIController::ScreenInputSetupHidden() {
+    UIPanel* editor = CommonPart != nullptr ? CommonPart->ScreenInputSetupPanel : nullptr;
+    return editor != nullptr ? &editor->OnHide : nullptr;
+}
+
+void UIController::ShowScreenInputSetup(Host::Object* sender) {
+    if (CommonPart != nullptr && CommonPart->ScreenInputSetupPanel != nullptr)
+        Show(CommonPart->ScreenInputSetupPanel, sender);
+}
+
 void UIController::CloseLentPopup(Gameplay::ILentPanel& lent) {
     const auto* panel = dynamic_cast<const UIPanel*>(&lent);
     const std::vector<UIPanel*> popups = Popups();

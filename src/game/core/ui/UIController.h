@@ -117,6 +117,8 @@ public:
                        Host::Object* sender) override;
     void ShowLentPopup(Gameplay::ILentPanel& panel, Gameplay::ILevelInterface* owner) override;
     void CloseLentPopup(Gameplay::ILentPanel& panel) override;
+    Nodus::Event<UIPanel*>* ScreenInputSetupHidden() override;
+    void ShowScreenInputSetup(Host::Object* sender) override;
 
     void PureShowPanel(UIPanel& panel, Host::Object* userData);
     void PureHidePanel(UIPanel& panel);

@@ -6,6 +6,7 @@
 #include "game/common/classes/ClassTable.h"
 #include "game/core/gameplay/IScriptObserver.h"
 #include "game/core/gameplay/Level.h"
+#include "game/core/progress/ProgressManager.h"
 #include "game/core/levelslogic/LevelLogicExtension.h"
 #include "game/core/ui/game/UIGameDialogPart.h"
 #include "game/core/ui/game/UIGamePanel.h"
@@ -81,7 +82,8 @@ public:
 };
 
 // What the level's scripts told, one line each: "<script> <routine> started|ended|stopped",
-// "<script> talk <point> <routine> <key>", "dialog|monolog <speaker> <id>", "hand-over <from> <to> <item>".
+// "<script> talk <point> <routine> <key>", "dialog|monolog <speaker> <id>", "hand-over <from> <to> <item>",
+// "console <id>", "load <level>".
 class ScriptLog : public Core::Gameplay::IScriptObserver {
 public:
     std::vector<std::string> Lines;
@@ -103,6 +105,8 @@ public:
     void OnHandOver(std::string_view giver, std::string_view receiver, const GuidEx& itemId) override {
         Lines.push_back(fmt::format("hand-over {} {} {}", giver, receiver, itemId.ToString()));
     }
+    void OnConsoleLine(const GuidEx& textId) override { Lines.push_back("console " + textId.ToString()); }
+    void OnLevelLoad(const GuidEx& levelId) override { Lines.push_back("load " + levelId.ToString()); }
     std::vector<std::string> Take() { return std::exchange(Lines, {}); }
 };
 
@@ -191,6 +195,51 @@ protected:
 private:
     // The babble of the bubbles.
     StartupTests::TestClip mTalk{3.0f};
+};
+
+// A text id in the form the log writes it.
+inline std::string TextId(const char* digits) {
+    return GuidEx(digits).ToString();
+}
+
+// A room of the content with its script, woken and run frame by frame with a step per frame, its scripts told
+// to the log.
+class RoomScriptTest : public StartupTests::LevelStartupTest {
+protected:
+    RoomScriptTest() { engine.loop().SetFrameLength(Nodus::Step::DeltaTime); }
+    ~RoomScriptTest() override {
+        if (level != nullptr) level->World().SetScriptObserver(nullptr);
+    }
+
+    static Core::ProgressManager& Progress() { return Core::GameContext::Current().Progress(); }
+
+    // Wakes the room; a run that has had a play level before is not its first start.
+    void Up(const std::string& room, bool firstStart) {
+        LoadLevel(room);
+        if (!firstStart) Progress().SetFirstStart();
+        level->World().SetScriptObserver(&log);
+        level->ManualAwake();
+        Host::SceneObject::Create("Driver", &level->transform())->AddComponent<LevelTests::LevelDriver>()->Target = level;
+        hero = level->Hero();
+    }
+
+    UI::UIGamePanel& GamePanel() const { return *level->UIPart()->GamePanel; }
+    float Seconds() { return level->Step()->Time(); }
+    // Frames until the level's own time reaches the seconds.
+    void PlayTo(float seconds) {
+        while (Seconds() < seconds) RunFrames(1);
+    }
+    // Frames until the log has a line, at most the seconds of level time; the time it came at, or -1.
+    float UntilLogged(float seconds) {
+        const float until = Seconds() + seconds;
+        while (log.Lines.empty() && Seconds() < until) RunFrames(1);
+        return log.Lines.empty() ? -1.0f : Seconds();
+    }
+    // The player's next activity, as a started action the play screen hears.
+    void Act() { GamePanel().OnInputActionStarted(Core::Input::InputAction::Jump); }
+
+    ScriptLog log;
+    Core::Gameplay::Level::HeroModel* hero = nullptr;
 };
 
 } // namespace ScriptTests

@@ -24,37 +24,16 @@ using Core::LevelsLogic::SpareKey_LevelLogic;
 const GuidEx FirstEnterLine("7745979156e9ed4eaaf1f118923e3b45");
 
 // The spare-key room of the content, run frame by frame with a step per frame.
-class SpareKeyTest : public StartupTests::LevelStartupTest {
+class SpareKeyTest : public RoomScriptTest {
 protected:
-    SpareKeyTest() { engine.loop().SetFrameLength(Nodus::Step::DeltaTime); }
-    ~SpareKeyTest() override {
-        if (level != nullptr) level->World().SetScriptObserver(nullptr);
-    }
-
-    Core::ProgressManager& Progress() { return Core::GameContext::Current().Progress(); }
-
-    // Wakes the room; a run that has had a play level before is not its first start.
     void Up(bool firstStart) {
-        LoadLevel("SpareKeyRoom");
-        if (!firstStart) Progress().SetFirstStart();
-        level->World().SetScriptObserver(&log);
-        level->ManualAwake();
-        Host::SceneObject::Create("Driver", &level->transform())->AddComponent<LevelTests::LevelDriver>()->Target = level;
+        RoomScriptTest::Up("SpareKeyRoom", firstStart);
         script = Find("Script").GetComponent<SpareKey_LevelLogic>();
-        hero = level->Hero();
     }
 
-    UI::UIGamePanel& GamePanel() const { return *level->UIPart()->GamePanel; }
     float CameraX() const { return level->CameraPart()->Observer->Position().x; }
-    float Seconds() { return level->Step()->Time(); }
-    // Frames until the level's own time reaches the seconds.
-    void PlayTo(float seconds) {
-        while (Seconds() < seconds) RunFrames(1);
-    }
 
-    ScriptLog log;
     SpareKey_LevelLogic* script = nullptr;
-    Core::Gameplay::Level::HeroModel* hero = nullptr;
 };
 
 TEST_F(SpareKeyTest, AFirstStartLeavesTheHeroAtTheStartupAnchorUnderTheStartMenuWithoutAWalk) {

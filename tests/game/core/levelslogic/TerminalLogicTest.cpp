@@ -38,25 +38,25 @@ using Models::Common::PortListener;
 using Models::Static::Interactive::LeverState;
 
 // The lines of the room, by their names' ids.
-std::string Line(const char* id) {
+std::string TerminalText(const char* id) {
     return GuidEx(id).ToString();
 }
 const std::vector<std::string> ArrivalLines{
-    Line("8a4726aaae8a0e73f7e6c9f18d62a6d4"), Line("c07149257f2a74e7ff359fd420bc325f"),
-    Line("dec0326579ce22eb17b3d592514cbee2"), Line("5510d44da953ac0ce3813c3c49325ee3"),
-    Line("fff279879c11d9a92702874dde38d5b1")};
+    TerminalText("8a4726aaae8a0e73f7e6c9f18d62a6d4"), TerminalText("c07149257f2a74e7ff359fd420bc325f"),
+    TerminalText("dec0326579ce22eb17b3d592514cbee2"), TerminalText("5510d44da953ac0ce3813c3c49325ee3"),
+    TerminalText("fff279879c11d9a92702874dde38d5b1")};
 const std::vector<std::string> PowerLines{
-    Line("a636390818c1473fcbb05ec6aca6423b"), Line("faf01fb42b3990d156e760be5061cc85"),
-    Line("e84bf4a5cfedc8aa7a4862734c23dc95"), Line("dec0e822b6bf8d861deb741e6c169858"),
-    Line("dc27147a578db65ed523f5b1e21a01ee"), Line("15cac73527ad52fe978ba77fa597f762"),
-    Line("648b94c5a8bf6125bf554fedfb230665"), Line("52df6f25838cdcb0666c6151dad5f4a9"),
-    Line("d6eacb19b221057cf1d07f9cb7158ca3"), Line("ff6a13a0a63b10e203c9b8f3e1cb3ffd"),
-    Line("e4237cecded4541afa1710e2b4f49ee9")};
+    TerminalText("a636390818c1473fcbb05ec6aca6423b"), TerminalText("faf01fb42b3990d156e760be5061cc85"),
+    TerminalText("e84bf4a5cfedc8aa7a4862734c23dc95"), TerminalText("dec0e822b6bf8d861deb741e6c169858"),
+    TerminalText("dc27147a578db65ed523f5b1e21a01ee"), TerminalText("15cac73527ad52fe978ba77fa597f762"),
+    TerminalText("648b94c5a8bf6125bf554fedfb230665"), TerminalText("52df6f25838cdcb0666c6151dad5f4a9"),
+    TerminalText("d6eacb19b221057cf1d07f9cb7158ca3"), TerminalText("ff6a13a0a63b10e203c9b8f3e1cb3ffd"),
+    TerminalText("e4237cecded4541afa1710e2b4f49ee9")};
 // Per variant the hero's line and the robot's reply.
 const std::vector<std::pair<std::string, std::string>> FuseVariants{
-    {Line("8ac1ddc65b8d0f70b9e48cf990f5e910"), Line("823c108ba604c9927ce43f092be7cc0a")},
-    {Line("11006b70cbce00cacd09ac2270ce4913"), Line("ea8ec021563354bc4e3d1b79e61529e1")},
-    {Line("89ff8e5f0b4c6aad4a5d6a4543394c6d"), Line("05cf50dd628eb51f1914fdde49b0939a")}};
+    {TerminalText("8ac1ddc65b8d0f70b9e48cf990f5e910"), TerminalText("823c108ba604c9927ce43f092be7cc0a")},
+    {TerminalText("11006b70cbce00cacd09ac2270ce4913"), TerminalText("ea8ec021563354bc4e3d1b79e61529e1")},
+    {TerminalText("89ff8e5f0b4c6aad4a5d6a4543394c6d"), TerminalText("05cf50dd628eb51f1914fdde49b0939a")}};
 
 // The terminal room of the content, run frame by frame with a step per frame.
 class TerminalTest : public StartupTests::LevelStartupTest {
