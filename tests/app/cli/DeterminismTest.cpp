@@ -104,6 +104,7 @@ const Job Rooms[] = {
     {"CrawlerRoom", false, "CrawlerRoom", 5.0f, 0, 1, 6, "f629c4ab1acd3d18"},
     {"WalkerRoom", false, "WalkerRoom", 5.0f, 0, 1, 6, "03cfc2078abcc869"},
     {"TurretRoom", false, "TurretRoom", 5.0f, 0, 2, 5, "da02823f051afc5d"},
+    {"DevTestRoom", false, "DevTestRoom", 5.0f, 0, 1, 6, "0784e9e58b58f4af"},
 };
 
 bool Renewing() {
