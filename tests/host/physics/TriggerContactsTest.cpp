@@ -1,5 +1,7 @@
 #include "support/HostFixture.h"
 
+#include "AllocCounter.h"
+
 #include "host/core/Lifecycle.h"
 #include "host/physics/TriggerContacts.h"
 #include "host/time/Time.h"
@@ -126,6 +128,23 @@ TEST_F(TriggerContactsTest, NoTickNoContactAndASwitchedOffBoxEndsItsContacts) {
     EXPECT_EQ(notes[2].substr(0, 18), "Probe exit Ground ");
     EXPECT_EQ(notes[3].substr(0, 18), "Ground exit Probe ");
     EXPECT_EQ(engine.triggers().colliderCount(), 1u);
+}
+
+TEST_F(TriggerContactsTest, WarmTicksAllocateNothing) {
+    Host::BoxCollider* probe = Box("Probe", {0, 0, 0}, true);
+    Box("Ground", {0.5f, 0, 0}, false);
+    Box("Wall", {4, 0, 0}, true);
+    for (int i = 0; i < 3; ++i) Tick();
+    ASSERT_EQ(engine.triggers().contactCount(), 1u);
+    // Contacts begin and end without allocating once the lists have their room.
+    probe->transform().SetPosition({3.5f, 0, 0});
+    Tick();
+    probe->transform().SetPosition({0, 0, 0});
+    Tick();
+    notes.reserve(notes.size() + 64);
+    const Bench::AllocationScope scope;
+    for (int i = 0; i < 40; ++i) engine.triggers().Step();
+    EXPECT_EQ(scope.Count(), 0u);
 }
 
 } // namespace

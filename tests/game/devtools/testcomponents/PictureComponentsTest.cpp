@@ -11,6 +11,7 @@
 #include "host/render/RenderTexture.h"
 #include "host/render/Texture2D.h"
 
+#include <fmt/core.h>
 #include <zlib.h>
 
 #include <cmath>
