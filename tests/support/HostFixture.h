@@ -4,7 +4,9 @@
 #include "host/core/SceneComponent.h"
 #include "host/core/SceneObject.h"
 #include "host/engine/Loop.h"
+#include "host/input/InputControl.h"
 #include "host/input/InputSystem.h"
+#include "host/input/Keyboard.h"
 #include "host/input/Pointer.h"
 #include "host/input/Touchscreen.h"
 #include "host/platform/Logger.h"
@@ -66,6 +68,16 @@ protected:
     }
 
     void RunFrames(int count) { engine.loop().RunFrames(count); }
+
+    // One frame with exactly these keys of the host's keyboard held.
+    void HoldKeys(const std::vector<Host::Key>& keys) {
+        Host::Keyboard* keyboard = engine.input().Current<Host::Keyboard>();
+        ASSERT_NE(keyboard, nullptr);
+        std::vector<std::uint8_t> state(Host::Keyboard::StateSize, 0);
+        for (Host::Key key : keys) keyboard->key(key).WriteValueInto(state, 1.0f);
+        engine.input().QueueStateEvent(*keyboard, state);
+        RunFrames(1);
+    }
 
     // One frame with the host's touch screen held or not at the screen point.
     void TouchFrame(float x, float y, bool pressed) {

@@ -8,6 +8,18 @@
 #include "game/devtools/panels/UIDeveloperQuestsPanel.h"
 #include "game/devtools/panels/UIDevelopersPanel.h"
 #include "game/devtools/panels/UIMiniAppConsole.h"
+#include "game/devtools/testcomponents/Baking.h"
+#include "game/devtools/testcomponents/Debug_GetDotRotation.h"
+#include "game/devtools/testcomponents/Debug_LightMap_Switcher.h"
+#include "game/devtools/testcomponents/LookAtPlayer.h"
+#include "game/devtools/testcomponents/NoiseTexGen.h"
+#include "game/devtools/testcomponents/PongCtrl.h"
+#include "game/devtools/testcomponents/SpringMove.h"
+#include "game/devtools/testcomponents/SpringTrigger.h"
+#include "game/devtools/testcomponents/TestMesh.h"
+#include "game/devtools/testcomponents/Zad.h"
+#include "game/devtools/testcomponents/ctrl.h"
+#include "game/devtools/testcomponents/ctrlHero.h"
 
 namespace Assets::Scripts {
 
@@ -21,6 +33,18 @@ void DeclareDevTools(ClassTable& table) {
     UIDevelopersPanel::Declare(table);
     UIDeveloperLevelSelectionPanel::Declare(table);
     UIDeveloperQuestsPanel::Declare(table);
+    Debug_LightMap_Switcher::Declare(table);
+    Debug_GetDotRotation::Declare(table);
+    ctrl::Declare(table);
+    ctrlHero::Declare(table);
+    LookAtPlayer::Declare(table);
+    NoiseTexGen::Declare(table);
+    PongCtrl::Declare(table);
+    TestMesh::Declare(table);
+    Zad::Declare(table);
+    Baking::Declare(table);
+    SpringTrigger::Declare(table);
+    SpringMove::Declare(table);
 }
 
 } // namespace Assets::Scripts

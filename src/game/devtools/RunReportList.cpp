@@ -1,4 +1,5 @@
 #include "game/devtools/DebugLinkReport.h"
+#include "game/devtools/DeveloperComponentsReport.h"
 #include "game/devtools/DigestProbe.h"
 #include "game/devtools/GameRunner.h"
 #include "game/devtools/HeroProbe.h"
@@ -48,6 +49,7 @@ void ListRunReports(RunReports& reports, RunContext& run) {
     reports.Make<PresentationReport>();
     reports.Make<DigestReport>(run.Options.DigestEvery);
     reports.Make<DebugLinkReport>();
+    reports.Make<DeveloperComponentsReport>();
 }
 
 } // namespace Assets::Scripts::DevTools

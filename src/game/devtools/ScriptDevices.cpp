@@ -10,6 +10,7 @@
 #include "game/devtools/ScreenControlsReport.h"
 #include "host/core/Vector2.h"
 #include "host/core/Engine.h"
+#include "host/debug/DebugGui.h"
 #include "host/input/InputActionAsset.h"
 #include "host/input/InputDevice.h"
 #include "host/input/InputSystem.h"
@@ -62,6 +63,7 @@ ProviderType TypeOf(ScriptPress::Kind kind) {
     case ScriptPress::Kind::Click:
     case ScriptPress::Kind::Press:
     case ScriptPress::Kind::Focus:
+    case ScriptPress::Kind::Gui:
         break;
     }
     return ProviderType::Keyboard;
@@ -120,6 +122,8 @@ std::string ScriptPress::Text() const {
         return "press:" + Name;
     case Kind::Focus:
         return "focus:" + Name;
+    case Kind::Gui:
+        return "gui:" + Name;
     }
     return Name;
 }
@@ -150,6 +154,11 @@ std::optional<ScriptPress> ParseScriptPress(std::string_view item, std::size_t l
         const std::string_view name = item.substr(6);
         if (name.empty()) throw Nodus::FormatException(fmt::format("line {}: press names no control", line));
         return ScriptPress{ScriptPress::Kind::Press, std::string(name)};
+    }
+    if (item.starts_with("gui:")) {
+        const std::string_view label = item.substr(4);
+        if (label.empty()) throw Nodus::FormatException(fmt::format("line {}: gui names no button", line));
+        return ScriptPress{ScriptPress::Kind::Gui, std::string(label)};
     }
     if (item.starts_with("focus:")) {
         const std::string_view change = item.substr(6);
@@ -282,8 +291,10 @@ std::string ScriptDevices::Hold(InputAction keyboardActions, std::span<const Scr
     for (const ScriptPress& press : presses)
         if (press.Device == ScriptPress::Kind::Focus) Host::Engine::Current().application().SetFocus(press.Name == "back");
     for (const ScriptPress& press : presses)
+        if (press.Device == ScriptPress::Kind::Gui) Host::Engine::Current().gui().Press(press.Name);
+    for (const ScriptPress& press : presses)
         if (press.Device != ScriptPress::Kind::Click && press.Device != ScriptPress::Kind::Press &&
-            press.Device != ScriptPress::Kind::Focus)
+            press.Device != ScriptPress::Kind::Focus && press.Device != ScriptPress::Kind::Gui)
             wanted.push_back(press);
 
     std::vector<Host::InputControl*> held;

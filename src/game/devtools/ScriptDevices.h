@@ -43,6 +43,8 @@ struct ScriptPress {
         Press,
         // The application's focus: Name "lost" or "back", told to the platform when the line is played.
         Focus,
+        // The debug interface's button labelled Name, pressed once when the line is played.
+        Gui,
     };
     Kind Device = Kind::Keyboard;
     // The input description's action ("SitDown", "TapOnScreen"), or the key's name ("space").
@@ -61,7 +63,8 @@ struct ScriptPress {
 // line.
 // "press:<name>" names a control by its object name or its text (an empty name fails with FormatException).
 // "focus:lost" and "focus:back" lose and regain the application's focus (anything else after "focus:" fails
-// with FormatException).
+// with FormatException). "gui:<label>" presses the debug interface's button of that label in its next pass
+// (an empty label fails with FormatException).
 std::optional<ScriptPress> ParseScriptPress(std::string_view item, std::size_t line);
 
 // An item of a script as its messages quote it: whole, in single quotes, with control bytes (NUL among them)

@@ -14,6 +14,7 @@
 #include "game/effects/LevelPostProcessor.h"
 #include "game/effects/ObjectCreationEffect.h"
 #include "game/effects/PressureDestructionEffect.h"
+#include "game/effects/RotateEffect.h"
 #include "game/effects/SoundPlaylist.h"
 #include "game/effects/TakeCollectableEffect.h"
 #include "game/effects/TemplateAssociationsManager.h"
@@ -38,6 +39,7 @@ void DeclareEffects(ClassTable& table) {
     Effects::AudioSourcePresetSetter::Declare(table);
     Effects::SoundPlaylist::Declare(table);
     Effects::VisibleListener::Declare(table);
+    Effects::RotateEffect::Declare(table);
     Effects::TakeCollectableEffect::Declare(table);
     Effects::BubbleSpeakEffect::Declare(table);
     Effects::LevelPostProcessor::Declare(table);

@@ -24,6 +24,10 @@ public:
     float time = 0.0f;
     // How much of the pose the clip gives: 1 alone, less while a cross-fade moves between clips.
     float weight = 0.0f;
+    // The layer it blends on; a state of a higher layer plays over those below while enabled.
+    int layer = 0;
+    // Switched on by hand to play beside the animation's own clip (a blend of its weight at its time).
+    bool enabled = false;
 
     // The play position as a fraction of the length; 1 for a clip without length.
     float normalizedTime() const;

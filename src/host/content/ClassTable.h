@@ -161,6 +161,18 @@ public:
             throw std::invalid_argument("The operation '" + std::string(name) + "' is declared twice.");
         return self();
     }
+    // One taking nothing, called by name as above; the event's text is not looked at.
+    template <class C>
+    requires std::is_base_of_v<C, T> Self& Operation(std::string_view name, void (C::*operation)()) {
+        static_assert(std::is_base_of_v<SceneComponent, T>, "operations belong to components");
+        auto member = std::make_unique<OperationMember>();
+        member->Invoke = [operation](SceneComponent& target, std::string_view) {
+            (dynamic_cast<T&>(target).*operation)();
+        };
+        if (!AddMember(name, std::unique_ptr<const OperationMember>(std::move(member))))
+            throw std::invalid_argument("The operation '" + std::string(name) + "' is declared twice.");
+        return self();
+    }
 
 protected:
     explicit ClassBuilderBase(ClassInfo& info) : mInfo(info) {}

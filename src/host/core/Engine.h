@@ -32,8 +32,8 @@ struct EngineOptions {
     bool standardInputDevices = true;
 };
 
-// The host's whole run-time state: log, platform facts, time, input, loop, type registry, resources,
-// scenes, component lifecycle, routines and tasks. One engine exists at a time on a thread, the thread that
+// The host's whole run-time state: log, platform facts, time, input and its axes, loop, type registry,
+// resources, scenes, component lifecycle, routines, tasks, the debug interface and the trigger contacts. One engine exists at a time on a thread, the thread that
 // made it, and is reached there through Current(), so host calls made by components (Destroy, Instantiate,
 // the clock) need no engine argument; tests make one per fixture, which gives every test fresh state. Two
 // threads may each run an engine of their own. All of an engine belongs to its thread except the log, which
@@ -69,6 +69,9 @@ public:
     Lifecycle& lifecycle() { return *mLifecycle; }
     RoutineScheduler& routines() { return *mRoutines; }
     TaskScheduler& tasks() { return *mTasks; }
+    DebugGui& gui() { return *mGui; }
+    InputAxes& axes() { return *mAxes; }
+    TriggerContacts& triggers() { return *mTriggers; }
 
     // What the scene graph (host/core) and content need of the modules above them, forwarded so that
     // those folders include none of them.
@@ -80,6 +83,9 @@ public:
     bool IsRoutineRunning(RoutineHandle handle) const;
     void LogError(std::string_view message);
     void LogException(std::exception_ptr error, const Object* context);
+    // A box collider taking part in trigger contacts, or leaving them.
+    void AddCollider(BoxCollider& collider);
+    void RemoveCollider(BoxCollider& collider);
 
 private:
     friend class TaskScheduler;
@@ -100,6 +106,9 @@ private:
     std::unique_ptr<Resources> mResources;
     std::unique_ptr<SceneManager> mScenes;
     std::unique_ptr<Loop> mLoop;
+    std::unique_ptr<DebugGui> mGui;
+    std::unique_ptr<InputAxes> mAxes;
+    std::unique_ptr<TriggerContacts> mTriggers;
 };
 
 } // namespace Host

@@ -35,6 +35,10 @@ class IContentObserver;
 
 class Time;
 class Loop;
+class DebugGui;
+class InputAxes;
+class TriggerContacts;
+class BoxCollider;
 
 class Routine;
 struct RoutineHandle;

@@ -95,6 +95,7 @@ void Lifecycle::Call(Phase phase) {
     void (SceneComponent::*hook)() = phase == Phase::FixedUpdate  ? &SceneComponent::FixedUpdate
                                      : phase == Phase::Update     ? &SceneComponent::Update
                                      : phase == Phase::LateUpdate ? &SceneComponent::LateUpdate
+                                     : phase == Phase::Gui        ? &SceneComponent::OnGUI
                                                                   : &SceneComponent::OnRenderObject;
     std::vector<SceneComponent*>& list = mPhases[static_cast<std::size_t>(phase)];
     const std::size_t count = list.size();

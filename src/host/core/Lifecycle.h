@@ -11,7 +11,7 @@
 namespace Host {
 
 // Runs the components' hooks: the lists of active and enabled components (in the order they were enabled)
-// that receive FixedUpdate, Update, LateUpdate and OnRenderObject, each holding only the components whose class declares
+// that receive FixedUpdate, Update, LateUpdate, OnRenderObject and OnGUI, each holding only the components whose class declares
 // that hook (a class's no-op is not called), the pending Start calls, and destruction, immediate or
 // deferred to the end of the frame.
 class Lifecycle {
@@ -22,7 +22,7 @@ public:
     Lifecycle(const Lifecycle&) = delete;
     Lifecycle& operator=(const Lifecycle&) = delete;
 
-    enum class Phase { FixedUpdate, Update, LateUpdate, RenderObject };
+    enum class Phase { FixedUpdate, Update, LateUpdate, RenderObject, Gui };
 
     // Start for every component enabled since the last call that is still active and enabled.
     void RunStarts();
@@ -76,8 +76,8 @@ private:
 
     Engine& mEngine;
     // Per phase, the active components whose class declares its hook, in the order they were enabled.
-    std::array<std::vector<SceneComponent*>, 4> mPhases;
-    std::array<std::size_t, 4> mHoles{};
+    std::array<std::vector<SceneComponent*>, 5> mPhases;
+    std::array<std::size_t, 5> mHoles{};
     std::size_t mActiveCount = 0;
     std::vector<Ref<SceneComponent>> mPendingStart;
     std::vector<Ref<Object>> mPendingDestroy;

@@ -21,7 +21,11 @@ namespace Host {
 // - OnDestroy when a component that was awoken is destroyed;
 // - OnRenderObject after each camera render, while active, enabled and started;
 // - OnBecameVisible / OnBecameInvisible when a renderer of the object starts or stops being seen, also while
-//   the component is switched off.
+//   the component is switched off;
+// - OnGUI once per frame after rendering, while active, enabled and started: where the debug interface's
+//   buttons are drawn and read (DebugGui);
+// - OnTriggerEnter / OnTriggerExit at the fixed tick a box collider of the object begins or ends touching
+//   another where either is a trigger, while active and enabled (TriggerContacts).
 // An exception thrown by a hook is logged and the host goes on.
 class SceneComponent : public Object {
 public:
@@ -60,18 +64,23 @@ protected:
     virtual void OnRenderObject() {}
     virtual void OnBecameVisible() {}
     virtual void OnBecameInvisible() {}
+    virtual void OnGUI() {}
+    virtual void OnTriggerEnter(BoxCollider&) {}
+    virtual void OnTriggerExit(BoxCollider&) {}
 
 private:
     friend class SceneObject;
     friend class Lifecycle;
     friend class ClassTable;
+    friend class TriggerContacts;
 
     // The per-frame hooks, as bits: the host asks a component only for those its class declares.
     static constexpr std::uint8_t kFixedUpdateHook = 1;
     static constexpr std::uint8_t kUpdateHook = 2;
     static constexpr std::uint8_t kLateUpdateHook = 4;
     static constexpr std::uint8_t kRenderObjectHook = 8;
-    static constexpr std::uint8_t kAllHooks = 15;
+    static constexpr std::uint8_t kGuiHook = 16;
+    static constexpr std::uint8_t kAllHooks = 31;
 
     // The hooks T or a base of it between declares: a hook named through T that is still this class's own
     // (the no-op) is one T does not declare. An override that is not visible from here counts as declared,
@@ -86,6 +95,8 @@ private:
             hooks |= kLateUpdateHook;
         if constexpr (!requires { { &T::OnRenderObject } -> std::same_as<void (SceneComponent::*)()>; })
             hooks |= kRenderObjectHook;
+        if constexpr (!requires { { &T::OnGUI } -> std::same_as<void (SceneComponent::*)()>; })
+            hooks |= kGuiHook;
         return hooks;
     }
     // Called by the typed ways of making a component (AddComponent<T>, the class table's factories) on a
@@ -105,7 +116,7 @@ private:
     bool mActive = false;
     std::uint8_t mHooks = kAllHooks;
     // The component's place in the lifecycle's list of each phase; -1 where it is in none.
-    std::array<std::ptrdiff_t, 4> mPhaseSlot{-1, -1, -1, -1};
+    std::array<std::ptrdiff_t, 5> mPhaseSlot{-1, -1, -1, -1, -1};
 };
 
 } // namespace Host

@@ -153,4 +153,12 @@ std::unique_ptr<SceneObject> Transform::ReleaseChild(const SceneObject& child) {
     return owned;
 }
 
+void Transform::Rotate(const Vector3& axis, float degrees, Space relativeTo) {
+    const Quaternion turn = Quaternion::AngleAxis(degrees, axis);
+    if (relativeTo == Space::Self)
+        SetLocalRotation(mLocalRotation * turn);
+    else
+        SetRotation(turn * rotation());
+}
+
 } // namespace Host

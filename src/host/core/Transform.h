@@ -11,6 +11,9 @@
 
 namespace Host {
 
+// The frame a turn is given in.
+enum class Space : int { World = 0, Self = 1 };
+
 // Placement of a scene object: parent, ordered children, and local position, rotation and scale. A parent
 // owns its children; world values are composed through the parent chain on every read.
 class Transform {
@@ -61,6 +64,9 @@ public:
     Vector3 right() const { return rotation() * Vector3::right(); }
     Vector3 up() const { return rotation() * Vector3::up(); }
     Vector3 forward() const { return rotation() * Vector3::forward(); }
+
+    // Turns by degrees about the axis, taken in the object's own frame (Self) or the world's.
+    void Rotate(const Vector3& axis, float degrees, Space relativeTo = Space::Self);
 
     Vector3 TransformPoint(const Vector3& local) const;
     Vector3 InverseTransformPoint(const Vector3& world) const;

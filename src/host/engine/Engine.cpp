@@ -4,7 +4,10 @@
 #include "host/content/Resources.h"
 #include "host/core/Lifecycle.h"
 #include "host/core/Routine.h"
+#include "host/debug/DebugGui.h"
 #include "host/engine/Loop.h"
+#include "host/input/InputAxes.h"
+#include "host/physics/TriggerContacts.h"
 #include "host/input/Gamepad.h"
 #include "host/input/InputSystem.h"
 #include "host/input/Keyboard.h"
@@ -77,6 +80,9 @@ Engine::Engine(EngineOptions options) : mOptions(std::move(options)) {
         mScreen = std::make_unique<Screen>(mOptions.screenWidth, mOptions.screenHeight, mOptions.fullScreen);
         mTime = std::make_unique<Time>();
         mInput = std::make_unique<InputSystem>();
+        mAxes = std::make_unique<InputAxes>();
+        mGui = std::make_unique<DebugGui>();
+        mTriggers = std::make_unique<TriggerContacts>(*this);
         if (mOptions.standardInputDevices) {
             mInput->AddDevice<Keyboard>();
             mInput->AddDevice<Mouse>();
@@ -169,6 +175,14 @@ void Engine::LogError(std::string_view message) {
 
 void Engine::LogException(std::exception_ptr error, const Object* context) {
     mLog->LogException(std::move(error), context);
+}
+
+void Engine::AddCollider(BoxCollider& collider) {
+    mTriggers->Add(collider);
+}
+
+void Engine::RemoveCollider(BoxCollider& collider) {
+    mTriggers->Remove(collider);
 }
 
 } // namespace Host

@@ -7,6 +7,7 @@
 #include "host/render/Graphics.h"
 #include "host/render/QualitySettings.h"
 #include "host/render/RenderSettings.h"
+#include "host/render/RenderTexture.h"
 #include "host/render/Renderer.h"
 #include "host/render/Shader.h"
 #include "host/services/OnlineServices.h"
@@ -23,6 +24,7 @@ void ResetHostState() {
     Graphics::Reset();
     Camera::ResetEnabled();
     Renderer::ResetEnabled();
+    RenderTexture::ResetActive();
     Shader::Reset();
     TextureRequest::Reset();
     DebugLines::Reset();

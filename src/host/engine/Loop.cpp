@@ -3,6 +3,9 @@
 #include "host/content/Resources.h"
 #include "host/core/Engine.h"
 #include "host/core/Lifecycle.h"
+#include "host/debug/DebugGui.h"
+#include "host/input/InputAxes.h"
+#include "host/physics/TriggerContacts.h"
 #include "host/input/InputSystem.h"
 #include "host/platform/Application.h"
 #include "host/platform/Logger.h"
@@ -33,11 +36,14 @@ void Loop::RunFrame(float unscaledSeconds) {
     Lifecycle& lifecycle = mEngine.lifecycle();
     lifecycle.Compact();
     time.BeginFrame(unscaledSeconds);
+    mEngine.gui().BeginFrame();
     mEngine.input().Update(time.unscaledTimeAsDouble());
+    mEngine.axes().Update(time.unscaledDeltaTime());
     lifecycle.RunStarts();
     while (time.BeginFixedTick()) {
         lifecycle.RunStarts();
         lifecycle.Call(Lifecycle::Phase::FixedUpdate);
+        mEngine.triggers().Step();
     }
     time.EndFixedTicks();
     lifecycle.RunStarts();
@@ -47,6 +53,10 @@ void Loop::RunFrame(float unscaledSeconds) {
     lifecycle.Call(Lifecycle::Phase::LateUpdate);
     Camera::RenderAll();
     RunRenderCallbacks();
+    DebugGui& gui = mEngine.gui();
+    gui.BeginPass(time.frameCount());
+    lifecycle.Call(Lifecycle::Phase::Gui);
+    gui.EndPass();
     lifecycle.FlushDestroyed();
     mEngine.scenes().StepOperations();
     mEngine.resources().StepRequests();

@@ -10,12 +10,13 @@
 namespace Host {
 
 // Runs frames. One frame, in this order:
-//  1. the clock advances (by the simulated frame length unless a length is given);
+//  1. the clock advances (by the simulated frame length unless a length is given); the debug interface's
+//     presses made so far become due;
 //  2. the input update at the frame's unscaled time: the queued state events reach the devices and the
-//     actions' callbacks run;
+//     actions' callbacks run; then the named axes move;
 //  3. pending Start calls;
 //  4. the fixed ticks gathered by the scaled time, each FixedUpdate on every component (Start first for
-//     components enabled meanwhile);
+//     components enabled meanwhile), then the trigger contacts;
 //  5. Update;
 //  6. the tasks: worker results, timed delays and yielded tasks are continued;
 //  7. the routines;
@@ -23,6 +24,7 @@ namespace Host {
 //  9. every enabled camera renders, lowest depth first, each render followed by the components'
 //     OnRenderObject; then the render callbacks (one added during the walk is first called next frame, one
 //     removed during it is not called after its removal);
+//     then the debug interface's pass: OnGUI on every component that draws in it;
 // 10. destruction requested during the frame;
 // 11. one step of every running scene operation (loads and unloads);
 // 12. the asset loads asked for (Resources::LoadAssetAsync).

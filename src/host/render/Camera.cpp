@@ -178,7 +178,9 @@ void Camera::Declare(ClassTable& table) {
         .Field("orthographicSize", &Camera::orthographicSize)
         .Field("nearClipPlane", &Camera::nearClipPlane)
         .Field("farClipPlane", &Camera::farClipPlane)
-        .Field("cullingMask", &Camera::cullingMask);
+        .Field("cullingMask", &Camera::cullingMask)
+        .Field("backgroundColor", &Camera::backgroundColor)
+        .Field("targetTexture", &Camera::targetTexture);
 }
 
 } // namespace Host

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/core/Color.h"
 #include "host/core/Fwd.h"
 #include "host/core/Ray.h"
 #include "host/core/Ref.h"
@@ -46,6 +47,8 @@ public:
     // One bit per layer of the objects it draws.
     std::int32_t cullingMask = -1;
     RenderTexture* targetTexture = nullptr;
+    // What each render clears its target to.
+    Color backgroundColor{0.0f, 0.0f, 0.0f, 1.0f};
 
     // The world point at the viewport point (x, y: 0 at the lower left, 1 at the upper right) and the
     // distance z ahead of the camera. A perspective view mirrors for a negative distance.

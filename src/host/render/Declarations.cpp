@@ -7,6 +7,7 @@
 #include "host/render/Mesh.h"
 #include "host/render/MeshFilter.h"
 #include "host/render/MeshRenderer.h"
+#include "host/render/RenderTexture.h"
 #include "host/render/Renderer.h"
 #include "host/render/SkinnedMeshRenderer.h"
 #include "host/render/Sprite.h"
@@ -22,6 +23,7 @@ void DeclareRender(ClassTable& table) {
     Camera::Declare(table);
     Material::Declare(table);
     Mesh::Declare(table);
+    RenderTexture::Declare(table);
     MeshFilter::Declare(table);
     Sprite::Declare(table);
     Renderer::Declare(table);

@@ -5,7 +5,12 @@
 namespace Host {
 
 void Mesh::Declare(ClassTable& table) {
-    table.Class<Mesh>("Mesh").Field("vertices", &Mesh::vertices).Field("uv", &Mesh::uv).Field("triangles", &Mesh::triangles);
+    table.Class<Mesh>("Mesh")
+        .Field("vertices", &Mesh::vertices)
+        .Field("normals", &Mesh::normals)
+        .Field("uv", &Mesh::uv)
+        .Field("uv2", &Mesh::uv2)
+        .Field("triangles", &Mesh::triangles);
 }
 
 } // namespace Host

@@ -14,8 +14,11 @@ namespace Host {
 class Mesh : public Asset {
 public:
     std::vector<Vector3> vertices;
-    // One texture coordinate per vertex, or none.
+    // One normal per vertex, or none.
+    std::vector<Vector3> normals;
+    // One texture coordinate per vertex, or none; uv2 is the second set (light maps).
     std::vector<Vector2> uv;
+    std::vector<Vector2> uv2;
     std::vector<std::int32_t> triangles;
     // Cleared by UploadMeshData when asked: then the game may no longer read the geometry back.
     bool isReadable = true;

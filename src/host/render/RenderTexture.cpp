@@ -1,8 +1,33 @@
 #include "host/render/RenderTexture.h"
 
+#include "host/content/ClassTableFields.h"
+#include "host/core/Ref.h"
+#include "host/render/Camera.h"
+
 #include <stdexcept>
 
 namespace Host {
+namespace {
+
+Ref<RenderTexture>& ActiveTarget() {
+    thread_local Ref<RenderTexture> active;
+    return active;
+}
+
+} // namespace
+
+RenderTexture* RenderTexture::active() { return ActiveTarget().get(); }
+
+void RenderTexture::SetActive(RenderTexture* target) { ActiveTarget() = Ref<RenderTexture>(target); }
+
+void RenderTexture::ResetActive() { ActiveTarget().reset(); }
+
+void RenderTexture::Declare(ClassTable& table) {
+    table.Class<RenderTexture>("RenderTexture")
+        .Property("width", &RenderTexture::width, [](RenderTexture& t, int w) { t.SetSize(w, t.height()); })
+        .Property("height", &RenderTexture::height, [](RenderTexture& t, int h) { t.SetSize(t.width(), h); })
+        .Property("clearColor", &RenderTexture::clearColor, &RenderTexture::Clear);
+}
 
 RenderTexture::RenderTexture(int width, int height, int depth, RenderTextureFormat format)
     : mDepth(depth), mFormat(format) {
@@ -33,6 +58,7 @@ void RenderTexture::RecordRender(const Camera& camera) {
     Create();
     ++mRenderCount;
     mLastCamera = &camera;
+    mClearColor = camera.backgroundColor;
 }
 
 void RenderTexture::RecordBlit(const Texture* source, const Material* material) {

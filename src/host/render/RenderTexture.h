@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/core/Color.h"
 #include "host/core/Fwd.h"
 #include "host/render/Texture.h"
 
@@ -19,9 +20,12 @@ enum class RenderTextureFormat : std::int32_t {
 };
 
 // A target cameras render into and full-screen copies write. Headless, it holds no pixels: it keeps its
-// description, whether it is created, and what was drawn into it.
+// description, whether it is created, and what was drawn into it; read back, every pixel has the colour it
+// was last cleared to (a camera's render clears it to the camera's background colour).
 class RenderTexture : public Texture {
 public:
+    // 256 x 256 with a 24-bit depth buffer: what content starts from.
+    RenderTexture() : RenderTexture(256, 256, 24) {}
     // Throws invalid_argument unless both sides are positive and the depth is 0, 16, 24 or 32 bits.
     RenderTexture(int width, int height, int depth,
                   RenderTextureFormat format = RenderTextureFormat::Default);
@@ -42,6 +46,18 @@ public:
     // How often Create allocated it.
     int createCount() const { return mCreateCount; }
 
+    // Every pixel read back has this colour until the next clear; transparent black before the first.
+    void Clear(const Color& color) { mClearColor = color; }
+    const Color& clearColor() const { return mClearColor; }
+
+    // The target pixels are read back from (Texture2D::ReadPixels); none: the screen, which reads as opaque
+    // black. Each thread keeps its own; a destroyed target reads as none.
+    static RenderTexture* active();
+    static void SetActive(RenderTexture* target);
+    static void ResetActive();
+
+    static void Declare(ClassTable& table);
+
     // Records of what reached it: camera renders and full-screen copies.
     int renderCount() const { return mRenderCount; }
     const Camera* lastCamera() const { return mLastCamera; }
@@ -58,6 +74,7 @@ private:
 
     int mDepth;
     RenderTextureFormat mFormat;
+    Color mClearColor{0.0f, 0.0f, 0.0f, 0.0f};
     bool mCreated = false;
     int mCreateCount = 0;
     int mRenderCount = 0;

@@ -65,7 +65,10 @@ void Renderer::RecordDraw(const Camera& camera) {
 }
 
 void Renderer::Declare(ClassTable& table) {
-    table.Class<Renderer>("Renderer").Field("sharedMaterials", &Renderer::sharedMaterials);
+    table.Class<Renderer>("Renderer")
+        .Field("sharedMaterials", &Renderer::sharedMaterials)
+        .Field("lightmapScaleOffset", &Renderer::lightmapScaleOffset)
+        .Field("lightmapIndex", &Renderer::lightmapIndex);
 }
 
 } // namespace Host

@@ -2,6 +2,7 @@
 
 #include "host/core/Fwd.h"
 #include "host/core/SceneComponent.h"
+#include "host/core/Vector4.h"
 #include "host/render/MaterialPropertyBlock.h"
 
 #include <cstdint>
@@ -24,6 +25,10 @@ public:
     ~Renderer() override;
 
     std::vector<Material*> sharedMaterials;
+    // Where its light map lies in the atlas: scale x, y, then offset x, y of the second texture coordinates.
+    Vector4 lightmapScaleOffset{1.0f, 1.0f, 0.0f, 0.0f};
+    // The light map it samples; -1: none.
+    int lightmapIndex = -1;
 
     // The first material, or none.
     Material* sharedMaterial() const { return sharedMaterials.empty() ? nullptr : sharedMaterials.front(); }

@@ -1,5 +1,8 @@
 #include "host/render/Texture2D.h"
 
+#include "host/render/PngEncoding.h"
+#include "host/render/RenderTexture.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -11,6 +14,13 @@ std::uint8_t ToByte(float channel) {
     if (!(channel > 0.0f)) return 0;
     if (channel >= 1.0f) return 255;
     return static_cast<std::uint8_t>(std::lround(channel * 255.0f));
+}
+
+// A coordinate as whole pixels, held far outside any texture so that no value overflows.
+long long WholePixels(float value) {
+    if (!(value > -4.0f * Texture2D::MaxSize)) return -4LL * Texture2D::MaxSize;
+    if (value > 4.0f * Texture2D::MaxSize) return 4LL * Texture2D::MaxSize;
+    return static_cast<long long>(std::floor(value));
 }
 
 } // namespace
@@ -41,6 +51,43 @@ void Texture2D::SetPixel(int x, int y, const Color& color) {
     mPixels[i + 1] = ToByte(color.g);
     mPixels[i + 2] = ToByte(color.b);
     mPixels[i + 3] = ToByte(color.a);
+}
+
+void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
+    const RenderTexture* target = RenderTexture::active();
+    // The screen has no size of its own here: the whole area reads, as black.
+    const long long sourceWidth = target != nullptr ? target->width() : MaxSize;
+    const long long sourceHeight = target != nullptr ? target->height() : MaxSize;
+    const Color color = target != nullptr ? target->clearColor() : Color(0.0f, 0.0f, 0.0f, 1.0f);
+    const long long x = WholePixels(source.x);
+    const long long y = WholePixels(source.y);
+    const long long x0 = std::max(x, 0LL);
+    const long long y0 = std::max(y, 0LL);
+    const long long x1 = std::min(x + std::max(WholePixels(source.width), 0LL), sourceWidth);
+    const long long y1 = std::min(y + std::max(WholePixels(source.height), 0LL), sourceHeight);
+    for (long long sy = y0; sy < y1; ++sy) {
+        const long long ty = sy - y + destY;
+        if (ty < 0 || ty >= mHeight) continue;
+        for (long long sx = x0; sx < x1; ++sx) {
+            const long long tx = sx - x + destX;
+            if (tx < 0 || tx >= mWidth) continue;
+            SetPixel(static_cast<int>(tx), static_cast<int>(ty), color);
+        }
+    }
+}
+
+std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
+    const bool alpha = mFormat != TextureFormat::RGB24;
+    return EncodePng(mWidth, mHeight, alpha, [&](int row, std::uint8_t* out) {
+        const int y = mHeight - 1 - row;
+        const std::uint8_t* from = mPixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(mWidth) * 4u;
+        for (int x = 0; x < mWidth; ++x, from += 4) {
+            *out++ = from[0];
+            *out++ = from[1];
+            *out++ = from[2];
+            if (alpha) *out++ = from[3];
+        }
+    });
 }
 
 } // namespace Host

@@ -254,4 +254,28 @@ void DontDestroyOnLoad(SceneObject* object) {
     if (object) Engine::Current().scenes().DontDestroyOnLoad(*object);
 }
 
+SceneObject* SceneManager::FindWithTag(std::string_view tag) const {
+    for (std::size_t i = 0; i < sceneCount(); ++i) {
+        const Scene* scene = GetSceneAt(i);
+        if (scene == nullptr || !scene->isLoaded()) continue;
+        for (const auto& root : scene->mRoots) {
+            SceneObject* found = nullptr;
+            std::vector<const Transform*> pending{&root->transform()};
+            while (!pending.empty() && found == nullptr) {
+                const Transform* at = pending.back();
+                pending.pop_back();
+                SceneObject& object = at->sceneObject();
+                if (!object.activeInHierarchy()) continue;
+                if (object.CompareTag(tag)) {
+                    found = &object;
+                    break;
+                }
+                for (std::size_t c = at->childCount(); c > 0; --c) pending.push_back(at->GetChild(c - 1));
+            }
+            if (found != nullptr) return found;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace Host

@@ -40,6 +40,9 @@ public:
     Scene* GetSceneByName(std::string_view name) const;
     std::size_t sceneCount() const { return mScenes.size(); }
     Scene* GetSceneAt(std::size_t index) const;
+    // The first object active in the hierarchy with that tag, over the loaded scenes in order, depth-first;
+    // none when no object has it.
+    SceneObject* FindWithTag(std::string_view tag) const;
     Scene& persistentScene() { return *mPersistent; }
 
     // Moves a root object into a loaded scene; invalid_argument for a child or an unloaded scene.

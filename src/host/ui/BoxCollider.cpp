@@ -1,6 +1,7 @@
 #include "host/ui/BoxCollider.h"
 
 #include "host/content/ClassTableFields.h"
+#include "host/core/Engine.h"
 #include "host/core/Transform.h"
 
 #include <algorithm>
@@ -38,10 +39,36 @@ std::optional<float> BoxCollider::Raycast(const Ray& ray, float maxDistance) con
     return enter;
 }
 
+void BoxCollider::WorldBounds(Vector3& min, Vector3& max) const {
+    const Transform& frame = transform();
+    const Vector3 half{std::abs(size.x) * 0.5f, std::abs(size.y) * 0.5f, std::abs(size.z) * 0.5f};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 local{center.x + ((corner & 1) ? half.x : -half.x), center.y + ((corner & 2) ? half.y : -half.y),
+                            center.z + ((corner & 4) ? half.z : -half.z)};
+        const Vector3 world = frame.TransformPoint(local);
+        if (corner == 0) {
+            min = world;
+            max = world;
+            continue;
+        }
+        min = {std::min(min.x, world.x), std::min(min.y, world.y), std::min(min.z, world.z)};
+        max = {std::max(max.x, world.x), std::max(max.y, world.y), std::max(max.z, world.z)};
+    }
+}
+
+void BoxCollider::OnEnable() {
+    if (Engine* engine = Engine::TryCurrent()) engine->AddCollider(*this);
+}
+
+void BoxCollider::OnDisable() {
+    if (Engine* engine = Engine::TryCurrent()) engine->RemoveCollider(*this);
+}
+
 void BoxCollider::Declare(ClassTable& table) {
     table.Class<BoxCollider>("BoxCollider")
         .Field("center", &BoxCollider::center)
-        .Field("size", &BoxCollider::size);
+        .Field("size", &BoxCollider::size)
+        .Field("isTrigger", &BoxCollider::isTrigger);
 }
 
 } // namespace Host

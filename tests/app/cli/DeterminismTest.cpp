@@ -107,6 +107,7 @@ const Job Rooms[] = {
     {"Terminal", false, "Terminal", 5.0f, 0, 1, 1, "b1ba4155b07c62a9"},
     {"IntroLevel2", false, "IntroLevel2", 5.0f, 0, 1, 6, "17740960002b3f87"},
     {"ComputingNode", false, "ComputingNode", 5.0f, 0, 1, 1, "88933fb9f833e051"},
+    {"DevTestRoom", false, "DevTestRoom", 5.0f, 0, 1, 6, "0784e9e58b58f4af"},
 };
 
 bool Renewing() {

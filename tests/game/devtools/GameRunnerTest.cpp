@@ -47,7 +47,8 @@ TEST(InputScriptTest, ReadsDevicePressesBesideTheActionBits) {
                          "3 click:240,-1.5\n"
                          "4 press:CloseBtn+press:Try again\n"
                          "5 focus:lost+Jump\n"
-                         "6 focus:back\n");
+                         "6 focus:back\n"
+                         "7 gui:Calc + gui:Switch LM+Jump\n");
     const std::vector<InputScriptEntry> expected{
         {0.0f, InputAction::None, {{Kind::Pad, "Jump"}, {Kind::Touch, "SitDown"}}, 1},
         {1.0f, InputAction::MoveLeft, {{Kind::Key, "space"}, {Kind::Keyboard, "SitDown"}}, 2},
@@ -56,6 +57,7 @@ TEST(InputScriptTest, ReadsDevicePressesBesideTheActionBits) {
         {4.0f, InputAction::None, {{Kind::Press, "CloseBtn"}, {Kind::Press, "Try again"}}, 5},
         {5.0f, InputAction::Jump, {{Kind::Focus, "lost"}}, 6},
         {6.0f, InputAction::None, {{Kind::Focus, "back"}}, 7},
+        {7.0f, InputAction::Jump, {{Kind::Gui, "Calc"}, {Kind::Gui, "Switch LM"}}, 8},
     };
     EXPECT_EQ(script, expected);
     EXPECT_EQ(script[1].Presses[0].Text(), "key:space");
@@ -64,6 +66,7 @@ TEST(InputScriptTest, ReadsDevicePressesBesideTheActionBits) {
     EXPECT_EQ(script[3].Presses[0].Text(), "click:240,-1.5");
     EXPECT_EQ(script[4].Presses[1].Text(), "press:Try again");
     EXPECT_EQ(script[5].Presses[0].Text(), "focus:lost");
+    EXPECT_EQ(script[7].Presses[1].Text(), "gui:Switch LM");
 }
 
 TEST(InputScriptTest, AMalformedLineFailsNamingIt) {
@@ -93,6 +96,7 @@ TEST(InputScriptTest, AMalformedLineFailsNamingIt) {
         {"0 press:", "line 1: press names no control"},
         {"0 focus:", "line 1: '' is no focus change (lost or back)"},
         {"0 focus:gone", "line 1: 'gone' is no focus change (lost or back)"},
+        {"0 gui:", "line 1: gui names no button"},
     };
     for (const Case& c : cases) {
         try {

@@ -141,5 +141,28 @@ TEST_F(TransformTest, ChildrenKeepTheirOrderAndCyclesAreRefused) {
     EXPECT_THROW(root->transform().GetChild(2), std::out_of_range);
 }
 
+TEST_F(TransformTest, RotateTurnsAboutTheOwnOrTheWorldsAxis) {
+    Host::SceneObject* parent = Host::SceneObject::Create("Parent");
+    parent->transform().SetEulerAngles({0, 90, 0});
+    Host::SceneObject* child = Host::SceneObject::Create("Child", &parent->transform());
+    const struct {
+        Host::Space Space;
+        Host::Vector3 Forward;
+    } cases[] = {
+        // Its own x axis is the world's -z under the parent: turning about it leaves forward along the world x.
+        {Host::Space::Self, {0, -1, 0}},
+        {Host::Space::World, {1, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        child->transform().SetLocalRotation(Host::Quaternion::identity());
+        child->transform().Rotate(Host::Vector3::right(), 90, c.Space);
+        EXPECT_LT((child->transform().forward() - c.Forward).magnitude(), 1e-5f) << static_cast<int>(c.Space);
+    }
+    child->transform().SetLocalRotation(Host::Quaternion::identity());
+    child->transform().Rotate(Host::Vector3::up(), 45);
+    child->transform().Rotate(Host::Vector3::up(), -45);
+    EXPECT_LT(Host::Quaternion::Angle(child->transform().localRotation(), Host::Quaternion::identity()), 0.01f);
+}
+
 } // namespace
 } // namespace HostTests

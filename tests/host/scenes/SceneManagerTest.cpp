@@ -175,5 +175,20 @@ TEST_F(BrokenSceneTest, AFailingLoadEndsWithAnErrorAndAnInvalidScene) {
     EXPECT_EQ(engine.scenes().sceneCount(), 1u);
 }
 
+TEST_F(SceneManagerTest, FindWithTagTakesTheFirstActiveObjectInSceneOrder) {
+    Host::SceneObject* first = Host::SceneObject::Create("First");
+    Host::SceneObject* deep = Host::SceneObject::Create("Deep", &Host::SceneObject::Create("Inner", &first->transform())->transform());
+    Host::SceneObject* second = Host::SceneObject::Create("Second");
+    EXPECT_EQ(engine.scenes().FindWithTag("Player"), nullptr);
+    second->SetTag("Player");
+    deep->SetTag("Player");
+    EXPECT_EQ(engine.scenes().FindWithTag("Player"), deep);
+    first->SetActive(false);
+    EXPECT_EQ(engine.scenes().FindWithTag("Player"), second);
+    second->SetActive(false);
+    EXPECT_EQ(engine.scenes().FindWithTag("Player"), nullptr);
+    EXPECT_EQ(engine.scenes().FindWithTag("Untagged"), nullptr);
+}
+
 } // namespace
 } // namespace HostTests
