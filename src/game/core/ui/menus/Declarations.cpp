@@ -3,6 +3,7 @@
 #include "game/core/ui/menus/UISettingsPanel.h"
 #include "game/core/ui/menus/UILanguageSelectionPanel.h"
 #include "game/core/ui/menus/UIAboutPanel.h"
+#include "game/core/ui/menus/UILogInSocialPanel.h"
 #include "game/core/ui/menus/UIResetProgressConfirmationPanel.h"
 #include "game/core/ui/menus/UIRateUsPanel.h"
 #include "game/core/ui/menus/UIAttentionPanel.h"
@@ -13,8 +14,10 @@ namespace Assets::Scripts {
 void DeclareUiMenus(ClassTable& table) {
     using namespace Core::UI;
     UISettingsPanel::Declare(table);
+    UILanguageSelectionPanel_LanguageBtn::Declare(table);
     UILanguageSelectionPanel::Declare(table);
     UIAboutPanel::Declare(table);
+    UILogInSocialPanel::Declare(table);
     UIResetProgressConfirmationPanel::Declare(table);
     UIRateUsPanel::Declare(table);
     UIAttentionPanel::Declare(table);
