@@ -15,6 +15,17 @@
 #include "game/core/ui/menus/UILanguageSelectionPanel.h"
 #include "game/core/ui/menus/UILogInSocialPanel.h"
 #include "game/core/ui/menus/UIRateUsPanel.h"
+#include "game/core/ui/menus/UISettingsPanel.h"
+#include "game/core/ui/cloud/UILoadFromCloudFailedPanel.h"
+#include "game/core/ui/cloud/UILoadFromCloudWarningPanel.h"
+#include "game/core/ui/cloud/UILoadProgressFromCloudSuccessPanel.h"
+#include "game/core/ui/cloud/UISaveToCloudSuccessPanel.h"
+#include "game/core/ui/cloud/UISaveToCloudWarningPanel.h"
+#include "game/core/ui/common/UIRadioButton.h"
+#include "game/core/ui/common/UIRadioButtonsGroup.h"
+#include "host/services/OfflineGameServices.h"
+#include "host/tasks/TaskScheduler.h"
+#include "host/ui/Slider.h"
 #include "game/core/ui/menus/UIResetProgressConfirmationPanel.h"
 #include "game/core/ui/widgets/UITextWithDecodingEffect.h"
 #include "game/core/ui/widgets/UIWaitingScreen.h"
@@ -30,6 +41,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -44,8 +58,11 @@ namespace UI = Core::UI;
 // 1/64 s so that times fall on frames exactly.
 class MenuPanelsTest : public ShellTest {
 protected:
-    MenuPanelsTest() {
+    MenuPanelsTest() : MenuPanelsTest("Headless") {}
+    // A named player is signed in to the game services from the start.
+    explicit MenuPanelsTest(const std::string& platform, const std::string& player = "") {
         using LocalizationTests::PackList;
+        if (!player.empty()) Host::OnlineServices::OfflineGames().SetPlayer(player);
         using LocalizationTests::SimpleTable;
         for (const char* name : {"English", "French", "German"})
             Write(std::string("localization/") + name + ".bytes", SimpleTable({{Nodus::GuidEx(0, 0, 0, 1), u"x"}}).String());
@@ -53,7 +70,10 @@ protected:
               PackList({{10, "English", "localization/English.bytes"},
                         {14, "Fran\u00e7ais", "localization/French.bytes"},
                         {15, "Deutsch", "localization/German.bytes"}}));
-        MakeEngine([](Host::EngineOptions& options) { options.frameLength = 1.0f / 64.0f; });
+        MakeEngine([&platform](Host::EngineOptions& options) {
+            options.frameLength = 1.0f / 64.0f;
+            options.platformName = platform;
+        });
         StartApplication();
         base = Make<UI::UIAboutPanel>("BasePanel");
         Interface().Show(base);
@@ -452,6 +472,303 @@ TEST_F(LanguagePanelTest, SelectingALanguageScrollsItIntoView) {
         EXPECT_FLOAT_EQ(panel->ScrollRect->verticalNormalizedPosition(), c.position) << c.viewport << " " << c.button;
         EXPECT_TRUE(std::isfinite(panel->ScrollRect->content->anchoredPosition.y)) << c.viewport;
     }
+}
+
+
+// A settings panel of every control over the common part's dialogs: four tabs whose buttons sit at x 100,
+// 200, 300, 400, the frame-rate and resolution groups of three buttons each, both volume groups.
+class SettingsPanelTest : public MenuPanelsTest {
+protected:
+    explicit SettingsPanelTest(const std::string& platform = "Headless", const std::string& player = "")
+        : MenuPanelsTest(platform, player) {
+        panel = Make<UI::UISettingsPanel>("Settings");
+        panel->Background = Control<UI::UIBackground>(panel, "Background");
+        panel->CloseBtn = Control(panel, "CloseBtn");
+        panel->TabsButtonsGroup = Group(panel->sceneObject(), "TabsButtonsGroup", 4);
+        panel->TabSelectorRoot = Object("TabSelectorRoot", &panel->sceneObject().transform())->GetComponent<Host::RectTransform>();
+        UI::UIRadioButton** tabButtons[] = {&panel->PlayerTabBtn, &panel->InputTabBtn, &panel->SoundTabBtn, &panel->GraphicsTabBtn};
+        Host::SceneObject** tabs[] = {&panel->PlayerTab, &panel->InputTab, &panel->SoundTab, &panel->GraphicsTab};
+        for (std::size_t i = 0; i < 4; ++i) {
+            *tabButtons[i] = panel->TabsButtonsGroup->Buttons[i];
+            (*tabButtons[i])->RectTransform()->anchoredPosition = {100.0f * static_cast<float>(i + 1), 30.0f};
+            *tabs[i] = Object("Tab" + std::to_string(i), &panel->sceneObject().transform());
+        }
+        panel->SelectLanguageMenuBtn = Control(panel, "SelectLanguageMenuBtn");
+        panel->ResetGameProgressBtn = Control(panel, "ResetGameProgressBtn");
+        panel->SaveToCloudBtn = Control(panel, "SaveToCloudBtn");
+        panel->LoadFromCloudBtn = Control(panel, "LoadFromCloudBtn");
+        panel->LanguageBtnLabel = Object("LanguageBtnLabel", &panel->sceneObject().transform())->AddComponent<Host::Text>();
+        panel->ShowScreenInputSetupMenuBtn = Control(panel, "ShowScreenInputSetupMenuBtn");
+        panel->ShowJoystickInputSetupMenuBtn = Control(panel, "ShowJoystickInputSetupMenuBtn");
+        panel->ShowKeyboardInputSetupMenuBtn = Control(panel, "ShowKeyboardInputSetupMenuBtn");
+        panel->EffectsMuteBtn = Control(panel, "EffectsMuteBtn");
+        panel->EffectsMuteButtonImage = panel->EffectsMuteBtn->sceneObject().GetComponent<Host::Image>();
+        panel->EffectsMuteOnButtonIcon = &mutedIcon;
+        panel->EffectsMuteOffButtonIcon = &soundIcon;
+        panel->EffectVolumeSlider = Object("EffectVolumeSlider", &panel->sceneObject().transform())->AddComponent<Host::Slider>();
+        panel->MusicVolumeMuteBtn = Control(panel, "MusicVolumeMuteBtn");
+        panel->MusicMuteButtonImage = panel->MusicVolumeMuteBtn->sceneObject().GetComponent<Host::Image>();
+        panel->MusicMuteOnButtonIcon = &mutedIcon;
+        panel->MusicMuteOffButtonIcon = &soundIcon;
+        panel->MusicVolumeSlider = Object("MusicVolumeSlider", &panel->sceneObject().transform())->AddComponent<Host::Slider>();
+        panel->FpsButtonsGroup = Group(panel->sceneObject(), "FpsButtonsGroup", 3);
+        panel->ResolutionScaleButtonsGroup = Group(panel->sceneObject(), "ResolutionScaleButtonsGroup", 3);
+        panel->ShowFPSButton = Control(panel, "ShowFPSButton");
+        panel->ShowFPSButtonIcon = panel->ShowFPSButton->sceneObject().GetComponent<Host::Image>();
+        panel->ShowFPSButtonIconEnable = &onIcon;
+        panel->ShowFPSButtonIconDisable = &offIcon;
+        Wake(panel);
+    }
+    UI::UIRadioButtonsGroup* Group(Host::SceneObject& parent, const std::string& name, int count) {
+        Host::SceneObject* object = Object(name, &parent.transform());
+        auto* group = object->AddComponent<UI::UIRadioButtonsGroup>();
+        for (int i = 0; i < count; ++i) {
+            Host::SceneObject* button = Object(name + std::to_string(i), &object->transform());
+            button->AddComponent<Host::Image>();
+            group->Buttons.push_back(button->AddComponent<UI::UIRadioButton>());
+        }
+        return group;
+    }
+    static Core::Storage::UserSettingsInfo& Settings() {
+        return *ApplicationController::Instance()->UserSettingsInfo();
+    }
+    // Which buttons of a group show pressed.
+    static std::string Pressed(const UI::UIRadioButtonsGroup& group) {
+        std::string marks;
+        for (const UI::UIRadioButton* button : group.Buttons) marks += button->IsPressed() ? '*' : '.';
+        return marks;
+    }
+    std::string ActiveTabs() const {
+        std::string marks;
+        for (const Host::SceneObject* tab : {panel->PlayerTab, panel->InputTab, panel->SoundTab, panel->GraphicsTab})
+            marks += tab->activeSelf() ? '*' : '.';
+        return marks;
+    }
+
+    UI::UISettingsPanel* panel = nullptr;
+    Host::Sprite mutedIcon, soundIcon, onIcon, offIcon;
+};
+
+// The player tab shows from creation; a tab button shows its tab alone and moves the marker under itself.
+TEST_F(SettingsPanelTest, ATabButtonShowsItsTabAloneWithTheMarkerUnderIt) {
+    EXPECT_EQ(ActiveTabs(), "*...");
+    EXPECT_EQ(Pressed(*panel->TabsButtonsGroup), "*...");
+    EXPECT_FLOAT_EQ(panel->TabSelectorRoot->anchoredPosition.x, 100.0f);
+    Interface().Show(panel);
+    const std::pair<UI::UIRadioButton*, const char*> cases[] = {
+        {panel->SoundTabBtn, "..*."}, {panel->GraphicsTabBtn, "...*"}, {panel->InputTabBtn, ".*.."}, {panel->PlayerTabBtn, "*..."}};
+    for (const auto& [button, tabs] : cases) {
+        Click(button);
+        EXPECT_EQ(ActiveTabs(), tabs);
+        EXPECT_EQ(Pressed(*panel->TabsButtonsGroup), tabs);
+        EXPECT_EQ(panel->TabSelectorRoot->anchoredPosition, button->RectTransform()->anchoredPosition) << tabs;
+    }
+}
+
+// The groups' buttons map to the settings and back: a showing presses the button of the stored value, a value
+// outside the three the first frame-rate button or the last resolution button; a press stores its value.
+TEST_F(SettingsPanelTest, TheRadioGroupsMapToTheStoredFrameRateAndResolution) {
+    using Core::Storage::Performance;
+    using Core::Storage::ResolutionScale;
+    const std::pair<Performance, const char*> fps[] = {
+        {Performance::Fps30, "*.."}, {Performance::Fps60, ".*."}, {Performance::FpsMax, "..*"}, {static_cast<Performance>(45), "*.."}};
+    for (const auto& [value, pressed] : fps) {
+        Settings().SetPerformance(value);
+        Interface().Show(panel);
+        EXPECT_EQ(Pressed(*panel->FpsButtonsGroup), pressed) << static_cast<int>(value);
+        Interface().ReturnToPreviousPanel();
+    }
+    const std::pair<ResolutionScale, const char*> scales[] = {
+        {ResolutionScale::Half, "*.."}, {ResolutionScale::ThreeQuarter, ".*."}, {ResolutionScale::One, "..*"}, {static_cast<ResolutionScale>(7), "..*"}};
+    for (const auto& [value, pressed] : scales) {
+        Settings().SetResolutionScale(value);
+        Interface().Show(panel);
+        EXPECT_EQ(Pressed(*panel->ResolutionScaleButtonsGroup), pressed) << static_cast<int>(value);
+        Interface().ReturnToPreviousPanel();
+    }
+    EXPECT_EQ(Settings().Performance(), static_cast<Performance>(45)) << "showing stores nothing";
+
+    Interface().Show(panel);
+    const Performance pressedFps[] = {Performance::Fps30, Performance::Fps60, Performance::FpsMax};
+    const ResolutionScale pressedScale[] = {ResolutionScale::Half, ResolutionScale::ThreeQuarter, ResolutionScale::One};
+    for (std::size_t i : {2u, 0u, 1u}) {
+        Click(panel->FpsButtonsGroup->Buttons[i]);
+        EXPECT_EQ(Settings().Performance(), pressedFps[i]) << i;
+        Click(panel->ResolutionScaleButtonsGroup->Buttons[i]);
+        EXPECT_EQ(Settings().ResolutionScale(), pressedScale[i]) << i;
+    }
+}
+
+// Each volume group: the slider at 0 shows the muted icon, the mute button then unmutes at volume 1 and the
+// slider follows; muting shows the icon and puts the slider at 0 while the volume stays.
+TEST_F(SettingsPanelTest, TheVolumeControlsFollowTheStoreAndAMuteOfSilenceUnmutesAtFull) {
+    struct Group {
+        const char* name;
+        Host::Slider* slider;
+        UI::UIButton* mute;
+        Host::Image* icon;
+        std::function<float()> volume;
+        std::function<bool()> muted;
+    };
+    Core::Storage::UserSettingsInfo& settings = Settings();
+    const Group groups[] = {
+        {"effects", panel->EffectVolumeSlider, panel->EffectsMuteBtn, panel->EffectsMuteButtonImage,
+         [&settings] { return settings.EffectsVolume(); }, [&settings] { return settings.EffectsMute(); }},
+        {"music", panel->MusicVolumeSlider, panel->MusicVolumeMuteBtn, panel->MusicMuteButtonImage,
+         [&settings] { return settings.MusicVolume(); }, [&settings] { return settings.MusicMute(); }},
+    };
+    Interface().Show(panel);
+    for (const Group& g : groups) {
+        EXPECT_FLOAT_EQ(g.slider->value(), 0.5f) << g.name << ": the stored volume from the showing";
+        EXPECT_EQ(g.icon->sprite, &soundIcon) << g.name;
+        g.slider->SetValue(0.0f);
+        EXPECT_FLOAT_EQ(g.volume(), 0.0f) << g.name;
+        EXPECT_TRUE(g.muted()) << g.name;
+        EXPECT_EQ(g.icon->sprite, &mutedIcon) << g.name;
+        Click(g.mute);
+        EXPECT_FALSE(g.muted()) << g.name;
+        EXPECT_FLOAT_EQ(g.volume(), 1.0f) << g.name;
+        EXPECT_FLOAT_EQ(g.slider->value(), 1.0f) << g.name;
+        EXPECT_EQ(g.icon->sprite, &soundIcon) << g.name;
+        g.slider->SetValue(0.25f);
+        Click(g.mute);
+        EXPECT_TRUE(g.muted()) << g.name;
+        EXPECT_FLOAT_EQ(g.volume(), 0.25f) << g.name;
+        EXPECT_FLOAT_EQ(g.slider->value(), 0.0f) << g.name;
+        EXPECT_EQ(g.icon->sprite, &mutedIcon) << g.name;
+    }
+}
+
+// Showings and hidings many times over leave one handler of each volume event while shown and none while
+// hidden; a hidden panel no longer follows the store.
+TEST_F(SettingsPanelTest, ManyShowingsLeaveOneVolumeSubscriptionWhileShownAndNoneWhileHidden) {
+    Core::Storage::UserSettingsInfo& settings = Settings();
+    const std::size_t effects = settings.OnEffectsVolumeChanged.Count();
+    const std::size_t music = settings.OnMusicVolumeChanged.Count();
+    for (int i = 0; i < 5; ++i) {
+        Interface().Show(panel);
+        EXPECT_EQ(settings.OnEffectsVolumeChanged.Count(), effects + 1) << i;
+        EXPECT_EQ(settings.OnMusicVolumeChanged.Count(), music + 1) << i;
+        Interface().ReturnToPreviousPanel();
+        EXPECT_EQ(settings.OnEffectsVolumeChanged.Count(), effects) << i;
+        EXPECT_EQ(settings.OnMusicVolumeChanged.Count(), music) << i;
+    }
+    settings.SetEffectsVolume(0.0f);
+    EXPECT_FLOAT_EQ(panel->EffectVolumeSlider->value(), 0.5f);
+    EXPECT_EQ(panel->EffectsMuteButtonImage->sprite, &soundIcon);
+}
+
+// The frame-counter button flips the setting and its icon; the language button names the current language,
+// following a change only while the panel is shown.
+TEST_F(SettingsPanelTest, TheFrameCounterAndLanguageButtonsShowTheirSettings) {
+    EXPECT_EQ(panel->ShowFPSButtonIcon->sprite, &offIcon) << "from creation";
+    Settings().SetShowFps(true);
+    Interface().Show(panel);
+    EXPECT_EQ(panel->ShowFPSButtonIcon->sprite, &onIcon);
+    Click(panel->ShowFPSButton);
+    EXPECT_FALSE(Settings().ShowFps());
+    EXPECT_EQ(panel->ShowFPSButtonIcon->sprite, &offIcon);
+    Click(panel->ShowFPSButton);
+    EXPECT_TRUE(Settings().ShowFps());
+    EXPECT_EQ(panel->ShowFPSButtonIcon->sprite, &onIcon);
+
+    using Core::Localization::LocalizationManager;
+    EXPECT_EQ(panel->LanguageBtnLabel->text, "English");
+    LocalizationManager::SetLanguage(Host::SystemLanguage::German);
+    EXPECT_EQ(panel->LanguageBtnLabel->text, "Deutsch");
+    Interface().ReturnToPreviousPanel();
+    LocalizationManager::SetLanguage(Host::SystemLanguage::French);
+    EXPECT_EQ(panel->LanguageBtnLabel->text, "Deutsch") << "not followed while hidden";
+    Interface().Show(panel);
+    EXPECT_EQ(panel->LanguageBtnLabel->text, "Fran\xc3\xa7" "ais");
+}
+
+// The player and input tabs' buttons open their panels: the language list as a popup for the button, the
+// others in place of the settings.
+TEST_F(SettingsPanelTest, ThePlayerAndInputButtonsOpenTheirPanels) {
+    UI::UICommonPart& common = *Interface().CommonPart;
+    struct Case {
+        UI::UIButton* button;
+        UI::UIPanel* opened;
+        bool popup;
+    };
+    const Case cases[] = {
+        {panel->SelectLanguageMenuBtn, common.SelectLanguagePanel, true},
+        {panel->ResetGameProgressBtn, common.ResetProgressConfirmationPanel, false},
+        {panel->ShowScreenInputSetupMenuBtn, common.ScreenInputSetupPanel, false},
+        {panel->ShowJoystickInputSetupMenuBtn, common.JoystickInputSetupPanel, false},
+        {panel->ShowKeyboardInputSetupMenuBtn, common.KeyboardInputSetupPanel, false},
+    };
+    for (const Case& c : cases) {
+        const std::string name = c.button->sceneObject().name();
+        ASSERT_NE(c.opened, nullptr) << name << ": the content's common part has the panel";
+        Interface().Show(panel);
+        Click(c.button);
+        EXPECT_EQ(Interface().ActivePanel(), c.opened) << name;
+        EXPECT_EQ(Interface().Popups().empty(), !c.popup) << name;
+        if (c.popup) {
+            EXPECT_EQ(c.opened->Sender(), c.button) << name;
+        }
+        Interface().HideAll();
+        Interface().Show(base);
+    }
+}
+
+// The cloud sequences on Android with a player signed in, on the content's dialogs.
+class CloudSequencesTest : public SettingsPanelTest {
+protected:
+    CloudSequencesTest() : SettingsPanelTest("Android", "Tester") {}
+    static UI::UICommonPart& Common() { return *Interface().CommonPart; }
+    void Answer(UI::UIPanel* dialog, UI::UIButton* button) {
+        ASSERT_TRUE(RunUntil([&] { return Interface().ActivePanel() == dialog; }, 600))
+            << dialog->Name() << " is not up but " << (Interface().ActivePanel() ? Interface().ActivePanel()->Name() : "nothing");
+        Click(button);
+        Frames(2);
+    }
+    bool CloudHolds() const { return std::filesystem::exists(mData / "cloud" / "Cogmire.dat"); }
+    std::string Scene() { return engine->scenes().activeScene()->name(); }
+};
+
+// Declining the warning ends the save with the cloud untouched; confirming saves and shows the success.
+TEST_F(CloudSequencesTest, ADeclinedSaveWarningNeverReachesTheCloud) {
+    ASSERT_TRUE(ApplicationController::Instance()->IsAuthenticated());
+    Interface().Show(panel);
+    Click(panel->SaveToCloudBtn);
+    Answer(Common().SaveToCloudWarningPanel, Common().SaveToCloudWarningPanel->CancelBtn);
+    Frames(30);
+    EXPECT_FALSE(CloudHolds());
+    EXPECT_EQ(Interface().ActivePanel(), panel);
+
+    Click(panel->SaveToCloudBtn);
+    Answer(Common().SaveToCloudWarningPanel, Common().SaveToCloudWarningPanel->ConfirmBtn);
+    Answer(Common().SaveToCloudSuccessPanel, Common().SaveToCloudSuccessPanel->ConfirmBtn);
+    EXPECT_TRUE(CloudHolds());
+    EXPECT_EQ(Interface().ActivePanel(), panel);
+    EXPECT_EQ(engine->tasks().detachedCount(), 0u) << "the sequence ended";
+}
+
+// A load whose task fails shows the failure and stops: no success dialog, no level change. A good load shows
+// the success and then loads the level the progress leads to.
+TEST_F(CloudSequencesTest, AFailedLoadShowsItsFailureAndNeverChangesLevel) {
+    const std::string scene = Scene();
+    std::filesystem::create_directories(mData / "cloud");
+    std::ofstream(mData / "cloud" / "Cogmire.dat", std::ios::binary) << "not a saved game";
+    Interface().Show(panel);
+    Click(panel->LoadFromCloudBtn);
+    Answer(Common().LoadFromCloudWarningPanel, Common().LoadFromCloudWarningPanel->ConfirmBtn);
+    Answer(Common().LoadFromCloudFailedPanel, Common().LoadFromCloudFailedPanel->ConfirmBtn);
+    Frames(60);
+    EXPECT_FALSE(Common().LoadProgressFromCloudSuccessPanel->Active());
+    EXPECT_EQ(Scene(), scene);
+    EXPECT_EQ(engine->tasks().detachedCount(), 0u);
+    EXPECT_NE(ExceptionsText().find("damaged"), std::string::npos) << "the task's failure is logged";
+
+    Host::Task<void> save = ApplicationController::Instance()->SaveProgressToCloud();
+    ASSERT_TRUE(Finish(save));
+    Click(panel->LoadFromCloudBtn);
+    Answer(Common().LoadFromCloudWarningPanel, Common().LoadFromCloudWarningPanel->ConfirmBtn);
+    Answer(Common().LoadProgressFromCloudSuccessPanel, Common().LoadProgressFromCloudSuccessPanel->ConfirmBtn);
+    EXPECT_TRUE(RunUntil([&] { return Scene() != scene; }, 2000)) << "the level the progress leads to loads";
 }
 
 } // namespace
