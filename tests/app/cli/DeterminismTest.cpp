@@ -98,7 +98,7 @@ const Job Rooms[] = {
     {"IntroLevel1", false, "IntroLevel1", 5.0f, 0, 1, 6, "0ea075b19c9dede9"},
     {"Workshop", false, "Workshop", 5.0f, 0, 1, 6, "b76c4776e3e91468"},
     {"MobRoom", false, "MobRoom", 5.0f, 0, 1, 6, "91f95b5483ba4dfa"},
-    {"SpareKeyRoom", false, "SpareKeyRoom", 5.0f, 0, 1, 1, "d4260ce3655916dd"},
+    {"SpareKeyRoom", false, "SpareKeyRoom", 5.0f, 0, 1, 6, "d04317cfdb764939"},
     {"PressRoom", false, "PressRoom", 5.0f, 0, 1, 6, "68d870a748d6e4a1"},
     {"RobotRoom", false, "RobotRoom", 5.0f, 0, 1, 6, "3da6938a512a45dd"},
     {"CrawlerRoom", false, "CrawlerRoom", 5.0f, 0, 1, 6, "f629c4ab1acd3d18"},

@@ -16,6 +16,11 @@
 #include "game/core/ui/menus/UILogInSocialPanel.h"
 #include "game/core/ui/menus/UIRateUsPanel.h"
 #include "game/core/ui/menus/UISettingsPanel.h"
+#include "game/core/ui/menus/UIStartupPanel.h"
+#include "game/core/ui/UIUpdateVersionPanel.h"
+#include "game/core/input/InputManager.h"
+#include "host/platform/Application.h"
+#include "host/services/OfflineServicePlatform.h"
 #include "game/core/ui/cloud/UILoadFromCloudFailedPanel.h"
 #include "game/core/ui/cloud/UILoadFromCloudWarningPanel.h"
 #include "game/core/ui/cloud/UILoadProgressFromCloudSuccessPanel.h"
@@ -60,9 +65,12 @@ class MenuPanelsTest : public ShellTest {
 protected:
     MenuPanelsTest() : MenuPanelsTest("Headless") {}
     // A named player is signed in to the game services from the start.
-    explicit MenuPanelsTest(const std::string& platform, const std::string& player = "") {
+    // The remote configuration's values are there from the start.
+    explicit MenuPanelsTest(const std::string& platform, const std::string& player = "",
+                            const std::vector<std::pair<std::string, std::string>>& remote = {}) {
         using LocalizationTests::PackList;
         if (!player.empty()) Host::OnlineServices::OfflineGames().SetPlayer(player);
+        for (const auto& [key, value] : remote) Host::OnlineServices::OfflinePlatform().RemoteConfig().SetValue(key, value);
         using LocalizationTests::SimpleTable;
         for (const char* name : {"English", "French", "German"})
             Write(std::string("localization/") + name + ".bytes", SimpleTable({{Nodus::GuidEx(0, 0, 0, 1), u"x"}}).String());
@@ -769,6 +777,111 @@ TEST_F(CloudSequencesTest, AFailedLoadShowsItsFailureAndNeverChangesLevel) {
     Answer(Common().LoadFromCloudWarningPanel, Common().LoadFromCloudWarningPanel->ConfirmBtn);
     Answer(Common().LoadProgressFromCloudSuccessPanel, Common().LoadProgressFromCloudSuccessPanel->ConfirmBtn);
     EXPECT_TRUE(RunUntil([&] { return Scene() != scene; }, 2000)) << "the level the progress leads to loads";
+}
+
+
+// A start menu of every button over the base panel, shown, on a device whose remote configuration asks for
+// the version given; the application runs 1.0.2.7.
+class StartupPanelTest : public MenuPanelsTest {
+protected:
+    explicit StartupPanelTest(const std::vector<std::pair<std::string, std::string>>& remote = {})
+        : MenuPanelsTest("Headless", "", remote) {
+        menu = Make<UI::UIStartupPanel>("Startup");
+        menu->Background = Control<UI::UIBackground>(menu, "Background");
+        for (auto [field, name] : {std::pair{&UI::UIStartupPanel::ContinueBtn, "ContinueBtn"},
+                                   {&UI::UIStartupPanel::SettingBtn, "SettingBtn"},
+                                   {&UI::UIStartupPanel::AboutBtn, "AboutBtn"},
+                                   {&UI::UIStartupPanel::RateUsBtn, "RateUsBtn"},
+                                   {&UI::UIStartupPanel::OpenDiscordChatBtn, "OpenDiscordChatBtn"},
+                                   {&UI::UIStartupPanel::AchievementBtn, "AchievementBtn"},
+                                   {&UI::UIStartupPanel::LeaderBoardBtn, "LeaderBoardBtn"}})
+            menu->*field = Control(menu, name);
+        menu->VersionLabel = Object("VersionLabel", &menu->sceneObject().transform())->AddComponent<Host::Text>();
+        Wake(menu);
+        Interface().Show(menu);
+    }
+    static void Esc() {
+        ApplicationController::Instance()->InputManager()->OnInputActionStarted.Raise(Core::Input::InputAction::Esc);
+    }
+    UI::UIStartupPanel* menu = nullptr;
+};
+
+class StartupPanelWithNewerMinimumTest : public StartupPanelTest {
+protected:
+    StartupPanelWithNewerMinimumTest()
+        : StartupPanelTest({{"MinVersion_Standalone", "99.0"}, {"MinVersion_Android", "1.0.0.1"}}) {}
+};
+
+class StartupPanelWithAndroidMinimumTest : public StartupPanelTest {
+protected:
+    StartupPanelWithAndroidMinimumTest() : StartupPanelTest({{"MinVersion_Android", "99.0"}}) {}
+};
+
+// Below this platform's minimum, Continue and Esc open the update notice as a popup over the menu, which stays.
+TEST_F(StartupPanelWithNewerMinimumTest, ContinueAndEscOpenTheUpdateNoticeAndTheMenuStays) {
+    UI::UIPanel* notice = Interface().CommonPart->UpdateVersionPanel;
+    ASSERT_NE(notice, nullptr);
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"continue", [this] { Click(menu->ContinueBtn); }}, {"Esc", [] { Esc(); }}};
+    for (const auto& [name, leave] : ways) {
+        leave();
+        EXPECT_EQ(Interface().ActivePanel(), notice) << name;
+        EXPECT_EQ(Interface().Popups(), std::vector<UI::UIPanel*>{notice}) << name;
+        Interface().ReturnToPreviousPanel();
+        EXPECT_EQ(Interface().ActivePanel(), menu) << name << ": the menu stays underneath";
+    }
+}
+
+// The minimum of another platform, or none at all, lets the player on: both leave the menu.
+TEST_F(StartupPanelWithAndroidMinimumTest, AnotherPlatformsMinimumLetsThePlayerOn) {
+    Click(menu->ContinueBtn);
+    EXPECT_EQ(Interface().ActivePanel(), base);
+    EXPECT_TRUE(Interface().Popups().empty());
+    Interface().Show(menu);
+    Esc();
+    EXPECT_EQ(Interface().ActivePanel(), base);
+    EXPECT_TRUE(Interface().Popups().empty());
+}
+
+// Settings, about and rating show over the menu, which hides, with the menu as sender; the game is paused
+// then, and unpaused by the menu's leaving before.
+TEST_F(StartupPanelTest, TheDialogsOfTheMenuShowInItsPlaceAndPauseTheGame) {
+    EXPECT_EQ(menu->VersionLabel->text, "1.0.2.7");
+    EXPECT_FALSE(menu->Background->sceneObject().activeSelf()) << "no hero in an interaction: no pause";
+    EXPECT_FLOAT_EQ(engine->time().timeScale(), 1.0f);
+    UI::UICommonPart& common = *Interface().CommonPart;
+    const std::pair<UI::UIButton*, UI::UIPanel*> cases[] = {
+        {menu->SettingBtn, common.SettingsPanel}, {menu->AboutBtn, common.AboutPanel}, {menu->RateUsBtn, common.RateUsPanel}};
+    for (const auto& [button, dialog] : cases) {
+        const std::string name = button->sceneObject().name();
+        ASSERT_NE(dialog, nullptr) << name;
+        float scaleWhenLeft = -1.0f;
+        Nodus::Subscription left = menu->OnDeactivate.Subscribe([&](UI::UIPanel*) { scaleWhenLeft = engine->time().timeScale(); });
+        engine->time().SetTimeScale(0.0f);
+        Click(button);
+        EXPECT_FLOAT_EQ(scaleWhenLeft, 1.0f) << name << ": the menu's leaving unpauses";
+        EXPECT_EQ(Interface().ActivePanel(), dialog) << name;
+        EXPECT_EQ(dialog->Sender(), menu) << name;
+        EXPECT_FALSE(menu->Active()) << name;
+        EXPECT_FLOAT_EQ(engine->time().timeScale(), 0.0f) << name << ": paused under the dialog";
+        Interface().ReturnToPreviousPanel();
+        EXPECT_EQ(Interface().ActivePanel(), menu) << name;
+    }
+}
+
+// The chat button opens the chat invitation in the browser; on a platform without game services the
+// achievements and leaderboards open nothing and leave their buttons free.
+TEST_F(StartupPanelTest, TheChatLinkOpensAndTheServiceScreensNeedGooglePlay) {
+    Click(menu->OpenDiscordChatBtn);
+    EXPECT_EQ(engine->application().openedURLs(), std::vector<std::string>{std::string(ApplicationController::ChatInviteLink)});
+    for (UI::UIButton* button : {menu->AchievementBtn, menu->LeaderBoardBtn}) {
+        Click(button);
+        Frames(3);
+        EXPECT_EQ(Interface().ActivePanel(), menu) << button->sceneObject().name();
+        EXPECT_TRUE(Interface().Popups().empty());
+        EXPECT_FALSE(button->LockInput());
+    }
+    EXPECT_EQ(engine->tasks().detachedCount(), 0u);
 }
 
 } // namespace
