@@ -8,6 +8,7 @@
 #include "game/core/ui/menus/UIRateUsPanel.h"
 #include "game/core/ui/menus/UIAttentionPanel.h"
 #include "game/core/ui/menus/UIStartupPanel.h"
+#include "game/core/ui/menus/UIRemoteDebugWarningPanel.h"
 
 namespace Assets::Scripts {
 
@@ -22,6 +23,7 @@ void DeclareUiMenus(ClassTable& table) {
     UIRateUsPanel::Declare(table);
     UIAttentionPanel::Declare(table);
     UIStartupPanel::Declare(table);
+    UIRemoteDebugWarningPanel::Declare(table);
 }
 
 } // namespace Assets::Scripts

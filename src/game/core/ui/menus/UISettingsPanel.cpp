@@ -26,6 +26,7 @@
 #include "game/core/ui/common/UISimpleClickArea.h"
 #include "game/core/ui/menus/ReturnControls.h"
 #include "game/core/ui/menus/UILanguageSelectionPanel.h"
+#include "game/core/ui/menus/UIRemoteDebugWarningPanel.h"
 #include "game/core/ui/menus/UIResetProgressConfirmationPanel.h"
 #include "host/content/ClassTableFields.h"
 #include "host/core/Engine.h"
@@ -252,6 +253,9 @@ void UISettingsPanel::Show(Host::Object* sender) {
 }
 
 void UISettingsPanel::Hide() {
+    // A request left unanswered is declined.
+    StopRoutine(mAskRoutine);
+    AnswerDebugRequest(false);
     mEffectsVolume = {};
     mMusicVolume = {};
     if (mListening) {
@@ -395,12 +399,17 @@ void UISettingsPanel::StartDebugService() {
     try {
         mDebugServer = std::make_unique<DebugServer>(
             DebugSettings::Id, link.PortOf(DebugLink::DebugLinkSettings::Discovery, DebugSettings::Port),
-            link.DebugInForce(PlayerDebug()), [](bool debug) { ChangeDebug(debug); },
+            link.DebugInForce(PlayerDebug()),
+            [this](bool debug) {
+                ChangeDebug(debug);
+                OnDebugSwitch.Raise(debug, DebugSwitchOutcome::Applied);
+            },
             [this] { OnRemoteOnAsked(); }, link.Address);
     } catch (...) {
         Host::LogException(std::current_exception(), this);
         return;
     }
+    OnDebugDiscoveryListening.Raise(link.Address, mDebugServer->Port());
     mDebugRoutine = StartRoutine(RunDebugService());
 }
 
@@ -424,12 +433,30 @@ void UISettingsPanel::OnRemoteOnAsked() {
     if (link.RemoteOnAsked) return;
     link.RemoteOnAsked = true;
     Host::Log("debug switch: a remote viewer asks for debug mode on; it waits for the player's answer");
+    OnDebugSwitch.Raise(true, DebugSwitchOutcome::Asked);
+    UICommonPart* common = CommonPart();
+    if (common != nullptr && common->RemoteDebugWarningPanel != nullptr && common->Controller != nullptr)
+        mAskRoutine = StartRoutine(AskRemoteDebug());
+}
+
+Host::Routine UISettingsPanel::AskRemoteDebug() {
+    UICommonPart& common = *CommonPart();
+    UIRemoteDebugWarningPanel* warning = common.RemoteDebugWarningPanel;
+    PanelShowResponse response(warning);
+    common.Controller->ShowPopupWithReplace(warning);
+    // The request may also be answered, or dropped by a tool's Off, while the warning is up.
+    while (!response.Complete() && Link().RemoteOnAsked) co_await Host::NextFrame{};
+    const bool confirmed = response.Complete() && response.Result() == PanelShowResponse::Choice::Continue;
+    // Its confirm button leaves the warning up for what comes next; nothing does here.
+    if ((confirmed || !response.Complete()) && warning->Active()) common.Controller->ReturnToPreviousPanel(warning);
+    AnswerDebugRequest(confirmed);
 }
 
 void UISettingsPanel::AnswerDebugRequest(bool confirmed) {
     DebugLink::DebugLinkSettings& link = Link();
     if (!link.RemoteOnAsked) return;
     link.RemoteOnAsked = false;
+    OnDebugSwitch.Raise(true, confirmed ? DebugSwitchOutcome::Applied : DebugSwitchOutcome::Declined);
     if (!confirmed) return;
     ChangeDebug(true);
     if (mDebugServer != nullptr) mDebugServer->SetDebug(true);

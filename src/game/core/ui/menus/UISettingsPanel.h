@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -46,6 +47,9 @@ class UISettingsPanel : public UIPanel, public Localization::ILocalizationSuppor
 public:
     static constexpr std::int32_t UnlockDebugModeBtnClickNum = 3;
 
+    // What became of a tool's debug switch.
+    enum class DebugSwitchOutcome : std::int32_t { Applied = 0, Asked = 1, Declined = 2 };
+
     // Watches one dialog's choice until it is made, or one task until it ends.
     class PanelShowResponse {
     public:
@@ -74,6 +78,11 @@ public:
         Nodus::Subscription mCancel;
         Nodus::Subscription mContinue;
     };
+
+    // The discovery responder listens, at the address and the port it bound.
+    Nodus::Event<const std::string&, std::uint16_t> OnDebugDiscoveryListening;
+    // A tool switched debug mode on (true) or off: put in force, asked of the player, or declined by them.
+    Nodus::Event<bool, DebugSwitchOutcome> OnDebugSwitch;
 
     // Template-set: the frame.
     UIBackground* Background = nullptr;
@@ -172,11 +181,14 @@ private:
     void StopDebugService();
     Host::Routine RunDebugService();
     void OnRemoteOnAsked();
+    // Shows the warning for a tool's On and puts the player's answer in force.
+    Host::Routine AskRemoteDebug();
 
     std::vector<std::pair<Host::SceneObject*, UIRadioButton*>> mTabs;
     std::int32_t mUnlockDebugModeBtnCurrentClickNum = 0;
     std::unique_ptr<Nodus::Network::Debugging::DebugServer> mDebugServer;
     Host::RoutineHandle mDebugRoutine;
+    Host::RoutineHandle mAskRoutine;
     bool mListening = false;
     Nodus::Subscription mTabChanges;
     Nodus::Subscription mFpsChoices;

@@ -16,6 +16,8 @@
 #include "game/core/ui/common/UIBackground.h"
 #include "game/core/ui/common/UIButton.h"
 #include "game/core/ui/game/UILevelPart.h"
+#include "game/core/ui/menus/UIAboutPanel.h"
+#include "game/core/ui/menus/UIRateUsPanel.h"
 #include "game/core/ui/menus/UISettingsPanel.h"
 #include "game/effects/SoundVolumeManager.h"
 #include "game/levelobjects/models/heromisc/HeroInputController.h"
