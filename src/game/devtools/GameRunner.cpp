@@ -495,8 +495,10 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     const auto playTime = static_cast<float>(engine.time().unscaledTimeAsDouble() - playStart);
     phase = Phase::AfterPlay;
 
-    // The level may have ended meanwhile (a script, the hero's death).
-    const bool stillActive = controller->ActiveLevel() == level && level != nullptr && level->IsAwake();
+    // The level may have ended meanwhile (a script, the hero's death); one still coming up after a route
+    // takes no route of its own, whatever the load's pace, as the load would refuse it.
+    const bool stillActive = controller->ActiveLevel() == level && level != nullptr && level->IsAwake() &&
+                             !controller->InLoadingLevelState();
     EndOfPlay end{stillActive ? playLevel : nullptr, routes.RouteTaken()};
     reports.PlayEnd(run, end);
     // The level ends by the route asked for, which leaves its section; the route records the run in level
