@@ -646,6 +646,8 @@ std::string InputScriptGrammar() {
 int RunGame(const GameOptions& options, std::ostream& out, std::ostream& err) {
     // Everything process-wide a run leaves behind is cleared before and after, as in a process of its own.
     Core::GameStateScope gameState;
+    Core::GameContext::Current().Part<Core::DebugLink::DebugLinkSettings>().Ports[std::string(
+        Core::DebugLink::DebugLinkSettings::Discovery)] = options.DebugDiscoveryPort;
     if (options.DebugAddress) {
         auto& link = Core::GameContext::Current().Part<Core::DebugLink::DebugLinkSettings>();
         link.DebugThisRun = true;

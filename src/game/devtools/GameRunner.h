@@ -6,6 +6,7 @@
 #include "game/devtools/ScriptDevices.h"
 #include "game/devtools/ServicesReport.h"
 #include "nodus/base/GuidEx.h"
+#include "nodus/network/debugging/DebugSettings.h"
 #include "nodus/physics/PxNetworkSettings.h"
 #include "nodus/step/StepSettings.h"
 
@@ -60,6 +61,8 @@ struct GameOptions {
     std::uint16_t DebugStepPort = Nodus::StepSettings::Port;
     // The physics server's port while debugging; 0 takes any free port.
     std::uint16_t DebugPhysicsPort = Nodus::Physics::PxNetworkSettings::Port;
+    // The port of the settings panel's discovery responder; 0 takes any free port.
+    std::uint16_t DebugDiscoveryPort = Nodus::Network::Debugging::DebugSettings::Port;
 };
 
 // Where the runners look for their content when none is given: the folder "content" in the current folder,

@@ -1,4 +1,5 @@
 #include "game/devtools/DebugLinkReport.h"
+#include "game/devtools/DebugSwitchReport.h"
 #include "game/devtools/DigestProbe.h"
 #include "game/devtools/GameRunner.h"
 #include "game/devtools/HeroProbe.h"
@@ -30,6 +31,7 @@ void ListRunReports(RunReports& reports, RunContext& run) {
     reports.Make<LanguageReport>(run.Out, engine.time());
     reports.Make<InterfaceReport>(run.Out);
     reports.Make<SettingsReport>(run.Out);
+    reports.Make<DebugSwitchReport>(run.Out);
     reports.Make<ScreenControlsReport>(run.Out);
     reports.Make<HudReport>(run.Out);
     reports.Make<ProgressReport>(run.Out, run.Options.Progress);
