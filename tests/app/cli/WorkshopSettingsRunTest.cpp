@@ -82,4 +82,18 @@ TEST_F(WorkshopSettingsRunTest, ContinueBelowThePlatformsMinimumOpensTheUpdateNo
     }
 }
 
+// Over the free hub the start menu holds the hero and leaves the level running, the camera drawn in closer.
+TEST_F(WorkshopSettingsRunTest, TheStartMenuFloatsOverTheLiveHubWithTheHeroHeld) {
+    const AppTests::Result run = Run("--seconds 2 --input " + Script("menu.txt", "0.5 key:Escape\n"));
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("\npanels at 0.517 s: GamePanel > PausePanel; popups: none\n"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("\npaused at"), std::string::npos) << "the level is not paused: " << run.out;
+    EXPECT_NE(run.out.find("level time 2.500 s"), std::string::npos) << run.out;
+    EXPECT_TRUE(std::regex_search(run.out, std::regex(R"(\nhero at \([^\n]*, input off, explored)"))) << run.out;
+    std::smatch depth;
+    ASSERT_TRUE(std::regex_search(run.out, depth, std::regex(R"(\ncamera at \([-\d.]+, [-\d.]+, (-[\d.]+)\)\n)")))
+        << run.out;
+    EXPECT_GT(std::stof(depth[1]), -8.0f) << "nearer than the play camera's -8";
+}
+
 } // namespace
