@@ -202,6 +202,8 @@ TEST_F(MenuPanelsTest, TheRatingLightsTheScaleUpToTheClickAndOutlivesTheShowing)
     Interface().Show(rate);
     Tap(rate->RateBtn);
     EXPECT_EQ(clicks, 0) << "no rating yet: the rate button takes no taps";
+    Click(rate->RateBtn);
+    EXPECT_EQ(clicks, 0) << "nor the selection cursor's presses";
     Click(rate->ScaleBtns[2]);
     EXPECT_EQ(litIcons(), "***..");
     EXPECT_EQ(rate->Rating, 3);
