@@ -185,6 +185,11 @@ int main(int argc, char** argv) {
                      "the machine scene's server port while debugging, 0 for any free one")
         ->capture_default_str()
         ->check(anyPort);
+    runJob
+        ->add_option("--discovery-port", game.DebugDiscoveryPort,
+                     "the settings panel's debug discovery responder's port, 0 for any free one")
+        ->capture_default_str()
+        ->check(anyPort);
 
     Assets::Scripts::DevTools::WatchOptions watch;
     CLI::App* watchJob = app.add_subcommand(

@@ -114,6 +114,8 @@ public:
     static constexpr std::string_view RateLinkPrefix = "market://details?id=";
     static constexpr std::string_view AndroidStorePagePrefix = "https://play.google.com/store/apps/details?id=";
     static constexpr std::string_view AppleStorePagePrefix = "itms-apps://itunes.apple.com/app/";
+    // The players' chat invitation, opened by the start menu.
+    static constexpr std::string_view ChatInviteLink = "https://chat.cogmire.example/invite/players";
     // Opens the store application at the game's rating page.
     static void RateGameInStore();
     // Opens the game's page in the store of the running platform; nothing on a platform without one.

@@ -495,8 +495,10 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     const auto playTime = static_cast<float>(engine.time().unscaledTimeAsDouble() - playStart);
     phase = Phase::AfterPlay;
 
-    // The level may have ended meanwhile (a script, the hero's death).
-    const bool stillActive = controller->ActiveLevel() == level && level != nullptr && level->IsAwake();
+    // The level may have ended meanwhile (a script, the hero's death); one still coming up after a route
+    // takes no route of its own, whatever the load's pace, as the load would refuse it.
+    const bool stillActive = controller->ActiveLevel() == level && level != nullptr && level->IsAwake() &&
+                             !controller->InLoadingLevelState();
     EndOfPlay end{stillActive ? playLevel : nullptr, routes.RouteTaken()};
     reports.PlayEnd(run, end);
     // The level ends by the route asked for, which leaves its section; the route records the run in level
@@ -644,6 +646,8 @@ std::string InputScriptGrammar() {
 int RunGame(const GameOptions& options, std::ostream& out, std::ostream& err) {
     // Everything process-wide a run leaves behind is cleared before and after, as in a process of its own.
     Core::GameStateScope gameState;
+    Core::GameContext::Current().Part<Core::DebugLink::DebugLinkSettings>().Ports[std::string(
+        Core::DebugLink::DebugLinkSettings::Discovery)] = options.DebugDiscoveryPort;
     if (options.DebugAddress) {
         auto& link = Core::GameContext::Current().Part<Core::DebugLink::DebugLinkSettings>();
         link.DebugThisRun = true;

@@ -6,6 +6,7 @@
 #include "game/devtools/ScriptDevices.h"
 #include "game/devtools/ServicesReport.h"
 #include "nodus/base/GuidEx.h"
+#include "nodus/network/debugging/DebugSettings.h"
 #include "nodus/physics/PxNetworkSettings.h"
 #include "nodus/statemachine/SmNetworkSettings.h"
 #include "nodus/step/StepSettings.h"
@@ -63,6 +64,8 @@ struct GameOptions {
     std::uint16_t DebugPhysicsPort = Nodus::Physics::PxNetworkSettings::Port;
     // The machine scene's server port while debugging; 0 takes any free port.
     std::uint16_t DebugMachinesPort = Nodus::StateMachine::SmNetworkSettings::Port;
+    // The port of the settings panel's discovery responder; 0 takes any free port.
+    std::uint16_t DebugDiscoveryPort = Nodus::Network::Debugging::DebugSettings::Port;
 };
 
 // Where the runners look for their content when none is given: the folder "content" in the current folder,

@@ -1,5 +1,6 @@
 #include "game/devtools/DebugLinkReport.h"
 #include "game/devtools/DeveloperComponentsReport.h"
+#include "game/devtools/DebugSwitchReport.h"
 #include "game/devtools/DigestProbe.h"
 #include "game/devtools/GameRunner.h"
 #include "game/devtools/HeroProbe.h"
@@ -31,6 +32,7 @@ void ListRunReports(RunReports& reports, RunContext& run) {
     reports.Make<LanguageReport>(run.Out, engine.time());
     reports.Make<InterfaceReport>(run.Out);
     reports.Make<SettingsReport>(run.Out);
+    reports.Make<DebugSwitchReport>(run.Out);
     reports.Make<ScreenControlsReport>(run.Out);
     reports.Make<HudReport>(run.Out);
     reports.Make<ProgressReport>(run.Out, run.Options.Progress);

@@ -9,6 +9,16 @@ Application::Application(std::string platformName, std::string identifier, std::
     : mPlatformName(std::move(platformName)), mIdentifier(std::move(identifier)),
       mVersion(std::move(version)), mDataPath(std::move(dataPath)), mSystemLanguage(systemLanguage) {}
 
+bool Application::OpenURL(const std::string& address) {
+    const bool web = address.rfind("https://", 0) == 0 || address.rfind("http://", 0) == 0;
+    if (!web || address.find_first_of(" \t\r\n") != std::string::npos) {
+        LogWarning("Not a web address, not opened: " + address);
+        return false;
+    }
+    mOpenedURLs.push_back(address);
+    return true;
+}
+
 void Application::Quit() {
     if (mQuitting) return;
     mQuitting = true;

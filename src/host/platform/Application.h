@@ -45,6 +45,12 @@ public:
     std::uint64_t AddFocusHandler(std::function<void(bool)> handler);
     void RemoveFocusHandler(std::uint64_t token);
 
+    // Hands a web address to the system's browser; headless, the address is only kept. Anything but an http
+    // or https address is refused (false), so no configuration can start another program.
+    bool OpenURL(const std::string& address);
+    // The addresses opened, oldest first.
+    const std::vector<std::string>& openedURLs() const { return mOpenedURLs; }
+
 private:
     std::string mPlatformName;
     std::string mIdentifier;
@@ -57,6 +63,7 @@ private:
     bool mFocused = true;
     std::vector<std::pair<std::uint64_t, std::function<void(bool)>>> mFocusHandlers;
     std::uint64_t mNextToken = 1;
+    std::vector<std::string> mOpenedURLs;
 };
 
 } // namespace Host

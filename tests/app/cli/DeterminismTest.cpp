@@ -98,15 +98,15 @@ const Job Rooms[] = {
     {"IntroLevel1", false, "IntroLevel1", 5.0f, 0, 1, 6, "4f17d6f8d6c3fd27"},
     {"Workshop", false, "Workshop", 5.0f, 0, 1, 6, "b76c4776e3e91468"},
     {"MobRoom", false, "MobRoom", 5.0f, 0, 1, 6, "91f95b5483ba4dfa"},
-    {"SpareKeyRoom", false, "SpareKeyRoom", 5.0f, 0, 1, 1, "d4260ce3655916dd"},
+    {"SpareKeyRoom", false, "SpareKeyRoom", 5.0f, 0, 1, 6, "d04317cfdb764939"},
     {"PressRoom", false, "PressRoom", 5.0f, 0, 1, 6, "68d870a748d6e4a1"},
     {"RobotRoom", false, "RobotRoom", 5.0f, 0, 1, 6, "3da6938a512a45dd"},
     {"CrawlerRoom", false, "CrawlerRoom", 5.0f, 0, 1, 6, "f629c4ab1acd3d18"},
     {"WalkerRoom", false, "WalkerRoom", 5.0f, 0, 1, 6, "03cfc2078abcc869"},
     {"TurretRoom", false, "TurretRoom", 5.0f, 0, 2, 5, "da02823f051afc5d"},
-    {"Terminal", false, "Terminal", 5.0f, 0, 1, 1, "b1ba4155b07c62a9"},
+    {"Terminal", false, "Terminal", 5.0f, 0, 1, 6, "f131bc3166d19e02"},
     {"IntroLevel2", false, "IntroLevel2", 5.0f, 0, 1, 6, "17740960002b3f87"},
-    {"ComputingNode", false, "ComputingNode", 5.0f, 0, 1, 1, "88933fb9f833e051"},
+    {"ComputingNode", false, "ComputingNode", 5.0f, 0, 1, 6, "cd2ee303b754419d"},
     {"DevTestRoom", false, "DevTestRoom", 5.0f, 0, 1, 6, "0784e9e58b58f4af"},
 };
 

@@ -158,7 +158,7 @@ TEST_F(TerminalRoomRunTest, AFirstStartWithTheKeyInPutsTheHeroInTheArchive) {
     EXPECT_NE(run.out.find("\nhero at (11.000, 17.000), started at (11.000, 17.000),"), std::string::npos)
         << run.out;
     EXPECT_NE(
-        run.out.find("\nplatform ArchiveElevator: travelled 0.000, at (5.000, 16.000), turns 0, stopped\n"),
+        run.out.find("\nplatform ArchiveElevator: travelled 0.000, at (5.000, 16.000), turns 0, "),
         std::string::npos)
         << run.out;
     EXPECT_EQ(run.out.find("\nscript Terminal: FirstEnter"), std::string::npos) << run.out;

@@ -106,6 +106,22 @@ TEST_F(PlatformTest, QuittingRunsItsHandlersOnceAndStopsTheLoop) {
     EXPECT_EQ(calls, 1);
 }
 
+// Web addresses are kept in order; anything else, or an address with blanks, is refused and not kept.
+TEST_F(PlatformTest, OnlyWebAddressesAreOpened) {
+    Host::Application& app = engine.application();
+    const std::pair<const char*, bool> cases[] = {
+        {"https://chat.example/invite", true}, {"http://a.example", true},   {"file:///etc/passwd", false},
+        {"market://details?id=x", false},      {"https://a b.example", false}, {"", false},
+        {"javascript:alert(1)", false},        {"HTTPS-not://x", false},
+    };
+    std::vector<std::string> kept;
+    for (const auto& [address, opened] : cases) {
+        EXPECT_EQ(app.OpenURL(address), opened) << address;
+        if (opened) kept.push_back(address);
+    }
+    EXPECT_EQ(app.openedURLs(), kept);
+}
+
 // Every handler hears every change, also a repeated one; a throwing handler is logged and the others go on;
 // a handler may remove itself while it is told.
 TEST_F(PlatformTest, FocusChangesReachEveryHandlerInTurn) {

@@ -114,7 +114,8 @@ void RemoteConfig::ActivateComplete(const Host::IRemoteConfigService& service) {
     }
 
     try {
-        ApplyVersions(service, MinVersionPrefix, mMinVersionAndroid, mMinVersionIos, mMinVersionStandalone);
+        ApplyVersions(service, MinVersionPrefix, mMinVersionAndroid, mMinVersionIos, mMinVersionStandalone,
+                      &mMinVersionGiven);
     } catch (...) {
         Host::LogException(std::current_exception());
     }
@@ -143,15 +144,26 @@ void RemoteConfig::ActivateComplete(const Host::IRemoteConfigService& service) {
 }
 
 void RemoteConfig::ApplyVersions(const Host::IRemoteConfigService& service, std::string_view prefix,
-                                 Nodus::Version& android, Nodus::Version& ios, Nodus::Version& standalone) {
+                                 Nodus::Version& android, Nodus::Version& ios, Nodus::Version& standalone,
+                                 std::array<bool, 3>* given) {
     for (const std::string& key : service.GetKeysByPrefix(prefix)) {
         const std::string_view platform = std::string_view(key).substr(prefix.size());
-        Nodus::Version* target = platform == "Android"      ? &android
-                                 : platform == "iOS"        ? &ios
-                                 : platform == "Standalone" ? &standalone
-                                                            : nullptr;
-        if (target) *target = Nodus::Version(service.GetValue(key).StringValue());
+        const std::size_t index = platform == "Android"      ? 0
+                                  : platform == "iOS"        ? 1
+                                  : platform == "Standalone" ? 2
+                                                             : 3;
+        if (index == 3) continue;
+        Nodus::Version* targets[] = {&android, &ios, &standalone};
+        *targets[index] = Nodus::Version(service.GetValue(key).StringValue());
+        if (given != nullptr) (*given)[index] = true;
     }
+}
+
+std::optional<Nodus::Version> RemoteConfig::MinVersionOf(std::string_view platformName) const {
+    const std::size_t index = platformName == "Android" ? 0 : platformName == "iPhone" ? 1 : 2;
+    if (!mMinVersionGiven[index]) return std::nullopt;
+    const Nodus::Version* versions[] = {&mMinVersionAndroid, &mMinVersionIos, &mMinVersionStandalone};
+    return *versions[index];
 }
 
 } // namespace Assets::Scripts::Core::Services

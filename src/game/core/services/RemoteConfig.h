@@ -5,9 +5,11 @@
 #include "host/tasks/Task.h"
 #include "nodus/base/Version.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,6 +42,9 @@ public:
     // True only for a catalogue level whose remote switch is on.
     bool CollectLevelInformation(std::string_view levelName) const;
     const Nodus::Version& MinVersion() const { return mMinVersionAndroid; }
+    // The minimum version the remote configuration gave the device of the platform name (Android; iOS on
+    // the iPhone; Standalone anywhere else); none when it gave that platform none.
+    std::optional<Nodus::Version> MinVersionOf(std::string_view platformName) const;
     const Nodus::Version& NewVersion() const { return mNewVersionAndroid; }
     // Seconds of play between two interstitial adverts, 0 to MaxTimeWithoutAds.
     std::int32_t TimeWithoutAds() const { return mTimeWithoutAds; }
@@ -51,8 +56,10 @@ private:
 
     Host::Task<void> FetchComplete(Host::IRemoteConfigService& service, FetchOutcome outcome);
     void ActivateComplete(const Host::IRemoteConfigService& service);
+    // Given marks the platforms that had a key, in the order Android, iOS, Standalone.
     static void ApplyVersions(const Host::IRemoteConfigService& service, std::string_view prefix,
-                              Nodus::Version& android, Nodus::Version& ios, Nodus::Version& standalone);
+                              Nodus::Version& android, Nodus::Version& ios, Nodus::Version& standalone,
+                              std::array<bool, 3>* given = nullptr);
 
     std::map<std::string, bool, std::less<>> mLevelsInformation;
     DefaultTemplatesLinker& mDefaultTemplatesLinker;
@@ -60,6 +67,7 @@ private:
     Nodus::Version mMinVersionIos;
     Nodus::Version mMinVersionStandalone;
     Nodus::Version mMinVersionWebGl;
+    std::array<bool, 3> mMinVersionGiven{};
     Nodus::Version mNewVersionAndroid;
     Nodus::Version mNewVersionIos;
     Nodus::Version mNewVersionStandalone;

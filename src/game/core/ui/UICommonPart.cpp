@@ -22,6 +22,7 @@
 #include "game/core/ui/cloud/UISaveToCloudWarningPanel.h"
 #include "game/core/ui/menus/UIAboutPanel.h"
 #include "game/core/ui/menus/UIAttentionPanel.h"
+#include "game/core/ui/menus/UIRemoteDebugWarningPanel.h"
 #include "game/core/ui/menus/UILanguageSelectionPanel.h"
 #include "game/core/ui/menus/UIRateUsPanel.h"
 #include "game/core/ui/menus/UIResetProgressConfirmationPanel.h"
@@ -67,7 +68,8 @@ void UICommonPart::Declare(ClassTable& table) {
         .Field("DevelopersPanel", &UICommonPart::DevelopersPanel)
         .Field("DevelopersLevelSelectionPanel", &UICommonPart::DevelopersLevelSelectionPanel)
         .Field("DeveloperQuestsPanel", &UICommonPart::DeveloperQuestsPanel)
-        .Field("AttentionPanel", &UICommonPart::AttentionPanel);
+        .Field("AttentionPanel", &UICommonPart::AttentionPanel)
+        .Field("RemoteDebugWarningPanel", &UICommonPart::RemoteDebugWarningPanel);
 }
 
 } // namespace Assets::Scripts::Core::UI

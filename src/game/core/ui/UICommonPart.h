@@ -29,6 +29,7 @@ class UILoginToGoogleFailedPanel;
 class UILoginToGoogleWarningPanel;
 class UINoConnectionToGooglePlayGames;
 class UIRateUsPanel;
+class UIRemoteDebugWarningPanel;
 class UIResetProgressConfirmationPanel;
 class UISaveToCloudFailedPanel;
 class UISaveToCloudPanel;
@@ -77,6 +78,7 @@ public:
     DevTools::UIDeveloperLevelSelectionPanel* DevelopersLevelSelectionPanel = nullptr;
     DevTools::UIDeveloperQuestsPanel* DeveloperQuestsPanel = nullptr;
     UIAttentionPanel* AttentionPanel = nullptr;
+    UIRemoteDebugWarningPanel* RemoteDebugWarningPanel = nullptr;
 
     static void Declare(ClassTable& table);
 };

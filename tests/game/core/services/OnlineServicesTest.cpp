@@ -189,6 +189,37 @@ TEST_F(OnlineServices, RemoteVersionsAndAdvertSpacingApplyPerGroup) {
     }
 }
 
+// Each platform reads its own minimum, and none where the configuration named none for it; a version that
+// fails to read names none either.
+TEST_F(OnlineServices, EachPlatformReadsItsOwnMinimumVersion) {
+    struct Case {
+        std::vector<std::pair<std::string, std::string>> values;
+        const char* platform;
+        std::optional<Nodus::Version> minimum;
+    };
+    const std::vector<std::pair<std::string, std::string>> all{
+        {"MinVersion_Android", "1.0.2.0"}, {"MinVersion_iOS", "1.0.3.0"}, {"MinVersion_Standalone", "99.0"}};
+    const std::vector<Case> cases{
+        {all, "Android", Nodus::Version("2.0")},
+        {all, "iPhone", Nodus::Version("3.0")},
+        {all, "Headless", Nodus::Version("99.0")},
+        {all, "WindowsPlayer", Nodus::Version("99.0")},
+        {{{"MinVersion_Android", "1.0.2.0"}}, "Headless", std::nullopt},
+        {{{"MinVersion_Android", "1.0.2.0"}}, "iPhone", std::nullopt},
+        {{{"MinVersion_Standalone", "99.0"}}, "Android", std::nullopt},
+        {{{"MinVersion_Standalone", "1.x"}}, "Headless", std::nullopt},
+        {{}, "Android", std::nullopt},
+    };
+    DefaultTemplatesLinker& definitions = LoadDefinitions();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        Host::OnlineServices::Reset();
+        for (const auto& [key, value] : cases[i].values) Platform().RemoteConfig().SetValue(key, value);
+        auto services = StartServices(definitions);
+        EXPECT_EQ(services->RemoteConfig().MinVersionOf(cases[i].platform), cases[i].minimum)
+            << "case " << i << " on " << cases[i].platform;
+    }
+}
+
 // Before the start has ended the events go to the service anyway.
 TEST_F(OnlineServices, LevelEventsSendTheirParametersInOrder) {
     OnlineServicesWrapper services(LoadDefinitions());

@@ -5,6 +5,8 @@
 #include "game/core/ui/UICommonPart.h"
 #include "game/core/ui/UIController.h"
 #include "game/core/ui/common/UISimpleClickArea.h"
+#include "game/core/ui/common/UIButton.h"
+#include "game/core/ui/menus/UIRemoteDebugWarningPanel.h"
 #include "game/core/ui/menus/UISettingsPanel.h"
 #include "host/ui/EventSystem.h"
 #include "nodus/network/debugging/DebugServer.h"
@@ -18,6 +20,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ShellTests {
 namespace {
@@ -79,6 +82,12 @@ protected:
     std::string FileText() const {
         std::ifstream in(mData / "UserSettingsInfo.dat", std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    static void PressOn(Core::UI::UIControl* control) {
+        ASSERT_NE(control, nullptr);
+        control->ManualPressDown(nullptr);
+        control->ManualPressUp(nullptr);
     }
 
     void Frames(int count) {
@@ -159,6 +168,69 @@ TEST_F(SettingsPanelDebugTest, AnOffJustBeforeThePanelHidesStillApplies) {
     EXPECT_EQ(Ask(1), Datagram(1));
     Interface().ReturnToPreviousPanel(nullptr);
     EXPECT_EQ(Link().DebugThisRun, std::optional<bool>(false));
+}
+
+// A tool's On brings up the warning over the settings: Continue puts it in force for this run and takes the
+// warning down, Cancel keeps debug mode off; a tool's Off applies at once. Each step is told, after the
+// responder's address.
+TEST_F(SettingsPanelDebugTest, ARemoteOnIsPutInForceOnlyByThePlayersConfirmation) {
+    Settings().SetShowFps(false);
+    const std::string file = FileText();
+    std::vector<std::string> told;
+    Nodus::Subscription listening = Panel()->OnDebugDiscoveryListening.Subscribe(
+        [&told](const std::string& address, std::uint16_t bound) { told.push_back(address + ":" + std::to_string(bound)); });
+    Nodus::Subscription switched = Panel()->OnDebugSwitch.Subscribe([&told](bool on, UISettingsPanel::DebugSwitchOutcome outcome) {
+        const char* outcomes[] = {"applied", "asked", "declined"};
+        told.push_back(std::string(on ? "on " : "off ") + outcomes[static_cast<int>(outcome)]);
+    });
+    Core::UI::UIRemoteDebugWarningPanel* warning = Interface().CommonPart->RemoteDebugWarningPanel;
+    ASSERT_NE(warning, nullptr) << "the content's common part has the warning";
+    ClickHidden(3);
+    ASSERT_NE(Panel()->DebugService(), nullptr);
+
+    EXPECT_EQ(Ask(2), Datagram(1));
+    Frames(2);
+    EXPECT_EQ(Interface().ActivePanel(), warning);
+    EXPECT_FALSE(Link().DebugThisRun.has_value()) << "not before the player answers";
+    PressOn(warning->ConfirmBtn);
+    Frames(2);
+    EXPECT_EQ(Link().DebugThisRun, std::optional<bool>(true));
+    EXPECT_EQ(Interface().ActivePanel(), Panel()) << "the warning is taken down";
+    EXPECT_TRUE(Interface().Popups().empty());
+    EXPECT_EQ(Ask(0), Datagram(2));
+
+    EXPECT_EQ(Ask(1), Datagram(1));
+    Frames(2);
+    EXPECT_EQ(Link().DebugThisRun, std::optional<bool>(false));
+
+    EXPECT_EQ(Ask(2), Datagram(1));
+    Frames(2);
+    ASSERT_EQ(Interface().ActivePanel(), warning);
+    PressOn(warning->CancelBtn);
+    Frames(2);
+    EXPECT_EQ(Interface().ActivePanel(), Panel());
+    EXPECT_EQ(Link().DebugThisRun, std::optional<bool>(false));
+    EXPECT_FALSE(Link().RemoteOnAsked);
+    EXPECT_EQ(Ask(0), Datagram(1));
+
+    const std::vector<std::string> expected = {"127.0.0.1:" + std::to_string(port), "on asked", "on applied",
+                                               "off applied", "on asked", "on declined"};
+    EXPECT_EQ(told, expected);
+    EXPECT_FALSE(Settings().Debug());
+    EXPECT_EQ(FileText(), file) << "the settings file was never written";
+}
+
+// The panel hiding with the warning up declines the request: nothing stays asked, nothing is in force.
+TEST_F(SettingsPanelDebugTest, HidingThePanelDeclinesAnUnansweredOn) {
+    ClickHidden(3);
+    ASSERT_NE(Panel()->DebugService(), nullptr);
+    EXPECT_EQ(Ask(2), Datagram(1));
+    Frames(2);
+    ASSERT_EQ(Interface().ActivePanel(), Interface().CommonPart->RemoteDebugWarningPanel);
+    Interface().HideAll();
+    EXPECT_FALSE(Link().RemoteOnAsked);
+    EXPECT_FALSE(Link().DebugThisRun.has_value());
+    EXPECT_EQ(Panel()->DebugService(), nullptr);
 }
 
 } // namespace

@@ -53,11 +53,13 @@ void UIClickArea::Release() {
 }
 
 void UIClickArea::ManualPressDown(Host::Object*) {
-    if (LockInput()) return;
+    if (!enabled() || LockInput()) return;
     Press();
 }
 
+// A disabled area takes the cursor's presses no more than the pointer's.
 void UIClickArea::ManualPressUp(Host::Object*) {
+    if (!enabled()) return;
     mIsPressed = false;
     OnPressedStateChanged();
     InvokeOnClickCallbacks();

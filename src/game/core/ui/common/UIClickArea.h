@@ -28,7 +28,7 @@ public:
 
     bool IsPressed() const override { return mIsPressed; }
     void ManualPressDown(Host::Object* sender) override;
-    // Also while locked, so a press made before the lock can end.
+    // Also while locked, so a press made before the lock can end; never while disabled, as a pointer's.
     void ManualPressUp(Host::Object* sender) override;
 
     void OnPointerDown(Host::PointerEventData& data) override;

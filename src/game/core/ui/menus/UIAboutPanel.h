@@ -4,10 +4,20 @@
 
 namespace Assets::Scripts::Core::UI {
 
-// The about screen.
+class UIBackground;
+class UIButton;
+
+// The about screen: who made the game.
 class UIAboutPanel : public UIPanel {
 public:
+    // Template-set.
+    UIBackground* Background = nullptr;
+    UIButton* CloseBtn = nullptr;
+
     static void Declare(ClassTable& table);
+
+protected:
+    void OnCreated() override;
 };
 
 } // namespace Assets::Scripts::Core::UI

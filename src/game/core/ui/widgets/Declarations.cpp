@@ -10,6 +10,8 @@
 #include "game/core/ui/widgets/UILeaderBoardUserCell.h"
 #include "game/core/ui/widgets/ProgressBarAnimation.h"
 #include "game/core/ui/widgets/UIRawImageScrollEffect.h"
+#include "game/core/ui/widgets/UITextWithDecodingEffect.h"
+#include "game/core/ui/widgets/UIWaitingScreen.h"
 
 namespace Assets::Scripts {
 
@@ -25,6 +27,8 @@ void DeclareUiWidgets(ClassTable& table) {
     UILeaderBoardUserCell::Declare(table);
     ProgressBarAnimation::Declare(table);
     UIRawImageScrollEffect::Declare(table);
+    UITextWithDecodingEffect::Declare(table);
+    UIWaitingScreen::Declare(table);
 }
 
 } // namespace Assets::Scripts
