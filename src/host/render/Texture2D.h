@@ -25,12 +25,16 @@ public:
     // Out of range coordinates are clamped to the edge.
     Color GetPixel(int x, int y) const;
     void SetPixel(int x, int y, const Color& color);
+    // Hands the pixels set so far to the renderer; headless, it only counts the uploads.
+    void Apply() { ++mApplyCount; }
+    std::int32_t applyCount() const { return mApplyCount; }
 
 private:
     std::size_t Index(int x, int y) const;
 
     TextureFormat mFormat;
     bool mMipChain;
+    std::int32_t mApplyCount = 0;
     std::vector<std::uint8_t> mPixels;
 };
 

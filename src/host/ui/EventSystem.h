@@ -22,6 +22,8 @@ struct PointerEventData {
     // The movement since the previous event of this pointer.
     Vector2 delta;
     Vector2 pressPosition;
+    // The wheel's turn in this event.
+    Vector2 scrollDelta;
     // The camera of the canvas the press was cast on; null for an overlay canvas.
     const Camera* pressEventCamera = nullptr;
     bool dragging = false;
@@ -62,6 +64,12 @@ public:
     virtual ~IDragHandler() = default;
     virtual void OnDrag(PointerEventData& data) = 0;
 };
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(PointerEventData& data) = 0;
+};
+
 class IEndDragHandler {
 public:
     virtual ~IEndDragHandler() = default;

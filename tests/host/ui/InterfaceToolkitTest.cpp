@@ -13,6 +13,7 @@
 #include "host/input/InputSystem.h"
 #include "host/input/Touchscreen.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -374,6 +375,34 @@ TEST_F(InterfaceToolkitTest, AScrollViewMovesItsContentWhileDraggedWithinItsTrav
     EXPECT_FALSE(scroll->dragging());
     scroll->SetVerticalNormalizedPosition(0.5f);
     EXPECT_EQ(scroll->content->anchoredPosition.y, 100.0f);
+}
+
+TEST_F(InterfaceToolkitTest, AScrollViewTellsEveryMoveOnBothAxesAndTheWheelScrollsWithinTheTravel) {
+    Host::SceneObject* view = Host::SceneObject::Create("View");
+    Rect(view, {0, 0}, {0, 0}, {0, 0}, {}, {100, 100});
+    auto* scroll = view->AddComponent<Host::ScrollRect>();
+    scroll->viewport = view->GetComponent<RectTransform>();
+    scroll->horizontal = true;
+    scroll->scrollSensitivity = 10.0f;
+    scroll->content = Rect(Host::SceneObject::Create("Content", &view->transform()), {0, 1}, {0, 1}, {0, 1}, {},
+                           {500, 300});
+    std::vector<Vector2> told;
+    scroll->onValueChanged.Add([&](Vector2 position) { told.push_back(position); });
+    EXPECT_EQ(scroll->normalizedPosition(), Vector2(0, 1));
+
+    scroll->SetNormalizedPosition({0.25f, 0.5f});
+    EXPECT_EQ(scroll->content->anchoredPosition, Vector2(-100, 100));
+    scroll->SetNormalizedPosition({0.25f, 0.5f});
+    scroll->SetNormalizedPosition({2.0f, std::nanf("")});
+    EXPECT_EQ(scroll->content->anchoredPosition, Vector2(-400, 200));
+    Host::PointerEventData wheel;
+    wheel.scrollDelta = {0, 5};
+    scroll->OnScroll(wheel);
+    wheel.scrollDelta = {0, 50};
+    scroll->OnScroll(wheel);
+    scroll->OnScroll(wheel);
+    EXPECT_EQ(told, (std::vector<Vector2>{{0.25f, 0.5f}, {1, 0}, {1, 0.25f}, {1, 1}}))
+        << "a set that moves nothing and a wheel at the end tell nothing";
 }
 
 TEST(HtmlColorHexTest, AColourIsEightHexDigits) {
