@@ -1,6 +1,7 @@
 #include "game/core/GameClasses.h"
 
 #include "game/core/ui/levelselect/LevelPreviewGenerator.h"
+#include "game/core/ui/levelselect/UIItem.h"
 #include "game/core/ui/levelselect/UILevelSelectorPanel.h"
 
 namespace Assets::Scripts {
@@ -8,6 +9,8 @@ namespace Assets::Scripts {
 void DeclareUiLevelSelect(ClassTable& table) {
     Core::UI::LevelPreviewGenerator::Declare(table);
     Core::UI::UILevelSelectorPanel::Declare(table);
+    Core::UI::UIItem::Declare(table);
+    Core::UI::UILink::Declare(table);
 }
 
 } // namespace Assets::Scripts
