@@ -2,6 +2,7 @@
 
 #include "game/core/ui/levelselect/LevelPreviewGenerator.h"
 #include "game/core/ui/levelselect/UIItem.h"
+#include "game/core/ui/levelselect/UILevelSelector_SeparatorItem_Item.h"
 #include "game/core/ui/levelselect/UILevelSelectorPanel.h"
 
 namespace Assets::Scripts {
@@ -11,6 +12,9 @@ void DeclareUiLevelSelect(ClassTable& table) {
     Core::UI::UILevelSelectorPanel::Declare(table);
     Core::UI::UIItem::Declare(table);
     Core::UI::UILink::Declare(table);
+    Core::UI::UILevelSelector_SeparatorItem_Item::Declare(table);
+    Core::UI::UILevelSelector_SeparatorItem_RepairItem::Declare(table);
+    Core::UI::UILevelSelector_SeparatorItem_CodeItem::Declare(table);
 }
 
 } // namespace Assets::Scripts

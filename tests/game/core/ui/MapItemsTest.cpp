@@ -1,0 +1,65 @@
+#include "game/core/ui/levelselect/UILevelSelector_SeparatorItem_Item.h"
+#include "host/core/SceneObject.h"
+#include "host/core/Engine.h"
+#include "host/render/Sprite.h"
+#include "host/ui/Image.h"
+#include "host/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace MapItemsTests {
+namespace {
+
+namespace UI = Assets::Scripts::Core::UI;
+using State = UI::SeparatorItem_Item_State;
+
+// A repair entry with its three skins, four icons and cost text.
+class MapItemsTest : public ::testing::Test {
+protected:
+    MapItemsTest() {
+        Host::SceneObject* root = Host::SceneObject::Create("Entry");
+        entry = root->AddComponent<UI::UILevelSelector_SeparatorItem_RepairItem>();
+        entry->NotAvailableSkin = Host::SceneObject::Create("NotAvailable", &root->transform());
+        entry->NotCompleteSkin = Host::SceneObject::Create("NotComplete", &root->transform());
+        entry->CompleteSkin = Host::SceneObject::Create("Complete", &root->transform());
+        for (Host::Image** icon : {&entry->NotAvailableIconStroke, &entry->NotAvailableIcon, &entry->NotCompleteIcon,
+                                   &entry->CompleteIcon})
+            *icon = Host::SceneObject::Create("Icon", &root->transform())->AddComponent<Host::Image>();
+        entry->SpentCost = Host::SceneObject::Create("Cost", &root->transform())->AddComponent<Host::Text>();
+    }
+    // Which skins are shown, and whether the cost is.
+    std::string Shown() const {
+        std::string shown;
+        for (Host::SceneObject* skin : {entry->NotAvailableSkin, entry->NotCompleteSkin, entry->CompleteSkin})
+            shown += skin->activeSelf() ? '1' : '0';
+        return shown + (entry->SpentCost->sceneObject().activeSelf() ? "+cost" : "");
+    }
+
+    Host::Engine engine{Host::EngineOptions{}};
+    UI::UILevelSelector_SeparatorItem_RepairItem* entry = nullptr;
+};
+
+TEST_F(MapItemsTest, AnEntryShowsTheSkinOfItsStateAndARepairItsCostOnlyWhileAvailable) {
+    const struct {
+        State state;
+        const char* shown;
+    } cases[] = {{State::NotComplete, "010+cost"}, {State::NotAvailable, "100"}, {State::Complete, "001+cost"}};
+    for (const auto& c : cases) {
+        entry->SetSkin(c.state);
+        EXPECT_EQ(Shown(), c.shown) << static_cast<int>(c.state);
+    }
+    entry->SetRepairCost(250);
+    EXPECT_EQ(entry->SpentCost->text, "250");
+
+    Host::Sprite sprite;
+    entry->SetIcon(&sprite);
+    for (Host::Image* icon :
+         {entry->NotAvailableIconStroke, entry->NotAvailableIcon, entry->NotCompleteIcon, entry->CompleteIcon})
+        EXPECT_EQ(icon->sprite, &sprite);
+}
+
+} // namespace
+} // namespace MapItemsTests
