@@ -1,3 +1,4 @@
+#include "game/core/ui/levelselect/UILevelSelector_PlotItem.h"
 #include "game/core/ui/levelselect/UILevelSelector_SeparatorItem_Item.h"
 #include "host/core/SceneObject.h"
 #include "host/core/Engine.h"
@@ -59,6 +60,17 @@ TEST_F(MapItemsTest, AnEntryShowsTheSkinOfItsStateAndARepairItsCostOnlyWhileAvai
     for (Host::Image* icon :
          {entry->NotAvailableIconStroke, entry->NotAvailableIcon, entry->NotCompleteIcon, entry->CompleteIcon})
         EXPECT_EQ(icon->sprite, &sprite);
+}
+
+TEST_F(MapItemsTest, AStoryMarkerIsLitWhenAvailableAndDarkOtherwise) {
+    Host::SceneObject* object = Host::SceneObject::Create("Marker");
+    auto* marker = object->AddComponent<UI::UILevelSelector_PlotItem>();
+    marker->IconImg = object->AddComponent<Host::Image>();
+    marker->IconImg->color = {0.5f, 0.5f, 0.5f, 0.5f};
+    marker->UpdateSkin(UI::UILevelSelector_PlotItem::Skin::NotAvailable);
+    EXPECT_EQ(marker->IconImg->color, Host::Color(0, 0, 0, 1));
+    marker->UpdateSkin(UI::UILevelSelector_PlotItem::Skin::Available);
+    EXPECT_EQ(marker->IconImg->color, Host::Color(1, 1, 1, 1));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "game/core/ui/levelselect/LevelPreviewGenerator.h"
 #include "game/core/ui/levelselect/UIItem.h"
+#include "game/core/ui/levelselect/UILevelSelector_PlotItem.h"
 #include "game/core/ui/levelselect/UILevelSelector_SeparatorItem_Item.h"
 #include "game/core/ui/levelselect/UILevelSelectorPanel.h"
 
@@ -15,6 +16,7 @@ void DeclareUiLevelSelect(ClassTable& table) {
     Core::UI::UILevelSelector_SeparatorItem_Item::Declare(table);
     Core::UI::UILevelSelector_SeparatorItem_RepairItem::Declare(table);
     Core::UI::UILevelSelector_SeparatorItem_CodeItem::Declare(table);
+    Core::UI::UILevelSelector_PlotItem::Declare(table);
 }
 
 } // namespace Assets::Scripts

@@ -11,6 +11,7 @@
 #include "nodus/base/Subscription.h"
 #include "nodus/base/Vector2f.h"
 #include "nodus/physics/PxFwd.h"
+#include "nodus/physics/PxLayer.h"
 #include "nodus/statemachine/SmFwd.h"
 
 #include <cstdint>
