@@ -1,4 +1,5 @@
 #include "game/core/ui/levelselect/UILevelSelector_PlotItem.h"
+#include "game/core/ui/levelselect/UILevelSelector_SeparatorItem_HelpItem.h"
 #include "game/core/ui/levelselect/UILevelSelector_SeparatorItem_Item.h"
 #include "host/core/SceneObject.h"
 #include "host/core/Engine.h"
@@ -71,6 +72,25 @@ TEST_F(MapItemsTest, AStoryMarkerIsLitWhenAvailableAndDarkOtherwise) {
     EXPECT_EQ(marker->IconImg->color, Host::Color(0, 0, 0, 1));
     marker->UpdateSkin(UI::UILevelSelector_PlotItem::Skin::Available);
     EXPECT_EQ(marker->IconImg->color, Host::Color(1, 1, 1, 1));
+}
+
+TEST_F(MapItemsTest, AHelpCharacterShowsOnlyWhileActiveAndItsQuestIsOpen) {
+    using HelpState = UI::SeparatorItem_HelpItem_State;
+    auto* helper = Host::SceneObject::Create("Helper")->AddComponent<UI::UILevelSelector_SeparatorItem_HelpItem>();
+    const struct {
+        bool active;
+        HelpState skin;
+        bool shown;
+    } cases[] = {{false, HelpState::NotComplete, false},
+                 {true, HelpState::NotComplete, true},
+                 {true, HelpState::Complete, false},
+                 {false, HelpState::Complete, false},
+                 {true, HelpState::NotComplete, true}};
+    for (const auto& c : cases) {
+        helper->SetActive(c.active);
+        helper->SetSkin(c.skin);
+        EXPECT_EQ(helper->sceneObject().activeSelf(), c.shown) << c.active << " " << static_cast<int>(c.skin);
+    }
 }
 
 } // namespace

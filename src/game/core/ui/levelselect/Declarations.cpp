@@ -3,6 +3,7 @@
 #include "game/core/ui/levelselect/LevelPreviewGenerator.h"
 #include "game/core/ui/levelselect/UIItem.h"
 #include "game/core/ui/levelselect/UILevelSelector_PlotItem.h"
+#include "game/core/ui/levelselect/UILevelSelector_SeparatorItem_HelpItem.h"
 #include "game/core/ui/levelselect/UILevelSelector_SeparatorItem_Item.h"
 #include "game/core/ui/levelselect/UILevelSelectorPanel.h"
 
@@ -17,6 +18,7 @@ void DeclareUiLevelSelect(ClassTable& table) {
     Core::UI::UILevelSelector_SeparatorItem_RepairItem::Declare(table);
     Core::UI::UILevelSelector_SeparatorItem_CodeItem::Declare(table);
     Core::UI::UILevelSelector_PlotItem::Declare(table);
+    Core::UI::UILevelSelector_SeparatorItem_HelpItem::Declare(table);
 }
 
 } // namespace Assets::Scripts
