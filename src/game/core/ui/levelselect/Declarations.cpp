@@ -2,7 +2,9 @@
 
 #include "game/core/ui/levelselect/LevelPreviewGenerator.h"
 #include "game/core/ui/levelselect/UIItem.h"
+#include "game/core/ui/levelselect/UILevelSelector_LevelInfoItem.h"
 #include "game/core/ui/levelselect/UILevelSelector_PlotItem.h"
+#include "game/core/ui/levelselect/UILevelSelector_SeparatorItem.h"
 #include "game/core/ui/levelselect/UILevelSelector_SeparatorItem_HelpItem.h"
 #include "game/core/ui/levelselect/UILevelSelector_SeparatorItem_Item.h"
 #include "game/core/ui/levelselect/UILevelSelectorPanel.h"
@@ -19,6 +21,9 @@ void DeclareUiLevelSelect(ClassTable& table) {
     Core::UI::UILevelSelector_SeparatorItem_CodeItem::Declare(table);
     Core::UI::UILevelSelector_PlotItem::Declare(table);
     Core::UI::UILevelSelector_SeparatorItem_HelpItem::Declare(table);
+    Core::UI::UILevelSelector_LevelInfoItemAnchor::Declare(table);
+    Core::UI::UILevelSelector_LevelInfoItem::Declare(table);
+    Core::UI::UILevelSelector_SeparatorItem::Declare(table);
 }
 
 } // namespace Assets::Scripts
