@@ -13,15 +13,18 @@
 #include "game/levelobjects/models/static/interactive/LevelSelectorModel.h"
 #include "host/animation/Animation.h"
 #include "host/animation/AnimationClip.h"
+#include "host/core/Lifecycle.h"
 #include "host/core/SceneObject.h"
 #include "host/render/Sprite.h"
 #include "host/ui/CanvasRenderer.h"
 #include "host/ui/Image.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
+#include "game/utils/BoundsRect.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -274,6 +277,222 @@ TEST_F(GateTest, EntriesOpenTheGateAndTheHelpersSpeakInTurnOnceItIsOpen) {
     progress.CompleteQuest(kUnlock);
     EXPECT_TRUE(gate->IsComplete());
     EXPECT_EQ(Look(), "nC ");
+}
+
+
+const GuidEx kB03 = Progress::Part1::WeldingMachine::B03LevelId;
+const GuidEx kGhost{0x63, 0, 0, 1};
+
+// The level map over the hub terminal of a level: a 100 by 100 view over a map 400 by 300 whose top left
+// corner is its pivot, with anchors of S01, S02 and B03 along it, one of a level the catalogue lacks, and an
+// open gate between the groups.
+class LevelPanelTest : public Tests::ProgressRulesTest {
+protected:
+    LevelPanelTest() {
+        Assets::Scripts::DeclareGameClasses(engine.classes());
+        LevelDefineDesc& s01 = AddLevel("S01-First steps", kS01);
+        s01.AvailableLoot = 5;
+        AddLevel("S02-Second steps", kS02);
+        AddLevel("B03-Third steps", kB03);
+        Start();
+
+        Host::SceneObject* levelObject = Host::SceneObject::Create("Level");
+        level = levelObject->AddComponent<GameplayTests::TestLevel>();
+        level->Root = Host::SceneObject::Create("Root", &levelObject->transform());
+        Host::SceneObject* terminalObject = Host::SceneObject::Create("Selector", &level->Root->transform());
+        terminal = terminalObject->AddComponent<LevelSelectorModel>();
+        terminal->Rect = terminalObject->AddComponent<Assets::Scripts::Utils::BoundsRect>();
+
+        buttonTemplate = std::make_unique<Host::SceneObject>("Button");
+        auto* buttonRect = buttonTemplate->AddComponent<Host::RectTransform>();
+        buttonRect->sizeDelta = {10, 10};
+        buttonTemplate->AddComponent<UI::UILevelSelector_LevelInfoItem>()->RootTransform = buttonRect;
+    }
+    ~LevelPanelTest() override {
+        if (up) level->TearDown();
+    }
+
+    // A panel made and shown, its scrolls recorded from the showing on.
+    UI::UILevelSelectorPanel& Show(ProgressEventType mode = ProgressEventType::Normal) {
+        if (!up) {
+            level->BringUp();
+            up = true;
+        }
+        Host::SceneObject* object = Object("Map", nullptr, {100, 100});
+        object->SetActive(false);
+        panel = object->AddComponent<UI::UILevelSelectorPanel>();
+        panel->AccessChangingMode = mode;
+        Host::SceneObject* viewport = Object("Viewport", &object->transform(), {100, 100});
+        Host::SceneObject* content = Object("Content", &viewport->transform(), {400, 300});
+        auto* contentRect = content->GetComponent<Host::RectTransform>();
+        contentRect->anchorMin = contentRect->anchorMax = contentRect->pivot = {0, 1};
+        scroll = object->AddComponent<UI::ScrollRectExtended>();
+        scroll->viewport = viewport->GetComponent<Host::RectTransform>();
+        scroll->content = contentRect;
+        scroll->horizontal = true;
+        for (const auto& [id, x] : {std::pair{kS01, 260.0f}, std::pair{kS02, 350.0f}, std::pair{kGhost, 100.0f},
+                                    std::pair{kB03, 50.0f}})
+            Place(content, "Anchor", x)->AddComponent<UI::UILevelSelector_LevelInfoItemAnchor>()->LevelId = id;
+        gate = Place(content, "Gate", 300.0f)->AddComponent<UI::UILevelSelector_SeparatorItem>();
+        gate->MyRectTransform = gate->sceneObject().GetComponent<Host::RectTransform>();
+        gate->AvailableId = Progress::Part1::Glue::Intro;
+        panel->Separators = {gate};
+        panel->LevelsPanelRoot = contentRect;
+        panel->ScrollRect = scroll;
+        panel->LevelInfoItemTemplate = buttonTemplate->GetComponent<UI::UILevelSelector_LevelInfoItem>();
+        panel->CloseBtn = Object("Close", &object->transform(), {10, 10})->AddComponent<UI::UIButton>();
+        panel->SelectLevelBtn = Object("Play", &object->transform(), {10, 10})->AddComponent<UI::UIButton>();
+        panel->StatsInfoGroup = Host::SceneObject::Create("Stats", &object->transform());
+        panel->BestTimeGroup = Host::SceneObject::Create("BestTime", &object->transform());
+        panel->LevelNameLabel = Label(object, "Name");
+        panel->BestTimeLabel = Label(object, "Time");
+        panel->DeathsCountLabel = Label(object, "Deaths");
+        panel->LootFoundCountLabel = Label(object, "Loot");
+        panel->LevelNotPlayingIcon = Host::SceneObject::Create("NotPlaying", &object->transform())->AddComponent<Host::Image>();
+        panel->LockedLevelPreview = &lockedPreview;
+        panel->UnknownLevelPreview = &unknownPreview;
+        object->SetActive(true);
+        scrolls.clear();
+        scroll->onValueChanged.Add([this](Host::Vector2 value) { scrolls.push_back(value.x); });
+        panel->SetSelector(terminal);
+        panel->Show(nullptr);
+        return *panel;
+    }
+
+    static Host::SceneObject* Object(const std::string& name, Host::Transform* parent, Host::Vector2 size) {
+        Host::SceneObject* object = Host::SceneObject::Create(name, parent);
+        object->AddComponent<Host::RectTransform>()->sizeDelta = size;
+        return object;
+    }
+    static Host::SceneObject* Place(Host::SceneObject* content, const std::string& name, float x) {
+        Host::SceneObject* object = Object(name, &content->transform(), {10, 10});
+        auto* rect = object->GetComponent<Host::RectTransform>();
+        rect->anchorMin = rect->anchorMax = {0, 1};
+        rect->anchoredPosition = {x, -150.0f};
+        return object;
+    }
+    static Host::Text* Label(Host::SceneObject* parent, const std::string& name) {
+        return Host::SceneObject::Create(name, &parent->transform())->AddComponent<Host::Text>();
+    }
+    UI::UILevelSelector_LevelInfoItem* Button(const GuidEx& id) const {
+        for (UI::UILevelSelector_LevelInfoItem* button : panel->LevelInfoItemBtns())
+            if (button->LevelId() == id) return button;
+        return nullptr;
+    }
+    // The selected buttons' levels.
+    std::vector<GuidEx> Selected() const {
+        std::vector<GuidEx> selected;
+        for (UI::UILevelSelector_LevelInfoItem* button : panel->LevelInfoItemBtns())
+            if (button->Selected()) selected.push_back(button->LevelId());
+        return selected;
+    }
+    static std::vector<GuidEx> Opened(const GuidEx& quest) {
+        std::vector<GuidEx> levels;
+        for (const auto& entry : GameContext::Current().Progress().GetLevelsAccess())
+            if (GameContext::Current().Progress().IsQuestCompleted(quest) && entry.State == LevelAccessState::Open)
+                levels.push_back(entry.LevelId);
+        return levels;
+    }
+    void Hide() {
+        panel->Deactivate();
+        panel->Hide();
+        Host::DestroyImmediate(&panel->sceneObject());
+    }
+
+    GameplayTests::TestLevel* level = nullptr;
+    LevelSelectorModel* terminal = nullptr;
+    std::unique_ptr<Host::SceneObject> buttonTemplate;
+    UI::UILevelSelectorPanel* panel = nullptr;
+    UI::ScrollRectExtended* scroll = nullptr;
+    UI::UILevelSelector_SeparatorItem* gate = nullptr;
+    Host::Sprite lockedPreview, unknownPreview;
+    std::vector<float> scrolls;
+    bool up = false;
+};
+
+TEST_F(LevelPanelTest, TheFirstShowingOfAGameAnimatesEverythingOpenThenCentresOnTheSelection) {
+    GameContext::Current().Progress().CompleteQuest(Progress::Part1::Glue::Intro);
+    UI::UILevelSelectorPanel& map = Show();
+    ASSERT_EQ(map.LevelInfoItemBtns().size(), 4u) << "the anchor of a level the catalogue lacks still gets a button";
+    EXPECT_EQ(map.JustOpenedLevels(), Opened(Progress::Part1::Glue::Intro));
+    EXPECT_EQ(map.JustOpenedLevels().size(), 11u);
+    EXPECT_EQ(map.JustOpenedSeparators(), std::vector<GuidEx>{Progress::Part1::Glue::Intro});
+    // The middle one of the eleven has no button; the gate and then the selection (the first open level) do.
+    ASSERT_EQ(scrolls.size(), 2u);
+    EXPECT_NEAR(scrolls[0], (300.0f - 50.0f) / 300.0f, 0.001f);
+    EXPECT_NEAR(scrolls[1], (260.0f - 50.0f) / 300.0f, 0.001f);
+    EXPECT_FALSE(scroll->Gliding()) << "the scrolls of a showing jump";
+    EXPECT_EQ(terminal->SelectedLevelId, kS01);
+    EXPECT_EQ(map.Selected(), Button(kS01));
+    EXPECT_EQ(Selected(), std::vector<GuidEx>{kS01});
+    EXPECT_EQ(map.ShownLevelId(), kS01);
+    EXPECT_TRUE(map.SelectLevelBtn->enabled());
+    EXPECT_EQ(Button(kGhost)->NormalColor, UI::UILevelSelector_LevelInfoItem::BackgroundLockColor);
+    const std::vector<std::string> warnings = LogTexts(Host::LogKind::Warning);
+    EXPECT_EQ(std::count_if(warnings.begin(), warnings.end(),
+                            [](const std::string& text) { return text.find(kGhost.ToString()) != std::string::npos; }),
+              1);
+
+    // The next showing animates only what opened since; while shown, an opening glides to its middle level.
+    Hide();
+    ClearLogs();
+    UI::UILevelSelectorPanel& again = Show();
+    EXPECT_TRUE(again.JustOpenedLevels().empty());
+    EXPECT_TRUE(again.JustOpenedSeparators().empty());
+    EXPECT_TRUE(LogTexts(Host::LogKind::Warning).empty()) << "a missing level is told once in a game";
+    GameContext::Current().Progress().CompleteQuest(Progress::Part1::WeldingMachine::Intro);
+    ASSERT_EQ(again.JustOpenedLevels().size(), 6u);
+    EXPECT_EQ(again.JustOpenedLevels()[2], kB03) << "the earlier of the two middles";
+    // The glide's destination; the test's frames have no length, so it moves nothing and ends at once.
+    EXPECT_NEAR(scroll->DerivedScrollValue().x, 0.0f, 0.001f);
+}
+
+TEST_F(LevelPanelTest, ReloadAllAnimatesNothingAndReadsTheAccessOfTheLastNormalRefresh) {
+    GameContext::Current().Progress().CompleteQuest(Progress::Part1::Glue::Intro);
+    UI::UILevelSelectorPanel& map = Show(ProgressEventType::ReloadAll);
+    EXPECT_TRUE(map.JustOpenedLevels().empty());
+    EXPECT_TRUE(map.JustOpenedSeparators().empty());
+    EXPECT_EQ(Button(kS01)->NormalColor, UI::UILevelSelector_LevelInfoItem::BackgroundOpenColor);
+    EXPECT_FALSE(map.SelectLevelBtn->enabled()) << "no normal refresh yet: every level reads as locked";
+    EXPECT_EQ(map.LevelNameLabel->text, "");
+}
+
+TEST_F(LevelPanelTest, ALockedPickKeepsPlayDisabledAndTheCursorShowsInformationWithoutPicking) {
+    GameContext::Current().Progress().CompleteQuest(Progress::Part1::Glue::Intro);
+    Storage::UserLevelInfo entered = Record(kS02, 3);
+    entered.ElapsedTime = 4.0f;
+    Storage::UserLevelInfo passed = Record(kS01, 1, 3725.0f, 2);
+    passed.ElapsedTime = 3725.0f;
+    SetRecords({entered, passed});
+    UI::UILevelSelectorPanel& map = Show();
+
+    map.LevelItemBtn_OnClick(Button(kB03));
+    EXPECT_EQ(terminal->SelectedLevelId, kB03);
+    EXPECT_EQ(Selected(), std::vector<GuidEx>{kB03});
+    EXPECT_FALSE(map.SelectLevelBtn->enabled());
+    EXPECT_FALSE(map.StatsInfoGroup->activeSelf());
+    EXPECT_EQ(map.LevelNotPlayingIcon->sprite, &lockedPreview);
+
+    // Entered, never completed: deaths shown, no best time, totals unknown.
+    map.ManualSelect(Button(kS02));
+    EXPECT_EQ(terminal->SelectedLevelId, kB03) << "the cursor does not pick";
+    EXPECT_EQ(map.ShownLevelId(), kS02);
+    EXPECT_TRUE(map.SelectLevelBtn->enabled());
+    EXPECT_TRUE(map.StatsInfoGroup->activeSelf());
+    EXPECT_FALSE(map.BestTimeGroup->activeSelf());
+    EXPECT_EQ(map.DeathsCountLabel->text, "3");
+    EXPECT_EQ(map.LootFoundCountLabel->text, "0/?");
+
+    map.ManualSelect(Button(kS01));
+    EXPECT_TRUE(map.BestTimeGroup->activeSelf());
+    EXPECT_EQ(map.BestTimeLabel->text, "02:05");
+    EXPECT_EQ(map.LootFoundCountLabel->text, "2/5");
+    EXPECT_EQ(map.DeathsCountLabel->text, "1");
+
+    // The anchor of a level the catalogue lacks shows nothing.
+    map.ManualSelect(Button(kGhost));
+    EXPECT_EQ(map.ShownLevelId(), kS01);
+    EXPECT_FALSE(map.SelectLevelBtn->enabled());
 }
 
 } // namespace

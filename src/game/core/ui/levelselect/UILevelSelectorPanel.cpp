@@ -310,8 +310,10 @@ void UILevelSelectorPanel::ShowLevelInfo(const Nodus::GuidEx& levelId) {
     Host::Sprite* preview = const_cast<LevelDefineDesc*>(level)->Preview.Value();
     if (preview == nullptr) preview = NotFoundLevelPreview;
     if (LevelPreviewImage != nullptr) LevelPreviewImage->sprite = preview;
-    if (TerraIncognitaImg != nullptr) TerraIncognitaImg->sceneObject().SetActive(true);
-    ShowPreviewTerraIncognita(*level, record, preview);
+    if (TerraIncognitaImg != nullptr) {
+        TerraIncognitaImg->sceneObject().SetActive(true);
+        ShowPreviewTerraIncognita(*level, record, preview);
+    }
 
     const bool played = open && best.Entered;
     if (StatsInfoGroup != nullptr) StatsInfoGroup->SetActive(played);
