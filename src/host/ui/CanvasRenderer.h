@@ -12,6 +12,8 @@ class CanvasRenderer : public SceneComponent {
 public:
     // The tint the element is drawn with, on top of its graphic's own colour.
     Color color{1.0f, 1.0f, 1.0f, 1.0f};
+    // The material it draws with; none before its graphic gave it one.
+    Material* material = nullptr;
 
     static void Declare(ClassTable& table);
 };

@@ -8,6 +8,7 @@
 #include "host/input/Touchscreen.h"
 #include "host/render/Camera.h"
 #include "host/ui/Canvas.h"
+#include "host/ui/CanvasGroup.h"
 #include "host/ui/Graphic.h"
 #include "host/ui/RectTransform.h"
 
@@ -37,7 +38,9 @@ Graphic* EventSystem::Raycast(Vector2 position) const {
     Graphic* top = nullptr;
     cast->sceneObject().Visit(false, [&](SceneComponent& component) {
         auto* graphic = classes.As<Graphic>(component);
-        if (graphic == nullptr || !graphic->raycastTarget || !graphic->isActiveAndEnabled()) return true;
+        if (graphic == nullptr || !graphic->raycastTarget || !graphic->isActiveAndEnabled() ||
+            !CanvasGroup::BlocksRaycasts(graphic->sceneObject()))
+            return true;
         const RectTransform* rect = graphic->rectTransform();
         if (rect != nullptr && RectTransform::RectangleContainsScreenPoint(*rect, position)) top = graphic;
         return true;
@@ -53,7 +56,9 @@ void EventSystem::RaycastAll(const PointerEventData& data, std::vector<RaycastRe
     const std::size_t first = results.size();
     cast->sceneObject().Visit(false, [&](SceneComponent& component) {
         auto* graphic = classes.As<Graphic>(component);
-        if (graphic == nullptr || !graphic->raycastTarget || !graphic->isActiveAndEnabled()) return true;
+        if (graphic == nullptr || !graphic->raycastTarget || !graphic->isActiveAndEnabled() ||
+            !CanvasGroup::BlocksRaycasts(graphic->sceneObject()))
+            return true;
         const RectTransform* rect = graphic->rectTransform();
         if (rect != nullptr && RectTransform::RectangleContainsScreenPoint(*rect, data.position))
             results.push_back({graphic, data.position});

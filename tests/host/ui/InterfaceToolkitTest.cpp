@@ -4,6 +4,7 @@
 #include "host/platform/Screen.h"
 #include "host/ui/Button.h"
 #include "host/ui/Canvas.h"
+#include "host/ui/CanvasGroup.h"
 #include "host/ui/EventSystem.h"
 #include "host/ui/Image.h"
 #include "host/ui/RectTransform.h"
@@ -187,6 +188,21 @@ protected:
     Recorder* itemRecorder = nullptr;
     Host::EventSystem* events = nullptr;
 };
+
+TEST_F(EventSystemTest, AGroupThatLetsRaysThroughHidesEveryGraphicUnderIt) {
+    auto* group = item->AddComponent<Host::CanvasGroup>();
+    EXPECT_EQ(events->Raycast({120, 120}), label->GetComponent<Host::Text>());
+    group->blocksRaycasts = false;
+    EXPECT_EQ(events->Raycast({120, 120}), list->GetComponent<Host::Image>()) << "the item and its label";
+    std::vector<Host::RaycastResult> hits;
+    Host::PointerEventData at;
+    at.position = {120, 120};
+    events->RaycastAll(at, hits);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].graphic, list->GetComponent<Host::Image>());
+    group->SetEnabled(false);
+    EXPECT_EQ(events->Raycast({120, 120}), label->GetComponent<Host::Text>()) << "a disabled group sets nothing";
+}
 
 TEST_F(EventSystemTest, CastsOnTheTopmostTargetAndHandsEventsUpTheParents) {
     EXPECT_EQ(events->Raycast({120, 120}), label->GetComponent<Host::Text>());

@@ -1,15 +1,20 @@
+#include "game/core/ui/levelselect/UILevelSelectorPanel_ModuleItem.h"
 #include "game/core/ui/levelselect/UILevelSelector_PlotItem.h"
 #include "game/core/ui/levelselect/UILevelSelector_SeparatorItem_HelpItem.h"
 #include "game/core/ui/levelselect/UILevelSelector_SeparatorItem_Item.h"
 #include "host/core/SceneObject.h"
 #include "host/core/Engine.h"
+#include "host/render/Material.h"
 #include "host/render/Sprite.h"
+#include "host/ui/CanvasGroup.h"
+#include "host/ui/CanvasRenderer.h"
 #include "host/ui/Image.h"
 #include "host/ui/Text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace MapItemsTests {
@@ -91,6 +96,68 @@ TEST_F(MapItemsTest, AHelpCharacterShowsOnlyWhileActiveAndItsQuestIsOpen) {
         helper->SetSkin(c.skin);
         EXPECT_EQ(helper->sceneObject().activeSelf(), c.shown) << c.active << " " << static_cast<int>(c.skin);
     }
+}
+
+TEST_F(MapItemsTest, AModuleFrameZoomsItsGroupsAndDrawsItsOverFrameWithAMaterialOfItsOwn) {
+    using UI::ModuleItem_SelectionMode;
+    Host::SceneObject* root = Host::SceneObject::Create("Module");
+    auto* module = root->AddComponent<UI::UILevelSelectorPanel_ModuleItem>();
+    const auto group = [root](const char* name) {
+        return Host::SceneObject::Create(name, &root->transform())->AddComponent<Host::CanvasGroup>();
+    };
+    module->BitsCanvasGroup = group("Bits");
+    module->LevelsCanvasGroup = group("Levels");
+    module->OverframeGroup = group("Overframe");
+    module->CommonGroup = group("Common");
+    Host::SceneObject* frame = Host::SceneObject::Create("Frame", &root->transform());
+    module->OverframeImg = frame->AddComponent<Host::Image>();
+    module->Overframe = frame->AddComponent<Host::CanvasRenderer>();
+    Host::Material shared;
+    module->OverframeImg->material = &shared;
+    module->ManualAwake();
+    ASSERT_NE(module->OverframeImg->material, &shared);
+    ASSERT_NE(module->OverframeImg->material, nullptr);
+    module->Overframe->material = module->OverframeImg->material;
+    const std::string_view amount = UI::UILevelSelectorPanel_ModuleItem::FrameAmountMaterialParameterName;
+
+    const struct {
+        float zoom;
+        float bits, levels, overframe;
+    } cases[] = {{0.0f, 0.2f, 0.0f, 1.0f}, {0.5f, 0.6f, 0.5f, 0.5f}, {1.0f, 1.0f, 1.0f, 0.0f},
+                 {-2.0f, 0.2f, 0.0f, 1.0f}, {3.0f, 1.0f, 1.0f, 0.0f}};
+    for (const auto& c : cases) {
+        module->ZoomValue(c.zoom);
+        EXPECT_FLOAT_EQ(module->BitsCanvasGroup->alpha, c.bits) << c.zoom;
+        EXPECT_FLOAT_EQ(module->LevelsCanvasGroup->alpha, c.levels) << c.zoom;
+        EXPECT_FLOAT_EQ(module->OverframeGroup->alpha, c.overframe) << c.zoom;
+        EXPECT_FLOAT_EQ(module->Overframe->material->GetFloat(amount), c.overframe) << c.zoom;
+    }
+    EXPECT_FALSE(shared.HasProperty(amount)) << "the shared material is never written";
+
+    module->EnableValue(1.0f);
+    EXPECT_FLOAT_EQ(module->CommonGroup->alpha, 0.5f);
+    module->EnableValue(0.0f);
+    EXPECT_FLOAT_EQ(module->CommonGroup->alpha, 1.0f);
+    module->Selected(true);
+    EXPECT_FLOAT_EQ(module->Overframe->material->GetFloat(amount), 1.0f);
+    module->OverframeAmountValue(0.25f);
+    EXPECT_FLOAT_EQ(module->Overframe->material->GetFloat(amount), 0.25f);
+    EXPECT_FLOAT_EQ(module->OverframeGroup->alpha, 0.75f);
+
+    const struct {
+        ModuleItem_SelectionMode mode;
+        bool overframe, blocks;
+    } modes[] = {{ModuleItem_SelectionMode::None, false, false},
+                 {ModuleItem_SelectionMode::Module, true, true},
+                 {ModuleItem_SelectionMode::Levels, false, true}};
+    for (const auto& m : modes) {
+        module->SetSelectionMode(m.mode);
+        EXPECT_EQ(frame->activeSelf(), m.overframe) << static_cast<int>(m.mode);
+        EXPECT_EQ(module->CommonGroup->blocksRaycasts, m.blocks) << static_cast<int>(m.mode);
+    }
+    // A hidden over-frame keeps its amount.
+    module->Selected(true);
+    EXPECT_FLOAT_EQ(module->Overframe->material->GetFloat(amount), 0.25f);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "game/core/ui/levelselect/UILevelSelector_SeparatorItem_HelpItem.h"
 #include "game/core/ui/levelselect/UILevelSelector_SeparatorItem_Item.h"
 #include "game/core/ui/levelselect/UILevelSelectorPanel.h"
+#include "game/core/ui/levelselect/UILevelSelectorPanel_ModuleItem.h"
 
 namespace Assets::Scripts {
 
@@ -24,6 +25,8 @@ void DeclareUiLevelSelect(ClassTable& table) {
     Core::UI::UILevelSelector_LevelInfoItemAnchor::Declare(table);
     Core::UI::UILevelSelector_LevelInfoItem::Declare(table);
     Core::UI::UILevelSelector_SeparatorItem::Declare(table);
+    Core::UI::UILevelSelectorPanel_ModuleItem::Declare(table);
+    Core::UI::UILevelSelectorPanel_ModuleBtn::Declare(table);
 }
 
 } // namespace Assets::Scripts
