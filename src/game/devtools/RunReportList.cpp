@@ -32,7 +32,7 @@ void ListRunReports(RunReports& reports, RunContext& run) {
     reports.Make<SettingsReport>(run.Out);
     reports.Make<ScreenControlsReport>(run.Out);
     reports.Make<HudReport>(run.Out);
-    reports.Make<ProgressReport>(run.Out, run.Options.Progress);
+    reports.Make<ProgressReport>(run.Out, run.Options.Progress, run.Options.Quests);
     reports.Make<ScriptReport>(run.Out);
     reports.Make<ResultsReport>(engine.time(), run.Options.Results, run.Out);
     reports.Make<PlayReport>();
