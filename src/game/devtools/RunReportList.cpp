@@ -8,6 +8,7 @@
 #include "game/devtools/InteractionReport.h"
 #include "game/devtools/InterfaceReport.h"
 #include "game/devtools/LanguageReport.h"
+#include "game/devtools/LevelMapReport.h"
 #include "game/devtools/MechanismReport.h"
 #include "game/devtools/MobReport.h"
 #include "game/devtools/PlayReport.h"
@@ -34,6 +35,7 @@ void ListRunReports(RunReports& reports, RunContext& run) {
     reports.Make<HudReport>(run.Out);
     reports.Make<ProgressReport>(run.Out, run.Options.Progress, run.Options.Quests);
     reports.Make<ScriptReport>(run.Out);
+    reports.Make<LevelMapReport>(run.Out);
     reports.Make<ResultsReport>(engine.time(), run.Options.Results, run.Out);
     reports.Make<PlayReport>();
     reports.Make<HurtReport>(engine.classes());

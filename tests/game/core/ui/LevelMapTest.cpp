@@ -4,6 +4,10 @@
 #include "game/core/CMDefines.h"
 #include "game/core/CMDefinesProgress.h"
 #include "game/core/definitions/UISeparator_HelpersDefines.h"
+#include "game/devtools/GameRunner.h"
+#include "game/devtools/IRunReport.h"
+#include "game/devtools/LevelMapReport.h"
+#include "game/devtools/RunSections.h"
 #include "game/core/ui/common/ScrollRectExtended.h"
 #include "game/core/ui/common/UIButton.h"
 #include "game/core/ui/levelselect/UILevelSelectorPanel.h"
@@ -27,6 +31,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -412,7 +417,16 @@ protected:
 
 TEST_F(LevelPanelTest, TheFirstShowingOfAGameAnimatesEverythingOpenThenCentresOnTheSelection) {
     GameContext::Current().Progress().CompleteQuest(Progress::Part1::Glue::Intro);
+    std::ostringstream out;
+    std::ostringstream err;
+    const Assets::Scripts::DevTools::GameOptions options;
+    Assets::Scripts::DevTools::RunSections sections(out);
+    Assets::Scripts::DevTools::RunContext run{engine, options, out, err, {}, sections};
+    Assets::Scripts::DevTools::LevelMapReport report(out);
+    report.StoresRead(run);
     UI::UILevelSelectorPanel& map = Show();
+    EXPECT_EQ(out.str(), "level map at start-up: 4 levels, 2 open, 2 just opened, 1 gates open; selected S01-First steps\n"
+                         "level info at start-up: S01-First steps, open, best none, deaths 0, loot 0/?, items 0/?\n");
     ASSERT_EQ(map.LevelInfoItemBtns().size(), 4u) << "the anchor of a level the catalogue lacks still gets a button";
     EXPECT_EQ(map.JustOpenedLevels(), Opened(Progress::Part1::Glue::Intro));
     EXPECT_EQ(map.JustOpenedLevels().size(), 11u);
@@ -436,7 +450,10 @@ TEST_F(LevelPanelTest, TheFirstShowingOfAGameAnimatesEverythingOpenThenCentresOn
     // The next showing animates only what opened since; while shown, an opening glides to its middle level.
     Hide();
     ClearLogs();
+    out.str("");
     UI::UILevelSelectorPanel& again = Show();
+    EXPECT_EQ(out.str(), "level map at start-up: 4 levels, 2 open, 0 just opened, 1 gates open; selected S01-First steps\n")
+        << "the same information is not told again";
     EXPECT_TRUE(again.JustOpenedLevels().empty());
     EXPECT_TRUE(again.JustOpenedSeparators().empty());
     EXPECT_TRUE(LogTexts(Host::LogKind::Warning).empty()) << "a missing level is told once in a game";
@@ -483,7 +500,11 @@ TEST_F(LevelPanelTest, ALockedPickKeepsPlayDisabledAndTheCursorShowsInformationW
     EXPECT_EQ(map.DeathsCountLabel->text, "3");
     EXPECT_EQ(map.LootFoundCountLabel->text, "0/?");
 
+    EXPECT_EQ(Assets::Scripts::DevTools::LevelMapReport::InfoText(map),
+              "S02-Second steps, open, best none, deaths 3, loot 0/?, items 0/?");
     map.ManualSelect(Button(kS01));
+    EXPECT_EQ(Assets::Scripts::DevTools::LevelMapReport::InfoText(map),
+              "S01-First steps, open, best 02:05, deaths 1, loot 2/5, items 0/0");
     EXPECT_TRUE(map.BestTimeGroup->activeSelf());
     EXPECT_EQ(map.BestTimeLabel->text, "02:05");
     EXPECT_EQ(map.LootFoundCountLabel->text, "2/5");

@@ -150,6 +150,7 @@ void UILevelSelectorPanel::Show(Host::Object* sender) {
     if (Selector != nullptr) {
         mAccessChanged = Selector->OnAccessChanged.Subscribe([this](auto*) { Selector_OnAccessChanged(); });
         Selector_OnAccessChanged();
+        GameContext::Current().Part<UILevelSelectorPanelState>().OnShown.Raise(*this);
         mDestinationChanged =
             Selector->OnDestinationChanged.Subscribe([this](auto*) { Selector_OnDestinationChanged(); });
         Selector_OnDestinationChanged();
@@ -190,6 +191,8 @@ void UILevelSelectorPanel::Selector_OnAccessChanged() {
                 mJustOpenedLevels.push_back(id);
         }
     }
+    mOpenButtons = 0;
+    mJustOpenedButtons = 0;
     for (UILevelSelector_LevelInfoItem* button : mLevelInfoItemBtns) {
         const auto found = std::find_if(access.begin(), access.end(),
                                         [button](const auto& entry) { return entry.first == button->LevelId(); });
@@ -197,6 +200,8 @@ void UILevelSelectorPanel::Selector_OnAccessChanged() {
         const bool justOpen =
             std::find(mJustOpenedLevels.begin(), mJustOpenedLevels.end(), button->LevelId()) != mJustOpenedLevels.end();
         button->UpdateSkin(levelState, justOpen);
+        if (levelState == LevelAccessState::Open) ++mOpenButtons;
+        if (justOpen) ++mJustOpenedButtons;
     }
     if (!mJustOpenedLevels.empty())
         if (UILevelSelector_LevelInfoItem* button = ButtonOf(mJustOpenedLevels[(mJustOpenedLevels.size() - 1) / 2]))
@@ -213,11 +218,14 @@ void UILevelSelectorPanel::Selector_OnAccessChanged() {
             if (complete && (before == nullptr || !*before)) mJustOpenedSeparators.push_back(id);
         }
     }
+    mGatesOpen = 0;
     for (UILevelSelector_SeparatorItem* separator : Separators) {
         if (separator == nullptr) continue;
         const bool justOpen = std::find(mJustOpenedSeparators.begin(), mJustOpenedSeparators.end(),
                                         separator->AvailableId) != mJustOpenedSeparators.end();
-        separator->UpdateSkin(separator->IsComplete(), justOpen);
+        const bool complete = separator->IsComplete();
+        separator->UpdateSkin(complete, justOpen);
+        if (complete) ++mGatesOpen;
     }
     if (!mJustOpenedSeparators.empty())
         for (UILevelSelector_SeparatorItem* separator : Separators)
@@ -302,8 +310,7 @@ void UILevelSelectorPanel::ShowLevelInfo(const Nodus::GuidEx& levelId) {
     SessionStats best(record);
     best.CalculateAchievements(info);
 
-    std::string name = level->Name;
-    if (game.Texts().HasText(levelId)) name = GetLongName(game.Texts().GetText(levelId));
+    const std::string name = LevelName(levelId);
     if (LevelNameLabel != nullptr) LevelNameLabel->text = open ? name : std::string();
     if (LevelNameTickerEffect != nullptr) LevelNameTickerEffect->MarkDirtyText();
 
@@ -322,6 +329,31 @@ void UILevelSelectorPanel::ShowLevelInfo(const Nodus::GuidEx& levelId) {
         ShowSessionInfo(best, info);
     else if (LevelNotPlayingIcon != nullptr)
         LevelNotPlayingIcon->sprite = open ? UnknownLevelPreview : LockedLevelPreview;
+
+    const bool totals = best.RunTime.has_value();
+    mShownInfo = {name,
+                  open,
+                  best.RunTime,
+                  best.NumberOfDeaths,
+                  fmt::format("{}/{}", best.CollectedLoot, totals ? fmt::format("{}", info.AvailableLoot) : "?"),
+                  fmt::format("{}/{}", best.NumOfCollectedUniqueItems(),
+                              totals ? fmt::format("{}", info.QuestItems.size() + info.StoryCards.size() +
+                                                             info.CodeCards.size())
+                                     : "?")};
+    game.Part<UILevelSelectorPanelState>().OnLevelInfoShown.Raise(*this);
+}
+
+std::string UILevelSelectorPanel::LevelName(const Nodus::GuidEx& levelId) {
+    GameContext& game = GameContext::Current();
+    const LevelDefineDesc* level = game.Progress().FindLevelDefine(levelId);
+    if (level == nullptr) return {};
+    return game.Texts().HasText(levelId) ? GetLongName(game.Texts().GetText(levelId)) : level->Name;
+}
+
+UILevelSelectorMapSummary UILevelSelectorPanel::Summary() const {
+    const UILevelSelector_LevelInfoItem* selected = Selector != nullptr ? ButtonOf(Selector->SelectedLevelId) : nullptr;
+    return {mLevelInfoItemBtns.size(), mOpenButtons, mJustOpenedButtons, mGatesOpen,
+            selected != nullptr ? LevelName(selected->LevelId()) : std::string()};
 }
 
 void UILevelSelectorPanel::ShowSessionInfo(const SessionStats& best, const LevelStatsInfo& info) {

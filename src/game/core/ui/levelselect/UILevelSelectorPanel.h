@@ -10,7 +10,10 @@
 #include "nodus/base/Subscription.h"
 #include "nodus/base/Vector2i.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -46,6 +49,7 @@ class UILevelSelector_LevelInfoItem;
 class UILevelSelector_PlotItem;
 class UILevelSelector_SeparatorItem;
 class UITickerEffect;
+class UILevelSelectorPanel;
 
 // What the level map showed last in this game, so that the next showing animates only what opened since.
 struct UILevelSelectorPanelState {
@@ -55,6 +59,30 @@ struct UILevelSelectorPanelState {
     std::vector<std::pair<Nodus::GuidEx, bool>> mAccessStateOfSeparators;
     // Map levels missing from the catalogue, told once each.
     std::vector<Nodus::GuidEx> mReportedMissingLevels;
+    // For the tools: after each showing of a map, and after each level information it shows.
+    Nodus::Event<const UILevelSelectorPanel&> OnShown;
+    Nodus::Event<const UILevelSelectorPanel&> OnLevelInfoShown;
+};
+
+// What the map showed at its last refresh, counted over its buttons and gates.
+struct UILevelSelectorMapSummary {
+    std::size_t Levels = 0;
+    std::size_t Open = 0;
+    std::size_t JustOpened = 0;
+    std::size_t GatesOpen = 0;
+    // The name of the selected level's button; empty without one.
+    std::string Selected;
+};
+
+// The information of the level shown last.
+struct UILevelSelectorLevelInfo {
+    std::string Name;
+    bool Open = false;
+    std::optional<float> BestTime;
+    std::int32_t Deaths = 0;
+    // "<found>/<total>", the total "?" without a best time.
+    std::string Loot;
+    std::string Items;
 };
 
 // The hub terminal's level map, lent to the hero while it picks a level: a button per level with its
@@ -143,6 +171,11 @@ public:
     // The levels that opened at the last refresh, in access-list order.
     const std::vector<Nodus::GuidEx>& JustOpenedLevels() const { return mJustOpenedLevels; }
     const std::vector<Nodus::GuidEx>& JustOpenedSeparators() const { return mJustOpenedSeparators; }
+    UILevelSelectorMapSummary Summary() const;
+    const UILevelSelectorLevelInfo& ShownInfo() const { return mShownInfo; }
+    // The level's long name when the language has a text for it, else its scene name; empty outside the
+    // catalogue.
+    static std::string LevelName(const Nodus::GuidEx& levelId);
 
     // "<3 characters>-..." gives its first three characters, anything else "?!".
     static std::string GetShortName(std::string_view fullName);
@@ -170,6 +203,10 @@ private:
     Nodus::GuidEx mShownLevelId;
     std::vector<Nodus::GuidEx> mJustOpenedLevels;
     std::vector<Nodus::GuidEx> mJustOpenedSeparators;
+    std::size_t mOpenButtons = 0;
+    std::size_t mJustOpenedButtons = 0;
+    std::size_t mGatesOpen = 0;
+    UILevelSelectorLevelInfo mShownInfo;
 };
 
 } // namespace Assets::Scripts::Core::UI
