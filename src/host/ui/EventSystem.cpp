@@ -147,6 +147,19 @@ void EventSystem::ProcessPointer(int pointerId, bool pressed, Vector2 position) 
     data.pointerDrag.reset();
 }
 
+void EventSystem::ProcessScroll(int pointerId, Vector2 position, Vector2 turn) {
+    if (turn.x == 0.0f && turn.y == 0.0f) return;
+    PointerState* state = StateOf(pointerId);
+    if (state == nullptr) return;
+    PointerEventData& data = state->data;
+    data.position = position;
+    data.scrollDelta = turn;
+    Graphic* hit = Raycast(position);
+    SceneObject* target = GetEventHandler<IScrollHandler>(hit != nullptr ? &hit->sceneObject() : nullptr);
+    Execute<IScrollHandler>(target, [&](IScrollHandler& h) { h.OnScroll(data); });
+    data.scrollDelta = {};
+}
+
 void EventSystem::Update() {
     const InputSystem* input = InputSystem::TryActive();
     if (input == nullptr) return;
@@ -156,7 +169,10 @@ void EventSystem::Update() {
         mMouse = input->Current<Mouse>();
         mTouch = input->Current<Touchscreen>();
     }
-    if (mMouse != nullptr && mMouse->added()) ProcessPointer(-1, mMouse->press().IsPressed(), mMouse->position());
+    if (mMouse != nullptr && mMouse->added()) {
+        ProcessPointer(-1, mMouse->press().IsPressed(), mMouse->position());
+        ProcessScroll(-1, mMouse->position(), mMouse->scroll());
+    }
     if (mTouch != nullptr && mTouch->added()) ProcessPointer(0, mTouch->press().IsPressed(), mTouch->position());
 }
 

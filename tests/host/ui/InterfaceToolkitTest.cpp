@@ -3,6 +3,7 @@
 #include "host/core/HtmlColor.h"
 #include "host/platform/Screen.h"
 #include "host/ui/Button.h"
+#include "host/input/Mouse.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/CanvasGroup.h"
 #include "host/ui/EventSystem.h"
@@ -304,6 +305,39 @@ TEST_F(EventSystemTest, EachFrameReadsTheHostsTouchScreen) {
     send(*touch, 120, 120, false);
     EXPECT_EQ(journal, (std::vector<std::string>{"List down", "List up", "List click", "Item down", "Item up",
                                                  "Item click"}));
+}
+
+// Receives the wheel's turns.
+class WheelRecorder : public Host::SceneComponent, public Host::IScrollHandler {
+public:
+    explicit WheelRecorder(std::vector<std::string>& journal) : mJournal(journal) {}
+    void OnScroll(Host::PointerEventData& d) override {
+        mJournal.push_back(name() + " scroll " + std::to_string(static_cast<int>(d.scrollDelta.y)));
+    }
+
+private:
+    std::vector<std::string>& mJournal;
+};
+
+TEST_F(EventSystemTest, AWheelTurnReachesTheScrollHandlerUpTheParentsOfWhatIsUnderTheMouse) {
+    list->AddComponent<WheelRecorder>(journal);
+    Host::Mouse* mouse = engine.input().Current<Host::Mouse>();
+    ASSERT_NE(mouse, nullptr);
+    const auto send = [&](float x, float y, float turn) {
+        std::vector<std::uint8_t> state(Host::Mouse::StateSize, 0);
+        std::memcpy(state.data(), &x, 4);
+        std::memcpy(state.data() + 4, &y, 4);
+        std::memcpy(state.data() + Host::Mouse::ScrollOffset + 4, &turn, 4);
+        engine.input().QueueStateEvent(*mouse, state);
+        RunFrames(1);
+    };
+    send(120, 120, 3);
+    send(120, 120, 0);
+    send(50, 50, -2);
+    send(500, 500, 4);
+    EXPECT_EQ(journal, (std::vector<std::string>{"List scroll 3", "List scroll -2"}))
+        << "from the label up to the list; no turn and nothing under the mouse send none";
+    EXPECT_EQ(mouse->scroll().y, 4.0f);
 }
 
 // Setting the upper right corner's offset moves that corner on the screen and leaves the lower left one.
