@@ -10,6 +10,7 @@
 #include "game/devtools/RunSections.h"
 #include "game/core/ui/common/ScrollRectExtended.h"
 #include "game/core/ui/common/UIButton.h"
+#include "game/core/ui/common/UINavigation.h"
 #include "game/core/ui/levelselect/UILevelSelectorPanel.h"
 #include "game/core/ui/levelselect/UILevelSelector_LevelInfoItem.h"
 #include "game/core/ui/levelselect/UILevelSelector_SeparatorItem.h"
@@ -335,9 +336,15 @@ protected:
         scroll->viewport = viewport->GetComponent<Host::RectTransform>();
         scroll->content = contentRect;
         scroll->horizontal = true;
+        std::vector<UI::UILevelSelector_LevelInfoItemAnchor*> anchors;
         for (const auto& [id, x] : {std::pair{kS01, 260.0f}, std::pair{kS02, 350.0f}, std::pair{kGhost, 100.0f},
-                                    std::pair{kB03, 50.0f}})
-            Place(content, "Anchor", x)->AddComponent<UI::UILevelSelector_LevelInfoItemAnchor>()->LevelId = id;
+                                    std::pair{kB03, 50.0f}}) {
+            anchors.push_back(Place(content, "Anchor", x)->AddComponent<UI::UILevelSelector_LevelInfoItemAnchor>());
+            anchors.back()->LevelId = id;
+        }
+        anchors[0]->Right = anchors[1];
+        anchors[1]->Left = anchors[0];
+        anchors[1]->Bottom = anchors[3];
         gate = Place(content, "Gate", 300.0f)->AddComponent<UI::UILevelSelector_SeparatorItem>();
         gate->MyRectTransform = gate->sceneObject().GetComponent<Host::RectTransform>();
         gate->AvailableId = Progress::Part1::Glue::Intro;
@@ -510,9 +517,33 @@ TEST_F(LevelPanelTest, ALockedPickKeepsPlayDisabledAndTheCursorShowsInformationW
     EXPECT_EQ(map.LootFoundCountLabel->text, "2/5");
     EXPECT_EQ(map.DeathsCountLabel->text, "1");
 
+    // The cursor's neighbours are the anchors' buttons, else the close and play buttons, which lead to the
+    // button under the cursor.
+    const UI::UINavigation* s01 = Button(kS01)->Navigation;
+    const UI::UINavigation* s02 = Button(kS02)->Navigation;
+    ASSERT_NE(s01, nullptr);
+    ASSERT_NE(s02, nullptr);
+    EXPECT_EQ(s01->Right, Button(kS02));
+    EXPECT_EQ(s01->Left, nullptr);
+    EXPECT_EQ(s01->Top, map.CloseBtn);
+    EXPECT_EQ(s01->Bottom, map.SelectLevelBtn);
+    EXPECT_EQ(s02->Left, Button(kS01));
+    EXPECT_EQ(s02->Bottom, Button(kB03));
+    EXPECT_EQ(map.CloseBtn->Navigation->Bottom, Button(kS01));
+    EXPECT_EQ(map.SelectLevelBtn->Navigation->Top, Button(kS01));
+    map.ManualSelect(Button(kS02));
+    EXPECT_EQ(map.CloseBtn->Navigation->Bottom, Button(kS02));
+    EXPECT_EQ(map.SelectLevelBtn->Navigation->Top, Button(kS02));
+
+    // Pressing a level with the cursor picks it and moves the cursor to play.
+    map.ChangeSelectionCursorActiveState(true);
+    map.LevelItemBtn_OnClick(Button(kS02));
+    EXPECT_EQ(terminal->SelectedLevelId, kS02);
+    EXPECT_EQ(map.Selected(), map.SelectLevelBtn);
+
     // The anchor of a level the catalogue lacks shows nothing.
     map.ManualSelect(Button(kGhost));
-    EXPECT_EQ(map.ShownLevelId(), kS01);
+    EXPECT_EQ(map.ShownLevelId(), kS02);
     EXPECT_FALSE(map.SelectLevelBtn->enabled());
 }
 
