@@ -100,6 +100,17 @@ int main(int argc, char** argv) {
         ->check(CLI::Validator(
             [](std::string& value) { return Assets::Scripts::DevTools::ProgressSettingError(value); },
             "NAME=VALUE"));
+    std::vector<std::string> quests;
+    runJob
+        ->add_option("--quest", quests,
+                     "quest key (32 hexadecimal digits) completed once the stores are read, before the --progress "
+                     "values and the first level, as the developers' quest panel completes it; repeatable")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                return Nodus::Conversion::IsGuidEx(text) ? std::string()
+                                                         : "'" + text + "' is no quest key of 32 hexadecimal digits";
+            },
+            "KEY"));
     std::string end = "home";
     runJob
         ->add_option("--end", end,
@@ -282,6 +293,7 @@ int main(int argc, char** argv) {
     game.DataFolder = data;
     game.InputScript = script;
     if (!door.empty()) game.Door = Nodus::GuidEx(door);
+    for (const std::string& quest : quests) game.Quests.emplace_back(quest);
     game.End = *Assets::Scripts::DevTools::ParseEndRoute(end);
     game.Results = *Assets::Scripts::DevTools::ParseResultsChoice(results);
     if (debug->count() > 0) game.DebugAddress = debugAddress;

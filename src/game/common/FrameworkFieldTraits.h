@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/content/FieldTraits.h"
+#include "nodus/base/BoolMatrix4x4.h"
 #include "nodus/base/GuidEx.h"
 #include "nodus/base/Param.h"
 #include "nodus/base/Vector2f.h"
@@ -15,7 +16,8 @@
 // - an id is its 32 lower-case hexadecimal digits;
 // - a Param is its JSON value: true or false for a Bool, an integer for an Int, any other number for a
 //   Float (so 1.0 is a Float and 1 an Int);
-// - a 2D vector is [x, y].
+// - a 2D vector is [x, y];
+// - a 4 by 4 grid of flags is its text of 16 blank-separated "0" and "1", bit 0 first.
 namespace Host {
 
 template <> struct FieldTraits<Nodus::GuidEx> {
@@ -24,6 +26,16 @@ template <> struct FieldTraits<Nodus::GuidEx> {
     static Nodus::GuidEx FromJson(const nlohmann::json& j, References&) {
         if (!j.is_string()) throw std::invalid_argument("expected an id of 32 hexadecimal digits");
         return Nodus::GuidEx(j.get<std::string>());
+    }
+};
+
+template <> struct FieldTraits<Nodus::BoolMatrix4x4> {
+    static std::string TypeName() { return "BoolMatrix4x4"; }
+    static nlohmann::json ToJson(const Nodus::BoolMatrix4x4& v, References&) { return v.ToString(); }
+    static Nodus::BoolMatrix4x4 FromJson(const nlohmann::json& j, References&) {
+        const auto matrix = j.is_string() ? Nodus::BoolMatrix4x4::TryParse(j.get<std::string>()) : std::nullopt;
+        if (!matrix) throw std::invalid_argument("expected 16 blank-separated 0 and 1");
+        return *matrix;
     }
 };
 

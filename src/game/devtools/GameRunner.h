@@ -39,6 +39,9 @@ struct GameOptions {
     // Progress variables NAME=VALUE (ParseProgressSetting) written once the stores are read, before the
     // first level is chosen.
     std::vector<std::string> Progress;
+    // Quests completed once the stores are read, before the --progress values, as the developers' quest
+    // panel completes them.
+    std::vector<Nodus::GuidEx> Quests;
     // Seconds of play once the level is up, from 0 to MaxPlaySeconds.
     float Seconds = 5.0f;
     // A text of timed input (see ParseInputScript); empty: no input.

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include <ostream>
+#include <utility>
 
 namespace Assets::Scripts::DevTools {
 
@@ -21,7 +22,9 @@ const Core::Storage::UserProgressInfo* ProgressStore() {
 
 } // namespace
 
-ProgressReport::ProgressReport(std::ostream& out, const std::vector<std::string>& settings) : mOut(out) {
+ProgressReport::ProgressReport(std::ostream& out, const std::vector<std::string>& settings,
+                               std::vector<Nodus::GuidEx> quests)
+    : mOut(out), mQuests(std::move(quests)) {
     for (const std::string& text : settings) {
         std::string why;
         std::optional<ProgressSetting> setting = ParseProgressSetting(text, &why);
@@ -32,6 +35,7 @@ ProgressReport::ProgressReport(std::ostream& out, const std::vector<std::string>
 
 void ProgressReport::StoresRead(RunContext&) {
     Core::ProgressManager& progress = Core::GameContext::Current().Progress();
+    for (const Nodus::GuidEx& quest : mQuests) progress.CompleteQuest(quest);
     for (const ProgressSetting& setting : mSettings) {
         ApplyProgressSetting(progress, setting);
         mOut << fmt::format("progress set: {} = {}\n", setting.Name,

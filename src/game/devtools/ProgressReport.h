@@ -3,6 +3,7 @@
 #include "game/core/progress/ProgressEventType.h"
 #include "game/devtools/IRunReport.h"
 #include "game/devtools/ProgressNames.h"
+#include "nodus/base/GuidEx.h"
 #include "nodus/base/Subscription.h"
 
 #include <iosfwd>
@@ -12,8 +13,9 @@
 
 namespace Assets::Scripts::DevTools {
 
-// The run's --progress values and every change of progress after them. Once the stores are read, before
-// the first level is chosen, it writes each value (saved, with ReloadAll) and prints
+// The run's --quest and --progress values and every change of progress after them. Once the stores are read,
+// before the first level is chosen, it completes each quest (saved, without a line), writes each value
+// (saved, with ReloadAll) and prints
 //   progress set: <name> = <value>
 // then, for every change of a progress variable,
 //   progress at <t>: <name> = <value>[ (ReloadAll)]
@@ -21,7 +23,8 @@ namespace Assets::Scripts::DevTools {
 class ProgressReport final : public IRunReport {
 public:
     // Each text is a NAME=VALUE; one that is none fails with ArgumentException and the reason.
-    ProgressReport(std::ostream& out, const std::vector<std::string>& settings);
+    ProgressReport(std::ostream& out, const std::vector<std::string>& settings,
+                   std::vector<Nodus::GuidEx> quests = {});
     ProgressReport(const ProgressReport&) = delete;
     ProgressReport& operator=(const ProgressReport&) = delete;
 
@@ -33,6 +36,7 @@ private:
 
     std::ostream& mOut;
     std::vector<ProgressSetting> mSettings;
+    std::vector<Nodus::GuidEx> mQuests;
     std::optional<double> mPlayStart;
     Core::ProgressManager* mProgress = nullptr;
     Nodus::Subscription mChanged;

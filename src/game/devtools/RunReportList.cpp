@@ -10,6 +10,7 @@
 #include "game/devtools/InteractionReport.h"
 #include "game/devtools/InterfaceReport.h"
 #include "game/devtools/LanguageReport.h"
+#include "game/devtools/LevelMapReport.h"
 #include "game/devtools/MechanismReport.h"
 #include "game/devtools/MobReport.h"
 #include "game/devtools/PlayReport.h"
@@ -35,8 +36,9 @@ void ListRunReports(RunReports& reports, RunContext& run) {
     reports.Make<DebugSwitchReport>(run.Out);
     reports.Make<ScreenControlsReport>(run.Out);
     reports.Make<HudReport>(run.Out);
-    reports.Make<ProgressReport>(run.Out, run.Options.Progress);
+    reports.Make<ProgressReport>(run.Out, run.Options.Progress, run.Options.Quests);
     reports.Make<ScriptReport>(run.Out);
+    reports.Make<LevelMapReport>(run.Out);
     reports.Make<ResultsReport>(engine.time(), run.Options.Results, run.Out);
     reports.Make<PlayReport>();
     reports.Make<HurtReport>(engine.classes());

@@ -45,6 +45,7 @@ void AnimationClip::SetEvents(std::vector<AnimationEvent> events) {
 void AnimationClip::Declare(ClassTable& table) {
     table.Class<AnimationClip>("AnimationClip")
         .Field("length", &AnimationClip::length)
+        .Field("wrapMode", &AnimationClip::wrapMode)
         .Property("events", &AnimationClip::events, &AnimationClip::SetEvents);
 }
 

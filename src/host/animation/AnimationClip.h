@@ -3,6 +3,7 @@
 #include "host/content/Asset.h"
 #include "host/core/Fwd.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,11 +20,16 @@ struct AnimationEvent {
     friend bool operator==(const AnimationEvent&, const AnimationEvent&) = default;
 };
 
+// What a clip does past its end: the host's animation plays every clip once through whatever it says; players
+// that loop by hand read it.
+enum class WrapMode : std::int32_t { Default = 0, Once = 1, Loop = 2, PingPong = 4, ClampForever = 8 };
+
 // A clip of keyed animation. Headless, it has no curves: only its name, length and events count.
 class AnimationClip : public Asset {
 public:
     // Seconds.
     float length = 0.0f;
+    WrapMode wrapMode = WrapMode::Default;
 
     // In time order; events of one time in the order they were added.
     const std::vector<AnimationEvent>& events() const { return mEvents; }

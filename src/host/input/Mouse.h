@@ -9,8 +9,14 @@ namespace Host {
 class Mouse : public Pointer {
 public:
     static constexpr std::uint32_t Format = FourCC('M', 'O', 'U', 'S');
+    // The pointer's state, then the wheel's turn in this frame (x, y as floats).
+    static constexpr std::uint32_t ScrollOffset = 12;
+    static constexpr std::size_t StateSize = 20;
 
     Mouse();
+
+    // The wheel's turn as the current state holds it.
+    Vector2 scroll() const;
 
     static Mouse* current();
 };

@@ -9,8 +9,8 @@ namespace Host {
 
 Pointer::Pointer() : Pointer("Pointer", Format) {}
 
-Pointer::Pointer(std::string layout, std::uint32_t format)
-    : InputDevice(std::move(layout), format, StateSize) {
+Pointer::Pointer(std::string layout, std::uint32_t format, std::size_t stateSize)
+    : InputDevice(std::move(layout), format, stateSize) {
     InputControl::Setup position;
     position.name = "position";
     position.displayName = "Position";

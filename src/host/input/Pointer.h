@@ -22,7 +22,7 @@ public:
     Vector2 position() const;
 
 protected:
-    Pointer(std::string layout, std::uint32_t format);
+    Pointer(std::string layout, std::uint32_t format, std::size_t stateSize = StateSize);
 
 private:
     InputControl* mPress = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/core/Color.h"
 #include "host/core/Fwd.h"
 #include "host/core/SceneComponent.h"
 
@@ -9,6 +10,11 @@ namespace Host {
 // nothing; components that feed those shaders name it as their target.
 class CanvasRenderer : public SceneComponent {
 public:
+    // The tint the element is drawn with, on top of its graphic's own colour.
+    Color color{1.0f, 1.0f, 1.0f, 1.0f};
+    // The material it draws with; none before its graphic gave it one.
+    Material* material = nullptr;
+
     static void Declare(ClassTable& table);
 };
 

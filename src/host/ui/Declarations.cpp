@@ -3,6 +3,7 @@
 #include "host/ui/BoxCollider.h"
 #include "host/ui/Button.h"
 #include "host/ui/Canvas.h"
+#include "host/ui/CanvasGroup.h"
 #include "host/ui/CanvasRenderer.h"
 #include "host/ui/ColliderPointerEvents.h"
 #include "host/ui/EventSystem.h"
@@ -21,6 +22,7 @@ void DeclareUi(ClassTable& table) {
     RectTransform::Declare(table);
     Canvas::Declare(table);
     CanvasRenderer::Declare(table);
+    CanvasGroup::Declare(table);
     Graphic::Declare(table);
     Font::Declare(table);
     Text::Declare(table);

@@ -8,6 +8,7 @@
 #include "host/input/Touchscreen.h"
 #include "host/render/Camera.h"
 #include "host/ui/Canvas.h"
+#include "host/ui/CanvasGroup.h"
 #include "host/ui/Graphic.h"
 #include "host/ui/RectTransform.h"
 
@@ -37,7 +38,9 @@ Graphic* EventSystem::Raycast(Vector2 position) const {
     Graphic* top = nullptr;
     cast->sceneObject().Visit(false, [&](SceneComponent& component) {
         auto* graphic = classes.As<Graphic>(component);
-        if (graphic == nullptr || !graphic->raycastTarget || !graphic->isActiveAndEnabled()) return true;
+        if (graphic == nullptr || !graphic->raycastTarget || !graphic->isActiveAndEnabled() ||
+            !CanvasGroup::BlocksRaycasts(graphic->sceneObject()))
+            return true;
         const RectTransform* rect = graphic->rectTransform();
         if (rect != nullptr && RectTransform::RectangleContainsScreenPoint(*rect, position)) top = graphic;
         return true;
@@ -53,7 +56,9 @@ void EventSystem::RaycastAll(const PointerEventData& data, std::vector<RaycastRe
     const std::size_t first = results.size();
     cast->sceneObject().Visit(false, [&](SceneComponent& component) {
         auto* graphic = classes.As<Graphic>(component);
-        if (graphic == nullptr || !graphic->raycastTarget || !graphic->isActiveAndEnabled()) return true;
+        if (graphic == nullptr || !graphic->raycastTarget || !graphic->isActiveAndEnabled() ||
+            !CanvasGroup::BlocksRaycasts(graphic->sceneObject()))
+            return true;
         const RectTransform* rect = graphic->rectTransform();
         if (rect != nullptr && RectTransform::RectangleContainsScreenPoint(*rect, data.position))
             results.push_back({graphic, data.position});
@@ -142,6 +147,19 @@ void EventSystem::ProcessPointer(int pointerId, bool pressed, Vector2 position) 
     data.pointerDrag.reset();
 }
 
+void EventSystem::ProcessScroll(int pointerId, Vector2 position, Vector2 turn) {
+    if (turn.x == 0.0f && turn.y == 0.0f) return;
+    PointerState* state = StateOf(pointerId);
+    if (state == nullptr) return;
+    PointerEventData& data = state->data;
+    data.position = position;
+    data.scrollDelta = turn;
+    Graphic* hit = Raycast(position);
+    SceneObject* target = GetEventHandler<IScrollHandler>(hit != nullptr ? &hit->sceneObject() : nullptr);
+    Execute<IScrollHandler>(target, [&](IScrollHandler& h) { h.OnScroll(data); });
+    data.scrollDelta = {};
+}
+
 void EventSystem::Update() {
     const InputSystem* input = InputSystem::TryActive();
     if (input == nullptr) return;
@@ -151,7 +169,10 @@ void EventSystem::Update() {
         mMouse = input->Current<Mouse>();
         mTouch = input->Current<Touchscreen>();
     }
-    if (mMouse != nullptr && mMouse->added()) ProcessPointer(-1, mMouse->press().IsPressed(), mMouse->position());
+    if (mMouse != nullptr && mMouse->added()) {
+        ProcessPointer(-1, mMouse->press().IsPressed(), mMouse->position());
+        ProcessScroll(-1, mMouse->position(), mMouse->scroll());
+    }
     if (mTouch != nullptr && mTouch->added()) ProcessPointer(0, mTouch->press().IsPressed(), mTouch->position());
 }
 

@@ -22,6 +22,8 @@ struct PointerEventData {
     // The movement since the previous event of this pointer.
     Vector2 delta;
     Vector2 pressPosition;
+    // The wheel's turn in this event.
+    Vector2 scrollDelta;
     // The camera of the canvas the press was cast on; null for an overlay canvas.
     const Camera* pressEventCamera = nullptr;
     bool dragging = false;
@@ -62,6 +64,12 @@ public:
     virtual ~IDragHandler() = default;
     virtual void OnDrag(PointerEventData& data) = 0;
 };
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(PointerEventData& data) = 0;
+};
+
 class IEndDragHandler {
 public:
     virtual ~IEndDragHandler() = default;
@@ -73,7 +81,8 @@ public:
 // and sends, to the first object up the parents of the hit graphic that handles them,
 // pointer down on a press, pointer up and then a click (when released over the object that took the press)
 // on the release, and begin drag, drag and end drag once the pointer has moved pixelDragThreshold from where
-// it was pressed. The end of a drag comes after the pointer up.
+// it was pressed. The end of a drag comes after the pointer up. A frame the mouse wheel turns in casts the
+// mouse's position and sends the turn to the first scroll handler up the parents of the hit graphic.
 class EventSystem : public SceneComponent {
 public:
     // The canvas cast on; the one on this object when none is set.
@@ -82,6 +91,9 @@ public:
 
     // One step of a pointer: held or not at the screen position.
     void ProcessPointer(int pointerId, bool pressed, Vector2 position);
+    // A turn of the mouse wheel over the position: sent to the first scroll handler up the parents of the
+    // graphic there; a turn of nothing sends nothing.
+    void ProcessScroll(int pointerId, Vector2 position, Vector2 turn);
     // The graphic drawn last among the active ray-cast targets of the canvas under the point; null for none.
     Graphic* Raycast(Vector2 position) const;
     // Appends every active ray-cast target of the canvas under the pointer's position, the one drawn last

@@ -1,6 +1,7 @@
 #include "host/ui/Graphic.h"
 
 #include "host/content/ClassTableFields.h"
+#include "host/render/Material.h"
 #include "host/core/SceneObject.h"
 #include "host/ui/RectTransform.h"
 
@@ -13,7 +14,8 @@ RectTransform* Graphic::rectTransform() const {
 void Graphic::Declare(ClassTable& table) {
     table.Class<Graphic>("Graphic")
         .Field("color", &Graphic::color)
-        .Field("raycastTarget", &Graphic::raycastTarget);
+        .Field("raycastTarget", &Graphic::raycastTarget)
+        .Field("material", &Graphic::material);
 }
 
 } // namespace Host

@@ -12,6 +12,8 @@ public:
     Color color = Color::white();
     // Whether the event system's ray casts stop on it.
     bool raycastTarget = true;
+    // None: the interface's default.
+    Material* material = nullptr;
 
     // The rectangle on its own object; null where it has none.
     RectTransform* rectTransform() const;

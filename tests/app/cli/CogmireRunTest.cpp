@@ -634,6 +634,8 @@ TEST_F(CogmireRunTest, BadArgumentsFailBeforeAnythingRuns) {
         {"run --platform iPhone --player Tester",
          "--player: 'Tester' needs --platform Android: only its game services sign a player in\n"},
         {"run --data ''", "--data: '' names no folder; it takes the folder the save files go to\n"},
+        {"run --quest 6dfe6857", "--quest: '6dfe6857' is no quest key of 32 hexadecimal digits\n"},
+        {"run --quest Glue.Intro", "--quest: 'Glue.Intro' is no quest key of 32 hexadecimal digits\n"},
         {"run --digest-every -1", "--digest-every: '-1' is no whole number from 0 to 2147483647\n"},
         {"run --digest-every 2147483648",
          "--digest-every: '2147483648' is no whole number from 0 to 2147483647\n"},

@@ -164,6 +164,22 @@ TEST_F(ProgressNamesTest, TheProgressReportWritesItsValuesThenTellsEveryChange) 
     EXPECT_THROW(Assets::Scripts::DevTools::ProgressReport(out, {"BackupKey.Intro"}), Nodus::ArgumentException);
 }
 
+TEST_F(ProgressNamesTest, TheQuestsOfTheRunAreCompletedBeforeItsValuesAndWithoutALine) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const Assets::Scripts::DevTools::GameOptions options;
+    Assets::Scripts::DevTools::RunSections sections(out);
+    Assets::Scripts::DevTools::RunContext run{engine, options, out, err, {}, sections};
+    // The value given after the quest undoes it: values come last.
+    Assets::Scripts::DevTools::ProgressReport report(
+        out, {"BackupKey.Intro=false"}, {Progress::Part1::Glue::Intro, Progress::Part2::BackupKey::Intro});
+    EXPECT_FALSE(Progress().IsQuestCompleted(Progress::Part1::Glue::Intro)) << "nothing before the stores";
+    report.StoresRead(run);
+    EXPECT_TRUE(Progress().IsQuestCompleted(Progress::Part1::Glue::Intro));
+    EXPECT_FALSE(Progress().IsQuestCompleted(Progress::Part2::BackupKey::Intro));
+    EXPECT_EQ(out.str(), "progress set: BackupKey.Intro = false\n");
+}
+
 // A talk point is told when what it offers changes: the script rewrites its pairs on every progress event.
 TEST_F(ProgressNamesTest, TheScriptReportTellsATalkPointsOfferOnlyWhenItChanges) {
     std::ostringstream out;

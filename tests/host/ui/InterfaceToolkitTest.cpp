@@ -3,7 +3,9 @@
 #include "host/core/HtmlColor.h"
 #include "host/platform/Screen.h"
 #include "host/ui/Button.h"
+#include "host/input/Mouse.h"
 #include "host/ui/Canvas.h"
+#include "host/ui/CanvasGroup.h"
 #include "host/ui/EventSystem.h"
 #include "host/ui/Image.h"
 #include "host/ui/RectTransform.h"
@@ -13,6 +15,7 @@
 #include "host/input/InputSystem.h"
 #include "host/input/Touchscreen.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -187,6 +190,21 @@ protected:
     Host::EventSystem* events = nullptr;
 };
 
+TEST_F(EventSystemTest, AGroupThatLetsRaysThroughHidesEveryGraphicUnderIt) {
+    auto* group = item->AddComponent<Host::CanvasGroup>();
+    EXPECT_EQ(events->Raycast({120, 120}), label->GetComponent<Host::Text>());
+    group->blocksRaycasts = false;
+    EXPECT_EQ(events->Raycast({120, 120}), list->GetComponent<Host::Image>()) << "the item and its label";
+    std::vector<Host::RaycastResult> hits;
+    Host::PointerEventData at;
+    at.position = {120, 120};
+    events->RaycastAll(at, hits);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].graphic, list->GetComponent<Host::Image>());
+    group->SetEnabled(false);
+    EXPECT_EQ(events->Raycast({120, 120}), label->GetComponent<Host::Text>()) << "a disabled group sets nothing";
+}
+
 TEST_F(EventSystemTest, CastsOnTheTopmostTargetAndHandsEventsUpTheParents) {
     EXPECT_EQ(events->Raycast({120, 120}), label->GetComponent<Host::Text>());
     EXPECT_EQ(events->Raycast({50, 50}), list->GetComponent<Host::Image>());
@@ -289,6 +307,39 @@ TEST_F(EventSystemTest, EachFrameReadsTheHostsTouchScreen) {
                                                  "Item click"}));
 }
 
+// Receives the wheel's turns.
+class WheelRecorder : public Host::SceneComponent, public Host::IScrollHandler {
+public:
+    explicit WheelRecorder(std::vector<std::string>& journal) : mJournal(journal) {}
+    void OnScroll(Host::PointerEventData& d) override {
+        mJournal.push_back(name() + " scroll " + std::to_string(static_cast<int>(d.scrollDelta.y)));
+    }
+
+private:
+    std::vector<std::string>& mJournal;
+};
+
+TEST_F(EventSystemTest, AWheelTurnReachesTheScrollHandlerUpTheParentsOfWhatIsUnderTheMouse) {
+    list->AddComponent<WheelRecorder>(journal);
+    Host::Mouse* mouse = engine.input().Current<Host::Mouse>();
+    ASSERT_NE(mouse, nullptr);
+    const auto send = [&](float x, float y, float turn) {
+        std::vector<std::uint8_t> state(Host::Mouse::StateSize, 0);
+        std::memcpy(state.data(), &x, 4);
+        std::memcpy(state.data() + 4, &y, 4);
+        std::memcpy(state.data() + Host::Mouse::ScrollOffset + 4, &turn, 4);
+        engine.input().QueueStateEvent(*mouse, state);
+        RunFrames(1);
+    };
+    send(120, 120, 3);
+    send(120, 120, 0);
+    send(50, 50, -2);
+    send(500, 500, 4);
+    EXPECT_EQ(journal, (std::vector<std::string>{"List scroll 3", "List scroll -2"}))
+        << "from the label up to the list; no turn and nothing under the mouse send none";
+    EXPECT_EQ(mouse->scroll().y, 4.0f);
+}
+
 // Setting the upper right corner's offset moves that corner on the screen and leaves the lower left one.
 TEST_F(InterfaceToolkitTest, TheUpperRightOffsetMovesOnlyThatCorner) {
     Host::SceneObject* panel = Host::SceneObject::Create("Panel");
@@ -374,6 +425,34 @@ TEST_F(InterfaceToolkitTest, AScrollViewMovesItsContentWhileDraggedWithinItsTrav
     EXPECT_FALSE(scroll->dragging());
     scroll->SetVerticalNormalizedPosition(0.5f);
     EXPECT_EQ(scroll->content->anchoredPosition.y, 100.0f);
+}
+
+TEST_F(InterfaceToolkitTest, AScrollViewTellsEveryMoveOnBothAxesAndTheWheelScrollsWithinTheTravel) {
+    Host::SceneObject* view = Host::SceneObject::Create("View");
+    Rect(view, {0, 0}, {0, 0}, {0, 0}, {}, {100, 100});
+    auto* scroll = view->AddComponent<Host::ScrollRect>();
+    scroll->viewport = view->GetComponent<RectTransform>();
+    scroll->horizontal = true;
+    scroll->scrollSensitivity = 10.0f;
+    scroll->content = Rect(Host::SceneObject::Create("Content", &view->transform()), {0, 1}, {0, 1}, {0, 1}, {},
+                           {500, 300});
+    std::vector<Vector2> told;
+    scroll->onValueChanged.Add([&](Vector2 position) { told.push_back(position); });
+    EXPECT_EQ(scroll->normalizedPosition(), Vector2(0, 1));
+
+    scroll->SetNormalizedPosition({0.25f, 0.5f});
+    EXPECT_EQ(scroll->content->anchoredPosition, Vector2(-100, 100));
+    scroll->SetNormalizedPosition({0.25f, 0.5f});
+    scroll->SetNormalizedPosition({2.0f, std::nanf("")});
+    EXPECT_EQ(scroll->content->anchoredPosition, Vector2(-400, 200));
+    Host::PointerEventData wheel;
+    wheel.scrollDelta = {0, 5};
+    scroll->OnScroll(wheel);
+    wheel.scrollDelta = {0, 50};
+    scroll->OnScroll(wheel);
+    scroll->OnScroll(wheel);
+    EXPECT_EQ(told, (std::vector<Vector2>{{0.25f, 0.5f}, {1, 0}, {1, 0.25f}, {1, 1}}))
+        << "a set that moves nothing and a wheel at the end tell nothing";
 }
 
 TEST(HtmlColorHexTest, AColourIsEightHexDigits) {

@@ -91,6 +91,15 @@ const std::vector<LevelDefineDesc>& ProgressManager::Levels() {
     return levels != nullptr ? levels->Levels : none;
 }
 
+const LevelDefineDesc* ProgressManager::FindLevelDefine(GuidEx levelId) {
+    const LevelsDefines* levels = Definitions().LevelsDefines;
+    return levels != nullptr ? levels->TryGet(levelId) : nullptr;
+}
+
+const Storage::UserLevelInfo* ProgressManager::FindLevelRecord(GuidEx levelId) {
+    return LevelRecords().FindLevelInfo(levelId);
+}
+
 bool ProgressManager::Changed(GuidEx key, bool changed, ProgressEventType eventType, bool force) {
     if (changed || force) Static().mOnProgressChanged.Raise(key, eventType);
     return changed;

@@ -174,6 +174,10 @@ public:
     // The workshop while no hub was stored.
     Nodus::GuidEx GetCurrentHub();
     bool IsWithHub();
+    // The catalogue entry of the level, none when the catalogue lacks it.
+    const LevelDefineDesc* FindLevelDefine(Nodus::GuidEx levelId);
+    // The stored record of the level, none while it has none.
+    const Storage::UserLevelInfo* FindLevelRecord(Nodus::GuidEx levelId);
     // The level selector's 56 entries, made afresh on each call.
     std::vector<LevelAccessEntry> GetLevelsAccess();
     LevelAccessEntry GetLevelsAccessByQuestComplete(Nodus::GuidEx levelId, Nodus::GuidEx questKey);

@@ -10,6 +10,7 @@ class IStorageObserver;
 class UserAnalyticsInfo;
 class UserJoystickInfo;
 class UserKeyboardInfo;
+class UserLevelInfo;
 class UserLevelsInfo;
 class UserProgressInfo;
 class UserSettingsInfo;

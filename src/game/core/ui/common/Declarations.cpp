@@ -1,6 +1,7 @@
 #include "game/core/GameClasses.h"
 
 #include "game/core/ui/common/ScrollRectExtended.h"
+#include "game/core/ui/common/UIAnimationPlayer.h"
 #include "game/core/ui/common/UIBackground.h"
 #include "game/core/ui/common/UIButton.h"
 #include "game/core/ui/common/UIClickArea_PointerUpListener.h"
@@ -16,6 +17,7 @@
 #include "game/core/ui/common/UIStick.h"
 #include "game/core/ui/common/UITickerEffect.h"
 #include "game/core/ui/common/UIWaitForUserActivityButton.h"
+#include "game/core/ui/common/Wire.h"
 
 namespace Assets::Scripts {
 
@@ -38,6 +40,8 @@ void DeclareUiCommon(ClassTable& table) {
     UIStick::Declare(table);
     UIStickSimple::Declare(table);
     UIBackground::Declare(table);
+    UIAnimationPlayer::Declare(table);
+    Wire::Declare(table);
     UIPanelSeparator::Declare(table);
     UIWaitForUserActivityButton::Declare(table);
     UITickerEffect::Declare(table);

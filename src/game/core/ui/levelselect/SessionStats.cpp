@@ -5,6 +5,10 @@
 #include "game/core/storage/UserLevelInfo.h"
 #include "game/core/ui/levelselect/LevelStatsInfo.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
+
 namespace Assets::Scripts::Core::UI {
 
 SessionStats::SessionStats(const Storage::UserLevelInfo* record) {
@@ -58,6 +62,13 @@ void SessionStats::CalculateAchievements(const LevelStatsInfo& levelInfo) {
     AllUniqueItemsFoundAchievement = static_cast<std::size_t>(mNumOfCollectedUniqueItems) == listed
                                          ? AllUniqueItemsFoundAchievement::AllFound
                                          : AllUniqueItemsFoundAchievement::None;
+}
+
+std::string SessionStats::FormatTime(float seconds) {
+    // The remainder is exact, so a time of any size wraps without overflowing an integer.
+    const float withinHour = seconds > 0.0f && std::isfinite(seconds) ? std::fmod(seconds, 3600.0f) : 0.0f;
+    const auto whole = static_cast<std::int32_t>(withinHour);
+    return fmt::format("{:02}:{:02}", whole / 60, whole % 60);
 }
 
 } // namespace Assets::Scripts::Core::UI

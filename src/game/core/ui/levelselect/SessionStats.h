@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,9 @@ public:
 
     // The three medals and the unique items found, from the global progress at the moment of the call.
     void CalculateAchievements(const LevelStatsInfo& levelInfo);
+
+    // "mm:ss": the minutes within the hour and the whole seconds; negative, infinite and NaN times read as 0.
+    static std::string FormatTime(float seconds);
 
     bool Entered = false;
     std::int32_t CollectedLoot = 0;
