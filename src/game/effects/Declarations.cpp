@@ -14,6 +14,7 @@
 #include "game/effects/LevelPostProcessor.h"
 #include "game/effects/ObjectCreationEffect.h"
 #include "game/effects/PressureDestructionEffect.h"
+#include "game/effects/ShadowEffect.h"
 #include "game/effects/SoundPlaylist.h"
 #include "game/effects/TakeCollectableEffect.h"
 #include "game/effects/TemplateAssociationsManager.h"
@@ -37,6 +38,7 @@ void DeclareEffects(ClassTable& table) {
     Effects::AudioSourcePreset::Declare(table);
     Effects::AudioSourcePresetSetter::Declare(table);
     Effects::SoundPlaylist::Declare(table);
+    Effects::ShadowEffect::Declare(table);
     Effects::VisibleListener::Declare(table);
     Effects::TakeCollectableEffect::Declare(table);
     Effects::BubbleSpeakEffect::Declare(table);

@@ -75,35 +75,35 @@ void PrintTo(const Job& job, std::ostream* out) {
 // Jobs and Rooms hold every scene of the level catalogue that plays as a level, each played with the same
 // walk; the jobs are also played a second time in this process and once in a process of their own.
 const Job Jobs[] = {
-    {"the run job's first level", false, "", 5.0f, 0, 1, 6, "0ea075b19c9dede9"},
+    {"the run job's first level", false, "", 5.0f, 0, 1, 6, "ac7fd749ca1eaab8"},
     // The level stands for the second its results screen covers the play screen.
-    {"Level01", false, "Level01", 5.0f, 0, 1, 5, "2677c96d8b325c72"},
+    {"Level01", false, "Level01", 5.0f, 0, 1, 5, "d752d0e49cb38ecf"},
     {"the sim scene", true, "", 0.0f, 640, 1, 11, "9a1ef2127e0e5c32"},
 };
 
 const Job Rooms[] = {
-    {"HazardRoom", false, "HazardRoom", 5.0f, 0, 1, 6, "c2548003df21dd03"},
-    {"TrapRoom", false, "TrapRoom", 5.0f, 0, 1, 6, "83e2541b8aa43837"},
+    {"HazardRoom", false, "HazardRoom", 5.0f, 0, 1, 6, "864c860a94e073b8"},
+    {"TrapRoom", false, "TrapRoom", 5.0f, 0, 1, 6, "33175de1432f1e4b"},
     {"GirderRoom", false, "GirderRoom", 5.0f, 0, 1, 6, "f43b1879e3e7471a"},
-    {"LootRoom", false, "LootRoom", 5.0f, 0, 1, 6, "847739aff8f0524f"},
-    {"DeviceRoom", false, "DeviceRoom", 5.0f, 0, 1, 6, "c934abf31b632183"},
-    {"RailRoom", false, "RailRoom", 5.0f, 0, 1, 6, "418fa5b9963669b0"},
-    {"MachineRoom", false, "MachineRoom", 5.0f, 0, 2, 5, "061e47014e56075e"},
-    {"PortalRoom", false, "PortalRoom", 5.0f, 0, 1, 6, "f8f42723eef2288a"},
-    {"DoorRoom", false, "DoorRoom", 5.0f, 0, 1, 6, "96f40e6b04381b28"},
-    {"HeroRoom", false, "HeroRoom", 5.0f, 0, 1, 6, "aa82360d5b9aae3c"},
-    {"PickupRoom", false, "PickupRoom", 5.0f, 0, 1, 6, "aca1646ff0d66ec2"},
+    {"LootRoom", false, "LootRoom", 5.0f, 0, 1, 6, "f5db6a700b1d1f07"},
+    {"DeviceRoom", false, "DeviceRoom", 5.0f, 0, 1, 6, "d245fa0b47acc46a"},
+    {"RailRoom", false, "RailRoom", 5.0f, 0, 1, 6, "13a44b4e5f9159a8"},
+    {"MachineRoom", false, "MachineRoom", 5.0f, 0, 2, 5, "b06fc0b981f81302"},
+    {"PortalRoom", false, "PortalRoom", 5.0f, 0, 1, 6, "5fd3bf26c5067922"},
+    {"DoorRoom", false, "DoorRoom", 5.0f, 0, 1, 6, "f91664848d0dc770"},
+    {"HeroRoom", false, "HeroRoom", 5.0f, 0, 1, 6, "7fc1aca2155e6a4a"},
+    {"PickupRoom", false, "PickupRoom", 5.0f, 0, 1, 6, "7f7950959d14a39a"},
     {"SceneryRoom", false, "SceneryRoom", 5.0f, 0, 1, 6, "1665947d8caca779"},
-    {"SecretRoom", false, "SecretRoom", 5.0f, 0, 1, 6, "5d9b554eb4e20bb2"},
-    {"IntroLevel1", false, "IntroLevel1", 5.0f, 0, 1, 6, "0ea075b19c9dede9"},
-    {"Workshop", false, "Workshop", 5.0f, 0, 1, 6, "b76c4776e3e91468"},
+    {"SecretRoom", false, "SecretRoom", 5.0f, 0, 1, 6, "c4cbe8287d2627da"},
+    {"IntroLevel1", false, "IntroLevel1", 5.0f, 0, 1, 6, "ac7fd749ca1eaab8"},
+    {"Workshop", false, "Workshop", 5.0f, 0, 1, 6, "d238ec5e891f3220"},
     {"MobRoom", false, "MobRoom", 5.0f, 0, 1, 6, "91f95b5483ba4dfa"},
-    {"SpareKeyRoom", false, "SpareKeyRoom", 5.0f, 0, 1, 1, "d4260ce3655916dd"},
-    {"PressRoom", false, "PressRoom", 5.0f, 0, 1, 6, "68d870a748d6e4a1"},
+    {"SpareKeyRoom", false, "SpareKeyRoom", 5.0f, 0, 1, 1, "e1ee329ccc8e6924"},
+    {"PressRoom", false, "PressRoom", 5.0f, 0, 1, 6, "a4c3dfa684c815ee"},
     {"RobotRoom", false, "RobotRoom", 5.0f, 0, 1, 6, "3da6938a512a45dd"},
-    {"CrawlerRoom", false, "CrawlerRoom", 5.0f, 0, 1, 6, "f629c4ab1acd3d18"},
-    {"WalkerRoom", false, "WalkerRoom", 5.0f, 0, 1, 6, "03cfc2078abcc869"},
-    {"TurretRoom", false, "TurretRoom", 5.0f, 0, 2, 5, "da02823f051afc5d"},
+    {"CrawlerRoom", false, "CrawlerRoom", 5.0f, 0, 1, 6, "b46398147ecdfb60"},
+    {"WalkerRoom", false, "WalkerRoom", 5.0f, 0, 1, 6, "04c9cc017393cf3b"},
+    {"TurretRoom", false, "TurretRoom", 5.0f, 0, 2, 5, "2b2bc0bb31b4e6ea"},
 };
 
 bool Renewing() {

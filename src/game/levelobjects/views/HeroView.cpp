@@ -5,11 +5,23 @@
 #include "game/core/camera/CameraLevelPart.h"
 #include "game/core/gameplay/Level.h"
 #include "game/effects/BubbleSpeakEffect.h"
+#include "game/levelobjects/models/common/DamageSourceInfo.h"
+#include "game/levelobjects/models/common/IPositioned.h"
 #include "game/levelobjects/models/heromisc/HeroInteraction.h"
 #include "game/levelobjects/models/heromisc/HeroModel.h"
 #include "game/levelobjects/models/heromisc/inventory/InventoryItems.h"
+#include "game/levelobjects/models/mobs/IConcrete.h"
+#include "game/levelobjects/models/mobs/IMetal.h"
+#include "game/levelobjects/models/strategies/ManagedObjectBehaviorStrategyFlip.h"
+#include "game/effects/AudioSourceExtended.h"
+#include "game/effects/DestructionEffects.h"
+#include "game/effects/ShadowEffect.h"
+#include "game/effects/SoundPlaylist.h"
 #include "game/levelobjects/views/items/ViewItem.h"
+#include "host/animation/Animator.h"
+#include "nodus/statemachine/storage/SmValueCells.h"
 #include "host/content/ClassTableFields.h"
+#include "host/platform/Logger.h"
 #include "host/content/Instantiate.h"
 #include "host/core/Engine.h"
 #include "host/core/Lifecycle.h"
@@ -17,9 +29,12 @@
 #include "host/core/SceneObject.h"
 #include "host/core/Transform.h"
 #include "host/render/Camera.h"
+#include "host/render/Renderer.h"
 #include "host/time/Time.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace Assets::Scripts::LevelObjects::Views {
 
@@ -88,6 +103,11 @@ Host::Routine HeroView::FakeEnterTheDoor(Host::Transform& transform, Host::Vecto
     const Host::Quaternion end = Facing(transform, destination - transform.position());
     const Host::Vector3 from = transform.position();
     const Host::Time& clock = Host::Engine::Current().time();
+    if (!(movingTime > 0.0f)) {
+        transform.SetRotation(end);
+        transform.SetPosition(destination);
+        co_return;
+    }
     float timer = 0.0f;
     while (timer <= movingTime) {
         transform.SetRotation(Blend(start, end, Along(timer, 0.3f * movingTime)));
@@ -95,6 +115,102 @@ Host::Routine HeroView::FakeEnterTheDoor(Host::Transform& transform, Host::Vecto
         co_await Host::NextFrame{};
         timer += clock.deltaTime();
     }
+}
+
+Host::Routine HeroView::Rotate(Host::Transform& transform, Host::Vector3 point) {
+    SetBool("Moving", true);
+    co_await StartRoutine(FakeRotation(transform, point));
+    SetBool("Moving", false);
+}
+
+Host::Routine HeroView::RotateSequential(Host::Transform& transform, Host::Vector3 point) {
+    SetBool("Moving", true);
+    co_await FakeRotation(transform, point);
+    SetBool("Moving", false);
+}
+
+void HeroView::SetBool(std::string_view name, bool value) {
+    if (Animator != nullptr) Animator->SetBool(name, value);
+}
+
+void HeroView::Interact(std::int32_t motion) {
+    if (Animator == nullptr) return;
+    Animator->SetTrigger("Interact");
+    Animator->SetInteger("InteractMotion", motion);
+}
+
+Host::Routine HeroView::PushOnButton(Host::Vector3 point) {
+    SetBool("Pushing", false);
+    if (Models::HeroMisc::HeroInteraction::CalculateRotationTime(transform(), point) > 0.0f)
+        co_await RotateSequential(transform(), point);
+    Interact(1);
+    co_await Host::WaitForSeconds{2.0f};
+}
+
+Host::Routine HeroView::UseFacing(Host::Vector3 point, std::int32_t motion, bool wait) {
+    SetBool("Pushing", false);
+    co_await RotateSequential(transform(), point);
+    Interact(motion);
+    if (wait) co_await Host::WaitForSeconds{2.0f};
+}
+
+Host::Routine HeroView::EnterTheDoor(Host::Vector3 anchor) {
+    SetBool("Pushing", false);
+    SetBool("Moving", true);
+    const float time = Model != nullptr && Model->InteractionPart != nullptr
+                           ? Model->InteractionPart->GetCalculatedEnterTheDoorInteractionTime()
+                           : 0.0f;
+    co_await FakeEnterTheDoor(transform(), anchor, time);
+    SetBool("Moving", false);
+    co_await Host::WaitForSeconds{2.0f};
+}
+
+Host::Routine HeroView::ExitTheDoor(Host::Vector3 startPosition, Host::Quaternion startRotation,
+                                    Host::Vector3 anchor) {
+    SetBool("Pushing", false);
+    transform().SetPosition(startPosition);
+    transform().SetRotation(startRotation);
+    co_await EnterTheDoor(anchor);
+}
+
+void HeroView::InteractionPart_OnInteractionStateChanged(Models::HeroMisc::IInteractingObject* object,
+                                                          Models::HeroMisc::HeroInteractionType type) {
+    using Models::HeroMisc::HeroInteractionType;
+    if (type == HeroInteractionType::Unknown) {
+        Interact(0);
+        return;
+    }
+    Host::Transform* point = object != nullptr ? object->InteractionPoint() : nullptr;
+    if (point == nullptr) return;
+    switch (type) {
+    case HeroInteractionType::PushOnButton:
+    case HeroInteractionType::Repair:
+    case HeroInteractionType::WiringCabinet: StartRoutine(PushOnButton(point->position())); break;
+    case HeroInteractionType::InsertKey:
+    case HeroInteractionType::SelectLevel:
+    case HeroInteractionType::ReadStoryChips:
+    case HeroInteractionType::ReadCodeChips: StartRoutine(UseFacing(point->position(), 1, true)); break;
+    case HeroInteractionType::Talk: StartRoutine(UseFacing(point->position(), 2, false)); break;
+    case HeroInteractionType::EnterTheDoor:
+    case HeroInteractionType::WentInTheDoor: StartRoutine(EnterTheDoor(point->position())); break;
+    case HeroInteractionType::ExitTheDoor:
+    case HeroInteractionType::WentOutTheDoor:
+        if (object->Transform() != nullptr)
+            StartRoutine(ExitTheDoor(point->position(), point->rotation(), object->Transform()->position()));
+        break;
+    default: break;
+    }
+}
+
+void HeroView::FaceOrientation() {
+    const bool left = Model->Orientation().Flip == Nodus::Flip2::Yes;
+    transform().SetRotation(Host::Quaternion::Euler(0.0f, left ? 180.0f : 0.0f, 0.0f));
+}
+
+void HeroView::Model_OnStartTurn(const Host::Vector3& point) {
+    SetBool("Pushing", false);
+    SetBool("Moving", true);
+    StartRoutine(FakeRotation(transform(), point));
 }
 
 const Host::Camera* HeroView::GameCamera() const {
@@ -161,19 +277,172 @@ void HeroView::Model_OnWeaponEquipmentChanged(Models::HeroMisc::WeaponSlot* slot
         Show(slot, HairTemplate, HeadAnchor, item);
 }
 
+Nodus::Vector2f HeroView::DestructionPoint(const Models::Common::DamageSourceInfo& damageSource) const {
+    const Nodus::Vector2f centre = Model->Bounds().Center();
+    const auto* source = dynamic_cast<const Models::Common::IPositioned*>(damageSource.LiveSource());
+    return source != nullptr ? Nodus::Vector2f::ClosestPoint(centre, source->Bounds()) : centre;
+}
+
+void HeroView::StartDestructionLook(const Models::Common::DamageSourceInfo& damageSource) {
+    using Models::Common::DamageType;
+    Effects::DissolveDestructionEffect* dissolve = nullptr;
+    switch (damageSource.DamageType) {
+    case DamageType::Acid: dissolve = AcidDestructionEffect; break;
+    case DamageType::RadiationSubstance: dissolve = RadiationDestruction; break;
+    case DamageType::Rust: dissolve = RustDestruction; break;
+    case DamageType::Fire:
+        if (MeltingDestructionEffect != nullptr) MeltingDestructionEffect->Activate(DestructionPoint(damageSource));
+        return;
+    case DamageType::Virus:
+    case DamageType::Electrical:
+    case DamageType::Pressure: return;
+    default:
+        if (Body != nullptr) Body->SetEnabled(false);
+        if (DefaultDestructionEffect != nullptr)
+            Host::Instantiate(*DefaultDestructionEffect, transform().position(), transform().rotation());
+        return;
+    }
+    if (dissolve != nullptr) dissolve->Activate(DestructionPoint(damageSource));
+}
+
 void HeroView::Model_OnStartDestruction(const Models::Common::DamageSourceInfo* damageSource) {
     if (damageSource == nullptr) return;
+    StartDestructionLook(*damageSource);
+    if (Eyes != nullptr) Eyes->sceneObject().SetActive(false);
     // A view item may not change the list, but walk a copy all the same.
     for (ViewItem* view : ViewItems()) view->StartDestruction(*this, *damageSource);
+    if (Animator != nullptr) Animator->SetEnabled(false);
+}
+
+float HeroView::JumpPhase(bool airborne, float startSpeed, float verticalSpeed) {
+    if (!airborne || !(startSpeed > 0.0f)) return 1.0f;
+    const float rest = std::clamp(startSpeed - std::abs(verticalSpeed), 0.0f, startSpeed) / startSpeed;
+    return verticalSpeed > 0.0f ? 0.5f * rest : 0.5f + 0.5f * (1.0f - rest);
+}
+
+float HeroView::NormalizedWalkingSpeed(float bodySpeedX, float moveSpeed) {
+    if (moveSpeed == 0.0f) return 0.0f;
+    return std::clamp(std::abs(bodySpeedX) / moveSpeed, 0.0f, 1.0f);
 }
 
 void HeroView::ManagedUpdate() {
+    const Models::Strategies::ManagedObjectBehaviorStrategyFlip* strategy = Model != nullptr ? Model->Strategy() : nullptr;
+    if (strategy != nullptr) {
+        mSmoothBodyNormLocalSpeedX.SetDerivedValue(
+            NormalizedWalkingSpeed(strategy->BodySpeed().X, strategy->GetMoveSpeed()));
+        const bool jumping = strategy->InJumpingState();
+        const float phase =
+            JumpPhase(Model->Freefall() || jumping, strategy->JumpingStartSpeed(), strategy->LocalSpeed().Y);
+        if (Animator != nullptr) {
+            Animator->SetBool("Jumping", jumping);
+            Animator->SetBool("Moving", Model->Moving());
+            Animator->SetBool("Pushing", Model->Pushing());
+            Animator->SetBool("Freefall", Model->Freefall());
+            Animator->SetBool("Sitting", Model->Sitting());
+            Animator->SetFloat("ManualJumpParameter", phase);
+            Animator->SetFloat("BodyNormLocalSpeedX", mSmoothBodyNormLocalSpeedX.Value());
+            Animator->SetFloat("IsRight", Model->Orientation().Flip == Nodus::Flip2::Yes ? -1.0f : 1.0f);
+        }
+        mSmoothBodyNormLocalSpeedX.ManagedUpdate(Host::Engine::Current().time().deltaTime());
+    }
+    if (Model != nullptr && Model->AccFireDamage != nullptr && Model->FireDamageDeathThreshold != nullptr) {
+        const float threshold = Model->FireDamageDeathThreshold->Get();
+        mHeating = threshold != 0.0f ? Model->AccFireDamage->Get() / threshold : 0.0f;
+    }
     for (std::size_t i = 0; i < mShown.size(); ++i) mShown[i].Item->ManualUpdate(*this);
+    if (Shadow != nullptr) Shadow->ManualUpdate();
+}
+
+void HeroView::Replay(Effects::AudioSourceExtended& sound, const Host::AudioClip* clip) {
+    sound.SetClip(clip);
+    sound.Stop(0.0f, 0.0f);
+    sound.Play(0.0f, 0.0f);
+}
+
+void HeroView::Model_OnJump() {
+    if (JumpSound == nullptr || JumpPlaylist == nullptr) return;
+    JumpSound->SetClip(JumpPlaylist->GetNext());
+    JumpSound->Play(0.0f, 0.0f);
+}
+
+void HeroView::Model_OnHeadPunch(Models::Common::IModel* hit) {
+    if (HeadPunchSound == nullptr) return;
+    const bool concrete = dynamic_cast<const Models::Mobs::IConcrete*>(hit) != nullptr;
+    Replay(*HeadPunchSound, concrete ? HeadPunchConcreteSound : HeadPunchMetalSound);
+}
+
+void HeroView::Model_OnStartAttack(std::int32_t motion) {
+    if (Animator == nullptr) return;
+    Animator->SetInteger("AttackMotion", motion);
+    Animator->SetTrigger("Attack");
+}
+
+void HeroView::Model_OnLanded(const std::vector<Models::Common::IModel*>& below) {
+    if (LandingSound == nullptr) return;
+    const Host::AudioClip* clip = LandingSound->Clip();
+    for (Models::Common::IModel* model : below) {
+        if (dynamic_cast<const Models::Mobs::IConcrete*>(model) != nullptr) {
+            clip = LandingConcreteSound;
+            break;
+        }
+        if (dynamic_cast<const Models::Mobs::IMetal*>(model) != nullptr) {
+            clip = LandingMetalSound;
+            break;
+        }
+    }
+    const Models::Strategies::ManagedObjectBehaviorStrategyFlip* strategy = Model != nullptr ? Model->Strategy() : nullptr;
+    const float speed = strategy != nullptr ? strategy->PreviousStepSpeed().Length() : 0.0f;
+    LandingSound->SetVolumeScale(LandingVolumeScale(speed));
+    Replay(*LandingSound, clip);
+}
+
+void HeroView::ReportUnset() const {
+    const std::pair<const char*, const void*> references[] = {
+        {"Animator", Animator},
+        {"JumpSound", JumpSound},
+        {"LandingSound", LandingSound},
+        {"HeadPunchSound", HeadPunchSound},
+        {"JumpPlaylist", JumpPlaylist},
+        {"LandingMetalSound", LandingMetalSound},
+        {"LandingConcreteSound", LandingConcreteSound},
+        {"HeadPunchMetalSound", HeadPunchMetalSound},
+        {"HeadPunchConcreteSound", HeadPunchConcreteSound},
+        {"Shadow", Shadow},
+        {"ModelRoot", ModelRoot},
+        {"Body", Body},
+        {"Eyes", Eyes},
+        {"AcidDestructionEffect", AcidDestructionEffect},
+        {"RadiationDestruction", RadiationDestruction},
+        {"RustDestruction", RustDestruction},
+        {"MeltingDestructionEffect", MeltingDestructionEffect},
+        {"DefaultDestructionEffect", DefaultDestructionEffect},
+    };
+    for (const auto& [name, reference] : references)
+        if (reference == nullptr) Host::LogError("Hero view of object named " + sceneObject().name() + " has no " + name + ".");
 }
 
 void HeroView::OnManagedEnable() {
     if (Model == nullptr || mSubscribed != nullptr) return;
     mSubscribed = Model;
+    ReportUnset();
+    mJump = Model->OnJump.Subscribe([this] { Model_OnJump(); });
+    mHeadPunch = Model->OnHeadPunch.Subscribe([this](Models::Common::IModel* hit) { Model_OnHeadPunch(hit); });
+    mAttack = Model->OnStartAttack.Subscribe([this](std::int32_t motion) { Model_OnStartAttack(motion); });
+    mMove = Model->OnMove.Subscribe([this] { FaceOrientation(); });
+    mStartRotate = Model->OnStartRotate.Subscribe([this](Host::Vector3 point) { Model_OnStartTurn(point); });
+    mStartFlip = Model->OnStartFlip.Subscribe([this](Host::Vector3 point) { Model_OnStartTurn(point); });
+    mEndRotate = Model->OnEndRotate.Subscribe([this] { SetBool("Moving", false); });
+    mEndFlip = Model->OnEndFlip.Subscribe([this](Host::Vector3) {
+        FaceOrientation();
+        SetBool("Moving", false);
+    });
+    if (Model->InteractionPart != nullptr)
+        mInteraction = Model->InteractionPart->OnInteractionStateChanged.Subscribe(
+            [this](Models::HeroMisc::IInteractingObject* object, Models::HeroMisc::HeroInteractionType type) {
+                InteractionPart_OnInteractionStateChanged(object, type);
+            });
+    mLanded = Model->OnLanded.Subscribe(
+        [this](Models::Common::IModel*, const std::vector<Models::Common::IModel*>& below) { Model_OnLanded(below); });
     mEquipment = Model->OnWeaponEquipmentChanged.Subscribe(
         [this](Models::HeroMisc::WeaponSlot* slot) { Model_OnWeaponEquipmentChanged(slot); });
     mAbilityOn =
@@ -195,11 +464,22 @@ void HeroView::OnManagedEnable() {
 }
 
 void HeroView::OnManagedDisable() {
+    StopAllRoutines();
     if (mSubscribed != nullptr) {
+        mMove.Reset();
+        mStartRotate.Reset();
+        mStartFlip.Reset();
+        mEndRotate.Reset();
+        mEndFlip.Reset();
+        mInteraction.Reset();
         mEquipment.Reset();
         mAbilityOn.Reset();
         mAbilityOff.Reset();
         mDestruction.Reset();
+        mJump.Reset();
+        mHeadPunch.Reset();
+        mAttack.Reset();
+        mLanded.Reset();
         mSubscribed = nullptr;
     }
     while (!mShown.empty()) Remove(mShown.back().Key);
@@ -210,6 +490,24 @@ void HeroView::Declare(ClassTable& table) {
         .Field("Model", &HeroView::Model)
         .Field("SpeechAnchor", &HeroView::SpeechAnchor)
         .Field("SpeakEffect", &HeroView::SpeakEffect)
+        .Field("Animator", &HeroView::Animator)
+        .Field("JumpSound", &HeroView::JumpSound)
+        .Field("LandingSound", &HeroView::LandingSound)
+        .Field("HeadPunchSound", &HeroView::HeadPunchSound)
+        .Field("JumpPlaylist", &HeroView::JumpPlaylist)
+        .Field("LandingMetalSound", &HeroView::LandingMetalSound)
+        .Field("LandingConcreteSound", &HeroView::LandingConcreteSound)
+        .Field("HeadPunchMetalSound", &HeroView::HeadPunchMetalSound)
+        .Field("HeadPunchConcreteSound", &HeroView::HeadPunchConcreteSound)
+        .Field("Shadow", &HeroView::Shadow)
+        .Field("ModelRoot", &HeroView::ModelRoot)
+        .Field("Body", &HeroView::Body)
+        .Field("Eyes", &HeroView::Eyes)
+        .Field("AcidDestructionEffect", &HeroView::AcidDestructionEffect)
+        .Field("RadiationDestruction", &HeroView::RadiationDestruction)
+        .Field("RustDestruction", &HeroView::RustDestruction)
+        .Field("MeltingDestructionEffect", &HeroView::MeltingDestructionEffect)
+        .Field("DefaultDestructionEffect", &HeroView::DefaultDestructionEffect)
         .Field("LandingDustTemplate", &HeroView::LandingDustTemplate)
         .Field("LandingSparksTemplate", &HeroView::LandingSparksTemplate)
         .Field("FermaTemplate", &HeroView::FermaTemplate)

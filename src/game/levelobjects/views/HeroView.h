@@ -3,27 +3,42 @@
 #include "game/common/classes/ClassTableFwd.h"
 #include "game/levelobjects/models/common/ISecondary.h"
 #include "game/levelobjects/models/common/ModelsFwd.h"
+#include "game/levelobjects/views/SmoothFloat.h"
 #include "host/core/Fwd.h"
 #include "host/core/Routine.h"
 #include "host/core/SceneComponent.h"
+#include "host/core/Quaternion.h"
 #include "host/core/Vector3.h"
 #include "nodus/base/Bounds2f.h"
 #include "nodus/base/Subscription.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace Host {
+class Animator;
+class AudioClip;
 class Camera;
-}
+class Renderer;
+} // namespace Host
 
 namespace Assets::Scripts::Effects {
+class AudioSourceExtended;
 class BubbleSpeakEffect;
-}
+class DissolveDestructionEffect;
+class MeltingDestructionEffect;
+class ShadowEffect;
+class SoundPlaylist;
+} // namespace Assets::Scripts::Effects
 
 namespace Assets::Scripts::LevelObjects::Models::HeroMisc {
+class IInteractingObject;
 class InventoryItem;
 class WeaponSlot;
+enum class HeroInteractionType : std::int32_t;
 } // namespace Assets::Scripts::LevelObjects::Models::HeroMisc
 
 namespace Assets::Scripts::LevelObjects::Views {
@@ -38,6 +53,28 @@ public:
     Models::HeroMisc::HeroModel* Model = nullptr;
     Host::Transform* SpeechAnchor = nullptr;
     Effects::BubbleSpeakEffect* SpeakEffect = nullptr;
+    // The figure's state machine, steered from the hero's movement every frame.
+    Host::Animator* Animator = nullptr;
+    Effects::AudioSourceExtended* JumpSound = nullptr;
+    Effects::AudioSourceExtended* LandingSound = nullptr;
+    Effects::AudioSourceExtended* HeadPunchSound = nullptr;
+    Effects::SoundPlaylist* JumpPlaylist = nullptr;
+    const Host::AudioClip* LandingMetalSound = nullptr;
+    const Host::AudioClip* LandingConcreteSound = nullptr;
+    const Host::AudioClip* HeadPunchMetalSound = nullptr;
+    const Host::AudioClip* HeadPunchConcreteSound = nullptr;
+    Effects::ShadowEffect* Shadow = nullptr;
+    // The figure, and what a death hides of it.
+    Host::Transform* ModelRoot = nullptr;
+    Host::Renderer* Body = nullptr;
+    Host::Renderer* Eyes = nullptr;
+    // The looks of a death by the kind of the killing hit; a hit of no look of its own hides the body and
+    // leaves a copy of the default look.
+    Effects::DissolveDestructionEffect* AcidDestructionEffect = nullptr;
+    Effects::DissolveDestructionEffect* RadiationDestruction = nullptr;
+    Effects::DissolveDestructionEffect* RustDestruction = nullptr;
+    Effects::MeltingDestructionEffect* MeltingDestructionEffect = nullptr;
+    Host::SceneObject* DefaultDestructionEffect = nullptr;
     Host::SceneObject* LandingDustTemplate = nullptr;
     Host::SceneObject* LandingSparksTemplate = nullptr;
     // The girder block the hero's tool places.
@@ -52,8 +89,17 @@ public:
     Host::Transform* HeadAnchor = nullptr;
     Host::Transform* HelmAnchor = nullptr;
 
-    // What the worn items' heat glow shows.
+    // What the worn items' heat glow shows: the hero's fire damage as a share of what kills it.
     float Heating() const { return mHeating; }
+    float HeatingValue() const { return mHeating; }
+
+    // The jump's phase for the animation: 0 at take-off, 0.5 at the top, 1 falling at the start speed or
+    // faster; 1 on the ground. The vertical speed is local, positive upward.
+    static float JumpPhase(bool airborne, float startSpeed, float verticalSpeed);
+    // The walking speed as a share of the walking speed set, 0 to 1.
+    static float NormalizedWalkingSpeed(float bodySpeedX, float moveSpeed);
+    // A landing's loudness from the speed of the step before it: full from 5 units per second.
+    static float LandingVolumeScale(float speed) { return std::clamp(speed / 5.0f, 0.0f, 1.0f); }
     // The view items shown now: the filled weapon slots', then the active abilities', in the order made.
     std::vector<ViewItem*> ViewItems() const;
 
@@ -69,12 +115,19 @@ public:
     // Turns to face the point in the horizontal plane over the turn time, a step per fixed tick.
     static Host::Routine FakeRotation(Host::Transform& transform, Host::Vector3 point);
     // Moves to the destination over the time, turning toward it during the first 30 % of it, a step per
-    // displayed frame; it ends at the first step past the time, short of the destination.
+    // displayed frame; it ends at the first step past the time, short of the destination. No time at all
+    // puts it at the destination, facing it, at once.
     static Host::Routine FakeEnterTheDoor(Host::Transform& transform, Host::Vector3 destination,
                                           float movingTime);
+    // A turn shown as movement: "Moving" while FakeRotation runs. Rotate runs the turn as a routine of its
+    // own and waits for it; RotateSequential runs it inside itself.
+    Host::Routine Rotate(Host::Transform& transform, Host::Vector3 point);
+    Host::Routine RotateSequential(Host::Transform& transform, Host::Vector3 point);
 
-    // Once per displayed frame, from the hero's own per-frame work: every view item's update.
+    // Once per displayed frame, from the hero's own per-frame work: the animation's parameters from the
+    // movement (the walking speed eased, a frame late), the heat, every view item's update, the shadow.
     void ManagedUpdate();
+    const SmoothFloat& SmoothBodyNormLocalSpeedX() const { return mSmoothBodyNormLocalSpeedX; }
 
     // Follows the hero's slots, abilities and destruction, and shows what it wears already.
     void OnManagedEnable() override;
@@ -96,14 +149,48 @@ private:
     void Remove(const void* key);
     void Model_OnWeaponEquipmentChanged(Models::HeroMisc::WeaponSlot* slot);
     void Model_OnStartDestruction(const Models::Common::DamageSourceInfo* damageSource);
+    // Where a look that starts at the killing source starts: its box's point nearest the hero's centre.
+    Nodus::Vector2f DestructionPoint(const Models::Common::DamageSourceInfo& damageSource) const;
+    void StartDestructionLook(const Models::Common::DamageSourceInfo& damageSource);
+    void Model_OnJump();
+    void Model_OnHeadPunch(Models::Common::IModel* hit);
+    void Model_OnStartAttack(std::int32_t motion);
+    void Model_OnLanded(const std::vector<Models::Common::IModel*>& below);
+    void InteractionPart_OnInteractionStateChanged(Models::HeroMisc::IInteractingObject* object,
+                                                   Models::HeroMisc::HeroInteractionType type);
+    Host::Routine PushOnButton(Host::Vector3 point);
+    // Turns to the point, then the use clip of the motion; a wait after it when it holds the hero.
+    Host::Routine UseFacing(Host::Vector3 point, std::int32_t motion, bool wait);
+    Host::Routine EnterTheDoor(Host::Vector3 anchor);
+    Host::Routine ExitTheDoor(Host::Vector3 startPosition, Host::Quaternion startRotation, Host::Vector3 anchor);
+    void SetBool(std::string_view name, bool value);
+    void Interact(std::int32_t motion);
+    void Model_OnStartTurn(const Host::Vector3& point);
+    // Faces the way the hero's orientation looks: right or, flipped, left.
+    void FaceOrientation();
+    // Names each reference the template left unset, once.
+    void ReportUnset() const;
+    // Restarts a sound with the clip at once, without delay or fade.
+    static void Replay(Effects::AudioSourceExtended& sound, const Host::AudioClip* clip);
 
     std::vector<Shown> mShown;
     float mHeating = 0.0f;
+    SmoothFloat mSmoothBodyNormLocalSpeedX{2.0f};
     Models::HeroMisc::HeroModel* mSubscribed = nullptr;
     Nodus::Subscription mEquipment;
     Nodus::Subscription mAbilityOn;
     Nodus::Subscription mAbilityOff;
     Nodus::Subscription mDestruction;
+    Nodus::Subscription mJump;
+    Nodus::Subscription mHeadPunch;
+    Nodus::Subscription mAttack;
+    Nodus::Subscription mLanded;
+    Nodus::Subscription mMove;
+    Nodus::Subscription mStartRotate;
+    Nodus::Subscription mEndRotate;
+    Nodus::Subscription mStartFlip;
+    Nodus::Subscription mEndFlip;
+    Nodus::Subscription mInteraction;
 };
 
 } // namespace Assets::Scripts::LevelObjects::Views
