@@ -138,5 +138,18 @@ TEST_F(FigureStepsTest, FakeEnterTheDoorStepsPerFrameAndEndsShort) {
     EXPECT_NEAR(Figure().position().z, 8.0f, 1e-4f);
 }
 
+// A walk of no time, or less, ends at once at the destination, facing it.
+TEST_F(FigureStepsTest, FakeEnterTheDoorOfNoTimeEndsAtOnceAtItsEndPose) {
+    for (const float time : {0.0f, -1.0f}) {
+        Figure().SetPosition({0.0f, 0.0f, 0.0f});
+        Figure().SetRotation(Host::Quaternion::identity());
+        const Host::RoutineHandle walk =
+            runner->StartRoutine(HeroView::FakeEnterTheDoor(Figure(), {0.0f, 0.0f, 10.0f}, time));
+        EXPECT_FALSE(runner->IsRoutineRunning(walk)) << time;
+        EXPECT_NEAR(Figure().position().z, 10.0f, 1e-4f) << time;
+        EXPECT_LT(Off(-90.0f), 1e-2f) << time;
+    }
+}
+
 } // namespace
 } // namespace HeroTests
