@@ -264,10 +264,21 @@ void HeroView::Remove(const void* key) {
         Host::Destroy(&view->sceneObject());
 }
 
+Host::AnimatorOverrideController* HeroView::ControllerInstance(std::int32_t index) const {
+    return index == 0 || index == 1 ? mAvailableControllersInstances[index].get() : nullptr;
+}
+
+void HeroView::UseController(std::int32_t index) {
+    mActiveControllerIndex = index;
+    if (Animator != nullptr) Animator->runtimeAnimatorController = ControllerInstance(index);
+    OnControllerChanged.Raise();
+}
+
 void HeroView::Model_OnWeaponEquipmentChanged(Models::HeroMisc::WeaponSlot* slot) {
     if (slot == nullptr) return;
     Remove(slot);
     Models::HeroMisc::WeaponInventoryItem* item = slot->Item();
+    if (slot->Placement == Models::HeroMisc::WeaponItemPlacement::InRightHand) UseController(item != nullptr ? 1 : 0);
     if (item == nullptr) return;
     if (dynamic_cast<Models::HeroMisc::FermaGunInventoryItem*>(item) != nullptr)
         Show(slot, RightHandTemplate, RightHandAnchor, item);
@@ -399,6 +410,8 @@ void HeroView::Model_OnLanded(const std::vector<Models::Common::IModel*>& below)
 void HeroView::ReportUnset() const {
     const std::pair<const char*, const void*> references[] = {
         {"Animator", Animator},
+        {"EmptyHandsController", EmptyHandsController},
+        {"HandsWithGunController", HandsWithGunController},
         {"JumpSound", JumpSound},
         {"LandingSound", LandingSound},
         {"HeadPunchSound", HeadPunchSound},
@@ -425,6 +438,12 @@ void HeroView::OnManagedEnable() {
     if (Model == nullptr || mSubscribed != nullptr) return;
     mSubscribed = Model;
     ReportUnset();
+    Host::AnimatorOverrideController* const sets[] = {EmptyHandsController, HandsWithGunController};
+    for (std::size_t i = 0; i < 2; ++i)
+        mAvailableControllersInstances[i] =
+            sets[i] != nullptr ? std::make_unique<Host::AnimatorOverrideController>(sets[i]) : nullptr;
+    mActiveControllerIndex = 0;
+    if (Animator != nullptr) Animator->runtimeAnimatorController = ControllerInstance(0);
     mJump = Model->OnJump.Subscribe([this] { Model_OnJump(); });
     mHeadPunch = Model->OnHeadPunch.Subscribe([this](Models::Common::IModel* hit) { Model_OnHeadPunch(hit); });
     mAttack = Model->OnStartAttack.Subscribe([this](std::int32_t motion) { Model_OnStartAttack(motion); });
@@ -465,6 +484,10 @@ void HeroView::OnManagedEnable() {
 
 void HeroView::OnManagedDisable() {
     StopAllRoutines();
+    if (Animator != nullptr && Animator->runtimeAnimatorController != nullptr &&
+        (Animator->runtimeAnimatorController == ControllerInstance(0) ||
+         Animator->runtimeAnimatorController == ControllerInstance(1)))
+        Animator->runtimeAnimatorController = nullptr;
     if (mSubscribed != nullptr) {
         mMove.Reset();
         mStartRotate.Reset();
@@ -491,6 +514,8 @@ void HeroView::Declare(ClassTable& table) {
         .Field("SpeechAnchor", &HeroView::SpeechAnchor)
         .Field("SpeakEffect", &HeroView::SpeakEffect)
         .Field("Animator", &HeroView::Animator)
+        .Field("EmptyHandsController", &HeroView::EmptyHandsController)
+        .Field("HandsWithGunController", &HeroView::HandsWithGunController)
         .Field("JumpSound", &HeroView::JumpSound)
         .Field("LandingSound", &HeroView::LandingSound)
         .Field("HeadPunchSound", &HeroView::HeadPunchSound)

@@ -4,16 +4,19 @@
 #include "game/levelobjects/models/common/ISecondary.h"
 #include "game/levelobjects/models/common/ModelsFwd.h"
 #include "game/levelobjects/views/SmoothFloat.h"
+#include "host/animation/AnimatorController.h"
 #include "host/core/Fwd.h"
 #include "host/core/Routine.h"
 #include "host/core/SceneComponent.h"
 #include "host/core/Quaternion.h"
 #include "host/core/Vector3.h"
 #include "nodus/base/Bounds2f.h"
+#include "nodus/base/Event.h"
 #include "nodus/base/Subscription.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -55,6 +58,9 @@ public:
     Effects::BubbleSpeakEffect* SpeakEffect = nullptr;
     // The figure's state machine, steered from the hero's movement every frame.
     Host::Animator* Animator = nullptr;
+    // The figure's clips with empty hands and with a weapon in the right hand; the figure plays copies.
+    Host::AnimatorOverrideController* EmptyHandsController = nullptr;
+    Host::AnimatorOverrideController* HandsWithGunController = nullptr;
     Effects::AudioSourceExtended* JumpSound = nullptr;
     Effects::AudioSourceExtended* LandingSound = nullptr;
     Effects::AudioSourceExtended* HeadPunchSound = nullptr;
@@ -88,6 +94,13 @@ public:
     Host::Transform* RightHandAnchor = nullptr;
     Host::Transform* HeadAnchor = nullptr;
     Host::Transform* HelmAnchor = nullptr;
+
+    // Raised when the figure changes between empty hands and a weapon in hand.
+    Nodus::Event<> OnControllerChanged;
+    // 0 empty hands, 1 a weapon in the right hand.
+    std::int32_t ActiveControllerIndex() const { return mActiveControllerIndex; }
+    // The copy the figure plays for the index.
+    Host::AnimatorOverrideController* ControllerInstance(std::int32_t index) const;
 
     // What the worn items' heat glow shows: the hero's fire damage as a share of what kills it.
     float Heating() const { return mHeating; }
@@ -168,6 +181,8 @@ private:
     void Model_OnStartTurn(const Host::Vector3& point);
     // Faces the way the hero's orientation looks: right or, flipped, left.
     void FaceOrientation();
+    // Plays the copy of the index and says so.
+    void UseController(std::int32_t index);
     // Names each reference the template left unset, once.
     void ReportUnset() const;
     // Restarts a sound with the clip at once, without delay or fade.
@@ -176,6 +191,8 @@ private:
     std::vector<Shown> mShown;
     float mHeating = 0.0f;
     SmoothFloat mSmoothBodyNormLocalSpeedX{2.0f};
+    std::unique_ptr<Host::AnimatorOverrideController> mAvailableControllersInstances[2];
+    std::int32_t mActiveControllerIndex = 0;
     Models::HeroMisc::HeroModel* mSubscribed = nullptr;
     Nodus::Subscription mEquipment;
     Nodus::Subscription mAbilityOn;

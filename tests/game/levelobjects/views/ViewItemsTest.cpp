@@ -8,6 +8,7 @@
 #include "game/levelobjects/models/static/bricks/BrickModel.h"
 #include "game/levelobjects/models/static/ferma/FermaModel.h"
 #include "game/levelobjects/views/HeroView.h"
+#include "host/animation/Animator.h"
 #include "game/levelobjects/views/items/FermaGunViewItem.h"
 #include "game/levelobjects/views/items/HelmViewItem.h"
 #include "game/levelobjects/views/items/ViewItem.h"
@@ -108,6 +109,37 @@ TEST_F(ViewItemsTest, TheViewShowsOneItemPerFilledSlotAndAbilityAndRemovesItWhen
 }
 
 // Hit once, the helm stays up a quarter second, is hidden a quarter second, and so on until its 2 s are out.
+// The right hand decides the figure's clips: a weapon there plays the copy of the set with a weapon, an
+// empty hand the other; the head never changes them.
+TEST_F(ViewItemsTest, TheRightHandSwitchesTheFiguresClipSetsAndTheHeadKeepsThem) {
+    Load();
+    Start();
+    Views::HeroView& view = View();
+    ASSERT_NE(view.Animator, nullptr);
+    ASSERT_NE(view.ControllerInstance(0), nullptr);
+    ASSERT_NE(view.ControllerInstance(1), nullptr);
+    EXPECT_NE(view.ControllerInstance(0), view.EmptyHandsController) << "a copy, not the set itself";
+    EXPECT_EQ(view.ActiveControllerIndex(), 0);
+    EXPECT_EQ(view.Animator->runtimeAnimatorController, view.ControllerInstance(0));
+    int changes = 0;
+    view.OnControllerChanged.Add([&] { ++changes; });
+
+    FermaGunInventoryItem& tool = Arm(0);
+    EXPECT_EQ(view.ActiveControllerIndex(), 1);
+    EXPECT_EQ(view.Animator->runtimeAnimatorController, view.ControllerInstance(1));
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(Shown<Views::FermaGunViewItem>()->transform().parent(), view.RightHandAnchor);
+
+    hero->AddToInventory(std::make_unique<HeroMisc::CrestInventoryItem>());
+    EXPECT_EQ(view.ActiveControllerIndex(), 1);
+    EXPECT_EQ(changes, 1) << "the head keeps the set";
+
+    hero->RemoveFromInventory(&tool);
+    EXPECT_EQ(view.ActiveControllerIndex(), 0);
+    EXPECT_EQ(view.Animator->runtimeAnimatorController, view.ControllerInstance(0));
+    EXPECT_EQ(changes, 2);
+}
+
 TEST_F(ViewItemsTest, ABeingDestroyedHelmBlinksInQuarterSecondsAndEndsVisible) {
     Load();
     Start();
