@@ -15,6 +15,7 @@
 #include "game/levelobjects/models/strategies/ManagedObjectBehaviorStrategyFlip.h"
 #include "game/effects/AudioSourceExtended.h"
 #include "game/effects/DestructionEffects.h"
+#include "game/effects/HeatingEffect.h"
 #include "game/effects/ShadowEffect.h"
 #include "game/effects/SoundPlaylist.h"
 #include "game/levelobjects/views/items/ViewItem.h"
@@ -360,6 +361,7 @@ void HeroView::ManagedUpdate() {
         const float threshold = Model->FireDamageDeathThreshold->Get();
         mHeating = threshold != 0.0f ? Model->AccFireDamage->Get() / threshold : 0.0f;
     }
+    if (HeatingEffect != nullptr) HeatingEffect->ManualUpdate(mHeating);
     for (std::size_t i = 0; i < mShown.size(); ++i) mShown[i].Item->ManualUpdate(*this);
     if (Shadow != nullptr) Shadow->ManualUpdate();
 }
@@ -421,6 +423,7 @@ void HeroView::ReportUnset() const {
         {"HeadPunchMetalSound", HeadPunchMetalSound},
         {"HeadPunchConcreteSound", HeadPunchConcreteSound},
         {"Shadow", Shadow},
+        {"HeatingEffect", HeatingEffect},
         {"ModelRoot", ModelRoot},
         {"Body", Body},
         {"Eyes", Eyes},
@@ -444,6 +447,7 @@ void HeroView::OnManagedEnable() {
             sets[i] != nullptr ? std::make_unique<Host::AnimatorOverrideController>(sets[i]) : nullptr;
     mActiveControllerIndex = 0;
     if (Animator != nullptr) Animator->runtimeAnimatorController = ControllerInstance(0);
+    if (HeatingEffect != nullptr) HeatingEffect->ManualAwake();
     mJump = Model->OnJump.Subscribe([this] { Model_OnJump(); });
     mHeadPunch = Model->OnHeadPunch.Subscribe([this](Models::Common::IModel* hit) { Model_OnHeadPunch(hit); });
     mAttack = Model->OnStartAttack.Subscribe([this](std::int32_t motion) { Model_OnStartAttack(motion); });
@@ -525,6 +529,7 @@ void HeroView::Declare(ClassTable& table) {
         .Field("HeadPunchMetalSound", &HeroView::HeadPunchMetalSound)
         .Field("HeadPunchConcreteSound", &HeroView::HeadPunchConcreteSound)
         .Field("Shadow", &HeroView::Shadow)
+        .Field("HeatingEffect", &HeroView::HeatingEffect)
         .Field("ModelRoot", &HeroView::ModelRoot)
         .Field("Body", &HeroView::Body)
         .Field("Eyes", &HeroView::Eyes)

@@ -32,6 +32,7 @@ namespace Assets::Scripts::Effects {
 class AudioSourceExtended;
 class BubbleSpeakEffect;
 class DissolveDestructionEffect;
+class HeatingEffect;
 class MeltingDestructionEffect;
 class ShadowEffect;
 class SoundPlaylist;
@@ -70,6 +71,8 @@ public:
     const Host::AudioClip* HeadPunchMetalSound = nullptr;
     const Host::AudioClip* HeadPunchConcreteSound = nullptr;
     Effects::ShadowEffect* Shadow = nullptr;
+    // The figure's glow from the fire damage taken.
+    Effects::HeatingEffect* HeatingEffect = nullptr;
     // The figure, and what a death hides of it.
     Host::Transform* ModelRoot = nullptr;
     Host::Renderer* Body = nullptr;

@@ -2,6 +2,8 @@
 
 #include "game/effects/AudioSourceExtended.h"
 #include "game/effects/DestructionEffects.h"
+#include "game/effects/HeatingEffect.h"
+#include "nodus/statemachine/storage/SmValueCells.h"
 #include "game/levelobjects/models/common/DamageSourceInfo.h"
 #include "game/levelobjects/models/common/IModel.h"
 #include "game/levelobjects/models/mobs/IConcrete.h"
@@ -121,6 +123,20 @@ TEST_F(HeroTest, TheViewSteersTheFigureFromTheHerosMovement) {
     Tick(5);
     level->ManagedUpdate();
     EXPECT_FLOAT_EQ(animator.GetFloat("IsRight"), -1.0f);
+}
+
+// The heat is the fire damage taken as a share of what kills, and the figure's glow shows it.
+TEST_F(HeroTest, TheFiguresGlowFollowsTheFireDamageTaken) {
+    Up();
+    Tick(2);
+    HeroView& view = *hero->View;
+    ASSERT_NE(view.HeatingEffect, nullptr);
+    const float threshold = hero->FireDamageDeathThreshold->Get();
+    ASSERT_GT(threshold, 0.0f);
+    hero->AccFireDamage->Set(threshold / 4.0f);
+    level->ManagedUpdate();
+    EXPECT_FLOAT_EQ(view.HeatingValue(), 0.25f);
+    EXPECT_FLOAT_EQ(view.HeatingEffect->Heating(), 0.25f);
 }
 
 // A level object of the kinds a landing tells apart.
