@@ -65,6 +65,7 @@ inline Bytes Utf16(std::string_view text) {
 // about it) and units, zeros up to 256.
 inline Bytes Title(const Bytes& id, std::string_view name, std::optional<std::int32_t> count = std::nullopt) {
     Bytes block;
+    block.reserve(256);
     PutInt(block, static_cast<std::int32_t>(id.size()));
     block.insert(block.end(), id.begin(), id.end());
     PutInt(block, count.value_or(static_cast<std::int32_t>(name.size())));

@@ -111,7 +111,10 @@ void HudItemsReport::LevelLeft(RunContext& run, LeftLevel& left) {
     const Core::UI::UIGameInputPart* input = panel->InputPart;
     std::string items;
     for (std::size_t i = 0; stats != nullptr && i < stats->IconCount(); ++i)
-        items += (items.empty() ? "" : " ") + KindOf(stats->IconItem(i));
+    {
+        if (!items.empty()) items += ' ';
+        items += KindOf(stats->IconItem(i));
+    }
     int buttons = 0;
     if (input != nullptr)
         for (const Core::UI::UIScreenInputButton* button :

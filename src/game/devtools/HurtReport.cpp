@@ -108,13 +108,12 @@ void HurtReport::Follow(Core::Gameplay::Level& level) {
 }
 
 void HurtReport::Died(const LevelObjects::Models::HeroMisc::HeroModel* hero) {
-    Death death;
+    Death& death = mDeath.emplace(Death{});
     const Core::Gameplay::Level* played = mLevel.get();
     death.LevelTime = played != nullptr && played->Step() != nullptr ? played->Step()->Time() : 0.0f;
-    if (hero != nullptr) death.Hit = hero->DamageInfo();
+    if (hero != nullptr && hero->DamageInfo()) death.Hit = *hero->DamageInfo();
     // The source may be gone by now (a slug that hit and died): its class as it dealt the hit.
     if (death.Hit && death.Hit->SourceClass() != nullptr) death.SourceType = TypeOf(*death.Hit->SourceClass());
-    mDeath = std::move(death);
     mAnyDeath = true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "support/LinkPeers.h"
 #include "support/PngPicture.h"
+#include "support/WatchLines.h"
 
 #include <gtest/gtest.h>
 
@@ -20,27 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The lines of a watch apart: those of the step link, those of the physics (at their own pace between them),
-// and the last.
-struct WatchLines {
-    std::string Step;
-    std::vector<std::string> Physics;
-    std::string Last;
-};
-
-WatchLines Split(const std::string& out) {
-    WatchLines lines;
-    std::istringstream text(out);
-    for (std::string line; std::getline(text, line);) {
-        if (line.rfind("physics: ", 0) == 0)
-            lines.Physics.push_back(line);
-        else if (line.rfind("watch ended: ", 0) == 0)
-            lines.Last = line;
-        else
-            lines.Step += line + "\n";
-    }
-    return lines;
-}
+using LinkTests::WatchLines;
 
 // A game running Level01 in debug mode on free ports, beside which a watch runs.
 struct DebugGame {
@@ -77,7 +58,7 @@ TEST(DebugLinkRunTest, AWatchHoldsAndReleasesTheLevelOfAGameRunningInDebugMode) 
     if (run.PortTaken()) GTEST_SKIP() << "a port was taken meanwhile:\n" << run.Game.out;
 
     EXPECT_EQ(run.Watch.code, 0) << run.Watch.out << run.Watch.err;
-    const WatchLines lines = Split(run.Watch.out);
+    const WatchLines lines = LinkTests::SplitWatchLines(run.Watch.out);
     EXPECT_EQ(lines.Step, "step: connected as client 1, work 1\n"
                           "step: work 0\n"
                           "step: work 1\n")
@@ -122,7 +103,7 @@ TEST(DebugLinkRunTest, AWatchDrawsThePictureOfTheLevelWithTheHerosTrail) {
     if (run.PortTaken()) GTEST_SKIP() << "a port was taken meanwhile:\n" << run.Game.out;
 
     EXPECT_EQ(run.Watch.code, 0) << run.Watch.out << run.Watch.err;
-    const WatchLines lines = Split(run.Watch.out);
+    const WatchLines lines = LinkTests::SplitWatchLines(run.Watch.out);
     EXPECT_EQ(lines.Step, "step: connected as client 1, work 1\n");
     ASSERT_GE(lines.Physics.size(), 3u) << run.Watch.out;
     EXPECT_TRUE(std::regex_match(lines.Physics[0], std::regex("physics: connected, snapshot of [89] bodies")))

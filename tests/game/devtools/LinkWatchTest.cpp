@@ -10,6 +10,7 @@
 
 #include "support/LinkPeers.h"
 #include "support/PngPicture.h"
+#include "support/WatchLines.h"
 
 #include <gtest/gtest.h>
 
@@ -100,27 +101,7 @@ private:
     std::thread mThread;
 };
 
-// A watch's lines apart: those of the step link, those of the physics (which come at their own pace between
-// them), and the last.
-struct WatchLines {
-    std::string Step;
-    std::vector<std::string> Physics;
-    std::string Last;
-};
-
-WatchLines Split(const std::string& out) {
-    WatchLines lines;
-    std::istringstream text(out);
-    for (std::string line; std::getline(text, line);) {
-        if (line.rfind("physics: ", 0) == 0)
-            lines.Physics.push_back(line);
-        else if (line.rfind("watch ended: ", 0) == 0)
-            lines.Last = line;
-        else
-            lines.Step += line + "\n";
-    }
-    return lines;
-}
+using LinkTests::WatchLines;
 
 // The last line of a watch that followed the game's one body: the flag, then the steps followed, of which a
 // watch that never held has seen some.
@@ -145,7 +126,7 @@ TEST(LinkWatch, AHoldingWatchSeesWorkOneZeroOne) {
     const int working = game.Working();
     EXPECT_TRUE(LinkTests::Eventually([&] { return game.Working() > working + 3; })) << "it runs again";
     game.Stop();
-    const WatchLines lines = Split(out.str());
+    const WatchLines lines = LinkTests::SplitWatchLines(out.str());
     EXPECT_EQ(lines.Step, "step: connected as client 1, work 1\n"
                           "step: work 0\n"
                           "step: work 1\n");
@@ -164,7 +145,7 @@ TEST(LinkWatch, AWatchWithoutHoldOnlyLooksAndOneWithoutAGameFails) {
         std::ostringstream err;
         EXPECT_EQ(RunWatch(options, out, err), 0) << err.str();
         game.Stop();
-        const WatchLines lines = Split(out.str());
+        const WatchLines lines = LinkTests::SplitWatchLines(out.str());
         EXPECT_EQ(lines.Step, "step: connected as client 1, work 1\n");
         EXPECT_EQ(lines.Physics, std::vector<std::string>{"physics: connected, snapshot of 1 bodies"});
         ExpectLast(lines.Last, 1, true);
@@ -193,7 +174,7 @@ TEST(LinkWatch, AHeldLevelNotSeenRunningAgainFailsTheWatch) {
     std::ostringstream err;
     EXPECT_EQ(RunWatch(options, out, err), 1);
     game.Stop();
-    const WatchLines lines = Split(out.str());
+    const WatchLines lines = LinkTests::SplitWatchLines(out.str());
     EXPECT_EQ(lines.Step, "step: connected as client 1, work 1\nstep: work 0\n");
     EXPECT_EQ(lines.Physics, std::vector<std::string>{"physics: connected, snapshot of 1 bodies"});
     ExpectLast(lines.Last, 0, false);
@@ -213,7 +194,7 @@ TEST(LinkWatch, AWatchFollowsThePhysicsAndDrawsItsPicture) {
     std::ostringstream err;
     EXPECT_EQ(RunWatch(options, out, err), 0) << err.str();
     game.Stop();
-    const WatchLines lines = Split(out.str());
+    const WatchLines lines = LinkTests::SplitWatchLines(out.str());
     ASSERT_GE(lines.Physics.size(), 2u) << out.str();
     EXPECT_LE(lines.Physics.size(), 4u) << out.str();
     EXPECT_EQ(lines.Physics[0], "physics: connected, snapshot of 1 bodies");

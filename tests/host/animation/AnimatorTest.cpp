@@ -7,6 +7,8 @@
 #include "host/core/Scene.h"
 #include "host/scenes/SceneManager.h"
 
+#include <fmt/core.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,7 +61,7 @@ TEST_F(AnimatorTest, ParametersKeepTheirValuesAndTriggersAreLoggedUntilReset) {
 
     animator->ClearTriggerLog();
     for (std::size_t i = 0; i < Host::Animator::TriggerLogSize + 2; ++i)
-        animator->SetTrigger("T" + std::to_string(i));
+        animator->SetTrigger(fmt::format("T{}", i));
     ASSERT_EQ(animator->triggerLog().size(), Host::Animator::TriggerLogSize);
     EXPECT_EQ(animator->triggerLog().front(), "T2");
     EXPECT_EQ(animator->triggerLog().back(), "T" + std::to_string(Host::Animator::TriggerLogSize + 1));

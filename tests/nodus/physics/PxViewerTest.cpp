@@ -6,6 +6,7 @@
 #include "support/LinkPeers.h"
 #include "support/PhysicsStream.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <string>
@@ -32,12 +33,10 @@ protected:
 
     std::string Frame() const {
         std::string line = "frame:";
-        for (const PxViewerBody* body : viewer.BodiesList()) line += " " + std::to_string(body->Index);
-        line += " " + std::to_string(viewer.CreateBodiesList().size()) + "/" +
-                std::to_string(viewer.ChangeBodiesList().size()) + "/" +
-                std::to_string(viewer.DestroyBodiesList().size()) + " " +
-                std::to_string(viewer.ChangeAreaCastList().size()) + " " +
-                std::to_string(viewer.ChangeRayCastList().size());
+        for (const PxViewerBody* body : viewer.BodiesList()) line += fmt::format(" {}", body->Index);
+        line += fmt::format(" {}/{}/{} {} {}", viewer.CreateBodiesList().size(), viewer.ChangeBodiesList().size(),
+                            viewer.DestroyBodiesList().size(), viewer.ChangeAreaCastList().size(),
+                            viewer.ChangeRayCastList().size());
         return line;
     }
 

@@ -252,9 +252,11 @@ void UIGameInputPart::ApplyLayout() {
                                                                                {InputAction::Crouch, SitDownBtn},
                                                                                {InputAction::Shot, Action1Btn},
                                                                                {InputAction::Use, Action2Btn}}};
-    for (const auto& [action, button] : table) {
+    for (const auto& [tableAction, button] : table) {
         Host::RectTransform* rect = button != nullptr ? button->RectTransform() : nullptr;
         if (rect == nullptr || Defaults == nullptr) continue;
+        // A lambda cannot capture a structured binding everywhere: the action gets a name of its own.
+        const InputAction action = tableAction;
         const auto entry = std::find_if(Defaults->Controls.begin(), Defaults->Controls.end(),
                                         [action](const ScreenInputDefaults::Control& c) { return c.Action == action; });
         if (entry != Defaults->Controls.end()) rect->anchoredPosition = entry->Position;

@@ -73,8 +73,10 @@ protected:
             Common::PortListener::HighLabel([this, name](const Common::PortArgument& argument) {
                 const auto* text = std::get_if<std::string>(&argument);
                 const auto* id = std::get_if<Nodus::GuidEx>(&argument);
-                journal.push_back("port " + name + (text != nullptr ? " " + *text : "") +
-                                  (id != nullptr ? " " + id->ToString() : ""));
+                std::string line = "port " + name;
+                if (text != nullptr) line.append(" ").append(*text);
+                if (id != nullptr) line.append(" ").append(id->ToString());
+                journal.push_back(std::move(line));
                 times.push_back(Now());
             }));
         port->AddPort(listener.get());
