@@ -11,6 +11,7 @@
 #include "game/effects/ComponentWithColorGroup.h"
 #include "game/effects/DestructionEffects.h"
 #include "game/effects/HeatingEffect.h"
+#include "game/effects/LandingParticlesEffect.h"
 #include "game/effects/LevelPostProcessor.h"
 #include "game/effects/ObjectCreationEffect.h"
 #include "game/effects/PressureDestructionEffect.h"
@@ -33,6 +34,7 @@ namespace Assets::Scripts {
 
 void DeclareEffects(ClassTable& table) {
     Effects::PressureDestructionEffect::Declare(table);
+    Effects::PressureDestructionEffectView::Declare(table);
     Effects::AudioSourceExtended::Declare(table);
     Effects::AudioSourceExtendedPlayStart::Declare(table);
     Effects::AudioSourcePreset::Declare(table);
@@ -45,6 +47,11 @@ void DeclareEffects(ClassTable& table) {
     Effects::LevelPostProcessor::Declare(table);
     Effects::DissolveDestructionEffect::Declare(table);
     Effects::MeltingDestructionEffect::Declare(table);
+    Effects::VirusDestructionEffect::Declare(table);
+    Effects::ElectricityDestructionEffect::Declare(table);
+    Effects::LandingParticlesEffect::Declare(table);
+    Effects::LandingDustEffect::Declare(table);
+    Effects::LandingSparksEffect::Declare(table);
     Effects::FragmentsFromExplosionEffect::Declare(table);
     Effects::HeatingEffect::Declare(table);
     Effects::BlockSetEffect::Declare(table);

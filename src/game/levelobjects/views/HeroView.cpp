@@ -3,6 +3,7 @@
 #include "game/common/classes/ClassTable.h"
 #include "game/core/camera/CameraController.h"
 #include "game/core/camera/CameraLevelPart.h"
+#include "game/core/camera/CameraObserverPart.h"
 #include "game/core/gameplay/Level.h"
 #include "game/effects/BubbleSpeakEffect.h"
 #include "game/levelobjects/models/common/DamageSourceInfo.h"
@@ -16,10 +17,13 @@
 #include "game/effects/AudioSourceExtended.h"
 #include "game/effects/DestructionEffects.h"
 #include "game/effects/HeatingEffect.h"
+#include "game/effects/LandingParticlesEffect.h"
+#include "game/effects/PressureDestructionEffect.h"
 #include "game/effects/ShadowEffect.h"
 #include "game/effects/SoundPlaylist.h"
 #include "game/levelobjects/views/items/ViewItem.h"
 #include "host/animation/Animator.h"
+#include "host/audio/AudioClip.h"
 #include "nodus/statemachine/storage/SmValueCells.h"
 #include "host/content/ClassTableFields.h"
 #include "host/platform/Logger.h"
@@ -91,7 +95,7 @@ Host::Routine HeroView::FakeRotation(Host::Transform& transform, Host::Vector3 p
     while (timer <= time) {
         transform.SetRotation(Blend(start, end, Along(timer, time)));
         const double tick = clock.fixedTimeAsDouble();
-        while (clock.fixedTimeAsDouble() == tick) co_await Host::NextFrame{};
+        co_await Host::NextFixedTick{};
         timer += static_cast<float>(clock.fixedTimeAsDouble() - tick);
     }
     transform.SetRotation(end);
@@ -224,7 +228,9 @@ const Host::Camera* HeroView::GameCamera() const {
 std::optional<Nodus::Bounds2f> HeroView::CalculateAreaOfVisibility() const {
     const Host::Camera* camera = GameCamera();
     if (camera == nullptr) return std::nullopt;
-    const float distance = Model->Depth() - camera->transform().position().z;
+    const Core::CameraObserverPart* observer = Model->Level()->CameraPart()->Observer;
+    if (observer == nullptr) return std::nullopt;
+    const float distance = observer->CurrentDepthOffset();
     const Host::Vector3 lowerLeft = camera->ViewportToWorldPoint({0.0f, 0.0f, distance});
     const Host::Vector3 upperRight = camera->ViewportToWorldPoint({1.0f, 1.0f, distance});
     if (lowerLeft.x > upperRight.x || lowerLeft.y > upperRight.y) return std::nullopt;
@@ -306,7 +312,13 @@ void HeroView::StartDestructionLook(const Models::Common::DamageSourceInfo& dama
         if (MeltingDestructionEffect != nullptr) MeltingDestructionEffect->Activate(DestructionPoint(damageSource));
         return;
     case DamageType::Virus:
+        if (VirusDestructionEffect != nullptr && ModelRoot != nullptr)
+            VirusDestructionEffect->Activate(ModelRoot->sceneObject(), SkinFallLength);
+        return;
     case DamageType::Electrical:
+        if (ElectricityDestructionEffect != nullptr && ModelRoot != nullptr)
+            ElectricityDestructionEffect->Activate(ModelRoot->sceneObject(), SkinFallLength);
+        return;
     case DamageType::Pressure: return;
     default:
         if (Body != nullptr) Body->SetEnabled(false);
@@ -393,19 +405,26 @@ void HeroView::Model_OnStartAttack(std::int32_t motion) {
 void HeroView::Model_OnLanded(const std::vector<Models::Common::IModel*>& below) {
     if (LandingSound == nullptr) return;
     const Host::AudioClip* clip = LandingSound->Clip();
+    Effects::LandingParticlesEffect* effect = nullptr;
     for (Models::Common::IModel* model : below) {
         if (dynamic_cast<const Models::Mobs::IConcrete*>(model) != nullptr) {
             clip = LandingConcreteSound;
+            effect = mLandingDustEffectInstance;
             break;
         }
         if (dynamic_cast<const Models::Mobs::IMetal*>(model) != nullptr) {
             clip = LandingMetalSound;
+            effect = mLandingSparksEffectInstance;
             break;
         }
     }
     const Models::Strategies::ManagedObjectBehaviorStrategyFlip* strategy = Model != nullptr ? Model->Strategy() : nullptr;
-    const float speed = strategy != nullptr ? strategy->PreviousStepSpeed().Length() : 0.0f;
-    LandingSound->SetVolumeScale(LandingVolumeScale(speed));
+    const Nodus::Vector2f speed = strategy != nullptr ? strategy->PreviousStepSpeed() : Nodus::Vector2f();
+    if (effect != nullptr) {
+        if (BottomAnchor != nullptr) effect->transform().SetPosition(BottomAnchor->position());
+        effect->Activate(speed);
+    }
+    LandingSound->SetVolumeScale(LandingVolumeScale(speed.Length()));
     Replay(*LandingSound, clip);
 }
 
@@ -425,13 +444,19 @@ void HeroView::ReportUnset() const {
         {"Shadow", Shadow},
         {"HeatingEffect", HeatingEffect},
         {"ModelRoot", ModelRoot},
+        {"BottomAnchor", BottomAnchor},
         {"Body", Body},
         {"Eyes", Eyes},
         {"AcidDestructionEffect", AcidDestructionEffect},
         {"RadiationDestruction", RadiationDestruction},
         {"RustDestruction", RustDestruction},
         {"MeltingDestructionEffect", MeltingDestructionEffect},
+        {"PressureDestructionEffect", PressureDestructionEffect},
+        {"ElectricityDestructionEffect", ElectricityDestructionEffect},
+        {"VirusDestructionEffect", VirusDestructionEffect},
         {"DefaultDestructionEffect", DefaultDestructionEffect},
+        {"LandingDustEffectTemplate", LandingDustEffectTemplate},
+        {"LandingSparksEffectTemplate", LandingSparksEffectTemplate},
     };
     for (const auto& [name, reference] : references)
         if (reference == nullptr) Host::LogError("Hero view of object named " + sceneObject().name() + " has no " + name + ".");
@@ -448,6 +473,10 @@ void HeroView::OnManagedEnable() {
     mActiveControllerIndex = 0;
     if (Animator != nullptr) Animator->runtimeAnimatorController = ControllerInstance(0);
     if (HeatingEffect != nullptr) HeatingEffect->ManualAwake();
+    if (AcidDestructionEffect != nullptr) AcidDestructionEffect->ManagedOnEnable();
+    if (PressureDestructionEffect != nullptr) PressureDestructionEffect->ManualAwake();
+    mLandingDustEffectInstance = MakeLandingEffect(LandingDustEffectTemplate);
+    mLandingSparksEffectInstance = MakeLandingEffect(LandingSparksEffectTemplate);
     mJump = Model->OnJump.Subscribe([this] { Model_OnJump(); });
     mHeadPunch = Model->OnHeadPunch.Subscribe([this](Models::Common::IModel* hit) { Model_OnHeadPunch(hit); });
     mAttack = Model->OnStartAttack.Subscribe([this](std::int32_t motion) { Model_OnStartAttack(motion); });
@@ -510,6 +539,22 @@ void HeroView::OnManagedDisable() {
         mSubscribed = nullptr;
     }
     while (!mShown.empty()) Remove(mShown.back().Key);
+    for (Effects::LandingParticlesEffect** effect : {&mLandingDustEffectInstance, &mLandingSparksEffectInstance}) {
+        if (*effect != nullptr) Host::Destroy(&(*effect)->sceneObject());
+        *effect = nullptr;
+    }
+}
+
+Effects::LandingParticlesEffect* HeroView::MakeLandingEffect(Host::SceneObject* effectTemplate) const {
+    if (effectTemplate == nullptr || BottomAnchor == nullptr) return nullptr;
+    Host::SceneObject* made = Host::Instantiate(*effectTemplate, BottomAnchor->position(), BottomAnchor->rotation());
+    auto* effect = made->GetComponent<Effects::LandingParticlesEffect>();
+    if (effect == nullptr) {
+        Host::Destroy(made);
+        return nullptr;
+    }
+    effect->ManagedAwake();
+    return effect;
 }
 
 void HeroView::Declare(ClassTable& table) {
@@ -531,15 +576,19 @@ void HeroView::Declare(ClassTable& table) {
         .Field("Shadow", &HeroView::Shadow)
         .Field("HeatingEffect", &HeroView::HeatingEffect)
         .Field("ModelRoot", &HeroView::ModelRoot)
+        .Field("BottomAnchor", &HeroView::BottomAnchor)
         .Field("Body", &HeroView::Body)
         .Field("Eyes", &HeroView::Eyes)
         .Field("AcidDestructionEffect", &HeroView::AcidDestructionEffect)
         .Field("RadiationDestruction", &HeroView::RadiationDestruction)
         .Field("RustDestruction", &HeroView::RustDestruction)
         .Field("MeltingDestructionEffect", &HeroView::MeltingDestructionEffect)
+        .Field("PressureDestructionEffect", &HeroView::PressureDestructionEffect)
+        .Field("ElectricityDestructionEffect", &HeroView::ElectricityDestructionEffect)
+        .Field("VirusDestructionEffect", &HeroView::VirusDestructionEffect)
         .Field("DefaultDestructionEffect", &HeroView::DefaultDestructionEffect)
-        .Field("LandingDustTemplate", &HeroView::LandingDustTemplate)
-        .Field("LandingSparksTemplate", &HeroView::LandingSparksTemplate)
+        .Field("LandingDustEffectTemplate", &HeroView::LandingDustEffectTemplate)
+        .Field("LandingSparksEffectTemplate", &HeroView::LandingSparksEffectTemplate)
         .Field("FermaTemplate", &HeroView::FermaTemplate)
         .Field("RightHandTemplate", &HeroView::RightHandTemplate)
         .Field("CrestTemplate", &HeroView::CrestTemplate)

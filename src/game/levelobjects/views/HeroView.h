@@ -32,10 +32,14 @@ namespace Assets::Scripts::Effects {
 class AudioSourceExtended;
 class BubbleSpeakEffect;
 class DissolveDestructionEffect;
+class ElectricityDestructionEffect;
 class HeatingEffect;
+class LandingParticlesEffect;
 class MeltingDestructionEffect;
+class PressureDestructionEffectView;
 class ShadowEffect;
 class SoundPlaylist;
+class VirusDestructionEffect;
 } // namespace Assets::Scripts::Effects
 
 namespace Assets::Scripts::LevelObjects::Models::HeroMisc {
@@ -73,8 +77,9 @@ public:
     Effects::ShadowEffect* Shadow = nullptr;
     // The figure's glow from the fire damage taken.
     Effects::HeatingEffect* HeatingEffect = nullptr;
-    // The figure, and what a death hides of it.
+    // The figure, and what a death hides of it; the feet, where landings show.
     Host::Transform* ModelRoot = nullptr;
+    Host::Transform* BottomAnchor = nullptr;
     Host::Renderer* Body = nullptr;
     Host::Renderer* Eyes = nullptr;
     // The looks of a death by the kind of the killing hit; a hit of no look of its own hides the body and
@@ -83,9 +88,14 @@ public:
     Effects::DissolveDestructionEffect* RadiationDestruction = nullptr;
     Effects::DissolveDestructionEffect* RustDestruction = nullptr;
     Effects::MeltingDestructionEffect* MeltingDestructionEffect = nullptr;
+    // The squash's look; the hero itself runs the squash.
+    Effects::PressureDestructionEffectView* PressureDestructionEffect = nullptr;
+    Effects::ElectricityDestructionEffect* ElectricityDestructionEffect = nullptr;
+    Effects::VirusDestructionEffect* VirusDestructionEffect = nullptr;
     Host::SceneObject* DefaultDestructionEffect = nullptr;
-    Host::SceneObject* LandingDustTemplate = nullptr;
-    Host::SceneObject* LandingSparksTemplate = nullptr;
+    // Copied once at enable: the puff of a landing on concrete and on metal.
+    Host::SceneObject* LandingDustEffectTemplate = nullptr;
+    Host::SceneObject* LandingSparksEffectTemplate = nullptr;
     // The girder block the hero's tool places.
     Host::SceneObject* FermaTemplate = nullptr;
     // The view items of the worn tools and of the helm's ability, and where they are made. A template
@@ -116,11 +126,18 @@ public:
     static float NormalizedWalkingSpeed(float bodySpeedX, float moveSpeed);
     // A landing's loudness from the speed of the step before it: full from 5 units per second.
     static float LandingVolumeScale(float speed) { return std::clamp(speed / 5.0f, 0.0f, 1.0f); }
+    // The copies of the landing templates, while enabled.
+    Effects::LandingParticlesEffect* LandingDust() const { return mLandingDustEffectInstance; }
+    Effects::LandingParticlesEffect* LandingSparks() const { return mLandingSparksEffectInstance; }
+    // How long the virus and electricity looks let the figure fall away.
+    static constexpr float SkinFallLength = 2.5f;
+
     // The view items shown now: the filled weapon slots', then the active abilities', in the order made.
     std::vector<ViewItem*> ViewItems() const;
 
-    // The world area the game camera shows at the hero's depth, from the viewport's lower-left and
-    // upper-right corners; none without a camera or when the corners come out inverted.
+    // The world area the game camera shows at the camera observer's depth offset, from the viewport's
+    // lower-left and upper-right corners; none without a camera or observer, or when the corners come out
+    // inverted.
     std::optional<Nodus::Bounds2f> CalculateAreaOfVisibility() const;
     // The camera of the level's camera part, or none.
     const Host::Camera* GameCamera() const;
@@ -188,6 +205,8 @@ private:
     void UseController(std::int32_t index);
     // Names each reference the template left unset, once.
     void ReportUnset() const;
+    // A copy of the landing template at the feet, ready; none without a template or feet.
+    Effects::LandingParticlesEffect* MakeLandingEffect(Host::SceneObject* effectTemplate) const;
     // Restarts a sound with the clip at once, without delay or fade.
     static void Replay(Effects::AudioSourceExtended& sound, const Host::AudioClip* clip);
 
@@ -196,6 +215,8 @@ private:
     SmoothFloat mSmoothBodyNormLocalSpeedX{2.0f};
     std::unique_ptr<Host::AnimatorOverrideController> mAvailableControllersInstances[2];
     std::int32_t mActiveControllerIndex = 0;
+    Effects::LandingParticlesEffect* mLandingDustEffectInstance = nullptr;
+    Effects::LandingParticlesEffect* mLandingSparksEffectInstance = nullptr;
     Models::HeroMisc::HeroModel* mSubscribed = nullptr;
     Nodus::Subscription mEquipment;
     Nodus::Subscription mAbilityOn;

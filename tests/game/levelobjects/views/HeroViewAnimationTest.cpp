@@ -3,6 +3,8 @@
 #include "game/effects/AudioSourceExtended.h"
 #include "game/effects/DestructionEffects.h"
 #include "game/effects/HeatingEffect.h"
+#include "game/effects/LandingParticlesEffect.h"
+#include "game/levelobjects/models/strategies/ManagedObjectBehaviorStrategyFlip.h"
 #include "nodus/statemachine/storage/SmValueCells.h"
 #include "game/levelobjects/models/common/DamageSourceInfo.h"
 #include "game/levelobjects/models/common/IModel.h"
@@ -22,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace HeroTests {
@@ -191,6 +194,62 @@ TEST_F(HeroTest, ALandingSoundsOfTheFirstConcreteOrMetalBelow) {
     }
 }
 
+// A landing on concrete puffs dust, on metal sparks, each moved to the feet and given the speed of the step
+// before; nothing of either shows nothing, and a landing no faster than 2 downward shows nothing either.
+TEST_F(HeroTest, ALandingShowsDustOnConcreteAndSparksOnMetalFastEnough) {
+    Up();
+    HeroView& view = *hero->View;
+    ASSERT_NE(view.LandingDust(), nullptr);
+    ASSERT_NE(view.LandingSparks(), nullptr);
+    ASSERT_NE(view.BottomAnchor, nullptr);
+    EXPECT_TRUE(view.LandingDust()->Awakened());
+    EXPECT_TRUE(view.LandingSparks()->Awakened());
+    EXPECT_NE(view.LandingDust(), view.LandingDustEffectTemplate->GetComponent<Assets::Scripts::Effects::LandingParticlesEffect>())
+        << "a copy of the template";
+    PlainGround plain;
+    ConcreteGround concrete;
+    MetalGround metal;
+    BothGround both;
+    struct Case {
+        const char* name;
+        std::vector<Common::IModel*> below;
+        bool falling;
+        int dust;
+        int sparks;
+    };
+    const Case cases[] = {
+        {"concrete, fast", {&plain, &concrete, &metal}, true, 1, 0},
+        {"metal, fast", {&metal, &concrete}, true, 0, 1},
+        {"both count as concrete", {&both}, true, 1, 0},
+        {"nothing of either", {&plain}, true, 0, 0},
+        {"concrete, standing", {&concrete}, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A fall of a few steps, from high enough not to land before the raise.
+        if (c.falling) {
+            hero->SetPosition({6.0f, 8.0f});
+            Tick(20);
+        }
+        const Nodus::Vector2f speed = hero->Strategy()->PreviousStepSpeed();
+        const int dust = view.LandingDust()->Emissions();
+        const int sparks = view.LandingSparks()->Emissions();
+        hero->OnLanded.Raise(hero, c.below);
+        EXPECT_EQ(view.LandingDust()->Emissions() - dust, c.dust);
+        EXPECT_EQ(view.LandingSparks()->Emissions() - sparks, c.sparks);
+        Assets::Scripts::Effects::LandingParticlesEffect* shown =
+            c.dust > 0 ? view.LandingDust() : c.sparks > 0 ? view.LandingSparks() : nullptr;
+        if (shown != nullptr) {
+            EXPECT_LT(speed.Y, -2.0f);
+            EXPECT_FLOAT_EQ(shown->LastSpeed().Y, speed.Y);
+            EXPECT_FLOAT_EQ(shown->transform().position().x, view.BottomAnchor->position().x);
+            EXPECT_FLOAT_EQ(shown->transform().position().y, view.BottomAnchor->position().y);
+        }
+        hero->SetPosition({6.0f, 1.5f});
+        Tick(2);
+    }
+}
+
 // A jump plays the next clip of the playlist, never the same one twice running; a head hit picks its clip by
 // the hit object's kind.
 TEST_F(HeroTest, JumpsDrawFromThePlaylistAndHeadHitsSoundOfWhatWasHit) {
@@ -228,7 +287,7 @@ std::vector<Assets::Scripts::Effects::FragmentsFromExplosionEffect*> Fragments(c
 // The killing hit's kind picks the look; every death hides the eyes and freezes the figure.
 TEST_F(HeroTest, EveryKindOfKillingHitStartsItsDeathLook) {
     using Common::DamageType;
-    enum class Look { Dissolve, Melt, Fragments, None };
+    enum class Look { Dissolve, Melt, Fragments, Virus, Electricity, None };
     struct Case {
         DamageType type;
         Look look;
@@ -236,7 +295,7 @@ TEST_F(HeroTest, EveryKindOfKillingHitStartsItsDeathLook) {
     };
     const Case cases[] = {
         {DamageType::Physical, Look::Fragments, nullptr},  {DamageType::Acid, Look::Dissolve, "Acid"},
-        {DamageType::Virus, Look::None, nullptr},          {DamageType::Electrical, Look::None, nullptr},
+        {DamageType::Virus, Look::Virus, nullptr},         {DamageType::Electrical, Look::Electricity, nullptr},
         {DamageType::Fire, Look::Melt, nullptr},           {DamageType::Radiation, Look::Fragments, nullptr},
         {DamageType::RadiationSubstance, Look::Dissolve, "Radiation"},
         {DamageType::Pressure, Look::None, nullptr},       {DamageType::Optical, Look::Fragments, nullptr},
@@ -258,6 +317,17 @@ TEST_F(HeroTest, EveryKindOfKillingHitStartsItsDeathLook) {
         EXPECT_EQ(view.Body->enabled(), c.look != Look::Fragments);
         EXPECT_EQ(Fragments(engine).size(), fragmentsBefore + (c.look == Look::Fragments ? 1u : 0u));
         EXPECT_EQ(view.MeltingDestructionEffect->IsActive(), c.look == Look::Melt);
+        ASSERT_NE(view.VirusDestructionEffect, nullptr);
+        ASSERT_NE(view.ElectricityDestructionEffect, nullptr);
+        const std::pair<const Assets::Scripts::Effects::SkinFallDestructionEffect*, Look> skins[] = {
+            {view.VirusDestructionEffect, Look::Virus}, {view.ElectricityDestructionEffect, Look::Electricity}};
+        for (const auto& [skin, look] : skins) {
+            EXPECT_EQ(skin->Activations(), c.look == look ? 1 : 0);
+            if (c.look == look) {
+                EXPECT_EQ(skin->Root(), &view.ModelRoot->sceneObject()) << "the figure falls away";
+                EXPECT_FLOAT_EQ(skin->Length(), 2.5f);
+            }
+        }
         for (Assets::Scripts::Effects::DissolveDestructionEffect* dissolve :
              {view.AcidDestructionEffect, view.RadiationDestruction, view.RustDestruction}) {
             const bool mine = c.dissolve != nullptr && dissolve->sceneObject().name() == c.dissolve;
