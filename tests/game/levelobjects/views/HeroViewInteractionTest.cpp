@@ -106,5 +106,41 @@ TEST_F(HeroUseTest, ATalkTurnsFirstAndADisableStopsIt) {
     EXPECT_EQ(Interacts(), 1) << "the stopped use never played";
 }
 
+// Going in walks the figure from where it is to the door's point; coming out first puts it on the point, in
+// the point's pose, and walks it to the door. The walk's time is the hero's own door time, none here, so each
+// ends at once at its end, facing the way it went, with neither "Pushing" nor "Moving" left on.
+TEST_F(HeroUseTest, DoorWalksGoToThePointInAndFromThePointOut) {
+    struct Case {
+        HeroInteractionType type;
+        bool out;
+    };
+    const Case cases[] = {
+        {HeroInteractionType::EnterTheDoor, false},
+        {HeroInteractionType::WentInTheDoor, false},
+        {HeroInteractionType::ExitTheDoor, true},
+        {HeroInteractionType::WentOutTheDoor, true},
+    };
+    HeroView& figure = View();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        figure.transform().SetRotation(Host::Quaternion::identity());
+        const Host::Vector3 at = figure.transform().position();
+        // The point sits under the door: placed after it.
+        usable.Transform()->SetPosition(at + Host::Vector3(2.0f, 0.0f, 2.0f));
+        usable.InteractionPoint()->SetPosition(at + Host::Vector3(0.0f, 0.0f, 2.0f));
+        usable.InteractionPoint()->SetRotation(Host::Quaternion::AngleAxis(30.0f, Host::Vector3::up()));
+        animator->SetBool("Pushing", true);
+        Use(c.type);
+        const Host::Vector3 end = c.out ? at + Host::Vector3(2.0f, 0.0f, 2.0f) : at + Host::Vector3(0.0f, 0.0f, 2.0f);
+        const Host::Vector3 way = c.out ? Host::Vector3(1.0f, 0.0f, 0.0f) : Host::Vector3(0.0f, 0.0f, 1.0f);
+        EXPECT_NEAR((figure.transform().position() - end).magnitude(), 0.0f, 1e-4f);
+        EXPECT_NEAR((figure.transform().right() - way).magnitude(), 0.0f, 1e-3f);
+        EXPECT_FALSE(animator->GetBool("Pushing"));
+        EXPECT_FALSE(animator->GetBool("Moving"));
+        EXPECT_EQ(Interacts(), 0);
+        figure.transform().SetPosition(at);
+    }
+}
+
 } // namespace
 } // namespace HeroTests
