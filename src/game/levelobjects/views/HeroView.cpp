@@ -38,8 +38,30 @@
 #include "host/time/Time.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <cmath>
 #include <utility>
+
+namespace Host {
+
+// An anchor of content: {"Placement": 10, "Anchor": {"object": ...}}.
+template <> struct FieldTraits<Assets::Scripts::LevelObjects::Views::WeaponPlacementAnchor> {
+    using Anchor = Assets::Scripts::LevelObjects::Views::WeaponPlacementAnchor;
+    using Placement = Assets::Scripts::LevelObjects::Models::HeroMisc::WeaponItemPlacement;
+    static std::string TypeName() { return "WeaponPlacementAnchor"; }
+    static nlohmann::json ToJson(const Anchor& a, References& r) {
+        return {{"Placement", FieldTraits<Placement>::ToJson(a.Placement, r)},
+                {"Anchor", FieldTraits<Transform*>::ToJson(a.Anchor, r)}};
+    }
+    static Anchor FromJson(const nlohmann::json& j, References& r) {
+        if (!j.is_object() || !j.contains("Placement") || !j.contains("Anchor"))
+            throw std::invalid_argument("expected {\"Placement\": placement, \"Anchor\": transform}");
+        return {FieldTraits<Placement>::FromJson(j.at("Placement"), r), FieldTraits<Transform*>::FromJson(j.at("Anchor"), r)};
+    }
+    static Anchor Copy(const Anchor& a, References& r) { return {a.Placement, FieldTraits<Transform*>::Copy(a.Anchor, r)}; }
+};
+
+} // namespace Host
 
 namespace Assets::Scripts::LevelObjects::Views {
 
@@ -237,38 +259,69 @@ std::optional<Nodus::Bounds2f> HeroView::CalculateAreaOfVisibility() const {
     return Nodus::Bounds2f(lowerLeft.x, lowerLeft.y, upperRight.x, upperRight.y);
 }
 
-std::vector<ViewItem*> HeroView::ViewItems() const {
-    std::vector<ViewItem*> items;
-    for (const Shown& shown : mShown) items.push_back(shown.Item);
-    return items;
+void ViewInfo::Hide() {
+    ViewItem* shown = mViewItemInstance;
+    mViewItemInstance = nullptr;
+    // Let go of what it follows now, not when its copy is gone at the end of the frame.
+    shown->ManualDestroy();
+    if (shown->ItInstance)
+        shown->sceneObject().SetActive(false);
+    else
+        Host::Destroy(&shown->sceneObject());
 }
 
-void HeroView::Show(const void* key, Host::SceneObject* itemTemplate, Host::Transform* anchor,
-                    Models::HeroMisc::InventoryItem* item) {
-    if (itemTemplate == nullptr) return;
-    ViewItem* view = itemTemplate->GetComponent<ViewItem>();
+void ViewInfo::Change(Host::SceneObject* itemTemplate) {
+    if (mViewItemInstance != nullptr) Hide();
+    ViewItem* view = itemTemplate != nullptr ? itemTemplate->GetComponent<ViewItem>() : nullptr;
     if (view == nullptr) return;
     if (view->ItInstance) {
         itemTemplate->SetActive(true);
     } else {
-        Host::SceneObject* made = Host::Instantiate(*itemTemplate, anchor != nullptr ? anchor : &transform());
+        if (Anchor == nullptr) return;
+        Host::SceneObject* made = Host::Instantiate(*itemTemplate, Anchor, true);
+        made->transform().SetLocalPosition(Host::Vector3::zero());
+        made->transform().SetLocalRotation(Host::Quaternion::identity());
         view = made->GetComponent<ViewItem>();
     }
-    mShown.push_back({key, view});
-    view->ManualAwake(item);
+    mViewItemInstance = view;
+    OnViewItemCreated();
 }
 
-void HeroView::Remove(const void* key) {
-    const auto it =
-        std::find_if(mShown.begin(), mShown.end(), [key](const Shown& s) { return s.Key == key; });
-    if (it == mShown.end()) return;
-    ViewItem* view = it->Item;
-    mShown.erase(it);
-    view->ManualDestroy();
-    if (view->ItInstance)
-        view->sceneObject().SetActive(false);
-    else
-        Host::Destroy(&view->sceneObject());
+void ViewInfo::ManualDestroy() {
+    if (mViewItemInstance != nullptr) Hide();
+}
+
+void WeaponSlotInfo::OnViewItemCreated() {
+    mViewItemInstance->ManualAwake(Slot->Item());
+}
+
+void WeaponSlotInfo::ManualUpdate(HeroView& owner) {
+    if (mViewItemInstance != nullptr) mViewItemInstance->ManualUpdate(owner);
+}
+
+void AbilityInfo::OnViewItemCreated() {
+    mViewItemInstance->ManualAwake(Ability->Reason());
+}
+
+std::vector<ViewItem*> HeroView::ViewItems() const {
+    std::vector<ViewItem*> items;
+    for (const auto& info : mWeaponSlotInfos)
+        if (info->ViewItemInstance() != nullptr) items.push_back(info->ViewItemInstance());
+    for (const auto& info : mAbilityInfos)
+        if (info->ViewItemInstance() != nullptr) items.push_back(info->ViewItemInstance());
+    return items;
+}
+
+WeaponSlotInfo* HeroView::GetWeaponSlotInfo(const Models::HeroMisc::WeaponInventoryItem* item) const {
+    for (const auto& info : mWeaponSlotInfos)
+        if (info->Slot->Item() == item) return info.get();
+    return nullptr;
+}
+
+Host::Transform* HeroView::AnchorOf(Models::HeroMisc::WeaponItemPlacement placement) const {
+    for (const WeaponPlacementAnchor& anchor : WeaponPlacementAnchors)
+        if (anchor.Placement == placement) return anchor.Anchor;
+    return nullptr;
 }
 
 Host::AnimatorOverrideController* HeroView::ControllerInstance(std::int32_t index) const {
@@ -283,16 +336,38 @@ void HeroView::UseController(std::int32_t index) {
 
 void HeroView::Model_OnWeaponEquipmentChanged(Models::HeroMisc::WeaponSlot* slot) {
     if (slot == nullptr) return;
-    Remove(slot);
+    const auto found = std::find_if(mWeaponSlotInfos.begin(), mWeaponSlotInfos.end(),
+                                    [slot](const auto& info) { return info->Slot == slot; });
+    WeaponSlotInfo* info = found != mWeaponSlotInfos.end() ? found->get() : nullptr;
+    if (info == nullptr)
+        info = mWeaponSlotInfos.emplace_back(std::make_unique<WeaponSlotInfo>(*slot, AnchorOf(slot->Placement))).get();
     Models::HeroMisc::WeaponInventoryItem* item = slot->Item();
-    if (slot->Placement == Models::HeroMisc::WeaponItemPlacement::InRightHand) UseController(item != nullptr ? 1 : 0);
-    if (item == nullptr) return;
+    Host::SceneObject* shown = nullptr;
     if (dynamic_cast<Models::HeroMisc::FermaGunInventoryItem*>(item) != nullptr)
-        Show(slot, RightHandTemplate, RightHandAnchor, item);
+        shown = FermaGunViewItemTemplate;
     else if (dynamic_cast<Models::HeroMisc::CrestInventoryItem*>(item) != nullptr)
-        Show(slot, CrestTemplate, HeadAnchor, item);
-    else if (dynamic_cast<Models::HeroMisc::HairInventoryItem*>(item) != nullptr)
-        Show(slot, HairTemplate, HeadAnchor, item);
+        shown = CrestViewItemTemplate;
+    else if (dynamic_cast<Models::HeroMisc::HairInventoryItem*>(item) != nullptr && HairViewItem != nullptr)
+        shown = &HairViewItem->sceneObject();
+    info->Change(shown);
+    if (slot->Placement == Models::HeroMisc::WeaponItemPlacement::InRightHand) UseController(item != nullptr ? 1 : 0);
+}
+
+void HeroView::Model_OnAbilityActivated(Models::HeroMisc::HeroModel::PassiveAbility* ability) {
+    const auto found = std::find_if(mAbilityInfos.begin(), mAbilityInfos.end(),
+                                    [ability](const auto& info) { return info->Ability == ability; });
+    AbilityInfo* info = found != mAbilityInfos.end() ? found->get() : nullptr;
+    if (info == nullptr) info = mAbilityInfos.emplace_back(std::make_unique<AbilityInfo>(*ability, DefaultAnchor)).get();
+    const bool helm = dynamic_cast<const Models::HeroMisc::HelmInventoryItem*>(ability->Reason()) != nullptr;
+    info->Change(helm ? HelmViewItemTemplate : nullptr);
+}
+
+void HeroView::Model_OnAbilityDeactivated(Models::HeroMisc::HeroModel::PassiveAbility* ability) {
+    const auto found = std::find_if(mAbilityInfos.begin(), mAbilityInfos.end(),
+                                    [ability](const auto& info) { return info->Ability == ability; });
+    if (found == mAbilityInfos.end()) return;
+    (*found)->ManualDestroy();
+    mAbilityInfos.erase(found);
 }
 
 Nodus::Vector2f HeroView::DestructionPoint(const Models::Common::DamageSourceInfo& damageSource) const {
@@ -333,8 +408,8 @@ void HeroView::Model_OnStartDestruction(const Models::Common::DamageSourceInfo* 
     if (damageSource == nullptr) return;
     StartDestructionLook(*damageSource);
     if (Eyes != nullptr) Eyes->sceneObject().SetActive(false);
-    // A view item may not change the list, but walk a copy all the same.
-    for (ViewItem* view : ViewItems()) view->StartDestruction(*this, *damageSource);
+    for (const auto& info : mWeaponSlotInfos)
+        if (ViewItem* view = info->ViewItemInstance()) view->StartDestruction(*this, *damageSource);
     if (Animator != nullptr) Animator->SetEnabled(false);
 }
 
@@ -374,7 +449,7 @@ void HeroView::ManagedUpdate() {
         mHeating = threshold != 0.0f ? Model->AccFireDamage->Get() / threshold : 0.0f;
     }
     if (HeatingEffect != nullptr) HeatingEffect->ManualUpdate(mHeating);
-    for (std::size_t i = 0; i < mShown.size(); ++i) mShown[i].Item->ManualUpdate(*this);
+    for (std::size_t i = 0; i < mWeaponSlotInfos.size(); ++i) mWeaponSlotInfos[i]->ManualUpdate(*this);
     if (Shadow != nullptr) Shadow->ManualUpdate();
 }
 
@@ -497,22 +572,17 @@ void HeroView::OnManagedEnable() {
         [this](Models::Common::IModel*, const std::vector<Models::Common::IModel*>& below) { Model_OnLanded(below); });
     mEquipment = Model->OnWeaponEquipmentChanged.Subscribe(
         [this](Models::HeroMisc::WeaponSlot* slot) { Model_OnWeaponEquipmentChanged(slot); });
-    mAbilityOn =
-        Model->OnAbilityActivated.Subscribe([this](Models::HeroMisc::HeroModel::PassiveAbility* ability) {
-            const bool shown = std::any_of(mShown.begin(), mShown.end(),
-                                           [ability](const Shown& s) { return s.Key == ability; });
-            if (!shown) Show(ability, HelmTemplate, HelmAnchor, ability->Reason());
-        });
+    mAbilityOn = Model->OnAbilityActivated.Subscribe(
+        [this](Models::HeroMisc::HeroModel::PassiveAbility* ability) { Model_OnAbilityActivated(ability); });
     mAbilityOff = Model->OnAbilityDeactivated.Subscribe(
-        [this](Models::HeroMisc::HeroModel::PassiveAbility* ability) { Remove(ability); });
+        [this](Models::HeroMisc::HeroModel::PassiveAbility* ability) { Model_OnAbilityDeactivated(ability); });
     mDestruction =
         Model->OnStartDestruction.Subscribe([this](const Models::Common::DamageSourceInfo* damageSource) {
             Model_OnStartDestruction(damageSource);
         });
     for (Models::HeroMisc::WeaponSlot* slot : {Model->RightHandWeaponSlot(), Model->HeadWeaponSlot()})
         Model_OnWeaponEquipmentChanged(slot);
-    for (const auto& ability : Model->PassiveAbilities())
-        Show(ability.get(), HelmTemplate, HelmAnchor, ability->Reason());
+    for (const auto& ability : Model->PassiveAbilities()) Model_OnAbilityActivated(ability.get());
 }
 
 void HeroView::OnManagedDisable() {
@@ -538,7 +608,10 @@ void HeroView::OnManagedDisable() {
         mLanded.Reset();
         mSubscribed = nullptr;
     }
-    while (!mShown.empty()) Remove(mShown.back().Key);
+    for (const auto& info : mWeaponSlotInfos) info->ManualDestroy();
+    mWeaponSlotInfos.clear();
+    for (const auto& info : mAbilityInfos) info->ManualDestroy();
+    mAbilityInfos.clear();
     for (Effects::LandingParticlesEffect** effect : {&mLandingDustEffectInstance, &mLandingSparksEffectInstance}) {
         if (*effect != nullptr) Host::Destroy(&(*effect)->sceneObject());
         *effect = nullptr;
@@ -590,13 +663,14 @@ void HeroView::Declare(ClassTable& table) {
         .Field("LandingDustEffectTemplate", &HeroView::LandingDustEffectTemplate)
         .Field("LandingSparksEffectTemplate", &HeroView::LandingSparksEffectTemplate)
         .Field("FermaTemplate", &HeroView::FermaTemplate)
-        .Field("RightHandTemplate", &HeroView::RightHandTemplate)
-        .Field("CrestTemplate", &HeroView::CrestTemplate)
-        .Field("HairTemplate", &HeroView::HairTemplate)
-        .Field("HelmTemplate", &HeroView::HelmTemplate)
-        .Field("RightHandAnchor", &HeroView::RightHandAnchor)
-        .Field("HeadAnchor", &HeroView::HeadAnchor)
-        .Field("HelmAnchor", &HeroView::HelmAnchor);
+        .Field("WeaponPlacementAnchors", &HeroView::WeaponPlacementAnchors)
+        .Field("DefaultAnchor", &HeroView::DefaultAnchor)
+        .Field("FermaGunViewItemTemplate", &HeroView::FermaGunViewItemTemplate)
+        .Field("CrestViewItemTemplate", &HeroView::CrestViewItemTemplate)
+        .Field("HelmViewItemTemplate", &HeroView::HelmViewItemTemplate)
+        .Field("HairViewItemTemplate", &HeroView::HairViewItemTemplate)
+        .Field("HairViewItem", &HeroView::HairViewItem)
+        .Field("Hair", &HeroView::Hair);
 }
 
 } // namespace Assets::Scripts::LevelObjects::Views

@@ -3,6 +3,7 @@
 #include "game/common/classes/ClassTableFwd.h"
 #include "game/levelobjects/models/common/ISecondary.h"
 #include "game/levelobjects/models/common/ModelsFwd.h"
+#include "game/levelobjects/models/heromisc/HeroModel.h"
 #include "game/levelobjects/views/SmoothFloat.h"
 #include "host/animation/AnimatorController.h"
 #include "host/core/Fwd.h"
@@ -45,13 +46,73 @@ class VirusDestructionEffect;
 namespace Assets::Scripts::LevelObjects::Models::HeroMisc {
 class IInteractingObject;
 class InventoryItem;
+class WeaponInventoryItem;
 class WeaponSlot;
 enum class HeroInteractionType : std::int32_t;
 } // namespace Assets::Scripts::LevelObjects::Models::HeroMisc
 
 namespace Assets::Scripts::LevelObjects::Views {
 
+class HairViewItem;
+class HeroView;
 class ViewItem;
+
+// Where the figure wears what a weapon slot of that placement holds.
+struct WeaponPlacementAnchor {
+    Models::HeroMisc::WeaponItemPlacement Placement{};
+    Host::Transform* Anchor = nullptr;
+};
+
+// One item view shown under an anchor of the figure, or none. A template is copied when shown and destroyed
+// when hidden; an in-place item (ItInstance) sits on the figure already and is only switched on and off.
+class ViewInfo {
+public:
+    explicit ViewInfo(Host::Transform* anchor) : Anchor(anchor) {}
+    virtual ~ViewInfo() = default;
+    ViewInfo(const ViewInfo&) = delete;
+    ViewInfo& operator=(const ViewInfo&) = delete;
+
+    Host::Transform* Anchor;
+    ViewItem* ViewItemInstance() const { return mViewItemInstance; }
+
+    // Shows the item view of the template (none: nothing) in place of the present one.
+    void Change(Host::SceneObject* itemTemplate);
+    // Hides the shown item for good.
+    void ManualDestroy();
+
+protected:
+    virtual void OnViewItemCreated() {}
+
+    ViewItem* mViewItemInstance = nullptr;
+
+private:
+    void Hide();
+};
+
+// The view of what one of the hero's weapon slots holds.
+class WeaponSlotInfo final : public ViewInfo {
+public:
+    WeaponSlotInfo(Models::HeroMisc::WeaponSlot& slot, Host::Transform* anchor) : ViewInfo(anchor), Slot(&slot) {}
+
+    Models::HeroMisc::WeaponSlot* const Slot;
+
+    void ManualUpdate(HeroView& owner);
+
+protected:
+    void OnViewItemCreated() override;
+};
+
+// The view of the item that grants one of the hero's passive abilities.
+class AbilityInfo final : public ViewInfo {
+public:
+    AbilityInfo(Models::HeroMisc::HeroModel::PassiveAbility& ability, Host::Transform* anchor)
+        : ViewInfo(anchor), Ability(&ability) {}
+
+    Models::HeroMisc::HeroModel::PassiveAbility* const Ability;
+
+protected:
+    void OnViewItemCreated() override;
+};
 
 // The hero's view, beside the hero model. The hero runs its per-frame work and asks it what the game camera
 // shows; it holds the templates of the hero's landing effects and the anchor of its speech bubbles.
@@ -98,15 +159,17 @@ public:
     Host::SceneObject* LandingSparksEffectTemplate = nullptr;
     // The girder block the hero's tool places.
     Host::SceneObject* FermaTemplate = nullptr;
-    // The view items of the worn tools and of the helm's ability, and where they are made. A template
-    // marked ItInstance is part of the hero already and is shown and hidden instead.
-    Host::SceneObject* RightHandTemplate = nullptr;
-    Host::SceneObject* CrestTemplate = nullptr;
-    Host::SceneObject* HairTemplate = nullptr;
-    Host::SceneObject* HelmTemplate = nullptr;
-    Host::Transform* RightHandAnchor = nullptr;
-    Host::Transform* HeadAnchor = nullptr;
-    Host::Transform* HelmAnchor = nullptr;
+    // Where the worn items go: the first anchor of a slot's placement, and the abilities' anchor.
+    std::vector<WeaponPlacementAnchor> WeaponPlacementAnchors;
+    Host::Transform* DefaultAnchor = nullptr;
+    // The item views of the worn tools and of the helm's ability; the hair is the figure's own, shown in
+    // place. The hair's template and object are the content's and not used here.
+    Host::SceneObject* FermaGunViewItemTemplate = nullptr;
+    Host::SceneObject* CrestViewItemTemplate = nullptr;
+    Host::SceneObject* HelmViewItemTemplate = nullptr;
+    Host::SceneObject* HairViewItemTemplate = nullptr;
+    Views::HairViewItem* HairViewItem = nullptr;
+    Host::SceneObject* Hair = nullptr;
 
     // Raised when the figure changes between empty hands and a weapon in hand.
     Nodus::Event<> OnControllerChanged;
@@ -132,8 +195,12 @@ public:
     // How long the virus and electricity looks let the figure fall away.
     static constexpr float SkinFallLength = 2.5f;
 
-    // The view items shown now: the filled weapon slots', then the active abilities', in the order made.
+    // The view items shown now: the weapon slots', then the active abilities', in the order made.
     std::vector<ViewItem*> ViewItems() const;
+    // The record of the slot holding the item, or none.
+    WeaponSlotInfo* GetWeaponSlotInfo(const Models::HeroMisc::WeaponInventoryItem* item) const;
+    // The first anchor of the placement, or none.
+    Host::Transform* AnchorOf(Models::HeroMisc::WeaponItemPlacement placement) const;
 
     // The world area the game camera shows at the camera observer's depth offset, from the viewport's
     // lower-left and upper-right corners; none without a camera or observer, or when the corners come out
@@ -171,16 +238,9 @@ public:
     static void Declare(ClassTable& table);
 
 private:
-    struct Shown {
-        // The weapon slot or the ability shown.
-        const void* Key;
-        ViewItem* Item;
-    };
-
-    void Show(const void* key, Host::SceneObject* itemTemplate, Host::Transform* anchor,
-              Models::HeroMisc::InventoryItem* item);
-    void Remove(const void* key);
     void Model_OnWeaponEquipmentChanged(Models::HeroMisc::WeaponSlot* slot);
+    void Model_OnAbilityActivated(Models::HeroMisc::HeroModel::PassiveAbility* ability);
+    void Model_OnAbilityDeactivated(Models::HeroMisc::HeroModel::PassiveAbility* ability);
     void Model_OnStartDestruction(const Models::Common::DamageSourceInfo* damageSource);
     // Where a look that starts at the killing source starts: its box's point nearest the hero's centre.
     Nodus::Vector2f DestructionPoint(const Models::Common::DamageSourceInfo& damageSource) const;
@@ -210,7 +270,8 @@ private:
     // Restarts a sound with the clip at once, without delay or fade.
     static void Replay(Effects::AudioSourceExtended& sound, const Host::AudioClip* clip);
 
-    std::vector<Shown> mShown;
+    std::vector<std::unique_ptr<WeaponSlotInfo>> mWeaponSlotInfos;
+    std::vector<std::unique_ptr<AbilityInfo>> mAbilityInfos;
     float mHeating = 0.0f;
     SmoothFloat mSmoothBodyNormLocalSpeedX{2.0f};
     std::unique_ptr<Host::AnimatorOverrideController> mAvailableControllersInstances[2];

@@ -68,7 +68,8 @@ protected:
 TEST_F(ViewItemsTest, TheViewShowsOneItemPerFilledSlotAndAbilityAndRemovesItWhenItGoes) {
     Load();
     // The hair is part of the hero: shown and hidden, never made.
-    Host::SceneObject& hair = *View().HairTemplate;
+    ASSERT_NE(View().HairViewItem, nullptr);
+    Host::SceneObject& hair = View().HairViewItem->sceneObject();
     ASSERT_FALSE(hair.activeSelf());
     // Without the crest in the progress the hero starts with its hair, worn and shown at once.
     Start();
@@ -81,7 +82,12 @@ TEST_F(ViewItemsTest, TheViewShowsOneItemPerFilledSlotAndAbilityAndRemovesItWhen
     auto* gun = Shown<Views::FermaGunViewItem>();
     ASSERT_NE(gun, nullptr);
     EXPECT_EQ(gun->mItem, &tool);
-    EXPECT_EQ(gun->transform().parent(), View().RightHandAnchor);
+    ASSERT_NE(View().AnchorOf(HeroMisc::WeaponItemPlacement::InRightHand), nullptr);
+    EXPECT_TRUE(View().AnchorOf(HeroMisc::WeaponItemPlacement::InRightHand)->IsChildOf(View().transform()))
+        << "the hero's own anchor, not its template's";
+    EXPECT_EQ(gun->transform().parent(), View().AnchorOf(HeroMisc::WeaponItemPlacement::InRightHand));
+    EXPECT_EQ(View().GetWeaponSlotInfo(&tool)->ViewItemInstance(), gun);
+    EXPECT_EQ(View().GetWeaponSlotInfo(&tool)->Slot, hero->RightHandWeaponSlot());
     EXPECT_EQ(View().ViewItems().size(), 2u);
 
     auto* crest = hero->AddToInventory(std::make_unique<HeroMisc::CrestInventoryItem>());
@@ -102,6 +108,8 @@ TEST_F(ViewItemsTest, TheViewShowsOneItemPerFilledSlotAndAbilityAndRemovesItWhen
     hero->UseAddsOnEnter();
     ASSERT_NE(Shown<Views::HelmViewItem>(), nullptr);
     EXPECT_EQ(Shown<Views::HelmViewItem>()->mItem, helm);
+    ASSERT_NE(View().DefaultAnchor, nullptr);
+    EXPECT_EQ(Shown<Views::HelmViewItem>()->transform().parent(), View().DefaultAnchor);
     helm->TakeDamage(1.0f);
     Frames(129);
     EXPECT_EQ(Shown<Views::HelmViewItem>(), nullptr);
@@ -128,7 +136,7 @@ TEST_F(ViewItemsTest, TheRightHandSwitchesTheFiguresClipSetsAndTheHeadKeepsThem)
     EXPECT_EQ(view.ActiveControllerIndex(), 1);
     EXPECT_EQ(view.Animator->runtimeAnimatorController, view.ControllerInstance(1));
     EXPECT_EQ(changes, 1);
-    EXPECT_EQ(Shown<Views::FermaGunViewItem>()->transform().parent(), view.RightHandAnchor);
+    EXPECT_EQ(Shown<Views::FermaGunViewItem>()->transform().parent(), view.AnchorOf(HeroMisc::WeaponItemPlacement::InRightHand));
 
     hero->AddToInventory(std::make_unique<HeroMisc::CrestInventoryItem>());
     EXPECT_EQ(view.ActiveControllerIndex(), 1);
@@ -260,7 +268,7 @@ TEST_F(ViewItemsTest, TheDestructionOfAViewItemFollowsTheKindOfTheHit) {
     ASSERT_NE(fragmentsTemplate, nullptr);
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));
-        Host::SceneObject* object = Host::SceneObject::Create("Item", View().RightHandAnchor);
+        Host::SceneObject* object = Host::SceneObject::Create("Item", View().AnchorOf(HeroMisc::WeaponItemPlacement::InRightHand));
         auto* renderer = object->AddComponent<Host::MeshRenderer>();
         auto* item = object->AddComponent<Views::ViewItem>();
         item->Renderers = {renderer};
@@ -288,7 +296,7 @@ TEST_F(ViewItemsTest, TheDestructionOfAViewItemFollowsTheKindOfTheHit) {
         }
     }
     // The point is the source's box point nearest the hero's centre (6, 1.5): its lower left corner.
-    Host::SceneObject* object = Host::SceneObject::Create("Acid", View().RightHandAnchor);
+    Host::SceneObject* object = Host::SceneObject::Create("Acid", View().AnchorOf(HeroMisc::WeaponItemPlacement::InRightHand));
     auto* item = object->AddComponent<Views::ViewItem>();
     item->AcidDestructionEffect = object->AddComponent<Effects::DissolveDestructionEffect>();
     item->StartDestruction(View(), Common::DamageSourceInfo(DamageType::Acid, 1.0f, &source));
