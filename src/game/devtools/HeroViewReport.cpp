@@ -7,6 +7,7 @@
 #include "game/effects/materials/ColorSetter.h"
 #include "game/levelobjects/models/heromisc/HeroModel.h"
 #include "game/levelobjects/views/HeroView.h"
+#include "game/levelobjects/views/HeroViewChillingVariantsChanger.h"
 #include "host/animation/Animator.h"
 #include "host/audio/AudioClip.h"
 #include "host/core/Scene.h"
@@ -35,12 +36,18 @@ void HeroViewProbe::Follow(HeroModel& hero) {
     mJump = hero.OnJump.Subscribe([this] { OnJump(); });
     mLanded = hero.OnLanded.Subscribe([this](auto*, const auto&) { OnLanded(); });
     mHeadPunch = hero.OnHeadPunch.Subscribe([this](auto*) { ++mHeadHits; });
+    const HeroView* view = hero.View;
+    if (auto* changer = view != nullptr ? view->HeroViewChillingVariantsChanger : nullptr)
+        mVariant = changer->OnVariantChangedStart.Subscribe([this, changer] {
+            ++(changer->ActiveVariant().IsDeep ? mDeepVariants : mLightVariants);
+        });
 }
 
 void HeroViewProbe::Forget() {
     mJump.Reset();
     mLanded.Reset();
     mHeadPunch.Reset();
+    mVariant.Reset();
     mHero.reset();
 }
 
@@ -94,6 +101,8 @@ std::string HeroViewProbe::Report(const HeroViewProbe* probe, const Core::Gamepl
         shadow != nullptr && shadow->ShadowRoot != nullptr && shadow->ColorSetter != nullptr)
         line += fmt::format("; shadow scale {:.3f}, alpha {:.3f}", shadow->ShadowRoot->localScale().x,
                             shadow->ColorSetter->Value().a);
+    if (probe != nullptr)
+        line += fmt::format("; idle variants light {}, deep {}", probe->mLightVariants, probe->mDeepVariants);
     return line + "\n";
 }
 

@@ -15,8 +15,9 @@ class Level;
 
 namespace Assets::Scripts::DevTools {
 
-// Hears what the hero's view sounded: it follows the hero's jumps, landings and head hits after the view
-// did, so it reads the clips the view chose. It goes with the level's scene.
+// Hears what the hero's view sounded and played: it follows the hero's jumps, landings and head hits after
+// the view did, so it reads the clips the view chose, and counts the idle scenes begun. It goes with the
+// level's scene.
 class HeroViewProbe final : public Host::SceneComponent {
 public:
     using HeroModel = LevelObjects::Models::HeroMisc::HeroModel;
@@ -26,7 +27,8 @@ public:
     static HeroViewProbe& Attach(Core::Gameplay::Level& level);
 
     // "hero view: Jumping false, ..., IsRight 1.000, hands 0", "hero sounds: jump sounds n (<clips>), landing
-    // sounds n (concrete c, metal m), head hits h", "hero effects: dust d, sparks s; shadow scale x, alpha y",
+    // sounds n (concrete c, metal m), head hits h", "hero effects: dust d, sparks s; shadow scale x, alpha y; idle
+    // variants light l, deep k",
     // one line each; empty without a hero or its view.
     static std::string Report(const HeroViewProbe* probe, const Core::Gameplay::Level& level);
 
@@ -46,9 +48,12 @@ private:
     std::int32_t mConcreteLandings = 0;
     std::int32_t mMetalLandings = 0;
     std::int32_t mHeadHits = 0;
+    std::int32_t mLightVariants = 0;
+    std::int32_t mDeepVariants = 0;
     Nodus::Subscription mJump;
     Nodus::Subscription mLanded;
     Nodus::Subscription mHeadPunch;
+    Nodus::Subscription mVariant;
 };
 
 // The hero view's lines of each played section: a probe follows the section's hero from its start, and as

@@ -21,6 +21,7 @@
 #include "game/effects/PressureDestructionEffect.h"
 #include "game/effects/ShadowEffect.h"
 #include "game/effects/SoundPlaylist.h"
+#include "game/levelobjects/views/HeroViewChillingVariantsChanger.h"
 #include "game/levelobjects/views/items/ViewItem.h"
 #include "host/animation/Animator.h"
 #include "host/audio/AudioClip.h"
@@ -503,6 +504,27 @@ void HeroView::Model_OnLanded(const std::vector<Models::Common::IModel*>& below)
     Replay(*LandingSound, clip);
 }
 
+void HeroView::ChillingVariants_OnVariantChangedStart() {
+    const ActiveAnimationVariant& variant = HeroViewChillingVariantsChanger->ActiveVariant();
+    mNoAllocAnimationClipsOverrides.clear();
+    mNoAllocAnimationClipsOverrides.emplace_back(variant.GenericClip, variant.Clip);
+    if (Host::AnimatorOverrideController* controller = ControllerInstance(mActiveControllerIndex))
+        controller->ApplyOverrides(mNoAllocAnimationClipsOverrides);
+    if (Animator != nullptr) Animator->SetTrigger(variant.IsDeep ? "DeepChill" : "Chill");
+}
+
+void HeroView::ShowChillingProp(bool shown) {
+    if (Host::SceneObject* prop = HeroViewChillingVariantsChanger->ActiveVariant().AdditionalObject)
+        prop->SetActive(shown);
+}
+
+void HeroView::ChillingVariants_OnBreak() {
+    ShowChillingProp(false);
+    if (Animator == nullptr) return;
+    Animator->ResetTrigger("Chill");
+    Animator->ResetTrigger("DeepChill");
+}
+
 void HeroView::ReportUnset() const {
     const std::pair<const char*, const void*> references[] = {
         {"Animator", Animator},
@@ -517,6 +539,7 @@ void HeroView::ReportUnset() const {
         {"HeadPunchMetalSound", HeadPunchMetalSound},
         {"HeadPunchConcreteSound", HeadPunchConcreteSound},
         {"Shadow", Shadow},
+        {"HeroViewChillingVariantsChanger", HeroViewChillingVariantsChanger},
         {"HeatingEffect", HeatingEffect},
         {"ModelRoot", ModelRoot},
         {"BottomAnchor", BottomAnchor},
@@ -550,6 +573,13 @@ void HeroView::OnManagedEnable() {
     if (HeatingEffect != nullptr) HeatingEffect->ManualAwake();
     if (AcidDestructionEffect != nullptr) AcidDestructionEffect->ManagedOnEnable();
     if (PressureDestructionEffect != nullptr) PressureDestructionEffect->ManualAwake();
+    if (Views::HeroViewChillingVariantsChanger* changer = HeroViewChillingVariantsChanger) {
+        changer->ManualAwake();
+        mVariantStart = changer->OnVariantChangedStart.Subscribe([this] { ChillingVariants_OnVariantChangedStart(); });
+        mVariantEnd = changer->OnVariantChangedEnd.Subscribe([this] { ShowChillingProp(false); });
+        mVariantCustomEvent = changer->OnCustomEventStarted.Subscribe([this] { ShowChillingProp(true); });
+        mVariantBreak = changer->OnBreak.Subscribe([this] { ChillingVariants_OnBreak(); });
+    }
     mLandingDustEffectInstance = MakeLandingEffect(LandingDustEffectTemplate);
     mLandingSparksEffectInstance = MakeLandingEffect(LandingSparksEffectTemplate);
     mJump = Model->OnJump.Subscribe([this] { Model_OnJump(); });
@@ -606,6 +636,11 @@ void HeroView::OnManagedDisable() {
         mHeadPunch.Reset();
         mAttack.Reset();
         mLanded.Reset();
+        mVariantStart.Reset();
+        mVariantEnd.Reset();
+        mVariantCustomEvent.Reset();
+        mVariantBreak.Reset();
+        if (HeroViewChillingVariantsChanger != nullptr) HeroViewChillingVariantsChanger->ManualDisable();
         mSubscribed = nullptr;
     }
     for (const auto& info : mWeaponSlotInfos) info->ManualDestroy();
@@ -647,6 +682,7 @@ void HeroView::Declare(ClassTable& table) {
         .Field("HeadPunchMetalSound", &HeroView::HeadPunchMetalSound)
         .Field("HeadPunchConcreteSound", &HeroView::HeadPunchConcreteSound)
         .Field("Shadow", &HeroView::Shadow)
+        .Field("HeroViewChillingVariantsChanger", &HeroView::HeroViewChillingVariantsChanger)
         .Field("HeatingEffect", &HeroView::HeatingEffect)
         .Field("ModelRoot", &HeroView::ModelRoot)
         .Field("BottomAnchor", &HeroView::BottomAnchor)
@@ -670,7 +706,8 @@ void HeroView::Declare(ClassTable& table) {
         .Field("HelmViewItemTemplate", &HeroView::HelmViewItemTemplate)
         .Field("HairViewItemTemplate", &HeroView::HairViewItemTemplate)
         .Field("HairViewItem", &HeroView::HairViewItem)
-        .Field("Hair", &HeroView::Hair);
+        .Field("Hair", &HeroView::Hair)
+        .Operation("HeroChillingAddObjectToInventory", &HeroView::HeroChillingAddObjectToInventory);
 }
 
 } // namespace Assets::Scripts::LevelObjects::Views

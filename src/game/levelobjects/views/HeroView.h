@@ -55,6 +55,7 @@ namespace Assets::Scripts::LevelObjects::Views {
 
 class HairViewItem;
 class HeroView;
+class HeroViewChillingVariantsChanger;
 class ViewItem;
 
 // Where the figure wears what a weapon slot of that placement holds.
@@ -136,6 +137,8 @@ public:
     const Host::AudioClip* HeadPunchMetalSound = nullptr;
     const Host::AudioClip* HeadPunchConcreteSound = nullptr;
     Effects::ShadowEffect* Shadow = nullptr;
+    // The idle scenes while the hero stands still.
+    Views::HeroViewChillingVariantsChanger* HeroViewChillingVariantsChanger = nullptr;
     // The figure's glow from the fire damage taken.
     Effects::HeatingEffect* HeatingEffect = nullptr;
     // The figure, and what a death hides of it; the feet, where landings show.
@@ -229,6 +232,9 @@ public:
     void ManagedUpdate();
     const SmoothFloat& SmoothBodyNormLocalSpeedX() const { return mSmoothBodyNormLocalSpeedX; }
 
+    // A clip event of the idle scenes that asks for nothing; its text is not read.
+    void HeroChillingAddObjectToInventory(std::string_view) {}
+
     // Follows the hero's slots, abilities and destruction, and shows what it wears already.
     void OnManagedEnable() override;
     // Removes every view item.
@@ -265,6 +271,10 @@ private:
     void UseController(std::int32_t index);
     // Names each reference the template left unset, once.
     void ReportUnset() const;
+    void ChillingVariants_OnVariantChangedStart();
+    // Shows or hides the active idle scene's prop, if it has one.
+    void ShowChillingProp(bool shown);
+    void ChillingVariants_OnBreak();
     // A copy of the landing template at the feet, ready; none without a template or feet.
     Effects::LandingParticlesEffect* MakeLandingEffect(Host::SceneObject* effectTemplate) const;
     // Restarts a sound with the clip at once, without delay or fade.
@@ -293,6 +303,11 @@ private:
     Nodus::Subscription mStartFlip;
     Nodus::Subscription mEndFlip;
     Nodus::Subscription mInteraction;
+    Nodus::Subscription mVariantStart;
+    Nodus::Subscription mVariantEnd;
+    Nodus::Subscription mVariantCustomEvent;
+    Nodus::Subscription mVariantBreak;
+    std::vector<Host::AnimatorOverrideController::Override> mNoAllocAnimationClipsOverrides;
 };
 
 } // namespace Assets::Scripts::LevelObjects::Views
