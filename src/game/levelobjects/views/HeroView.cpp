@@ -77,14 +77,6 @@ Host::Quaternion Facing(const Host::Transform& transform, const Host::Vector3& d
     return Host::Quaternion::LookRotation(forward, Host::Vector3::up());
 }
 
-Host::Quaternion Blend(const Host::Quaternion& from, const Host::Quaternion& to, float t) {
-    const float sign = Host::Quaternion::Dot(from, to) < 0.0f ? -1.0f : 1.0f;
-    const float rest = 1.0f - t;
-    return Host::Quaternion(from.x * rest + to.x * sign * t, from.y * rest + to.y * sign * t,
-                            from.z * rest + to.z * sign * t, from.w * rest + to.w * sign * t)
-        .normalized();
-}
-
 // How far along, from 0 to 1; all the way for no length.
 float Along(float timer, float length) {
     if (!(length > 0.0f)) return 1.0f;
@@ -116,7 +108,7 @@ Host::Routine HeroView::FakeRotation(Host::Transform& transform, Host::Vector3 p
     const Host::Time& clock = Host::Engine::Current().time();
     float timer = 0.0f;
     while (timer <= time) {
-        transform.SetRotation(Blend(start, end, Along(timer, time)));
+        transform.SetRotation(Host::Quaternion::Lerp(start, end, Along(timer, time)));
         const double tick = clock.fixedTimeAsDouble();
         co_await Host::NextFixedTick{};
         timer += static_cast<float>(clock.fixedTimeAsDouble() - tick);
@@ -138,7 +130,7 @@ Host::Routine HeroView::FakeEnterTheDoor(Host::Transform& transform, Host::Vecto
     }
     float timer = 0.0f;
     while (timer <= movingTime) {
-        transform.SetRotation(Blend(start, end, Along(timer, 0.3f * movingTime)));
+        transform.SetRotation(Host::Quaternion::Lerp(start, end, Along(timer, 0.3f * movingTime)));
         transform.SetPosition(from + (destination - from) * Along(timer, movingTime));
         co_await Host::NextFrame{};
         timer += clock.deltaTime();
