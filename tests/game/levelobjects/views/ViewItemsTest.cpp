@@ -116,6 +116,31 @@ TEST_F(ViewItemsTest, TheViewShowsOneItemPerFilledSlotAndAbilityAndRemovesItWhen
     EXPECT_EQ(View().ViewItems().size(), 1u);
 }
 
+// An ability of an item other than a helm shows nothing, and its end takes nothing else away; the end of
+// an ability never shown does nothing.
+TEST_F(ViewItemsTest, AbilitiesShowOnlyHelmsAndAnUnknownEndDoesNothing) {
+    Load();
+    Start();
+    const std::size_t worn = View().ViewItems().size();
+    HeroMisc::CrestInventoryItem crest;
+    HeroMisc::HeroModel::PassiveAbility byCrest(crest, HeroMisc::HeroModel::AbilityType::Defence);
+    hero->OnAbilityActivated.Raise(&byCrest);
+    EXPECT_EQ(View().ViewItems().size(), worn);
+    HeroMisc::HelmInventoryItem helm;
+    HeroMisc::HeroModel::PassiveAbility byHelm(helm, HeroMisc::HeroModel::AbilityType::Defence);
+    HeroMisc::HeroModel::PassiveAbility never(helm, HeroMisc::HeroModel::AbilityType::Defence);
+    hero->OnAbilityActivated.Raise(&byHelm);
+    ASSERT_NE(Shown<Views::HelmViewItem>(), nullptr);
+    EXPECT_EQ(View().ViewItems().size(), worn + 1);
+    hero->OnAbilityDeactivated.Raise(&never);
+    hero->OnAbilityDeactivated.Raise(&byCrest);
+    EXPECT_NE(Shown<Views::HelmViewItem>(), nullptr);
+    EXPECT_EQ(View().ViewItems().size(), worn + 1);
+    hero->OnAbilityDeactivated.Raise(&byHelm);
+    EXPECT_EQ(Shown<Views::HelmViewItem>(), nullptr);
+    EXPECT_EQ(View().ViewItems().size(), worn);
+}
+
 // Hit once, the helm stays up a quarter second, is hidden a quarter second, and so on until its 2 s are out.
 // The right hand decides the figure's clips: a weapon there plays the copy of the set with a weapon, an
 // empty hand the other; the head never changes them.
