@@ -456,6 +456,8 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
     outcome.Loaded = true;
 
     auto* playLevel = dynamic_cast<Core::Gameplay::Level*>(level);
+    // Follows the level played from the start: once it is gone its address may be the next level's.
+    const Host::Ref<Core::Gameplay::BaseLevel> played(level);
     reports.BeginSection(run, *level, true);
     out << "level record before play: " << RouteReport::RecordText(*controller, idOf(level)) << "\n";
 
@@ -487,6 +489,10 @@ Outcome Run(const GameOptions& options, std::ostream& out, std::ostream& err, Ho
                 sectionOf(*next);
                 reports.LevelUp(run, *next, LevelUpKind::Next);
             }
+    }
+    if (played.get() == nullptr) {
+        level = nullptr;
+        playLevel = nullptr;
     }
     if (controller->ActiveLevel() != level && !routes.Pending()) {
         level = controller->ActiveLevel();

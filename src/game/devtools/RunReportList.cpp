@@ -4,6 +4,7 @@
 #include "game/devtools/DigestProbe.h"
 #include "game/devtools/GameRunner.h"
 #include "game/devtools/HeroProbe.h"
+#include "game/devtools/HeroViewReport.h"
 #include "game/devtools/HudItemsReport.h"
 #include "game/devtools/HudReport.h"
 #include "game/devtools/HurtReport.h"
@@ -45,6 +46,7 @@ void ListRunReports(RunReports& reports, RunContext& run) {
     reports.Make<MobReport>(engine.classes());
     reports.Make<SignalTrace>(run.Sections, run.Options.TraceSignals);
     reports.Make<HeroReport>();
+    reports.Make<HeroViewReport>();
     reports.Make<InteractionReport>(engine);
     reports.Make<HudItemsReport>();
     reports.Make<MechanismReport>();

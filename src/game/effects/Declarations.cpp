@@ -11,10 +11,12 @@
 #include "game/effects/ComponentWithColorGroup.h"
 #include "game/effects/DestructionEffects.h"
 #include "game/effects/HeatingEffect.h"
+#include "game/effects/LandingParticlesEffect.h"
 #include "game/effects/LevelPostProcessor.h"
 #include "game/effects/ObjectCreationEffect.h"
 #include "game/effects/PressureDestructionEffect.h"
 #include "game/effects/RotateEffect.h"
+#include "game/effects/ShadowEffect.h"
 #include "game/effects/SoundPlaylist.h"
 #include "game/effects/TakeCollectableEffect.h"
 #include "game/effects/TemplateAssociationsManager.h"
@@ -33,11 +35,13 @@ namespace Assets::Scripts {
 
 void DeclareEffects(ClassTable& table) {
     Effects::PressureDestructionEffect::Declare(table);
+    Effects::PressureDestructionEffectView::Declare(table);
     Effects::AudioSourceExtended::Declare(table);
     Effects::AudioSourceExtendedPlayStart::Declare(table);
     Effects::AudioSourcePreset::Declare(table);
     Effects::AudioSourcePresetSetter::Declare(table);
     Effects::SoundPlaylist::Declare(table);
+    Effects::ShadowEffect::Declare(table);
     Effects::VisibleListener::Declare(table);
     Effects::RotateEffect::Declare(table);
     Effects::TakeCollectableEffect::Declare(table);
@@ -45,6 +49,11 @@ void DeclareEffects(ClassTable& table) {
     Effects::LevelPostProcessor::Declare(table);
     Effects::DissolveDestructionEffect::Declare(table);
     Effects::MeltingDestructionEffect::Declare(table);
+    Effects::VirusDestructionEffect::Declare(table);
+    Effects::ElectricityDestructionEffect::Declare(table);
+    Effects::LandingParticlesEffect::Declare(table);
+    Effects::LandingDustEffect::Declare(table);
+    Effects::LandingSparksEffect::Declare(table);
     Effects::FragmentsFromExplosionEffect::Declare(table);
     Effects::HeatingEffect::Declare(table);
     Effects::BlockSetEffect::Declare(table);

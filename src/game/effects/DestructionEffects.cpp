@@ -48,4 +48,18 @@ void FragmentsFromExplosionEffect::Declare(ClassTable& table) {
     table.Class<FragmentsFromExplosionEffect>("FragmentsFromExplosionEffect");
 }
 
+void SkinFallDestructionEffect::Activate(Host::SceneObject& rootObject, float length) {
+    ++mActivations;
+    mRoot = &rootObject;
+    mLength = length;
+}
+
+void VirusDestructionEffect::Declare(ClassTable& table) {
+    table.Class<VirusDestructionEffect>("VirusDestructionEffect");
+}
+
+void ElectricityDestructionEffect::Declare(ClassTable& table) {
+    table.Class<ElectricityDestructionEffect>("ElectricityDestructionEffect");
+}
+
 } // namespace Assets::Scripts::Effects

@@ -53,4 +53,31 @@ private:
     bool mStarted = false;
 };
 
+// A death's look that covers the figure and lets it fall away whole over a length: the virus and the
+// electricity kinds. For now it keeps what it was started on.
+class SkinFallDestructionEffect : public Host::SceneComponent {
+public:
+    void Activate(Host::SceneObject& rootObject, float length);
+
+    // How many times it was started, and on what with which length the last time.
+    int Activations() const { return mActivations; }
+    const Host::SceneObject* Root() const { return mRoot; }
+    float Length() const { return mLength; }
+
+private:
+    int mActivations = 0;
+    Host::SceneObject* mRoot = nullptr;
+    float mLength = 0.0f;
+};
+
+class VirusDestructionEffect : public SkinFallDestructionEffect {
+public:
+    static void Declare(ClassTable& table);
+};
+
+class ElectricityDestructionEffect : public SkinFallDestructionEffect {
+public:
+    static void Declare(ClassTable& table);
+};
+
 } // namespace Assets::Scripts::Effects

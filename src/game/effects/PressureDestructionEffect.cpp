@@ -1,6 +1,7 @@
 #include "game/effects/PressureDestructionEffect.h"
 
 #include "game/common/classes/ClassTable.h"
+#include "host/content/ClassTableFields.h"
 #include "game/levelobjects/models/common/PhysicalModel.h"
 #include "nodus/physics/PxBody.h"
 
@@ -43,6 +44,14 @@ void PressureDestructionEffect::ManagedFixedUpdate() {
 
 void PressureDestructionEffect::Declare(ClassTable& table) {
     table.Class<PressureDestructionEffect>("PressureDestructionEffect");
+}
+
+void PressureDestructionEffectView::Declare(ClassTable& table) {
+    table.Class<PressureDestructionEffectView>("PressureDestructionEffectView")
+        .Field("Model", &PressureDestructionEffectView::Model)
+        .Field("ScaleRoot", &PressureDestructionEffectView::ScaleRoot)
+        .Field("ModelRoot", &PressureDestructionEffectView::ModelRoot)
+        .Field("FragmentsFromExplosionEffect", &PressureDestructionEffectView::FragmentsFromExplosionEffect);
 }
 
 } // namespace Assets::Scripts::Effects

@@ -2,6 +2,7 @@
 
 #include "game/common/classes/ClassTableFwd.h"
 #include "game/levelobjects/models/common/ModelsFwd.h"
+#include "host/core/Fwd.h"
 #include "host/core/SceneComponent.h"
 #include "nodus/base/Axis2.h"
 #include "nodus/base/Bounds2f.h"
@@ -33,6 +34,24 @@ private:
     Nodus::Axis2 mAxis = Nodus::Axis2::Y;
     Nodus::Bounds2f mBounds;
     std::int32_t mStep = 0;
+};
+
+// What the squash looks like on the figure. For now it only takes up its effect when the hero's view is
+// enabled.
+class PressureDestructionEffectView : public Host::SceneComponent {
+public:
+    PressureDestructionEffect* Model = nullptr;
+    Host::Transform* ScaleRoot = nullptr;
+    Host::SceneObject* ModelRoot = nullptr;
+    Host::SceneObject* FragmentsFromExplosionEffect = nullptr;
+
+    void ManualAwake() { mAwake = true; }
+    bool Awakened() const { return mAwake; }
+
+    static void Declare(ClassTable& table);
+
+private:
+    bool mAwake = false;
 };
 
 } // namespace Assets::Scripts::Effects

@@ -21,6 +21,9 @@ enum class AnimatorUpdateMode : std::int32_t { Normal = 0, UnscaledTime = 1 };
 // set) it plays, and how long it has run; switched off, it stands still, so the pose freezes.
 class Animator : public SceneComponent {
 public:
+    // The log holds its room from the start, so setting triggers in a running level allocates nothing.
+    Animator() { mTriggerLog.reserve(TriggerLogSize); }
+
     // The machine played: an AnimatorController or an AnimatorOverrideController over one.
     RuntimeAnimatorController* runtimeAnimatorController = nullptr;
     // The rate the machine runs at.

@@ -97,6 +97,18 @@ Quaternion Quaternion::LookRotation(const Vector3& forward, const Vector3& upwar
         .normalized();
 }
 
+Quaternion Quaternion::Lerp(const Quaternion& a, const Quaternion& b, float t) {
+    return LerpUnclamped(a, b, std::clamp(t, 0.0f, 1.0f));
+}
+
+Quaternion Quaternion::LerpUnclamped(const Quaternion& a, const Quaternion& b, float t) {
+    const float sign = Dot(a, b) < 0.0f ? -1.0f : 1.0f;
+    const float rest = 1.0f - t;
+    return Quaternion(a.x * rest + b.x * sign * t, a.y * rest + b.y * sign * t, a.z * rest + b.z * sign * t,
+                      a.w * rest + b.w * sign * t)
+        .normalized();
+}
+
 Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t) {
     return SlerpUnclamped(a, b, std::clamp(t, 0.0f, 1.0f));
 }

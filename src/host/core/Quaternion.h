@@ -30,6 +30,10 @@ struct Quaternion {
     // From a (t = 0) to b (t = 1) along the shorter arc; t is clamped to [0, 1].
     static Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
     static Quaternion SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t);
+    // The straight blend of a and b (b negated when it lies on the far side) at t, normalized: the shorter
+    // arc, not at an even pace; t is clamped to [0, 1].
+    static Quaternion Lerp(const Quaternion& a, const Quaternion& b, float t);
+    static Quaternion LerpUnclamped(const Quaternion& a, const Quaternion& b, float t);
     // from turned toward to by at most maxDegreesDelta; to itself once it is that close, or when the two
     // differ by no more than rounding (|dot| above 0.999999).
     static Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegreesDelta);

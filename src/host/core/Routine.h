@@ -22,6 +22,8 @@ public:
 // What a routine can co_await besides a WaitInstruction, another Routine (run nested to its end) and a
 // RoutineHandle (waits until that routine has ended).
 struct NextFrame {};
+// Until the next fixed tick has run: the first frame after it.
+struct NextFixedTick {};
 struct WaitForSeconds {
     float seconds;
 };
@@ -54,6 +56,7 @@ public:
 int RoutineFrame();
 double RoutineTime();
 double RoutineUnscaledTime();
+double RoutineFixedTime();
 bool RoutineRunning(std::uint64_t id);
 
 class FrameWait final : public RoutineWait {
@@ -63,6 +66,15 @@ public:
 
 private:
     int mFrame;
+};
+
+class FixedTickWait final : public RoutineWait {
+public:
+    FixedTickWait() : mFixedTime(RoutineFixedTime()) {}
+    bool KeepWaiting() override { return RoutineFixedTime() == mFixedTime; }
+
+private:
+    double mFixedTime;
 };
 
 class SecondsWait final : public RoutineWait {
@@ -181,6 +193,9 @@ struct Routine::promise_type {
 
     detail::WaitAwaiter await_transform(NextFrame) {
         return {wait, std::make_unique<detail::FrameWait>(), false};
+    }
+    detail::WaitAwaiter await_transform(NextFixedTick) {
+        return {wait, std::make_unique<detail::FixedTickWait>(), false};
     }
     detail::WaitAwaiter await_transform(WaitForSeconds w) {
         return {wait, std::make_unique<detail::SecondsWait>(w.seconds, false), false};

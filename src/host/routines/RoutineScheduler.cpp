@@ -20,6 +20,9 @@ double RoutineTime() {
 double RoutineUnscaledTime() {
     return Engine::Current().time().unscaledTimeAsDouble();
 }
+double RoutineFixedTime() {
+    return Engine::Current().time().fixedTimeAsDouble();
+}
 bool RoutineRunning(std::uint64_t id) {
     return Engine::Current().routines().IsRunning(RoutineHandle{id});
 }

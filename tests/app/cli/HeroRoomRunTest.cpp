@@ -6,6 +6,7 @@
 #include <fstream>
 #include <regex>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -56,6 +57,80 @@ TEST(HeroRoomRunTest, WalkingStopsAtTheStepAndJumpTapsLiftTheHeroOntoIt) {
         EXPECT_EQ(std::stoi(hero[6]), c.jumps) << "each jump lands";
         EXPECT_GT(std::stof(hero[3]), c.jumps > 0 ? 2.6f : 1.499f);
         EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
+    }
+    fs::remove_all(root);
+}
+
+// The hero's view after play in the same room: at rest the jump phase is 1 and the shadow full, and a long
+// stand plays an idle scene; with jump taps each jump sounds, never the same clip twice running, and each
+// landing on the concrete step or floor sounds of concrete, a fast one with dust.
+TEST(HeroRoomRunTest, TheViewSoundsEachJumpAndLandingAndCastsAFullShadowAtRest) {
+    struct Case {
+        const char* name;
+        const char* script;
+        int jumps;
+        int seconds;
+        bool idleScene;
+    };
+    const Case cases[] = {
+        {"at rest", "0 None\n", 0, 5, false},
+        {"a long stand", "0 None\n", 0, 14, true},
+        {"walking with taps",
+         "0 MoveRight\n1 MoveRight+Jump\n1.01 MoveRight\n1.8 MoveRight+Jump\n1.81 MoveRight\n3 MoveRight+Jump\n"
+         "3.01 MoveRight\n",
+         3, 5, false},
+    };
+    const fs::path root = fs::temp_directory_path() / ("cogmire-hero-view-" + std::to_string(::getpid()));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(root);
+        fs::create_directories(root);
+        std::ofstream(root / "input.txt") << c.script;
+        const AppTests::Result run = AppTests::Cogmire(
+            "run --content " + AppTests::Quoted(fs::path(COGMIRE_SOURCE_DIR) / "content") + " --data " +
+            AppTests::Quoted(root / "data") + " --level HeroRoom --seconds " + std::to_string(c.seconds) + " --input " +
+            AppTests::Quoted(root / "input.txt"));
+        ASSERT_EQ(run.code, 0) << run.out;
+        std::smatch view;
+        ASSERT_TRUE(std::regex_search(
+            run.out, view,
+            std::regex(R"(\nhero view: Jumping (true|false), Moving (true|false), Pushing (true|false), )"
+                       R"(Freefall false, Sitting false, ManualJumpParameter (\d\.\d{3}), )"
+                       R"(BodyNormLocalSpeedX (\d\.\d{3}), IsRight 1\.000, hands 0\n)")))
+            << run.out;
+        std::smatch sounds;
+        ASSERT_TRUE(std::regex_search(run.out, sounds,
+                                      std::regex(R"(\nhero sounds: jump sounds (\d+) \(([^)]*)\), landing sounds )"
+                                                 R"((\d+) \(concrete (\d+), metal 0\), head hits 0\n)")))
+            << run.out;
+        std::smatch effects;
+        ASSERT_TRUE(std::regex_search(
+            run.out, effects,
+            std::regex(R"(\nhero effects: dust (\d+), sparks 0; shadow scale 1\.000, alpha 1\.000; idle variants )"
+                       R"(light (\d+), deep (\d+)\n)")))
+            << run.out;
+        EXPECT_EQ(std::stoi(sounds[1]), c.jumps);
+        std::vector<std::string> clips;
+        const std::string list = sounds[2];
+        const std::regex clip(R"(Jump\d)");
+        for (std::sregex_iterator it(list.begin(), list.end(), clip), end; it != end; ++it)
+            clips.push_back(it->str());
+        ASSERT_EQ(clips.size(), static_cast<std::size_t>(c.jumps)) << list;
+        for (std::size_t i = 1; i < clips.size(); ++i) EXPECT_NE(clips[i], clips[i - 1]) << list;
+        EXPECT_EQ(std::stoi(sounds[3]), c.jumps) << "each jump lands";
+        EXPECT_EQ(std::stoi(sounds[4]), c.jumps) << "on concrete";
+        if (c.idleScene)
+            EXPECT_GE(std::stoi(effects[2]), 1) << "a light scene after a few idle loops";
+        else
+            EXPECT_EQ(std::stoi(effects[2]) + std::stoi(effects[3]), 0) << "too short a stand";
+        if (c.jumps == 0) {
+            EXPECT_EQ(view[4], "1.000");
+            EXPECT_EQ(view[5], "0.000");
+            EXPECT_EQ(std::stoi(effects[1]), 0);
+        } else {
+            EXPECT_GE(std::stoi(effects[1]), 1) << "a fast landing puffs dust";
+            EXPECT_LE(std::stoi(effects[1]), c.jumps);
+        }
     }
     fs::remove_all(root);
 }

@@ -23,7 +23,8 @@ const Nodus::GuidEx Level01("e4aeb95557a4e6b199375e0b47b62c07");
 const std::string NoDoor = "00000000000000000000000000000000";
 
 // The report follows the level play goes on in: after an advert it names the level after the advert, and it
-// hears the routes of that level too.
+// hears the routes of that level too. The hero walked out of the room's door, so the record holds what the
+// camera showed at the observer's depth around the start.
 using RouteReportTest = ShellTest;
 
 TEST_F(RouteReportTest, FollowsPlayFromLevelToLevel) {
@@ -47,7 +48,7 @@ TEST_F(RouteReportTest, FollowsPlayFromLevelToLevel) {
     EXPECT_EQ(out.str(), "route PressingOnButtonOfRestart: next level Level01, door " + NoDoor +
                              "; advert shown\n"
                              "level record after play: played 12.500 s, deaths 0, loot 0\n"
-                             "level record explored cells: 0 of 800\n"
+                             "level record explored cells: 101 of 800\n"
                              "loaded after the route: Level01\n");
 
     out.str("");
@@ -64,7 +65,7 @@ TEST_F(RouteReportTest, FollowsPlayFromLevelToLevel) {
     EXPECT_EQ(out.str(), "route GoToHubWhenLevelIsCompleted: next level Workshop, door " + NoDoor +
                              "; advert not shown\n"
                              "level record after play: " +
-                             std::string(record) + "\nlevel record explored cells: 0 of 800\nloaded after the route: Workshop\n");
+                             std::string(record) + "\nlevel record explored cells: 101 of 800\nloaded after the route: Workshop\n");
 }
 
 } // namespace

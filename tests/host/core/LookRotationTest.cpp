@@ -80,6 +80,33 @@ TEST(LookRotation, SlerpFollowsTheShorterArcAndClampsItsParameter) {
     EXPECT_NEAR(Quaternion::Angle(a, Quaternion::Slerp(a, negated, 0.5f)), 60.0f, 1e-3f);
 }
 
+// The straight blend meets the spherical one at its ends and half-way, goes the shorter way round for a
+// negated end, stays a unit rotation and, unlike it, does not keep an even pace.
+TEST(LookRotation, LerpBlendsStraightAlongTheShorterArcNormalizedAndClamped) {
+    const Quaternion a = Quaternion::AngleAxis(0.0f, Vector3::up());
+    const Quaternion b = Quaternion::AngleAxis(120.0f, Vector3::up());
+    const Quaternion negated(-b.x, -b.y, -b.z, -b.w);
+    struct Case {
+        const char* name;
+        Quaternion to;
+        float t;
+        float degreesFromA;
+    };
+    const Case cases[] = {
+        {"start", b, 0.0f, 0.0f},          {"half-way", b, 0.5f, 60.0f}, {"end", b, 1.0f, 120.0f},
+        {"clamped below", b, -1.0f, 0.0f}, {"clamped above", b, 3.0f, 120.0f},
+        {"a negated end", negated, 0.5f, 60.0f},
+    };
+    for (const Case& c : cases) {
+        const Quaternion q = Quaternion::Lerp(a, c.to, c.t);
+        EXPECT_NEAR(Quaternion::Angle(a, q), c.degreesFromA, 1e-2f) << c.name;
+        EXPECT_NEAR(Quaternion::Dot(q, q), 1.0f, 1e-5f) << c.name;
+    }
+    // A quarter of the way the straight blend lags behind the even pace of 30 degrees.
+    EXPECT_LT(Quaternion::Angle(a, Quaternion::Lerp(a, b, 0.25f)), 29.5f);
+    EXPECT_GT(Quaternion::Angle(a, Quaternion::LerpUnclamped(a, b, 1.5f)), 125.0f) << "unclamped, past the end";
+}
+
 TEST(LookRotation, VectorAngleIsZeroForAZeroVector) {
     EXPECT_FLOAT_EQ(Vector3::Angle({1, 0, 0}, {0, 2, 0}), 90.0f);
     EXPECT_FLOAT_EQ(Vector3::Angle({1, 0, 0}, {-1, 0, 0}), 180.0f);

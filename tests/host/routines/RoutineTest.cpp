@@ -101,6 +101,41 @@ TEST_F(RoutineTest, ScaledWaitsStandStillWhilePausedAndUnscaledOnesDoNot) {
     EXPECT_EQ(journal, (std::vector<std::string>{"unscaled@30", "scaled@70"}));
 }
 
+// Marks the frame of each fixed tick it sees.
+class TickMarker : public Host::SceneComponent {
+public:
+    std::vector<int> frames;
+
+protected:
+    void FixedUpdate() override { frames.push_back(Host::Engine::Current().time().frameCount()); }
+};
+
+// A tick every third frame: each wait for the next tick ends in the frame of that tick, never in one
+// without; a paused game runs no tick and holds the wait.
+TEST_F(RoutineTest, AWaitForTheNextFixedTickEndsInTheFrameOfThatTick) {
+    engine.time().SetFixedDeltaTime(0.05f);
+    Runner& r = MakeRunner();
+    auto* ticks = SceneObject::Create("Ticks")->AddComponent<TickMarker>();
+    std::vector<int> resumed;
+    auto body = [](std::vector<int>& resumed) -> Routine {
+        for (int i = 0; i < 4; ++i) {
+            co_await Host::NextFixedTick{};
+            resumed.push_back(Host::Engine::Current().time().frameCount());
+        }
+    };
+    RunFrames(1);
+    r.StartRoutine(body(resumed));
+    engine.time().SetTimeScale(0.0f);
+    RunFrames(10);
+    EXPECT_TRUE(resumed.empty());
+    engine.time().SetTimeScale(1.0f);
+    ticks->frames.clear();
+    RunFrames(13);
+    ASSERT_GE(ticks->frames.size(), 4u);
+    EXPECT_EQ(resumed, std::vector<int>(ticks->frames.begin(), ticks->frames.begin() + 4));
+    EXPECT_GE(resumed[1] - resumed[0], 2);
+}
+
 TEST_F(RoutineTest, AWaitInstructionIsAskedAtOnceAndThenEachFrameInStartOrder) {
     Runner& r = MakeRunner();
     Gate gate;

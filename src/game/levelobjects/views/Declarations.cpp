@@ -3,6 +3,7 @@
 #include "game/levelobjects/views/FatBotView.h"
 #include "game/levelobjects/views/GroundAround.h"
 #include "game/levelobjects/views/HeroView.h"
+#include "game/levelobjects/views/HeroViewChillingVariantsChanger.h"
 #include "game/levelobjects/views/MobViews.h"
 #include "game/levelobjects/views/ObserverViews.h"
 #include "game/levelobjects/views/PortalViews.h"
@@ -16,6 +17,7 @@ namespace Assets::Scripts {
 void DeclareViews(ClassTable& table) {
     LevelObjects::Views::GroundAround::Declare(table);
     LevelObjects::Views::HeroView::Declare(table);
+    LevelObjects::Views::HeroViewChillingVariantsChanger::Declare(table);
     LevelObjects::Views::Gate1View::Declare(table);
     LevelObjects::Views::Gate2View::Declare(table);
     LevelObjects::Views::MegaDoorView::Declare(table);

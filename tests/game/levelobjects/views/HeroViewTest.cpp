@@ -1,5 +1,8 @@
 #include "support/HeroFixture.h"
 
+#include "game/core/camera/CameraLevelPart.h"
+#include "game/core/camera/CameraObserverPart.h"
+#include "game/core/gameplay/Level.h"
 #include "game/levelobjects/views/HeroView.h"
 #include "host/animation/Animation.h"
 #include "host/core/Lifecycle.h"
@@ -18,28 +21,32 @@ namespace {
 
 using Nodus::Bounds2f;
 
-// The hero stands at depth 0; the view spans the viewport's corners projected to that depth.
-TEST_F(HeroTest, TheViewShowsTheCamerasAreaAtTheHerosDepthAndNoneWhenInverted) {
+// The view spans the viewport's corners projected to the observer's depth offset; a camera 10 in front of
+// the play plane shows it at 10, an offset of -10 looks behind the camera.
+TEST_F(HeroTest, TheViewShowsTheCamerasAreaAtTheObserversDepthAndNoneWhenInverted) {
     const float halfHeight = 10.0f * std::tan(std::numbers::pi_v<float> / 6.0f);
     const float halfWidth = halfHeight * 16.0f / 9.0f;
     struct Case {
         const char* name;
         bool camera;
         Host::Vector3 position;
+        float depthOffset;
         bool orthographic;
         std::optional<Bounds2f> area;
     };
     const Case cases[] = {
-        {"no camera", false, {}, false, std::nullopt},
+        {"no camera", false, {}, 10.0f, false, std::nullopt},
         {"in front of the hero",
          true,
          {12.0f, 6.0f, -10.0f},
+         10.0f,
          false,
          Bounds2f(12.0f - halfWidth, 6.0f - halfHeight, 12.0f + halfWidth, 6.0f + halfHeight)},
-        {"behind the hero", true, {12.0f, 6.0f, 10.0f}, false, std::nullopt},
-        {"orthographic, behind the hero",
+        {"behind the camera", true, {12.0f, 6.0f, -10.0f}, -10.0f, false, std::nullopt},
+        {"orthographic, behind the camera",
          true,
          {12.0f, 6.0f, 10.0f},
+         -10.0f,
          true,
          Bounds2f(12.0f - 5.0f * 16.0f / 9.0f, 1.0f, 12.0f + 5.0f * 16.0f / 9.0f, 11.0f)},
     };
@@ -51,6 +58,7 @@ TEST_F(HeroTest, TheViewShowsTheCamerasAreaAtTheHerosDepthAndNoneWhenInverted) {
             UseCamera(c.position).orthographic = c.orthographic;
         else
             cameras->Camera = nullptr;
+        level->CameraPart()->Observer->OverrideFocus({}, c.depthOffset, false);
         const std::optional<Bounds2f> area = hero->View->CalculateAreaOfVisibility();
         ASSERT_EQ(area.has_value(), c.area.has_value());
         if (area) {
@@ -136,6 +144,19 @@ TEST_F(FigureStepsTest, FakeEnterTheDoorStepsPerFrameAndEndsShort) {
     RunFrames(2);
     EXPECT_FALSE(runner->IsRoutineRunning(walk));
     EXPECT_NEAR(Figure().position().z, 8.0f, 1e-4f);
+}
+
+// A walk of no time, or less, ends at once at the destination, facing it.
+TEST_F(FigureStepsTest, FakeEnterTheDoorOfNoTimeEndsAtOnceAtItsEndPose) {
+    for (const float time : {0.0f, -1.0f}) {
+        Figure().SetPosition({0.0f, 0.0f, 0.0f});
+        Figure().SetRotation(Host::Quaternion::identity());
+        const Host::RoutineHandle walk =
+            runner->StartRoutine(HeroView::FakeEnterTheDoor(Figure(), {0.0f, 0.0f, 10.0f}, time));
+        EXPECT_FALSE(runner->IsRoutineRunning(walk)) << time;
+        EXPECT_NEAR(Figure().position().z, 10.0f, 1e-4f) << time;
+        EXPECT_LT(Off(-90.0f), 1e-2f) << time;
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "game/levelobjects/models/static/bricks/BrickModel.h"
 #include "game/levelobjects/models/static/ferma/FermaModel.h"
 #include "game/levelobjects/views/HeroView.h"
+#include "host/animation/Animator.h"
 #include "game/levelobjects/views/items/FermaGunViewItem.h"
 #include "game/levelobjects/views/items/HelmViewItem.h"
 #include "game/levelobjects/views/items/ViewItem.h"
@@ -67,7 +68,8 @@ protected:
 TEST_F(ViewItemsTest, TheViewShowsOneItemPerFilledSlotAndAbilityAndRemovesItWhenItGoes) {
     Load();
     // The hair is part of the hero: shown and hidden, never made.
-    Host::SceneObject& hair = *View().HairTemplate;
+    ASSERT_NE(View().HairViewItem, nullptr);
+    Host::SceneObject& hair = View().HairViewItem->sceneObject();
     ASSERT_FALSE(hair.activeSelf());
     // Without the crest in the progress the hero starts with its hair, worn and shown at once.
     Start();
@@ -80,7 +82,12 @@ TEST_F(ViewItemsTest, TheViewShowsOneItemPerFilledSlotAndAbilityAndRemovesItWhen
     auto* gun = Shown<Views::FermaGunViewItem>();
     ASSERT_NE(gun, nullptr);
     EXPECT_EQ(gun->mItem, &tool);
-    EXPECT_EQ(gun->transform().parent(), View().RightHandAnchor);
+    ASSERT_NE(View().AnchorOf(HeroMisc::WeaponItemPlacement::InRightHand), nullptr);
+    EXPECT_TRUE(View().AnchorOf(HeroMisc::WeaponItemPlacement::InRightHand)->IsChildOf(View().transform()))
+        << "the hero's own anchor, not its template's";
+    EXPECT_EQ(gun->transform().parent(), View().AnchorOf(HeroMisc::WeaponItemPlacement::InRightHand));
+    EXPECT_EQ(View().GetWeaponSlotInfo(&tool)->ViewItemInstance(), gun);
+    EXPECT_EQ(View().GetWeaponSlotInfo(&tool)->Slot, hero->RightHandWeaponSlot());
     EXPECT_EQ(View().ViewItems().size(), 2u);
 
     auto* crest = hero->AddToInventory(std::make_unique<HeroMisc::CrestInventoryItem>());
@@ -101,13 +108,71 @@ TEST_F(ViewItemsTest, TheViewShowsOneItemPerFilledSlotAndAbilityAndRemovesItWhen
     hero->UseAddsOnEnter();
     ASSERT_NE(Shown<Views::HelmViewItem>(), nullptr);
     EXPECT_EQ(Shown<Views::HelmViewItem>()->mItem, helm);
+    ASSERT_NE(View().DefaultAnchor, nullptr);
+    EXPECT_EQ(Shown<Views::HelmViewItem>()->transform().parent(), View().DefaultAnchor);
     helm->TakeDamage(1.0f);
     Frames(129);
     EXPECT_EQ(Shown<Views::HelmViewItem>(), nullptr);
     EXPECT_EQ(View().ViewItems().size(), 1u);
 }
 
+// An ability of an item other than a helm shows nothing, and its end takes nothing else away; the end of
+// an ability never shown does nothing.
+TEST_F(ViewItemsTest, AbilitiesShowOnlyHelmsAndAnUnknownEndDoesNothing) {
+    Load();
+    Start();
+    const std::size_t worn = View().ViewItems().size();
+    HeroMisc::CrestInventoryItem crest;
+    HeroMisc::HeroModel::PassiveAbility byCrest(crest, HeroMisc::HeroModel::AbilityType::Defence);
+    hero->OnAbilityActivated.Raise(&byCrest);
+    EXPECT_EQ(View().ViewItems().size(), worn);
+    HeroMisc::HelmInventoryItem helm;
+    HeroMisc::HeroModel::PassiveAbility byHelm(helm, HeroMisc::HeroModel::AbilityType::Defence);
+    HeroMisc::HeroModel::PassiveAbility never(helm, HeroMisc::HeroModel::AbilityType::Defence);
+    hero->OnAbilityActivated.Raise(&byHelm);
+    ASSERT_NE(Shown<Views::HelmViewItem>(), nullptr);
+    EXPECT_EQ(View().ViewItems().size(), worn + 1);
+    hero->OnAbilityDeactivated.Raise(&never);
+    hero->OnAbilityDeactivated.Raise(&byCrest);
+    EXPECT_NE(Shown<Views::HelmViewItem>(), nullptr);
+    EXPECT_EQ(View().ViewItems().size(), worn + 1);
+    hero->OnAbilityDeactivated.Raise(&byHelm);
+    EXPECT_EQ(Shown<Views::HelmViewItem>(), nullptr);
+    EXPECT_EQ(View().ViewItems().size(), worn);
+}
+
 // Hit once, the helm stays up a quarter second, is hidden a quarter second, and so on until its 2 s are out.
+// The right hand decides the figure's clips: a weapon there plays the copy of the set with a weapon, an
+// empty hand the other; the head never changes them.
+TEST_F(ViewItemsTest, TheRightHandSwitchesTheFiguresClipSetsAndTheHeadKeepsThem) {
+    Load();
+    Start();
+    Views::HeroView& view = View();
+    ASSERT_NE(view.Animator, nullptr);
+    ASSERT_NE(view.ControllerInstance(0), nullptr);
+    ASSERT_NE(view.ControllerInstance(1), nullptr);
+    EXPECT_NE(view.ControllerInstance(0), view.EmptyHandsController) << "a copy, not the set itself";
+    EXPECT_EQ(view.ActiveControllerIndex(), 0);
+    EXPECT_EQ(view.Animator->runtimeAnimatorController, view.ControllerInstance(0));
+    int changes = 0;
+    view.OnControllerChanged.Add([&] { ++changes; });
+
+    FermaGunInventoryItem& tool = Arm(0);
+    EXPECT_EQ(view.ActiveControllerIndex(), 1);
+    EXPECT_EQ(view.Animator->runtimeAnimatorController, view.ControllerInstance(1));
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(Shown<Views::FermaGunViewItem>()->transform().parent(), view.AnchorOf(HeroMisc::WeaponItemPlacement::InRightHand));
+
+    hero->AddToInventory(std::make_unique<HeroMisc::CrestInventoryItem>());
+    EXPECT_EQ(view.ActiveControllerIndex(), 1);
+    EXPECT_EQ(changes, 1) << "the head keeps the set";
+
+    hero->RemoveFromInventory(&tool);
+    EXPECT_EQ(view.ActiveControllerIndex(), 0);
+    EXPECT_EQ(view.Animator->runtimeAnimatorController, view.ControllerInstance(0));
+    EXPECT_EQ(changes, 2);
+}
+
 TEST_F(ViewItemsTest, ABeingDestroyedHelmBlinksInQuarterSecondsAndEndsVisible) {
     Load();
     Start();
@@ -228,7 +293,7 @@ TEST_F(ViewItemsTest, TheDestructionOfAViewItemFollowsTheKindOfTheHit) {
     ASSERT_NE(fragmentsTemplate, nullptr);
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));
-        Host::SceneObject* object = Host::SceneObject::Create("Item", View().RightHandAnchor);
+        Host::SceneObject* object = Host::SceneObject::Create("Item", View().AnchorOf(HeroMisc::WeaponItemPlacement::InRightHand));
         auto* renderer = object->AddComponent<Host::MeshRenderer>();
         auto* item = object->AddComponent<Views::ViewItem>();
         item->Renderers = {renderer};
@@ -256,7 +321,7 @@ TEST_F(ViewItemsTest, TheDestructionOfAViewItemFollowsTheKindOfTheHit) {
         }
     }
     // The point is the source's box point nearest the hero's centre (6, 1.5): its lower left corner.
-    Host::SceneObject* object = Host::SceneObject::Create("Acid", View().RightHandAnchor);
+    Host::SceneObject* object = Host::SceneObject::Create("Acid", View().AnchorOf(HeroMisc::WeaponItemPlacement::InRightHand));
     auto* item = object->AddComponent<Views::ViewItem>();
     item->AcidDestructionEffect = object->AddComponent<Effects::DissolveDestructionEffect>();
     item->StartDestruction(View(), Common::DamageSourceInfo(DamageType::Acid, 1.0f, &source));

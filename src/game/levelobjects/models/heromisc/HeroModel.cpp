@@ -169,7 +169,7 @@ bool HeroModel::GetActive() const {
 
 const std::vector<Host::SceneObject*>* HeroModel::Templates() const {
     if (View == nullptr) throw Nodus::NullReferenceException();
-    mTemplates.assign({View->LandingDustTemplate, View->LandingSparksTemplate});
+    mTemplates.assign({View->LandingDustEffectTemplate, View->LandingSparksEffectTemplate});
     return &mTemplates;
 }
 

@@ -1,11 +1,15 @@
 #include "support/HeroFixture.h"
 
+#include "game/core/camera/CameraLevelPart.h"
+#include "game/core/camera/CameraObserverPart.h"
 #include "game/devtools/TestBlockModel.h"
 #include "game/levelobjects/models/common/IExternalLabels.h"
 #include "game/levelobjects/models/common/IObstacle.h"
 #include "game/levelobjects/models/heromisc/FreeSpaceAboveHeadFilter.h"
 #include "game/levelobjects/models/mobs/GarbageBriquetteModel.h"
 #include "game/levelobjects/models/mobs/IExternalContact.h"
+#include "game/levelobjects/models/static/bricks/BorderModel.h"
+#include "game/levelobjects/views/HeroView.h"
 #include "game/utils/BoundsRect.h"
 #include "nodus/base/Exceptions.h"
 #include "nodus/physics/PxBody.h"
@@ -109,7 +113,10 @@ TEST_F(HeroTest, AnEnabledHeroHoldsItsMachineSlotsGridAndPortsUntilItIsDisabled)
     EXPECT_EQ(hero->GetInPorts(), (std::vector<Common::InPort*>{hero->InputOnPort, hero->InputOffPort}));
     EXPECT_EQ(hero->GetWeinIn(), hero->WentInPort);
     EXPECT_EQ(hero->WentInPort->HighLabel.Count(), 1u);
-    EXPECT_EQ(*hero->Templates(), (std::vector<Host::SceneObject*>{nullptr, nullptr}));
+    ASSERT_NE(hero->View->LandingDustEffectTemplate, nullptr);
+    ASSERT_NE(hero->View->LandingSparksEffectTemplate, nullptr);
+    EXPECT_EQ(*hero->Templates(), (std::vector<Host::SceneObject*>{hero->View->LandingDustEffectTemplate,
+                                                                   hero->View->LandingSparksEffectTemplate}));
     EXPECT_TRUE(hero->Idle());
     SetBool("InInteractionState", true);
     EXPECT_FALSE(hero->Idle()) << "standing still while using something";
@@ -335,7 +342,8 @@ TEST_F(HeroTest, LandingReportsTheModelsBelowAndTheHeadPunchTheModelAbove) {
     auto* block = lid->AddComponent<Assets::Scripts::DevTools::TestBlockModel>();
     block->Rect = rect;
     level->ManualAwake();
-    auto* floor = Find("Root/Floor").GetComponent<Assets::Scripts::DevTools::TestBlockModel>();
+    Common::IModel* floor = Find("Root/Floor").GetComponent<Assets::Scripts::LevelObjects::Models::Static::BorderModel>();
+    ASSERT_NE(floor, nullptr);
 
     std::vector<std::vector<Common::IModel*>> landings;
     hero->OnLanded.Add([&](Common::IModel* landed, const std::vector<Common::IModel*>& below) {
@@ -420,6 +428,7 @@ TEST_F(HeroTest, TheExplorationGridMarksTheBoxLessItsCornersInsideTheLevel) {
 TEST_F(HeroTest, TheGridFollowsTheCameraOnlyAfterTheHeroFirstWalkedOut) {
     Up();
     UseCamera({12.0f, 6.0f, -10.0f});
+    level->CameraPart()->Observer->OverrideFocus({}, 10.0f, false);
     for (int i = 0; i < 3; ++i) level->ManagedUpdate();
     EXPECT_EQ(Marked(*hero), 0u);
     EXPECT_FALSE(hero->CollectMapVisibilityInfo());

@@ -9,6 +9,7 @@
 #include "game/levelobjects/models/collected/QuestItemMapItemModel.h"
 #include "game/levelobjects/models/mobs/FakeFatBotModel.h"
 #include "game/levelobjects/models/mobs/FatBotModel.h"
+#include "game/levelobjects/models/static/bricks/BorderModel.h"
 #include "game/levelobjects/models/portals/DoorModelEx.h"
 #include "game/levelobjects/models/static/interactive/ButtonModel.h"
 #include "game/levelobjects/models/static/interactive/KeyholeModel.h"
@@ -152,13 +153,9 @@ TEST_F(FatBotTest, AHeroLandingOnTheHeadIsThrownUpAndAway) {
 // going round the seven in order. Begin contacts and bodies that take no speed count for nothing.
 TEST_F(FatBotTest, HeadBumpsPushEveryStepAndCycleTheSevenLines) {
     Up();
-    std::vector<Common::PhysicalModel*> bodies;
-    level->GetObjects(bodies);
-    const auto step = std::find_if(bodies.begin(), bodies.end(), [](const Common::PhysicalModel* body) {
-        return body->sceneObject().name() == "Step";
-    });
-    ASSERT_NE(step, bodies.end());
-    Touch((*step)->Body(), PxContact::Enter);
+    const auto* step = Find("Root/Step").GetComponent<Assets::Scripts::LevelObjects::Models::Static::BorderModel>();
+    ASSERT_NE(step, nullptr);
+    Touch(step->Body(), PxContact::Enter);
     Touch(hero->Body(), PxContact::Begin);
     EXPECT_TRUE(Monologs().empty());
     EXPECT_EQ(robot->MonologIndex, 0);
