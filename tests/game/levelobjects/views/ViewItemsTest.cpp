@@ -272,9 +272,9 @@ TEST_F(ViewItemsTest, TheDestructionOfAViewItemFollowsTheKindOfTheHit) {
         auto* renderer = object->AddComponent<Host::MeshRenderer>();
         auto* item = object->AddComponent<Views::ViewItem>();
         item->Renderers = {renderer};
-        item->AcidDestructionEffect = object->AddComponent<Effects::DissolveDestructionEffect>();
-        item->RustDestruction = object->AddComponent<Effects::DissolveDestructionEffect>();
-        item->RadiationDestruction = object->AddComponent<Effects::DissolveDestructionEffect>();
+        item->AcidDestructionEffect = object->AddComponent<Effects::AcidDestructionEffect>();
+        item->RustDestruction = object->AddComponent<Effects::RustDestructionEffect>();
+        item->RadiationDestruction = object->AddComponent<Effects::RadiationDestructionEffect>();
         item->MeltingDestructionEffect = object->AddComponent<Effects::MeltingDestructionEffect>();
         item->DefaultDestructionEffectTemplate = fragmentsTemplate;
         item->ManualAwake(nullptr);
@@ -298,7 +298,7 @@ TEST_F(ViewItemsTest, TheDestructionOfAViewItemFollowsTheKindOfTheHit) {
     // The point is the source's box point nearest the hero's centre (6, 1.5): its lower left corner.
     Host::SceneObject* object = Host::SceneObject::Create("Acid", View().AnchorOf(HeroMisc::WeaponItemPlacement::InRightHand));
     auto* item = object->AddComponent<Views::ViewItem>();
-    item->AcidDestructionEffect = object->AddComponent<Effects::DissolveDestructionEffect>();
+    item->AcidDestructionEffect = object->AddComponent<Effects::AcidDestructionEffect>();
     item->StartDestruction(View(), Common::DamageSourceInfo(DamageType::Acid, 1.0f, &source));
     EXPECT_EQ(item->AcidDestructionEffect->Point(), Nodus::Vector2f(8.5f, 3.5f));
 }
