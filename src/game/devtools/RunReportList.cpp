@@ -1,5 +1,6 @@
 #include "game/devtools/DebugLinkReport.h"
 #include "game/devtools/DigestProbe.h"
+#include "game/devtools/EffectsReport.h"
 #include "game/devtools/GameRunner.h"
 #include "game/devtools/HeroProbe.h"
 #include "game/devtools/HeroViewReport.h"
@@ -48,6 +49,7 @@ void ListRunReports(RunReports& reports, RunContext& run) {
     reports.Make<TrackReport>();
     reports.Make<WalkerReport>();
     reports.Make<PresentationReport>();
+    reports.Make<EffectsReport>();
     reports.Make<DigestReport>(run.Options.DigestEvery);
     reports.Make<DebugLinkReport>();
 }

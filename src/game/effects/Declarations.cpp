@@ -9,6 +9,7 @@
 #include "game/effects/BubbleSpeakEffect.h"
 #include "game/effects/CommonMaterialPropertyBlock.h"
 #include "game/effects/ComponentWithColorGroup.h"
+#include "game/effects/DestructionCompanions.h"
 #include "game/effects/DestructionEffects.h"
 #include "game/effects/SplittingOfMatterEffect.h"
 #include "game/effects/HeatingEffect.h"
@@ -61,6 +62,10 @@ void DeclareEffects(ClassTable& table) {
     Effects::FragmentsFromExplosionEffect::Declare(table);
     Effects::EffectPiece::Declare(table);
     Effects::SplittingOfMatterEffect::Declare(table);
+    Effects::AcidBubbleDestructionEffect::Declare(table);
+    Effects::AcidDropDestructionEffect::Declare(table);
+    Effects::FermaAcidDestructionEffect::Declare(table);
+    Effects::FermaShardsDestructionEffect::Declare(table);
     Effects::HeatingEffect::Declare(table);
     Effects::BlockSetEffect::Declare(table);
     Effects::CommonMaterialPropertyBlock::Declare(table);

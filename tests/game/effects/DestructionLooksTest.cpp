@@ -1,8 +1,14 @@
 #include "EffectsFixture.h"
 
+#include "game/effects/AudioSourceExtended.h"
+#include "game/effects/DestructionCompanions.h"
 #include "game/effects/DissolveDestructionEffect.h"
+#include "game/effects/FragmentsFromExplosionEffect.h"
 #include "game/effects/MeltingDestructionEffect.h"
 #include "game/effects/VexShaderDefines.h"
+#include "host/audio/AudioClip.h"
+#include "host/core/Ref.h"
+#include "host/core/Scene.h"
 #include "host/core/Transform.h"
 #include "host/render/Material.h"
 #include "host/render/MeshRenderer.h"
@@ -152,6 +158,61 @@ TEST_F(DestructionLooksTest, MeltingCapsItsEmitterAndRunsUntilItsDuration) {
         Frame();
         EXPECT_FALSE(melting.IsActive());
     }
+}
+
+// The pop and the splash sound at once and remove their object after their life time; the splash's playlist,
+// out of a level, has no pass to draw from and leaves the source its clip. The girder block's companions hand their own object to their effect as the one
+// it removes, the shards throwing theirs at once.
+TEST_F(EffectsTest, ThePopsAndTheGirderCompanionsPlayTheirPart) {
+    Write("clips/Burst.asset", R"({"type": "AudioClip", "fields": {"length": 0.3}})");
+    auto& bubble = Load<Effects::AcidBubbleDestructionEffect>(R"([
+        {"name": "Pop", "components": [
+          {"type": "AcidBubbleDestructionEffect", "fields": {"LifeTime": 0.5,
+            "BurstSound": {"object": "Pop", "component": "AudioSourceExtended"}}},
+          {"type": "AudioSource", "fields": {"clip": {"asset": "clips/Burst"}}},
+          {"type": "AudioSourceExtended", "fields": {"SoundSource": {"object": "Pop", "component": "AudioSource"}}}]},
+        {"name": "Splash", "components": [
+          {"type": "AcidDropDestructionEffect", "fields": {"LifeTime": 0.5,
+            "DropSound": {"object": "Splash", "component": "AudioSourceExtended"},
+            "DropPlaylist": {"object": "Splash", "component": "SoundPlaylist"}}},
+          {"type": "AudioSource", "fields": {"clip": {"asset": "clips/Burst"}}},
+          {"type": "AudioSourceExtended", "fields": {"SoundSource": {"object": "Splash", "component": "AudioSource"}}},
+          {"type": "SoundPlaylist", "fields": {"Clips": [{"asset": "clips/Burst"}]}}]},
+        {"name": "Block", "components": [
+          {"type": "AcidDestructionEffect"},
+          {"type": "FermaAcidDestructionEffect", "fields": {
+            "Effect": {"object": "Block", "component": "AcidDestructionEffect"}}}]},
+        {"name": "Shards", "components": [
+          {"type": "FragmentsFromExplosionEffect"},
+          {"type": "FermaShardsDestructionEffect", "fields": {
+            "Effect": {"object": "Shards", "component": "FragmentsFromExplosionEffect"}}}]}])");
+    Host::Scene& scene = *bubble.sceneObject().scene();
+    const auto splashes = scene.FindComponents<Effects::AcidDropDestructionEffect>();
+    const auto blocks = scene.FindComponents<Effects::FermaAcidDestructionEffect>();
+    const auto shardsFound = scene.FindComponents<Effects::FermaShardsDestructionEffect>();
+    ASSERT_EQ(splashes.size() + blocks.size() + shardsFound.size(), 3u);
+    auto* splash = splashes.front();
+    auto* block = blocks.front();
+    auto* shards = shardsFound.front();
+    Host::Ref<Host::SceneObject> pop = &bubble.sceneObject(), drop = &splash->sceneObject();
+
+    EXPECT_EQ(block->Effect->ControlObject.get(), &block->sceneObject()) << "set as it was made";
+    shards->ManualAwake();
+    EXPECT_EQ(shards->Effect->ControlObject.get(), &shards->sceneObject());
+    EXPECT_EQ(shards->Effect->CurrentState(), Effects::FragmentsFromExplosionEffect::State::Playing);
+
+    bubble.Activate();
+    splash->Activate();
+    EXPECT_TRUE(bubble.BurstSound->IsPlaying());
+    EXPECT_TRUE(splash->DropSound->IsPlaying());
+    ASSERT_NE(splash->DropSound->Clip(), nullptr);
+    EXPECT_EQ(splash->DropSound->Clip()->name(), "Burst");
+    engine.loop().RunFrame(0.25f);
+    EXPECT_TRUE(pop && drop) << "still there within their life time";
+    engine.loop().RunFrame(0.25f);
+    engine.loop().RunFrame(0.25f);
+    EXPECT_FALSE(pop);
+    EXPECT_FALSE(drop);
 }
 
 } // namespace
