@@ -82,7 +82,7 @@ template <class Visit> void EachEffect(const Host::Scene& scene, Visit&& visit) 
 
 } // namespace EffectsReportText
 
-bool EffectsReport::Describe(const Host::SceneComponent& component, std::string& className, std::string& values) {
+bool EffectRecords::Describe(const Host::SceneComponent& component, std::string& className, std::string& values) {
     using namespace EffectsReportText;
     if (const auto* dissolve = dynamic_cast<const Effects::DissolveDestructionEffect*>(&component)) {
         if (dissolve->Activations() == 0) return false;
@@ -145,12 +145,7 @@ bool EffectsReport::Describe(const Host::SceneComponent& component, std::string&
     return false;
 }
 
-void EffectsReport::SectionStart(RunContext&, const RunSection& section) {
-    mEntries.clear();
-    mFollowing = section.Played && dynamic_cast<Core::Gameplay::Level*>(section.Level.get()) != nullptr;
-}
-
-void EffectsReport::Track(const Host::SceneComponent& component) {
+void EffectRecords::Track(const Host::SceneComponent& component) {
     const bool known = std::any_of(mEntries.begin(), mEntries.end(), [&component](const Entry& entry) {
         return entry.Seen == &component && entry.Effect.get() == &component;
     });
@@ -163,19 +158,35 @@ void EffectsReport::Track(const Host::SceneComponent& component) {
     mEntries.push_back(std::move(entry));
 }
 
-void EffectsReport::Refresh(RunContext& run) {
+void EffectRecords::Refresh(const Host::Scene* scene, const std::string& now) {
     for (Entry& entry : mEntries) {
         if (!entry.GoneAt.empty()) continue;
         const Host::SceneComponent* effect = entry.Effect.get();
         if (effect == nullptr || effect->sceneObject().isDestroying()) {
-            entry.GoneAt = PlayTimeText(std::optional<double>(run.PlayStart));
+            entry.GoneAt = now;
             continue;
         }
         Describe(*effect, entry.Class, entry.Values);
     }
-    const Host::Scene* scene = run.Engine.activeScene();
     if (scene == nullptr) return;
     EffectsReportText::EachEffect(*scene, [this](const Host::SceneComponent& component) { Track(component); });
+}
+
+void EffectRecords::Print(std::ostream& out) const {
+    for (const Entry& entry : mEntries) {
+        out << fmt::format("effect {} {}: {}", entry.Class, entry.Path, entry.Values);
+        if (!entry.GoneAt.empty()) out << ", gone at " << entry.GoneAt;
+        out << '\n';
+    }
+}
+
+void EffectsReport::SectionStart(RunContext&, const RunSection& section) {
+    mRecords.Clear();
+    mFollowing = section.Played && dynamic_cast<Core::Gameplay::Level*>(section.Level.get()) != nullptr;
+}
+
+void EffectsReport::Refresh(RunContext& run) {
+    mRecords.Refresh(run.Engine.activeScene(), PlayTimeText(std::optional<double>(run.PlayStart)));
 }
 
 void EffectsReport::Frame(RunContext& run) {
@@ -185,12 +196,8 @@ void EffectsReport::Frame(RunContext& run) {
 void EffectsReport::LevelLeft(RunContext& run, LeftLevel& left) {
     if (!mFollowing) return;
     if (left.Level != nullptr) Refresh(run);
-    for (const Entry& entry : mEntries) {
-        run.Out << fmt::format("effect {} {}: {}", entry.Class, entry.Path, entry.Values);
-        if (!entry.GoneAt.empty()) run.Out << ", gone at " << entry.GoneAt;
-        run.Out << '\n';
-    }
-    mEntries.clear();
+    mRecords.Print(run.Out);
+    mRecords.Clear();
     mFollowing = false;
 }
 
