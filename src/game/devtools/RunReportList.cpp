@@ -2,6 +2,7 @@
 #include "game/devtools/DeveloperComponentsReport.h"
 #include "game/devtools/DebugSwitchReport.h"
 #include "game/devtools/DigestProbe.h"
+#include "game/devtools/EffectsReport.h"
 #include "game/devtools/GameRunner.h"
 #include "game/devtools/HeroProbe.h"
 #include "game/devtools/HeroViewReport.h"
@@ -53,6 +54,7 @@ void ListRunReports(RunReports& reports, RunContext& run) {
     reports.Make<TrackReport>();
     reports.Make<WalkerReport>();
     reports.Make<PresentationReport>();
+    reports.Make<EffectsReport>();
     reports.Make<DigestReport>(run.Options.DigestEvery);
     reports.Make<DebugLinkReport>();
     reports.Make<DeveloperComponentsReport>();

@@ -9,7 +9,9 @@
 #include "game/effects/BubbleSpeakEffect.h"
 #include "game/effects/CommonMaterialPropertyBlock.h"
 #include "game/effects/ComponentWithColorGroup.h"
+#include "game/effects/DestructionCompanions.h"
 #include "game/effects/DestructionEffects.h"
+#include "game/effects/SplittingOfMatterEffect.h"
 #include "game/effects/HeatingEffect.h"
 #include "game/effects/LandingParticlesEffect.h"
 #include "game/effects/LevelPostProcessor.h"
@@ -48,13 +50,24 @@ void DeclareEffects(ClassTable& table) {
     Effects::BubbleSpeakEffect::Declare(table);
     Effects::LevelPostProcessor::Declare(table);
     Effects::DissolveDestructionEffect::Declare(table);
+    Effects::AcidDestructionEffect::Declare(table);
+    Effects::RadiationDestructionEffect::Declare(table);
+    Effects::RustDestructionEffect::Declare(table);
     Effects::MeltingDestructionEffect::Declare(table);
+    Effects::SkinEffect::Declare(table);
+    Effects::SkinFallDestructionEffect::Declare(table);
     Effects::VirusDestructionEffect::Declare(table);
     Effects::ElectricityDestructionEffect::Declare(table);
     Effects::LandingParticlesEffect::Declare(table);
     Effects::LandingDustEffect::Declare(table);
     Effects::LandingSparksEffect::Declare(table);
     Effects::FragmentsFromExplosionEffect::Declare(table);
+    Effects::EffectPiece::Declare(table);
+    Effects::SplittingOfMatterEffect::Declare(table);
+    Effects::AcidBubbleDestructionEffect::Declare(table);
+    Effects::AcidDropDestructionEffect::Declare(table);
+    Effects::FermaAcidDestructionEffect::Declare(table);
+    Effects::FermaShardsDestructionEffect::Declare(table);
     Effects::HeatingEffect::Declare(table);
     Effects::BlockSetEffect::Declare(table);
     Effects::CommonMaterialPropertyBlock::Declare(table);

@@ -43,6 +43,18 @@ TEST(HazardRoomRunTest, WalkingRightTheHeroDiesInTheAcid) {
         std::regex(R"(\ncreated during play: AcidBubbleModel x(\d+)\ndestroyed during play: (AcidBubbleModel x\d+, )?HeroModel x1\n)")))
         << run.out;
     EXPECT_GE(std::stoi(made[1]), 2) << run.out;
+    // The hero dissolves in the acid's green from the pool: the drop grew from 0.05 for as long as it ran.
+    std::smatch acid;
+    ASSERT_TRUE(std::regex_search(
+        run.out, acid,
+        std::regex(R"(\neffect AcidDestructionEffect Level/Root/Hero/View/Figure/Acid: activations 1, )"
+                   R"(color \(0\.016, 1\.000, 0\.078, 1\.000\), drop size (\d+\.\d{3}), timer (\d+\.\d{3}), )"
+                   R"(params \(-?\d+\.\d{3}, -?\d+\.\d{3}, (\d+\.\d{3}), 0\.200\)\n)")))
+        << run.out;
+    const float dropSize = std::stof(acid[1]);
+    EXPECT_NEAR(dropSize, 0.05f + std::stof(acid[2]), 0.0015f) << run.out;
+    EXPECT_GT(dropSize, 0.05f) << run.out;
+    EXPECT_EQ(acid[3], acid[1]) << run.out;
     fs::remove_all(root);
 }
 

@@ -56,6 +56,15 @@ TEST(MachineRoomRunTest, WalkingRightTheHeroDiesAtTheTeslaCoilWhileTheSpawnerDro
         << run.out;
     EXPECT_GE(std::stoi(drops[1]), 2) << run.out;
     EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
+    // The strike skins the whole figure and lets it fall away as one piece for 2.5 s.
+    EXPECT_NE(run.out.find("\neffect ElectricityDestructionEffect Level/Root/Hero/View/Electricity: activations 1, "
+                           "length 2.500\n"
+                           "effect SkinEffect Level/Root/Hero/View/Electricity/ElectricitySkin: clones 3, shown 3, "
+                           "sounds 1\n"
+                           "effect FragmentsFromExplosionEffect Level/Root/Hero/View/Electricity/Falling: "
+                           "activations 1, state Playing, pieces 1, records 1, lifetime 2.500\n"),
+              std::string::npos)
+        << run.out;
     fs::remove_all(root);
 }
 

@@ -564,6 +564,7 @@ void HeroView::OnManagedEnable() {
     if (Animator != nullptr) Animator->runtimeAnimatorController = ControllerInstance(0);
     if (HeatingEffect != nullptr) HeatingEffect->ManualAwake();
     if (AcidDestructionEffect != nullptr) AcidDestructionEffect->ManagedOnEnable();
+    if (MeltingDestructionEffect != nullptr) MeltingDestructionEffect->ManualAwake();
     if (PressureDestructionEffect != nullptr) PressureDestructionEffect->ManualAwake();
     if (Views::HeroViewChillingVariantsChanger* changer = HeroViewChillingVariantsChanger) {
         changer->ManualAwake();

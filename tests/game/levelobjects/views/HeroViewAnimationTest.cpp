@@ -279,9 +279,15 @@ TEST_F(HeroTest, JumpsDrawFromThePlaylistAndHeadHitsSoundOfWhatWasHit) {
     EXPECT_TRUE(view.Animator->IsTriggerSet("Attack"));
 }
 
-// The fragments made so far, wherever they were put.
-std::vector<Assets::Scripts::Effects::FragmentsFromExplosionEffect*> Fragments(const Host::Engine& engine) {
-    return engine.activeScene()->FindComponents<Assets::Scripts::Effects::FragmentsFromExplosionEffect>(true);
+// The fragments made so far, wherever they were put, but for the falling figure of the skin looks.
+std::vector<Assets::Scripts::Effects::FragmentsFromExplosionEffect*> Fragments(const Host::Engine& engine,
+                                                                               const HeroView& view) {
+    auto found = engine.activeScene()->FindComponents<Assets::Scripts::Effects::FragmentsFromExplosionEffect>(true);
+    std::erase_if(found, [&view](const auto* fragments) {
+        return fragments == view.VirusDestructionEffect->Falling() ||
+               fragments == view.ElectricityDestructionEffect->Falling();
+    });
+    return found;
 }
 
 // The killing hit's kind picks the look; every death hides the eyes and freezes the figure.
@@ -308,14 +314,14 @@ TEST_F(HeroTest, EveryKindOfKillingHitStartsItsDeathLook) {
         HeroView& view = *hero->View;
         ASSERT_NE(view.Body, nullptr);
         ASSERT_NE(view.Eyes, nullptr);
-        const std::size_t fragmentsBefore = Fragments(engine).size();
+        const std::size_t fragmentsBefore = Fragments(engine, view).size();
         const Common::DamageSourceInfo hit(c.type, 1.0f, nullptr);
         hero->OnStartDestruction.Raise(&hit);
 
         EXPECT_FALSE(view.Eyes->sceneObject().activeSelf());
         EXPECT_FALSE(view.Animator->enabled()) << "the pose freezes";
         EXPECT_EQ(view.Body->enabled(), c.look != Look::Fragments);
-        EXPECT_EQ(Fragments(engine).size(), fragmentsBefore + (c.look == Look::Fragments ? 1u : 0u));
+        EXPECT_EQ(Fragments(engine, view).size(), fragmentsBefore + (c.look == Look::Fragments ? 1u : 0u));
         EXPECT_EQ(view.MeltingDestructionEffect->IsActive(), c.look == Look::Melt);
         ASSERT_NE(view.VirusDestructionEffect, nullptr);
         ASSERT_NE(view.ElectricityDestructionEffect, nullptr);
@@ -326,6 +332,10 @@ TEST_F(HeroTest, EveryKindOfKillingHitStartsItsDeathLook) {
             if (c.look == look) {
                 EXPECT_EQ(skin->Root(), &view.ModelRoot->sceneObject()) << "the figure falls away";
                 EXPECT_FLOAT_EQ(skin->Length(), 2.5f);
+                ASSERT_NE(skin->Falling(), nullptr);
+                EXPECT_EQ(skin->Falling()->Pieces, std::vector<Host::Transform*>{view.ModelRoot});
+                ASSERT_NE(skin->Skin(), nullptr);
+                EXPECT_EQ(skin->Skin()->Shown(), static_cast<int>(skin->Skin()->Clones().size()));
             }
         }
         for (Assets::Scripts::Effects::DissolveDestructionEffect* dissolve :

@@ -13,6 +13,7 @@
 #include "game/levelobjects/views/items/HelmViewItem.h"
 #include "game/levelobjects/views/items/ViewItem.h"
 #include "host/audio/AudioClip.h"
+#include "host/content/Instantiate.h"
 #include "host/core/Ref.h"
 #include "host/particles/ParticleSystem.h"
 #include "host/render/Material.h"
@@ -297,9 +298,9 @@ TEST_F(ViewItemsTest, TheDestructionOfAViewItemFollowsTheKindOfTheHit) {
         auto* renderer = object->AddComponent<Host::MeshRenderer>();
         auto* item = object->AddComponent<Views::ViewItem>();
         item->Renderers = {renderer};
-        item->AcidDestructionEffect = object->AddComponent<Effects::DissolveDestructionEffect>();
-        item->RustDestruction = object->AddComponent<Effects::DissolveDestructionEffect>();
-        item->RadiationDestruction = object->AddComponent<Effects::DissolveDestructionEffect>();
+        item->AcidDestructionEffect = object->AddComponent<Effects::AcidDestructionEffect>();
+        item->RustDestruction = object->AddComponent<Effects::RustDestructionEffect>();
+        item->RadiationDestruction = object->AddComponent<Effects::RadiationDestructionEffect>();
         item->MeltingDestructionEffect = object->AddComponent<Effects::MeltingDestructionEffect>();
         item->DefaultDestructionEffectTemplate = fragmentsTemplate;
         item->ManualAwake(nullptr);
@@ -323,9 +324,32 @@ TEST_F(ViewItemsTest, TheDestructionOfAViewItemFollowsTheKindOfTheHit) {
     // The point is the source's box point nearest the hero's centre (6, 1.5): its lower left corner.
     Host::SceneObject* object = Host::SceneObject::Create("Acid", View().AnchorOf(HeroMisc::WeaponItemPlacement::InRightHand));
     auto* item = object->AddComponent<Views::ViewItem>();
-    item->AcidDestructionEffect = object->AddComponent<Effects::DissolveDestructionEffect>();
+    item->AcidDestructionEffect = object->AddComponent<Effects::AcidDestructionEffect>();
     item->StartDestruction(View(), Common::DamageSourceInfo(DamageType::Acid, 1.0f, &source));
     EXPECT_EQ(item->AcidDestructionEffect->Point(), Nodus::Vector2f(8.5f, 3.5f));
+}
+
+// Each worn item's template carries its own looks on its own renderer: acid dissolves it in green, fire melts
+// it.
+TEST_F(ViewItemsTest, EveryWornItemTemplateDissolvesAndMeltsItsOwnRenderer) {
+    Load();
+    Start();
+    for (const char* name : {"views/HelmViewItem", "views/CrestViewItem", "views/FermaGunViewItem"}) {
+        SCOPED_TRACE(name);
+        Host::SceneObject* original = engine.resources().LoadTemplate(name);
+        ASSERT_NE(original, nullptr);
+        Host::SceneObject* copy = Host::Instantiate(*original, View().AnchorOf(HeroMisc::WeaponItemPlacement::OnHead));
+        auto* item = copy->GetComponent<Views::ViewItem>();
+        ASSERT_NE(item, nullptr);
+        ASSERT_EQ(item->Renderers.size(), 1u);
+        const Host::Renderer& renderer = *item->Renderers[0];
+        item->StartDestruction(View(), Common::DamageSourceInfo(Common::DamageType::Acid, 1.0f, nullptr));
+        EXPECT_EQ(renderer.propertyBlock().GetColor("_DissolveEffectColor"),
+                  Host::Color(0.015686275f, 1.0f, 0.078431375f, 1.0f));
+        item->StartDestruction(View(), Common::DamageSourceInfo(Common::DamageType::Fire, 1.0f, nullptr));
+        EXPECT_EQ(renderer.propertyBlock().GetFloat("_MeltingEffect"), 1.0f);
+        EXPECT_EQ(renderer.propertyBlock().GetFloat("_DissolveEffect"), 0.0f);
+    }
 }
 
 // The hero's death by an electrical hit leaves the worn tool as it is; a physical one breaks it apart.

@@ -3,7 +3,10 @@
 #include "game/effects/PressureDestructionEffect.h"
 #include "game/levelobjects/models/common/DamageContracts.h"
 #include "game/levelobjects/models/strategies/ManagedObjectBehaviorStrategyFlip.h"
+#include "host/core/Quaternion.h"
+#include "host/core/Transform.h"
 #include "host/time/Time.h"
+#include "game/levelobjects/views/HeroView.h"
 #include "nodus/physics/PxBody.h"
 
 #include <string>
@@ -76,9 +79,9 @@ TEST_F(HeroTest, TheLastHitsKindChoosesHowTheBodyGoes) {
     }
 }
 
-// From above the squeeze keeps gravity and flattens the body from the top; from a side, whichever way the
-// hero faces, it turns gravity off and narrows the body towards its middle. Each step takes 1/32 of the size
-// and the 32nd destroys the body.
+// From above the squeeze keeps gravity and scales the box taken at the start along Y; from a side, whichever
+// way the hero faces, it turns gravity off and scales it along X. Over 31 steps the scale along the axis goes
+// from 1 towards a quarter, and the 32nd destroys the body.
 TEST_F(HeroTest, APressureDeathSquashesAlongTheAxisOfTheSqueeze) {
     struct Case {
         const char* name;
@@ -117,21 +120,80 @@ TEST_F(HeroTest, APressureDeathSquashesAlongTheAxisOfTheSqueeze) {
             Tick();
             ASSERT_NE(hero->Body(), nullptr) << step;
             const Nodus::Bounds2f now = hero->Body()->LocalBounds();
-            const float left = static_cast<float>(32 - step) / 32.0f;
+            const float along = 0.25f + 0.75f * static_cast<float>(32 - step) / 32.0f;
             if (c.axis == Nodus::Axis2::Y) {
-                EXPECT_FLOAT_EQ(now.MinY, box.MinY);
-                EXPECT_FLOAT_EQ(now.Height(), box.Height() * left);
-                EXPECT_FLOAT_EQ(now.Width(), box.Width());
+                EXPECT_FLOAT_EQ(now.MinY, box.MinY * along);
+                EXPECT_FLOAT_EQ(now.MaxY, box.MaxY * along);
+                EXPECT_FLOAT_EQ(now.MinX, box.MinX);
+                EXPECT_FLOAT_EQ(now.MaxX, box.MaxX);
             } else {
-                EXPECT_FLOAT_EQ(now.CenterX(), box.CenterX());
-                EXPECT_FLOAT_EQ(now.Width(), box.Width() * left);
-                EXPECT_FLOAT_EQ(now.Height(), box.Height());
+                EXPECT_FLOAT_EQ(now.MinX, box.MinX * along);
+                EXPECT_FLOAT_EQ(now.MaxX, box.MaxX * along);
+                EXPECT_FLOAT_EQ(now.MinY, box.MinY);
+                EXPECT_FLOAT_EQ(now.MaxY, box.MaxY);
             }
         }
         Tick();
         EXPECT_EQ(hero->Body(), nullptr);
         EXPECT_TRUE(hero->BodyManualDestroyed());
         EXPECT_FALSE(hero->PressureDestructionEffect->Active());
+        TearDownLevel();
+    }
+}
+
+// The squeeze lasts exactly 32 steps: after 31 the scale is 0.25 + 0.75/32 along the axis and 1 + 0.5 x 31/32
+// across; the 32nd raises no scale event, removes the body and changes the state twice. The figure follows the
+// scale and at the blast hides, the blast turned a quarter turn about the depth axis for a squeeze along X
+// only. A model without a body has nothing to squeeze, which is told once.
+TEST_F(HeroTest, ASqueezeLastsThirtyTwoStepsAndEndsInTheBlast) {
+    using State = Assets::Scripts::Effects::PressureDestructionEffect::State;
+    for (Nodus::Axis2 axis : {Nodus::Axis2::X, Nodus::Axis2::Y}) {
+        SCOPED_TRACE(static_cast<int>(axis));
+        Up();
+        auto& effect = *hero->PressureDestructionEffect;
+        auto* view = hero->View->PressureDestructionEffect;
+        ASSERT_NE(view, nullptr);
+        std::vector<State> states;
+        int scales = 0;
+        Host::Vector3 scale;
+        effect.OnStateChanged.Add([&] { states.push_back(effect.CurrentState()); });
+        effect.OnScaleChanged.Add([&](Host::Vector3 value) {
+            ++scales;
+            scale = value;
+        });
+        effect.Activate(axis, *hero);
+        EXPECT_EQ(states, std::vector<State>{State::Scale});
+        Tick(31);
+        EXPECT_EQ(scales, 31);
+        const float along = 0.25f + 0.75f / 32.0f;
+        const float across = 1.0f + 0.5f * 31.0f / 32.0f;
+        const Host::Vector3 expected =
+            axis == Nodus::Axis2::X ? Host::Vector3(along, across, across) : Host::Vector3(across, along, across);
+        EXPECT_NEAR(scale.x, expected.x, 1e-5f);
+        EXPECT_NEAR(scale.y, expected.y, 1e-5f);
+        EXPECT_NEAR(scale.z, expected.z, 1e-5f);
+        EXPECT_EQ(view->ScaleRoot->localScale(), scale);
+        EXPECT_NE(hero->Body(), nullptr);
+        EXPECT_EQ(view->Blast(), nullptr);
+        Tick();
+        EXPECT_EQ(scales, 31);
+        EXPECT_EQ(hero->Body(), nullptr);
+        EXPECT_EQ(states, (std::vector<State>{State::Scale, State::Explosion, State::Complete}));
+        EXPECT_FALSE(view->ModelRoot->activeSelf());
+        ASSERT_NE(view->Blast(), nullptr);
+        const Host::Quaternion turn = axis == Nodus::Axis2::X
+                                          ? Host::Quaternion::AngleAxis(90.0f, Host::Vector3::forward())
+                                          : Host::Quaternion::identity();
+        EXPECT_LT(Host::Quaternion::Angle(view->Blast()->transform().rotation(), turn * view->transform().rotation()),
+                  0.01f);
+        Tick(3);
+        EXPECT_EQ(states.size(), 3u) << "Complete is final";
+
+        ClearLogs();
+        effect.Activate(axis, *hero);
+        effect.Activate(axis, *hero);
+        EXPECT_EQ(effect.CurrentState(), State::Complete);
+        EXPECT_EQ(Logs(Host::LogKind::Warning).size(), 1u);
         TearDownLevel();
     }
 }

@@ -1,0 +1,204 @@
+#include "game/devtools/EffectsReport.h"
+
+#include "game/core/gameplay/Level.h"
+#include "game/devtools/PlayTime.h"
+#include "game/effects/DissolveDestructionEffect.h"
+#include "game/effects/FragmentsFromExplosionEffect.h"
+#include "game/effects/MeltingDestructionEffect.h"
+#include "game/effects/PressureDestructionEffect.h"
+#include "game/effects/SkinEffect.h"
+#include "game/effects/SplittingOfMatterEffect.h"
+#include "host/content/Cloner.h"
+#include "host/content/PathReferences.h"
+#include "host/core/Engine.h"
+#include "host/core/Scene.h"
+#include "host/core/SceneObject.h"
+#include "host/core/Transform.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <optional>
+#include <ostream>
+
+namespace Assets::Scripts::DevTools {
+
+namespace EffectsReportText {
+
+namespace Effects = Assets::Scripts::Effects;
+
+std::string Four(const Host::Vector4& v) {
+    return fmt::format("({:.3f}, {:.3f}, {:.3f}, {:.3f})", v.x, v.y, v.z, v.w);
+}
+
+Host::Vector4 FirstParams(const std::vector<Host::MaterialPropertyBlock>& blocks, const char* name) {
+    return blocks.empty() ? Host::Vector4() : blocks.front().GetVector(name);
+}
+
+const char* YesNo(bool value) {
+    return value ? "yes" : "no";
+}
+
+const char* PressureState(Effects::PressureDestructionEffect::State state) {
+    using State = Effects::PressureDestructionEffect::State;
+    switch (state) {
+    case State::None: return "None";
+    case State::Scale: return "Scale";
+    case State::Explosion: return "Explosion";
+    case State::Complete: return "Complete";
+    }
+    return "None";
+}
+
+const char* FragmentsState(Effects::FragmentsFromExplosionEffect::State state) {
+    using State = Effects::FragmentsFromExplosionEffect::State;
+    switch (state) {
+    case State::Stopped: return "Stopped";
+    case State::StartWithDelay: return "StartWithDelay";
+    case State::Playing: return "Playing";
+    }
+    return "Stopped";
+}
+
+const char* DissolveClass(const Effects::DissolveDestructionEffect& effect) {
+    if (dynamic_cast<const Effects::AcidDestructionEffect*>(&effect) != nullptr) return "AcidDestructionEffect";
+    if (dynamic_cast<const Effects::RadiationDestructionEffect*>(&effect) != nullptr)
+        return "RadiationDestructionEffect";
+    if (dynamic_cast<const Effects::RustDestructionEffect*>(&effect) != nullptr) return "RustDestructionEffect";
+    return "DissolveDestructionEffect";
+}
+
+// The kinds in the order their work starts within one call: a skin-fall look makes its skin, then its falling
+// fragments, so effects first seen in the same frame are listed in that order.
+template <class Visit> void EachEffect(const Host::Scene& scene, Visit&& visit) {
+    for (auto* c : scene.FindComponents<Effects::DissolveDestructionEffect>(true)) visit(*c);
+    for (auto* c : scene.FindComponents<Effects::MeltingDestructionEffect>(true)) visit(*c);
+    for (auto* c : scene.FindComponents<Effects::PressureDestructionEffect>(true)) visit(*c);
+    for (auto* c : scene.FindComponents<Effects::SkinFallDestructionEffect>(true)) visit(*c);
+    for (auto* c : scene.FindComponents<Effects::SkinEffect>(true)) visit(*c);
+    for (auto* c : scene.FindComponents<Effects::FragmentsFromExplosionEffect>(true)) visit(*c);
+    for (auto* c : scene.FindComponents<Effects::SplittingOfMatterEffect>(true)) visit(*c);
+}
+
+} // namespace EffectsReportText
+
+bool EffectRecords::Describe(const Host::SceneComponent& component, std::string& className, std::string& values) {
+    using namespace EffectsReportText;
+    if (const auto* dissolve = dynamic_cast<const Effects::DissolveDestructionEffect*>(&component)) {
+        if (dissolve->Activations() == 0) return false;
+        const Host::Color color = dissolve->GetColor();
+        className = DissolveClass(*dissolve);
+        values = fmt::format("activations {}, color {}, drop size {:.3f}, timer {:.3f}, params {}",
+                             dissolve->Activations(), Four({color.r, color.g, color.b, color.a}),
+                             dissolve->DropSize(), dissolve->Timer(),
+                             Four(FirstParams(dissolve->Blocks(), "_DissolveEffectParams")));
+        return true;
+    }
+    if (const auto* melting = dynamic_cast<const Effects::MeltingDestructionEffect*>(&component)) {
+        if (melting->Activations() == 0) return false;
+        className = "MeltingDestructionEffect";
+        values = fmt::format("activations {}, emitter size {:.3f}, timer {:.3f}, params {}", melting->Activations(),
+                             melting->EmitterSize(), melting->Timer(),
+                             Four(FirstParams(melting->Blocks(), "_MeltingEffectParams")));
+        return true;
+    }
+    if (const auto* pressure = dynamic_cast<const Effects::PressureDestructionEffect*>(&component)) {
+        if (pressure->CurrentState() == Effects::PressureDestructionEffect::State::None) return false;
+        const Host::Vector3& scale = pressure->LastScale();
+        className = "PressureDestructionEffect";
+        values = fmt::format("state {}, steps {}, scale ({:.3f}, {:.3f}, {:.3f})",
+                             PressureState(pressure->CurrentState()), pressure->Step(), scale.x, scale.y, scale.z);
+        return true;
+    }
+    if (const auto* fall = dynamic_cast<const Effects::SkinFallDestructionEffect*>(&component)) {
+        if (fall->Activations() == 0) return false;
+        className = dynamic_cast<const Effects::VirusDestructionEffect*>(fall) != nullptr
+                        ? "VirusDestructionEffect"
+                        : "ElectricityDestructionEffect";
+        values = fmt::format("activations {}, length {:.3f}", fall->Activations(), fall->Length());
+        return true;
+    }
+    if (const auto* skin = dynamic_cast<const Effects::SkinEffect*>(&component)) {
+        if (skin->Activations() == 0) return false;
+        className = "SkinEffect";
+        values = fmt::format("clones {}, shown {}, sounds {}", skin->Clones().size(), skin->Shown(), skin->Sounds());
+        return true;
+    }
+    if (const auto* fragments = dynamic_cast<const Effects::FragmentsFromExplosionEffect*>(&component)) {
+        if (fragments->Activations() == 0) return false;
+        className = "FragmentsFromExplosionEffect";
+        values = fmt::format("activations {}, state {}, pieces {}, records {}, lifetime {:.3f}",
+                             fragments->Activations(), FragmentsState(fragments->CurrentState()),
+                             fragments->Pieces.size(), fragments->Records().size(), fragments->LifeTime);
+        return true;
+    }
+    if (const auto* splitting = dynamic_cast<const Effects::SplittingOfMatterEffect*>(&component)) {
+        if (splitting->Activations() == 0) return false;
+        const float angle = splitting->ModelRoot != nullptr
+                                ? Host::Quaternion::Angle(splitting->ModelRoot->rotation(), splitting->EndRotation())
+                                : 0.0f;
+        className = "SplittingOfMatterEffect";
+        values = fmt::format("activations {}, creation {}, running {}, angle to end {:.3f}", splitting->Activations(),
+                             YesNo(splitting->IsCreation()), YesNo(splitting->IsRunning()), angle);
+        return true;
+    }
+    return false;
+}
+
+void EffectRecords::Track(const Host::SceneComponent& component) {
+    const bool known = std::any_of(mEntries.begin(), mEntries.end(), [&component](const Entry& entry) {
+        return entry.Seen == &component && entry.Effect.get() == &component;
+    });
+    if (known) return;
+    Entry entry;
+    if (!Describe(component, entry.Class, entry.Values)) return;
+    entry.Effect = const_cast<Host::SceneComponent*>(&component);
+    entry.Seen = &component;
+    entry.Path = Host::Cloner::NameWithoutClones(Host::PathReferences::PathOf(component.sceneObject()));
+    mEntries.push_back(std::move(entry));
+}
+
+void EffectRecords::Refresh(const Host::Scene* scene, const std::string& now) {
+    for (Entry& entry : mEntries) {
+        if (!entry.GoneAt.empty()) continue;
+        const Host::SceneComponent* effect = entry.Effect.get();
+        if (effect == nullptr || effect->sceneObject().isDestroying()) {
+            entry.GoneAt = now;
+            continue;
+        }
+        Describe(*effect, entry.Class, entry.Values);
+    }
+    if (scene == nullptr) return;
+    EffectsReportText::EachEffect(*scene, [this](const Host::SceneComponent& component) { Track(component); });
+}
+
+void EffectRecords::Print(std::ostream& out) const {
+    for (const Entry& entry : mEntries) {
+        out << fmt::format("effect {} {}: {}", entry.Class, entry.Path, entry.Values);
+        if (!entry.GoneAt.empty()) out << ", gone at " << entry.GoneAt;
+        out << '\n';
+    }
+}
+
+void EffectsReport::SectionStart(RunContext&, const RunSection& section) {
+    mRecords.Clear();
+    mFollowing = section.Played && dynamic_cast<Core::Gameplay::Level*>(section.Level.get()) != nullptr;
+}
+
+void EffectsReport::Refresh(RunContext& run) {
+    mRecords.Refresh(run.Engine.activeScene(), PlayTimeText(std::optional<double>(run.PlayStart)));
+}
+
+void EffectsReport::Frame(RunContext& run) {
+    if (mFollowing) Refresh(run);
+}
+
+void EffectsReport::LevelLeft(RunContext& run, LeftLevel& left) {
+    if (!mFollowing) return;
+    if (left.Level != nullptr) Refresh(run);
+    mRecords.Print(run.Out);
+    mRecords.Clear();
+    mFollowing = false;
+}
+
+} // namespace Assets::Scripts::DevTools

@@ -1,0 +1,118 @@
+#include "support/HostFixture.h"
+
+#include "game/devtools/EffectsReport.h"
+#include "game/effects/DissolveDestructionEffect.h"
+#include "game/effects/FragmentsFromExplosionEffect.h"
+#include "game/effects/MeltingDestructionEffect.h"
+#include "game/effects/PressureDestructionEffect.h"
+#include "game/effects/SkinEffect.h"
+#include "game/effects/SplittingOfMatterEffect.h"
+#include "host/core/Lifecycle.h"
+#include "host/core/Quaternion.h"
+#include "host/core/Scene.h"
+#include "host/core/Transform.h"
+#include "host/render/MeshRenderer.h"
+#include "nodus/base/Random.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+namespace EffectsReportTests {
+namespace {
+
+namespace Effects = Assets::Scripts::Effects;
+using Assets::Scripts::DevTools::EffectRecords;
+
+class EffectsReportTest : public HostTests::HostTest {};
+
+// Each kind's line names its class and its values; an effect never activated, or a component of no known
+// kind, has no line.
+TEST_F(EffectsReportTest, EachKindOfEffectDescribesItsOwnValues) {
+    Nodus::Random::Reset();
+    Host::SceneObject* object = Host::SceneObject::Create("Effects");
+    auto* rust = object->AddComponent<Effects::RustDestructionEffect>();
+    auto* melting = object->AddComponent<Effects::MeltingDestructionEffect>();
+    auto* pressure = object->AddComponent<Effects::PressureDestructionEffect>();
+    auto* virus = object->AddComponent<Effects::VirusDestructionEffect>();
+    auto* fragments = object->AddComponent<Effects::FragmentsFromExplosionEffect>();
+    auto* splitting = object->AddComponent<Effects::SplittingOfMatterEffect>();
+    splitting->ModelRoot = &Host::SceneObject::Create("Model")->transform();
+    std::string name, values;
+    for (const Host::SceneComponent* idle :
+         {static_cast<Host::SceneComponent*>(rust), static_cast<Host::SceneComponent*>(melting),
+          static_cast<Host::SceneComponent*>(pressure), static_cast<Host::SceneComponent*>(virus),
+          static_cast<Host::SceneComponent*>(fragments), static_cast<Host::SceneComponent*>(splitting),
+          static_cast<Host::SceneComponent*>(object->AddComponent<Host::MeshRenderer>())})
+        EXPECT_FALSE(EffectRecords::Describe(*idle, name, values)) << values;
+
+    auto* body = Host::SceneObject::Create("Body")->AddComponent<Host::MeshRenderer>();
+    rust->Renderers = {body};
+    melting->Renderers = {body};
+    rust->Activate({1.0f, 2.0f});
+    melting->Activate({0.5f, -1.0f});
+    virus->Activate(*object, 2.5f);
+    fragments->Activate(0.5f);
+    splitting->Activate(false);
+    struct Case {
+        const Host::SceneComponent* effect;
+        const char* name;
+        const char* values;
+    };
+    const Case cases[] = {
+        {rust, "RustDestructionEffect",
+         "activations 1, color (0.537, 0.376, 0.000, 1.000), drop size 0.050, timer 0.000, params (1.000, 2.000, "
+         "0.050, 0.200)"},
+        {melting, "MeltingDestructionEffect",
+         "activations 1, emitter size 0.000, timer 0.000, params (0.500, -1.000, 0.000, 0.200)"},
+        {virus, "VirusDestructionEffect", "activations 1, length 2.500"},
+        {fragments, "FragmentsFromExplosionEffect",
+         "activations 1, state StartWithDelay, pieces 0, records 0, lifetime 2.000"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(EffectRecords::Describe(*c.effect, name, values)) << c.name;
+        EXPECT_EQ(name, c.name);
+        EXPECT_EQ(values, c.values);
+    }
+    ASSERT_TRUE(EffectRecords::Describe(*splitting, name, values));
+    EXPECT_EQ(name, "SplittingOfMatterEffect");
+    const float angle = Host::Quaternion::Angle(Host::Quaternion::identity(), splitting->EndRotation());
+    EXPECT_EQ(values, "activations 1, creation no, running yes, angle to end " + fmt::format("{:.3f}", angle));
+}
+
+// The records list the effects in the order they were activated, whatever their kinds, each once, with the
+// values last seen; one whose object went keeps those and tells when.
+TEST_F(EffectsReportTest, TheRecordsKeepTheOrderOfActivationAndTellWhenAnEffectWent) {
+    Host::SceneObject* figure = Host::SceneObject::Create("Figure");
+    auto* melting = figure->AddComponent<Effects::MeltingDestructionEffect>();
+    Host::SceneObject* acidObject = Host::SceneObject::Create("Acid", &figure->transform());
+    auto* acid = acidObject->AddComponent<Effects::AcidDestructionEffect>();
+    acid->Renderers = {Host::SceneObject::Create("Body")->AddComponent<Host::MeshRenderer>()};
+    EffectRecords records;
+    const Host::Scene* scene = figure->scene();
+    records.Refresh(scene, "0.500 s");
+    std::ostringstream none;
+    records.Print(none);
+    EXPECT_EQ(none.str(), "");
+
+    melting->Activate({0.0f, 0.0f});
+    records.Refresh(scene, "1.000 s");
+    acid->Activate({2.0f, 1.0f});
+    records.Refresh(scene, "1.500 s");
+    records.Refresh(scene, "1.750 s");
+    Host::DestroyImmediate(acidObject);
+    records.Refresh(scene, "2.500 s");
+    records.Refresh(scene, "3.000 s");
+    std::ostringstream out;
+    records.Print(out);
+    EXPECT_EQ(out.str(),
+              "effect MeltingDestructionEffect Figure: activations 1, emitter size 0.000, timer 0.000, params "
+              "(0.000, 0.000, 0.000, 0.000)\n"
+              "effect AcidDestructionEffect Figure/Acid: activations 1, color (0.016, 1.000, 0.078, 1.000), drop "
+              "size 0.050, timer 0.000, params (2.000, 1.000, 0.050, 0.200), gone at 2.500 s\n");
+}
+
+} // namespace
+} // namespace EffectsReportTests
