@@ -24,6 +24,7 @@
 #include "host/platform/Logger.h"
 #include "host/scenes/SceneManager.h"
 #include "host/tasks/TaskScheduler.h"
+#include "nodus/base/Subscription.h"
 #include "nodus/step/Step.h"
 #include "nodus/timers/Clock.h"
 
@@ -53,7 +54,10 @@
 // - GameFrame/<copies>: whole frames of one fixed step each, in turns with the level's step alone, both
 //   timed in the case; frame_over_step is the one over the other, allocs_per_frame the heap allocations of
 //   the warm frames, reports_share the part of the frame the runner's reports take; the times are the
-//   medians over the iterations, each a repetition of both. A run fails when a frame ran no level step.
+//   medians over the iterations, each a repetition of both. Making and destroying objects allocates (their
+//   scene objects, models and machines, and the records asking for them): allocs_per_quiet_frame counts the
+//   allocations of the warm frames in which the level made and destroyed none and left none asked for,
+//   quiet_frames their share. A run fails when a frame ran no level step.
 // - GameStartUp/<copies>: the level's load through the catalogue, from the request until it is awake;
 //   ns_per_object is the median of those times over the objects of its scene.
 namespace {
@@ -252,6 +256,8 @@ public:
         mRun->PlayStart = mEngine->time().unscaledTimeAsDouble();
         mReports->PlayStart(*mRun, *mLevel);
         mRoutes = std::make_unique<DevTools::RouteReport>(*mController, mOut);
+        mMade = mLevel->OnObjectCreate.Subscribe([this](auto*) { ++mObjectChanges; });
+        mDestroyed = mLevel->OnObjectDestroy.Subscribe([this](auto*) { ++mObjectChanges; });
     }
 
     // One frame of play as the runner runs it; the time its reports take goes to reports, on the monotonic
@@ -275,6 +281,12 @@ public:
     std::int32_t Steps() const { return mLevel->Step()->Frame(); }
     bool Playing() const { return mController->ActiveLevel() == mLevel; }
     std::size_t Objects() const { return ObjectsUnder(mLevel->sceneObject()); }
+    // Objects the level made or destroyed so far in play.
+    std::uint64_t ObjectChanges() const { return mObjectChanges; }
+    // Objects asked to be made or destroyed and not yet.
+    std::size_t ObjectsAsked() const {
+        return mLevel->World().PendingCreationCount() + mLevel->World().PendingDestructionCount();
+    }
 
 private:
     void RunUntil(const std::function<bool()>& done) {
@@ -325,6 +337,9 @@ private:
     Core::Gameplay::Level* mLevel = nullptr;
     std::unique_ptr<DevTools::ScriptDevices> mDevices;
     std::unique_ptr<DevTools::RouteReport> mRoutes;
+    std::uint64_t mObjectChanges = 0;
+    Nodus::Subscription mMade;
+    Nodus::Subscription mDestroyed;
 };
 
 double LoadAverage() {
@@ -357,13 +372,22 @@ void GameFrame(benchmark::State& state) {
     std::int64_t framedSteps = 0;
     std::uint64_t allocations = 0;
     std::uint64_t stepAllocations = 0;
+    std::int64_t quietFrames = 0;
+    std::uint64_t quietAllocations = 0;
     for (auto _ : state) {
         // In turns, so that the machine's load weighs on both alike.
         const std::int32_t before = game.Steps();
         const Bench::AllocationScope allocated;
         const auto wall = Clock::now();
         const double a = Bench::ThreadNanoseconds();
-        for (int i = 0; i < batch; ++i) game.Frame(reports);
+        for (int i = 0; i < batch; ++i) {
+            const std::uint64_t changes = game.ObjectChanges();
+            const Bench::AllocationScope frame;
+            game.Frame(reports);
+            if (game.ObjectChanges() != changes || game.ObjectsAsked() != 0) continue;
+            ++quietFrames;
+            quietAllocations += frame.Count();
+        }
         const double b = Bench::ThreadNanoseconds();
         framesWall += Clock::now() - wall;
         allocations += allocated.Count();
@@ -394,6 +418,9 @@ void GameFrame(benchmark::State& state) {
     state.counters["reports_share"] = share;
     state.counters["frame_less_reports_over_step"] = Bench::Median(ratios) * (1.0 - share);
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    state.counters["quiet_frames"] = static_cast<double>(quietFrames) / static_cast<double>(frames);
+    state.counters["allocs_per_quiet_frame"] =
+        quietFrames > 0 ? static_cast<double>(quietAllocations) / static_cast<double>(quietFrames) : 0.0;
     // The level's own: the objects it makes in play (MachineRoom's spawner) allocate in the step.
     state.counters["allocs_per_step"] = static_cast<double>(stepAllocations) / static_cast<double>(frames);
     state.counters["objects"] = static_cast<double>(game.Objects());
@@ -471,16 +498,17 @@ private:
 // On the error stream under JSON, so that the output stays one JSON document.
 void PrintSummary(std::FILE* out) {
     std::fprintf(out, "\nload average %.2f (1 min)\n", LoadAverage());
-    std::fprintf(out, "%-18s %12s %12s %16s %14s %22s %17s %16s\n", "case", "frame ns", "step ns",
+    std::fprintf(out, "%-18s %12s %12s %16s %14s %22s %17s %16s %13s %23s\n", "case", "frame ns", "step ns",
                  "frame_over_step", "reports_share", "less_reports_over_step", "allocs_per_frame",
-                 "allocs_per_step");
+                 "allocs_per_step", "quiet_frames", "allocs_per_quiet_frame");
     for (const int copies : {1, 16, 128}) {
         const std::string name = "GameFrame/" + std::to_string(copies);
         if (!Results().contains(name)) continue;
-        std::fprintf(out, "%-18s %12.0f %12.0f %16.3f %14.3f %22.3f %17.4f %16.4f\n", name.c_str(),
+        std::fprintf(out, "%-18s %12.0f %12.0f %16.3f %14.3f %22.3f %17.4f %16.4f %13.3f %23.4f\n", name.c_str(),
                      MedianOf(name, "frame_ns"), MedianOf(name, "step_ns"), MedianOf(name, "frame_over_step"),
                      MedianOf(name, "reports_share"), MedianOf(name, "frame_less_reports_over_step"),
-                     MedianOf(name, "allocs_per_frame"), MedianOf(name, "allocs_per_step"));
+                     MedianOf(name, "allocs_per_frame"), MedianOf(name, "allocs_per_step"),
+                     MedianOf(name, "quiet_frames"), MedianOf(name, "allocs_per_quiet_frame"));
     }
     for (const int copies : {1, 16, 128}) {
         const std::string name = "GameStartUp/" + std::to_string(copies);

@@ -89,12 +89,14 @@ void MobReport::Add(Followed& followed, Model& model) {
     mob->Model = &model;
     mob->Name = Host::Cloner::NameWithoutClones(model.sceneObject().name());
     mob->Class = ClassName(model);
-    if (const auto* positioned = dynamic_cast<const PositionedModel*>(&model)) {
+    mob->Positioned = dynamic_cast<const PositionedModel*>(&model);
+    if (const PositionedModel* positioned = mob->Positioned) {
         mob->From = positioned->GetInitialPosition();
         mob->To = positioned->Position();
         mob->Orientation = positioned->Orientation();
     }
-    mob->RecordsHits = dynamic_cast<const LevelObjects::Models::Mobs::ILastTakenDamage*>(&model) != nullptr;
+    mob->Records = dynamic_cast<const LevelObjects::Models::Mobs::ILastTakenDamage*>(&model);
+    mob->RecordsHits = mob->Records != nullptr;
     if (auto* eyes = model.sceneObject().GetComponentInChildren<LevelObjects::Models::Mobs::EyesModel>()) {
         mob->HasEyes = true;
         mob->Eyes = eyes;
@@ -107,15 +109,14 @@ void MobReport::Add(Followed& followed, Model& model) {
 
 void MobReport::Sample(Mob& mob) {
     if (mob.DestroyedAt) return;
-    const Model* model = mob.Model.get();
-    if (model == nullptr) return;
-    if (const auto* positioned = dynamic_cast<const PositionedModel*>(model)) {
+    if (mob.Model.get() == nullptr) return;
+    if (const PositionedModel* positioned = mob.Positioned) {
         mob.To = positioned->Position();
         const Nodus::Orientation2 orientation = positioned->Orientation();
         if (!(orientation == mob.Orientation)) ++mob.Turns;
         mob.Orientation = orientation;
     }
-    if (const auto* records = dynamic_cast<const LevelObjects::Models::Mobs::ILastTakenDamage*>(model))
+    if (const LevelObjects::Models::Mobs::ILastTakenDamage* records = mob.Records)
         if (const LevelObjects::Models::Common::DamageSourceInfo* hit = records->LastTakenDamage()) mob.LastHit = *hit;
 }
 

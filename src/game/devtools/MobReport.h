@@ -24,6 +24,10 @@ namespace Assets::Scripts::Core::Gameplay {
 class Level;
 }
 
+namespace Assets::Scripts::LevelObjects::Models::Mobs {
+class ILastTakenDamage;
+}
+
 namespace Assets::Scripts::DevTools {
 
 // What the mobs of the level of each played section did, placed or made during play, told as the section
@@ -60,6 +64,9 @@ private:
         std::int32_t Turns = 0;
         std::optional<float> DestroyedAt;
         bool RecordsHits = false;
+        // The model's faces the samples read, cast once as the mob is added; valid while Model is.
+        const LevelObjects::Models::Common::PositionedModel* Positioned = nullptr;
+        const LevelObjects::Models::Mobs::ILastTakenDamage* Records = nullptr;
         std::optional<LevelObjects::Models::Common::DamageSourceInfo> LastHit;
         Host::Ref<LevelObjects::Models::Mobs::EyesModel> Eyes;
         bool HasEyes = false;
