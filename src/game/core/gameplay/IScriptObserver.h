@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/core/Color.h"
 #include "nodus/base/GuidEx.h"
 
 #include <cstdint>
@@ -26,6 +27,10 @@ public:
     virtual void OnDialog(std::string_view speaker, const Nodus::GuidEx& textId) = 0;
     virtual void OnMonolog(std::string_view speaker, const Nodus::GuidEx& textId) = 0;
     virtual void OnHandOver(std::string_view giver, std::string_view receiver, const Nodus::GuidEx& itemId) = 0;
+    // A code door's displays were written: their texts, units first, one space apart.
+    virtual void OnCodeDisplays(std::string_view) {}
+    // A ticker screen pushed its state to its display.
+    virtual void OnTicker(std::string_view, bool, const Host::Color&, std::string_view) {}
 };
 
 } // namespace Assets::Scripts::Core::Gameplay

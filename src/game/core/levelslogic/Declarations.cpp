@@ -1,5 +1,6 @@
 #include "game/core/GameClasses.h"
 
+#include "game/core/levelslogic/CodeDisplay.h"
 #include "game/core/levelslogic/LevelLogicExtension.h"
 #include "game/core/levelslogic/RootLevelLogic.h"
 #include "game/core/levelslogic/SpareKey_LevelLogic.h"
@@ -9,6 +10,7 @@ namespace Assets::Scripts {
 
 void DeclareLevelsLogic(ClassTable& table) {
     using namespace Core::LevelsLogic;
+    CodeDisplay::Declare(table);
     LevelLogicExtension::Declare(table);
     RootLevelLogic::Declare(table);
     SpareKey_LevelLogic::Declare(table);

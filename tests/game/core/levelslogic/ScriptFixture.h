@@ -103,6 +103,7 @@ public:
     void OnHandOver(std::string_view giver, std::string_view receiver, const GuidEx& itemId) override {
         Lines.push_back(fmt::format("hand-over {} {} {}", giver, receiver, itemId.ToString()));
     }
+    void OnCodeDisplays(std::string_view digits) override { Lines.push_back(fmt::format("code displays {}", digits)); }
     std::vector<std::string> Take() { return std::exchange(Lines, {}); }
 };
 

@@ -14,6 +14,7 @@
 #include "game/core/ui/common/UISimpleClickArea.h"
 #include "game/core/ui/common/UISliderHolder.h"
 #include "game/core/ui/common/UIStick.h"
+#include "game/core/ui/common/TickerDisplay.h"
 #include "game/core/ui/common/UITickerEffect.h"
 #include "game/core/ui/common/UIWaitForUserActivityButton.h"
 
@@ -38,6 +39,7 @@ void DeclareUiCommon(ClassTable& table) {
     UIStick::Declare(table);
     UIStickSimple::Declare(table);
     UIBackground::Declare(table);
+    TickerDisplay::Declare(table);
     UIPanelSeparator::Declare(table);
     UIWaitForUserActivityButton::Declare(table);
     UITickerEffect::Declare(table);

@@ -2,6 +2,7 @@
 
 #include "game/common/classes/ClassTable.h"
 #include "game/core/ui/UIController.h"
+#include "game/core/ui/pause/UIPausePanel.h"
 #include "nodus/base/Exceptions.h"
 
 namespace Assets::Scripts::Core::UI {
