@@ -123,5 +123,17 @@ TEST_F(TickerScreenTest, OnlyATextArgumentIsTakenAnEmptyOneToo) {
     EXPECT_TRUE(Restarted());
 }
 
+TEST_F(TickerScreenTest, TheTextHandlerIsAttachedOnlyWhileEnabled) {
+    BringUp();
+    screen.OnManagedDisable();
+    screen.TextPort->CallHigh(PortArgument(std::string("OPEN")));
+    EXPECT_EQ(screen.Text(), "ACCESS");
+    EXPECT_EQ(text->text, "ACCESS");
+    screen.OnManagedEnable();
+    screen.TextPort->CallHigh(PortArgument(std::string("OPEN")));
+    EXPECT_EQ(screen.Text(), "OPEN");
+    EXPECT_EQ(text->text, "OPEN");
+}
+
 } // namespace
 } // namespace SceneryTests
