@@ -96,4 +96,14 @@ void ScriptReport::OnLevelLoad(const Nodus::GuidEx& levelId) {
     mAskedFrom = controller != nullptr ? controller->ActiveLevel() : nullptr;
 }
 
+void ScriptReport::OnCodeDisplays(std::string_view digits) {
+    mOut << fmt::format("code displays at {}: {}\n", PlayTimeText(mPlayStart), digits);
+}
+
+void ScriptReport::OnTicker(std::string_view object, bool shown, const Host::Color& color, std::string_view text) {
+    mOut << fmt::format("ticker {} at {}: {}, colour ({:.3f}, {:.3f}, {:.3f}, {:.3f}), \"{}\"\n", ObjectName(object),
+                        PlayTimeText(mPlayStart), shown ? "shown" : "hidden", color.r, color.g, color.b, color.a,
+                        text);
+}
+
 } // namespace Assets::Scripts::DevTools

@@ -23,6 +23,9 @@ namespace Assets::Scripts::DevTools {
 //   dialog <speaker>: <text id> at <t>            per dialog step
 //   monolog <speaker>: <text id> at <t>           per monolog
 //   hand-over <giver> -> <receiver>: <item> at <t>   per hand-over step
+//   code displays at <t>: <d0> <d1> ...            each time a code door's displays are written, units first
+//   ticker <object> at <t>: <shown|hidden>, colour (r, g, b, a), "<text>"
+//                                                 each time a ticker screen pushes its state (3 decimals)
 // Points and speakers are their objects' names less "(Clone)"; keys and items are named as ProgressName does;
 // <t> is "start-up" before play, then "<s.sss> s" of play.
 class ScriptReport final : public Core::Gameplay::IScriptObserver, public IRunReport {
@@ -45,6 +48,8 @@ public:
     void OnHandOver(std::string_view giver, std::string_view receiver, const Nodus::GuidEx& itemId) override;
     void OnConsoleLine(const Nodus::GuidEx& textId) override;
     void OnLevelLoad(const Nodus::GuidEx& levelId) override;
+    void OnCodeDisplays(std::string_view digits) override;
+    void OnTicker(std::string_view object, bool shown, const Host::Color& color, std::string_view text) override;
 
     // The object's name as the lines write it: without the "(Clone)" of a copy of a template.
     static std::string ObjectName(std::string_view name);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <string>
@@ -162,6 +163,55 @@ TEST_F(TerminalRoomRunTest, AFirstStartWithTheKeyInPutsTheHeroInTheArchive) {
         std::string::npos)
         << run.out;
     EXPECT_EQ(run.out.find("\nscript Terminal: FirstEnter"), std::string::npos) << run.out;
+}
+
+// Back from the spare-key room with the target 40008 and the player's 40907: the first pull opens nothing,
+// the hundreds' and the units' buttons give 40007 and 40008, and the second pull opens the door, confirmed
+// 4 s later, the ticker over it turning from red to green.
+TEST_F(TerminalRoomRunTest, TheCodeDoorOpensOnTheSecondPullOnceTheCombinationIsSet) {
+    const AppTests::Result run =
+        Run("--seconds 30 --door d5000000000000000000000000000002 --progress Post.Intro=true --progress "
+            "CodeDoor.CodeGenerated=true --progress CodeDoor.CodeCombination=40008 --progress "
+            "CodeDoor.UserCodeCombination=40907",
+            "TerminalCodeDoor.txt");
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    ExpectInOrder(run.out,
+                  {"\ncode displays at start-up: 7 0 9 0 4\n",
+                   "\nticker CodeTicker-8 at start-up: shown, colour (1.000, 0.000, 0.000, 1.000), \"ACCESS\"\n",
+                   ": CodeDoor.UserCodeCombination = 40007\ncode displays at ", " s: 7 0 0 0 4\n",
+                   ": CodeDoor.UserCodeCombination = 40008\ncode displays at ", " s: 8 0 0 0 4\n",
+                   "\nscript Terminal: OpenCodeDoor started at ", ": CodeDoor.CodeConfirmed = true\n",
+                   "\nscript Terminal: OpenCodeDoor ended at ",
+                   " s: shown, colour (0.000, 1.000, 0.000, 1.000), \"ACCESS\"\n"});
+    EXPECT_NE(run.out.find("\nsignal TryCodeLever.On x2\nsignal TryCodeLever.Off x1\n"), std::string::npos)
+        << "the first pull falls back" << run.out;
+    std::smatch started;
+    std::smatch confirmed;
+    ASSERT_TRUE(std::regex_search(run.out, started,
+                                  std::regex(R"(\nscript Terminal: OpenCodeDoor started at (\d+\.\d+) s\n)")));
+    ASSERT_TRUE(std::regex_search(run.out, confirmed,
+                                  std::regex(R"(\nprogress at (\d+\.\d+) s: CodeDoor.CodeConfirmed = true\n)")));
+    EXPECT_NEAR(std::stod(confirmed[1]) - std::stod(started[1]), 4.0, 0.02) << run.out;
+    const std::regex pulls("OpenCodeDoor started");
+    EXPECT_EQ(std::distance(std::sregex_iterator(run.out.begin(), run.out.end(), pulls), std::sregex_iterator()),
+              1)
+        << run.out;
+    EXPECT_NE(run.out.find("\nsignal CodeDoor.Opened x1\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
+}
+
+// With the door confirmed on an earlier visit the ticker is green from the start and never red.
+TEST_F(TerminalRoomRunTest, AConfirmedCodeDoorIsOpenAndItsTickerGreenFromTheStart) {
+    const AppTests::Result run =
+        Run("--seconds 3 --door d5000000000000000000000000000002 --progress Post.Intro=true --progress "
+            "CodeDoor.CodeConfirmed=true --from Level01");
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("\nticker CodeTicker-8 at start-up: shown, colour (0.000, 1.000, 0.000, 1.000), "
+                           "\"ACCESS\"\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find("colour (1.000, 0.000, 0.000, 1.000)"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\nsignal CodeDoor.Opened x1\n"), std::string::npos) << run.out;
 }
 
 } // namespace TerminalRoomRunTests

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/core/Color.h"
 #include "nodus/base/GuidEx.h"
 
 #include <cstdint>
@@ -30,6 +31,10 @@ public:
     virtual void OnConsoleLine(const Nodus::GuidEx& textId) = 0;
     // A script asked for the level to be loaded in place of its own.
     virtual void OnLevelLoad(const Nodus::GuidEx& levelId) = 0;
+    // A code door's displays were written: their texts, units first, one space apart.
+    virtual void OnCodeDisplays(std::string_view) {}
+    // A ticker screen pushed its state to its display.
+    virtual void OnTicker(std::string_view, bool, const Host::Color&, std::string_view) {}
 };
 
 } // namespace Assets::Scripts::Core::Gameplay

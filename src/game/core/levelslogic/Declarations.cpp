@@ -3,6 +3,7 @@
 #include "game/core/levelslogic/ComputingNode_LevelLogic.h"
 #include "game/core/levelslogic/IntroLevel1.h"
 #include "game/core/levelslogic/IntroLevel2.h"
+#include "game/core/levelslogic/CodeDisplay.h"
 #include "game/core/levelslogic/LevelLogicExtension.h"
 #include "game/core/levelslogic/RootLevelLogic.h"
 #include "game/core/levelslogic/SpareKey_LevelLogic.h"
@@ -12,6 +13,7 @@ namespace Assets::Scripts {
 
 void DeclareLevelsLogic(ClassTable& table) {
     using namespace Core::LevelsLogic;
+    CodeDisplay::Declare(table);
     LevelLogicExtension::Declare(table);
     RootLevelLogic::Declare(table);
     SpareKey_LevelLogic::Declare(table);

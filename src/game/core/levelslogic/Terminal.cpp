@@ -5,6 +5,7 @@
 #include "game/core/CMDefinesProgress.h"
 #include "game/core/GameContext.h"
 #include "game/core/camera/CameraObserverPart.h"
+#include "game/core/levelslogic/CodeDisplay.h"
 #include "game/core/progress/ProgressManager.h"
 #include "game/effects/AudioSourceExtended.h"
 #include "game/levelobjects/models/common/PositionedModel.h"
@@ -131,6 +132,7 @@ std::vector<std::string> Terminal::MissingReferences() const {
     for (const ButtonModel* button : CodeChangingButtons) need(button, "CodeChangingButtons");
     need(LampAboveTheCodeDoor, "LampAboveTheCodeDoor");
     need(CodeDoor, "CodeDoor");
+    for (const CodeDisplay* display : CodeDisplays) need(display, "CodeDisplays");
     need(TopTerminating, "TopTerminating");
     need(BottomTerminating, "BottomTerminating");
     need(HeroWentOutFromDoor, "HeroWentOutFromDoor");
@@ -209,6 +211,7 @@ void Terminal::OnManagedEnable() {
     Listen(CodeReader->InsertedPort,
            std::make_unique<PortListener>(PortListener::HighLabel(
                [this](const PortArgument& argument) { CodeReader_OnInserted(argument); })));
+    ListenToCodeDoor();
 
     OnProgressChanged(Nodus::GuidEx::Empty, ProgressEventType::ReloadAll);
     SetDoorOrCutScene();
@@ -234,6 +237,7 @@ void Terminal::OnProgressChanged(const Nodus::GuidEx&, ProgressEventType type) {
             CodeDoor->ManualOpen(nullptr, true);
         else
             CodeDoor->ManualClose(nullptr, true);
+        UpdateCodeLabel();
     }
     TalkInteractionWithTerminal->SetActive(progress.IsQuestCompleted(Progress::Part2::Post::Activated));
 }
@@ -606,7 +610,8 @@ void Terminal::Declare(ClassTable& table) {
         .Field("StartLevel", &Terminal::StartLevel)
         .Field("CodeReader", &Terminal::CodeReader)
         .Field("TopSpeakerCycleMonolog", &Terminal::TopSpeakerCycleMonolog)
-        .Field("BottomSpeakerCycleMonolog", &Terminal::BottomSpeakerCycleMonolog);
+        .Field("BottomSpeakerCycleMonolog", &Terminal::BottomSpeakerCycleMonolog)
+        .Field("CodeDisplays", &Terminal::CodeDisplays);
 }
 
 } // namespace Assets::Scripts::Core::LevelsLogic

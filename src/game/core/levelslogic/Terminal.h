@@ -47,6 +47,8 @@ class TerminalSpeakerModel;
 
 namespace Assets::Scripts::Core::LevelsLogic {
 
+class CodeDisplay;
+
 // The terminal room: a terminal powered with three fuses, the robot, an archive up an elevator behind a keyed
 // gate, two speakers that repeat themselves and a code door. Where the robot stands, what its and the
 // terminal's talk points offer and which speaker repeats itself are worked out again from the progress on
@@ -108,6 +110,8 @@ public:
     LevelObjects::Models::Static::Interactive::CodeChipReaderModel* CodeReader = nullptr;
     LevelObjects::Models::Logic::CycleModel* TopSpeakerCycleMonolog = nullptr;
     LevelObjects::Models::Logic::CycleModel* BottomSpeakerCycleMonolog = nullptr;
+    // Units first, as the buttons.
+    std::vector<CodeDisplay*> CodeDisplays;
 
     // The elevator's two stops.
     static constexpr Nodus::Vector2f ElevatorInRoom{5.0f, 2.0f};
@@ -122,10 +126,20 @@ public:
     // Stops listening and stops its scenes; a talk already running is the hero's and goes on.
     void OnManagedDisable() override;
 
+    // The code door: a digit button steps its digit of the player's combination, the displays show that
+    // combination, units first, and the lever tries it against the door's. A button not in the list is
+    // ignored.
+    void CodeChangingButton_OnButtonPressed(const ButtonModel* button);
+    void UpdateCodeLabel();
+    void TryCodeLever_SwithOn();
+    Host::Routine OpenCodeDoor();
+
     static void Declare(ClassTable& table);
 
 private:
     struct Hook;
+
+    void ListenToCodeDoor();
 
     // The names of the fields left unset, and of the ports the script drives that their objects lack.
     std::vector<std::string> MissingReferences() const;

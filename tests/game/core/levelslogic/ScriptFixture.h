@@ -107,6 +107,7 @@ public:
     }
     void OnConsoleLine(const GuidEx& textId) override { Lines.push_back("console " + textId.ToString()); }
     void OnLevelLoad(const GuidEx& levelId) override { Lines.push_back("load " + levelId.ToString()); }
+    void OnCodeDisplays(std::string_view digits) override { Lines.push_back(fmt::format("code displays {}", digits)); }
     std::vector<std::string> Take() { return std::exchange(Lines, {}); }
 };
 

@@ -15,6 +15,7 @@
 #include "game/core/ui/common/UISimpleClickArea.h"
 #include "game/core/ui/common/UISliderHolder.h"
 #include "game/core/ui/common/UIStick.h"
+#include "game/core/ui/common/TickerDisplay.h"
 #include "game/core/ui/common/UITickerEffect.h"
 #include "game/core/ui/common/UIWaitForUserActivityButton.h"
 #include "game/core/ui/common/Wire.h"
@@ -42,6 +43,7 @@ void DeclareUiCommon(ClassTable& table) {
     UIBackground::Declare(table);
     UIAnimationPlayer::Declare(table);
     Wire::Declare(table);
+    TickerDisplay::Declare(table);
     UIPanelSeparator::Declare(table);
     UIWaitForUserActivityButton::Declare(table);
     UITickerEffect::Declare(table);

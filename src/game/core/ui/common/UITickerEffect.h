@@ -60,15 +60,14 @@ public:
     float Interval = 0.05f;
 
     void SetTextDirty() { ForceRecalculateInternals(); }
+    // Measures the text again and starts it from the viewport's right edge.
+    void ForceRecalculateInternals();
 
     static void Declare(ClassTable& table);
 
 protected:
     void OnEnable() override { ForceRecalculateInternals(); }
     void Update() override;
-
-private:
-    void ForceRecalculateInternals();
 };
 
 // Moves a scroll view steadily towards the top of its content.

@@ -8,6 +8,7 @@
 #include "game/levelobjects/models/static/props/PropsPhysicalModel.h"
 #include "game/levelobjects/models/static/props/ThroughLedgeAcidModel.h"
 #include "game/levelobjects/models/static/props/ThroughLedgeModel.h"
+#include "game/levelobjects/models/static/props/TickerScreen.h"
 
 namespace Assets::Scripts {
 
@@ -23,6 +24,7 @@ void DeclareStaticProps(ClassTable& table) {
     PropsCableModel::Declare(table);
     PropsCableConnectorModel::Declare(table);
     CaptionTableModel::Declare(table);
+    TickerScreen::Declare(table);
 }
 
 } // namespace Assets::Scripts
