@@ -108,6 +108,8 @@ const Job Rooms[] = {
     {"IntroLevel2", false, "IntroLevel2", 5.0f, 0, 1, 6, "17740960002b3f87"},
     {"ComputingNode", false, "ComputingNode", 5.0f, 0, 1, 6, "cd2ee303b754419d"},
     {"DevTestRoom", false, "DevTestRoom", 5.0f, 0, 1, 6, "0784e9e58b58f4af"},
+    {"S01Room", false, "S01Room", 5.0f, 0, 1, 6, "03015949a9c5efe6"},
+    {"S02Room", false, "S02Room", 5.0f, 0, 1, 6, "cd021bf1f578736a"},
 };
 
 bool Renewing() {
