@@ -108,6 +108,8 @@ const Job Rooms[] = {
     {"IntroLevel2", false, "IntroLevel2", 5.0f, 0, 1, 6, "3c2ccdf1f3c14582"},
     {"ComputingNode", false, "ComputingNode", 5.0f, 0, 1, 6, "74c4774d0e1e9bda"},
     {"DevTestRoom", false, "DevTestRoom", 5.0f, 0, 1, 6, "f6d89eed29c143f7"},
+    {"S01Room", false, "S01Room", 5.0f, 0, 1, 6, "a86e4fbeb54ccb2e"},
+    {"S02Room", false, "S02Room", 5.0f, 0, 1, 6, "7f928878701addc2"},
 };
 
 bool Renewing() {

@@ -9,8 +9,13 @@
 #include "game/core/definitions/RepairDefines.h"
 #include "game/core/definitions/ScreenInputDefaults.h"
 #include "game/core/definitions/StoriesItemsDefines.h"
+#include "game/core/definitions/UISeparator_HelpersDefines.h"
+#include "game/core/ui/levelselect/UILevelSelector_LevelInfoItem.h"
+#include "game/core/ui/levelselect/UILevelSelector_SeparatorItem.h"
+#include "host/core/SceneObject.h"
 #include "host/content/Resources.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -128,6 +133,67 @@ TEST_F(DefinitionContentTest, TheItemCataloguesCoverTheProgressKeys) {
                               Post::FuseReceivedB})
         EXPECT_NE(quests.TryGet(key), nullptr) << key.ToString();
     EXPECT_EQ(quests.TryGet(Post::FuseReceivedB)->Color, Gameplay::ColorGroup::Blue);
+}
+
+// The terminal's map names only catalogued levels, each once; neighbours are anchors of the same map and point
+// back; every gate entry and help character is in its catalogue.
+TEST_F(DefinitionContentTest, TheLevelMapNamesOnlyCataloguedLevelsAndItems) {
+    LoadAll();
+    const DefaultTemplatesLinker& linker = DefaultTemplatesLinker::Instance();
+    const LevelsDefines& levels = *linker.LevelsDefines;
+    Host::SceneObject* map = engine.resources().LoadTemplate("UILevelSelectorPanel");
+    ASSERT_NE(map, nullptr);
+
+    using Anchor = UI::UILevelSelector_LevelInfoItemAnchor;
+    const std::vector<Anchor*> anchors = map->GetComponentsInChildren<Anchor>(true);
+    std::set<GuidEx> named;
+    for (const Anchor* anchor : anchors) {
+        const std::string where = anchor->sceneObject().name();
+        EXPECT_NE(levels.TryGet(anchor->LevelId), nullptr) << where << " " << anchor->LevelId.ToString();
+        EXPECT_TRUE(named.insert(anchor->LevelId).second) << where << " names its level twice";
+        const struct {
+            const Anchor* neighbour;
+            const Anchor* back;
+        } sides[] = {{anchor->Left, anchor->Left ? anchor->Left->Right : nullptr},
+                     {anchor->Right, anchor->Right ? anchor->Right->Left : nullptr},
+                     {anchor->Top, anchor->Top ? anchor->Top->Bottom : nullptr},
+                     {anchor->Bottom, anchor->Bottom ? anchor->Bottom->Top : nullptr}};
+        EXPECT_TRUE(std::any_of(std::begin(sides), std::end(sides), [](const auto& side) { return side.neighbour; }))
+            << where << " can be reached from no other level";
+        for (const auto& side : sides) {
+            if (side.neighbour == nullptr) continue;
+            EXPECT_NE(std::find(anchors.begin(), anchors.end(), side.neighbour), anchors.end()) << where;
+            EXPECT_EQ(side.back, anchor) << where << " and " << side.neighbour->sceneObject().name();
+        }
+    }
+    for (const GuidEx& opened : {Progress::Part1::Education::S01LevelId, Progress::Part1::Education::S02LevelId})
+        EXPECT_EQ(named.count(opened), 1u) << opened.ToString();
+    EXPECT_GT(anchors.size(), 2u) << "besides the open levels, some show locked";
+
+    const auto gates = map->GetComponentsInChildren<UI::UILevelSelector_SeparatorItem>(true);
+    ASSERT_FALSE(gates.empty());
+    using Kind = UI::UILevelSelector_SeparatorItem::ItemType;
+    for (const UI::UILevelSelector_SeparatorItem* gate : gates) {
+        const std::string where = gate->sceneObject().name();
+        std::set<Kind> kinds;
+        for (const auto& item : gate->Items) {
+            kinds.insert(item.Type);
+            const bool known = item.Type == Kind::QuestItem    ? QuestItemsDefines::Instance().TryGet(item.ItemId) != nullptr
+                               : item.Type == Kind::RepairItem ? linker.RepairDefines->TryGet(item.ItemId) != nullptr
+                                                               : linker.CodeChipsItemsDefines->TryGet(item.ItemId) != nullptr;
+            EXPECT_TRUE(known) << where << " " << item.ItemId.ToString();
+        }
+        EXPECT_EQ(kinds.size(), 3u) << where << " shows an entry of each kind";
+        ASSERT_NE(gate->HelpersDefines, nullptr) << where;
+        for (const auto& help : gate->HelpItems) {
+            const auto& helpers = gate->HelpersDefines->ItemDesc;
+            const auto found = std::find_if(helpers.begin(), helpers.end(),
+                                            [&](const auto& helper) { return helper.Id == help.HelpItemId; });
+            ASSERT_NE(found, helpers.end()) << where << " " << help.HelpItemId.ToString();
+            EXPECT_NE(found->UIHelperTemplate, nullptr) << found->Name;
+        }
+        EXPECT_FALSE(gate->HelpItems.empty()) << where;
+    }
 }
 
 TEST_F(DefinitionContentTest, TheDefaultScreenLayoutPlacesEachActionOnce) {
