@@ -1,6 +1,7 @@
 #include "support/ShellFixture.h"
 
 #include "game/core/gameplay/HeroLevelStatistics.h"
+#include "game/core/gameplay/IInterfaceRoot.h"
 #include "game/core/gameplay/Level.h"
 #include "game/core/ui/UIController.h"
 #include "game/core/ui/common/UIButton.h"
@@ -128,6 +129,33 @@ TEST_F(ResultsTableTest, HomeOnlySignalsHideAndRepeatOnlyTakesTheRepeatRoute) {
                application.ActiveLevel() != left.get() && application.ActiveLevel()->IsAwake();
     }));
     EXPECT_EQ(application.ActiveLevel()->SceneName(), "Level01") << "the repeat route reloads the level";
+}
+
+// A screen lent where there is no results block (no level behind it here) has no counts to show, yet the
+// player's choice still reaches whoever showed it.
+TEST_F(ResultsTableTest, AScreenWithoutAResultsTableLogsItAndStillReportsTheChoice) {
+    ASSERT_NE(results->InteractionUITemplate, nullptr);
+    auto* screen = dynamic_cast<UIGameSuccessPanel*>(Core::Gameplay::InstantiatePanel(*results->InteractionUITemplate));
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->LevelPart(), nullptr);
+    int homes = 0;
+    auto home = screen->OnHomeClick.Subscribe([&](UIGameSuccessPanel* chosen) {
+        EXPECT_EQ(chosen, screen);
+        ++homes;
+    });
+    Core::Gameplay::IInterfaceRoot* interface = level->Services().InterfaceRoot();
+    ASSERT_NE(interface, nullptr);
+    EXPECT_NO_THROW(interface->ShowLentPopup(*screen, nullptr));
+    EXPECT_TRUE(screen->IsActivated());
+    EXPECT_EQ(screen->Statistics(), nullptr);
+    EXPECT_TRUE(Logged("The results screen was shown in a level without a results table; it shows no counts.",
+                       Host::LogKind::Warning));
+    Click(screen->HomeBtn);
+    Frames(60);
+    EXPECT_EQ(homes, 1);
+    home.Reset();
+    interface->CloseLentPopup(*screen);
+    Core::Gameplay::DestroyPanel(screen);
 }
 
 // A screen open when its block goes: closed, and a click on it before it is gone acts on nothing.

@@ -1,5 +1,6 @@
 #include "game/core/GameClasses.h"
 
+#include "game/core/ui/chipreader/ItemCameraObserver.h"
 #include "game/core/ui/chipreader/UIChipReaderPanels.h"
 
 namespace Assets::Scripts {
@@ -7,6 +8,7 @@ namespace Assets::Scripts {
 void DeclareUiChipReader(ClassTable& table) {
     Core::UI::UICodeChipReaderPanel::Declare(table);
     Core::UI::UIStoryChipReaderPanel::Declare(table);
+    Core::UI::ItemCameraObserver::Declare(table);
 }
 
 } // namespace Assets::Scripts

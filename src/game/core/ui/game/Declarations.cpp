@@ -6,6 +6,7 @@
 #include "game/core/ui/game/UIGameInputPart.h"
 #include "game/core/ui/game/UIGamePanel.h"
 #include "game/core/ui/game/UIGameStatsPart.h"
+#include "game/core/ui/game/UIGameSuccessAchievement.h"
 #include "game/core/ui/game/UIGameSuccessPanel.h"
 #include "game/core/ui/game/UIHubLevelPart.h"
 #include "game/core/ui/game/UILevelPart.h"
@@ -29,6 +30,7 @@ void DeclareUiGame(ClassTable& table) {
     UIMonolog::Declare(table);
     UIGameDialogPart::Declare(table);
     UIGameSuccessPanel::Declare(table);
+    UIGameSuccessPanel_Achievement::Declare(table);
     UIGameLetterboxEffect::Declare(table);
     UIGameFocusLostEffect::Declare(table);
     UIGameStatsPart::Declare(table);

@@ -6,7 +6,7 @@
 #include "game/core/ui/game/UILevelPart.h"
 #include "game/levelobjects/models/actions/ResultsTableModel.h"
 #include "host/content/ClassTableFields.h"
-#include "nodus/base/Exceptions.h"
+#include "host/platform/Logger.h"
 
 namespace Assets::Scripts::Core::UI {
 
@@ -22,7 +22,13 @@ void UIGameSuccessPanel::Show(Host::Object* sender) {
     Gameplay::Level* level = part != nullptr ? part->Target : nullptr;
     LevelObjects::Models::Actions::ResultsTableModel* results =
         level != nullptr ? level->GetResultsTableModel() : nullptr;
-    if (results == nullptr) throw Nodus::NullReferenceException();
+    // A level door lends the screen in any level: without a results block it shows empty counts, and the
+    // choice still reaches whoever showed it.
+    if (results == nullptr) {
+        Host::LogWarning("The results screen was shown in a level without a results table; it shows no counts.");
+        mStatistics = nullptr;
+        return;
+    }
     mStatistics = &results->Statistics();
 }
 

@@ -25,7 +25,7 @@ public:
     UIButton* HomeBtn = nullptr;
     UIButton* RepeatBtn = nullptr;
 
-    // Takes the statistics of the owner level's results block; fails without one.
+    // Takes the statistics of the owner level's results block; without one (logged) it has none.
     void Show(Host::Object* sender) override;
     // None until shown.
     const Gameplay::HeroLevelStatistics* Statistics() const { return mStatistics; }
