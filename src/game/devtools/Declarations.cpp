@@ -4,6 +4,7 @@
 #include "game/devtools/TestBlockModel.h"
 #include "game/devtools/TestWalkerModel.h"
 #include "game/devtools/panels/UIAppConsole.h"
+#include "game/devtools/panels/UIAppConsole_TextLine.h"
 #include "game/devtools/panels/UIDeveloperLevelSelectionPanel.h"
 #include "game/devtools/panels/UIDeveloperQuestsPanel.h"
 #include "game/devtools/panels/UIDevelopersPanel.h"
@@ -29,6 +30,7 @@ void DeclareDevTools(ClassTable& table) {
     TestBlockModel::Declare(table);
     TestWalkerModel::Declare(table);
     UIAppConsole::Declare(table);
+    UIAppConsole_TextLine::Declare(table);
     UIMiniAppConsole::Declare(table);
     UIDevelopersPanel::Declare(table);
     UIDeveloperLevelSelectionPanel::Declare(table);

@@ -78,6 +78,42 @@ float Font::LineWidth(const std::string& text, int size, FontStyle style) const 
     return widest;
 }
 
+std::size_t Font::FittingPrefix(const std::string& text, int size, FontStyle style, float width) const {
+    float line = 0.0f;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t start = at;
+        const char32_t character = NextCodePoint(text, at);
+        if (character == U'\n') return start;
+        line += GetCharacterAdvance(character, size, style).value_or(0.0f);
+        if (line > width) return start;
+    }
+    return text.size();
+}
+
+std::size_t Font::WrappedLineCount(const std::string& text, int size, FontStyle style, float width) const {
+    if (text.empty()) return 0;
+    std::size_t lines = 1;
+    float line = 0.0f;
+    bool lineEmpty = true;
+    for (std::size_t at = 0; at < text.size();) {
+        const char32_t character = NextCodePoint(text, at);
+        if (character == U'\n') {
+            ++lines;
+            line = 0.0f;
+            lineEmpty = true;
+            continue;
+        }
+        const float advance = GetCharacterAdvance(character, size, style).value_or(0.0f);
+        if (!lineEmpty && line + advance > width) {
+            ++lines;
+            line = 0.0f;
+        }
+        line += advance;
+        lineEmpty = false;
+    }
+    return lines;
+}
+
 void Font::Declare(ClassTable& table) {
     table.Class<Font>("Font")
         .Field("Characters", &Font::Characters)

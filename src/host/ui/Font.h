@@ -35,6 +35,12 @@ public:
     std::optional<float> GetCharacterAdvance(char32_t character, int size, FontStyle style) const;
     // The width of the widest line of the text (lines end at '\n'); characters not reported count 0.
     float LineWidth(const std::string& text, int size, FontStyle style) const;
+    // The bytes of the text before its first line feed or before the first character that would take the
+    // line past width; the whole text when neither comes.
+    std::size_t FittingPrefix(const std::string& text, int size, FontStyle style, float width) const;
+    // The lines the text takes when each line breaks at its line feeds and before a character that would
+    // take it past width (a line holds at least one character); 0 for an empty text.
+    std::size_t WrappedLineCount(const std::string& text, int size, FontStyle style, float width) const;
 
     static void Declare(ClassTable& table);
 };

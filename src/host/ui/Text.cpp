@@ -16,6 +16,11 @@ float Text::preferredHeight() const {
     return static_cast<float>(lines) * static_cast<float>(fontSize);
 }
 
+float Text::PreferredHeightOf(const std::string& content, float width) const {
+    const std::size_t lines = Font::Of(*this).WrappedLineCount(content, fontSize, fontStyle, width);
+    return static_cast<float>(lines) * static_cast<float>(fontSize);
+}
+
 void Text::Declare(ClassTable& table) {
     table.Class<Text, Graphic>("Text")
         .Field("font", &Text::font)

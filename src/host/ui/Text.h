@@ -26,6 +26,9 @@ public:
     // down (0 for an empty text).
     float preferredWidth() const;
     float preferredHeight() const;
+    // The height the text would need in this element at its font, size and style, its lines wrapped at the
+    // width: fontSize for each line.
+    float PreferredHeightOf(const std::string& content, float width) const;
 
     static void Declare(ClassTable& table);
 };

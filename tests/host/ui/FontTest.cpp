@@ -74,5 +74,36 @@ TEST_F(FontTest, ATextsPreferredSizeIsItsWidestLineAndItsLines) {
     EXPECT_FLOAT_EQ(text.preferredWidth(), 40.0f) << "the built-in font: half the size per character";
 }
 
+// The default font at size 10 makes every character 5 wide: a width of 12 holds two of them.
+TEST_F(FontTest, TextIsCutAtItsFirstLineFeedOrOverflowAndWrapsAtTheWidth) {
+    const Host::Font& font = Host::Font::Default();
+    const struct {
+        const char* Text;
+        float Width;
+        std::size_t Prefix;
+        std::size_t Lines;
+    } cases[] = {
+        {"", 12.0f, 0, 0},
+        {"ab", 12.0f, 2, 1},
+        {"abc", 12.0f, 2, 2},
+        {"abcde", 12.0f, 2, 3},
+        {"ab", 10.0f, 2, 1},
+        {"\nab", 12.0f, 0, 2},
+        {"a\nbcd", 12.0f, 1, 3},
+        {"\xc3\xbc\xc3\xbcx", 12.0f, 4, 2},
+        {"abc", 2.0f, 0, 3},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(font.FittingPrefix(c.Text, 10, Host::FontStyle::Normal, c.Width), c.Prefix) << c.Text;
+        EXPECT_EQ(font.WrappedLineCount(c.Text, 10, Host::FontStyle::Normal, c.Width), c.Lines) << c.Text;
+    }
+    Host::Text text;
+    text.fontSize = 10;
+    EXPECT_FLOAT_EQ(text.PreferredHeightOf("abcde", 12.0f), 30.0f);
+    EXPECT_FLOAT_EQ(text.PreferredHeightOf("", 12.0f), 0.0f);
+    text.fontStyle = Host::FontStyle::Bold;
+    EXPECT_FLOAT_EQ(text.PreferredHeightOf("abcd", 10.5f), 40.0f) << "bold characters are 5.5 wide";
+}
+
 } // namespace
 } // namespace HostTests

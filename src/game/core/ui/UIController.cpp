@@ -59,8 +59,12 @@ UIPanel& Last(const std::vector<Host::Ref<UIPanel>>& stack) {
 } // namespace
 
 void UIController::ManualAwake() {
-    if (AppConsole != nullptr) AppConsole->ManualAwake();
+    if (AppConsole != nullptr) {
+        if (AppConsole->Controller == nullptr) AppConsole->Controller = this;
+        AppConsole->ManualAwake();
+    }
     if (MiniAppConsole != nullptr) {
+        if (MiniAppConsole->Owner == nullptr) MiniAppConsole->Owner = this;
         MiniAppConsole->ManualAwake();
         mConsoleClick = MiniAppConsole->OnClick.Subscribe([this](UIControl*) {
             if (AppConsole != nullptr) AppConsole->ChangeActiveState(!AppConsole->IsActive());

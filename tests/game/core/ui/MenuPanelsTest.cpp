@@ -34,6 +34,7 @@
 #include "game/core/ui/menus/UIResetProgressConfirmationPanel.h"
 #include "game/core/ui/widgets/UITextWithDecodingEffect.h"
 #include "game/core/ui/widgets/UIWaitingScreen.h"
+#include "game/devtools/panels/UIDevelopersPanel.h"
 #include "host/core/SceneObject.h"
 #include "host/engine/Loop.h"
 #include "host/render/Sprite.h"
@@ -755,6 +756,29 @@ TEST_F(CloudSequencesTest, ADeclinedSaveWarningNeverReachesTheCloud) {
     EXPECT_TRUE(CloudHolds());
     EXPECT_EQ(Interface().ActivePanel(), panel);
     EXPECT_EQ(engine->tasks().detachedCount(), 0u) << "the sequence ended";
+}
+
+// The developer panel's Save writes the cloud and its Load reads it; a failing load ends in the log as an
+// exception with the panel still up.
+TEST_F(CloudSequencesTest, TheDeveloperPanelSavesWithSaveAndLoadsWithLoad) {
+    auto* developers = Make<Assets::Scripts::DevTools::UIDevelopersPanel>("Developers");
+    developers->Save = Control(developers, "Save");
+    developers->Load = Control(developers, "Load");
+    Wake(developers);
+    Interface().Show(developers);
+    Click(developers->Load);
+    ASSERT_TRUE(RunUntil([&] { return !developers->CloudOperationRunning(); }, 2000));
+    EXPECT_FALSE(CloudHolds()) << "Load only reads";
+    Click(developers->Save);
+    ASSERT_TRUE(RunUntil([&] { return !developers->CloudOperationRunning(); }, 2000));
+    EXPECT_TRUE(CloudHolds());
+
+    std::ofstream(mData / "cloud" / "Cogmire.dat", std::ios::binary | std::ios::trunc) << "not a saved game";
+    const std::string before = ExceptionsText();
+    Click(developers->Load);
+    ASSERT_TRUE(RunUntil([&] { return !developers->CloudOperationRunning(); }, 2000));
+    EXPECT_NE(ExceptionsText(), before) << "the failed load is logged as an exception";
+    EXPECT_EQ(Interface().ActivePanel(), developers);
 }
 
 // A load whose task fails shows the failure and stops: no success dialog, no level change. A good load shows
