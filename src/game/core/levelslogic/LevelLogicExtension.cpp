@@ -130,6 +130,12 @@ std::string LevelLogicExtension::ScriptName() const {
     return info != nullptr ? info->name() : std::string("LevelLogicExtension");
 }
 
+bool LevelLogicExtension::AllReferencesSet(const std::vector<std::string>& unset) const {
+    for (const std::string& name : unset)
+        Host::LogError(ScriptName() + ": " + name + " is not set; the script does nothing.");
+    return unset.empty();
+}
+
 Core::GameContext& LevelLogicExtension::Game() const {
     if (mLevel == nullptr) throw Nodus::InvalidOperationException("The level script has no level.");
     return mLevel->World().Game();

@@ -99,6 +99,20 @@ public:
 protected:
     Core::GameContext& Game() const;
 
+    // The names of the content references a script needs and lacks.
+    struct UnsetReferences {
+        std::vector<std::string> Names;
+        void Need(const void* reference, const char* name) {
+            if (reference == nullptr) Names.emplace_back(name);
+        }
+        // A port the object's template should have made: named only when the object is there.
+        void NeedPort(const void* owner, const void* port, const char* name) {
+            if (owner != nullptr && port == nullptr) Names.emplace_back(name);
+        }
+    };
+    // Logs each name as unset; true when there is none, so the script may go on.
+    bool AllReferencesSet(const std::vector<std::string>& unset) const;
+
     // Keeps a listener of the port's high signal until StopListening or the script goes.
     void ListenTo(OutPort* port, std::function<void()> high);
     void StopListening();

@@ -62,66 +62,57 @@ Workshop::Workshop() = default;
 Workshop::~Workshop() = default;
 
 std::vector<std::string> Workshop::MissingReferences() const {
-    std::vector<std::string> missing;
-    const auto need = [&missing](const void* reference, const char* name) {
-        if (reference == nullptr) missing.emplace_back(name);
-    };
-    need(Hero.get(), "Hero");
-    need(FatBot.get(), "FatBot");
-    need(DoorToLevels, "DoorToLevels");
-    need(DoorToRoomWithRadiation, "DoorToRoomWithRadiation");
-    need(AnchorPointOfFatBot, "AnchorPointOfFatBot");
-    need(AnchorPointOfNonActiveFatBot, "AnchorPointOfNonActiveFatBot");
-    need(AnchorPointNearToDoorForFatBot, "AnchorPointNearToDoorForFatBot");
-    need(AnchorPointNearToDoorForHero, "AnchorPointNearToDoorForHero");
-    need(HeroFoundFatbot, "HeroFoundFatbot");
-    need(FirstTimeToTerminal, "FirstTimeToTerminal");
-    need(TalkInteractionWithFatBot, "TalkInteractionWithFatBot");
-    need(Welder, "Welder");
-    need(Reducer, "Reducer");
-    need(MegaDoor, "MegaDoor");
-    need(AnchorOfFatBotOnReducerRepair, "AnchorOfFatBotOnReducerRepair");
-    need(AnchorOfHeroOnReducerRepair, "AnchorOfHeroOnReducerRepair");
-    need(LookAtPointOnReducerRepair, "LookAtPointOnReducerRepair");
-    need(FatBotAfterReducerRepairStandingPoint, "FatBotAfterReducerRepairStandingPoint");
-    need(AnchorOfFatBotNearPump, "AnchorOfFatBotNearPump");
-    need(AnchorOfHeroNearPump, "AnchorOfHeroNearPump");
-    need(LookAtPointForFatBotOnTryToStartPump, "LookAtPointForFatBotOnTryToStartPump");
-    need(FatBotStandingPointAfterPumpTryToStart, "FatBotStandingPointAfterPumpTryToStart");
-    need(AnchorOfCameraTryToStart, "AnchorOfCameraTryToStart");
-    need(AnchorOfCameraBrokenPumpPart, "AnchorOfCameraBrokenPumpPart");
-    need(AnchorOfCameraPathToCoreFree, "AnchorOfCameraPathToCoreFree");
-    need(Pump, "Pump");
-    need(NukeWaterTemplate, "NukeWaterTemplate");
-    need(NukeWaterFullTemplate, "NukeWaterFullTemplate");
-    for (const auto* actuator : ActuatorsInSewerage) need(actuator, "ActuatorsInSewerage");
-    for (const auto* lamp : LampInSewerage) need(lamp, "LampInSewerage");
-    for (const auto* ledge : LedgesInSewerage) need(ledge, "LedgesInSewerage");
-    need(DrainInSewerage, "DrainInSewerage");
-    need(StartLevel, "StartLevel");
-    need(AnchorPointOfHeroStartup, "AnchorPointOfHeroStartup");
-    need(StoryReader, "StoryReader");
-    const auto needPort = [&missing](const void* owner, const void* port, const char* name) {
-        if (owner != nullptr && port == nullptr) missing.emplace_back(name);
-    };
+    UnsetReferences unset;
+    unset.Need(Hero.get(), "Hero");
+    unset.Need(FatBot.get(), "FatBot");
+    unset.Need(DoorToLevels, "DoorToLevels");
+    unset.Need(DoorToRoomWithRadiation, "DoorToRoomWithRadiation");
+    unset.Need(AnchorPointOfFatBot, "AnchorPointOfFatBot");
+    unset.Need(AnchorPointOfNonActiveFatBot, "AnchorPointOfNonActiveFatBot");
+    unset.Need(AnchorPointNearToDoorForFatBot, "AnchorPointNearToDoorForFatBot");
+    unset.Need(AnchorPointNearToDoorForHero, "AnchorPointNearToDoorForHero");
+    unset.Need(HeroFoundFatbot, "HeroFoundFatbot");
+    unset.Need(FirstTimeToTerminal, "FirstTimeToTerminal");
+    unset.Need(TalkInteractionWithFatBot, "TalkInteractionWithFatBot");
+    unset.Need(Welder, "Welder");
+    unset.Need(Reducer, "Reducer");
+    unset.Need(MegaDoor, "MegaDoor");
+    unset.Need(AnchorOfFatBotOnReducerRepair, "AnchorOfFatBotOnReducerRepair");
+    unset.Need(AnchorOfHeroOnReducerRepair, "AnchorOfHeroOnReducerRepair");
+    unset.Need(LookAtPointOnReducerRepair, "LookAtPointOnReducerRepair");
+    unset.Need(FatBotAfterReducerRepairStandingPoint, "FatBotAfterReducerRepairStandingPoint");
+    unset.Need(AnchorOfFatBotNearPump, "AnchorOfFatBotNearPump");
+    unset.Need(AnchorOfHeroNearPump, "AnchorOfHeroNearPump");
+    unset.Need(LookAtPointForFatBotOnTryToStartPump, "LookAtPointForFatBotOnTryToStartPump");
+    unset.Need(FatBotStandingPointAfterPumpTryToStart, "FatBotStandingPointAfterPumpTryToStart");
+    unset.Need(AnchorOfCameraTryToStart, "AnchorOfCameraTryToStart");
+    unset.Need(AnchorOfCameraBrokenPumpPart, "AnchorOfCameraBrokenPumpPart");
+    unset.Need(AnchorOfCameraPathToCoreFree, "AnchorOfCameraPathToCoreFree");
+    unset.Need(Pump, "Pump");
+    unset.Need(NukeWaterTemplate, "NukeWaterTemplate");
+    unset.Need(NukeWaterFullTemplate, "NukeWaterFullTemplate");
+    for (const auto* actuator : ActuatorsInSewerage) unset.Need(actuator, "ActuatorsInSewerage");
+    for (const auto* lamp : LampInSewerage) unset.Need(lamp, "LampInSewerage");
+    for (const auto* ledge : LedgesInSewerage) unset.Need(ledge, "LedgesInSewerage");
+    unset.Need(DrainInSewerage, "DrainInSewerage");
+    unset.Need(StartLevel, "StartLevel");
+    unset.Need(AnchorPointOfHeroStartup, "AnchorPointOfHeroStartup");
+    unset.Need(StoryReader, "StoryReader");
     if (StartLevel != nullptr) {
-        needPort(StartLevel, StartLevel->DoorPort, "StartLevel's Door port");
-        needPort(StartLevel, StartLevel->NonePort, "StartLevel's None port");
-        needPort(StartLevel, StartLevel->LightPort, "StartLevel's Light port");
+        unset.NeedPort(StartLevel, StartLevel->DoorPort, "StartLevel's Door port");
+        unset.NeedPort(StartLevel, StartLevel->NonePort, "StartLevel's None port");
+        unset.NeedPort(StartLevel, StartLevel->LightPort, "StartLevel's Light port");
     }
     if (HeroFoundFatbot != nullptr) {
-        needPort(HeroFoundFatbot, HeroFoundFatbot->OnPort, "HeroFoundFatbot's On port");
-        needPort(HeroFoundFatbot, HeroFoundFatbot->OffPort, "HeroFoundFatbot's Off port");
+        unset.NeedPort(HeroFoundFatbot, HeroFoundFatbot->OnPort, "HeroFoundFatbot's On port");
+        unset.NeedPort(HeroFoundFatbot, HeroFoundFatbot->OffPort, "HeroFoundFatbot's Off port");
     }
-    return missing;
+    return unset.Names;
 }
 
 void Workshop::OnManagedEnable() {
     RootLevelLogic::OnManagedEnable();
-    const std::vector<std::string> missing = MissingReferences();
-    for (const std::string& name : missing)
-        Host::LogError(ScriptName() + ": " + name + " is not set; the script does nothing.");
-    if (!missing.empty()) return;
+    if (!AllReferencesSet(MissingReferences())) return;
 
     mProgressSubscription = Game().Progress().OnProgressChanged().Subscribe(
         [this](Nodus::GuidEx key, ProgressEventType type) { ProgressChanged(key, type); });
