@@ -119,6 +119,15 @@ void LevelLogicExtension::ListenTo(OutPort* port, std::function<void()> high) {
     mListeners.emplace_back(Host::Ref<OutPort>(&watched), std::move(listener));
 }
 
+void LevelLogicExtension::ListenToLabel(
+    OutPort* port, std::function<void(const LevelObjects::Models::Common::PortArgument&)> highLabel) {
+    OutPort& watched = Required(port, "port");
+    auto listener = std::make_unique<LevelObjects::Models::Common::PortListener>(
+        LevelObjects::Models::Common::PortListener::HighLabel(std::move(highLabel)));
+    watched.AddPort(listener.get());
+    mListeners.emplace_back(Host::Ref<OutPort>(&watched), std::move(listener));
+}
+
 void LevelLogicExtension::StopListening() {
     for (auto& [port, listener] : mListeners)
         if (OutPort* live = port.get()) live->RemovePort(listener.get());

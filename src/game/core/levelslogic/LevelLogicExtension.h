@@ -2,6 +2,7 @@
 
 #include "game/common/classes/ClassTableFwd.h"
 #include "game/core/levelslogic/ILevelListener.h"
+#include "game/levelobjects/models/common/ports/PortArgument.h"
 #include "host/core/Fwd.h"
 #include "host/core/Ref.h"
 #include "host/core/Routine.h"
@@ -115,6 +116,9 @@ protected:
 
     // Keeps a listener of the port's high signal until StopListening or the script goes.
     void ListenTo(OutPort* port, std::function<void()> high);
+    // The same for a high signal with its argument.
+    void ListenToLabel(OutPort* port,
+                       std::function<void(const LevelObjects::Models::Common::PortArgument&)> highLabel);
     void StopListening();
 
     // Starts the cut-scene on the script under its name.

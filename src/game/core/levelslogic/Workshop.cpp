@@ -14,7 +14,6 @@
 #include "game/levelobjects/models/common/PositionedModel.h"
 #include "game/levelobjects/models/common/ports/InPort.h"
 #include "game/levelobjects/models/common/ports/OutPort.h"
-#include "game/levelobjects/models/common/ports/PortListener.h"
 #include "game/levelobjects/models/heromisc/HeroModel.h"
 #include "game/levelobjects/models/mobs/ActuatorModel.h"
 #include "game/levelobjects/models/mobs/FatBotModel.h"
@@ -43,7 +42,6 @@ namespace WorkshopDetail {
 
 namespace Progress = CMDefines::Progress;
 using LevelObjects::Models::Common::PortArgument;
-using LevelObjects::Models::Common::PortListener;
 
 constexpr std::int32_t kDrainedFlow = 5;
 constexpr std::int32_t kFloodedFlow = 3;
@@ -103,9 +101,16 @@ std::vector<std::string> Workshop::MissingReferences() const {
         unset.NeedPort(StartLevel, StartLevel->NonePort, "StartLevel's None port");
         unset.NeedPort(StartLevel, StartLevel->LightPort, "StartLevel's Light port");
     }
+    if (FirstTimeToTerminal != nullptr)
+        unset.NeedPort(FirstTimeToTerminal, FirstTimeToTerminal->StartOfContactPort,
+                       "FirstTimeToTerminal's StartOfContact port");
+    if (StoryReader != nullptr)
+        unset.NeedPort(StoryReader, StoryReader->InsertedPort, "StoryReader's Inserted port");
     if (HeroFoundFatbot != nullptr) {
         unset.NeedPort(HeroFoundFatbot, HeroFoundFatbot->OnPort, "HeroFoundFatbot's On port");
         unset.NeedPort(HeroFoundFatbot, HeroFoundFatbot->OffPort, "HeroFoundFatbot's Off port");
+        unset.NeedPort(HeroFoundFatbot, HeroFoundFatbot->StartOfContactPort,
+                       "HeroFoundFatbot's StartOfContact port");
     }
     return unset.Names;
 }
@@ -119,23 +124,14 @@ void Workshop::OnManagedEnable() {
     ListenTo(HeroFoundFatbot->StartOfContactPort, [this] { StartSceneOnce("Glue_Intro", mFirstTalk); });
     ListenTo(FirstTimeToTerminal->StartOfContactPort,
              [this] { StartSceneOnce("Hero_InteractionPart_OnEnterDoor", mFirstExitTalk); });
-    if (StoryReader->InsertedPort == nullptr) {
-        Host::LogError(ScriptName() + ": StoryReader's Inserted port is missing; it goes unheard.");
-    } else {
-        auto listener = std::make_unique<PortListener>(PortListener::HighLabel(
-            [this](const PortArgument& argument) { StoryReader_OnInserted(argument); }));
-        StoryReader->InsertedPort->AddPort(listener.get());
-        mStoryReaderListener = std::move(listener);
-    }
+    ListenToLabel(StoryReader->InsertedPort,
+                  [this](const PortArgument& argument) { StoryReader_OnInserted(argument); });
 
     ProgressChanged(Nodus::GuidEx::Empty, ProgressEventType::ReloadAll);
     SetDoorOrCutScene();
 }
 
 void Workshop::OnManagedDisable() {
-    if (mStoryReaderListener != nullptr && StoryReader != nullptr && StoryReader->InsertedPort != nullptr)
-        StoryReader->InsertedPort->RemovePort(mStoryReaderListener.get());
-    mStoryReaderListener.reset();
     StopListening();
     mProgressSubscription.Reset();
     StopAllRoutines();

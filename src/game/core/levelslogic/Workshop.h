@@ -5,15 +5,11 @@
 #include "game/levelobjects/models/common/ports/PortArgument.h"
 #include "nodus/base/Subscription.h"
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace Assets::Scripts::LevelObjects::Models {
-namespace Common {
-class PortListener;
-}
 namespace Mobs {
 class ActuatorModel;
 class FatBotModel;
@@ -122,7 +118,6 @@ private:
     static Host::Routine CutScene();
 
     std::vector<LevelObjects::Models::Common::Model*> mCreatedNukeWaters;
-    std::unique_ptr<LevelObjects::Models::Common::PortListener> mStoryReaderListener;
     Host::RoutineHandle mFirstTalk;
     Host::RoutineHandle mFirstExitTalk;
     Host::RoutineHandle mPumpRepair;
