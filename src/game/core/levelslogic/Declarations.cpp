@@ -8,6 +8,7 @@
 #include "game/core/levelslogic/RootLevelLogic.h"
 #include "game/core/levelslogic/SpareKey_LevelLogic.h"
 #include "game/core/levelslogic/Terminal.h"
+#include "game/core/levelslogic/Workshop.h"
 
 namespace Assets::Scripts {
 
@@ -21,6 +22,7 @@ void DeclareLevelsLogic(ClassTable& table) {
     IntroLevel1::Declare(table);
     IntroLevel2::Declare(table);
     ComputingNode_LevelLogic::Declare(table);
+    Workshop::Declare(table);
 }
 
 } // namespace Assets::Scripts

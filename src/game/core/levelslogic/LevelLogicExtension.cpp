@@ -119,6 +119,15 @@ void LevelLogicExtension::ListenTo(OutPort* port, std::function<void()> high) {
     mListeners.emplace_back(Host::Ref<OutPort>(&watched), std::move(listener));
 }
 
+void LevelLogicExtension::ListenToLabel(
+    OutPort* port, std::function<void(const LevelObjects::Models::Common::PortArgument&)> highLabel) {
+    OutPort& watched = Required(port, "port");
+    auto listener = std::make_unique<LevelObjects::Models::Common::PortListener>(
+        LevelObjects::Models::Common::PortListener::HighLabel(std::move(highLabel)));
+    watched.AddPort(listener.get());
+    mListeners.emplace_back(Host::Ref<OutPort>(&watched), std::move(listener));
+}
+
 void LevelLogicExtension::StopListening() {
     for (auto& [port, listener] : mListeners)
         if (OutPort* live = port.get()) live->RemovePort(listener.get());
@@ -128,6 +137,12 @@ void LevelLogicExtension::StopListening() {
 std::string LevelLogicExtension::ScriptName() const {
     const Host::ClassInfo* info = Host::Engine::Current().classes().ClassOf(*this);
     return info != nullptr ? info->name() : std::string("LevelLogicExtension");
+}
+
+bool LevelLogicExtension::AllReferencesSet(const std::vector<std::string>& unset) const {
+    for (const std::string& name : unset)
+        Host::LogError(ScriptName() + ": " + name + " is not set; the script does nothing.");
+    return unset.empty();
 }
 
 Core::GameContext& LevelLogicExtension::Game() const {

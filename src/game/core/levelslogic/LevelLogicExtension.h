@@ -2,6 +2,7 @@
 
 #include "game/common/classes/ClassTableFwd.h"
 #include "game/core/levelslogic/ILevelListener.h"
+#include "game/levelobjects/models/common/ports/PortArgument.h"
 #include "host/core/Fwd.h"
 #include "host/core/Ref.h"
 #include "host/core/Routine.h"
@@ -99,8 +100,25 @@ public:
 protected:
     Core::GameContext& Game() const;
 
+    // The names of the content references a script needs and lacks.
+    struct UnsetReferences {
+        std::vector<std::string> Names;
+        void Need(const void* reference, const char* name) {
+            if (reference == nullptr) Names.emplace_back(name);
+        }
+        // A port the object's template should have made: named only when the object is there.
+        void NeedPort(const void* owner, const void* port, const char* name) {
+            if (owner != nullptr && port == nullptr) Names.emplace_back(name);
+        }
+    };
+    // Logs each name as unset; true when there is none, so the script may go on.
+    bool AllReferencesSet(const std::vector<std::string>& unset) const;
+
     // Keeps a listener of the port's high signal until StopListening or the script goes.
     void ListenTo(OutPort* port, std::function<void()> high);
+    // The same for a high signal with its argument.
+    void ListenToLabel(OutPort* port,
+                       std::function<void(const LevelObjects::Models::Common::PortArgument&)> highLabel);
     void StopListening();
 
     // Starts the cut-scene on the script under its name.

@@ -90,84 +90,78 @@ Terminal::~Terminal() {
 }
 
 std::vector<std::string> Terminal::MissingReferences() const {
-    std::vector<std::string> missing;
-    const auto need = [&missing](const void* reference, const char* name) {
-        if (reference == nullptr) missing.emplace_back(name);
-    };
-    need(DoorToWorkshop, "DoorToWorkshop");
-    need(DoorToSpareKey, "DoorToSpareKey");
-    need(WiresCabinetIndicatorLookAnchor, "WiresCabinetIndicatorLookAnchor");
-    need(Hero.get(), "Hero");
-    need(FatBot.get(), "FatBot");
-    need(TalkInteractionWithFatBot, "TalkInteractionWithFatBot");
-    need(FatBotNonActiveStandPoint, "FatBotNonActiveStandPoint");
-    need(TerminalOnLever, "TerminalOnLever");
-    need(AnchorOfFatBotOnTerminal, "AnchorOfFatBotOnTerminal");
-    need(AnchorOfHeroOnTerminal, "AnchorOfHeroOnTerminal");
-    need(LookAtPointForFatBotOnTryToStartTerminal, "LookAtPointForFatBotOnTryToStartTerminal");
-    need(AnchorOfFatBotOnAfterTryToStartTerminal, "AnchorOfFatBotOnAfterTryToStartTerminal");
-    need(Console, "Console");
-    need(TerminalMainScreenLookAnchor, "TerminalMainScreenLookAnchor");
-    need(AnchorOfFatBotOnTurnOnTerminal, "AnchorOfFatBotOnTurnOnTerminal");
-    need(AnchorOfHeroOnTurnOnTerminal, "AnchorOfHeroOnTurnOnTerminal");
-    need(TalkInteractionWithTerminal, "TalkInteractionWithTerminal");
-    need(ArchiveGateKeyhole, "ArchiveGateKeyhole");
-    need(ArchiveGate, "ArchiveGate");
-    need(ArchiveElevator, "ArchiveElevator");
-    need(ElevatorScreen0LookAnchor, "ElevatorScreen0LookAnchor");
-    need(ElevatorScreen1LookAnchor, "ElevatorScreen1LookAnchor");
-    need(ElevatorScreen2LookAnchor, "ElevatorScreen2LookAnchor");
-    need(ElevatorScreen3LookAnchor, "ElevatorScreen3LookAnchor");
-    need(ElevatorChillSound, "ElevatorChillSound");
-    need(ElevatorStopSound, "ElevatorStopSound");
-    need(HardwareLaserOffSound, "HardwareLaserOffSound");
-    need(AnchorPointOfHeroStartup, "AnchorPointOfHeroStartup");
-    need(AnchorPointOfHeroStartupInArchive, "AnchorPointOfHeroStartupInArchive");
-    need(InteractionWithProgrammer, "InteractionWithProgrammer");
-    need(Programmer, "Programmer");
-    need(LaserInArchive, "LaserInArchive");
-    need(ArchiveElevatorDeparturePoint, "ArchiveElevatorDeparturePoint");
-    need(TopSpeaker, "TopSpeaker");
-    need(TryCodeLever, "TryCodeLever");
-    for (const ButtonModel* button : CodeChangingButtons) need(button, "CodeChangingButtons");
-    need(LampAboveTheCodeDoor, "LampAboveTheCodeDoor");
-    need(CodeDoor, "CodeDoor");
-    for (const CodeDisplay* display : CodeDisplays) need(display, "CodeDisplays");
-    need(TopTerminating, "TopTerminating");
-    need(BottomTerminating, "BottomTerminating");
-    need(HeroWentOutFromDoor, "HeroWentOutFromDoor");
-    need(StartLevel, "StartLevel");
-    need(CodeReader, "CodeReader");
-    need(TopSpeakerCycleMonolog, "TopSpeakerCycleMonolog");
-    need(BottomSpeakerCycleMonolog, "BottomSpeakerCycleMonolog");
+    UnsetReferences unset;
+    unset.Need(DoorToWorkshop, "DoorToWorkshop");
+    unset.Need(DoorToSpareKey, "DoorToSpareKey");
+    unset.Need(WiresCabinetIndicatorLookAnchor, "WiresCabinetIndicatorLookAnchor");
+    unset.Need(Hero.get(), "Hero");
+    unset.Need(FatBot.get(), "FatBot");
+    unset.Need(TalkInteractionWithFatBot, "TalkInteractionWithFatBot");
+    unset.Need(FatBotNonActiveStandPoint, "FatBotNonActiveStandPoint");
+    unset.Need(TerminalOnLever, "TerminalOnLever");
+    unset.Need(AnchorOfFatBotOnTerminal, "AnchorOfFatBotOnTerminal");
+    unset.Need(AnchorOfHeroOnTerminal, "AnchorOfHeroOnTerminal");
+    unset.Need(LookAtPointForFatBotOnTryToStartTerminal, "LookAtPointForFatBotOnTryToStartTerminal");
+    unset.Need(AnchorOfFatBotOnAfterTryToStartTerminal, "AnchorOfFatBotOnAfterTryToStartTerminal");
+    unset.Need(Console, "Console");
+    unset.Need(TerminalMainScreenLookAnchor, "TerminalMainScreenLookAnchor");
+    unset.Need(AnchorOfFatBotOnTurnOnTerminal, "AnchorOfFatBotOnTurnOnTerminal");
+    unset.Need(AnchorOfHeroOnTurnOnTerminal, "AnchorOfHeroOnTurnOnTerminal");
+    unset.Need(TalkInteractionWithTerminal, "TalkInteractionWithTerminal");
+    unset.Need(ArchiveGateKeyhole, "ArchiveGateKeyhole");
+    unset.Need(ArchiveGate, "ArchiveGate");
+    unset.Need(ArchiveElevator, "ArchiveElevator");
+    unset.Need(ElevatorScreen0LookAnchor, "ElevatorScreen0LookAnchor");
+    unset.Need(ElevatorScreen1LookAnchor, "ElevatorScreen1LookAnchor");
+    unset.Need(ElevatorScreen2LookAnchor, "ElevatorScreen2LookAnchor");
+    unset.Need(ElevatorScreen3LookAnchor, "ElevatorScreen3LookAnchor");
+    unset.Need(ElevatorChillSound, "ElevatorChillSound");
+    unset.Need(ElevatorStopSound, "ElevatorStopSound");
+    unset.Need(HardwareLaserOffSound, "HardwareLaserOffSound");
+    unset.Need(AnchorPointOfHeroStartup, "AnchorPointOfHeroStartup");
+    unset.Need(AnchorPointOfHeroStartupInArchive, "AnchorPointOfHeroStartupInArchive");
+    unset.Need(InteractionWithProgrammer, "InteractionWithProgrammer");
+    unset.Need(Programmer, "Programmer");
+    unset.Need(LaserInArchive, "LaserInArchive");
+    unset.Need(ArchiveElevatorDeparturePoint, "ArchiveElevatorDeparturePoint");
+    unset.Need(TopSpeaker, "TopSpeaker");
+    unset.Need(TryCodeLever, "TryCodeLever");
+    for (const ButtonModel* button : CodeChangingButtons) unset.Need(button, "CodeChangingButtons");
+    unset.Need(LampAboveTheCodeDoor, "LampAboveTheCodeDoor");
+    unset.Need(CodeDoor, "CodeDoor");
+    for (const CodeDisplay* display : CodeDisplays) unset.Need(display, "CodeDisplays");
+    unset.Need(TopTerminating, "TopTerminating");
+    unset.Need(BottomTerminating, "BottomTerminating");
+    unset.Need(HeroWentOutFromDoor, "HeroWentOutFromDoor");
+    unset.Need(StartLevel, "StartLevel");
+    unset.Need(CodeReader, "CodeReader");
+    unset.Need(TopSpeakerCycleMonolog, "TopSpeakerCycleMonolog");
+    unset.Need(BottomSpeakerCycleMonolog, "BottomSpeakerCycleMonolog");
     // The ports the script drives come with the objects' templates; a template without one is named too.
-    const auto needPort = [&missing](const void* owner, const void* port, const char* name) {
-        if (owner != nullptr && port == nullptr) missing.emplace_back(name);
-    };
     if (StartLevel != nullptr) {
-        needPort(StartLevel, StartLevel->DoorPort, "StartLevel's Door port");
-        needPort(StartLevel, StartLevel->NonePort, "StartLevel's None port");
+        unset.NeedPort(StartLevel, StartLevel->DoorPort, "StartLevel's Door port");
+        unset.NeedPort(StartLevel, StartLevel->NonePort, "StartLevel's None port");
     }
     if (TerminalOnLever != nullptr) {
-        needPort(TerminalOnLever, TerminalOnLever->PressPort, "TerminalOnLever's Press port");
-        needPort(TerminalOnLever, TerminalOnLever->TurnOffPort, "TerminalOnLever's TurnOff port");
-        needPort(TerminalOnLever, TerminalOnLever->InteractOffPort, "TerminalOnLever's InteractOff port");
+        unset.NeedPort(TerminalOnLever, TerminalOnLever->PressPort, "TerminalOnLever's Press port");
+        unset.NeedPort(TerminalOnLever, TerminalOnLever->TurnOffPort, "TerminalOnLever's TurnOff port");
+        unset.NeedPort(TerminalOnLever, TerminalOnLever->InteractOffPort, "TerminalOnLever's InteractOff port");
     }
     if (DoorToSpareKey != nullptr)
-        needPort(DoorToSpareKey, DoorToSpareKey->OpenPort, "DoorToSpareKey's Open port");
+        unset.NeedPort(DoorToSpareKey, DoorToSpareKey->OpenPort, "DoorToSpareKey's Open port");
     if (TopSpeakerCycleMonolog != nullptr) {
-        needPort(TopSpeakerCycleMonolog, TopSpeakerCycleMonolog->StartPort,
+        unset.NeedPort(TopSpeakerCycleMonolog, TopSpeakerCycleMonolog->StartPort,
                  "TopSpeakerCycleMonolog's Start port");
-        needPort(TopSpeakerCycleMonolog, TopSpeakerCycleMonolog->CancelInPort,
+        unset.NeedPort(TopSpeakerCycleMonolog, TopSpeakerCycleMonolog->CancelInPort,
                  "TopSpeakerCycleMonolog's CancelIn port");
     }
     if (BottomSpeakerCycleMonolog != nullptr) {
-        needPort(BottomSpeakerCycleMonolog, BottomSpeakerCycleMonolog->StartPort,
+        unset.NeedPort(BottomSpeakerCycleMonolog, BottomSpeakerCycleMonolog->StartPort,
                  "BottomSpeakerCycleMonolog's Start port");
-        needPort(BottomSpeakerCycleMonolog, BottomSpeakerCycleMonolog->CancelInPort,
+        unset.NeedPort(BottomSpeakerCycleMonolog, BottomSpeakerCycleMonolog->CancelInPort,
                  "BottomSpeakerCycleMonolog's CancelIn port");
     }
-    return missing;
+    return unset.Names;
 }
 
 void Terminal::Listen(OutPort* port, std::unique_ptr<PortListener> listener) {
@@ -188,10 +182,7 @@ void Terminal::StopListening() {
 
 void Terminal::OnManagedEnable() {
     RootLevelLogic::OnManagedEnable();
-    const std::vector<std::string> missing = MissingReferences();
-    for (const std::string& name : missing)
-        Host::LogError(ScriptName() + ": " + name + " is not set; the script does nothing.");
-    if (!missing.empty()) return;
+    if (!AllReferencesSet(MissingReferences())) return;
 
     mProgressSubscription = Game().Progress().OnProgressChanged().Subscribe(
         [this](Nodus::GuidEx key, ProgressEventType type) { OnProgressChanged(key, type); });

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "game/core/levelslogic/RootLevelLogic.h"
+#include "game/core/progress/ProgressEventType.h"
+#include "game/levelobjects/models/common/ports/PortArgument.h"
+#include "nodus/base/Subscription.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Assets::Scripts::LevelObjects::Models {
+namespace Mobs {
+class ActuatorModel;
+class FatBotModel;
+} // namespace Mobs
+namespace Portals {
+class DoorModelEx;
+class MegaDoorModel;
+class StartLevelModel;
+} // namespace Portals
+namespace Static {
+class LampModel;
+class ThroughLedgeModel;
+class DrainModel;
+class WelderModel;
+class TriggerModel;
+namespace Interactive {
+class PumpModel;
+class ReducerModel;
+class StoryChipReaderModel;
+} // namespace Interactive
+} // namespace Static
+} // namespace Assets::Scripts::LevelObjects::Models
+
+namespace Assets::Scripts::Core::LevelsLogic {
+
+// The hub workshop. On every hub entry and every progress change it works out from the progress how the
+// hub opens, where the robot stands, what the robot's talk point offers, which parts the welding machine
+// shows and whether the sewer under the floor is flooded or drained, and it starts a paid repair. Only a
+// reload moves things; an ordinary change only routes the talk and the repairs.
+class Workshop : public RootLevelLogic {
+public:
+    using PositionedModel = LevelObjects::Models::Common::PositionedModel;
+    using DoorModelEx = LevelObjects::Models::Portals::DoorModelEx;
+    using FatBotModel = LevelObjects::Models::Mobs::FatBotModel;
+    using TriggerModel = LevelObjects::Models::Static::TriggerModel;
+
+    // Content-set; each is required: with one missing the script logs it by name and stays inert.
+    Host::Ref<HeroModel> Hero;
+    Host::Ref<FatBotModel> FatBot;
+    DoorModelEx* DoorToLevels = nullptr;
+    DoorModelEx* DoorToRoomWithRadiation = nullptr;
+    PositionedModel* AnchorPointOfFatBot = nullptr;
+    PositionedModel* AnchorPointOfNonActiveFatBot = nullptr;
+    PositionedModel* AnchorPointNearToDoorForFatBot = nullptr;
+    PositionedModel* AnchorPointNearToDoorForHero = nullptr;
+    TriggerModel* HeroFoundFatbot = nullptr;
+    TriggerModel* FirstTimeToTerminal = nullptr;
+    TalkWithNpcModel* TalkInteractionWithFatBot = nullptr;
+    LevelObjects::Models::Static::WelderModel* Welder = nullptr;
+    LevelObjects::Models::Static::Interactive::ReducerModel* Reducer = nullptr;
+    LevelObjects::Models::Portals::MegaDoorModel* MegaDoor = nullptr;
+    PositionedModel* AnchorOfFatBotOnReducerRepair = nullptr;
+    PositionedModel* AnchorOfHeroOnReducerRepair = nullptr;
+    Host::Transform* LookAtPointOnReducerRepair = nullptr;
+    PositionedModel* FatBotAfterReducerRepairStandingPoint = nullptr;
+    PositionedModel* AnchorOfFatBotNearPump = nullptr;
+    PositionedModel* AnchorOfHeroNearPump = nullptr;
+    Host::Transform* LookAtPointForFatBotOnTryToStartPump = nullptr;
+    PositionedModel* FatBotStandingPointAfterPumpTryToStart = nullptr;
+    PositionedModel* AnchorOfCameraTryToStart = nullptr;
+    PositionedModel* AnchorOfCameraBrokenPumpPart = nullptr;
+    PositionedModel* AnchorOfCameraPathToCoreFree = nullptr;
+    LevelObjects::Models::Static::Interactive::PumpModel* Pump = nullptr;
+    Host::SceneObject* NukeWaterTemplate = nullptr;
+    Host::SceneObject* NukeWaterFullTemplate = nullptr;
+    std::vector<LevelObjects::Models::Mobs::ActuatorModel*> ActuatorsInSewerage;
+    std::vector<LevelObjects::Models::Static::LampModel*> LampInSewerage;
+    std::vector<LevelObjects::Models::Static::ThroughLedgeModel*> LedgesInSewerage;
+    LevelObjects::Models::Static::DrainModel* DrainInSewerage = nullptr;
+    LevelObjects::Models::Portals::StartLevelModel* StartLevel = nullptr;
+    PositionedModel* AnchorPointOfHeroStartup = nullptr;
+    LevelObjects::Models::Static::Interactive::StoryChipReaderModel* StoryReader = nullptr;
+
+    Workshop();
+    ~Workshop() override;
+
+    // Listens to the progress, the two talk triggers and the story reader, routes as at a load, then
+    // chooses how the hub opens.
+    void OnManagedEnable() override;
+    // Stops listening and stops every cut-scene started on the script.
+    void OnManagedDisable() override;
+
+    static void Declare(ClassTable& table);
+
+private:
+    std::vector<std::string> MissingReferences() const;
+
+    void ProgressChanged(Nodus::GuidEx id, ProgressEventType eventType);
+    void SetDoorOrCutScene();
+    void SetStartupPositionForHero();
+    void SetPositionForFatbot(Nodus::GuidEx eventId, ProgressEventType eventType);
+    void SetInvisibilityForFatbot();
+    void SetDialogueForFatbot(Nodus::GuidEx id);
+    void SetPumpStatus(Nodus::GuidEx eventId, ProgressEventType eventType);
+    void Pump_Repaired_LoadStates();
+    void Pump_NotRepaired_LoadStates();
+    void SetLocationsForQuestItems(Nodus::GuidEx eventId, ProgressEventType eventType);
+    void StartRepair(Nodus::GuidEx id);
+    void StoryReader_OnInserted(const LevelObjects::Models::Common::PortArgument& argument);
+
+    // Replaces the cells of the last state with those of this one, made at once.
+    void BuildSewer(bool drained);
+    // A trigger or repair starting a cut-scene that is still running starts no second copy of it.
+    void StartSceneOnce(std::string_view name, Host::RoutineHandle& handle);
+    // Every cut-scene, started under its own name, ends at once so far.
+    static Host::Routine CutScene();
+
+    std::vector<LevelObjects::Models::Common::Model*> mCreatedNukeWaters;
+    Host::RoutineHandle mFirstTalk;
+    Host::RoutineHandle mFirstExitTalk;
+    Host::RoutineHandle mPumpRepair;
+    Host::RoutineHandle mReducerRepair;
+    Nodus::Subscription mProgressSubscription;
+};
+
+} // namespace Assets::Scripts::Core::LevelsLogic
