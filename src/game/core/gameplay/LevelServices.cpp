@@ -2,6 +2,7 @@
 
 #include "game/core/GameContext.h"
 #include "game/core/definitions/DefaultTemplatesLinker.h"
+#include "game/core/music/BackgroundSoundController.h"
 #include "game/core/ui/UIController.h"
 #include "nodus/base/Exceptions.h"
 
@@ -32,6 +33,10 @@ Nodus::Version LevelServices::RequireVersion() const {
 
 IInterfaceRoot* LevelServices::InterfaceRoot() const {
     return Interface.get();
+}
+
+IMusicVolume* LevelServices::MusicVolume() const {
+    return Music.get();
 }
 
 IInterfaceRoot& LevelServices::RequireInterfaceRoot() const {

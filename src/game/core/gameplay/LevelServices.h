@@ -35,6 +35,7 @@ class UIController;
 namespace Assets::Scripts::Core::Gameplay {
 
 class IInterfaceRoot;
+class IMusicVolume;
 class IScriptObserver;
 
 // What a level and the objects of its scene need of the application around them, handed to the level by
@@ -83,6 +84,8 @@ struct LevelServices {
     Nodus::Version RequireVersion() const;
     // The interface root as level objects use it; none when there is none.
     IInterfaceRoot* InterfaceRoot() const;
+    // The music controller as level scripts ramp it; none when there is none.
+    IMusicVolume* MusicVolume() const;
     // Fails as reading the missing root through Interface does.
     IInterfaceRoot& RequireInterfaceRoot() const;
 };

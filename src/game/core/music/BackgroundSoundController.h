@@ -2,6 +2,7 @@
 
 #include "game/common/classes/ClassTableFwd.h"
 #include "game/core/common/SmoothValueChanger.h"
+#include "game/core/gameplay/IMusicVolume.h"
 #include "game/effects/ISoundVolumeManagerListener.h"
 #include "host/core/Fwd.h"
 #include "host/core/SceneComponent.h"
@@ -19,7 +20,9 @@ namespace Assets::Scripts::Core {
 // cross-fades from one clip to the next on its two sources, in turn. Its level is a smoothly changing value;
 // the sound mixer's music volume scales everything. Fades count the clamped unscaled time, so music goes on
 // while the game is paused.
-class BackgroundSoundController : public Host::SceneComponent, public Effects::ISoundVolumeManagerListener {
+class BackgroundSoundController : public Host::SceneComponent,
+                                  public Gameplay::IMusicVolume,
+                                  public Effects::ISoundVolumeManagerListener {
 public:
     using Clip = const Host::AudioClip*;
 
@@ -94,11 +97,11 @@ public:
     void RemoveList(const void* initiator);
 
     // Smooth: the level approaches the value at its speed; otherwise it is set at once.
-    void ChangeVolume(float value, bool smooth);
+    void ChangeVolume(float value, bool smooth) override;
     // The level reaches the value after time seconds: the speed becomes the distance over the time and stays
     // for later smooth changes. A time that is not positive sets the value at once and keeps the speed.
     void ChangeVolume(float value, float time);
-    float Volume() const { return mVolumeLevel.Value(); }
+    float Volume() const override { return mVolumeLevel.Value(); }
     float VolumeChangeSpeed() const { return mVolumeLevel.mSpeed; }
     void SetVolumeChangeSpeed(float speed) { mVolumeLevel.mSpeed = speed; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/common/classes/ClassTableFwd.h"
+#include "game/core/gameplay/IGameConsole.h"
 #include "game/core/localization/ILocalizationSupport.h"
 #include "host/core/Fwd.h"
 #include "host/core/Routine.h"
@@ -27,7 +28,9 @@ class UIGamePanel;
 // The play screen's terminal: a column of machine-code lines streaming at counting addresses beside the
 // console lines the level writes one by one, in the current language. The lines stay for the level's life,
 // so a second use shows the earlier ones above the new.
-class UIGameConsoleEffect : public Host::SceneComponent, public virtual Localization::ILocalizationSupport {
+class UIGameConsoleEffect : public Host::SceneComponent,
+                            public Gameplay::IGameConsole,
+                            public virtual Localization::ILocalizationSupport {
 public:
     // A whole number from the first bound up to, not including, the second.
     using Generator = std::function<std::int32_t(std::int32_t, std::int32_t)>;
@@ -44,12 +47,12 @@ public:
     Effects::AudioSourceExtended* CompleteSound = nullptr;
 
     // Activates the console and makes the play screen's continue button unavailable.
-    void Show();
-    void WriteLine(const Nodus::GuidEx& textId);
-    void PlayCompleteSound();
+    void Show() override;
+    void WriteLine(const Nodus::GuidEx& textId) override;
+    void PlayCompleteSound() override;
     // Run by the caller: half a second of scaled time, then the player's next activity, then the console
     // goes.
-    Host::Routine WaitUserActionAndHide();
+    Host::Routine WaitUserActionAndHide() override;
     // With the play screen's show and hide: in and out of the language listeners.
     void OnShow();
     void OnHide();

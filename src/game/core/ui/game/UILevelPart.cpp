@@ -2,6 +2,7 @@
 
 #include "game/common/classes/ClassTable.h"
 #include "game/core/ui/UIDarknessEffect.h"
+#include "game/core/ui/game/UIGameConsoleEffect.h"
 #include "game/core/ui/game/UIGameDialogPart.h"
 #include "game/core/ui/game/UIGamePanel.h"
 #include "game/core/ui/game/UIGameStatsPart.h"
@@ -17,6 +18,10 @@ Gameplay::IDialogLayer* UILevelPart::Dialogs() const {
 
 Gameplay::IScreenFade* UILevelPart::ScreenFade() const {
     return GamePanel != nullptr ? GamePanel->DarknessEffect : nullptr;
+}
+
+Gameplay::IGameConsole* UILevelPart::Console() const {
+    return GamePanel != nullptr ? GamePanel->ConsoleEffect : nullptr;
 }
 
 void UILevelPart::ChangeViewMode(Gameplay::PlayViewMode mode) {

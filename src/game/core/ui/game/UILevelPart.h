@@ -20,6 +20,7 @@ public:
     // The game panel's dialog layer and fade.
     Gameplay::IDialogLayer* Dialogs() const override;
     Gameplay::IScreenFade* ScreenFade() const override;
+    Gameplay::IGameConsole* Console() const override;
     // Through the game panel's view mode.
     void ChangeViewMode(Gameplay::PlayViewMode mode) override;
     void ShowSecretFoundLabel(const Nodus::GuidEx& secretId) override;
