@@ -104,7 +104,7 @@ const Job Rooms[] = {
     {"CrawlerRoom", false, "CrawlerRoom", 5.0f, 0, 1, 6, "f629c4ab1acd3d18"},
     {"WalkerRoom", false, "WalkerRoom", 5.0f, 0, 1, 6, "03cfc2078abcc869"},
     {"TurretRoom", false, "TurretRoom", 5.0f, 0, 2, 5, "da02823f051afc5d"},
-    {"Terminal", false, "Terminal", 5.0f, 0, 1, 1, "b1ba4155b07c62a9"},
+    {"Terminal", false, "Terminal", 5.0f, 0, 1, 1, "04e5b9c71b918a27"},
 };
 
 bool Renewing() {

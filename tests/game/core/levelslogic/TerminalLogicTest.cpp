@@ -938,5 +938,28 @@ TEST_F(TerminalArchiveTest, FourTalksAtTheTerminalGiveItsFourVariantsOncePerPass
     }
 }
 
+TEST_F(TerminalArchiveTest, ALaserAlreadyAtThirtyDegreesIsSwitchedOffOnTheFrameTheTurnBegins) {
+    using namespace Progress::Part2;
+    IntoTheArchive();
+    auto* laser = Object<Models::Mobs::LaserModel>("LaserInArchive");
+    laser->ForceRotateTo(30.0f);
+    log.Lines.clear();
+    Object<Models::Static::Interactive::InteractionWithSomethingModel>("InteractionWithProgrammer")
+        ->OutPort->Execute();
+    // On once the ray is at full power; off from the first frame its power falls again.
+    float onAt = -1.0f, offAt = -1.0f;
+    ActWhile(
+        [&] {
+            if (onAt < 0.0f && laser->ShootingState() >= 1.0f) onAt = Seconds();
+            if (onAt >= 0.0f && offAt < 0.0f && laser->ShootingState() < 1.0f) offAt = Seconds();
+            return offAt < 0.0f;
+        },
+        60.0f);
+    ASSERT_GE(onAt, 0.0f);
+    ASSERT_GE(offAt, 0.0f);
+    // The ray takes half a second to reach full power, and the scene waits 1.5 s after switching it on.
+    EXPECT_NEAR(offAt - onAt, 1.0f, 0.1f) << "no turn to wait for";
+}
+
 } // namespace
 } // namespace ScriptTests
