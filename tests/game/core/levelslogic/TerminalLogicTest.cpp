@@ -9,13 +9,9 @@
 #include "game/core/definitions/DefaultTemplatesLinker.h"
 #include "game/core/definitions/LevelsDefines.h"
 #include "game/core/levelslogic/Terminal.h"
-#include "game/core/music/BackgroundSoundController.h"
 #include "game/core/progress/ProgressManager.h"
 #include "game/core/ui/UIController.h"
-#include "game/core/ui/UIDarknessEffect.h"
-#include "game/core/ui/game/UIGameConsoleEffect.h"
 #include "game/core/ui/game/UIHubLevelPart.h"
-#include "game/effects/AudioSourceExtended.h"
 #include "game/levelobjects/models/common/ports/PortListener.h"
 #include "game/levelobjects/models/heromisc/HeroInputController.h"
 #include "game/levelobjects/models/heromisc/HeroModel.h"
@@ -23,11 +19,9 @@
 #include "game/levelobjects/models/mobs/FatBotModel.h"
 #include "game/levelobjects/models/mobs/LaserModel.h"
 #include "game/levelobjects/models/portals/DoorModelEx.h"
-#include "game/levelobjects/models/portals/GateModels.h"
 #include "game/levelobjects/models/portals/SideOpeningDoorModels.h"
 #include "game/levelobjects/models/static/interactive/ChipReaderModels.h"
 #include "game/levelobjects/models/static/interactive/InteractionWithSomethingModel.h"
-#include "game/levelobjects/models/static/interactive/KeyholeModel.h"
 #include "game/levelobjects/models/static/interactive/LeverModel.h"
 #include "game/levelobjects/models/static/interactive/TalkWithNpcModel.h"
 #include "game/levelobjects/models/static/interactive/TerminalModels.h"
@@ -782,10 +776,6 @@ public:
         hero->SetPosition(
             Object<Models::Common::PositionedModel>("AnchorPointOfHeroStartupInArchive")->Position());
         PlayTo(1.5f, false);
-    }
-    Core::BackgroundSoundController& Music() { return *level->Services().Music; }
-    Assets::Scripts::Effects::AudioSourceExtended* Sound(const std::string& name) {
-        return Object<Assets::Scripts::Effects::AudioSourceExtended>(name);
     }
 };
 
