@@ -14,6 +14,9 @@ public:
     virtual void SetChangingSpeed(float value) = 0;
     // The speed that reaches full darkness in the time; unbounded for no time (0 or less).
     virtual float CalculateDarknessSpeed(float desiredTime) const = 0;
+    // Seconds a fade to full darkness, or back to clear, still takes at the current speed.
+    virtual float CalculateDarknessRestTime() const = 0;
+    virtual float CalculateBackToLightRestTime() const = 0;
 };
 
 } // namespace Assets::Scripts::Core::Gameplay

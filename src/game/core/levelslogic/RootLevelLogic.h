@@ -15,6 +15,11 @@ public:
     // The HUD goes back to the play view.
     void OnManagedEnable() override;
 
+    // A line of a scene shared between rooms, shown through this script's dialogs.
+    Host::Routine ShowSharedDialog(ISpeechActor* actor, Nodus::GuidEx textId) {
+        return ShowDialog(actor, textId);
+    }
+
     static void Declare(ClassTable& table);
 
 protected:

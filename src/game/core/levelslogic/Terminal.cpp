@@ -189,10 +189,12 @@ void Terminal::OnManagedEnable() {
 
     Listen(TerminalOnLever->OnPort,
            std::make_unique<PortListener>(PortListener::High([this] { TerminalOnLever_SwitchOn(); })));
-    Listen(ArchiveGateKeyhole->SignalPort, std::make_unique<PortListener>(PortListener::High(
-                                               [this] { StartScene("Archive_RoadToIt", NotYetTold()); })));
+    Listen(ArchiveGateKeyhole->SignalPort, std::make_unique<PortListener>(PortListener::High([this] {
+               StartScene("Archive_RoadToIt", Archive_RoadToIt());
+           })));
     Listen(InteractionWithProgrammer->OutPort, std::make_unique<PortListener>(PortListener::High([this] {
-               StartScene("InteractionWithProgrammer_TryToRewriteFirmware", NotYetTold());
+               StartScene("InteractionWithProgrammer_TryToRewriteFirmware",
+                          InteractionWithProgrammer_TryToRewriteFirmware());
            })));
     Listen(HeroWentOutFromDoor->OutPort,
            std::make_unique<PortListener>(PortListener::High([this] { Hero_OnExitFromDoor(); })));
@@ -301,36 +303,39 @@ void Terminal::SetDialogueForFatbot() {
             point, "Binge_OilerFound", [this] { return Binge_OilerFound(); },
             Progress::Events::OilerConveyed);
     else if (progress.IsQuestCompleted(Progress::Part2::BackupKey::Intro))
-        SetDialogProcess(point, "SpareKey_NotAvailableDialogWithFatBot", [] { return NotYetTold(); });
+        SetDialogProcess(point, "SpareKey_NotAvailableDialogWithFatBot",
+                         [this] { return SpareKey_NotAvailableDialogWithFatBot(); });
     else if (!progress.IsQuestCompleted(Progress::Part2::Post::Activated) && progress.FusesCompleted())
         SetDialogProcess(point, "Fuses_AllChangedDialog", [this] { return Fuses_AllChangedDialog(); });
     else if (!progress.IsQuestCompleted(Progress::Part2::Post::Activated))
         SetDialogProcess(point, "Fuses_NotAllChanged", [this] { return Fuses_NotAllChanged(); });
     else
-        SetDialogProcess(point, "SpareKey_RoomNotEnteredDialogWithFatBot", [] { return NotYetTold(); });
+        SetDialogProcess(point, "SpareKey_RoomNotEnteredDialogWithFatBot",
+                         [this] { return SpareKey_RoomNotEnteredDialogWithFatBot(); });
 }
 
 void Terminal::SetDialogueForTerminal() {
     ProgressManager& progress = Game().Progress();
     TalkWithNpcModel& point = *TalkInteractionWithTerminal;
-    const char* routine = nullptr;
-    if (progress.IsQuestCompleted(Progress::Part2::Archive::RewriteFirmwareFail)) {
+    if (progress.IsQuestCompleted(Progress::Part2::Archive::RewriteFirmwareFail))
         ClearDialogProcess(point);
-        return;
-    }
-    if (progress.IsQuestCompleted(Progress::Part2::BackupKey::KeyFound))
-        routine = "Archive_JustNeedToInsertKey";
+    else if (progress.IsQuestCompleted(Progress::Part2::BackupKey::KeyFound))
+        SetDialogProcess(point, "Archive_JustNeedToInsertKey",
+                         [this] { return Archive_JustNeedToInsertKey(); });
     else if (progress.IsQuestCompleted(Progress::Loot::FermaGun))
-        routine = "Archive_CanGetSpareKey";
+        SetDialogProcess(point, "Archive_CanGetSpareKey", [this] { return Archive_CanGetSpareKey(); });
     else if (progress.MaterializerPartsFound())
-        routine = "Materializer_AfterAllDetailsFound";
+        SetDialogProcess(point, "Materializer_AfterAllDetailsFound",
+                         [this] { return Materializer_AfterAllDetailsFound(); });
     else if (progress.IsQuestCompleted(Progress::Part2::Materializer::Intro))
-        routine = "Materializer_NothingFound_Mother";
+        SetDialogProcess(point, "Materializer_NothingFound_Mother",
+                         [this] { return Materializer_NothingFound_Mother(); });
     else if (progress.IsQuestCompleted(Progress::Part2::BackupKey::Intro))
-        routine = "SpareKey_NotAvailableDialogWithTerminal";
+        SetDialogProcess(point, "SpareKey_NotAvailableDialogWithTerminal",
+                         [this] { return SpareKey_NotAvailableDialogWithTerminal(); });
     else
-        routine = "SpareKey_RoomNotEnteredDialogWithTerminal";
-    SetDialogProcess(point, routine, [] { return NotYetTold(); });
+        SetDialogProcess(point, "SpareKey_RoomNotEnteredDialogWithTerminal",
+                         [this] { return SpareKey_RoomNotEnteredDialogWithTerminal(); });
 }
 
 void Terminal::RestartTerminalTalkInArchive() {
@@ -374,10 +379,6 @@ void Terminal::CodeReader_OnInserted(const PortArgument& argument) {
     ProgressManager& progress = Game().Progress();
     if (progress.IsCodeCard(*card) && progress.AreAllCodeCardsRead())
         progress.CompleteQuest(Progress::Achievements::MasterOfKey);
-}
-
-Host::Routine Terminal::NotYetTold() {
-    co_return;
 }
 
 Host::Routine Terminal::FirstEnter() {

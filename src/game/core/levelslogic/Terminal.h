@@ -173,9 +173,28 @@ private:
     // in its depth.
     Host::Routine FatBotBackToRest(Host::Routine turn);
 
-    // The spare-key, materializer and archive dialogues, the archive ride and the firmware attempt are
-    // routines that end at once in this room so far.
-    static Host::Routine NotYetTold();
+    // The spare-key, materializer and archive dialogues, the ride up to the archive and the firmware attempt.
+public:
+    // The exchange, 1 to 15, that tells the hero which materializer parts are found so far.
+    static int MaterializerExchange(bool scheme, bool stabilizer, bool crucible, bool splitter);
+    // The hint of that exchange: the other speaks first, the hero replies. Unframed; shared with the hub
+    // workshop, which passes its robot.
+    static Host::Routine Materializer_NothingFound(RootLevelLogic& levelLogic, ISpeechActor* hero,
+                                                   ISpeechActor* other);
+
+private:
+    // A dialog framed by the input and the letter box: the lines in turn, each by its speaker.
+    Host::Routine ShortDialog(std::vector<std::pair<ISpeechActor*, Nodus::GuidEx>> lines);
+    Host::Routine SpareKey_RoomNotEnteredDialogWithFatBot();
+    Host::Routine SpareKey_RoomNotEnteredDialogWithTerminal();
+    Host::Routine SpareKey_NotAvailableDialogWithFatBot();
+    Host::Routine SpareKey_NotAvailableDialogWithTerminal();
+    Host::Routine Materializer_AfterAllDetailsFound();
+    Host::Routine Materializer_NothingFound_Mother();
+    Host::Routine Archive_CanGetSpareKey();
+    Host::Routine Archive_JustNeedToInsertKey();
+    Host::Routine Archive_RoadToIt();
+    Host::Routine InteractionWithProgrammer_TryToRewriteFirmware();
 
     std::vector<Hook> mHooks;
     Nodus::Subscription mProgressSubscription;

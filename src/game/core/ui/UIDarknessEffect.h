@@ -32,8 +32,8 @@ public:
     float CalculateSpeed(float desiredValue, float desiredTime) const;
     float CalculateDarknessSpeed(float desiredTime) const override;
     // Seconds a fade to full darkness, or back to clear, still takes at the current speed.
-    float CalculateDarknessRestTime() const;
-    float CalculateBackToLightRestTime() const;
+    float CalculateDarknessRestTime() const override;
+    float CalculateBackToLightRestTime() const override;
 
     void PlungeIntoDarkness(bool smooth = true) override;
     // A smooth return starts two frames after it was asked for.

@@ -17,14 +17,20 @@
 #include "game/levelobjects/models/heromisc/HeroModel.h"
 #include "game/levelobjects/models/logic/gates/CycleModel.h"
 #include "game/levelobjects/models/mobs/FatBotModel.h"
+#include "game/levelobjects/models/mobs/LaserModel.h"
 #include "game/levelobjects/models/portals/DoorModelEx.h"
 #include "game/levelobjects/models/portals/SideOpeningDoorModels.h"
 #include "game/levelobjects/models/static/interactive/ChipReaderModels.h"
+#include "game/levelobjects/models/static/interactive/InteractionWithSomethingModel.h"
 #include "game/levelobjects/models/static/interactive/LeverModel.h"
 #include "game/levelobjects/models/static/interactive/TalkWithNpcModel.h"
+#include "game/levelobjects/models/static/interactive/TerminalModels.h"
 #include "game/levelobjects/models/static/mechanisms/MovePlatformModels.h"
+#include "nodus/base/ConversionGuid.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -737,6 +743,212 @@ TEST_F(TerminalTest, AWarmStepOfTheRoomDuringTheArrivalAllocatesNothing) {
     const Bench::AllocationScope allocations;
     for (int i = 0; i < 64; ++i) level->ManagedFixedUpdate();
     EXPECT_EQ(allocations.Count(), 0u);
+}
+
+// The room's later lines by their dotted names, as the language packs name them.
+std::string TextOf(const std::string& name) {
+    return Nodus::Conversion::ToMd5("Terminal." + name).ToString();
+}
+std::string SaidLine(const char* speaker, const std::string& name) {
+    return std::string("dialog ") + speaker + " " + TextOf(name);
+}
+
+class TerminalArchiveTest : public TerminalTest {
+public:
+    // Runs the talk point's dialog with the player acting; the first frame shows it framed, the end unframed.
+    void FramedTalk(const std::string& point) {
+        auto& process = TalkPoint(point)->DialogProcess;
+        ASSERT_TRUE(process.first) << point << " offers nothing";
+        const Host::RoutineHandle talk = script->StartRoutine(process.first());
+        RunFrames(1);
+        EXPECT_EQ(GamePanel().ViewMode(), UI::UIGamePanel_ViewMode::LetterBox);
+        EXPECT_FALSE(hero->InputPart->Enable());
+        ActWhile([this, talk] { return script->IsRoutineRunning(talk); }, Seconds() + 60.0f);
+        ASSERT_FALSE(script->IsRoutineRunning(talk)) << "the talk never ended";
+        EXPECT_EQ(GamePanel().ViewMode(), UI::UIGamePanel_ViewMode::Normal);
+        EXPECT_TRUE(hero->InputPart->Enable());
+    }
+    // A visit with the key in the gate, the hero put in the archive once the start has placed it at its door.
+    void IntoTheArchive() {
+        using namespace Progress::Part2;
+        Up(false, {Post::Intro, Post::Activated, BackupKey::KeyFound, BackupKey::InsertKey});
+        PlayTo(1.0f, false);
+        hero->SetPosition(
+            Object<Models::Common::PositionedModel>("AnchorPointOfHeroStartupInArchive")->Position());
+        PlayTo(1.5f, false);
+    }
+};
+
+const std::vector<GuidEx> MaterializerParts{
+    Progress::Part2::Materializer::SchemeFound, Progress::Part2::Materializer::StabilizerFound,
+    Progress::Part2::Materializer::CrucibleFound, Progress::Part2::Materializer::SplitterFound};
+
+TEST_F(TerminalArchiveTest, TheSixShortDialogsAreFramedAndSpokenInTheirOrder) {
+    struct Case {
+        const char* routine;
+        std::vector<GuidEx> done;
+        const char* point;
+        std::vector<const char*> speakers;
+    };
+    std::vector<GuidEx> allParts = MaterializerParts;
+    const std::vector<Case> cases{
+        {"SpareKey_RoomNotEnteredDialogWithFatBot",
+         {Progress::Part2::Post::Activated},
+         "TalkInteractionWithFatBot",
+         {"FatBot", "Hero"}},
+        {"SpareKey_RoomNotEnteredDialogWithTerminal", {}, "TalkInteractionWithTerminal", {"Hero", "Console"}},
+        {"SpareKey_NotAvailableDialogWithFatBot",
+         {Progress::Part2::BackupKey::Intro},
+         "TalkInteractionWithFatBot",
+         {"FatBot", "Hero", "FatBot"}},
+        {"Materializer_AfterAllDetailsFound", allParts, "TalkInteractionWithTerminal", {"Hero", "Console"}},
+        {"Archive_CanGetSpareKey", {Progress::Loot::FermaGun}, "TalkInteractionWithTerminal", {"Console"}},
+        {"Archive_JustNeedToInsertKey",
+         {Progress::Part2::BackupKey::KeyFound},
+         "TalkInteractionWithTerminal",
+         {"Console"}},
+    };
+    std::vector<GuidEx> used{Progress::Part2::Post::Activated, Progress::Part2::BackupKey::Intro,
+                             Progress::Loot::FermaGun, Progress::Part2::BackupKey::KeyFound};
+    used.insert(used.end(), MaterializerParts.begin(), MaterializerParts.end());
+    Up(false, {Progress::Part2::Post::Intro});
+    PlayTo(1.0f, false);
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.routine);
+        for (const GuidEx& key : used) Progress().ResetQuest(key);
+        Complete(row.done);
+        ASSERT_EQ(Offer(row.point), std::string(row.routine) + " " + GuidEx::Empty.ToString());
+        log.Lines.clear();
+        FramedTalk(row.point);
+        std::vector<std::string> expected;
+        for (std::size_t i = 0; i < row.speakers.size(); ++i)
+            expected.push_back(SaidLine(row.speakers[i], fmt::format("{}[{}]", row.routine, i)));
+        EXPECT_EQ(Said(), expected);
+    }
+}
+
+// The robot comes forward during the terminal's talk and walks off through the workshop door after it, while
+// the player has the hero again and the materializer is introduced.
+TEST_F(TerminalArchiveTest, TheTerminalCallsTheRobotForwardAndSendsItOffToTheWorkshop) {
+    using namespace Progress::Part2;
+    Up(false, {Post::Intro, Post::Activated, BackupKey::Intro});
+    PlayTo(1.0f, false);
+    log.Lines.clear();
+    const auto* front = Object<Models::Common::PositionedModel>("AnchorOfFatBotOnTurnOnTerminal");
+    const float restX = FatBot()->Position().X;
+    float nearest = std::abs(restX - front->Position().X);
+    auto& process = TalkPoint("TalkInteractionWithTerminal")->DialogProcess;
+    ASSERT_TRUE(process.first);
+    const Host::RoutineHandle talk = script->StartRoutine(process.first());
+    ActWhile(
+        [&] {
+            nearest = std::min(nearest, std::abs(FatBot()->Position().X - front->Position().X));
+            return script->IsRoutineRunning(talk);
+        },
+        Seconds() + 60.0f);
+    ASSERT_FALSE(script->IsRoutineRunning(talk));
+    EXPECT_LT(nearest, 0.6f) << "the robot came to the terminal";
+    const char* speakers[] = {"Hero",    "Console", "Hero",    "Console", "Console", "Console", "Hero",
+                              "Console", "Console", "Console", "Console", "FatBot",  "FatBot"};
+    std::vector<std::string> expected;
+    for (std::size_t i = 0; i < std::size(speakers); ++i)
+        expected.push_back(
+            SaidLine(speakers[i], fmt::format("SpareKey_NotAvailableDialogWithTerminal[{}]", i)));
+    EXPECT_EQ(Said(), expected);
+    EXPECT_TRUE(Progress().IsQuestCompleted(Materializer::Intro)) << "at the talk's end";
+    EXPECT_TRUE(hero->InputPart->Enable());
+    EXPECT_EQ(GamePanel().ViewMode(), UI::UIGamePanel_ViewMode::Normal);
+    EXPECT_TRUE(FatBot()->GetActive()) << "still walking off";
+    EXPECT_EQ(Offer("TalkInteractionWithTerminal"),
+              "Materializer_NothingFound_Mother " + GuidEx::Empty.ToString());
+
+    const float end = Seconds() + 30.0f;
+    while (Seconds() < end && FatBot()->GetActive()) RunFrames(1);
+    EXPECT_FALSE(FatBot()->GetActive()) << "gone through the workshop door";
+    const auto* door = Object<Models::Portals::DoorModelEx>("DoorToWorkshop");
+    EXPECT_NEAR(FatBot()->Position().X, door->Position().X, 0.6f);
+}
+
+// Every set of found parts gives its exchange, the other speaker first; tested through the shared routine.
+TEST_F(TerminalArchiveTest, TheHintGivesTheExchangeOfExactlyTheFoundParts) {
+    // Bits: scheme 8, stabilizer 4, crucible 2, splitter 1; the exchange of each of the sixteen sets.
+    const std::array<int, 16> exchange{1, 2, 3, 6, 4, 7, 8, 12, 5, 9, 10, 13, 11, 14, 15, 15};
+    Up(false, {Progress::Part2::Post::Intro});
+    PlayTo(1.0f, false);
+    auto* terminal = Object<Models::Static::Interactive::TerminalModel>("Console");
+    for (int set = 0; set < 16; ++set) {
+        SCOPED_TRACE(set);
+        for (int part = 0; part < 4; ++part) {
+            const GuidEx& key = MaterializerParts[static_cast<std::size_t>(part)];
+            if (set & (8 >> part))
+                Progress().CompleteQuest(key);
+            else
+                Progress().ResetQuest(key);
+        }
+        log.Lines.clear();
+        const Host::RoutineHandle hint =
+            script->StartRoutine(Terminal::Materializer_NothingFound(*script, hero, terminal));
+        ActWhile([this, hint] { return script->IsRoutineRunning(hint); }, Seconds() + 10.0f);
+        ASSERT_FALSE(script->IsRoutineRunning(hint));
+        const int n = exchange[static_cast<std::size_t>(set)];
+        EXPECT_EQ(Said(), (std::vector<std::string>{
+                              SaidLine("Console", fmt::format("Materializer_NothingFound.E{}[0]", n)),
+                              SaidLine("Hero", fmt::format("Materializer_NothingFound.E{}[1]", n))}));
+    }
+}
+
+// Two passes of four talks: each pass gives the three variants and the hint once each, in their speaker
+// order.
+TEST_F(TerminalArchiveTest, FourTalksAtTheTerminalGiveItsFourVariantsOncePerPass) {
+    using namespace Progress::Part2;
+    Up(false, {Post::Intro, Post::Activated, BackupKey::Intro, Materializer::Intro, Materializer::SchemeFound,
+               Materializer::SplitterFound});
+    PlayTo(1.0f, false);
+    const std::vector<std::vector<std::string>> variants{
+        {SaidLine("Console", "Materializer_NothingFound_Mother.V0[0]"),
+         SaidLine("Hero", "Materializer_NothingFound_Mother.V0[1]")},
+        {SaidLine("Console", "Materializer_NothingFound_Mother.V1[0]"),
+         SaidLine("Hero", "Materializer_NothingFound_Mother.V1[1]")},
+        {SaidLine("Hero", "Materializer_NothingFound_Mother.V2[0]"),
+         SaidLine("Console", "Materializer_NothingFound_Mother.V2[1]")},
+        {SaidLine("Console", "Materializer_NothingFound.E9[0]"),
+         SaidLine("Hero", "Materializer_NothingFound.E9[1]")}};
+    for (int pass = 0; pass < 2; ++pass) {
+        std::vector<std::size_t> given;
+        for (int talk = 0; talk < 4; ++talk) {
+            SCOPED_TRACE(pass * 4 + talk);
+            log.Lines.clear();
+            FramedTalk("TalkInteractionWithTerminal");
+            const auto found = std::find(variants.begin(), variants.end(), Said());
+            ASSERT_NE(found, variants.end()) << ::testing::PrintToString(Said());
+            given.push_back(static_cast<std::size_t>(found - variants.begin()));
+        }
+        std::sort(given.begin(), given.end());
+        EXPECT_EQ(given, (std::vector<std::size_t>{0, 1, 2, 3})) << "pass " << pass;
+    }
+}
+
+TEST_F(TerminalArchiveTest, ALaserAlreadyAtThirtyDegreesIsSwitchedOffOnTheFrameTheTurnBegins) {
+    using namespace Progress::Part2;
+    IntoTheArchive();
+    auto* laser = Object<Models::Mobs::LaserModel>("LaserInArchive");
+    laser->ForceRotateTo(30.0f);
+    log.Lines.clear();
+    Object<Models::Static::Interactive::InteractionWithSomethingModel>("InteractionWithProgrammer")
+        ->OutPort->Execute();
+    // On once the ray is at full power; off from the first frame its power falls again.
+    float onAt = -1.0f, offAt = -1.0f;
+    ActWhile(
+        [&] {
+            if (onAt < 0.0f && laser->ShootingState() >= 1.0f) onAt = Seconds();
+            if (onAt >= 0.0f && offAt < 0.0f && laser->ShootingState() < 1.0f) offAt = Seconds();
+            return offAt < 0.0f;
+        },
+        60.0f);
+    ASSERT_GE(onAt, 0.0f);
+    ASSERT_GE(offAt, 0.0f);
+    // The ray takes half a second to reach full power, and the scene waits 1.5 s after switching it on.
+    EXPECT_NEAR(offAt - onAt, 1.0f, 0.1f) << "no turn to wait for";
 }
 
 } // namespace
