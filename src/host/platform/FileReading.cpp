@@ -15,7 +15,10 @@ namespace FileReading {
 namespace {
 
 std::string Quoted(const std::filesystem::path& path) {
-    return "'" + path.string() + "'";
+    std::string quoted = "'";
+    quoted += path.string();
+    quoted += '\'';
+    return quoted;
 }
 
 [[noreturn]] void Fail(const std::string& what, const std::filesystem::path& path, int error) {

@@ -45,8 +45,13 @@ public:
     void OnMachineCreated(const SmMachine&) override {}
     void OnMachineDestroyed(const SmMachine&) override {}
     void OnCommand(SmNetCommands command, std::int32_t, std::int32_t idComponent, const Var& data) override {
-        std::string line = ToString(static_cast<std::int32_t>(command)) + " @" + ToString(idComponent);
-        for (std::int32_t i = 0; i < data.Count(); ++i) line += " " + data[i].ToString();
+        std::string line = ToString(static_cast<std::int32_t>(command));
+        line += " @";
+        line += ToString(idComponent);
+        for (std::int32_t i = 0; i < data.Count(); ++i) {
+            line += ' ';
+            line += data[i].ToString();
+        }
         lines.push_back(line);
     }
     void OnUpdate(bool) override {}

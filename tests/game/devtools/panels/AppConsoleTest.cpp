@@ -9,6 +9,8 @@
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 
+#include <fmt/core.h>
+
 #include <string>
 #include <thread>
 
@@ -94,7 +96,7 @@ TEST(AppConsoleTimeTest, TimesReadAsHoursIncludingDaysMinutesSecondsAndMilliseco
 TEST_F(AppConsoleTest, AFloodOfMessagesKeepsTheNewestLinesOnAFewPooledObjects) {
     console->ManualAwake(log);
     console->ChangeActiveState(true);
-    for (int i = 0; i < 250; ++i) Log("m" + std::to_string(i));
+    for (int i = 0; i < 250; ++i) Log(fmt::format("m{}", i));
     RunFrames(1);
     ASSERT_EQ(console->Lines().size(), 100u);
     EXPECT_EQ(console->Lines().front().Instance->FullText(), "m150 ");
