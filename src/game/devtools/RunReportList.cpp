@@ -15,6 +15,7 @@
 #include "game/devtools/LevelMapReport.h"
 #include "game/devtools/MechanismReport.h"
 #include "game/devtools/MobReport.h"
+#include "game/devtools/MusicLevelReport.h"
 #include "game/devtools/PlayReport.h"
 #include "game/devtools/PresentationReport.h"
 #include "game/devtools/ProgressReport.h"
@@ -55,6 +56,7 @@ void ListRunReports(RunReports& reports, RunContext& run) {
     reports.Make<WalkerReport>();
     reports.Make<PresentationReport>();
     reports.Make<EffectsReport>();
+    reports.Make<MusicLevelReport>();
     reports.Make<DigestReport>(run.Options.DigestEvery);
     reports.Make<DebugLinkReport>();
     reports.Make<DeveloperComponentsReport>();

@@ -214,4 +214,26 @@ TEST_F(TerminalRoomRunTest, AConfirmedCodeDoorIsOpenAndItsTickerGreenFromTheStar
     EXPECT_NE(run.out.find("\nsignal CodeDoor.Opened x1\n"), std::string::npos) << run.out;
 }
 
+// A first start with the key found: the keyhole starts the ride, the music's level goes to 0 and comes back to
+// where it was once the key is marked at the top.
+TEST_F(TerminalRoomRunTest, TheKeyInTheGateSilencesTheMusicForTheRideAndBringsItBack) {
+    const AppTests::Result run =
+        Run("--seconds 40 --progress Post.Intro=true --progress Post.Activated=true --progress BackupKey.KeyFound=true "
+            "--input " +
+            AppTests::Quoted(Content() / "scripts" / "TerminalArchiveRide.txt"));
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    ExpectInOrder(run.out, {"\nscript Terminal: Archive_RoadToIt started at ", "\nmusic level at ", ": 0.000\n",
+                            "\nprogress at ", " s: BackupKey.InsertKey = true\n",
+                            "\nscript Terminal: Archive_RoadToIt ended at ", "\nmusic level at ", ": 0.120\n"});
+    const std::regex levels(R"(\nmusic level at \d+\.\d{3}: \d+\.\d{3}\n)");
+    EXPECT_EQ(std::distance(std::sregex_iterator(run.out.begin(), run.out.end(), levels), std::sregex_iterator()),
+              2)
+        << "one line for each new target\n"
+        << run.out;
+    EXPECT_NE(run.out.find("\nsignal ArchiveGate.Opened x1\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("platform ArchiveElevator: travelled "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("at (5.000, 16.000), turns "), std::string::npos) << "the ride ends at the top\n" << run.out;
+    EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
+}
+
 } // namespace TerminalRoomRunTests

@@ -102,6 +102,8 @@ public:
     // for later smooth changes. A time that is not positive sets the value at once and keeps the speed.
     void ChangeVolume(float value, float time);
     float Volume() const override { return mVolumeLevel.Value(); }
+    // Where the level is going; Volume() until it gets there.
+    float VolumeTarget() const { return mVolumeLevel.mDesiredValue; }
     float VolumeChangeSpeed() const { return mVolumeLevel.mSpeed; }
     void SetVolumeChangeSpeed(float speed) { mVolumeLevel.mSpeed = speed; }
 

@@ -9,9 +9,13 @@
 #include "game/core/definitions/DefaultTemplatesLinker.h"
 #include "game/core/definitions/LevelsDefines.h"
 #include "game/core/levelslogic/Terminal.h"
+#include "game/core/music/BackgroundSoundController.h"
 #include "game/core/progress/ProgressManager.h"
 #include "game/core/ui/UIController.h"
+#include "game/core/ui/UIDarknessEffect.h"
+#include "game/core/ui/game/UIGameConsoleEffect.h"
 #include "game/core/ui/game/UIHubLevelPart.h"
+#include "game/effects/AudioSourceExtended.h"
 #include "game/levelobjects/models/common/ports/PortListener.h"
 #include "game/levelobjects/models/heromisc/HeroInputController.h"
 #include "game/levelobjects/models/heromisc/HeroModel.h"
@@ -19,9 +23,11 @@
 #include "game/levelobjects/models/mobs/FatBotModel.h"
 #include "game/levelobjects/models/mobs/LaserModel.h"
 #include "game/levelobjects/models/portals/DoorModelEx.h"
+#include "game/levelobjects/models/portals/GateModels.h"
 #include "game/levelobjects/models/portals/SideOpeningDoorModels.h"
 #include "game/levelobjects/models/static/interactive/ChipReaderModels.h"
 #include "game/levelobjects/models/static/interactive/InteractionWithSomethingModel.h"
+#include "game/levelobjects/models/static/interactive/KeyholeModel.h"
 #include "game/levelobjects/models/static/interactive/LeverModel.h"
 #include "game/levelobjects/models/static/interactive/TalkWithNpcModel.h"
 #include "game/levelobjects/models/static/interactive/TerminalModels.h"
@@ -777,6 +783,10 @@ public:
             Object<Models::Common::PositionedModel>("AnchorPointOfHeroStartupInArchive")->Position());
         PlayTo(1.5f, false);
     }
+    Core::BackgroundSoundController& Music() { return *level->Services().Music; }
+    Assets::Scripts::Effects::AudioSourceExtended* Sound(const std::string& name) {
+        return Object<Assets::Scripts::Effects::AudioSourceExtended>(name);
+    }
 };
 
 const std::vector<GuidEx> MaterializerParts{
@@ -949,6 +959,170 @@ TEST_F(TerminalArchiveTest, ALaserAlreadyAtThirtyDegreesIsSwitchedOffOnTheFrameT
     ASSERT_GE(offAt, 0.0f);
     // The ray takes half a second to reach full power, and the scene waits 1.5 s after switching it on.
     EXPECT_NEAR(offAt - onAt, 1.0f, 0.1f) << "no turn to wait for";
+}
+
+// The key in the gate: the gate opens, the screen darkens at 2 per second with the music going to 0 and the
+// ride's loop fading in over the darkness time; at the top stop the loop stops, the music comes back and the
+// key is marked last.
+TEST_F(TerminalArchiveTest, TheKeyInTheGateRidesTheElevatorUpInTheDarkAndMarksTheKeyAtTheTop) {
+    using namespace Progress::Part2;
+    Up(false, {Post::Intro, Post::Activated, BackupKey::KeyFound});
+    PlayTo(1.0f, false);
+    auto* darkness = GamePanel().DarknessEffect;
+    auto* elevator = Object<Models::Static::RailsPlatformModel>("ArchiveElevator");
+    auto* gate = Object<Models::Portals::Gate2Model>("ArchiveGate");
+    auto* chill = Sound("ElevatorChillSound");
+    auto* stop = Sound("ElevatorStopSound");
+    const float volume = Music().Volume();
+    ASSERT_GT(volume, 0.0f);
+    changes.clear();
+    log.Lines.clear();
+    Object<Models::Static::Interactive::KeyholeModel>("ArchiveGateKeyhole")->SignalPort->Execute();
+    RunFrames(1);
+    ASSERT_TRUE(Logged("Terminal Archive_RoadToIt started"));
+    bool gateOpened = false, dark = false, silent = false, chillPlayed = false, topReached = false;
+    float darkSpeed = 0.0f, topY = 0.0f;
+    int stopPlaysAtTop = -1;
+    while (Seconds() < 40.0f && !Logged("Terminal Archive_RoadToIt ended")) {
+        RunFrames(1);
+        gateOpened = gateOpened || gate->IsOpen();
+        if (darkness->Darkness() >= 1.0f && !dark) {
+            dark = true;
+            darkSpeed = darkness->ChangingSpeed();
+        }
+        silent = silent || Music().Volume() <= 0.0f;
+        chillPlayed = chillPlayed || chill->IsPlaying();
+        if (!topReached && elevator->Position().Y >= 15.9f) {
+            topReached = true;
+            topY = elevator->Position().Y;
+            stopPlaysAtTop = stop->PlayCount();
+        }
+    }
+    ASSERT_TRUE(Logged("Terminal Archive_RoadToIt ended"));
+    EXPECT_TRUE(gateOpened);
+    EXPECT_TRUE(dark);
+    EXPECT_FLOAT_EQ(darkSpeed, 2.0f);
+    EXPECT_TRUE(silent) << "the music went to 0 on the way";
+    EXPECT_TRUE(chillPlayed);
+    EXPECT_TRUE(topReached);
+    EXPECT_NEAR(topY, 16.0f, 0.2f);
+    EXPECT_EQ(stopPlaysAtTop, 0) << "the stop sound waits for the top";
+    EXPECT_EQ(stop->PlayCount(), 1);
+    EXPECT_LT(darkness->Darkness(), 1.0f);
+    EXPECT_NEAR(Music().Volume(), 0.0f, 0.05f) << "the music only begins its way back at the end";
+    PlayTo(Seconds() + 5.0f, false);
+    EXPECT_NEAR(Music().Volume(), volume, 1e-3f) << "back to its earlier level";
+    EXPECT_FALSE(chill->IsPlaying());
+    ASSERT_FALSE(changes.empty());
+    EXPECT_EQ(changes.back(), BackupKey::InsertKey);
+    EXPECT_NEAR(hero->Position().Y, elevator->Position().Y + 1.0f, 0.6f) << "the hero rode up";
+    EXPECT_EQ(GamePanel().ViewMode(), UI::UIGamePanel_ViewMode::Normal);
+    EXPECT_TRUE(hero->InputPart->Enable());
+}
+
+// The firmware attempt from the archive: who speaks and when, the console's six lines, the laser's turn, the
+// ride down and the marks at the end.
+TEST_F(TerminalArchiveTest, TheFirmwareAttemptFailsAndTheElevatorCarriesTheHeroBack) {
+    using namespace Progress::Part2;
+    IntoTheArchive();
+    auto* laser = Object<Models::Mobs::LaserModel>("LaserInArchive");
+    auto* gate = Object<Models::Portals::Gate2Model>("ArchiveGate");
+    auto* console = GamePanel().ConsoleEffect;
+    const std::size_t linesBefore = console->TextLines().size();
+    changes.clear();
+    log.Lines.clear();
+    Object<Models::Static::Interactive::InteractionWithSomethingModel>("InteractionWithProgrammer")
+        ->OutPort->Execute();
+    RunFrames(1);
+    ASSERT_TRUE(Logged("Terminal InteractionWithProgrammer_TryToRewriteFirmware started"));
+    std::vector<float> lineAt, saidAt;
+    std::vector<std::string> saidLines;
+    float laserOffAt = -1.0f;
+    bool laserWasOn = false, gateOpened = false, gateClosedAfter = false;
+    float minGunAngle = 1000.0f;
+    while (Seconds() < 120.0f && !Logged("Terminal InteractionWithProgrammer_TryToRewriteFirmware ended")) {
+        const std::size_t said = Said().size();
+        const std::size_t written = console->TextLines().size();
+        RunFrames(1);
+        for (std::size_t i = written; i < console->TextLines().size(); ++i) lineAt.push_back(Seconds());
+        const std::vector<std::string> now = Said();
+        for (std::size_t i = said; i < now.size(); ++i) {
+            saidLines.push_back(now[i]);
+            saidAt.push_back(Seconds());
+        }
+        if (laser->ShootingState() >= 1.0f) laserWasOn = true;
+        if (laserWasOn && laserOffAt < 0.0f && laser->ShootingState() < 1.0f) {
+            laserOffAt = Seconds();
+            minGunAngle = laser->GunAngle();
+        }
+        gateOpened = gateOpened || gate->IsOpen();
+        if (gateOpened && gate->State() == Models::Portals::PortalStates::Closing) gateClosedAfter = true;
+        // The player acts on the dialogs and the console, not on the monologs' own time.
+        if (GamePanel().ViewMode() == UI::UIGamePanel_ViewMode::LetterBox &&
+            static_cast<int>(Seconds() * 10) % 7 == 0)
+            GamePanel().OnInputActionStarted(Core::Input::InputAction::Jump);
+    }
+    ASSERT_TRUE(Logged("Terminal InteractionWithProgrammer_TryToRewriteFirmware ended"));
+    // The close is asked on the routine's last frame; the gate takes it up on a later step.
+    const float closeAskedAt = Seconds();
+    while (!gateClosedAfter && Seconds() < closeAskedAt + 1.0f) {
+        RunFrames(1);
+        if (gateOpened && gate->State() == Models::Portals::PortalStates::Closing) gateClosedAfter = true;
+    }
+    const std::string routine = "InteractionWithProgrammer_TryToRewriteFirmware";
+    EXPECT_EQ(saidLines, (std::vector<std::string>{SaidLine("Hero", routine + "[0]"),
+                                                   SaidLine("TopSpeaker", routine + "[1]"),
+                                                   SaidLine("TopSpeaker", routine + "[2]"),
+                                                   "monolog TopSpeaker " + TextOf(routine + "[3]"),
+                                                   "monolog TopSpeaker " + TextOf(routine + "[4]"),
+                                                   "monolog Hero " + TextOf(routine + "[5]")}));
+    std::vector<GuidEx> expectedLines;
+    for (int i = 0; i < 6; ++i)
+        expectedLines.push_back(Nodus::Conversion::ToMd5(fmt::format("Terminal.{}.Console[{}]", routine, i)));
+    ASSERT_EQ(console->TextLines().size(), linesBefore + 6);
+    EXPECT_TRUE(std::equal(expectedLines.begin(), expectedLines.end(),
+                           console->TextLines().begin() + static_cast<std::ptrdiff_t>(linesBefore)));
+    ASSERT_EQ(lineAt.size(), 6u);
+    ASSERT_EQ(saidAt.size(), 6u);
+    for (std::size_t i = 1; i < 6; ++i)
+        if (i != 4) {
+            EXPECT_NEAR(lineAt[i] - lineAt[i - 1], 1.5f, 0.05f) << i;
+        }
+    EXPECT_GT(saidAt[2], lineAt[3]) << "the speaker's line comes after the fourth console line";
+    EXPECT_LT(saidAt[2], lineAt[4]);
+    EXPECT_GE(lineAt[4] - lineAt[3], 1.5f + 0.5f) << "the speaker's line takes its time between";
+    EXPECT_TRUE(laserWasOn);
+    ASSERT_GT(laserOffAt, 0.0f);
+    EXPECT_LE(minGunAngle, 30.0f);
+    EXPECT_GE(minGunAngle, 29.0f) << "switched off as it reached 30";
+    EXPECT_NEAR(saidAt[4] - saidAt[3], 9.5f, 0.1f) << "from 180 degrees at 20 per second";
+    EXPECT_TRUE(gateOpened);
+    EXPECT_TRUE(gateClosedAfter);
+    const auto* keyhole = Object<Models::Static::Interactive::KeyholeModel>("ArchiveGateKeyhole");
+    EXPECT_NEAR(hero->Position().X, keyhole->Position().X, 0.6f);
+    EXPECT_LT(hero->Position().Y, 5.0f) << "back down in the room";
+    ASSERT_GE(changes.size(), 2u);
+    EXPECT_EQ(changes[changes.size() - 2], Archive::RewriteFirmwareFail);
+    EXPECT_EQ(changes.back(), Progress::Achievements::Renegade);
+    EXPECT_EQ(GamePanel().ViewMode(), UI::UIGamePanel_ViewMode::Normal);
+    EXPECT_TRUE(hero->InputPart->Enable());
+}
+
+TEST_F(TerminalArchiveTest, LeavingDuringTheRideKeepsTheProgrammerUsable) {
+    using namespace Progress::Part2;
+    IntoTheArchive();
+    auto* use =
+        Object<Models::Static::Interactive::InteractionWithSomethingModel>("InteractionWithProgrammer");
+    use->OutPort->Execute();
+    auto* elevator = Object<Models::Static::RailsPlatformModel>("ArchiveElevator");
+    const float top = elevator->Position().Y;
+    ActWhile([&] { return elevator->Position().Y > top - 2.0f; }, 90.0f);
+    ASSERT_LT(elevator->Position().Y, top - 2.0f) << "the ride down began";
+    script->OnManagedDisable();
+    EXPECT_TRUE(Logged("Terminal InteractionWithProgrammer_TryToRewriteFirmware stopped"));
+    EXPECT_FALSE(Progress().IsQuestCompleted(Archive::RewriteFirmwareFail));
+    EXPECT_FALSE(Progress().IsQuestCompleted(Progress::Achievements::Renegade));
+    EXPECT_TRUE(use->CanInteract());
 }
 
 } // namespace
