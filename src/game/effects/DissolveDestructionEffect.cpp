@@ -31,6 +31,14 @@ void DestructionSpot::Start(const Host::Transform& frame, const Nodus::Vector2f&
     mRenderers = renderers;
     mBlocks.clear();
     mBlocks.resize(mRenderers.size());
+    // Both looks cut the figure away by alpha.
+    for (std::size_t i = 0; i < mRenderers.size(); ++i) {
+        if (mRenderers[i] == nullptr) continue;
+        if (Host::Material* material = mRenderers[i]->material())
+            material->EnableKeyword(VexShaderDefines::knAlphaClip);
+        mBlocks[i].SetFloat(VexShaderDefines::mpnAlphaClip, 1.0f);
+        mBlocks[i].SetFloat("_Cutoff", 1.0f);
+    }
 }
 
 void DestructionSpot::Write(const Host::Transform& frame, std::string_view name, float size) {
@@ -63,10 +71,7 @@ void DissolveDestructionEffect::Activate(const Nodus::Vector2f& dropPosition) {
         Host::Renderer* renderer = Renderers[i];
         if (renderer == nullptr) continue;
         Host::Material* material = renderer->material();
-        if (material != nullptr) material->EnableKeyword(VexShaderDefines::knAlphaClip);
         Host::MaterialPropertyBlock& block = mSpot.Blocks()[i];
-        block.SetFloat(VexShaderDefines::mpnAlphaClip, 1.0f);
-        block.SetFloat("_Cutoff", 1.0f);
         block.SetColor(VexShaderDefines::DissolveEffectColorParamName, GetColor());
         VexShaderDefines::SetActiveDissolveEffect(true, material, block);
         renderer->SetPropertyBlock(block);

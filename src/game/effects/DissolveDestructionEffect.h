@@ -22,6 +22,7 @@ namespace Assets::Scripts::Effects {
 // one property block per renderer, made anew at each start.
 class DestructionSpot {
 public:
+    // Takes the point into the frame and gives each renderer a fresh block, cut by alpha.
     void Start(const Host::Transform& frame, const Nodus::Vector2f& worldPoint,
                const std::vector<Host::Renderer*>& renderers);
     // Writes (world x, world y, size, 0.2) under the name into every block and hands each to its renderer.

@@ -35,11 +35,8 @@ void MeltingDestructionEffect::Activate(const Nodus::Vector2f& emitterPosition) 
         Host::Renderer* renderer = Renderers[i];
         if (renderer == nullptr) continue;
         Host::Material* material = renderer->material();
-        if (material != nullptr) material->EnableKeyword(VexShaderDefines::knAlphaClip);
         Host::MaterialPropertyBlock& block = mSpot.Blocks()[i];
         block.SetFloat("_Cull", 0.0f);
-        block.SetFloat(VexShaderDefines::mpnAlphaClip, 1.0f);
-        block.SetFloat("_Cutoff", 1.0f);
         VexShaderDefines::SetActiveMeltingEffect(true, material, block);
         renderer->SetPropertyBlock(block);
     }
