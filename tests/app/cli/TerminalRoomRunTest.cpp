@@ -321,4 +321,30 @@ TEST_F(TerminalRoomRunTest, AFirstStartInTheArchiveTriesTheFirmwareAndFails) {
     EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
 }
 
+// A later start with the key in the gate: the elevator is up at the archive and the archive's speaker repeats
+// its two lines, 4 s each and 16 s a round, while the room's speaker is silent.
+TEST_F(TerminalRoomRunTest, ALaterStartWithTheKeyInHasTheArchiveSpeakerRepeatingItsLines) {
+    const AppTests::Result run =
+        Run("--from Level01 --seconds 22 --progress Post.Intro=true --progress BackupKey.InsertKey=true");
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    EXPECT_NE(
+        run.out.find("\nplatform ArchiveElevator: travelled 0.000, at (5.000, 16.000), turns 0, stopped\n"),
+        std::string::npos)
+        << run.out;
+    std::vector<std::pair<std::string, std::string>> lines;
+    const std::regex monolog(R"(\nmonolog at (start-up|\d+\.\d+ s): (\w+) ([0-9a-f]{32})\n)");
+    for (auto found = std::sregex_iterator(run.out.begin(), run.out.end(), monolog);
+         found != std::sregex_iterator(); ++found)
+        lines.emplace_back((*found)[1].str(), (*found)[2].str() + " " + (*found)[3].str());
+    const std::string first = "TopSpeaker c543337a80e146959ee26d5cf5b7090d";
+    const std::string second = "TopSpeaker 9dc97dc8b6f4cb351739a8da65427985";
+    ASSERT_EQ(lines.size(), 4u) << run.out;
+    EXPECT_EQ(lines[0], std::make_pair(std::string("start-up"), first));
+    EXPECT_EQ(lines[1].second, second);
+    EXPECT_EQ(lines[2].second, first);
+    EXPECT_EQ(lines[3].second, second);
+    EXPECT_NEAR(std::stod(lines[2].first) - std::stod(lines[1].first), 12.0, 0.02) << run.out;
+    EXPECT_NEAR(std::stod(lines[3].first) - std::stod(lines[2].first), 4.0, 0.02) << run.out;
+}
+
 } // namespace TerminalRoomRunTests

@@ -14,7 +14,9 @@
 #include "game/core/ui/UIController.h"
 #include "game/core/ui/UIDarknessEffect.h"
 #include "game/core/ui/game/UIGameConsoleEffect.h"
+#include "game/core/ui/game/UIGameDialogPart.h"
 #include "game/core/ui/game/UIHubLevelPart.h"
+#include "game/core/ui/game/UITextWindow.h"
 #include "game/effects/AudioSourceExtended.h"
 #include "game/levelobjects/models/common/ports/PortListener.h"
 #include "game/levelobjects/models/heromisc/HeroInputController.h"
@@ -446,6 +448,71 @@ TEST_F(TerminalTest, TheSpeakersCyclesAreCancelledFirstThenStartedByTheirStage) 
         listeners.erase(listeners.begin());
         cycle->OutPort->RemovePort(listeners.front().get());
         listeners.erase(listeners.begin());
+    }
+}
+
+// A running cycle: the speaker's two lines in turn, 4 s each, then 8 s of quiet, over and over; once its stage
+// of the story ends, the line shown goes at once and no other follows.
+TEST_F(TerminalTest, EachSpeakersCycleRepeatsItsTwoLinesUntilItsStageEnds) {
+    using namespace Progress::Part2;
+    struct Case {
+        const char* cycle;
+        std::vector<GuidEx> done;
+    };
+    const std::vector<Case> cases{
+        {"TopSpeakerCycleMonolog", {Post::Intro, BackupKey::InsertKey}},
+        {"BottomSpeakerCycleMonolog", {Post::Intro, BackupKey::InsertKey, Archive::RewriteFirmwareFail}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.cycle);
+        ResetGame();
+        Up(false, row.done);
+        const std::array<GuidEx, 2> lines{Nodus::Conversion::ToMd5(fmt::format("Terminal.{}[0]", row.cycle)),
+                                          Nodus::Conversion::ToMd5(fmt::format("Terminal.{}[1]", row.cycle))};
+        // The cycle's windows open: their line, 0 or 1.
+        std::vector<UI::UIWindow*> windows;
+        auto shown = [&] {
+            std::vector<int> now;
+            GamePanel().DialogPart->Windows(windows);
+            for (UI::UIWindow* window : windows)
+                if (const auto* monolog = dynamic_cast<const UI::UIMonolog*>(window))
+                    for (int i = 0; i < 2; ++i)
+                        if (monolog->TextId() == lines[static_cast<std::size_t>(i)]) now.push_back(i);
+            return now;
+        };
+        std::vector<std::pair<int, float>> appeared;
+        std::vector<int> before;
+        float quietAt = -1.0f;
+        const float from = Seconds();
+        while (Seconds() < from + 34.0f) {
+            const std::vector<int> now = shown();
+            for (int line : now)
+                if (std::find(before.begin(), before.end(), line) == before.end())
+                    appeared.emplace_back(line, Seconds());
+            if (quietAt < 0.0f && !appeared.empty() && Seconds() > appeared.front().second + 10.0f)
+                quietAt = now.empty() ? Seconds() : 0.0f;
+            before = now;
+            RunFrames(1);
+        }
+        ASSERT_EQ(appeared.size(), 5u) << ::testing::PrintToString(appeared);
+        const float t0 = appeared.front().second;
+        EXPECT_LT(t0, from + 0.1f) << "running from the start";
+        const std::array<std::pair<int, float>, 5> expected{{{0, 0.0f}, {1, 4.0f}, {0, 16.0f}, {1, 20.0f}, {0, 32.0f}}};
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(appeared[i].first, expected[i].first) << i;
+            EXPECT_NEAR(appeared[i].second - t0, expected[i].second, 0.05f) << i;
+        }
+        EXPECT_GT(quietAt, 0.0f) << "nothing shown between the second line and the next round";
+        EXPECT_EQ(shown().size(), 1u) << "one line at a time";
+
+        // The stage ends: the firmware is tried, or (for the room's cycle) taken back.
+        if (Progress().IsQuestCompleted(Archive::RewriteFirmwareFail))
+            Progress().ResetQuest(Archive::RewriteFirmwareFail);
+        else
+            Progress().CompleteQuest(Archive::RewriteFirmwareFail);
+        EXPECT_TRUE(shown().empty());
+        PlayTo(Seconds() + 17.0f, false);
+        EXPECT_TRUE(shown().empty()) << "the cycle stays off";
     }
 }
 
