@@ -1,4 +1,5 @@
 #include "game/devtools/MusicLevelReport.h"
+#include "game/devtools/PlayTime.h"
 
 #include "game/core/gameplay/BaseLevel.h"
 #include "game/core/music/BackgroundSoundController.h"
@@ -29,8 +30,7 @@ void MusicLevelReport::Frame(RunContext& run) {
     const Core::BackgroundSoundController* music = mMusic.get();
     if (!mPlayStart || music == nullptr || music->VolumeTarget() == mTarget) return;
     mTarget = music->VolumeTarget();
-    const double now = run.Engine.time().unscaledTimeAsDouble() - *mPlayStart;
-    run.Out << fmt::format("music level at {:.3f}: {:.3f}\n", now, mTarget);
+    run.Out << fmt::format("music level at {}: {:.3f}\n", PlayTimeText(mPlayStart), mTarget);
 }
 
 } // namespace Assets::Scripts::DevTools

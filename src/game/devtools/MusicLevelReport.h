@@ -12,7 +12,8 @@ class BackgroundSoundController;
 namespace Assets::Scripts::DevTools {
 
 // "music level at <t>: <target>" each time the level's music controller is given a new target for its
-// volume level (t in seconds of play, both with 3 decimals); the target at the start of play is not a line.
+// volume level (t as the other lines of play write it, the target with 3 decimals); the target at the start
+// of play is not a line.
 class MusicLevelReport final : public IRunReport {
 public:
     void PlayStart(RunContext& run, Core::Gameplay::BaseLevel& level) override;

@@ -104,7 +104,7 @@ const Job Rooms[] = {
     {"CrawlerRoom", false, "CrawlerRoom", 5.0f, 0, 1, 6, "b46398147ecdfb60"},
     {"WalkerRoom", false, "WalkerRoom", 5.0f, 0, 1, 6, "04c9cc017393cf3b"},
     {"TurretRoom", false, "TurretRoom", 5.0f, 0, 2, 5, "2b2bc0bb31b4e6ea"},
-    {"Terminal", false, "Terminal", 5.0f, 0, 1, 6, "d6cd09736ce6bdd8"},
+    {"Terminal", false, "Terminal", 5.0f, 0, 1, 6, "4de70d8b1e6d1ae2"},
     {"IntroLevel2", false, "IntroLevel2", 5.0f, 0, 1, 6, "3c2ccdf1f3c14582"},
     {"ComputingNode", false, "ComputingNode", 5.0f, 0, 1, 6, "74c4774d0e1e9bda"},
     {"DevTestRoom", false, "DevTestRoom", 5.0f, 0, 1, 6, "f6d89eed29c143f7"},

@@ -225,7 +225,7 @@ TEST_F(TerminalRoomRunTest, TheKeyInTheGateSilencesTheMusicForTheRideAndBringsIt
     ExpectInOrder(run.out, {"\nscript Terminal: Archive_RoadToIt started at ", "\nmusic level at ", ": 0.000\n",
                             "\nprogress at ", " s: BackupKey.InsertKey = true\n",
                             "\nscript Terminal: Archive_RoadToIt ended at ", "\nmusic level at ", ": 0.120\n"});
-    const std::regex levels(R"(\nmusic level at \d+\.\d{3}: \d+\.\d{3}\n)");
+    const std::regex levels(R"(\nmusic level at \d+\.\d{3} s: \d+\.\d{3}\n)");
     EXPECT_EQ(std::distance(std::sregex_iterator(run.out.begin(), run.out.end(), levels), std::sregex_iterator()),
               2)
         << "one line for each new target\n"
@@ -233,7 +233,118 @@ TEST_F(TerminalRoomRunTest, TheKeyInTheGateSilencesTheMusicForTheRideAndBringsIt
     EXPECT_NE(run.out.find("\nsignal ArchiveGate.Opened x1\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("platform ArchiveElevator: travelled "), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("at (5.000, 16.000), turns "), std::string::npos) << "the ride ends at the top\n" << run.out;
+    // Down into the bottom stop, which turns it, up on the script's port, turned at the top: once up the
+    // shaft and stopped there.
+    std::smatch ride;
+    ASSERT_TRUE(std::regex_search(
+        run.out, ride,
+        std::regex(R"(\nplatform ArchiveElevator: travelled (\d+\.\d+), at \(5\.000, 16\.000\), turns 4, stopped\n)")))
+        << run.out;
+    EXPECT_NEAR(std::stod(ride[1]), 14.0, 0.05) << "no second round\n" << run.out;
     EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
+}
+
+// From the workshop with the materializer begun and the scheme and the splitter found: four talks at the
+// terminal give its three variants and the hint's exchange 9 once each, each in its speakers' order.
+TEST_F(TerminalRoomRunTest, FourTalksAtTheTerminalGiveItsThreeVariantsAndTheHintOnceEach) {
+    const AppTests::Result run =
+        Run("--seconds 26 --progress Post.Intro=true --progress Post.Activated=true --progress BackupKey.Intro=true "
+            "--progress Materializer.Intro=true --progress Materializer.SchemeFound=true --progress "
+            "Materializer.SplitterFound=true",
+            "TerminalMaterializerTalks.txt");
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    // "<first speaker> <line> <second speaker> <line>" of each talk.
+    std::multiset<std::string> talks;
+    const std::regex talk(R"(\nscript Terminal: Materializer_NothingFound_Mother started at [^\n]*\ndialog (\w+): )"
+                          R"(([0-9a-f]{32}) at [^\n]*\n(?:[^\n]*\n)*?dialog (\w+): ([0-9a-f]{32}) at )");
+    for (auto found = std::sregex_iterator(run.out.begin(), run.out.end(), talk); found != std::sregex_iterator();
+         ++found)
+        talks.insert((*found)[1].str() + " " + (*found)[2].str() + " " + (*found)[3].str() + " " +
+                     (*found)[4].str());
+    const std::multiset<std::string> expected{
+        "Console 3c44dc7e010df14c22c8cd405ffdd42d Hero 6cef83725b3a76d0995b1cf62c1c8139",
+        "Console d31f864f4a188d4e5c6f6cb0c2d9f0ed Hero 823c3ec8cd6ef5eabee4b6002ed42d80",
+        "Hero cf8008949c52ba60b9007cc64f810918 Console 210821f435762c15f5a27548646d3c11",
+        "Console 23f23c6c0b742fe79f0a8db6d07cf3ff Hero 50caae6ecae6062221f21943d2d59d8b"};
+    EXPECT_EQ(talks, expected) << run.out;
+    EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
+}
+
+// A first start in the archive, past the start menu, the hero uses the programmer: the speaker answers, the
+// console prints its six lines 1.5 s apart but around the speaker's line, the laser's turn from 180 degrees
+// puts the speaker's two monologs 9.5 s apart, and the ride down ends with both marks.
+TEST_F(TerminalRoomRunTest, AFirstStartInTheArchiveTriesTheFirmwareAndFails) {
+    const AppTests::Result run =
+        Run("--seconds 62 --progress BackupKey.InsertKey=true --input " +
+            AppTests::Quoted(Content() / "scripts" / "TerminalFirmware.txt"));
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    const std::vector<std::string> said{"b09cd96e8ef596ce0fd508bb2feef1b5", "7f330c78a7a5c27ae86e48b595dde5ea",
+                                        "c816810d74154afb4700cef7a9fdb5ae", "90ce4024b67ee15ed59c6a6623ede7ea",
+                                        "0b4dec7d24846dc998f37e5aaf5b8c14", "941d4f078d2f14d1dbe4e50ee2281fcc"};
+    const std::vector<std::string> console{"96b90f7e9d8a6486e8d25a339277ea77", "0bebc384d97fb191a3c5e61fa5e3fff5",
+                                           "f728f2218c7abfa9ebb26bac55ac5960", "148262673c0ffc8f1fd66692e7896d09",
+                                           "fe2108a30be3848e64e4f408bd85f8c4", "5260703a4dbb35e21f9c34c1890740db"};
+    auto spoken = [&said](const char* kind, const char* speaker, std::size_t i) {
+        return std::string("\n") + kind + " " + speaker + ": " + said[i] + " at ";
+    };
+    auto printed = [&console](std::size_t i) { return std::string(": ") + console[i] + "\n"; };
+    ExpectInOrder(run.out, {"\nscript Terminal: InteractionWithProgrammer_TryToRewriteFirmware started at ",
+                            spoken("dialog", "Hero", 0), spoken("dialog", "TopSpeaker", 1), printed(0), printed(1),
+                            printed(2), printed(3), spoken("dialog", "TopSpeaker", 2), printed(4), printed(5),
+                            spoken("monolog", "TopSpeaker", 3), spoken("monolog", "TopSpeaker", 4),
+                            spoken("monolog", "Hero", 5), " s: Archive.RewriteFirmwareFail = true\n",
+                            " s: Achievements.Renegade = true\n",
+                            "\nscript Terminal: InteractionWithProgrammer_TryToRewriteFirmware ended at "});
+
+    std::vector<double> lineAt;
+    const std::regex line(R"(\nconsole line at (\d+\.\d+) s: [0-9a-f]{32}\n)");
+    for (auto found = std::sregex_iterator(run.out.begin(), run.out.end(), line); found != std::sregex_iterator();
+         ++found)
+        lineAt.push_back(std::stod((*found)[1]));
+    ASSERT_EQ(lineAt.size(), 6u) << run.out;
+    for (std::size_t i = 1; i < 6; ++i)
+        if (i == 4)
+            EXPECT_GT(lineAt[i] - lineAt[i - 1], 1.5 + 0.5) << "the speaker's line between\n" << run.out;
+        else
+            EXPECT_NEAR(lineAt[i] - lineAt[i - 1], 1.5, 0.02) << i << "\n" << run.out;
+    std::smatch first;
+    std::smatch second;
+    ASSERT_TRUE(std::regex_search(run.out, first,
+                                  std::regex(std::string("\nmonolog TopSpeaker: ") + said[3] + R"( at (\d+\.\d+) s\n)")));
+    ASSERT_TRUE(std::regex_search(run.out, second,
+                                  std::regex(std::string("\nmonolog TopSpeaker: ") + said[4] + R"( at (\d+\.\d+) s\n)")));
+    EXPECT_NEAR(std::stod(second[1]) - std::stod(first[1]), 9.5, 0.02) << "the laser's turn from 180 to 30\n"
+                                                                       << run.out;
+    EXPECT_NE(run.out.find("\nhero at (8.000, 1.500), started at (11.000, 17.000),"), std::string::npos)
+        << "back down at the keyhole\n"
+        << run.out;
+    EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
+}
+
+// A later start with the key in the gate: the elevator is up at the archive and the archive's speaker repeats
+// its two lines, 4 s each and 16 s a round, while the room's speaker is silent.
+TEST_F(TerminalRoomRunTest, ALaterStartWithTheKeyInHasTheArchiveSpeakerRepeatingItsLines) {
+    const AppTests::Result run =
+        Run("--from Level01 --seconds 22 --progress Post.Intro=true --progress BackupKey.InsertKey=true");
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    EXPECT_NE(
+        run.out.find("\nplatform ArchiveElevator: travelled 0.000, at (5.000, 16.000), turns 0, stopped\n"),
+        std::string::npos)
+        << run.out;
+    std::vector<std::pair<std::string, std::string>> lines;
+    const std::regex monolog(R"(\nmonolog at (start-up|\d+\.\d+ s): (\w+) ([0-9a-f]{32})\n)");
+    for (auto found = std::sregex_iterator(run.out.begin(), run.out.end(), monolog);
+         found != std::sregex_iterator(); ++found)
+        lines.emplace_back((*found)[1].str(), (*found)[2].str() + " " + (*found)[3].str());
+    const std::string first = "TopSpeaker c543337a80e146959ee26d5cf5b7090d";
+    const std::string second = "TopSpeaker 9dc97dc8b6f4cb351739a8da65427985";
+    ASSERT_EQ(lines.size(), 4u) << run.out;
+    EXPECT_EQ(lines[0], std::make_pair(std::string("start-up"), first));
+    EXPECT_EQ(lines[1].second, second);
+    EXPECT_EQ(lines[2].second, first);
+    EXPECT_EQ(lines[3].second, second);
+    EXPECT_NEAR(std::stod(lines[2].first) - std::stod(lines[1].first), 12.0, 0.02) << run.out;
+    EXPECT_NEAR(std::stod(lines[3].first) - std::stod(lines[2].first), 4.0, 0.02) << run.out;
 }
 
 } // namespace TerminalRoomRunTests

@@ -3,7 +3,6 @@
 #include "game/core/CMDefines.h"
 #include "game/core/CMDefinesProgress.h"
 #include "game/core/GameContext.h"
-#include "game/core/gameplay/IGameConsole.h"
 #include "game/core/gameplay/IMusicVolume.h"
 #include "game/core/gameplay/ILevelInterface.h"
 #include "game/core/gameplay/IScreenFade.h"
@@ -286,7 +285,6 @@ Host::Routine Terminal::Archive_RoadToIt() {
 Host::Routine Terminal::InteractionWithProgrammer_TryToRewriteFirmware() {
     const Gameplay::ILevelInterface* screen = Level()->InterfacePart();
     Gameplay::IScreenFade* darkness = screen != nullptr ? screen->ScreenFade() : nullptr;
-    Gameplay::IGameConsole* console = screen != nullptr ? screen->Console() : nullptr;
     Gameplay::IMusicVolume* music = Music();
     const auto& text = FirmwareText;
     const auto& lines = FirmwareConsoleText;
@@ -305,19 +303,15 @@ Host::Routine Terminal::InteractionWithProgrammer_TryToRewriteFirmware() {
     Programmer->StartProgramming();
     co_await Wait(6.5f);
 
-    if (console != nullptr) {
-        console->Show();
-        console->PlayCompleteSound();
-    }
+    ShowConsole();
+    PlayConsoleCompleteSound();
     for (std::size_t i = 0; i < FirmwareConsoleSteps.size(); ++i) {
         if (i == FirmwareSpeakerBeforeLine) co_await ShowDialog(TopSpeaker, text[2]);
-        if (console != nullptr) {
-            console->WriteLine(lines[i]);
-            if (FirmwareConsoleSteps[i].complete) console->PlayCompleteSound();
-        }
+        WriteConsoleLine(lines[i]);
+        if (FirmwareConsoleSteps[i].complete) PlayConsoleCompleteSound();
         co_await Wait(FirmwareConsoleSteps[i].wait);
     }
-    if (console != nullptr) co_await console->WaitUserActionAndHide();
+    co_await WaitConsoleUserActionAndHide();
 
     Programmer->StopProgramming();
     StartRoutine(ShowMonolog(TopSpeaker, text[3], 2.0f));

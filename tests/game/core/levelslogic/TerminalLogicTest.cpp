@@ -14,7 +14,9 @@
 #include "game/core/ui/UIController.h"
 #include "game/core/ui/UIDarknessEffect.h"
 #include "game/core/ui/game/UIGameConsoleEffect.h"
+#include "game/core/ui/game/UIGameDialogPart.h"
 #include "game/core/ui/game/UIHubLevelPart.h"
+#include "game/core/ui/game/UITextWindow.h"
 #include "game/effects/AudioSourceExtended.h"
 #include "game/levelobjects/models/common/ports/PortListener.h"
 #include "game/levelobjects/models/heromisc/HeroInputController.h"
@@ -25,6 +27,7 @@
 #include "game/levelobjects/models/portals/DoorModelEx.h"
 #include "game/levelobjects/models/portals/GateModels.h"
 #include "game/levelobjects/models/portals/SideOpeningDoorModels.h"
+#include "game/levelobjects/models/static/guides/PlatformGuides.h"
 #include "game/levelobjects/models/static/interactive/ChipReaderModels.h"
 #include "game/levelobjects/models/static/interactive/InteractionWithSomethingModel.h"
 #include "game/levelobjects/models/static/interactive/KeyholeModel.h"
@@ -445,6 +448,71 @@ TEST_F(TerminalTest, TheSpeakersCyclesAreCancelledFirstThenStartedByTheirStage) 
         listeners.erase(listeners.begin());
         cycle->OutPort->RemovePort(listeners.front().get());
         listeners.erase(listeners.begin());
+    }
+}
+
+// A running cycle: the speaker's two lines in turn, 4 s each, then 8 s of quiet, over and over; once its stage
+// of the story ends, the line shown goes at once and no other follows.
+TEST_F(TerminalTest, EachSpeakersCycleRepeatsItsTwoLinesUntilItsStageEnds) {
+    using namespace Progress::Part2;
+    struct Case {
+        const char* cycle;
+        std::vector<GuidEx> done;
+    };
+    const std::vector<Case> cases{
+        {"TopSpeakerCycleMonolog", {Post::Intro, BackupKey::InsertKey}},
+        {"BottomSpeakerCycleMonolog", {Post::Intro, BackupKey::InsertKey, Archive::RewriteFirmwareFail}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.cycle);
+        ResetGame();
+        Up(false, row.done);
+        const std::array<GuidEx, 2> lines{Nodus::Conversion::ToMd5(fmt::format("Terminal.{}[0]", row.cycle)),
+                                          Nodus::Conversion::ToMd5(fmt::format("Terminal.{}[1]", row.cycle))};
+        // The cycle's windows open: their line, 0 or 1.
+        std::vector<UI::UIWindow*> windows;
+        auto shown = [&] {
+            std::vector<int> now;
+            GamePanel().DialogPart->Windows(windows);
+            for (UI::UIWindow* window : windows)
+                if (const auto* monolog = dynamic_cast<const UI::UIMonolog*>(window))
+                    for (int i = 0; i < 2; ++i)
+                        if (monolog->TextId() == lines[static_cast<std::size_t>(i)]) now.push_back(i);
+            return now;
+        };
+        std::vector<std::pair<int, float>> appeared;
+        std::vector<int> before;
+        float quietAt = -1.0f;
+        const float from = Seconds();
+        while (Seconds() < from + 34.0f) {
+            const std::vector<int> now = shown();
+            for (int line : now)
+                if (std::find(before.begin(), before.end(), line) == before.end())
+                    appeared.emplace_back(line, Seconds());
+            if (quietAt < 0.0f && !appeared.empty() && Seconds() > appeared.front().second + 10.0f)
+                quietAt = now.empty() ? Seconds() : 0.0f;
+            before = now;
+            RunFrames(1);
+        }
+        ASSERT_EQ(appeared.size(), 5u) << ::testing::PrintToString(appeared);
+        const float t0 = appeared.front().second;
+        EXPECT_LT(t0, from + 0.1f) << "running from the start";
+        const std::array<std::pair<int, float>, 5> expected{{{0, 0.0f}, {1, 4.0f}, {0, 16.0f}, {1, 20.0f}, {0, 32.0f}}};
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(appeared[i].first, expected[i].first) << i;
+            EXPECT_NEAR(appeared[i].second - t0, expected[i].second, 0.05f) << i;
+        }
+        EXPECT_GT(quietAt, 0.0f) << "nothing shown between the second line and the next round";
+        EXPECT_EQ(shown().size(), 1u) << "one line at a time";
+
+        // The stage ends: the firmware is tried, or (for the room's cycle) taken back.
+        if (Progress().IsQuestCompleted(Archive::RewriteFirmwareFail))
+            Progress().ResetQuest(Archive::RewriteFirmwareFail);
+        else
+            Progress().CompleteQuest(Archive::RewriteFirmwareFail);
+        EXPECT_TRUE(shown().empty());
+        PlayTo(Seconds() + 17.0f, false);
+        EXPECT_TRUE(shown().empty()) << "the cycle stays off";
     }
 }
 
@@ -1106,6 +1174,100 @@ TEST_F(TerminalArchiveTest, TheFirmwareAttemptFailsAndTheElevatorCarriesTheHeroB
     EXPECT_EQ(changes.back(), Progress::Achievements::Renegade);
     EXPECT_EQ(GamePanel().ViewMode(), UI::UIGamePanel_ViewMode::Normal);
     EXPECT_TRUE(hero->InputPart->Enable());
+}
+
+// Where the elevator goes on the two rides: each reaches the stop its routine waits for once, only after the
+// routine has begun to wait, without turning back on the way, and stays at it.
+TEST_F(TerminalArchiveTest, EachRideReachesItsStopOnceTheRoutineWaitsForIt) {
+    using namespace Progress::Part2;
+    struct Arrivals {
+        std::vector<float> top, bottom;
+    };
+    Arrivals arrivals;
+    PortListener atTop(PortListener::High([&] { arrivals.top.push_back(Seconds()); }));
+    PortListener atBottom(PortListener::High([&] { arrivals.bottom.push_back(Seconds()); }));
+    auto listen = [&](bool on) {
+        auto* top = Object<Models::Static::TerminatingGuideOfPlatform>("TopTerminating")->ChangeOfDirectionPort;
+        auto* bottom =
+            Object<Models::Static::TerminatingGuideOfPlatform>("BottomTerminating")->ChangeOfDirectionPort;
+        if (on) {
+            top->AddPort(&atTop);
+            bottom->AddPort(&atBottom);
+        } else {
+            top->RemovePort(&atTop);
+            bottom->RemovePort(&atBottom);
+        }
+    };
+
+    {
+        SCOPED_TRACE("up with the key");
+        Up(false, {Post::Intro, Post::Activated, BackupKey::KeyFound});
+        PlayTo(1.0f, false);
+        auto* elevator = Object<Models::Static::RailsPlatformModel>("ArchiveElevator");
+        listen(true);
+        Object<Models::Static::Interactive::KeyholeModel>("ArchiveGateKeyhole")->SignalPort->Execute();
+        const float start = Seconds();
+        // Gate 1 s, down 2 s, dark 0.5 s, stopped 1 s; then up: light 0.5 s, 7 s, 7 s and 1.75 s.
+        const float upFrom = start + 4.5f, waitFrom = start + 20.75f;
+        float lastY = elevator->Position().Y, highest = lastY;
+        bool turnedBack = false;
+        while (Seconds() < start + 60.0f && !Logged("Terminal Archive_RoadToIt ended")) {
+            RunFrames(1);
+            const float y = elevator->Position().Y;
+            if (Seconds() > upFrom + 0.1f && y < lastY - 1e-4f) turnedBack = true;
+            highest = std::max(highest, y);
+            lastY = y;
+        }
+        ASSERT_TRUE(Logged("Terminal Archive_RoadToIt ended"));
+        const float ended = Seconds();
+        ASSERT_EQ(arrivals.bottom.size(), 1u) << "only the turn at the bottom on the way down";
+        EXPECT_LT(arrivals.bottom[0], start + 1.2f);
+        ASSERT_EQ(arrivals.top.size(), 1u) << "one arrival at the top";
+        EXPECT_GT(arrivals.top[0], waitFrom) << "not before the routine waits for it";
+        EXPECT_LT(arrivals.top[0], waitFrom + 3.0f);
+        EXPECT_LE(ended - arrivals.top[0], 0.05f) << "the routine ends on the arrival";
+        EXPECT_FALSE(turnedBack);
+        EXPECT_LE(highest, 16.01f);
+        PlayTo(Seconds() + 3.0f, false);
+        EXPECT_FALSE(elevator->Moving());
+        EXPECT_NEAR(elevator->Position().X, 5.0f, 1e-3f);
+        EXPECT_NEAR(elevator->Position().Y, 16.0f, 0.01f) << "stopped at the top";
+        EXPECT_EQ(arrivals.top.size(), 1u);
+        listen(false);
+    }
+    {
+        SCOPED_TRACE("down after the firmware");
+        ResetGame();
+        arrivals = {};
+        IntoTheArchive();
+        auto* elevator = Object<Models::Static::RailsPlatformModel>("ArchiveElevator");
+        const float top = elevator->Position().Y;
+        listen(true);
+        Object<Models::Static::Interactive::InteractionWithSomethingModel>("InteractionWithProgrammer")
+            ->OutPort->Execute();
+        float leftTop = -1.0f, lastY = top, lowest = top;
+        bool turnedBack = false;
+        ActWhile(
+            [&] {
+                const float y = elevator->Position().Y;
+                if (leftTop < 0.0f && y < top - 1e-3f) leftTop = Seconds();
+                if (leftTop >= 0.0f && arrivals.bottom.empty() && y > lastY + 1e-4f) turnedBack = true;
+                lowest = std::min(lowest, y);
+                lastY = y;
+                return !Logged("Terminal InteractionWithProgrammer_TryToRewriteFirmware ended");
+            },
+            150.0f);
+        ASSERT_TRUE(Logged("Terminal InteractionWithProgrammer_TryToRewriteFirmware ended"));
+        ASSERT_GE(leftTop, 0.0f);
+        ASSERT_EQ(arrivals.bottom.size(), 1u) << "one arrival at the bottom";
+        // Dark 0.5 s, light 0.5 s, 8 s, 3.5 s and 3.5 s after the start down.
+        EXPECT_GT(arrivals.bottom[0], leftTop + 16.0f - 0.1f) << "not before the routine waits for it";
+        EXPECT_LT(arrivals.bottom[0], leftTop + 16.0f + 5.0f);
+        EXPECT_FALSE(turnedBack);
+        EXPECT_GE(lowest, 1.99f);
+        EXPECT_TRUE(arrivals.top.empty()) << "sent up empty at the end, it is still on its way";
+        listen(false);
+    }
 }
 
 TEST_F(TerminalArchiveTest, LeavingDuringTheRideKeepsTheProgrammerUsable) {
