@@ -6,7 +6,9 @@
 #include "game/devtools/panels/UIAppConsole.h"
 #include "game/devtools/panels/UIAppConsole_TextLine.h"
 #include "game/devtools/panels/UIDeveloperLevelSelectionPanel.h"
+#include "game/devtools/panels/UIDeveloperLevelSelectionPanel_Label.h"
 #include "game/devtools/panels/UIDeveloperQuestsPanel.h"
+#include "game/devtools/panels/UIDeveloperQuestsPanel_Item.h"
 #include "game/devtools/panels/UIDevelopersPanel.h"
 #include "game/devtools/panels/UIMiniAppConsole.h"
 #include "game/devtools/testcomponents/Baking.h"
@@ -34,7 +36,12 @@ void DeclareDevTools(ClassTable& table) {
     UIMiniAppConsole::Declare(table);
     UIDevelopersPanel::Declare(table);
     UIDeveloperLevelSelectionPanel::Declare(table);
+    UIDeveloperLevelSelectionPanel_Label::Declare(table);
     UIDeveloperQuestsPanel::Declare(table);
+    UIDeveloperQuestsPanel_Item::Declare(table);
+    UIDeveloperQuestsPanel_BoolItem::Declare(table);
+    UIDeveloperQuestsPanel_IntItem::Declare(table);
+    UIDeveloperQuestsPanel_DropdownItem::Declare(table);
     Debug_LightMap_Switcher::Declare(table);
     Debug_GetDotRotation::Declare(table);
     ctrl::Declare(table);

@@ -5,6 +5,11 @@
 #include "game/core/ui/UIPanel.h"
 #include "game/core/ui/common/UIControl.h"
 #include "game/devtools/ScriptDevices.h"
+#include "game/devtools/panels/UIAppConsole.h"
+#include "game/devtools/panels/UIDeveloperQuestsPanel_Item.h"
+#include "game/devtools/panels/UIMiniAppConsole.h"
+#include "host/ui/Dropdown.h"
+#include "host/ui/InputField.h"
 #include "host/content/Cloner.h"
 #include "host/core/Engine.h"
 #include "host/core/SceneObject.h"
@@ -34,6 +39,28 @@ bool Shows(const Core::UI::UIControl& control, std::string_view text) {
     for (const Host::Text* label : control.sceneObject().GetComponentsInChildren<Host::Text>())
         if (label->text == text) return true;
     return false;
+}
+
+// Presses the first shown control under the root named so or showing the text; a locked one takes the press
+// and does nothing, as under the player's finger.
+bool PressIn(Host::SceneObject& root, Core::UI::UIPanel* panel, std::string_view nameOrText) {
+    for (Core::UI::UIControl* control : root.GetComponentsInChildren<Core::UI::UIControl>()) {
+        if (control == panel) continue;
+        if (control->sceneObject().name() != nameOrText && !Shows(*control, nameOrText)) continue;
+        if (control->LockInput()) return true;
+        control->ManualPressDown(panel);
+        control->ManualPressUp(panel);
+        return true;
+    }
+    return false;
+}
+
+// The shown row of the panel with that label.
+template <class Row> Row* RowOf(Core::UI::UIPanel* panel, std::string_view label) {
+    if (panel == nullptr) return nullptr;
+    for (Row* row : panel->sceneObject().GetComponentsInChildren<Row>())
+        if (row->LabelText() == label) return row;
+    return nullptr;
 }
 
 } // namespace
@@ -109,18 +136,34 @@ void InterfaceReport::PrintStacks() {
 
 bool InterfaceReport::Press(std::string_view nameOrText) {
     Core::UI::UIController* controller = mController.get();
-    Core::UI::UIPanel* panel = controller != nullptr ? controller->ActivePanel() : nullptr;
-    if (panel == nullptr) return false;
-    for (Core::UI::UIControl* control : panel->sceneObject().GetComponentsInChildren<Core::UI::UIControl>()) {
-        if (control == panel) continue;
-        if (control->sceneObject().name() != nameOrText && !Shows(*control, nameOrText)) continue;
-        // As under the player's finger, a locked control takes no press.
-        if (control->LockInput()) return true;
-        control->ManualPressDown(panel);
-        control->ManualPressUp(panel);
+    if (controller == nullptr) return false;
+    Core::UI::UIPanel* panel = controller->ActivePanel();
+    if (panel != nullptr && PressIn(panel->sceneObject(), panel, nameOrText)) return true;
+    if (auto* row = RowOf<UIDeveloperQuestsPanel_BoolItem>(panel, nameOrText)) {
+        Host::PointerEventData click;
+        row->OnPointerClick(click);
         return true;
     }
+    // The consoles stand beside the panels, shown while debugging.
+    for (Host::SceneComponent* console : {static_cast<Host::SceneComponent*>(controller->AppConsole),
+                                          static_cast<Host::SceneComponent*>(controller->MiniAppConsole)})
+        if (console != nullptr && console->sceneObject().activeInHierarchy() &&
+            PressIn(console->sceneObject(), panel, nameOrText))
+            return true;
     return false;
+}
+
+bool InterfaceReport::Edit(std::string_view label, const std::string& text) {
+    Core::UI::UIController* controller = mController.get();
+    auto* row = RowOf<UIDeveloperQuestsPanel_IntItem>(controller != nullptr ? controller->ActivePanel() : nullptr, label);
+    return row != nullptr && row->ValueInput != nullptr && row->ValueInput->EndEdit(text);
+}
+
+bool InterfaceReport::Pick(std::string_view label, std::string_view option) {
+    Core::UI::UIController* controller = mController.get();
+    auto* row =
+        RowOf<UIDeveloperQuestsPanel_DropdownItem>(controller != nullptr ? controller->ActivePanel() : nullptr, label);
+    return row != nullptr && row->ValueInput != nullptr && row->ValueInput->Pick(option);
 }
 
 } // namespace Assets::Scripts::DevTools

@@ -40,8 +40,16 @@ public:
     void StartPlay(double start) { mPlayStart = start; }
 
     // Presses and releases the first shown control of the active panel whose object is named so or that
-    // shows the text, unless it is locked; false when there is none.
+    // shows the text, unless it is locked; else clicks the active panel's toggle row of that label; else
+    // presses such a control of the shown consoles (the log console, then its small button). False when
+    // there is none.
     bool Press(std::string_view nameOrText);
+    // Ends an edit of the number field of the active panel's row of that label with the text; false when
+    // there is no such row.
+    bool Edit(std::string_view label, const std::string& text);
+    // Picks the option of the drop-down list of the active panel's row of that label; false when there is no
+    // such row or option.
+    bool Pick(std::string_view label, std::string_view option);
 
     static std::string StacksText(const Core::UI::UIController& controller);
     static std::string TextsOf(const Core::UI::UIPanel& panel);

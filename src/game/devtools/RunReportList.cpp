@@ -1,5 +1,6 @@
 #include "game/devtools/DebugLinkReport.h"
 #include "game/devtools/DeveloperComponentsReport.h"
+#include "game/devtools/DeveloperPanelsReport.h"
 #include "game/devtools/DebugSwitchReport.h"
 #include "game/devtools/DigestProbe.h"
 #include "game/devtools/EffectsReport.h"
@@ -37,6 +38,7 @@ void ListRunReports(RunReports& reports, RunContext& run) {
     reports.Make<InterfaceReport>(run.Out);
     reports.Make<SettingsReport>(run.Out);
     reports.Make<DebugSwitchReport>(run.Out);
+    reports.Make<DeveloperPanelsReport>(run.Out);
     reports.Make<ScreenControlsReport>(run.Out);
     reports.Make<HudReport>(run.Out);
     reports.Make<ProgressReport>(run.Out, run.Options.Progress, run.Options.Quests);

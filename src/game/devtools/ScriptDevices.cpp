@@ -64,6 +64,8 @@ ProviderType TypeOf(ScriptPress::Kind kind) {
     case ScriptPress::Kind::Press:
     case ScriptPress::Kind::Focus:
     case ScriptPress::Kind::Gui:
+    case ScriptPress::Kind::Edit:
+    case ScriptPress::Kind::Pick:
         break;
     }
     return ProviderType::Keyboard;
@@ -124,6 +126,10 @@ std::string ScriptPress::Text() const {
         return "focus:" + Name;
     case Kind::Gui:
         return "gui:" + Name;
+    case Kind::Edit:
+        return "edit:" + Name;
+    case Kind::Pick:
+        return "pick:" + Name;
     }
     return Name;
 }
@@ -154,6 +160,18 @@ std::optional<ScriptPress> ParseScriptPress(std::string_view item, std::size_t l
         const std::string_view name = item.substr(6);
         if (name.empty()) throw Nodus::FormatException(fmt::format("line {}: press names no control", line));
         return ScriptPress{ScriptPress::Kind::Press, std::string(name)};
+    }
+    for (const auto& [prefix, kind] : {std::pair{std::string_view("edit:"), ScriptPress::Kind::Edit},
+                                       std::pair{std::string_view("pick:"), ScriptPress::Kind::Pick}}) {
+        if (!item.starts_with(prefix)) continue;
+        const std::string_view rest = item.substr(prefix.size());
+        const std::size_t equals = rest.find('=');
+        if (equals == std::string_view::npos || equals == 0)
+            throw Nodus::FormatException(
+                fmt::format("line {}: {} names no row as <label>=<value>", line, ScriptQuoted(item)));
+        if (kind == ScriptPress::Kind::Pick && equals + 1 == rest.size())
+            throw Nodus::FormatException(fmt::format("line {}: {} picks no option", line, ScriptQuoted(item)));
+        return ScriptPress{kind, std::string(rest)};
     }
     if (item.starts_with("gui:")) {
         const std::string_view label = item.substr(4);
@@ -288,13 +306,24 @@ std::string ScriptDevices::Hold(InputAction keyboardActions, std::span<const Scr
         if (press.Device == ScriptPress::Kind::Press &&
             (mInterface == nullptr || !mInterface->Press(press.Name)))
             miss(press, "no shown control of the active panel is named so or shows that text");
+    for (const ScriptPress& press : presses) {
+        if (press.Device != ScriptPress::Kind::Edit && press.Device != ScriptPress::Kind::Pick) continue;
+        const std::size_t equals = press.Name.find('=');
+        const std::string label = press.Name.substr(0, equals);
+        const std::string value = press.Name.substr(equals + 1);
+        if (press.Device == ScriptPress::Kind::Edit && (mInterface == nullptr || !mInterface->Edit(label, value)))
+            miss(press, "the active panel has no row of that label with a number field");
+        if (press.Device == ScriptPress::Kind::Pick && (mInterface == nullptr || !mInterface->Pick(label, value)))
+            miss(press, "the active panel has no row of that label with that option");
+    }
     for (const ScriptPress& press : presses)
         if (press.Device == ScriptPress::Kind::Focus) Host::Engine::Current().application().SetFocus(press.Name == "back");
     for (const ScriptPress& press : presses)
         if (press.Device == ScriptPress::Kind::Gui) Host::Engine::Current().gui().Press(press.Name);
     for (const ScriptPress& press : presses)
         if (press.Device != ScriptPress::Kind::Click && press.Device != ScriptPress::Kind::Press &&
-            press.Device != ScriptPress::Kind::Focus && press.Device != ScriptPress::Kind::Gui)
+            press.Device != ScriptPress::Kind::Focus && press.Device != ScriptPress::Kind::Gui &&
+            press.Device != ScriptPress::Kind::Edit && press.Device != ScriptPress::Kind::Pick)
             wanted.push_back(press);
 
     std::vector<Host::InputControl*> held;

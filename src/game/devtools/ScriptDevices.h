@@ -45,6 +45,11 @@ struct ScriptPress {
         Focus,
         // The debug interface's button labelled Name, pressed once when the line is played.
         Gui,
+        // Name "<label>=<text>": an edit of the number field of the active panel's row of that label, ended with
+        // the text.
+        Edit,
+        // Name "<label>=<option>": that option of the drop-down list of the active panel's row of that label.
+        Pick,
     };
     Kind Device = Kind::Keyboard;
     // The input description's action ("SitDown", "TapOnScreen"), or the key's name ("space").
@@ -64,7 +69,9 @@ struct ScriptPress {
 // "press:<name>" names a control by its object name or its text (an empty name fails with FormatException).
 // "focus:lost" and "focus:back" lose and regain the application's focus (anything else after "focus:" fails
 // with FormatException). "gui:<label>" presses the debug interface's button of that label in its next pass
-// (an empty label fails with FormatException).
+// (an empty label fails with FormatException). "edit:<label>=<text>" ends an edit of the number field of the
+// row of that label with the text, "pick:<label>=<option>" picks the option of its drop-down list (without a
+// '=' or with an empty label, or an empty option, fails with FormatException; the text may be empty).
 std::optional<ScriptPress> ParseScriptPress(std::string_view item, std::size_t line);
 
 // An item of a script as its messages quote it: whole, in single quotes, with control bytes (NUL among them)
@@ -92,7 +99,7 @@ public:
     // From then on the on-screen device's buttons are pressed through the game screen's buttons, and clicks
     // go through the interface; without it they press the device directly and clicks reach nothing.
     void UseScreenControls(ScreenControlsReport* screen) { mScreen = screen; }
-    // From then on "press:" items press the interface's controls; without it they reach nothing.
+    // From then on "press:", "edit:" and "pick:" items reach the interface; without it they reach nothing.
     void UseInterface(InterfaceReport* interface) { mInterface = interface; }
 
 private:

@@ -6,10 +6,12 @@
 #include "host/ui/CanvasGroup.h"
 #include "host/ui/CanvasRenderer.h"
 #include "host/ui/ColliderPointerEvents.h"
+#include "host/ui/Dropdown.h"
 #include "host/ui/EventSystem.h"
 #include "host/ui/Font.h"
 #include "host/ui/Graphic.h"
 #include "host/ui/Image.h"
+#include "host/ui/InputField.h"
 #include "host/ui/RawImage.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/ScrollRect.h"
@@ -31,6 +33,8 @@ void DeclareUi(ClassTable& table) {
     EventSystem::Declare(table);
     ScrollRect::Declare(table);
     Slider::Declare(table);
+    InputField::Declare(table);
+    Dropdown::Declare(table);
     Button::Declare(table);
     BoxCollider::Declare(table);
     ColliderPointerEvents::Declare(table);

@@ -48,7 +48,8 @@ TEST(InputScriptTest, ReadsDevicePressesBesideTheActionBits) {
                          "4 press:CloseBtn+press:Try again\n"
                          "5 focus:lost+Jump\n"
                          "6 focus:back\n"
-                         "7 gui:Calc + gui:Switch LM+Jump\n");
+                         "7 gui:Calc + gui:Switch LM+Jump\n"
+                         "8 edit:BigDoor.ReducerRepair=-3+pick:Flooding.PumpStatus=Works+edit:A.B=\n");
     const std::vector<InputScriptEntry> expected{
         {0.0f, InputAction::None, {{Kind::Pad, "Jump"}, {Kind::Touch, "SitDown"}}, 1},
         {1.0f, InputAction::MoveLeft, {{Kind::Key, "space"}, {Kind::Keyboard, "SitDown"}}, 2},
@@ -58,6 +59,10 @@ TEST(InputScriptTest, ReadsDevicePressesBesideTheActionBits) {
         {5.0f, InputAction::Jump, {{Kind::Focus, "lost"}}, 6},
         {6.0f, InputAction::None, {{Kind::Focus, "back"}}, 7},
         {7.0f, InputAction::Jump, {{Kind::Gui, "Calc"}, {Kind::Gui, "Switch LM"}}, 8},
+        {8.0f,
+         InputAction::None,
+         {{Kind::Edit, "BigDoor.ReducerRepair=-3"}, {Kind::Pick, "Flooding.PumpStatus=Works"}, {Kind::Edit, "A.B="}},
+         9},
     };
     EXPECT_EQ(script, expected);
     EXPECT_EQ(script[1].Presses[0].Text(), "key:space");
@@ -67,6 +72,7 @@ TEST(InputScriptTest, ReadsDevicePressesBesideTheActionBits) {
     EXPECT_EQ(script[4].Presses[1].Text(), "press:Try again");
     EXPECT_EQ(script[5].Presses[0].Text(), "focus:lost");
     EXPECT_EQ(script[7].Presses[1].Text(), "gui:Switch LM");
+    EXPECT_EQ(script[8].Presses[1].Text(), "pick:Flooding.PumpStatus=Works");
 }
 
 TEST(InputScriptTest, AMalformedLineFailsNamingIt) {
@@ -97,6 +103,9 @@ TEST(InputScriptTest, AMalformedLineFailsNamingIt) {
         {"0 focus:", "line 1: '' is no focus change (lost or back)"},
         {"0 focus:gone", "line 1: 'gone' is no focus change (lost or back)"},
         {"0 gui:", "line 1: gui names no button"},
+        {"0 edit:Post.Activated", "line 1: 'edit:Post.Activated' names no row as <label>=<value>"},
+        {"0 edit:=3", "line 1: 'edit:=3' names no row as <label>=<value>"},
+        {"0 pick:Flooding.PumpStatus=", "line 1: 'pick:Flooding.PumpStatus=' picks no option"},
     };
     for (const Case& c : cases) {
         try {

@@ -11,6 +11,8 @@
 #include "host/ui/RectTransform.h"
 #include "host/ui/ScrollRect.h"
 #include "host/ui/Slider.h"
+#include "host/ui/Dropdown.h"
+#include "host/ui/InputField.h"
 #include "host/ui/Text.h"
 #include "host/input/InputSystem.h"
 #include "host/input/Touchscreen.h"
@@ -400,6 +402,56 @@ TEST_F(InterfaceToolkitTest, ASliderKeepsItsValueInRangeAndTellsOnlyChanges) {
     EXPECT_EQ(slider->value(), 1.5f);
     slider->SetRange(0, 1);
     EXPECT_EQ(slider->value(), 1.0f);
+}
+
+// An ended edit is told with the text the field holds, changed or not; a field that is not interactable takes
+// no edit. Only a change of the text is a value change.
+TEST_F(InterfaceToolkitTest, AnInputFieldTellsEveryEndedEditAndOnlyChangesOfItsText) {
+    Host::SceneObject* object = Host::SceneObject::Create("Field");
+    auto* field = object->AddComponent<Host::InputField>();
+    field->textComponent = object->AddComponent<Host::Text>();
+    std::vector<std::string> ended;
+    std::vector<std::string> changed;
+    field->onEndEdit.Add([&](const std::string& text) { ended.push_back(text); });
+    field->onValueChanged.Add([&](const std::string& text) { changed.push_back(text); });
+    field->SetTextWithoutNotify("4");
+    EXPECT_TRUE(field->EndEdit("-3"));
+    EXPECT_TRUE(field->EndEdit("-3"));
+    field->interactable = false;
+    EXPECT_FALSE(field->EndEdit("abc"));
+    EXPECT_EQ(ended, (std::vector<std::string>{"-3", "-3"}));
+    EXPECT_EQ(changed, (std::vector<std::string>{"-3"}));
+    EXPECT_EQ(field->text(), "-3");
+    EXPECT_EQ(field->textComponent->text, "-3");
+}
+
+// The selection stays within the options and the caption shows it; a pick by text selects that option, an
+// unknown text nothing; only changes are told.
+TEST_F(InterfaceToolkitTest, ADropdownKeepsItsSelectionAmongItsOptionsAndTellsChanges) {
+    Host::SceneObject* object = Host::SceneObject::Create("Dropdown");
+    auto* dropdown = object->AddComponent<Host::Dropdown>();
+    dropdown->captionText = object->AddComponent<Host::Text>();
+    std::vector<std::int32_t> told;
+    dropdown->onValueChanged.Add([&](std::int32_t value) { told.push_back(value); });
+    dropdown->SetValue(2);
+    EXPECT_EQ(dropdown->value(), 0) << "no options, no selection beyond the first";
+    dropdown->AddOptions({"Broken", "Fix", "Works"});
+    EXPECT_EQ(dropdown->captionText->text, "Broken");
+    EXPECT_TRUE(dropdown->Pick("Works"));
+    EXPECT_FALSE(dropdown->Pick("Gone"));
+    EXPECT_TRUE(dropdown->Pick("Works"));
+    dropdown->SetValue(7);
+    dropdown->SetValue(-1);
+    dropdown->SetValueWithoutNotify(1);
+    EXPECT_EQ(told, (std::vector<std::int32_t>{2, 0}));
+    EXPECT_EQ(dropdown->value(), 1);
+    EXPECT_EQ(dropdown->captionText->text, "Fix");
+    dropdown->interactable = false;
+    EXPECT_FALSE(dropdown->Pick("Broken"));
+    EXPECT_EQ(dropdown->value(), 1);
+    dropdown->ClearOptions();
+    EXPECT_EQ(dropdown->value(), 0);
+    EXPECT_EQ(dropdown->captionText->text, "");
 }
 
 TEST_F(InterfaceToolkitTest, AScrollViewMovesItsContentWhileDraggedWithinItsTravel) {

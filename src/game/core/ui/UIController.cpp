@@ -4,6 +4,7 @@
 #include "game/common/shared/FPSDisplayMinAlloc.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/GameContext.h"
+#include "game/core/debuglink/DebugLinkSettings.h"
 #include "game/core/input/InputProvider.h"
 #include "game/core/storage/UserSettingsInfo.h"
 #include "game/core/ui/UICommonPart.h"
@@ -66,7 +67,7 @@ void UIController::ManualAwake() {
     if (MiniAppConsole != nullptr) {
         if (MiniAppConsole->Owner == nullptr) MiniAppConsole->Owner = this;
         MiniAppConsole->ManualAwake();
-        mConsoleClick = MiniAppConsole->OnClick.Subscribe([this](UIControl*) {
+        mConsoleClick = MiniAppConsole->OnClick.Subscribe([this] {
             if (AppConsole != nullptr) AppConsole->ChangeActiveState(!AppConsole->IsActive());
         });
     }
@@ -94,9 +95,11 @@ void UIController::ApplyShowFps() {
 }
 
 void UIController::ApplyDebug() {
-    if (MiniAppConsole != nullptr && mSettings != nullptr)
-        MiniAppConsole->sceneObject().SetActive(mSettings->Debug());
-    if (AppConsole != nullptr && AppConsole->IsActive()) AppConsole->ChangeActiveState(false);
+    if (mSettings == nullptr) return;
+    // The run's own debug mode (the runner's, a confirmed remote switch) holds over the player's setting.
+    const bool debug = GameContext::Current().Part<DebugLink::DebugLinkSettings>().DebugInForce(mSettings->Debug());
+    if (MiniAppConsole != nullptr) MiniAppConsole->sceneObject().SetActive(debug);
+    if (AppConsole != nullptr && AppConsole->IsActive() && !debug) AppConsole->ChangeActiveState(false);
 }
 
 void UIController::OnDestroy() {

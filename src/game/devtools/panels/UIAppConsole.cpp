@@ -85,6 +85,7 @@ void UIAppConsole::OnShownMessage(const Core::AppConsole::MessageInfo& message) 
 
 void UIAppConsole::ChangeActiveState(bool activeState) {
     mActiveState = activeState;
+    mFramesShown = 0;
     if (activeState) {
         {
             const std::lock_guard lock(mNewMessagesLock);
@@ -112,6 +113,7 @@ void UIAppConsole::ChangeActiveState(bool activeState) {
 }
 
 void UIAppConsole::Update() {
+    ++mFramesShown;
     {
         const std::lock_guard lock(mNewMessagesLock);
         mCopiedMessages.insert(mCopiedMessages.end(), mNewMessages.begin(), mNewMessages.end());

@@ -79,6 +79,8 @@ public:
     const std::vector<TextLineInfo>& Lines() const { return mLines; }
     // Line objects made so far, shown or pooled.
     std::int32_t LineObjectsMade() const { return mLineObjectsMade; }
+    // The frames the console took in since it was last shown.
+    std::int32_t FramesShown() const { return mFramesShown; }
 
     // The message time as hours (days included), minutes, seconds and milliseconds: "25:01:01.500".
     static std::string FormatTime(float seconds);
@@ -114,6 +116,7 @@ private:
     std::atomic<std::int32_t> mUnreadWarning{0};
     std::atomic<std::int32_t> mUnreadError{0};
     std::int32_t mLineObjectsMade = 0;
+    std::int32_t mFramesShown = 0;
     Core::AppConsole::LogMessageSubscription mLogSubscription;
     std::vector<Nodus::Subscription> mLineClicks;
     std::vector<Nodus::Subscription> mButtonClicks;

@@ -3,6 +3,7 @@
 #include "game/common/classes/ClassTable.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/gameplay/Level.h"
+#include "game/core/progress/PlaceInHub.h"
 #include "game/core/storage/UserLevelsInfo.h"
 #include "game/core/ui/UICommonPart.h"
 #include "game/core/ui/UIController.h"
@@ -12,6 +13,7 @@
 #include "game/devtools/panels/UIDeveloperQuestsPanel.h"
 #include "host/content/ClassTableFields.h"
 #include "host/platform/Logger.h"
+#include "host/ui/InputField.h"
 
 #include <exception>
 
@@ -80,7 +82,8 @@ void UIDevelopersPanel::ResetActiveLevelProgress() {
     Core::ApplicationController* application = Core::ApplicationController::Instance();
     if (application == nullptr || application->UserLevelsInfo() == nullptr) return;
     auto* level = dynamic_cast<Core::Gameplay::Level*>(application->ActiveLevel());
-    if (level == nullptr) return;
+    // The hub levels keep no record of their own.
+    if (level == nullptr || Core::PlaceInHub::IsLevelOfHub(level->Id())) return;
     application->UserLevelsInfo()->Clear(level->Id());
     Host::LogWarning("User progress for level " + level->SceneName() + " reset.");
 }
@@ -97,6 +100,7 @@ void UIDevelopersPanel::Declare(ClassTable& table) {
     table.Class<UIDevelopersPanel, Core::UI::UIPanel>("UIDevelopersPanel")
         .Field("Background", &UIDevelopersPanel::Background)
         .Field("CloseBtn", &UIDevelopersPanel::CloseBtn)
+        .Field("TextInput", &UIDevelopersPanel::TextInput)
         .Field("GetAuthCode", &UIDevelopersPanel::GetAuthCode)
         .Field("SignIn", &UIDevelopersPanel::SignIn)
         .Field("SignOut", &UIDevelopersPanel::SignOut)

@@ -8,6 +8,10 @@
 #include <string>
 #include <utility>
 
+namespace Host {
+class InputField;
+}
+
 namespace Assets::Scripts::Core::UI {
 class UIBackground;
 class UIButton;
@@ -24,6 +28,8 @@ public:
     // Template-set.
     Core::UI::UIBackground* Background = nullptr;
     Core::UI::UIButton* CloseBtn = nullptr;
+    // Not used.
+    Host::InputField* TextInput = nullptr;
     Core::UI::UIButton* GetAuthCode = nullptr;
     Core::UI::UIButton* SignIn = nullptr;
     Core::UI::UIButton* SignOut = nullptr;
@@ -42,7 +48,7 @@ public:
     // the stores never race.
     bool StartCloudOperation(CloudOperation operation);
     bool CloudOperationRunning() const { return mCloudTask.valid() && !mCloudTask.IsCompleted(); }
-    // Forgets the record of the play level being played; nothing on any other level.
+    // Forgets the record of the play level being played; nothing on a hub level or any other.
     void ResetActiveLevelProgress();
     static void ShowRewardedInterstitialAd(const std::optional<std::pair<std::string, std::int32_t>>& reward);
 

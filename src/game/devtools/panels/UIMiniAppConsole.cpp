@@ -2,6 +2,7 @@
 
 #include "game/common/classes/ClassTable.h"
 #include "game/core/ui/UIController.h"
+#include "game/core/ui/common/UIButton.h"
 #include "game/devtools/panels/UIAppConsole.h"
 #include "host/content/ClassTableFields.h"
 #include "host/ui/Text.h"
@@ -12,6 +13,8 @@ namespace Assets::Scripts::DevTools {
 
 void UIMiniAppConsole::ManualAwake() {
     mAwake = true;
+    if (OpenCloseAppConsoleBtn != nullptr)
+        mButtonClick = OpenCloseAppConsoleBtn->OnClick.Subscribe([this](Core::UI::UIControl*) { OnClick.Raise(); });
     if (Owner != nullptr && Owner->AppConsole != nullptr) Follow(*Owner->AppConsole);
 }
 
@@ -30,19 +33,21 @@ void UIMiniAppConsole::CountsChanged(const UIAppConsole& console) {
 }
 
 void UIMiniAppConsole::Update() {
-    UIButton::Update();
     if (!mDirty.exchange(false, std::memory_order_acq_rel)) return;
-    if (UnreadInfoMessagesCountTxt != nullptr)
-        UnreadInfoMessagesCountTxt->text = std::to_string(mInfo.load(std::memory_order_relaxed));
-    if (UnreadWarningMessagesCountTxt != nullptr)
-        UnreadWarningMessagesCountTxt->text = std::to_string(mWarning.load(std::memory_order_relaxed));
-    if (UnreadErrorMessagesCountTxt != nullptr)
-        UnreadErrorMessagesCountTxt->text = std::to_string(mError.load(std::memory_order_relaxed));
+    const std::int32_t info = mInfo.load(std::memory_order_relaxed);
+    const std::int32_t warning = mWarning.load(std::memory_order_relaxed);
+    const std::int32_t error = mError.load(std::memory_order_relaxed);
+    if (UnreadInfoMessagesCountTxt != nullptr) UnreadInfoMessagesCountTxt->text = std::to_string(info);
+    if (UnreadWarningMessagesCountTxt != nullptr) UnreadWarningMessagesCountTxt->text = std::to_string(warning);
+    if (UnreadErrorMessagesCountTxt != nullptr) UnreadErrorMessagesCountTxt->text = std::to_string(error);
+    mShown = Counts{info, warning, error};
+    OnRedrawn.Raise(info, warning, error);
 }
 
 void UIMiniAppConsole::Declare(ClassTable& table) {
-    table.Class<UIMiniAppConsole, Core::UI::UIButton>("UIMiniAppConsole")
+    table.Class<UIMiniAppConsole>("UIMiniAppConsole")
         .Field("Owner", &UIMiniAppConsole::Owner)
+        .Field("OpenCloseAppConsoleBtn", &UIMiniAppConsole::OpenCloseAppConsoleBtn)
         .Field("UnreadInfoMessagesCountTxt", &UIMiniAppConsole::UnreadInfoMessagesCountTxt)
         .Field("UnreadWarningMessagesCountTxt", &UIMiniAppConsole::UnreadWarningMessagesCountTxt)
         .Field("UnreadErrorMessagesCountTxt", &UIMiniAppConsole::UnreadErrorMessagesCountTxt);

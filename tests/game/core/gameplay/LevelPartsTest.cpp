@@ -4,6 +4,7 @@
 #include "game/core/gameplay/LevelBackgroundSounds.h"
 #include "game/core/ui/UIController.h"
 #include "game/core/ui/common/UIBackground.h"
+#include "game/core/ui/common/UIButton.h"
 #include "host/render/Material.h"
 #include "host/render/RenderTexture.h"
 #include "host/ui/RawImage.h"
@@ -261,8 +262,10 @@ TEST_F(LevelStartupTest, TheInterfaceRootFollowsTheFpsAndDebugSettingsAndToggles
     Host::Transform& root = interface->transform();
     interface->FPSLabel = Host::SceneObject::Create("FPS", &root)->AddComponent<Assets::Scripts::Common::Shared::FPSDisplayMinAlloc>();
     interface->AppConsole = Host::SceneObject::Create("Console", &root)->AddComponent<Assets::Scripts::DevTools::UIAppConsole>();
-    interface->MiniAppConsole =
-        Host::SceneObject::Create("MiniConsole", &root)->AddComponent<Assets::Scripts::DevTools::UIMiniAppConsole>();
+    Host::SceneObject* miniObject = Host::SceneObject::Create("MiniConsole", &root);
+    interface->MiniAppConsole = miniObject->AddComponent<Assets::Scripts::DevTools::UIMiniAppConsole>();
+    auto* openClose = miniObject->AddComponent<Assets::Scripts::Core::UI::UIButton>();
+    interface->MiniAppConsole->OpenCloseAppConsoleBtn = openClose;
     Settings().SetShowFps(false);
     Settings().SetDebug(true);
 
@@ -275,8 +278,8 @@ TEST_F(LevelStartupTest, TheInterfaceRootFollowsTheFpsAndDebugSettingsAndToggles
 
     Settings().SetShowFps(true);
     EXPECT_TRUE(interface->FPSLabel->sceneObject().activeSelf());
-    interface->MiniAppConsole->ManualPressDown(nullptr);
-    interface->MiniAppConsole->ManualPressUp(nullptr);
+    openClose->ManualPressDown(nullptr);
+    openClose->ManualPressUp(nullptr);
     EXPECT_TRUE(interface->AppConsole->IsActive());
     EXPECT_TRUE(interface->AppConsole->sceneObject().activeSelf());
 

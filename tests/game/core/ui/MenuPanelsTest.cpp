@@ -35,6 +35,7 @@
 #include "game/core/ui/widgets/UITextWithDecodingEffect.h"
 #include "game/core/ui/widgets/UIWaitingScreen.h"
 #include "game/devtools/panels/UIDevelopersPanel.h"
+#include "host/services/ScriptedGameServices.h"
 #include "host/core/SceneObject.h"
 #include "host/engine/Loop.h"
 #include "host/render/Sprite.h"
@@ -778,6 +779,53 @@ TEST_F(CloudSequencesTest, TheDeveloperPanelSavesWithSaveAndLoadsWithLoad) {
     Click(developers->Load);
     ASSERT_TRUE(RunUntil([&] { return !developers->CloudOperationRunning(); }, 2000));
     EXPECT_NE(ExceptionsText(), before) << "the failed load is logged as an exception";
+    EXPECT_EQ(Interface().ActivePanel(), developers);
+}
+
+// A press while a cloud operation runs is refused with a log line, so two writes of the stores never race; a
+// failing save ends in the log as an ordinary message with the panel still up.
+TEST_F(CloudSequencesTest, TheDeveloperPanelRefusesASecondCloudPressAndLogsAFailedSave) {
+    auto* developers = Make<Assets::Scripts::DevTools::UIDevelopersPanel>("Developers");
+    developers->Save = Control(developers, "Save");
+    developers->Load = Control(developers, "Load");
+    Wake(developers);
+    Interface().Show(developers);
+    {
+        // The platform answers only when the test delivers, so the save is still under way at the next press.
+        Host::ScriptedGameServices platform(Host::OnlineServices::OfflineGames());
+        struct Installed {
+            explicit Installed(Host::IGameServices* services) { Host::OnlineServices::SetGameServices(services); }
+            ~Installed() { Host::OnlineServices::SetGameServices(nullptr); }
+        } installed(&platform);
+        platform.HoldAnswers(true);
+        const std::string refused = "A cloud operation is still running; the press is ignored.";
+        Click(developers->Save);
+        Frames(2);
+        ASSERT_TRUE(developers->CloudOperationRunning());
+        Click(developers->Load);
+        EXPECT_TRUE(Logged(refused, Host::LogKind::Log));
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                platform.DeliverAnswers();
+                return !developers->CloudOperationRunning();
+            },
+            2000));
+        EXPECT_TRUE(CloudHolds()) << "the save went on alone";
+        EXPECT_EQ(platform.Counts().Reads, 0) << "the refused load never read the cloud";
+    }
+
+    std::filesystem::remove_all(mData / "cloud");
+    std::ofstream(mData / "cloud", std::ios::binary) << "a file where the folder goes";
+    const std::size_t before = Messages(Host::LogKind::Log).size();
+    const std::string exceptions = ExceptionsText();
+    Click(developers->Save);
+    ASSERT_TRUE(RunUntil([&] { return !developers->CloudOperationRunning(); }, 2000));
+    const std::vector<std::string> logged = Messages(Host::LogKind::Log);
+    EXPECT_NE(std::find(logged.begin() + static_cast<std::ptrdiff_t>(before), logged.end(),
+                        "File opening error: InternalError."),
+              logged.end())
+        << "the failed save is logged";
+    EXPECT_EQ(ExceptionsText(), exceptions) << "as an ordinary message";
     EXPECT_EQ(Interface().ActivePanel(), developers);
 }
 
