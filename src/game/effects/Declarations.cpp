@@ -14,6 +14,7 @@
 #include "game/effects/SplittingOfMatterEffect.h"
 #include "game/effects/HeatingEffect.h"
 #include "game/effects/LandingParticlesEffect.h"
+#include "game/effects/LightmapSettingsCopy.h"
 #include "game/effects/LevelPostProcessor.h"
 #include "game/effects/ObjectCreationEffect.h"
 #include "game/effects/PressureDestructionEffect.h"
@@ -68,6 +69,7 @@ void DeclareEffects(ClassTable& table) {
     Effects::AcidDropDestructionEffect::Declare(table);
     Effects::FermaAcidDestructionEffect::Declare(table);
     Effects::FermaShardsDestructionEffect::Declare(table);
+    Effects::LightmapSettingsCopy::Declare(table);
     Effects::HeatingEffect::Declare(table);
     Effects::BlockSetEffect::Declare(table);
     Effects::CommonMaterialPropertyBlock::Declare(table);

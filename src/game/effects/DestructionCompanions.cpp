@@ -55,7 +55,8 @@ void FermaAcidDestructionEffect::Awake() {
 
 void FermaAcidDestructionEffect::Declare(ClassTable& table) {
     table.Class<FermaAcidDestructionEffect>("FermaAcidDestructionEffect")
-        .Field("Effect", &FermaAcidDestructionEffect::Effect);
+        .Field("Effect", &FermaAcidDestructionEffect::Effect)
+        .Field("LightmapSettingsCopy", &FermaAcidDestructionEffect::LightmapSettingsCopy);
 }
 
 void FermaShardsDestructionEffect::ManualAwake() {
@@ -66,6 +67,7 @@ void FermaShardsDestructionEffect::ManualAwake() {
 
 void FermaShardsDestructionEffect::Declare(ClassTable& table) {
     table.Class<FermaShardsDestructionEffect>("FermaShardsDestructionEffect")
+        .Field("LightmapSettingsCopy", &FermaShardsDestructionEffect::LightmapSettingsCopy)
         .Field("Effect", &FermaShardsDestructionEffect::Effect);
 }
 

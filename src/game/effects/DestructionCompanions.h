@@ -10,6 +10,7 @@ namespace Assets::Scripts::Effects {
 class AcidDestructionEffect;
 class AudioSourceExtended;
 class FragmentsFromExplosionEffect;
+class LightmapSettingsCopy;
 class SoundPlaylist;
 
 // The pop of an acid bubble: its burst sounds and the object goes LifeTime seconds later.
@@ -45,6 +46,7 @@ private:
 class FermaAcidDestructionEffect : public Host::SceneComponent {
 public:
     AcidDestructionEffect* Effect = nullptr;
+    Effects::LightmapSettingsCopy* LightmapSettingsCopy = nullptr;
 
     static void Declare(ClassTable& table);
 
@@ -55,6 +57,7 @@ protected:
 // On a girder block's shards: they fly at once, and their object is the fragments' control object.
 class FermaShardsDestructionEffect : public Host::SceneComponent {
 public:
+    Effects::LightmapSettingsCopy* LightmapSettingsCopy = nullptr;
     FragmentsFromExplosionEffect* Effect = nullptr;
 
     void ManualAwake();

@@ -82,7 +82,7 @@ const Job Jobs[] = {
 };
 
 const Job Rooms[] = {
-    {"HazardRoom", false, "HazardRoom", 5.0f, 0, 1, 6, "864c860a94e073b8"},
+    {"HazardRoom", false, "HazardRoom", 5.0f, 0, 1, 6, "2e074bad7007319e"},
     {"TrapRoom", false, "TrapRoom", 5.0f, 0, 1, 6, "33175de1432f1e4b"},
     {"GirderRoom", false, "GirderRoom", 5.0f, 0, 1, 6, "f43b1879e3e7471a"},
     {"LootRoom", false, "LootRoom", 5.0f, 0, 1, 6, "f5db6a700b1d1f07"},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -11,17 +12,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
+AppTests::Result RunHazardRoom(const std::string& name, const std::string& seconds, const std::string& script) {
+    const fs::path root = fs::temp_directory_path() / ("cogmire-hazard-" + name + std::to_string(::getpid()));
+    fs::remove_all(root);
+    const fs::path content = fs::path(COGMIRE_SOURCE_DIR) / "content";
+    AppTests::Result run = AppTests::Cogmire("run --content " + AppTests::Quoted(content) + " --data " +
+                                             AppTests::Quoted(root / "data") + " --level HazardRoom --seconds " +
+                                             seconds + " --input " + AppTests::Quoted(content / "scripts" / script));
+    fs::remove_all(root);
+    return run;
+}
+
 // The hazard room: walking right the hero drops into the acid pool ahead and cannot climb out; at 0.5 a
 // second its health is gone in two seconds, half a second later it dies, and the level takes its death
 // route, which records the death and loads the room again. A run that ends so is no failure. Meanwhile the
 // pool shoots its bubbles.
 TEST(HazardRoomRunTest, WalkingRightTheHeroDiesInTheAcid) {
-    const fs::path root = fs::temp_directory_path() / ("cogmire-hazard-room-" + std::to_string(::getpid()));
-    fs::remove_all(root);
-    const fs::path content = fs::path(COGMIRE_SOURCE_DIR) / "content";
-    const AppTests::Result run = AppTests::Cogmire(
-        "run --content " + AppTests::Quoted(content) + " --data " + AppTests::Quoted(root / "data") +
-        " --level HazardRoom --seconds 8 --input " + AppTests::Quoted(content / "scripts" / "WalkRight.txt"));
+    const AppTests::Result run = RunHazardRoom("acid", "8", "WalkRight.txt");
     EXPECT_EQ(run.code, 0) << run.out;
     std::smatch death;
     ASSERT_TRUE(std::regex_search(
@@ -55,7 +62,31 @@ TEST(HazardRoomRunTest, WalkingRightTheHeroDiesInTheAcid) {
     EXPECT_NEAR(dropSize, 0.05f + std::stof(acid[2]), 0.0015f) << run.out;
     EXPECT_GT(dropSize, 0.05f) << run.out;
     EXPECT_EQ(acid[3], acid[1]) << run.out;
-    fs::remove_all(root);
+}
+
+// Walking left the hero stands in the burner by the wall until its health is gone: it melts from the
+// burner's side, its emitter growing at one unit a second, and the room reloads.
+TEST(HazardRoomRunTest, WalkingLeftTheHeroMeltsInTheBurner) {
+    const AppTests::Result run = RunHazardRoom("burner", "4", "WalkLeft.txt");
+    EXPECT_EQ(run.code, 0) << run.out;
+    EXPECT_TRUE(std::regex_search(
+        run.out, std::regex(R"(\nhero died: level time \d+\.\d{3} s, last hit Fire 0\.015625 from BurnerModel\n)")))
+        << run.out;
+    std::smatch melting;
+    ASSERT_TRUE(std::regex_search(
+        run.out, melting,
+        std::regex(R"(\neffect MeltingDestructionEffect Level/Root/Hero/View/Figure: activations 1, )"
+                   R"(emitter size (\d+\.\d{3}), timer (\d+\.\d{3}), )"
+                   R"(params \((-?\d+\.\d{3}), (-?\d+\.\d{3}), (\d+\.\d{3}), 0\.200\)\n)")))
+        << run.out;
+    const float timer = std::stof(melting[2]);
+    EXPECT_GT(timer, 0.0f) << run.out;
+    EXPECT_NEAR(std::stof(melting[1]), std::min(timer, 0.6f), 0.0015f) << run.out;
+    EXPECT_EQ(melting[5], melting[1]) << run.out;
+    // The point of the burner's box (x 0.5 to 1.5) nearest the hero, which stands at the wall left of it.
+    EXPECT_EQ(melting[3], "0.500") << run.out;
+    EXPECT_EQ(melting[4], "3.500") << run.out;
+    EXPECT_NE(run.out.find("\nlevel HazardRoom (2): from "), std::string::npos) << run.out;
 }
 
 } // namespace

@@ -71,6 +71,13 @@ TEST(PressRoomRunTest, WalkingRightThePressKillsTheHero) {
         run.out,
         std::regex(R"(\nhero died: level time \d+\.\d{3} s, last hit Pressure 1 from PressModel\n)")))
         << run.out;
+    // Squeezed from above for 32 steps: the last scale seen is that of step 31; then the blast throws its
+    // pieces, one record each.
+    EXPECT_NE(run.out.find("\neffect PressureDestructionEffect Level/Root/Hero: state Complete, steps 32, "
+                           "scale (1.484, 0.273, 1.484)\neffect FragmentsFromExplosionEffect Blast: activations 1, "
+                           "state Playing, pieces 4, records 4, lifetime 2.000\n"),
+              std::string::npos)
+        << run.out;
     EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
 }
 

@@ -3,7 +3,10 @@
 #include "game/core/GameContext.h"
 #include "game/core/GameState.h"
 #include "game/core/gameplay/BaseLevel.h"
+#include "game/effects/AudioSourceExtended.h"
+#include "game/effects/DestructionCompanions.h"
 #include "game/effects/SoundPlaylist.h"
+#include "host/audio/AudioSource.h"
 #include "host/audio/AudioClip.h"
 #include "host/core/Engine.h"
 #include "host/core/Lifecycle.h"
@@ -124,6 +127,34 @@ TEST_F(PlaylistTest, APassGoesWithItsLastHolderAndTheNextDrawStartsANewOne) {
     Host::Destroy(&third.sceneObject());
     RunFrames(1);
     EXPECT_TRUE(Passes().empty());
+}
+
+// In a level, each acid drop's splash sounds the next clip of its playlist: splashes of the same clips draw
+// from one pass, so two in a row sound both clips, in place of the clip their source had.
+TEST_F(PlaylistTest, EachSplashSoundsTheNextClipOfTheSharedPass) {
+    std::vector<Effects::AcidDropDestructionEffect*> splashes;
+    for (const char* name : {"Splash1", "Splash2"}) {
+        Host::SceneObject* object = Host::SceneObject::Create(name, &level->transform());
+        auto* source = object->AddComponent<Host::AudioSource>();
+        source->clip = &c;
+        auto* sound = object->AddComponent<Effects::AudioSourceExtended>();
+        sound->SoundSource = source;
+        auto* splash = object->AddComponent<Effects::AcidDropDestructionEffect>();
+        splash->DropSound = sound;
+        splash->DropPlaylist = &List(std::string(name) + "Clips", {&a, &b});
+        splashes.push_back(splash);
+    }
+    std::string drawn;
+    for (Effects::AcidDropDestructionEffect* splash : splashes) {
+        splash->Activate();
+        ASSERT_NE(splash->DropSound->Clip(), nullptr);
+        EXPECT_TRUE(splash->DropSound->IsPlaying());
+        drawn += splash->DropSound->Clip()->name();
+    }
+    std::sort(drawn.begin(), drawn.end());
+    EXPECT_EQ(drawn, "AB");
+    ASSERT_EQ(Passes().size(), 1u);
+    EXPECT_EQ(Passes()[0]->HoldersCount(), 2);
 }
 
 // A playlist without clips, or outside any level, gives none and says so once.

@@ -1,6 +1,7 @@
 #include "game/core/GameClasses.h"
 
 #include "game/levelobjects/views/FatBotView.h"
+#include "game/levelobjects/views/FermaView.h"
 #include "game/levelobjects/views/GroundAround.h"
 #include "game/levelobjects/views/HeroView.h"
 #include "game/levelobjects/views/HeroViewChillingVariantsChanger.h"
@@ -36,6 +37,7 @@ void DeclareViews(ClassTable& table) {
     LevelObjects::Views::GaussBulletView::Declare(table);
     LevelObjects::Views::EyesView::Declare(table);
     LevelObjects::Views::FatBotView::Declare(table);
+    LevelObjects::Views::FermaView::Declare(table);
     LevelObjects::Views::BallLightingView::Declare(table);
     LevelObjects::Views::MagnetView::Declare(table);
     LevelObjects::Views::SpringView::Declare(table);

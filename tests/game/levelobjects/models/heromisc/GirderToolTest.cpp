@@ -9,7 +9,16 @@
 #include "game/levelobjects/models/static/ferma/FermaLockModel.h"
 #include "game/levelobjects/models/static/ferma/FermaModel.h"
 #include "game/levelobjects/models/static/triggers/TriggerModels.h"
+#include "game/effects/DestructionCompanions.h"
+#include "game/effects/DissolveDestructionEffect.h"
+#include "game/effects/FragmentsFromExplosionEffect.h"
+#include "game/effects/LightmapSettingsCopy.h"
+#include "game/effects/SplittingOfMatterEffect.h"
+#include "game/levelobjects/views/FermaView.h"
 #include "game/levelobjects/views/HeroView.h"
+#include "host/core/Quaternion.h"
+#include "host/core/Transform.h"
+#include "host/render/MeshRenderer.h"
 
 #include <limits>
 #include <memory>
@@ -27,6 +36,8 @@ std::array<float, 4> Sides(const Nodus::Bounds2f& box) {
 }
 
 namespace Static = Models::Static;
+namespace Effects = Assets::Scripts::Effects;
+namespace Views = Assets::Scripts::LevelObjects::Views;
 using HeroMisc::ChargeInventoryItem;
 using HeroMisc::FermaGunInventoryItem;
 using HeroMisc::FermaGunShotActionType;
@@ -211,6 +222,91 @@ TEST_F(GirderToolTest, AnEmptyStackIsRefilledByTheNextPickupAndTheToolReportsIts
     ShootFrom(7.0f + 9.0f);
     EXPECT_EQ(shots, (std::vector<std::string>{"loaded", "empty", "CreateFerma none", "use", "None none", "use",
                                                "loaded", "CreateFerma none", "use"}));
+}
+
+// The content's block grows into place from a random turn as it is placed and ends within a few degrees of
+// upright; taken back by the tool it splits apart toward a turn of its own. A block broken by any other hit
+// does not split. The acid look of the block removes its own object at its end.
+TEST_F(GirderToolTest, TheContentsBlockGrowsAsItIsPlacedAndSplitsOnlyWhenTheToolTakesItBack) {
+    Load();
+    Start();
+    Arm(3);
+    std::vector<Static::FermaModel*> made;
+    level->OnObjectCreate.Add(
+        [&](Common::IModel* model) { made.push_back(dynamic_cast<Static::FermaModel*>(model)); });
+    ShootFrom(7.0f);
+    ShootFrom(4.0f);
+    ASSERT_EQ(made.size(), 2u);
+    std::vector<Effects::SplittingOfMatterEffect*> splits;
+    for (Static::FermaModel* block : made) {
+        ASSERT_NE(block, nullptr);
+        auto* view = block->sceneObject().GetComponentInChildren<Views::FermaView>();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->Model, block);
+        ASSERT_NE(view->SplittingOfMatterDestruction, nullptr);
+        ASSERT_NE(view->SplittingOfMatterDestruction->ModelRoot, nullptr);
+        splits.push_back(view->SplittingOfMatterDestruction);
+        // The acid look removes an object of its own, never the block's.
+        auto* acid = block->sceneObject().GetComponentInChildren<Effects::FermaAcidDestructionEffect>();
+        ASSERT_NE(acid, nullptr);
+        ASSERT_NE(acid->Effect, nullptr);
+        EXPECT_EQ(acid->Effect->ControlObject.get(), &acid->sceneObject());
+        EXPECT_NE(&acid->sceneObject(), &block->sceneObject());
+    }
+    Effects::SplittingOfMatterEffect& split = *splits[0];
+    EXPECT_EQ(split.Activations(), 1);
+    EXPECT_TRUE(split.IsCreation());
+    EXPECT_TRUE(split.IsRunning());
+    ASSERT_NE(split.TrackModel, nullptr);
+    EXPECT_TRUE(split.TrackModel->enabled());
+    Frames(1);
+    EXPECT_LT(split.ModelRoot->localScale().x, 1.0f) << "still growing";
+    Frames(20);
+    EXPECT_FALSE(split.IsRunning());
+    EXPECT_LE(Host::Quaternion::Angle(split.ModelRoot->rotation(), Host::Quaternion::identity()), 4.0f + 1e-3f);
+
+    ShootFrom(7.0f);
+    EXPECT_EQ(split.Activations(), 2);
+    EXPECT_FALSE(split.IsCreation());
+    EXPECT_TRUE(split.IsRunning());
+    made[1]->TakeDamage(Common::DamageSourceInfo(Common::DamageType::Physical, 5.0f, nullptr));
+    EXPECT_EQ(made[1]->State(), Static::HealthState::Destroying);
+    EXPECT_EQ(splits[1]->Activations(), 1) << "only the tool splits a block";
+    Frames(20);
+    EXPECT_FALSE(split.IsRunning());
+    EXPECT_FALSE(split.TrackModel->enabled());
+    EXPECT_LE(Host::Quaternion::Angle(split.ModelRoot->rotation(), split.EndRotation()), 4.0f + 1e-3f);
+    EXPECT_GT(Host::Quaternion::Angle(split.EndRotation(), Host::Quaternion::identity()), 0.0f);
+}
+
+// The shards of the content throw every piece at once, their object being the fragments' control object, and
+// take the baked light of the block they stand in for.
+TEST_F(GirderToolTest, TheShardsTemplateFliesAtOnceInTheLightOfTheBlock) {
+    Load();
+    Start();
+    Host::SceneObject* original = engine.resources().LoadTemplate("effects/FermaShards");
+    ASSERT_NE(original, nullptr);
+    Host::SceneObject* copy = Host::Instantiate(*original, &level->Root->transform());
+    auto* shards = copy->GetComponent<Effects::FermaShardsDestructionEffect>();
+    ASSERT_NE(shards, nullptr);
+    ASSERT_NE(shards->Effect, nullptr);
+    ASSERT_NE(shards->LightmapSettingsCopy, nullptr);
+    shards->ManualAwake();
+    EXPECT_EQ(shards->Effect->ControlObject.get(), copy);
+    EXPECT_EQ(shards->Effect->CurrentState(), Effects::FragmentsFromExplosionEffect::State::Playing);
+    EXPECT_EQ(shards->Effect->Records().size(), shards->Effect->Pieces.size());
+    EXPECT_GE(shards->Effect->Pieces.size(), 2u);
+
+    auto& baked = *Host::SceneObject::Create("Baked", &level->Root->transform())->AddComponent<Host::MeshRenderer>();
+    baked.lightmapIndex = 3;
+    baked.lightmapScaleOffset = {0.25f, 0.5f, 0.125f, 0.75f};
+    shards->LightmapSettingsCopy->CopyFrom(baked);
+    const auto renderers = copy->GetComponentsInChildren<Host::MeshRenderer>();
+    ASSERT_EQ(shards->LightmapSettingsCopy->Renderers.size(), renderers.size());
+    for (const Host::MeshRenderer* renderer : renderers) {
+        EXPECT_EQ(renderer->lightmapIndex, 3);
+        EXPECT_EQ(renderer->lightmapScaleOffset, baked.lightmapScaleOffset);
+    }
 }
 
 // Through the hero's machine: one shot per press, however long it is held; the second press breaks the block
