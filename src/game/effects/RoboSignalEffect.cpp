@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cmath>
+#include <string>
 
 namespace Assets::Scripts::Effects {
 
@@ -35,8 +36,9 @@ void RoboSignalEffect::Create(const Host::Transform& from, const Host::Transform
     }
     if (mStill) {
         // Relays at one point, or symbols without speed or size, would divide by zero.
-        Host::LogWarning("Robot signal of object named " + sceneObject().name() +
-                         " has no way to travel: it sends nothing.");
+        std::string message = "Robot signal of object named ";
+        message.append(sceneObject().name()).append(" has no way to travel: it sends nothing.");
+        Host::LogWarning(message);
         mParticleLifeTime = 0.0f;
         mEmitComplete = true;
         mRestLifeTime = 0.0f;

@@ -12,6 +12,7 @@
 #include "host/time/Time.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace Assets::Scripts::Effects {
 
@@ -129,14 +130,21 @@ void PressSteam::Declare(ClassTable& table) {
         .Field("Sound", &PressSteam::Sound);
 }
 
+namespace SmallEffectsLattice {
+// A lattice no particle system could hold is not made.
+bool Fits(int size) {
+    return size > 0 && static_cast<std::int64_t>(size) * size * size <= Host::ParticleSystem::MostLiveParticles;
+}
+} // namespace SmallEffectsLattice
+
 void EnergyCreationEffect::Awake() {
-    if (Target != nullptr && x > 0) Target->Emit(x * x * x);
+    if (Target != nullptr && SmallEffectsLattice::Fits(x)) Target->Emit(x * x * x);
 }
 
 void EnergyCreationEffect::Update() {
     if (!TryEmit) return;
     TryEmit = false;
-    if (Target == nullptr || x <= 0) return;
+    if (Target == nullptr || !SmallEffectsLattice::Fits(x)) return;
     const float size = 1.0f / static_cast<float>(x);
     Target->startSize = Host::MinMaxCurve(size);
     mParticles.resize(static_cast<std::size_t>(x) * x * x);

@@ -14,12 +14,10 @@ namespace Host {
 namespace ParticleSystemLimits {
 // Room for the first particles taken at once, so that a playing system rarely grows its list.
 constexpr std::size_t FirstRoom = 256;
-// However large a maxParticles content gives, no system holds more live particles than this.
-constexpr int MostLive = 100000;
 } // namespace ParticleSystemLimits
 
 int ParticleSystem::Capacity() const {
-    return std::clamp(maxParticles, 0, ParticleSystemLimits::MostLive);
+    return std::clamp(maxParticles, 0, MostLiveParticles);
 }
 
 Color MinMaxGradient::Evaluate(float t) const {

@@ -86,6 +86,9 @@ struct Particle {
 // given; headless, every particle leaves from the centre.
 class ParticleSystem : public SceneComponent {
 public:
+    // However large a maxParticles content gives, no system holds more live particles than this.
+    static constexpr int MostLiveParticles = 100000;
+
     // Seconds of one pass of its main module; a looping system starts over, another stops at the end.
     float duration = 5.0f;
     bool looping = true;

@@ -111,6 +111,7 @@ TEST_F(EffectsTest, TheEnergyLatticePutsOneParticleAtEachSubCubeCentre) {
     particles->playOnAwake = false;
     particles->startLifetime = Host::MinMaxCurve(2.0f, 3.0f);
     particles->startSpeed = 0.0f;
+    particles->emissionRate = 0.0f;
     lattice.Target = particles;
     engine.loop().SetFrameLength(0.0625f);
     object->SetActive(true);
@@ -133,6 +134,10 @@ TEST_F(EffectsTest, TheEnergyLatticePutsOneParticleAtEachSubCubeCentre) {
         EXPECT_NEAR(p.x * 6.0f, static_cast<float>(cells.back()[0]), 1e-5f);
     }
     std::sort(cells.begin(), cells.end());
+    lattice.x = 5000;
+    lattice.TryEmit = true;
+    RunFrames(1);
+    EXPECT_EQ(particles->particleCount(), 27) << "a lattice too large for any system is not made";
     std::vector<std::array<int, 3>> want;
     for (int i : {1, 3, 5})
         for (int j : {1, 3, 5})
