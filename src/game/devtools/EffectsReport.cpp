@@ -4,10 +4,15 @@
 #include "game/devtools/PlayTime.h"
 #include "game/effects/DissolveDestructionEffect.h"
 #include "game/effects/FragmentsFromExplosionEffect.h"
+#include "game/effects/LandingParticlesEffect.h"
 #include "game/effects/MeltingDestructionEffect.h"
 #include "game/effects/PressureDestructionEffect.h"
+#include "game/effects/RoboSignalEffect.h"
+#include "game/effects/RotateEffect.h"
 #include "game/effects/SkinEffect.h"
+#include "game/effects/SmallEffects.h"
 #include "game/effects/SplittingOfMatterEffect.h"
+#include "game/effects/StretchEffects.h"
 #include "host/content/Cloner.h"
 #include "host/content/PathReferences.h"
 #include "host/core/Engine.h"
@@ -18,6 +23,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <ostream>
 
@@ -68,6 +74,71 @@ const char* DissolveClass(const Effects::DissolveDestructionEffect& effect) {
     return "DissolveDestructionEffect";
 }
 
+const char* ShakeState(Effects::ShakeEffect::State state) {
+    using State = Effects::ShakeEffect::State;
+    switch (state) {
+    case State::Stopped: return "Stopped";
+    case State::StartWithDelay: return "StartWithDelay";
+    case State::Playing: return "Playing";
+    }
+    return "Stopped";
+}
+
+const char* StretchState(Effects::StretchEffectWhenFalling::State state) {
+    using State = Effects::StretchEffectWhenFalling::State;
+    switch (state) {
+    case State::None: return "None";
+    case State::Falling: return "Falling";
+    case State::Landing: return "Landing";
+    }
+    return "None";
+}
+
+// The small transform and particle effects, which have no destruction order of their own.
+bool DescribeSmall(const Host::SceneComponent& component, std::string& className, std::string& values) {
+    if (const auto* landing = dynamic_cast<const Effects::LandingParticlesEffect*>(&component)) {
+        if (landing->Activations() == 0) return false;
+        className = dynamic_cast<const Effects::LandingSparksEffect*>(landing) != nullptr ? "LandingSparksEffect"
+                    : dynamic_cast<const Effects::LandingDustEffect*>(landing) != nullptr ? "LandingDustEffect"
+                                                                                            : "LandingParticlesEffect";
+        values = fmt::format("activations {}, bursts {}, last speed {:.3f}, last count {:.3f}, authored count {:.3f}",
+                             landing->Activations(), landing->Emissions(), std::abs(landing->LastSpeed().Y),
+                             landing->LastCount(), landing->AuthoredCount());
+        return true;
+    }
+    if (const auto* rotate = dynamic_cast<const Effects::RotateEffect*>(&component)) {
+        className = "RotateEffect";
+        values = fmt::format("at ({:.3f}, {:.3f}), speed {:.3f}, start {:.3f}, turned {:.3f} over {:.3f} s",
+                             rotate->StartAt().x, rotate->StartAt().y, rotate->speed, rotate->StartAngle(),
+                             rotate->Turned(), rotate->TurnTime());
+        return true;
+    }
+    if (const auto* shake = dynamic_cast<const Effects::ShakeEffect*>(&component)) {
+        if (shake->Activations() == 0) return false;
+        className = "ShakeEffect";
+        values = fmt::format("state {}, amount {:.3f}, activations {}", ShakeState(shake->CurrentState()),
+                             shake->CurrentAmount(), shake->Activations());
+        return true;
+    }
+    if (const auto* stretch = dynamic_cast<const Effects::StretchEffectWhenFalling*>(&component)) {
+        if (!stretch->Awakened()) return false;
+        const Host::Vector3 scale =
+            stretch->ScaleRoot != nullptr ? stretch->ScaleRoot->localScale() : stretch->ScaleValues();
+        className = "StretchEffectWhenFalling";
+        values = fmt::format("state {}, scale ({:.3f}, {:.3f}, {:.3f})", StretchState(stretch->CurrentState()),
+                             scale.x, scale.y, scale.z);
+        return true;
+    }
+    if (const auto* signal = dynamic_cast<const Effects::RoboSignalEffect*>(&component)) {
+        if (!signal->Created()) return false;
+        className = "RoboSignalEffect";
+        values = fmt::format("symbols {} of {}, complete {}", signal->Emitted(), signal->SymbolsCount(),
+                             YesNo(signal->EmitComplete()));
+        return true;
+    }
+    return false;
+}
+
 // The kinds in the order their work starts within one call: a skin-fall look makes its skin, then its falling
 // fragments, so effects first seen in the same frame are listed in that order.
 template <class Visit> void EachEffect(const Host::Scene& scene, Visit&& visit) {
@@ -78,6 +149,11 @@ template <class Visit> void EachEffect(const Host::Scene& scene, Visit&& visit) 
     for (auto* c : scene.FindComponents<Effects::SkinEffect>(true)) visit(*c);
     for (auto* c : scene.FindComponents<Effects::FragmentsFromExplosionEffect>(true)) visit(*c);
     for (auto* c : scene.FindComponents<Effects::SplittingOfMatterEffect>(true)) visit(*c);
+    for (auto* c : scene.FindComponents<Effects::LandingParticlesEffect>(true)) visit(*c);
+    for (auto* c : scene.FindComponents<Effects::RotateEffect>(true)) visit(*c);
+    for (auto* c : scene.FindComponents<Effects::ShakeEffect>(true)) visit(*c);
+    for (auto* c : scene.FindComponents<Effects::StretchEffectWhenFalling>(true)) visit(*c);
+    for (auto* c : scene.FindComponents<Effects::RoboSignalEffect>(true)) visit(*c);
 }
 
 } // namespace EffectsReportText
@@ -142,7 +218,7 @@ bool EffectRecords::Describe(const Host::SceneComponent& component, std::string&
                              YesNo(splitting->IsCreation()), YesNo(splitting->IsRunning()), angle);
         return true;
     }
-    return false;
+    return DescribeSmall(component, className, values);
 }
 
 void EffectRecords::Track(const Host::SceneComponent& component) {

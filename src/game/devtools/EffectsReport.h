@@ -10,7 +10,7 @@
 
 namespace Assets::Scripts::DevTools {
 
-// The destruction effects activated in a scene, in order of activation, with their values as last seen
+// The effects activated in a scene (destruction looks and the small effects), in order of activation, with their values as last seen
 // and the moment their object went.
 class EffectRecords {
 public:

@@ -5,6 +5,7 @@
 #include "game/effects/AudioSourceExtendedPlayStart.h"
 #include "game/effects/AudioSourcePreset.h"
 #include "game/effects/AudioSourcePresetSetter.h"
+#include "game/effects/BlinkEffect.h"
 #include "game/effects/BlockSetEffect.h"
 #include "game/effects/BubbleSpeakEffect.h"
 #include "game/effects/CommonMaterialPropertyBlock.h"
@@ -18,9 +19,12 @@
 #include "game/effects/LevelPostProcessor.h"
 #include "game/effects/ObjectCreationEffect.h"
 #include "game/effects/PressureDestructionEffect.h"
+#include "game/effects/RoboSignalEffect.h"
 #include "game/effects/RotateEffect.h"
 #include "game/effects/ShadowEffect.h"
+#include "game/effects/SmallEffects.h"
 #include "game/effects/SoundPlaylist.h"
+#include "game/effects/StretchEffects.h"
 #include "game/effects/TakeCollectableEffect.h"
 #include "game/effects/TemplateAssociationsManager.h"
 #include "game/effects/VisibleListener.h"
@@ -71,6 +75,17 @@ void DeclareEffects(ClassTable& table) {
     Effects::FermaShardsDestructionEffect::Declare(table);
     Effects::LightmapSettingsCopy::Declare(table);
     Effects::HeatingEffect::Declare(table);
+    Effects::CommonHeatingEffect::Declare(table);
+    Effects::BlinkEffect::Declare(table);
+    Effects::StretchEffectWhenFalling::Declare(table);
+    Effects::StretchEffectWhenMoving::Declare(table);
+    Effects::ShakeEffect::Declare(table);
+    Effects::ScaleEffect::Declare(table);
+    Effects::ParticlesEffect::Declare(table);
+    Effects::PressSteam::Declare(table);
+    Effects::EnergyCreationEffect::Declare(table);
+    Effects::EventGenerator::Declare(table);
+    Effects::RoboSignalEffect::Declare(table);
     Effects::BlockSetEffect::Declare(table);
     Effects::CommonMaterialPropertyBlock::Declare(table);
     Effects::ObjectCreationEffect::Declare(table);

@@ -8,11 +8,21 @@
 
 namespace Assets::Scripts::Effects {
 
+void LandingParticlesEffect::ManagedAwake() {
+    mAwake = true;
+    mInitialCount = Particles != nullptr && !Particles->bursts.empty() ? Particles->bursts.front().count.constant : 0.0f;
+}
+
 void LandingParticlesEffect::Activate(const Nodus::Vector2f& speed) {
-    if (std::abs(speed.Y) - MinimalSpeed <= 0.0f) return;
+    ++mActivations;
+    const float v = std::abs(speed.Y);
+    if (v - MinimalSpeed <= 0.0f) return;
     ++mEmissions;
     mLastSpeed = speed;
-    if (Particles != nullptr) Particles->Play();
+    mLastCount = v * mInitialCount / 5.0f;
+    if (Particles == nullptr) return;
+    if (!Particles->bursts.empty()) Particles->bursts.front().count = Host::MinMaxCurve(mLastCount);
+    Particles->Play();
 }
 
 void LandingParticlesEffect::Declare(ClassTable& table) {

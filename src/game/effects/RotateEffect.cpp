@@ -13,7 +13,9 @@ void RotateEffect::Awake() {
     const Host::Vector3 axis = RotationAxis == AxisX   ? Host::Vector3::right()
                                : RotationAxis == AxisY ? Host::Vector3::up()
                                                        : Host::Vector3::forward();
-    transform().Rotate(axis, (at.x + at.y) * (speed >= 0.0f ? -90.0f : 90.0f), space);
+    mStartAt = {at.x, at.y};
+    mStartAngle = (at.x + at.y) * (speed >= 0.0f ? -90.0f : 90.0f);
+    transform().Rotate(axis, mStartAngle, space);
 }
 
 void RotateEffect::Update() {
@@ -34,6 +36,8 @@ void RotateEffect::Update() {
         return;
     }
     transform().Rotate(axis, delta * speed, space);
+    mTurned += delta * speed;
+    mTurnTime += delta;
 }
 
 void RotateEffect::Declare(ClassTable& table) {

@@ -3,6 +3,7 @@
 #include "game/common/classes/ClassTableFwd.h"
 #include "host/core/SceneComponent.h"
 #include "host/core/Transform.h"
+#include "host/core/Vector2.h"
 
 #include <cstdint>
 
@@ -22,11 +23,23 @@ public:
     std::int32_t RotationAxis = AxisY;
     bool IgnorePause = false;
 
+    // Where it stood when created, the turn it started with, and how far and how long it turned since.
+    const Host::Vector2& StartAt() const { return mStartAt; }
+    float StartAngle() const { return mStartAngle; }
+    float Turned() const { return mTurned; }
+    float TurnTime() const { return mTurnTime; }
+
     static void Declare(ClassTable& table);
 
 protected:
     void Awake() override;
     void Update() override;
+
+private:
+    Host::Vector2 mStartAt;
+    float mStartAngle = 0.0f;
+    float mTurned = 0.0f;
+    float mTurnTime = 0.0f;
 };
 
 } // namespace Assets::Scripts::Effects

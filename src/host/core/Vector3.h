@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 namespace Host {
 
@@ -59,6 +61,14 @@ struct Vector3 {
     friend constexpr Vector3 operator*(float k, const Vector3& a) { return {a.x * k, a.y * k, a.z * k}; }
     friend constexpr Vector3 operator/(const Vector3& a, float k) { return {a.x / k, a.y / k, a.z / k}; }
     friend constexpr bool operator==(const Vector3& a, const Vector3& b) = default;
+
+    // The default text of a vector, as logs show it: "(x, y, z)" with two decimals.
+    std::string ToString() const {
+        char text[96];
+        std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", static_cast<double>(x), static_cast<double>(y),
+                      static_cast<double>(z));
+        return text;
+    }
 };
 
 } // namespace Host

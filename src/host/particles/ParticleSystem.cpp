@@ -3,12 +3,28 @@
 #include "host/content/ClassTableFields.h"
 #include "host/core/Engine.h"
 #include "host/core/SceneObject.h"
+#include "host/render/Mesh.h"
 #include "host/time/Time.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace Host {
+
+namespace ParticleSystemLimits {
+// Room for the first particles taken at once, so that a playing system rarely grows its list.
+constexpr std::size_t FirstRoom = 256;
+} // namespace ParticleSystemLimits
+
+int ParticleSystem::Capacity() const {
+    return std::clamp(maxParticles, 0, MostLiveParticles);
+}
+
+Color MinMaxGradient::Evaluate(float t) const {
+    if (mode == Mode::Color) return color;
+    return {colorMin.r + (colorMax.r - colorMin.r) * t, colorMin.g + (colorMax.g - colorMin.g) * t,
+            colorMin.b + (colorMax.b - colorMin.b) * t, colorMin.a + (colorMax.a - colorMin.a) * t};
+}
 
 template <class Fn> void ParticleSystem::ForEach(bool withChildren, Fn&& fn) {
     if (!withChildren || !attached()) {
@@ -21,8 +37,32 @@ template <class Fn> void ParticleSystem::ForEach(bool withChildren, Fn&& fn) {
     });
 }
 
+int ParticleSystem::GetParticles(std::span<Particle> out) const {
+    const std::size_t count = std::min(out.size(), mParticles.size());
+    std::copy_n(mParticles.begin(), count, out.begin());
+    return static_cast<int>(count);
+}
+
+void ParticleSystem::SetParticles(std::span<const Particle> particles) {
+    mParticles.clear();
+    for (const Particle& particle : particles) {
+        if (static_cast<int>(mParticles.size()) >= Capacity()) break;
+        if (particle.remainingLifetime > 0.0f) mParticles.push_back(particle);
+    }
+}
+
+Vector3 ParticleSystem::GetCurrentSize3D(const Particle& particle) const {
+    if (!sizeOverLifetimeEnabled) return particle.startSize3D;
+    const float age = particle.startLifetime > 0.0f ? 1.0f - particle.remainingLifetime / particle.startLifetime : 0.0f;
+    return particle.startSize3D * sizeOverLifetime.Evaluate(std::clamp(age, 0.0f, 1.0f));
+}
+
 void ParticleSystem::Play(bool withChildren) {
-    ForEach(withChildren, [](ParticleSystem& system) { system.mPlaying = true; });
+    ForEach(withChildren, [](ParticleSystem& system) {
+        // A stopped system plays its pass from the start.
+        if (!system.mPlaying) system.mTime = 0.0f;
+        system.mPlaying = true;
+    });
 }
 
 void ParticleSystem::Stop(bool withChildren) {
@@ -31,56 +71,115 @@ void ParticleSystem::Stop(bool withChildren) {
 
 void ParticleSystem::Clear(bool withChildren) {
     ForEach(withChildren, [](ParticleSystem& system) {
-        system.mParticleCount = 0;
+        system.mParticles.clear();
         system.mPending = 0.0;
     });
 }
 
 void ParticleSystem::Emit(int count) {
-    if (count > 0) Add(count);
+    const int room = Capacity() - static_cast<int>(mParticles.size());
+    for (int i = 0; i < std::min(count, room); ++i) EmitOne(0.0f);
 }
 
 void ParticleSystem::Simulate(float t, bool withChildren, bool restart) {
     ForEach(withChildren, [&](ParticleSystem& system) {
         if (restart) {
             system.mTime = 0.0f;
-            system.mParticleCount = 0;
+            system.mParticles.clear();
             system.mPending = 0.0;
         }
         system.Advance(t);
     });
 }
 
-void ParticleSystem::Add(double particles) {
-    const double total = mParticleCount + mPending + particles;
+float ParticleSystem::Draw() {
+    // xorshift32: each system draws its own start values the same way every run.
+    mDraws ^= mDraws << 13;
+    mDraws ^= mDraws >> 17;
+    mDraws ^= mDraws << 5;
+    return static_cast<float>(mDraws >> 8) / 16777216.0f;
+}
+
+void ParticleSystem::EmitOne(float age) {
+    if (static_cast<int>(mParticles.size()) >= Capacity()) return;
+    const float lifetime = startLifetime.Evaluate(Draw());
+    const float speed = startSpeed.Evaluate(Draw());
+    const float size = startSize.Evaluate(Draw());
+    const Color color = startColor.Evaluate(Draw());
+    if (!(lifetime - age > 0.0f)) return;
+    if (mParticles.capacity() == 0)
+        mParticles.reserve(std::min(static_cast<std::size_t>(Capacity()), ParticleSystemLimits::FirstRoom));
+    Particle particle;
+    particle.velocity = Vector3::forward() * speed;
+    particle.position = particle.velocity * age;
+    particle.remainingLifetime = lifetime - age;
+    particle.startLifetime = lifetime;
+    particle.startSize3D = Vector3(size, size, size);
+    particle.startColor = color;
+    mParticles.push_back(particle);
+}
+
+void ParticleSystem::Age(float seconds) {
+    if (!(seconds > 0.0f) || !std::isfinite(seconds)) return;
+    for (Particle& particle : mParticles) {
+        particle.remainingLifetime -= seconds;
+        particle.position = particle.position + particle.velocity * seconds;
+    }
+    std::erase_if(mParticles, [](const Particle& particle) { return !(particle.remainingLifetime > 0.0f); });
+}
+
+void ParticleSystem::EmitBursts(float from, float to) {
+    if (!emissionEnabled) return;
+    for (const ParticleBurst& burst : bursts) {
+        if (burst.time < from || burst.time >= to) continue;
+        const float count = std::max(burst.count.Evaluate(Draw()), 0.0f);
+        Emit(static_cast<int>(std::min(std::round(count), static_cast<float>(Capacity()))));
+    }
+}
+
+// The rate's particles of the emitting seconds, spread over them oldest first; those seconds ended
+// ageOffset seconds ago.
+void ParticleSystem::EmitRate(float seconds, float ageOffset) {
+    if (!emissionEnabled || !(emissionRate > 0.0f)) return;
+    const double total = mPending + static_cast<double>(emissionRate) * seconds;
     const double whole = std::floor(total);
-    mParticleCount = static_cast<int>(std::min(whole, static_cast<double>(std::max(maxParticles, 0))));
     mPending = total - whole;
+    // Only the newest maxParticles of them could be live.
+    const double kept = std::min(whole, static_cast<double>(Capacity()));
+    for (double i = kept - 1.0; i >= 0.0; i -= 1.0)
+        EmitOne(ageOffset + static_cast<float>(i / static_cast<double>(emissionRate)));
 }
 
 void ParticleSystem::Advance(float seconds) {
     if (!(seconds > 0.0f) || !std::isfinite(seconds)) return;
+    Age(seconds);
     if (!(duration > 0.0f)) {
         mTime = 0.0f;
         mPlaying = false;
         return;
     }
-    const float rate = emissionRate > 0.0f ? emissionRate : 0.0f;
     const float rest = std::max(duration - mTime, 0.0f);
     if (seconds < rest) {
-        Add(static_cast<double>(rate) * seconds);
+        EmitBursts(mTime, mTime + seconds);
+        EmitRate(seconds, 0.0f);
         mTime += seconds;
         return;
     }
     // A system that does not loop emits only until the end of its pass.
     if (!looping) {
-        Add(static_cast<double>(rate) * rest);
+        EmitBursts(mTime, duration);
+        EmitRate(rest, seconds - rest);
         mTime = duration;
         mPlaying = false;
         return;
     }
-    Add(static_cast<double>(rate) * seconds);
-    mTime = std::fmod(seconds - rest, duration);
+    const float next = std::fmod(seconds - rest, duration);
+    // The timed entries of the pass left, of one whole pass when more went by, and of the new one so far.
+    EmitBursts(mTime, duration);
+    if (seconds - rest >= duration) EmitBursts(0.0f, duration);
+    EmitBursts(0.0f, next);
+    EmitRate(seconds, 0.0f);
+    mTime = next;
 }
 
 void ParticleSystem::Awake() {
@@ -88,7 +187,11 @@ void ParticleSystem::Awake() {
 }
 
 void ParticleSystem::Update() {
-    if (mPlaying) Advance(Engine::Current().time().deltaTime());
+    const float delta = Engine::Current().time().deltaTime();
+    if (mPlaying)
+        Advance(delta);
+    else if (!mParticles.empty())
+        Age(delta);
 }
 
 void ParticleSystem::Declare(ClassTable& table) {
@@ -96,8 +199,20 @@ void ParticleSystem::Declare(ClassTable& table) {
         .Field("duration", &ParticleSystem::duration)
         .Field("looping", &ParticleSystem::looping)
         .Field("playOnAwake", &ParticleSystem::playOnAwake)
+        .Field("startLifetime", &ParticleSystem::startLifetime)
+        .Field("startSpeed", &ParticleSystem::startSpeed)
+        .Field("startSize", &ParticleSystem::startSize)
+        .Field("startColor", &ParticleSystem::startColor)
+        .Field("maxParticles", &ParticleSystem::maxParticles)
+        .Field("emissionEnabled", &ParticleSystem::emissionEnabled)
         .Field("emissionRate", &ParticleSystem::emissionRate)
-        .Field("maxParticles", &ParticleSystem::maxParticles);
+        .Field("bursts", &ParticleSystem::bursts)
+        .Field("shapeEnabled", &ParticleSystem::shapeEnabled)
+        .Field("shapeType", &ParticleSystem::shapeType)
+        .Field("shapeRadius", &ParticleSystem::shapeRadius)
+        .Field("shapeMesh", &ParticleSystem::shapeMesh)
+        .Field("sizeOverLifetimeEnabled", &ParticleSystem::sizeOverLifetimeEnabled)
+        .Field("sizeOverLifetime", &ParticleSystem::sizeOverLifetime);
 }
 
 } // namespace Host

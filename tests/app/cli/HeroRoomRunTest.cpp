@@ -135,4 +135,50 @@ TEST(HeroRoomRunTest, TheViewSoundsEachJumpAndLandingAndCastsAFullShadowAtRest) 
     fs::remove_all(root);
 }
 
+// With jump taps the effect lines show each concrete landing as an activation of the dust, the fast ones as
+// bursts whose last count is the landing speed times the authored count over 5, and the ceiling fan turned
+// from its cell's start by its speed over the run.
+TEST(HeroRoomRunTest, TheEffectLinesShowTheDustBurstsAndTheTurningFan) {
+    const fs::path root = fs::temp_directory_path() / ("cogmire-hero-effects-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root);
+    std::ofstream(root / "input.txt") << "0 MoveRight\n1 MoveRight+Jump\n1.01 MoveRight\n1.8 MoveRight+Jump\n"
+                                         "1.81 MoveRight\n3 MoveRight+Jump\n3.01 MoveRight\n";
+    const AppTests::Result run = AppTests::Cogmire(
+        "run --content " + AppTests::Quoted(fs::path(COGMIRE_SOURCE_DIR) / "content") + " --data " +
+        AppTests::Quoted(root / "data") + " --level HeroRoom --seconds 5 --input " +
+        AppTests::Quoted(root / "input.txt"));
+    fs::remove_all(root);
+    ASSERT_EQ(run.code, 0) << run.out;
+    std::smatch sounds, effects, dust, fan;
+    ASSERT_TRUE(std::regex_search(run.out, sounds, std::regex(R"(\(concrete (\d+), metal 0\))"))) << run.out;
+    ASSERT_TRUE(std::regex_search(run.out, effects, std::regex(R"(\nhero effects: dust (\d+), sparks 0;)"))) << run.out;
+    ASSERT_TRUE(std::regex_search(
+        run.out, dust,
+        std::regex(R"(\neffect LandingDustEffect [^:]+: activations (\d+), bursts (\d+), last speed (\d+\.\d{3}), )"
+                   R"(last count (\d+\.\d{3}), authored count (\d+\.\d{3})\n)")))
+        << run.out;
+    EXPECT_EQ(std::stoi(dust[1]), std::stoi(sounds[1])) << "one activation per concrete landing";
+    EXPECT_EQ(std::stoi(dust[2]), std::stoi(effects[1])) << "the bursts are the hero's dust landings";
+    ASSERT_GE(std::stoi(dust[2]), 1);
+    const float speed = std::stof(dust[3]);
+    const float authored = std::stof(dust[5]);
+    EXPECT_GT(authored, 0.0f);
+    EXPECT_GT(speed, 2.0f);
+    EXPECT_NEAR(std::stof(dust[4]), speed * authored / 5.0f, 0.002f * authored);
+    EXPECT_EQ(run.out.find("effect LandingSparksEffect"), std::string::npos) << "no landing on metal";
+
+    ASSERT_TRUE(std::regex_search(
+        run.out, fan,
+        std::regex(R"(\neffect RotateEffect Level/Fan: at \((-?\d+\.\d{3}), (-?\d+\.\d{3})\), speed (-?\d+\.\d{3}), )"
+                   R"(start (-?\d+\.\d{3}), turned (-?\d+\.\d{3}) over (\d+\.\d{3}) s\n)")))
+        << run.out;
+    const float x = std::stof(fan[1]), y = std::stof(fan[2]), turnSpeed = std::stof(fan[3]);
+    EXPECT_GT(turnSpeed, 0.0f);
+    EXPECT_FLOAT_EQ(std::stof(fan[4]), -(x + y) * 90.0f);
+    const float seconds = std::stof(fan[6]);
+    EXPECT_GE(seconds, 5.0f) << "turning from the level's start";
+    EXPECT_NEAR(std::stof(fan[5]), turnSpeed * seconds, 0.01f * turnSpeed);
+}
+
 } // namespace

@@ -3,14 +3,20 @@
 #include "game/devtools/EffectsReport.h"
 #include "game/effects/DissolveDestructionEffect.h"
 #include "game/effects/FragmentsFromExplosionEffect.h"
+#include "game/effects/LandingParticlesEffect.h"
 #include "game/effects/MeltingDestructionEffect.h"
 #include "game/effects/PressureDestructionEffect.h"
+#include "game/effects/RoboSignalEffect.h"
+#include "game/effects/RotateEffect.h"
 #include "game/effects/SkinEffect.h"
+#include "game/effects/SmallEffects.h"
 #include "game/effects/SplittingOfMatterEffect.h"
+#include "game/effects/StretchEffects.h"
 #include "host/core/Lifecycle.h"
 #include "host/core/Quaternion.h"
 #include "host/core/Scene.h"
 #include "host/core/Transform.h"
+#include "host/particles/ParticleSystem.h"
 #include "host/render/MeshRenderer.h"
 #include "nodus/base/Random.h"
 
@@ -80,6 +86,69 @@ TEST_F(EffectsReportTest, EachKindOfEffectDescribesItsOwnValues) {
     EXPECT_EQ(name, "SplittingOfMatterEffect");
     const float angle = Host::Quaternion::Angle(Host::Quaternion::identity(), splitting->EndRotation());
     EXPECT_EQ(values, "activations 1, creation no, running yes, angle to end " + fmt::format("{:.3f}", angle));
+}
+
+// The small effects' lines: landings with their bursts, a turn with where and how far it went, a shake, a
+// stretch and a signal; those never activated have none, a turn always has one.
+TEST_F(EffectsReportTest, TheSmallEffectsDescribeTheirOwnValues) {
+    Host::SceneObject* object = Host::SceneObject::Create("Small");
+    object->SetActive(false);
+    auto* dust = object->AddComponent<Effects::LandingDustEffect>();
+    auto* sparks = object->AddComponent<Effects::LandingSparksEffect>();
+    auto* shake = object->AddComponent<Effects::ShakeEffect>();
+    auto* stretch = object->AddComponent<Effects::StretchEffectWhenFalling>();
+    auto* signal = object->AddComponent<Effects::RoboSignalEffect>();
+    auto* particles = object->AddComponent<Host::ParticleSystem>();
+    particles->playOnAwake = false;
+    particles->bursts = {{0.0f, Host::MinMaxCurve(10.0f)}};
+    dust->Particles = particles;
+    Host::SceneObject* fan = Host::SceneObject::Create("Fan");
+    fan->transform().SetPosition({2.0f, 1.0f, 0.0f});
+    fan->SetActive(false);
+    auto* rotate = fan->AddComponent<Effects::RotateEffect>();
+    rotate->speed = 90.0f;
+    std::string name, values;
+    for (const Host::SceneComponent* idle :
+         {static_cast<Host::SceneComponent*>(dust), static_cast<Host::SceneComponent*>(shake),
+          static_cast<Host::SceneComponent*>(stretch), static_cast<Host::SceneComponent*>(signal)})
+        EXPECT_FALSE(EffectRecords::Describe(*idle, name, values)) << values;
+    object->SetActive(true);
+    fan->SetActive(true);
+    engine.loop().SetFrameLength(0.25f);
+    RunFrames(4);
+
+    dust->ManagedAwake();
+    dust->Activate({0.0f, -1.0f});
+    dust->Activate({1.0f, -7.5f});
+    dust->Activate({0.0f, 2.0f});
+    sparks->Activate({0.0f, -1.0f});
+    shake->Activate(0.5f);
+    Host::SceneObject* relay = Host::SceneObject::Create("Relay");
+    relay->transform().SetPosition({3.0f, 0.0f, 0.0f});
+    Host::SceneObject* symbol = Host::SceneObject::Create("Symbol");
+    auto* symbols = symbol->AddComponent<Host::ParticleSystem>();
+    symbols->startSpeed = 3.0f;
+    symbols->startSize = 1.0f;
+    signal->Create(object->transform(), relay->transform(), *symbol, 2);
+    signal->ManualEmit(0.5f);
+    const struct {
+        const Host::SceneComponent* effect;
+        const char* name;
+        const char* values;
+    } cases[] = {
+        {dust, "LandingDustEffect",
+         "activations 3, bursts 1, last speed 7.500, last count 15.000, authored count 10.000"},
+        {sparks, "LandingSparksEffect",
+         "activations 1, bursts 0, last speed 0.000, last count 0.000, authored count 0.000"},
+        {rotate, "RotateEffect", "at (2.000, 1.000), speed 90.000, start -270.000, turned 90.000 over 1.000 s"},
+        {shake, "ShakeEffect", "state StartWithDelay, amount 3.000, activations 1"},
+        {signal, "RoboSignalEffect", "symbols 1 of 2, complete no"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(EffectRecords::Describe(*c.effect, name, values)) << c.name;
+        EXPECT_EQ(name, c.name);
+        EXPECT_EQ(values, c.values);
+    }
 }
 
 // The records list the effects in the order they were activated, whatever their kinds, each once, with the

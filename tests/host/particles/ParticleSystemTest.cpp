@@ -1,7 +1,12 @@
 #include "support/HostFixture.h"
 
+#include "host/content/Instantiate.h"
+#include "host/content/Resources.h"
+#include "host/core/SceneObject.h"
+
 #include "host/particles/ParticleSystem.h"
 #include "host/particles/ParticleSystemRenderer.h"
+#include "host/render/Mesh.h"
 #include "host/render/Renderer.h"
 #include "host/time/Time.h"
 
@@ -21,6 +26,8 @@ protected:
         system->playOnAwake = false;
         system->emissionRate = 10.0f;
         system->duration = 2.0f;
+        // Particles that outlive the test: counts show what was emitted.
+        system->startLifetime = 1.0e30f;
         object->SetActive(true);
         return *system;
     }
@@ -96,6 +103,154 @@ TEST_F(ParticleSystemTest, ASystemPlaysOnAwakeAndItsRendererIsARenderer) {
     auto* renderer = object->AddComponent<Host::ParticleSystemRenderer>();
     EXPECT_TRUE(system->isPlaying());
     EXPECT_EQ(object->GetComponent<Host::Renderer>(), renderer);
+}
+
+// Each particle carries its start values, moves along the system's forward at its speed and dies when its
+// lifetime has run out, also after the system stopped; ranges draw within their ends.
+TEST_F(ParticleSystemTest, ParticlesStartWithTheMainValuesMoveAndDieByAge) {
+    Host::ParticleSystem& system = Add("Dust");
+    system.startLifetime = 1.0f;
+    system.startSpeed = 2.0f;
+    system.startSize = Host::MinMaxCurve(0.5f, 1.5f);
+    system.startColor = Host::MinMaxGradient(Host::Color(1.0f, 0.0f, 0.0f, 1.0f));
+    engine.loop().SetFrameLength(0.25f);
+    system.Emit(4);
+    ASSERT_EQ(system.particleCount(), 4);
+    for (const Host::Particle& particle : system.particles()) {
+        EXPECT_FLOAT_EQ(particle.remainingLifetime, 1.0f);
+        EXPECT_FLOAT_EQ(particle.startLifetime, 1.0f);
+        EXPECT_GE(particle.startSize3D.x, 0.5f);
+        EXPECT_LE(particle.startSize3D.x, 1.5f);
+        EXPECT_EQ(particle.startSize3D.y, particle.startSize3D.x);
+        EXPECT_EQ(particle.startColor, Host::Color(1.0f, 0.0f, 0.0f, 1.0f));
+    }
+    EXPECT_FALSE(system.isPlaying()) << "Emit does not play";
+    RunFrames(2);
+    ASSERT_EQ(system.particleCount(), 4) << "they age while the system is stopped";
+    EXPECT_FLOAT_EQ(system.particles()[0].remainingLifetime, 0.5f);
+    EXPECT_FLOAT_EQ(system.particles()[0].position.z, 1.0f);
+    EXPECT_FLOAT_EQ(system.particles()[0].position.x, 0.0f);
+    RunFrames(2);
+    EXPECT_EQ(system.particleCount(), 0) << "a lifetime run out";
+
+    system.startLifetime = 0.0f;
+    system.Emit(3);
+    EXPECT_EQ(system.particleCount(), 0) << "no lifetime: no particle";
+}
+
+// The rate's particles spread their ages over the frame, so a long run keeps only those still alive.
+TEST_F(ParticleSystemTest, ARunLongerThanTheLifetimeKeepsOnlyTheLivingOnes) {
+    Host::ParticleSystem& system = Add("Smoke");
+    system.startLifetime = 1.5f;
+    system.Play(false);
+    system.Simulate(10.0f, false, true);
+    EXPECT_EQ(system.particleCount(), 15) << "rate 10 times a lifetime of 1.5 s";
+}
+
+// Timed entries emit their count as the pass reaches their time, again every pass of a looping system;
+// emission switched off stops the rate and the entries, not Emit.
+TEST_F(ParticleSystemTest, TimedEntriesEmitTheirCountsAndEmissionCanBeSwitchedOff) {
+    Host::ParticleSystem& system = Add("Burst");
+    system.emissionRate = 0.0f;
+    system.bursts = {{0.0f, Host::MinMaxCurve(6.0f)}, {1.0f, Host::MinMaxCurve(4.0f)}};
+    engine.loop().SetFrameLength(0.25f);
+    system.Play(false);
+    RunFrames(1);
+    EXPECT_EQ(system.particleCount(), 6) << "the entry at 0 in the first frame";
+    RunFrames(3);
+    EXPECT_EQ(system.particleCount(), 6);
+    RunFrames(1);
+    EXPECT_EQ(system.particleCount(), 10);
+    RunFrames(3);
+    EXPECT_EQ(system.particleCount(), 10);
+    RunFrames(1);
+    EXPECT_EQ(system.particleCount(), 16) << "the next pass starts with the first entry again";
+
+    system.Clear();
+    system.emissionEnabled = false;
+    system.emissionRate = 10.0f;
+    RunFrames(4);
+    EXPECT_EQ(system.particleCount(), 0);
+    system.Emit(2);
+    EXPECT_EQ(system.particleCount(), 2);
+}
+
+// Particles read out, changed and written back are what the system then holds; dead ones and those over
+// maxParticles are dropped, and the size over lifetime scales the start size by age.
+TEST_F(ParticleSystemTest, ParticlesAreReadAndWrittenBackAndSizedOverTheirLifetime) {
+    Host::ParticleSystem& system = Add("Lattice");
+    system.maxParticles = 3;
+    system.Emit(3);
+    std::vector<Host::Particle> read(5);
+    ASSERT_EQ(system.GetParticles(read), 3);
+    read[0].position = {0.5f, 0.25f, 0.75f};
+    read[0].remainingLifetime = 2.0f;
+    read[0].startLifetime = 4.0f;
+    read[0].rotation3D = {0.0f, 90.0f, 0.0f};
+    read[1].remainingLifetime = 0.0f;
+    read[3].remainingLifetime = 1.0f;
+    read[4].remainingLifetime = 1.0f;
+    system.SetParticles(read);
+    ASSERT_EQ(system.particleCount(), 3) << "the dead one dropped, the rest up to maxParticles";
+    EXPECT_EQ(system.particles()[2].remainingLifetime, 1.0f);
+    EXPECT_EQ(system.particles()[0].position, Host::Vector3(0.5f, 0.25f, 0.75f));
+    EXPECT_EQ(system.particles()[0].rotation3D.y, 90.0f);
+
+    read[0].startSize3D = {2.0f, 2.0f, 2.0f};
+    EXPECT_EQ(system.GetCurrentSize3D(read[0]).x, 2.0f) << "off: the start size";
+    system.sizeOverLifetimeEnabled = true;
+    EXPECT_FLOAT_EQ(system.GetCurrentSize3D(read[0]).x, 1.0f) << "the default curve at half its lifetime";
+}
+
+// A maxParticles or count beyond all reason neither hangs nor takes unbounded memory.
+TEST_F(ParticleSystemTest, HugeCountsAreBoundedByTheHost) {
+    Host::ParticleSystem& system = Add("Flood");
+    system.maxParticles = std::numeric_limits<int>::max();
+    system.bursts = {{0.0f, Host::MinMaxCurve(3.0e9f)}};
+    system.Emit(std::numeric_limits<int>::max());
+    EXPECT_EQ(system.particleCount(), 100000);
+    system.Clear();
+    system.Play(false);
+    RunFrames(1);
+    EXPECT_EQ(system.particleCount(), 100000);
+}
+
+using ParticleContentTest = TempContentTest;
+
+// The main module's ranges, the timed entries and the shape read from content, and copies keep them; a
+// timed entry of the wrong form is refused.
+TEST_F(ParticleContentTest, TheModulesReadFromContentAndCopiesKeepThem) {
+    Write("meshes/Tri.asset", R"({"type": "Mesh", "fields": {"vertices": [[0, 0, 0], [1, 0, 0], [0, 1, 0]],
+        "triangles": [0, 1, 2]}})");
+    Write("templates/Sparks.json", R"({"components": [{"type": "ParticleSystem", "fields": {
+        "startLifetime": [0.5, 1.5], "startSpeed": 3, "startSize": 0.25,
+        "startColor": {"min": [1, 0, 0, 1], "max": [0, 0, 1, 1]}, "emissionEnabled": false,
+        "bursts": [[0, 12], [0.5, [2, 4]]], "shapeEnabled": false, "shapeType": 6, "shapeRadius": 0.3,
+        "shapeMesh": {"asset": "meshes/Tri"}, "sizeOverLifetimeEnabled": true,
+        "sizeOverLifetime": [[0, 1], [1, 0]]}}]})");
+    Host::SceneObject* copy = Host::Instantiate(*engine.resources().LoadTemplate("Sparks"));
+    const auto& system = *copy->GetComponent<Host::ParticleSystem>();
+    EXPECT_EQ(system.startLifetime, Host::MinMaxCurve(0.5f, 1.5f));
+    EXPECT_EQ(system.startSpeed.mode, Host::MinMaxCurve::Mode::Constant);
+    EXPECT_EQ(system.startSpeed.constant, 3.0f);
+    EXPECT_EQ(system.startSize.constant, 0.25f);
+    EXPECT_EQ(system.startColor.mode, Host::MinMaxGradient::Mode::TwoColors);
+    EXPECT_EQ(system.startColor.colorMax, Host::Color(0.0f, 0.0f, 1.0f, 1.0f));
+    EXPECT_FALSE(system.emissionEnabled);
+    ASSERT_EQ(system.bursts.size(), 2u);
+    EXPECT_EQ(system.bursts[0].count.constant, 12.0f);
+    EXPECT_EQ(system.bursts[1].time, 0.5f);
+    EXPECT_EQ(system.bursts[1].count, Host::MinMaxCurve(2.0f, 4.0f));
+    EXPECT_FALSE(system.shapeEnabled);
+    EXPECT_EQ(system.shapeType, Host::ParticleSystemShapeType::Mesh);
+    EXPECT_EQ(system.shapeRadius, 0.3f);
+    EXPECT_EQ(system.shapeMesh, engine.resources().Load<Host::Mesh>("meshes/Tri"));
+    EXPECT_TRUE(system.sizeOverLifetimeEnabled);
+    EXPECT_EQ(system.sizeOverLifetime.Evaluate(1.0f), 0.0f);
+
+    Write("templates/Bad.json",
+          R"({"components": [{"type": "ParticleSystem", "fields": {"bursts": [[0, 1, 2]]}}]})");
+    EXPECT_ANY_THROW(engine.resources().LoadTemplate("Bad"));
 }
 
 } // namespace
