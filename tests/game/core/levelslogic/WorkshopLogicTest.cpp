@@ -13,8 +13,6 @@
 #include "game/core/ui/game/UIHubLevelPart.h"
 #include "game/core/ui/UIController.h"
 #include "game/core/ui/UIDarknessEffect.h"
-#include "game/levelobjects/models/common/AnchorPointModel.h"
-#include "game/levelobjects/models/common/ports/InPort.h"
 #include "game/levelobjects/models/common/ports/OutPort.h"
 #include "game/levelobjects/models/heromisc/HeroInteraction.h"
 #include "game/levelobjects/models/heromisc/HeroModel.h"
@@ -32,7 +30,6 @@
 #include "game/levelobjects/models/static/props/DrainModel.h"
 #include "game/levelobjects/models/static/props/ThroughLedgeModel.h"
 #include "game/levelobjects/models/static/triggers/TriggerModels.h"
-#include "game/utils/BoundsRect.h"
 #include "nodus/base/Subscription.h"
 
 #include <algorithm>
@@ -51,12 +48,13 @@ using Models::Static::Interactive::TalkWithNpcModel;
 
 const GuidEx kRadiationDoor("d4000000000000000000000000000002");
 
-// The hub of the content with a workshop script none of whose references are set.
+// The hub of the content with a workshop script none of whose references are set in place of its own.
 class WorkshopTest : public RoomScriptTest {
 protected:
     void UpWithBareScript() {
         LoadLevel("Workshop");
         Progress().SetFirstStart();
+        Find("Script").SetActive(false);
         level->World().SetScriptObserver(&log);
         script = Host::SceneObject::Create("BareWorkshop", &level->transform())->AddComponent<Workshop>();
         script->SetLevel(level);
@@ -88,65 +86,13 @@ TEST_F(WorkshopTest, UnsetReferencesAreLoggedByNameAndTheScriptStaysInert) {
     EXPECT_TRUE(log.Lines.empty()) << "it does not listen to the progress";
 }
 
-// The hub of the content with every piece the script needs placed in it, two of each sewer piece, and the
-// script on them. The hub's own start wiring is cut so that only the script opens the level.
+// The hub of the content with its script.
 class WorkshopHubTest : public WorkshopTest {
 protected:
     void Load(bool firstStart) {
         LoadLevel("Workshop");
         if (!firstStart) Progress().SetFirstStart();
-        Find("Root/Start/Door").GetComponent<Models::Common::InPort>()->SetLabel("");
-        script = Host::SceneObject::Create("Workshop", &level->transform())->AddComponent<Workshop>();
-        script->SetLevel(level);
-        Workshop& s = *script;
-        s.Hero = Find("Root/Hero").GetComponent<Core::Gameplay::Level::HeroModel>();
-        s.FatBot = &Place<FatBotModel>("mobs/FatBotModel", "FatBot", 7.0f, 1.75f);
-        s.TalkInteractionWithFatBot = &Place<TalkWithNpcModel>("interactive/TalkWithNpcModel",
-                                                               "TalkInteractionWithFatBot", 7.0f, 1.75f);
-        s.FatBot->TalkArea = s.TalkInteractionWithFatBot;
-        s.DoorToLevels = Object<Models::Portals::DoorModelEx>("WorkshopDoor");
-        s.DoorToRoomWithRadiation =
-            &Place<Models::Portals::DoorModelEx>("interactive/DoorModelEx", "DoorToRoomWithRadiation", 26.0f, 2.0f);
-        s.DoorToRoomWithRadiation->mDoorId = kRadiationDoor;
-        s.AnchorPointOfFatBot = Anchor("AnchorPointOfFatBot", 6.0f, 1.75f);
-        s.AnchorPointOfNonActiveFatBot = Anchor("AnchorPointOfNonActiveFatBot", 30.0f, 1.75f, 2.0f);
-        s.AnchorPointNearToDoorForFatBot = Anchor("AnchorPointNearToDoorForFatBot", 5.0f, 1.75f);
-        s.AnchorPointNearToDoorForHero = Anchor("AnchorPointNearToDoorForHero", 3.0f, 1.5f);
-        s.HeroFoundFatbot = Trigger("HeroFoundFatbot", 40.0f);
-        s.FirstTimeToTerminal = Trigger("FirstTimeToTerminal", 44.0f);
-        s.Welder = &Place<Models::Static::WelderModel>("static/WelderModel", "Welder", 13.0f, 1.5f);
-        s.Reducer = Object<Models::Static::Interactive::ReducerModel>("Reducer");
-        s.MegaDoor = &Place<Models::Portals::MegaDoorModel>("portals/MegaDoorModel", "MegaDoor", 34.0f, 3.0f);
-        s.AnchorOfFatBotOnReducerRepair = Anchor("AnchorOfFatBotOnReducerRepair", 21.0f, 1.75f);
-        s.AnchorOfHeroOnReducerRepair = Anchor("AnchorOfHeroOnReducerRepair", 20.0f, 1.5f);
-        s.LookAtPointOnReducerRepair = Point("LookAtPointOnReducerRepair", 22.0f, 3.0f);
-        s.FatBotAfterReducerRepairStandingPoint = Anchor("FatBotAfterReducerRepairStandingPoint", 19.0f, 1.75f, 1.0f);
-        s.AnchorOfFatBotNearPump = Anchor("AnchorOfFatBotNearPump", 17.0f, 1.75f);
-        s.AnchorOfHeroNearPump = Anchor("AnchorOfHeroNearPump", 15.0f, 1.5f);
-        s.LookAtPointForFatBotOnTryToStartPump = Point("LookAtPointForFatBotOnTryToStartPump", 16.0f, 3.0f);
-        s.FatBotStandingPointAfterPumpTryToStart = Anchor("FatBotStandingPointAfterPumpTryToStart", 18.0f, 1.75f);
-        s.AnchorOfCameraTryToStart = Anchor("AnchorOfCameraTryToStart", 16.0f, 4.0f);
-        s.AnchorOfCameraBrokenPumpPart = Anchor("AnchorOfCameraBrokenPumpPart", 16.0f, -2.0f);
-        s.AnchorOfCameraPathToCoreFree = Anchor("AnchorOfCameraPathToCoreFree", 10.0f, -5.0f);
-        s.Pump = Object<Models::Static::Interactive::PumpModel>("Pump");
-        s.NukeWaterTemplate = engine.resources().LoadTemplate("static/NukeWater");
-        s.NukeWaterFullTemplate = engine.resources().LoadTemplate("static/NukeWaterFull");
-        for (int i = 0; i < 2; ++i) {
-            const std::string n = std::to_string(i);
-            const float x = 8.0f * static_cast<float>(i);
-            s.ActuatorsInSewerage.push_back(
-                &Place<Models::Mobs::ActuatorModel>("mobs/ActuatorModel", "SewerActuator" + n, x - 4.0f, -8.0f));
-            s.LampInSewerage.push_back(
-                &Place<Models::Static::LampModel>("static/LampModel", "SewerLamp" + n, x, -2.0f));
-            s.LedgesInSewerage.push_back(&Place<Models::Static::ThroughLedgeModel>(
-                "static/ThroughLedgeModel", "SewerLedge" + n, x + 1.0f, -3.0f));
-        }
-        s.DrainInSewerage = &Place<Models::Static::DrainModel>("static/DrainModel", "SewerDrain", 19.0f, -3.0f);
-        s.StartLevel = Object<Models::Portals::StartLevelModel>("Start");
-        s.AnchorPointOfHeroStartup = Anchor("AnchorPointOfHeroStartup", 9.0f, 1.5f);
-        s.AnchorPointOfHeroStartup->SetOrientation({Nodus::Rotation2::Angle0, Nodus::Flip2::Yes});
-        s.StoryReader = &Place<Models::Static::Interactive::StoryChipReaderModel>(
-            "interactive/StoryChipReaderModel", "StoryReader", 24.0f, 1.5f);
+        script = Find("Script").GetComponent<Workshop>();
         level->World().SetScriptObserver(&log);
     }
     void Wake() {
@@ -171,35 +117,7 @@ protected:
         log.Lines.clear();
     }
 
-    template <class T> T& Place(const std::string& path, const std::string& name, float x, float y) {
-        return LevelTests::PlaceTemplate<T>(engine, *level, path, name, x, y);
-    }
     template <class T> T* Object(const std::string& name) { return Find("Root/" + name).GetComponent<T>(); }
-    Models::Common::PositionedModel* Anchor(const std::string& name, float x, float y, float depth = 0.0f) {
-        Host::SceneObject* object = Host::SceneObject::Create(name, &level->Root->transform());
-        object->transform().SetPosition({x, y, depth});
-        auto* rect = object->AddComponent<Assets::Scripts::Utils::BoundsRect>();
-        rect->SetMinX(-0.5f);
-        rect->SetMaxX(0.5f);
-        rect->SetMinY(-0.5f);
-        rect->SetMaxY(0.5f);
-        auto* anchor = object->AddComponent<Models::Common::AnchorPointModel>();
-        anchor->Rect = rect;
-        return anchor;
-    }
-    Host::Transform* Point(const std::string& name, float x, float y) {
-        Host::SceneObject* object = Host::SceneObject::Create(name, &level->Root->transform());
-        object->transform().SetPosition({x, y, 0.0f});
-        return &object->transform();
-    }
-    // Far from the hero: the tests signal their contacts themselves.
-    Models::Static::TriggerModel* Trigger(const std::string& name, float x) {
-        auto& trigger = Place<Models::Static::TriggerModel>("static/TriggerModel", name, x, 1.5f);
-        trigger.mLabel = name;
-        trigger.mExternalLabels = {"Hero"};
-        return &trigger;
-    }
-
     // Whether the log holds the line, and how often.
     std::size_t Count(const std::string& line) const {
         return static_cast<std::size_t>(std::count(log.Lines.begin(), log.Lines.end(), line));
@@ -234,7 +152,9 @@ protected:
 };
 
 TEST_F(WorkshopHubTest, AFirstStartLightsAtOnceAndShowsTheStartMenuWithTheHeroAtTheStartupAnchor) {
-    Up(true);
+    Load(true);
+    script->AnchorPointOfHeroStartup->SetOrientation({Nodus::Rotation2::Angle0, Nodus::Flip2::Yes});
+    Wake();
     const auto* anchor = script->AnchorPointOfHeroStartup;
     EXPECT_FLOAT_EQ(hero->Position().X, anchor->Position().X);
     EXPECT_FLOAT_EQ(hero->Position().Y, anchor->Position().Y);
@@ -290,21 +210,19 @@ TEST_F(WorkshopHubTest, TheRobotStandsWhereTheProgressPutsItAtEachHubLoad) {
         std::vector<GuidEx> done;
         bool reducerWorks;
         const char* line;
-        float x;
     };
     const std::vector<Case> cases{
-        {"new game", {}, false, "robot at AnchorPointOfFatBot, flip Yes, shown", 6.0f},
-        {"glue begun", {Part1::Glue::Intro}, false, "robot at AnchorPointOfFatBot, flip No, shown", 6.0f},
+        {"new game", {}, false, "robot at AnchorPointOfFatBot, flip Yes, shown"},
+        {"glue begun", {Part1::Glue::Intro}, false, "robot at AnchorPointOfFatBot, flip No, shown"},
         {"reducer works", {Part1::Glue::Intro}, true,
-         "robot at FatBotAfterReducerRepairStandingPoint, flip No, shown, manual", 19.0f},
-        {"post under way", {Part2::Post::Intro}, true, "robot at AnchorPointOfNonActiveFatBot, flip No, hidden, manual",
-         30.0f},
+         "robot at FatBotAfterReducerRepairStandingPoint, flip No, shown, manual"},
+        {"post under way", {Part2::Post::Intro}, true, "robot at AnchorPointOfNonActiveFatBot, flip No, hidden, manual"},
         {"materializer begun", {Part2::Post::Intro, Part2::Materializer::Intro}, true,
-         "robot at AnchorPointOfFatBot, flip No, shown", 6.0f},
+         "robot at AnchorPointOfFatBot, flip No, shown"},
         {"flooding begun", {Part2::Post::Intro, Part3::Flooding::Intro}, false,
-         "robot at FatBotStandingPointAfterPumpTryToStart, flip Yes, shown", 18.0f},
+         "robot at FatBotStandingPointAfterPumpTryToStart, flip Yes, shown"},
         {"computing node begun", {Part3::Flooding::Intro, Part3::ComputingNode::Intro}, false,
-         "robot at AnchorPointOfNonActiveFatBot, flip No, hidden, manual", 30.0f},
+         "robot at AnchorPointOfNonActiveFatBot, flip No, hidden, manual"},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
@@ -315,7 +233,11 @@ TEST_F(WorkshopHubTest, TheRobotStandsWhereTheProgressPutsItAtEachHubLoad) {
         ASSERT_FALSE(states.empty());
         EXPECT_EQ(states.front(), std::string("Workshop: ") + row.line);
         FatBotModel* robot = script->FatBot.get();
-        EXPECT_FLOAT_EQ(robot->Position().X, row.x);
+        const std::string line = row.line;
+        const std::string anchor = line.substr(9, line.find(',') - 9);
+        const auto* place = Object<Models::Common::PositionedModel>(anchor);
+        EXPECT_FLOAT_EQ(robot->Position().X, place->Position().X) << anchor;
+        EXPECT_FLOAT_EQ(robot->Depth(), place->Depth()) << anchor;
         const bool shown = std::string(row.line).find("shown") != std::string::npos;
         EXPECT_EQ(robot->GetActive(), shown);
         EXPECT_EQ(robot->ManualControl(), std::string(row.line).find("manual") != std::string::npos);
@@ -337,7 +259,7 @@ TEST_F(WorkshopHubTest, AnOrdinaryChangeMovesNothingAndRebuildsNothingButReroute
     RunFrames(2);
     EXPECT_TRUE(StateLines().empty());
     EXPECT_TRUE(script->FatBot->GetActive());
-    EXPECT_FLOAT_EQ(script->FatBot->Position().X, 6.0f);
+    EXPECT_FLOAT_EQ(script->FatBot->Position().X, script->AnchorPointOfFatBot->Position().X);
     EXPECT_EQ(Waters(), before);
     EXPECT_FALSE(script->Welder->Electrodes());
     EXPECT_EQ(Offer(), "Pump_AfterRepairComplete " + GuidEx::Empty.ToString());
