@@ -100,6 +100,10 @@ void ScriptReport::OnCodeDisplays(std::string_view digits) {
     mOut << fmt::format("code displays at {}: {}\n", PlayTimeText(mPlayStart), digits);
 }
 
+void ScriptReport::OnScriptState(std::string_view script, std::string_view state) {
+    mOut << fmt::format("script {}: {} at {}\n", script, state, PlayTimeText(mPlayStart));
+}
+
 void ScriptReport::OnTicker(std::string_view object, bool shown, const Host::Color& color, std::string_view text) {
     mOut << fmt::format("ticker {} at {}: {}, colour ({:.3f}, {:.3f}, {:.3f}, {:.3f}), \"{}\"\n", ObjectName(object),
                         PlayTimeText(mPlayStart), shown ? "shown" : "hidden", color.r, color.g, color.b, color.a,

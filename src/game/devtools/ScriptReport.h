@@ -24,6 +24,7 @@ namespace Assets::Scripts::DevTools {
 //   monolog <speaker>: <text id> at <t>           per monolog
 //   hand-over <giver> -> <receiver>: <item> at <t>   per hand-over step
 //   code displays at <t>: <d0> <d1> ...            each time a code door's displays are written, units first
+//   script <Script>: <state> at <t>               each time a script tells how it set its level up
 //   ticker <object> at <t>: <shown|hidden>, colour (r, g, b, a), "<text>"
 //                                                 each time a ticker screen pushes its state (3 decimals)
 // Points and speakers are their objects' names less "(Clone)"; keys and items are named as ProgressName does;
@@ -50,6 +51,7 @@ public:
     void OnLevelLoad(const Nodus::GuidEx& levelId) override;
     void OnCodeDisplays(std::string_view digits) override;
     void OnTicker(std::string_view object, bool shown, const Host::Color& color, std::string_view text) override;
+    void OnScriptState(std::string_view script, std::string_view state) override;
 
     // The object's name as the lines write it: without the "(Clone)" of a copy of a template.
     static std::string ObjectName(std::string_view name);

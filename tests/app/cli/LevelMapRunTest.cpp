@@ -29,7 +29,7 @@ TEST_F(LevelMapRunTest, TheFirstShowingOpensBothLessonsAndThePickIsSelectedAtThe
     const AppTests::Result run = AppTests::Cogmire(
         "run --content " + AppTests::Quoted(AppTests::ProjectContent()) + " --data " +
         AppTests::Quoted(root / "data") +
-        " --level Workshop --quest 6dfe6857daf994e396f041dfd674d3e7 --seconds 12 --input " + AppTests::Quoted(input));
+        " --level Workshop --from Level01 --quest 6dfe6857daf994e396f041dfd674d3e7 --seconds 12 --input " + AppTests::Quoted(input));
     ASSERT_EQ(run.code, 0) << run.out << run.err;
     std::size_t at = 0;
     for (const char* line : {

@@ -56,7 +56,7 @@ private:
 TEST_F(StoryRoomsRunTest, TheFirstIntroLevelTalksOnTheClockAndEndsWithTheRobotGone) {
     const AppTests::Result run = Run("--seconds 52 --input " + Script("IntroLevel1.txt"));
     ASSERT_EQ(run.code, 0) << run.out << run.err;
-    EXPECT_EQ(Lines(run.out, {"script ", "monolog Fake", "console line", "dialog "}),
+    EXPECT_EQ(Lines(run.out, {"script IntroLevel1", "monolog Fake", "console line", "dialog "}),
               (std::vector<std::string>{
                   "script IntroLevel1: ProcessCutScene started at start-up",
                   "monolog FakeFatBot: 54240507c833d46769091c18265f84ed @3.517",
@@ -82,7 +82,7 @@ TEST_F(StoryRoomsRunTest, TheCalibrationPointExplainsTheControlsAroundTheEditor)
     const AppTests::Result run = Run("--level IntroLevel2 --progress Intro.Level2Complete=true --seconds 14 --input " +
                                      Script("IntroLevel2Calibration.txt"));
     ASSERT_EQ(run.code, 0) << run.out << run.err;
-    EXPECT_EQ(Lines(run.out, {"script ", "console line", "panels at 7.", "panels at 10.", "monolog "}),
+    EXPECT_EQ(Lines(run.out, {"script IntroLevel2", "console line", "panels at 7.", "panels at 10.", "monolog "}),
               (std::vector<std::string>{
                   "script IntroLevel2: ShowControlSetting started @1.817",
                   "console line @4.817: ee1edef4cf42a6a56d4f58dd6aab4bcb",

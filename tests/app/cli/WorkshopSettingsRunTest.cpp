@@ -12,7 +12,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Runs of the workshop on a data folder of the test's own, which outlives each run.
+// Runs of the workshop on a data folder of the test's own, which outlives each run. The hub is entered from a
+// level: a first start would open the start menu by itself.
 class WorkshopSettingsRunTest : public ::testing::Test {
 protected:
     WorkshopSettingsRunTest()
@@ -24,7 +25,7 @@ protected:
 
     AppTests::Result Run(const std::string& options) const {
         return AppTests::Cogmire("run --content " + AppTests::Quoted(AppTests::ProjectContent()) + " --data " +
-                                 AppTests::Quoted(root / "data") + " --level Workshop " + options);
+                                 AppTests::Quoted(root / "data") + " --level Workshop --from Level01 " + options);
     }
     std::string Script(const std::string& name, const std::string& lines) const {
         const fs::path path = root / name;

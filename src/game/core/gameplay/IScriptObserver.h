@@ -35,6 +35,8 @@ public:
     virtual void OnCodeDisplays(std::string_view) {}
     // A ticker screen pushed its state to its display.
     virtual void OnTicker(std::string_view, bool, const Host::Color&, std::string_view) {}
+    // A script set part of its level up: its own account of what stands where now.
+    virtual void OnScriptState(std::string_view, std::string_view) {}
 };
 
 } // namespace Assets::Scripts::Core::Gameplay

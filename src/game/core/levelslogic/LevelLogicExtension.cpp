@@ -173,6 +173,14 @@ void LevelLogicExtension::SetDialogProcess(TalkWithNpcModel& point, std::string_
         observer->OnTalkOffer(ScriptName(), point.sceneObject().name(), name, completes);
 }
 
+bool LevelLogicExtension::Observed() const {
+    return ObserverOf(mLevel) != nullptr;
+}
+
+void LevelLogicExtension::TellState(std::string_view state) const {
+    if (Gameplay::IScriptObserver* observer = ObserverOf(mLevel)) observer->OnScriptState(ScriptName(), state);
+}
+
 void LevelLogicExtension::ClearDialogProcess(TalkWithNpcModel& point) {
     point.DialogProcess = {};
     if (Gameplay::IScriptObserver* observer = ObserverOf(mLevel))

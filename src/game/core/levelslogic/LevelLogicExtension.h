@@ -121,6 +121,10 @@ protected:
                        std::function<void(const LevelObjects::Models::Common::PortArgument&)> highLabel);
     void StopListening();
 
+    // Whether an observer watches the level's scripts: a state worth telling is only put into words then.
+    bool Observed() const;
+    void TellState(std::string_view state) const;
+
     // Starts the cut-scene on the script under its name.
     Host::RoutineHandle StartScene(std::string_view name, Host::Routine scene);
     // The routine under a name: the observer hears when it starts and when it ends or is dropped.

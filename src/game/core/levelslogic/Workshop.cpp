@@ -34,6 +34,8 @@
 #include "host/platform/Logger.h"
 #include "nodus/base/Param.h"
 
+#include <fmt/format.h>
+
 #include <variant>
 
 namespace Assets::Scripts::Core::LevelsLogic {
@@ -49,6 +51,12 @@ constexpr float kFloodedActuatorLength = 2.0f;
 
 void ExecuteIn(LevelObjects::Models::Common::InPort* port) {
     if (port != nullptr) port->Execute();
+}
+
+void AppendPart(std::string& parts, bool fitted, const char* name) {
+    if (!fitted) return;
+    if (!parts.empty()) parts += ", ";
+    parts += name;
 }
 
 } // namespace WorkshopDetail
@@ -173,6 +181,7 @@ void Workshop::SetPositionForFatbot(Nodus::GuidEx, ProgressEventType eventType) 
     const WorkshopRoutes::FatBotPlacement place = WorkshopRoutes::ChooseFatBotPlacement(Game().Progress());
     if (!place.Shown) {
         SetInvisibilityForFatbot();
+        TellPlacement(place.Anchor);
         return;
     }
     const std::string_view anchorName = place.Anchor;
@@ -186,6 +195,14 @@ void Workshop::SetPositionForFatbot(Nodus::GuidEx, ProgressEventType eventType) 
     if (place.TurnBehind)
         FatBot->InstantRotateTo(FatBot->transform().position() + Host::Vector3(0.0f, 0.0f, -1.0f));
     FatBot->SetActive(true);
+    TellPlacement(place.Anchor);
+}
+
+void Workshop::TellPlacement(std::string_view anchor) const {
+    if (!Observed()) return;
+    TellState(fmt::format("robot at {}, flip {}, {}{}", anchor,
+                          FatBot->Orientation().Flip == Nodus::Flip2::Yes ? "Yes" : "No",
+                          FatBot->GetActive() ? "shown" : "hidden", FatBot->ManualControl() ? ", manual" : ""));
 }
 
 void Workshop::SetInvisibilityForFatbot() {
@@ -224,6 +241,7 @@ void Workshop::Pump_Repaired_LoadStates() {
     }
     BuildSewer(true);
     DrainInSewerage->SetFlowLength(kDrainedFlow);
+    TellSewer(true);
 }
 
 void Workshop::Pump_NotRepaired_LoadStates() {
@@ -235,6 +253,17 @@ void Workshop::Pump_NotRepaired_LoadStates() {
     for (auto* ledge : LedgesInSewerage) ledge->SetActive(false);
     BuildSewer(false);
     DrainInSewerage->SetFlowLength(kFloodedFlow);
+    TellSewer(false);
+}
+
+void Workshop::TellSewer(bool drained) const {
+    if (!Observed()) return;
+    std::size_t transparent = 0;
+    for (LevelObjects::Models::Common::Model* cell : mCreatedNukeWaters)
+        if (auto* water = dynamic_cast<LevelObjects::Models::Static::RadiationSubstanceModel*>(cell))
+            transparent += water->GetTransparency() ? 1 : 0;
+    TellState(fmt::format("sewer {}: {} cells, {} transparent, drain flow {}", drained ? "drained" : "flooded",
+                          mCreatedNukeWaters.size(), transparent, DrainInSewerage->GetFlowLength()));
 }
 
 void Workshop::BuildSewer(bool drained) {
@@ -263,6 +292,15 @@ void Workshop::SetLocationsForQuestItems(Nodus::GuidEx, ProgressEventType eventT
     Welder->SetTransistor(progress.GetBoolVariable(Progress::Part1::WeldingMachine::TransistorConveyed));
     Welder->SetCooler(progress.GetBoolVariable(Progress::Part1::WeldingMachine::CoolerConveyed));
     Welder->SetArgonTank(progress.GetBoolVariable(Progress::Part1::Gas::ArgonConveyed));
+    if (!Observed()) return;
+    std::string parts;
+    AppendPart(parts, Welder->Electrodes(), "Electrodes");
+    AppendPart(parts, Welder->Transistor(), "Transistor");
+    AppendPart(parts, Welder->Cooler(), "Cooler");
+    AppendPart(parts, Welder->ArgonTank(), "ArgonTank");
+    std::string state = "welder fitted ";
+    state += parts.empty() ? std::string_view("none") : std::string_view(parts);
+    TellState(state);
 }
 
 void Workshop::StartRepair(Nodus::GuidEx id) {

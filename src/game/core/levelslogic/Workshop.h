@@ -110,6 +110,9 @@ private:
     void StartRepair(Nodus::GuidEx id);
     void StoryReader_OnInserted(const LevelObjects::Models::Common::PortArgument& argument);
 
+    // The observer hears where the robot stands, what the sewer holds, which parts the welder shows.
+    void TellPlacement(std::string_view anchor) const;
+    void TellSewer(bool drained) const;
     // Replaces the cells of the last state with those of this one, made at once.
     void BuildSewer(bool drained);
     // A trigger or repair starting a cut-scene that is still running starts no second copy of it.

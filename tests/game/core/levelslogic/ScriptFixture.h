@@ -15,6 +15,7 @@
 #include "game/effects/AudioSourceExtended.h"
 #include "game/effects/BubbleSpeakEffect.h"
 #include "game/levelobjects/models/common/ISpeechActor.h"
+#include "game/levelobjects/models/common/ports/PortArgument.h"
 #include "host/audio/AudioSource.h"
 #include "host/engine/Loop.h"
 #include "host/time/Time.h"
@@ -83,7 +84,7 @@ public:
 
 // What the level's scripts told, one line each: "<script> <routine> started|ended|stopped",
 // "<script> talk <point> <routine> <key>", "dialog|monolog <speaker> <id>", "hand-over <from> <to> <item>",
-// "console <id>", "load <level>".
+// "console <id>", "load <level>", "<script>: <state>".
 class ScriptLog : public Core::Gameplay::IScriptObserver {
 public:
     std::vector<std::string> Lines;
@@ -108,6 +109,9 @@ public:
     void OnConsoleLine(const GuidEx& textId) override { Lines.push_back("console " + textId.ToString()); }
     void OnLevelLoad(const GuidEx& levelId) override { Lines.push_back("load " + levelId.ToString()); }
     void OnCodeDisplays(std::string_view digits) override { Lines.push_back(fmt::format("code displays {}", digits)); }
+    void OnScriptState(std::string_view script, std::string_view state) override {
+        Lines.push_back(fmt::format("{}: {}", script, state));
+    }
     std::vector<std::string> Take() { return std::exchange(Lines, {}); }
 };
 
@@ -197,6 +201,25 @@ private:
     // The babble of the bubbles.
     StartupTests::TestClip mTalk{3.0f};
 };
+
+// What a card reader may be handed, with the first of the room's two cards read or not beforehand (the last is
+// read): only the last card, all of its kind read, earns the reader's achievement.
+struct CardCase {
+    const char* name;
+    Common::PortArgument argument;
+    bool firstRead;
+    bool master;
+};
+inline std::vector<CardCase> CardCases(const GuidEx& last) {
+    return {
+        {"a number", std::int32_t{7}, true, false},
+        {"a text", std::string(last.ToString()), true, false},
+        {"nothing", std::monostate{}, true, false},
+        {"no card of the room", GuidEx("0123456789abcdef0123456789abcdef"), true, false},
+        {"the card with one still unread", last, false, false},
+        {"the last unread card", last, true, true},
+    };
+}
 
 // A text id in the form the log writes it.
 inline std::string TextId(const char* digits) {

@@ -559,21 +559,7 @@ TEST_F(TerminalTest, ACodeCardCompletesTheMasterOfKeyOnlyAsTheLastUnreadCodeCard
         if (desc.Name == "Terminal") desc.CodeCards = {first, last};
     Up(false, {Progress::Part2::Post::Intro});
     auto* reader = Object<Models::Static::Interactive::CodeChipReaderModel>("CodeReader");
-    struct Case {
-        const char* name;
-        Models::Common::PortArgument argument;
-        bool firstRead;
-        bool master;
-    };
-    const std::vector<Case> cases{
-        {"a number", std::int32_t{7}, true, false},
-        {"a text", std::string(last.ToString()), true, false},
-        {"nothing", std::monostate{}, true, false},
-        {"no code card", GuidEx("0123456789abcdef0123456789abcdef"), true, false},
-        {"a code card with one still unread", last, false, false},
-        {"the last unread code card", last, true, true},
-    };
-    for (const Case& row : cases) {
+    for (const CardCase& row : CardCases(last)) {
         SCOPED_TRACE(row.name);
         Progress().ResetQuest(Progress::Achievements::MasterOfKey);
         Progress().SetStoryState(first, row.firstRead ? Core::CardState::Read : Core::CardState::Collected);
