@@ -13,12 +13,16 @@
 #include "game/levelobjects/models/static/interactive/LeverModel.h"
 #include "game/levelobjects/models/static/interactive/SensorModel.h"
 #include "game/levelobjects/models/static/interactive/WiringCabinetModel.h"
+#include "game/levelobjects/models/static/interactive/ChipReaderModels.h"
 #include "game/levelobjects/models/static/lamps/LampModel.h"
+#include "game/levelobjects/models/static/tubes/TubeModels.h"
 #include "game/levelobjects/views/DeviceViews.h"
 #include "game/levelobjects/views/SecretView.h"
 #include "host/animation/Animation.h"
+#include "host/animation/AnimationClip.h"
 #include "host/audio/AudioClip.h"
 #include "host/core/Ref.h"
+#include "host/particles/ParticleSystem.h"
 
 namespace DeviceViewsTests {
 namespace {
@@ -201,6 +205,28 @@ TEST_F(DeviceViewsTest, ASecretFoundWithoutAPlayScreenStillSounds) {
     EXPECT_EQ(view.FoundCount(), 1);
     ASSERT_NE(view.Sound, nullptr);
     EXPECT_EQ(view.Sound->PlayCount(), 1);
+}
+
+// Working, the tube plays its default clip and runs both particle systems; stopped, all three stop.
+TEST_F(DeviceViewsTest, ATubeSensorWorksItsClipAndParticlesAndAReaderSoundsAnInsert) {
+    Load();
+    auto& tube = Place<Models::Static::TubeSensorModel>("static/TubeSensorModel", "Tube", 20.0f, 6.0f);
+    auto& reader = Place<Interactive::StoryChipReaderModel>("interactive/StoryChipReaderModel", "Reader", 24.0f, 6.0f);
+    Start();
+    auto& view = ViewOf<Views::TubeSensorView>(tube);
+    ASSERT_NE(view.ClipAnimation, nullptr);
+    ASSERT_NE(view.ClipAnimation->clip, nullptr);
+    for (const bool work : {true, false, true, false}) {
+        SCOPED_TRACE(work);
+        (work ? tube.OnHighOnPort() : tube.OnHighOffPort());
+        EXPECT_EQ(view.ClipAnimation->IsPlaying(view.ClipAnimation->clip->name()), work);
+        EXPECT_EQ(view.Left->isPlaying(), work);
+        EXPECT_EQ(view.Right->isPlaying(), work);
+    }
+
+    auto& readerView = ViewOf<Views::StoryChipReaderView>(reader);
+    reader.OnCartridgeInsert.Raise();
+    EXPECT_EQ(readerView.InsertSound->PlayCount(), 1);
 }
 
 } // namespace
