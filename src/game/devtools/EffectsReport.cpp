@@ -221,48 +221,61 @@ bool EffectRecords::Describe(const Host::SceneComponent& component, std::string&
     return DescribeSmall(component, className, values);
 }
 
-void EffectRecords::Track(const Host::SceneComponent& component) {
-    const bool known = std::any_of(mEntries.begin(), mEntries.end(), [&component](const Entry& entry) {
-        return entry.Seen == &component && entry.Effect.get() == &component;
-    });
-    if (known) return;
-    Entry entry;
-    if (!Describe(component, entry.Class, entry.Values)) return;
-    entry.Effect = const_cast<Host::SceneComponent*>(&component);
-    entry.Seen = &component;
-    entry.Path = Host::Cloner::NameWithoutClones(Host::PathReferences::PathOf(component.sceneObject()));
-    mEntries.push_back(std::move(entry));
-}
-
-void EffectRecords::Refresh(const Host::Scene* scene, const std::string& now) {
-    for (Entry& entry : mEntries) {
+void RefreshRecorded(std::vector<RecordedComponent>& entries, const std::string& now, DescribeRecorded describe) {
+    for (RecordedComponent& entry : entries) {
         if (!entry.GoneAt.empty()) continue;
-        const Host::SceneComponent* effect = entry.Effect.get();
-        if (effect == nullptr || effect->sceneObject().isDestroying()) {
+        const Host::SceneComponent* component = entry.Component.get();
+        if (component == nullptr || component->sceneObject().isDestroying()) {
             entry.GoneAt = now;
             continue;
         }
-        Describe(*effect, entry.Class, entry.Values);
+        describe(*component, entry.Class, entry.Values);
     }
-    if (scene == nullptr) return;
-    EffectsReportText::EachEffect(*scene, [this](const Host::SceneComponent& component) { Track(component); });
 }
 
-void EffectRecords::Print(std::ostream& out) const {
-    for (const Entry& entry : mEntries) {
-        out << fmt::format("effect {} {}: {}", entry.Class, entry.Path, entry.Values);
+void TrackRecorded(std::vector<RecordedComponent>& entries, const Host::SceneComponent& component,
+                   DescribeRecorded describe) {
+    const bool known = std::any_of(entries.begin(), entries.end(), [&component](const RecordedComponent& entry) {
+        return entry.Seen == &component && entry.Component.get() == &component;
+    });
+    if (known) return;
+    RecordedComponent entry;
+    if (!describe(component, entry.Class, entry.Values)) return;
+    entry.Component = const_cast<Host::SceneComponent*>(&component);
+    entry.Seen = &component;
+    entry.Path = Host::Cloner::NameWithoutClones(Host::PathReferences::PathOf(component.sceneObject()));
+    entries.push_back(std::move(entry));
+}
+
+void PrintRecorded(std::ostream& out, const char* kind, const std::vector<RecordedComponent>& entries) {
+    for (const RecordedComponent& entry : entries) {
+        out << fmt::format("{} {} {}: {}", kind, entry.Class, entry.Path, entry.Values);
         if (!entry.GoneAt.empty()) out << ", gone at " << entry.GoneAt;
         out << '\n';
     }
 }
 
+void EffectRecords::Refresh(const Host::Scene* scene, const std::string& now) {
+    RefreshRecorded(mEntries, now, &Describe);
+    if (scene == nullptr) return;
+    EffectsReportText::EachEffect(
+        *scene, [this](const Host::SceneComponent& component) { TrackRecorded(mEntries, component, &Describe); });
+}
+
+void EffectRecords::Print(std::ostream& out) const {
+    PrintRecorded(out, "effect", mEntries);
+}
+
 void EffectsReport::SectionStart(RunContext&, const RunSection& section) {
     mRecords.Clear();
+    mViews.Clear();
     mFollowing = section.Played && dynamic_cast<Core::Gameplay::Level*>(section.Level.get()) != nullptr;
 }
 
 void EffectsReport::Refresh(RunContext& run) {
-    mRecords.Refresh(run.Engine.activeScene(), PlayTimeText(std::optional<double>(run.PlayStart)));
+    const std::string now = PlayTimeText(std::optional<double>(run.PlayStart));
+    mRecords.Refresh(run.Engine.activeScene(), now);
+    mViews.Refresh(run.Engine.activeScene(), now);
 }
 
 void EffectsReport::Frame(RunContext& run) {
@@ -273,7 +286,9 @@ void EffectsReport::LevelLeft(RunContext& run, LeftLevel& left) {
     if (!mFollowing) return;
     if (left.Level != nullptr) Refresh(run);
     mRecords.Print(run.Out);
+    mViews.Print(run.Out);
     mRecords.Clear();
+    mViews.Clear();
     mFollowing = false;
 }
 

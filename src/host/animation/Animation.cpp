@@ -20,7 +20,8 @@ Animation::~Animation() = default;
 
 void Animation::PlayAlone(AnimationState& state) {
     mPlaying = &state;
-    state.time = 0.0f;
+    // A clip played backwards starts from its end.
+    state.time = state.speed < 0.0f ? state.length() : 0.0f;
     mAdvancedTo = std::numeric_limits<float>::quiet_NaN();
     mFadeLength = 0.0f;
     for (const auto& held : mStates) held->weight = held.get() == &state ? 1.0f : 0.0f;
@@ -174,8 +175,11 @@ void Animation::Update() {
     mAdvancedTo = to;
     // Played once through, either way: the clip ends on its last frame or, played backwards, its first.
     const bool ended = !(to < state->length()) || (state->speed < 0.0f && to < 0.0f);
-    // Stopped first, so that an event may start the next clip.
-    if (ended) Stop();
+    // Stopped first, so that an event may start the next clip; the pose stays on the frame it ended on.
+    if (ended) {
+        Stop();
+        state->time = state->speed < 0.0f ? 0.0f : state->length();
+    }
     RaiseEvents(*state, from, to, fresh, ended);
 }
 

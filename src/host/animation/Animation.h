@@ -27,7 +27,8 @@ public:
     // Plays the default clip when the component is first enabled.
     bool playAutomatically = false;
 
-    // Plays the clip of that name from its start; false, changing nothing, when there is none.
+    // Plays the clip of that name from its start (its end when its speed is negative); false, changing
+    // nothing, when there is none. A clip ends on its last frame, played backwards on its first.
     bool Play(std::string_view name);
     // The default clip; false when there is none.
     bool Play();

@@ -36,6 +36,13 @@ TEST(DeviceRoomRunTest, EachDeviceOpensWhatItIsWiredTo) {
     EXPECT_GT(std::stof(hero[1]), 19.0f) << run.out;
     // The key went into the keyhole.
     EXPECT_EQ(run.out.find("KeyInventoryItem"), std::string::npos) << run.out;
+    // Each device showed its use once, with one sound; the plate sounded as it went down and as it came up.
+    for (const char* line :
+         {"\nview ButtonView Level/Root/Button: presses 1, sounds 1\n",
+          "\nview LeverView Level/Root/Lever: state On, clip LeverOn at 1.000, sounds 1\n",
+          "\nview KeyholeView Level/Root/Keyhole: state Inserted, key shown, keys made 1, sounds 1\n",
+          "\nview SensorView Level/Root/Plate: pressed no, clip PlateUp, sound clip PlatePressUp, sounds 2\n"})
+        EXPECT_NE(run.out.find(line), std::string::npos) << line << run.out;
     EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
     fs::remove_all(root);
 }

@@ -62,6 +62,14 @@ TEST(PortalRoomRunTest, WalkingRightOpensEveryPortalAndLeavesThemBehind) {
     EXPECT_GE(at("Side.Closed"), at("Side.Opened") + 65 + 64) << run.out;
     EXPECT_GT(at("Side.Closed"), at("Threshold.EndOfContact")) << run.out;
     EXPECT_NE(run.out.find("\nhero at (21.600, 1.500)"), std::string::npos) << run.out;
+    // The door opened green with one moving sound; the one-leaf gate sounded once, the two-leaf gate again as it
+    // came to rest open.
+    for (const char* line :
+         {"\nview DoorView Level/Root/Door: state Opened, clip DoorOpened at 1.000, lamp shown (0.000, 1.000, 0.000, "
+          "1.000), sounds 1\n",
+          "\nview Gate1View Level/Root/Gate: state Opened, clip GateOpened, opening at 1.000, sounds 1\n",
+          "\nview Gate2View Level/Root/Gate2: state Opened, clip GateOpened, opening at 1.000, sounds 2\n"})
+        EXPECT_NE(run.out.find(line), std::string::npos) << line << run.out;
     EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
     fs::remove_all(root);
 }

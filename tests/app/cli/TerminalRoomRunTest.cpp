@@ -6,6 +6,7 @@
 #include <iterator>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -210,7 +211,12 @@ TEST_F(TerminalRoomRunTest, AConfirmedCodeDoorIsOpenAndItsTickerGreenFromTheStar
                            "\"ACCESS\"\n"),
               std::string::npos)
         << run.out;
-    EXPECT_EQ(run.out.find("colour (1.000, 0.000, 0.000, 1.000)"), std::string::npos) << run.out;
+    // Of the ticker's lines: the lamps of the room print their colours too.
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("ticker ", 0) != 0) continue;
+        EXPECT_EQ(line.find("colour (1.000, 0.000, 0.000, 1.000)"), std::string::npos) << line;
+    }
     EXPECT_NE(run.out.find("\nsignal CodeDoor.Opened x1\n"), std::string::npos) << run.out;
 }
 

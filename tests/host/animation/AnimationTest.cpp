@@ -125,6 +125,32 @@ TEST_F(HostTest, ClipStatesHoldSpeedAndPosition) {
     EXPECT_FALSE(player->isPlaying()) << "played backwards, the clip ends at its start";
 }
 
+// A clip played at a negative speed starts from its end; either way a clip that ran out holds the frame it
+// ended on, so its pose can still be read.
+TEST_F(HostTest, ClipsPlayedBackwardsStartFromTheirEndAndEndedClipsHoldTheirLastFrame) {
+    Host::AnimationClip close;
+    close.SetName("Close");
+    close.length = 0.5f;
+    auto* player = Host::SceneObject::Create("Player")->AddComponent<Host::Animation>();
+    player->clips = {&close};
+    ASSERT_TRUE(player->SetSpeed("Close", -1.0f));
+    ASSERT_TRUE(player->Play("Close"));
+    EXPECT_FLOAT_EQ(player->NormalizedTime("Close"), 1.0f);
+    RunFrames(2);
+    EXPECT_TRUE(player->isPlaying());
+    EXPECT_LT(player->NormalizedTime("Close"), 1.0f);
+    RunFrames(static_cast<int>(0.5f / engine.time().deltaTime()) + 2);
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_FLOAT_EQ(player->NormalizedTime("Close"), 0.0f) << "ended on its first frame";
+
+    ASSERT_TRUE(player->SetSpeed("Close", 1.0f));
+    ASSERT_TRUE(player->Play("Close"));
+    EXPECT_FLOAT_EQ(player->NormalizedTime("Close"), 0.0f);
+    RunFrames(static_cast<int>(0.5f / engine.time().deltaTime()) + 2);
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_FLOAT_EQ(player->NormalizedTime("Close"), 1.0f) << "ended on its last frame, not past it";
+}
+
 // A cross-fade moves the weight linearly from the clips playing to the one faded to, which starts from its
 // beginning unless it plays already; a fade of no length is a plain play.
 TEST_F(HostTest, CrossFadeMovesTheWeightOverItsLength) {

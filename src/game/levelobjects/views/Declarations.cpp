@@ -1,5 +1,7 @@
 #include "game/core/GameClasses.h"
 
+#include "game/levelobjects/views/DeviceViews.h"
+#include "game/levelobjects/views/DoorViews.h"
 #include "game/levelobjects/views/FatBotView.h"
 #include "game/levelobjects/views/FermaView.h"
 #include "game/levelobjects/views/GroundAround.h"
@@ -19,10 +21,29 @@ void DeclareViews(ClassTable& table) {
     LevelObjects::Views::GroundAround::Declare(table);
     LevelObjects::Views::HeroView::Declare(table);
     LevelObjects::Views::HeroViewChillingVariantsChanger::Declare(table);
+    LevelObjects::Views::DoorViewBase::Declare(table);
+    LevelObjects::Views::DoorView::Declare(table);
+    LevelObjects::Views::FinishDoorView::Declare(table);
+    LevelObjects::Views::StartDoorView::Declare(table);
+    LevelObjects::Views::DoorViewEx::Declare(table);
+    LevelObjects::Views::GateView::Declare(table);
     LevelObjects::Views::Gate1View::Declare(table);
     LevelObjects::Views::Gate2View::Declare(table);
+    LevelObjects::Views::SideOpeningDoorView::Declare(table);
     LevelObjects::Views::MegaDoorView::Declare(table);
     LevelObjects::Views::TunnelDoorView::Declare(table);
+    LevelObjects::Views::TunnelView::Declare(table);
+    LevelObjects::Views::TubeView::Declare(table);
+    LevelObjects::Views::ButtonView::Declare(table);
+    LevelObjects::Views::LeverView::Declare(table);
+    LevelObjects::Views::KeyViewInKeyhole::Declare(table);
+    LevelObjects::Views::KeyholeView::Declare(table);
+    LevelObjects::Views::KeyView::Declare(table);
+    LevelObjects::Views::LampView::Declare(table);
+    LevelObjects::Views::SensorView::Declare(table);
+    LevelObjects::Views::TubeSensorView::Declare(table);
+    LevelObjects::Views::WiringCabinetView::Declare(table);
+    LevelObjects::Views::StoryChipReaderView::Declare(table);
     LevelObjects::Views::SecretView::Declare(table);
     LevelObjects::Views::ObserverFrontView::Declare(table);
     LevelObjects::Views::ObserverSideView::Declare(table);

@@ -2,6 +2,7 @@
 
 #include "game/common/classes/ClassTable.h"
 #include "game/core/gameplay/ILevelInterface.h"
+#include "game/effects/AudioSourceExtended.h"
 #include "game/core/gameplay/Level.h"
 #include "game/levelobjects/models/static/SecretModel.h"
 #include "host/content/ClassTableFields.h"
@@ -21,6 +22,7 @@ void SecretView::OnManagedDisable() {
 
 void SecretView::OnFound() {
     ++mFoundCount;
+    if (Sound != nullptr) Sound->Play(0.0f, 0.0f);
     if (FoundEffect != nullptr) FoundEffect->Play();
     if (Model == nullptr || Model->Level() == nullptr) return;
     if (Core::Gameplay::ILevelInterface* hud = Model->Level()->InterfacePart())
@@ -30,6 +32,7 @@ void SecretView::OnFound() {
 void SecretView::Declare(ClassTable& table) {
     table.Class<SecretView>("SecretView")
         .Field("Model", &SecretView::Model)
+        .Field("Sound", &SecretView::Sound)
         .Field("FoundEffect", &SecretView::FoundEffect);
 }
 

@@ -10,16 +10,22 @@ namespace Host {
 class ParticleSystem;
 }
 
+namespace Assets::Scripts::Effects {
+class AudioSourceExtended;
+}
+
 namespace Assets::Scripts::LevelObjects::Models::Static {
 class SecretModel;
 }
 
 namespace Assets::Scripts::LevelObjects::Views {
 
-// Plays the found effect and flashes the play screen's label when its secret is found in the run.
+// Plays the found sound and effect and flashes the play screen's label when its secret is found in the run;
+// a level without a play screen still hears the sound.
 class SecretView : public Host::SceneComponent, public Models::Common::ISecondary {
 public:
     Models::Static::SecretModel* Model = nullptr;
+    Effects::AudioSourceExtended* Sound = nullptr;
     Host::ParticleSystem* FoundEffect = nullptr;
 
     // Times the effect was started.
