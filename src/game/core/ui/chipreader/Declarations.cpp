@@ -7,6 +7,8 @@ namespace Assets::Scripts {
 
 void DeclareUiChipReader(ClassTable& table) {
     Core::UI::UICodeChipReaderPanel::Declare(table);
+    Core::UI::UICodeChipReaderPanel_ChipItemAnchor::Declare(table);
+    Core::UI::UICodeChipReaderPanel_ChipItem::Declare(table);
     Core::UI::UIStoryChipReaderPanel::Declare(table);
     Core::UI::ItemCameraObserver::Declare(table);
 }
