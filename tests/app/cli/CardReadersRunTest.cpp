@@ -11,15 +11,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The Workshop's code reader: the hero walks over the first code card to the reader and reads it; the panel
-// shows the units digit of the door's code for that card and a dash for the four not found, while the hub
-// plays on behind it. With the code stored beforehand the digit is the code's own.
-TEST(CardReadersRunTest, TheCodeReaderShowsTheDigitOfTheCardBroughtToIt) {
+// The Workshop's readers: the hero walks over a story card and the first code card to the code reader and
+// reads the code card there: the panel shows the units digit of the door's code for it and a dash for the four
+// not found, while the hub plays on behind it; a step on, the story reader reads the story card and shows its
+// subject live inside an outline of 20 bricks, all of it gone with the panel. With the code stored beforehand
+// the digit is the code's own.
+TEST(CardReadersRunTest, TheReadersShowTheCardsBroughtToThem) {
     const fs::path root = fs::temp_directory_path() / ("cogmire-card-readers-" + std::to_string(::getpid()));
     fs::remove_all(root);
     const fs::path content = fs::path(COGMIRE_SOURCE_DIR) / "content";
     const std::string command = "run --content " + AppTests::Quoted(content) + " --data " +
-                                AppTests::Quoted(root / "data") + " --level Workshop --seconds 9 --input " +
+                                AppTests::Quoted(root / "data") + " --level Workshop --seconds 13 --input " +
                                 AppTests::Quoted(content / "scripts" / "CardReaders.txt");
     const AppTests::Result run = AppTests::Cogmire(command);
     EXPECT_EQ(run.code, 0) << run.out;
@@ -27,8 +29,13 @@ TEST(CardReadersRunTest, TheCodeReaderShowsTheDigitOfTheCardBroughtToIt) {
     EXPECT_TRUE(std::regex_search(run.out, std::regex(R"(\npanels at [\d.]+ s: GamePanel > UICodeChipReaderPanel)")))
         << run.out;
     EXPECT_NE(run.out.find("\nhero interaction: ReadCodeChips with CodeReader-"), std::string::npos) << run.out;
+    EXPECT_TRUE(std::regex_search(run.out, std::regex(R"(\nstory reader at \d+\.\d{3} s: Intro found, preview 20 bricks\n)")))
+        << run.out;
+    EXPECT_NE(run.out.find("\ndestroyed during play: CodeChipModel x1, CrumblingBrickModel x20, LampModel x1, StoryChipModel x1\n"),
+              std::string::npos)
+        << "the preview scene goes with the panel" << run.out;
     EXPECT_NE(run.out.find("\nhero inventory: EquipmentInventoryItem x0, HairInventoryItem x1\n"), std::string::npos)
-        << "the card went into the reader" << run.out;
+        << "the cards went into the readers" << run.out;
     EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
 
     fs::remove_all(root);

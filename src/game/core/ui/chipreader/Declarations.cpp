@@ -11,6 +11,8 @@ void DeclareUiChipReader(ClassTable& table) {
     Core::UI::UICodeChipReaderPanel_ChipItem::Declare(table);
     Core::UI::UIStoryChipReaderPanel::Declare(table);
     Core::UI::ItemCameraObserver::Declare(table);
+    Core::UI::ItemSceneCamera::Declare(table);
+    Core::UI::ItemSceneLight::Declare(table);
 }
 
 } // namespace Assets::Scripts

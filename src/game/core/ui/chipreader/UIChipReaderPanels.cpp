@@ -2,6 +2,20 @@
 
 #include "game/common/classes/ClassTable.h"
 #include "game/core/ApplicationController.h"
+#include "game/core/CMDefines.h"
+#include "game/core/definitions/LevelDefineDesc.h"
+#include "game/core/definitions/StoriesItemsDefines.h"
+#include "game/core/gameplay/Level.h"
+#include "game/core/ui/UIStaticTextLocalizator.h"
+#include "game/core/ui/chipreader/ItemCameraObserver.h"
+#include "game/levelobjects/models/common/InitializationData.h"
+#include "game/levelobjects/models/static/interactive/ChipReaderModels.h"
+#include "host/core/Lifecycle.h"
+#include "host/platform/Logger.h"
+#include "host/render/Camera.h"
+#include "host/render/Light.h"
+#include "host/render/RenderTexture.h"
+#include "host/ui/RawImage.h"
 #include "game/core/GameContext.h"
 #include "game/core/definitions/CodeChipsItemsDefines.h"
 #include "game/core/definitions/DefaultTemplatesLinker.h"
@@ -18,6 +32,7 @@
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 
+#include <algorithm>
 #include <string>
 
 namespace Assets::Scripts::Core::UI {
@@ -48,6 +63,13 @@ void PlaceOn(Host::RectTransform* root, const Host::Transform& anchor) {
     if (root == nullptr) return;
     root->transform().SetPosition(anchor.position());
     root->transform().SetRotation(anchor.rotation());
+}
+
+// The preview camera sees one layer: the object and everything under it go there.
+void MoveToLayer(Host::SceneObject& object, int layer) {
+    object.SetLayer(layer);
+    const Host::Transform& transform = object.transform();
+    for (std::size_t i = 0; i < transform.childCount(); ++i) MoveToLayer(transform.GetChild(i)->sceneObject(), layer);
 }
 
 } // namespace UIChipReaderPanelsParts
@@ -129,6 +151,16 @@ void UICodeChipReaderPanel::Declare(ClassTable& table) {
         .Field("ItemsText", &UICodeChipReaderPanel::ItemsText);
 }
 
+void ItemSceneCamera::Declare(ClassTable& table) {
+    table.Class<ItemSceneCamera>("ItemSceneCamera")
+        .Field("Observer", &ItemSceneCamera::Observer)
+        .Field("Camera", &ItemSceneCamera::Camera);
+}
+
+void ItemSceneLight::Declare(ClassTable& table) {
+    table.Class<ItemSceneLight>("ItemSceneLight").Field("Light", &ItemSceneLight::Light);
+}
+
 void UIStoryChipReaderPanel::OnCreated() {
     UIHeroInteraction::OnCreated();
     UIChipReaderPanelsParts::CloseOnClick(*this, CloseBtn);
@@ -137,11 +169,162 @@ void UIStoryChipReaderPanel::OnCreated() {
 void UIStoryChipReaderPanel::Show(Host::Object* sender) {
     UIHeroInteraction::Show(sender);
     UIChipReaderPanelsParts::KeepTheLevelRunning();
+    CreateItemSceneEnvironment();
+    if (Controller != nullptr) UpdateSelected(Controller->LastSelectedStory());
+}
+
+void UIStoryChipReaderPanel::Hide() {
+    DestroyItemSceneEnvironment();
+    DestroyViewItem();
+    UIHeroInteraction::Hide();
+}
+
+void UIStoryChipReaderPanel::SelectStory(const Nodus::GuidEx& story) {
+    if (Controller != nullptr) Controller->ChangeLastSelectedStory(story);
+    UpdateSelected(story);
+}
+
+void UIStoryChipReaderPanel::UpdateSelected(const Nodus::GuidEx& story) {
+    GameContext& game = GameContext::Current();
+    const Nodus::GuidEx selected = Controller != nullptr ? Controller->LastSelectedStory() : story;
+    if (story == Nodus::GuidEx::Empty ||
+        game.Progress().GetStoryState(selected) == ProgressManager::CardState::NotFound) {
+        if (ChipContentRawImage != nullptr) ChipContentRawImage->sceneObject().SetActive(false);
+        if (ChipContentImage != nullptr) {
+            ChipContentImage->sceneObject().SetActive(true);
+            ChipContentImage->sprite = LockedStoryContentImage;
+        }
+        if (ChipContentText != nullptr) ChipContentText->SetText(LockedStoryContentTextId);
+        return;
+    }
+    StoriesItemsDefines* stories = game.Stories();
+    auto* entry = stories != nullptr ? const_cast<StoriesItemsDefines::ItemsDefineDesc*>(stories->TryGet(selected)) : nullptr;
+    if (entry == nullptr) return;
+    if (ChipContentImage != nullptr) ChipContentImage->sprite = entry->Image.Value();
+    if (ChipContentText != nullptr) ChipContentText->SetText(entry->Id);
+
+    if (mItemSceneCameraInstance != nullptr && mItemSceneCameraInstance->Observer != nullptr)
+        mItemSceneCameraInstance->Observer->ResetToDefault();
+    StopRoutine(mPreviewItemRoutine);
+    DestroyViewItem();
+    Host::SceneObject* model = entry->Model.Value();
+    // Without a preview scene (a level the catalogue lacks) the picture stands in for the model.
+    if (model == nullptr || !mItemSceneBuilt) {
+        if (ChipContentImage != nullptr) ChipContentImage->sceneObject().SetActive(true);
+        if (!mItemSceneBuilt && ChipContentRawImage != nullptr) ChipContentRawImage->sceneObject().SetActive(false);
+        return;
+    }
+    if (ChipContentRawImage != nullptr) ChipContentRawImage->sceneObject().SetActive(true);
+    if (ChipContentImage != nullptr) ChipContentImage->sceneObject().SetActive(false);
+    CreateViewItem(model);
+}
+
+void UIStoryChipReaderPanel::CreateItemSceneEnvironment() {
+    Gameplay::Level* level = Controller != nullptr ? Controller->Level() : nullptr;
+    if (level == nullptr) return;
+    const LevelDefineDesc* entry = GameContext::Current().Progress().FindLevelDefine(level->Id());
+    if (entry == nullptr) {
+        Host::LogWarning("The story reader's level is not in the level catalogue; its cards show their pictures.");
+        return;
+    }
+    const Host::RectInt& area = entry->Bounds;
+    mItemSceneOffset = {std::max(area.x, area.xMax()) + mItemScenePadding.X,
+                        std::max(area.y, area.yMax()) + mItemScenePadding.Y};
+    const Host::RectInt& box = mItemSceneBounds;
+    const std::int32_t left = std::min(box.x, box.xMax());
+    const std::int32_t right = std::max(box.x, box.xMax());
+    const std::int32_t bottom = std::min(box.y, box.yMax());
+    const std::int32_t top = std::max(box.y, box.yMax());
+    for (std::int32_t i = left; i <= right; ++i)
+        for (std::int32_t j = bottom; j <= top; ++j) {
+            if (i != left && i != right && j != bottom && j != top) continue;
+            if (Brick == nullptr) continue;
+            LevelObjects::Models::Common::PositionedData data;
+            data.SetLevel(level);
+            data.SetPosition({static_cast<float>(i + mItemSceneOffset.X), static_cast<float>(j + mItemSceneOffset.Y)});
+            if (Model* brick = level->CreateObjectNow(Brick, data)) mItemSceneEnvironmentObjects.push_back(brick);
+        }
+    if (ItemSceneCameraTemplate != nullptr) {
+        mItemSceneCameraInstance = Host::Instantiate(*ItemSceneCameraTemplate);
+        mItemSceneCameraInstance->sceneObject().SetActive(true);
+        if (Host::Camera* camera = mItemSceneCameraInstance->Camera) {
+            camera->targetTexture = SceneItemTexture;
+            camera->backgroundColor = mBackgroundColor;
+            camera->cullingMask = 1 << CMDefines::ScenesForUI;
+        }
+    }
+    if (ItemSceneLightTemplate != nullptr) {
+        mItemSceneLightInstance = Host::Instantiate(*ItemSceneLightTemplate);
+        mItemSceneLightInstance->sceneObject().SetActive(true);
+    }
+    mItemSceneBuilt = true;
+}
+
+void UIStoryChipReaderPanel::DestroyItemSceneEnvironment() {
+    if (mItemSceneCameraInstance != nullptr) Host::Destroy(&mItemSceneCameraInstance->sceneObject());
+    if (mItemSceneLightInstance != nullptr) Host::Destroy(&mItemSceneLightInstance->sceneObject());
+    mItemSceneCameraInstance = nullptr;
+    mItemSceneLightInstance = nullptr;
+    Gameplay::Level* level = Controller != nullptr ? Controller->Level() : nullptr;
+    if (level != nullptr)
+        for (Model* brick : mItemSceneEnvironmentObjects) level->DestroyObject(brick);
+    mItemSceneEnvironmentObjects.clear();
+    mItemSceneBuilt = false;
+}
+
+void UIStoryChipReaderPanel::CreateViewItem(const Host::SceneObject* itemTemplate) {
+    Gameplay::Level* level = Controller != nullptr ? Controller->Level() : nullptr;
+    if (itemTemplate == nullptr || level == nullptr) return;
+    LevelObjects::Models::Common::PositionedData data;
+    data.SetLevel(level);
+    data.SetPosition({static_cast<float>(mItemSceneOffset.X + mItemPadding.X),
+                      static_cast<float>(mItemSceneOffset.Y + mItemPadding.Y)});
+    mItemObject = level->CreateObjectNow(itemTemplate, data);
+    if (mItemObject == nullptr) return;
+    UIChipReaderPanelsParts::MoveToLayer(mItemObject->sceneObject(), CMDefines::ScenesForUI);
+    if (mItemSceneCameraInstance != nullptr && mItemSceneCameraInstance->Observer != nullptr)
+        mItemSceneCameraInstance->Observer->Target = &mItemObject->transform();
+    if (auto* previewed = mItemObject->sceneObject().GetComponent<LevelObjects::Models::Static::IPreviewModelMode>())
+        mPreviewItemRoutine = StartRoutine(previewed->Preview(*this));
+}
+
+void UIStoryChipReaderPanel::DestroyViewItem() {
+    Gameplay::Level* level = Controller != nullptr ? Controller->Level() : nullptr;
+    if (mItemObject != nullptr && level != nullptr) level->DestroyObject(mItemObject);
+    mItemObject = nullptr;
+}
+
+void UIStoryChipReaderPanel::SetCameraRotationMode(PreviewCameraMode mode) {
+    if (mItemSceneCameraInstance != nullptr && mItemSceneCameraInstance->Observer != nullptr)
+        mItemSceneCameraInstance->Observer->SetMode(mode);
+}
+
+void UIStoryChipReaderPanel::SetCustomCameraPose(float verticalOffset, float horizontalOffset, float lookAngle) {
+    if (mItemSceneCameraInstance == nullptr || mItemSceneCameraInstance->Observer == nullptr) return;
+    ItemCameraObserver& observer = *mItemSceneCameraInstance->Observer;
+    observer.Offset.x = horizontalOffset;
+    observer.Offset.y = verticalOffset;
+    observer.AdditionalRotation.x = lookAngle;
+    observer.AdditionalRotation.y = 0.0f;
+}
+
+void UIStoryChipReaderPanel::SetCustomCameraDepth(float depth) {
+    if (mItemSceneCameraInstance != nullptr && mItemSceneCameraInstance->Observer != nullptr)
+        mItemSceneCameraInstance->Observer->Offset.z = depth;
 }
 
 void UIStoryChipReaderPanel::Declare(ClassTable& table) {
     table.Class<UIStoryChipReaderPanel, UIHeroInteraction>("UIStoryChipReaderPanel")
-        .Field("CloseBtn", &UIStoryChipReaderPanel::CloseBtn);
+        .Field("CloseBtn", &UIStoryChipReaderPanel::CloseBtn)
+        .Field("ChipContentImage", &UIStoryChipReaderPanel::ChipContentImage)
+        .Field("ChipContentRawImage", &UIStoryChipReaderPanel::ChipContentRawImage)
+        .Field("ChipContentText", &UIStoryChipReaderPanel::ChipContentText)
+        .Field("LockedStoryContentImage", &UIStoryChipReaderPanel::LockedStoryContentImage)
+        .Field("LockedStoryContentTextId", &UIStoryChipReaderPanel::LockedStoryContentTextId)
+        .Field("SceneItemTexture", &UIStoryChipReaderPanel::SceneItemTexture)
+        .Field("Brick", &UIStoryChipReaderPanel::Brick)
+        .Field("ItemSceneCameraTemplate", &UIStoryChipReaderPanel::ItemSceneCameraTemplate)
+        .Field("ItemSceneLightTemplate", &UIStoryChipReaderPanel::ItemSceneLightTemplate);
 }
 
 } // namespace Assets::Scripts::Core::UI

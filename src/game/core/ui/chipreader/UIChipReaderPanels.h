@@ -3,17 +3,30 @@
 #include "game/common/classes/ClassTableFwd.h"
 #include "game/core/ui/UIHeroInteraction.h"
 #include "game/core/ui/levelselect/UIItem.h"
+#include "game/levelobjects/models/static/previews/IPreviewScene.h"
+#include "host/core/Color.h"
+#include "host/core/RectInt.h"
+#include "host/core/Routine.h"
 #include "nodus/base/GuidEx.h"
+#include "nodus/base/Vector2i.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace Host {
+class Camera;
 class Image;
+class Light;
+class RawImage;
 class RectTransform;
+class RenderTexture;
 class Sprite;
 class Text;
 } // namespace Host
+
+namespace Assets::Scripts::LevelObjects::Models::Common {
+class Model;
+}
 
 namespace Assets::Scripts::Core {
 class CodeChipsItemsDefines;
@@ -26,8 +39,27 @@ class StoryChipReaderModel;
 
 namespace Assets::Scripts::Core::UI {
 
+class ItemCameraObserver;
 class UIButton;
 class UICodeChipReaderPanel_ChipItem;
+class UIStaticTextLocalizator;
+
+// The story reader's preview camera: the rig that follows the preview object and the camera on it.
+class ItemSceneCamera : public Host::SceneComponent {
+public:
+    ItemCameraObserver* Observer = nullptr;
+    Host::Camera* Camera = nullptr;
+
+    static void Declare(ClassTable& table);
+};
+
+// The light of the story reader's preview.
+class ItemSceneLight : public Host::SceneComponent {
+public:
+    Host::Light* Light = nullptr;
+
+    static void Declare(ClassTable& table);
+};
 
 enum class ChipItemSkin : std::int32_t { Locked = 0, Unlocked = 1 };
 
@@ -106,10 +138,28 @@ private:
     std::vector<UICodeChipReaderPanel_ChipItem*> mChipItems;
 };
 
-class UIStoryChipReaderPanel : public UIHeroInteraction, public virtual Gameplay::IStoryChipReaderPanel {
+// The story reader's panel: the selected card's picture and text, or, for a card whose subject has a model, a
+// live view of it. The view is a real level object made beside the level's area inside an outline of bricks,
+// on the interface's preview layer, filmed by its own camera into a texture; the panel owns that scene from
+// Show to Hide.
+class UIStoryChipReaderPanel : public UIHeroInteraction,
+                               public virtual Gameplay::IStoryChipReaderPanel,
+                               public virtual LevelObjects::Models::Static::IPreviewScene {
 public:
+    using Model = LevelObjects::Models::Common::Model;
+    using PreviewCameraMode = LevelObjects::Models::Static::PreviewCameraMode;
+
     // Template-set.
     UIButton* CloseBtn = nullptr;
+    Host::Image* ChipContentImage = nullptr;
+    Host::RawImage* ChipContentRawImage = nullptr;
+    UIStaticTextLocalizator* ChipContentText = nullptr;
+    Host::Sprite* LockedStoryContentImage = nullptr;
+    Nodus::GuidEx LockedStoryContentTextId;
+    Host::RenderTexture* SceneItemTexture = nullptr;
+    Host::SceneObject* Brick = nullptr;
+    ItemSceneCamera* ItemSceneCameraTemplate = nullptr;
+    ItemSceneLight* ItemSceneLightTemplate = nullptr;
     // Set by the reader when it lends the panel.
     LevelObjects::Models::Static::Interactive::StoryChipReaderModel* Controller = nullptr;
 
@@ -117,12 +167,48 @@ public:
         Controller = reader;
     }
 
+    // Lifts the pause, builds the preview scene and shows the reader's last selected card.
     void Show(Host::Object* sender) override;
+    // Takes the preview scene down first.
+    void Hide() override;
+    // The player chose the card: remembered by the reader and in progress, then shown (locked when not found).
+    void SelectStory(const Nodus::GuidEx& story);
+    // Shows the card, or the locked content for none or a card not found.
+    void UpdateSelected(const Nodus::GuidEx& story);
+
+    void SetCameraRotationMode(PreviewCameraMode mode) override;
+    void SetCustomCameraPose(float verticalOffset, float horizontalOffset, float lookAngle) override;
+    void SetCustomCameraDepth(float depth) override;
+
+    const std::vector<Model*>& ItemSceneEnvironmentObjects() const { return mItemSceneEnvironmentObjects; }
+    Model* ItemObject() const { return mItemObject; }
+    ItemSceneCamera* ItemSceneCameraInstance() const { return mItemSceneCameraInstance; }
+    ItemSceneLight* ItemSceneLightInstance() const { return mItemSceneLightInstance; }
+    const Nodus::Vector2i& ItemSceneOffset() const { return mItemSceneOffset; }
 
     static void Declare(ClassTable& table);
 
 protected:
     void OnCreated() override;
+
+private:
+    void CreateItemSceneEnvironment();
+    void DestroyItemSceneEnvironment();
+    void CreateViewItem(const Host::SceneObject* itemTemplate);
+    void DestroyViewItem();
+
+    Host::RoutineHandle mPreviewItemRoutine;
+    std::vector<Model*> mItemSceneEnvironmentObjects;
+    Model* mItemObject = nullptr;
+    ItemSceneCamera* mItemSceneCameraInstance = nullptr;
+    ItemSceneLight* mItemSceneLightInstance = nullptr;
+    // Only in a level of the catalogue: elsewhere it could not be kept out of the level's area.
+    bool mItemSceneBuilt = false;
+    Nodus::Vector2i mItemSceneOffset{0, 0};
+    Nodus::Vector2i mItemScenePadding{2, 2};
+    Nodus::Vector2i mItemPadding{2, 1};
+    Host::RectInt mItemSceneBounds{0, 0, 7, 3};
+    Host::Color mBackgroundColor{26.0f / 255.0f, 26.0f / 255.0f, 26.0f / 255.0f, 1.0f};
 };
 
 } // namespace Assets::Scripts::Core::UI
