@@ -13,6 +13,9 @@
 #include "game/core/ui/UIStaticTextLocalizator.h"
 #include "game/core/ui/chipreader/ItemCameraObserver.h"
 #include "game/core/ui/chipreader/UIChipReaderPanels.h"
+#include "game/core/ui/common/UIButton.h"
+#include "game/core/ui/common/UINavigation.h"
+#include "host/content/Instantiate.h"
 #include "game/levelobjects/models/common/Model.h"
 #include "game/levelobjects/models/static/interactive/ChipReaderModels.h"
 #include "host/core/Ref.h"
@@ -102,6 +105,28 @@ protected:
         light->Light = lightTemplate->AddComponent<Host::Light>();
         panel->ItemSceneLightTemplate = light;
 
+        Host::SceneObject* chips = Host::SceneObject::Create("Chips", &root->transform());
+        panel->ChipsPanelRoot = chips->AddComponent<Host::RectTransform>();
+        for (const Nodus::GuidEx& id : {Intro, AboutCleaner}) {
+            Host::SceneObject* object = Host::SceneObject::Create("Anchor", &chips->transform());
+            object->transform().SetPosition({static_cast<float>(anchors.size()) * 100.0f, 0.0f, 0.0f});
+            anchors.push_back(object->AddComponent<Core::UI::UIStoryChipReaderPanel_ChipItemAnchor>());
+            anchors.back()->Id = id;
+        }
+        anchors[0]->Right = anchors[1];
+        anchors[1]->Left = anchors[0];
+        panel->CloseBtn = Host::SceneObject::Create("Close", &root->transform())->AddComponent<Core::UI::UIButton>();
+        Host::SceneObject* slotObject = Host::SceneObject::Create("Slot");
+        slotObject->SetActive(false);
+        auto* slot = slotObject->AddComponent<Core::UI::UIStoryChipReaderPanel_ChipItem>();
+        slot->RootTransform = slotObject->AddComponent<Host::RectTransform>();
+        slot->NotFoundSkin = Host::SceneObject::Create("NotFound", &slotObject->transform())->AddComponent<Host::RectTransform>();
+        slot->AvailableSkin = Host::SceneObject::Create("Available", &slotObject->transform())->AddComponent<Host::RectTransform>();
+        slot->AvailableSkinMainImg = Host::SceneObject::Create("Main", &slotObject->transform())->AddComponent<Host::Image>();
+        slot->AvailableSkinContentImg = Host::SceneObject::Create("Content", &slotObject->transform())->AddComponent<Host::Image>();
+        panel->ChipItemTemplate = slot;
+        for (auto& type : Game().Stories()->Types) type.UIIcon.SetValue(&kindIcon);
+
         panel->SetController(reader);
         root->SetActive(true);
     }
@@ -118,7 +143,9 @@ protected:
     Host::SceneObject* lightTemplate = nullptr;
     UIStoryChipReaderPanel* panel = nullptr;
     Host::Sprite locked;
+    Host::Sprite kindIcon;
     Host::RenderTexture texture;
+    std::vector<Core::UI::UIStoryChipReaderPanel_ChipItemAnchor*> anchors;
 };
 
 // The room's area is (0, 0) to (24, 12): the enclosure's 8 x 4 outline of 20 bricks starts two cells past its
@@ -199,6 +226,56 @@ TEST_F(StoryReaderPanelTest, SelectingCardsSwitchesBetweenTheLiveViewThePictureA
     panel->UpdateSelected(Nodus::GuidEx::Empty);
     EXPECT_EQ(panel->ChipContentImage->sprite, &locked) << "no card: the locked content";
     Hide();
+}
+
+// One slot per anchor, locked or showing the card's icons as found when the panel is made; the panel opens on
+// the reader's selection, and a click on a slot chooses its card; the cursor walks the anchors' neighbours and
+// leaves them for the close button.
+TEST_F(StoryReaderPanelTest, SlotsShowTheCardsAndAClickChoosesOne) {
+    ASSERT_NO_FATAL_FAILURE(Load());
+    const auto& slots = panel->ChipItems();
+    ASSERT_EQ(slots.size(), 2u);
+    EXPECT_EQ(slots[0]->Skin(), Core::UI::ChipItemSkin::Locked) << "set up before any card was found";
+    EXPECT_EQ(slots[0]->transform().parent(), &panel->ChipsPanelRoot->transform());
+    EXPECT_EQ(slots[1]->RootTransform->transform().position().x, 100.0f);
+    EXPECT_EQ(anchors[1]->Item(), slots[1]);
+    ASSERT_NE(slots[0]->Navigation, nullptr);
+    EXPECT_EQ(slots[0]->Navigation->Right, slots[1]);
+    EXPECT_EQ(slots[0]->Navigation->Left, nullptr);
+    EXPECT_EQ(slots[0]->Navigation->Top, panel->CloseBtn);
+    EXPECT_EQ(slots[1]->Navigation->Bottom, panel->CloseBtn);
+    EXPECT_EQ(panel->CloseBtn->Navigation->Bottom, slots[0]);
+
+    reader->SetLastSelectedStory(AboutCleaner);
+    Show();
+    EXPECT_EQ(panel->Selected(), slots[1]);
+    EXPECT_FALSE(slots[0]->Selected());
+    EXPECT_TRUE(slots[1]->Selected());
+    EXPECT_EQ(panel->ChipContentImage->sprite, &locked) << "not found";
+
+    slots[0]->ManualPressDown(nullptr);
+    slots[0]->ManualPressUp(nullptr);
+    EXPECT_EQ(reader->LastSelectedStory(), Intro);
+    EXPECT_EQ(Game().Progress().GetGuidVariable(Core::CMDefines::LastSelectedStoryChipId), Intro);
+    EXPECT_EQ(panel->Selected(), slots[0]);
+    EXPECT_TRUE(slots[0]->Selected());
+    EXPECT_FALSE(slots[1]->Selected());
+    Hide();
+}
+
+// Found cards show the icon of their kind, found or not as the progress has them when the panel is made.
+TEST_F(StoryReaderPanelTest, AFoundCardsSlotShowsTheIconOfItsKind) {
+    ASSERT_NO_FATAL_FAILURE(Load());
+    panel->sceneObject().SetActive(false);
+    Game().Progress().SetStoryState(Intro, ProgressManager::CardState::Collected);
+    UIStoryChipReaderPanel* made = Host::Instantiate(*panel);
+    made->sceneObject().SetActive(true);
+    ASSERT_EQ(made->ChipItems().size(), 2u);
+    EXPECT_EQ(made->ChipItems()[0]->Skin(), Core::UI::ChipItemSkin::Unlocked);
+    EXPECT_TRUE(made->ChipItems()[0]->AvailableSkin->sceneObject().activeSelf());
+    EXPECT_FALSE(made->ChipItems()[0]->NotFoundSkin->sceneObject().activeSelf());
+    EXPECT_EQ(made->ChipItems()[0]->AvailableSkinMainImg->sprite, &kindIcon);
+    EXPECT_EQ(made->ChipItems()[1]->Skin(), Core::UI::ChipItemSkin::Locked);
 }
 
 // A reader in a level the catalogue lacks builds no preview scene, which would stand inside the level's own

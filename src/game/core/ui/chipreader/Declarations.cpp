@@ -10,6 +10,8 @@ void DeclareUiChipReader(ClassTable& table) {
     Core::UI::UICodeChipReaderPanel_ChipItemAnchor::Declare(table);
     Core::UI::UICodeChipReaderPanel_ChipItem::Declare(table);
     Core::UI::UIStoryChipReaderPanel::Declare(table);
+    Core::UI::UIStoryChipReaderPanel_ChipItemAnchor::Declare(table);
+    Core::UI::UIStoryChipReaderPanel_ChipItem::Declare(table);
     Core::UI::ItemCameraObserver::Declare(table);
     Core::UI::ItemSceneCamera::Declare(table);
     Core::UI::ItemSceneLight::Declare(table);

@@ -8,6 +8,7 @@
 #include "game/core/gameplay/Level.h"
 #include "game/core/ui/UIStaticTextLocalizator.h"
 #include "game/core/ui/chipreader/ItemCameraObserver.h"
+#include "game/core/ui/common/UINavigation.h"
 #include "game/levelobjects/models/common/InitializationData.h"
 #include "game/levelobjects/models/static/interactive/ChipReaderModels.h"
 #include "host/core/Lifecycle.h"
@@ -70,6 +71,11 @@ void MoveToLayer(Host::SceneObject& object, int layer) {
     object.SetLayer(layer);
     const Host::Transform& transform = object.transform();
     for (std::size_t i = 0; i < transform.childCount(); ++i) MoveToLayer(transform.GetChild(i)->sceneObject(), layer);
+}
+
+UINavigation& NavigationOf(UIControl& control) {
+    if (control.Navigation == nullptr) control.Navigation = control.sceneObject().AddComponent<UINavigation>();
+    return *control.Navigation;
 }
 
 } // namespace UIChipReaderPanelsParts
@@ -161,16 +167,120 @@ void ItemSceneLight::Declare(ClassTable& table) {
     table.Class<ItemSceneLight>("ItemSceneLight").Field("Light", &ItemSceneLight::Light);
 }
 
+void UIStoryChipReaderPanel_ChipItemAnchor::Declare(ClassTable& table) {
+    table.Class<UIStoryChipReaderPanel_ChipItemAnchor, UIItem>("UIStoryChipReaderPanel_ChipItemAnchor")
+        .Field("Id", &UIStoryChipReaderPanel_ChipItemAnchor::Id)
+        .Field("Left", &UIStoryChipReaderPanel_ChipItemAnchor::Left)
+        .Field("Right", &UIStoryChipReaderPanel_ChipItemAnchor::Right)
+        .Field("Top", &UIStoryChipReaderPanel_ChipItemAnchor::Top)
+        .Field("Bottom", &UIStoryChipReaderPanel_ChipItemAnchor::Bottom);
+}
+
+void UIStoryChipReaderPanel_ChipItem::SetAnchorItem(UIStoryChipReaderPanel_ChipItemAnchor* anchor) {
+    mItemAnchor = anchor;
+    if (anchor != nullptr) UIChipReaderPanelsParts::PlaceOn(RootTransform, anchor->transform());
+}
+
+void UIStoryChipReaderPanel_ChipItem::UpdateSkin(ChipItemSkin skin, StoriesItemsDefines* stories) {
+    mSkin = skin;
+    if (skin == ChipItemSkin::Unlocked) {
+        Host::Sprite* main = AvailableSkinDefaultMainIcon;
+        Host::Sprite* content = AvailableSkinDefaultContentIcon;
+        auto* entry = stories != nullptr && mItemAnchor != nullptr
+                          ? const_cast<StoriesItemsDefines::ItemsDefineDesc*>(stories->TryGet(mItemAnchor->Id))
+                          : nullptr;
+        if (entry != nullptr) {
+            auto* type = const_cast<StoriesItemsDefines::TypeDefineDesc*>(stories->GetTypeDefine(entry->StoryType));
+            main = type != nullptr ? type->UIIcon.Value() : nullptr;
+            content = entry->UIMiniIcon.Value();
+        }
+        if (AvailableSkinMainImg != nullptr) AvailableSkinMainImg->sprite = main;
+        for (Host::Image* image : {AvailableSkinContentStrokeImg, AvailableSkinContentImg})
+            if (image != nullptr) image->sprite = content;
+    }
+    UIChipReaderPanelsParts::SetShown(AvailableSkin, skin == ChipItemSkin::Unlocked);
+    UIChipReaderPanelsParts::SetShown(NotFoundSkin, skin == ChipItemSkin::Locked);
+}
+
+void UIStoryChipReaderPanel_ChipItem::Declare(ClassTable& table) {
+    table.Class<UIStoryChipReaderPanel_ChipItem, UIButton>("UIStoryChipReaderPanel_ChipItem")
+        .Field("RootTransform", &UIStoryChipReaderPanel_ChipItem::RootTransform)
+        .Field("NotFoundSkin", &UIStoryChipReaderPanel_ChipItem::NotFoundSkin)
+        .Field("AvailableSkin", &UIStoryChipReaderPanel_ChipItem::AvailableSkin)
+        .Field("AvailableSkinMainImg", &UIStoryChipReaderPanel_ChipItem::AvailableSkinMainImg)
+        .Field("AvailableSkinContentStrokeImg", &UIStoryChipReaderPanel_ChipItem::AvailableSkinContentStrokeImg)
+        .Field("AvailableSkinContentImg", &UIStoryChipReaderPanel_ChipItem::AvailableSkinContentImg)
+        .Field("AvailableSkinDefaultMainIcon", &UIStoryChipReaderPanel_ChipItem::AvailableSkinDefaultMainIcon)
+        .Field("AvailableSkinDefaultContentIcon", &UIStoryChipReaderPanel_ChipItem::AvailableSkinDefaultContentIcon);
+}
+
 void UIStoryChipReaderPanel::OnCreated() {
     UIHeroInteraction::OnCreated();
     UIChipReaderPanelsParts::CloseOnClick(*this, CloseBtn);
+    mChipItems.clear();
+    if (ChipsPanelRoot != nullptr && ChipItemTemplate != nullptr)
+        for (auto* anchor : ChipsPanelRoot->sceneObject().GetComponentsInChildren<UIStoryChipReaderPanel_ChipItemAnchor>()) {
+            auto* slot = Host::Instantiate(*ChipItemTemplate, anchor->transform().parent(), false);
+            slot->sceneObject().SetActive(true);
+            slot->SetAnchorItem(anchor);
+            slot->OnClick.Add([this, slot](UIControl*) { Item_OnClick(slot); });
+            anchor->SetItem(slot);
+            mChipItems.push_back(slot);
+        }
+    LinkNavigation();
+    GameContext& game = GameContext::Current();
+    for (UIStoryChipReaderPanel_ChipItem* slot : mChipItems) {
+        const bool found =
+            game.Progress().GetStoryState(slot->ItemAnchor()->Id) != ProgressManager::CardState::NotFound;
+        slot->UpdateSkin(found ? ChipItemSkin::Unlocked : ChipItemSkin::Locked, game.Stories());
+    }
+}
+
+void UIStoryChipReaderPanel::LinkNavigation() {
+    const auto itemOf = [](const UIStoryChipReaderPanel_ChipItemAnchor* anchor) -> UIControl* {
+        return anchor != nullptr ? anchor->Item() : nullptr;
+    };
+    for (UIStoryChipReaderPanel_ChipItem* slot : mChipItems) {
+        const UIStoryChipReaderPanel_ChipItemAnchor* anchor = slot->ItemAnchor();
+        UINavigation& navigation = UIChipReaderPanelsParts::NavigationOf(*slot);
+        navigation.Left = itemOf(anchor->Left);
+        navigation.Right = itemOf(anchor->Right);
+        navigation.Top = itemOf(anchor->Top);
+        navigation.Bottom = itemOf(anchor->Bottom);
+        if (navigation.Top == nullptr) navigation.Top = CloseBtn;
+        if (navigation.Bottom == nullptr) navigation.Bottom = CloseBtn;
+    }
+    if (CloseBtn != nullptr && !mChipItems.empty()) UIChipReaderPanelsParts::NavigationOf(*CloseBtn).Bottom = mChipItems.front();
+}
+
+UIStoryChipReaderPanel_ChipItem* UIStoryChipReaderPanel::SlotOf(const Nodus::GuidEx& story) const {
+    for (UIStoryChipReaderPanel_ChipItem* slot : mChipItems)
+        if (slot->ItemAnchor()->Id == story) return slot;
+    return nullptr;
+}
+
+void UIStoryChipReaderPanel::MarkSelected() {
+    const Nodus::GuidEx selected = Controller != nullptr ? Controller->LastSelectedStory() : Nodus::GuidEx::Empty;
+    for (UIStoryChipReaderPanel_ChipItem* slot : mChipItems) slot->Selected(slot->ItemAnchor()->Id == selected);
 }
 
 void UIStoryChipReaderPanel::Show(Host::Object* sender) {
     UIHeroInteraction::Show(sender);
+    const Nodus::GuidEx selected = Controller != nullptr ? Controller->LastSelectedStory() : Nodus::GuidEx::Empty;
+    if (UIStoryChipReaderPanel_ChipItem* slot = SlotOf(selected)) ManualSelect(slot);
     UIChipReaderPanelsParts::KeepTheLevelRunning();
     CreateItemSceneEnvironment();
-    if (Controller != nullptr) UpdateSelected(Controller->LastSelectedStory());
+    MarkSelected();
+    UpdateSelected(selected);
+}
+
+void UIStoryChipReaderPanel::Item_OnClick(UIStoryChipReaderPanel_ChipItem* slot) {
+    if (slot == nullptr || slot->ItemAnchor() == nullptr) return;
+    const Nodus::GuidEx story = slot->ItemAnchor()->Id;
+    if (Controller != nullptr) Controller->ChangeLastSelectedStory(story);
+    ManualSelect(slot);
+    MarkSelected();
+    UpdateSelected(story);
 }
 
 void UIStoryChipReaderPanel::Hide() {
@@ -316,6 +426,8 @@ void UIStoryChipReaderPanel::SetCustomCameraDepth(float depth) {
 void UIStoryChipReaderPanel::Declare(ClassTable& table) {
     table.Class<UIStoryChipReaderPanel, UIHeroInteraction>("UIStoryChipReaderPanel")
         .Field("CloseBtn", &UIStoryChipReaderPanel::CloseBtn)
+        .Field("ChipsPanelRoot", &UIStoryChipReaderPanel::ChipsPanelRoot)
+        .Field("ChipItemTemplate", &UIStoryChipReaderPanel::ChipItemTemplate)
         .Field("ChipContentImage", &UIStoryChipReaderPanel::ChipContentImage)
         .Field("ChipContentRawImage", &UIStoryChipReaderPanel::ChipContentRawImage)
         .Field("ChipContentText", &UIStoryChipReaderPanel::ChipContentText)

@@ -2,6 +2,7 @@
 
 #include "game/common/classes/ClassTableFwd.h"
 #include "game/core/ui/UIHeroInteraction.h"
+#include "game/core/ui/common/UIButton.h"
 #include "game/core/ui/levelselect/UIItem.h"
 #include "game/levelobjects/models/static/previews/IPreviewScene.h"
 #include "host/core/Color.h"
@@ -30,7 +31,8 @@ class Model;
 
 namespace Assets::Scripts::Core {
 class CodeChipsItemsDefines;
-}
+class StoriesItemsDefines;
+} // namespace Assets::Scripts::Core
 
 namespace Assets::Scripts::LevelObjects::Models::Static::Interactive {
 class CodeChipReaderModel;
@@ -138,6 +140,57 @@ private:
     std::vector<UICodeChipReaderPanel_ChipItem*> mChipItems;
 };
 
+class UIStoryChipReaderPanel_ChipItem;
+
+// Where the story reader puts the slot of one story card, with the anchors beside it for the cursor.
+class UIStoryChipReaderPanel_ChipItemAnchor : public UIItem {
+public:
+    // The story card's key.
+    Nodus::GuidEx Id;
+    UIStoryChipReaderPanel_ChipItemAnchor* Left = nullptr;
+    UIStoryChipReaderPanel_ChipItemAnchor* Right = nullptr;
+    UIStoryChipReaderPanel_ChipItemAnchor* Top = nullptr;
+    UIStoryChipReaderPanel_ChipItemAnchor* Bottom = nullptr;
+
+    UIStoryChipReaderPanel_ChipItem* Item() const { return mItem; }
+    void SetItem(UIStoryChipReaderPanel_ChipItem* item) { mItem = item; }
+
+    static void Declare(ClassTable& table);
+
+private:
+    UIStoryChipReaderPanel_ChipItem* mItem = nullptr;
+};
+
+// One story card's slot, a button: the icon of the card's kind and its small picture once found, a locked
+// look until then.
+class UIStoryChipReaderPanel_ChipItem : public UIButton {
+public:
+    // Template-set.
+    Host::RectTransform* RootTransform = nullptr;
+    Host::RectTransform* NotFoundSkin = nullptr;
+    Host::RectTransform* AvailableSkin = nullptr;
+    Host::Image* AvailableSkinMainImg = nullptr;
+    Host::Image* AvailableSkinContentStrokeImg = nullptr;
+    Host::Image* AvailableSkinContentImg = nullptr;
+    Host::Sprite* AvailableSkinDefaultMainIcon = nullptr;
+    Host::Sprite* AvailableSkinDefaultContentIcon = nullptr;
+
+    ChipItemSkin Skin() const { return mSkin; }
+    UIStoryChipReaderPanel_ChipItemAnchor* ItemAnchor() const { return mItemAnchor; }
+    bool Selected() const { return mSelected; }
+    void Selected(bool selected) { mSelected = selected; }
+    void SetAnchorItem(UIStoryChipReaderPanel_ChipItemAnchor* anchor);
+    // Unlocked: the catalogue's icons of the card, or the defaults for a card it lacks.
+    void UpdateSkin(ChipItemSkin skin, StoriesItemsDefines* stories);
+
+    static void Declare(ClassTable& table);
+
+private:
+    bool mSelected = false;
+    ChipItemSkin mSkin = ChipItemSkin::Locked;
+    UIStoryChipReaderPanel_ChipItemAnchor* mItemAnchor = nullptr;
+};
+
 // The story reader's panel: the selected card's picture and text, or, for a card whose subject has a model, a
 // live view of it. The view is a real level object made beside the level's area inside an outline of bricks,
 // on the interface's preview layer, filmed by its own camera into a texture; the panel owns that scene from
@@ -151,6 +204,9 @@ public:
 
     // Template-set.
     UIButton* CloseBtn = nullptr;
+    // The slots' anchors lie under it.
+    Host::RectTransform* ChipsPanelRoot = nullptr;
+    UIStoryChipReaderPanel_ChipItem* ChipItemTemplate = nullptr;
     Host::Image* ChipContentImage = nullptr;
     Host::RawImage* ChipContentRawImage = nullptr;
     UIStaticTextLocalizator* ChipContentText = nullptr;
@@ -173,6 +229,9 @@ public:
     void Hide() override;
     // The player chose the card: remembered by the reader and in progress, then shown (locked when not found).
     void SelectStory(const Nodus::GuidEx& story);
+    // The slot's card chosen: selected, marked and shown.
+    void Item_OnClick(UIStoryChipReaderPanel_ChipItem* slot);
+    const std::vector<UIStoryChipReaderPanel_ChipItem*>& ChipItems() const { return mChipItems; }
     // Shows the card, or the locked content for none or a card not found.
     void UpdateSelected(const Nodus::GuidEx& story);
 
@@ -192,11 +251,16 @@ protected:
     void OnCreated() override;
 
 private:
+    void LinkNavigation();
+    // Each slot marked exactly when its card is the reader's selection.
+    void MarkSelected();
+    UIStoryChipReaderPanel_ChipItem* SlotOf(const Nodus::GuidEx& story) const;
     void CreateItemSceneEnvironment();
     void DestroyItemSceneEnvironment();
     void CreateViewItem(const Host::SceneObject* itemTemplate);
     void DestroyViewItem();
 
+    std::vector<UIStoryChipReaderPanel_ChipItem*> mChipItems;
     Host::RoutineHandle mPreviewItemRoutine;
     std::vector<Model*> mItemSceneEnvironmentObjects;
     Model* mItemObject = nullptr;
