@@ -229,8 +229,8 @@ TEST_F(StoryReaderPanelTest, SelectingCardsSwitchesBetweenTheLiveViewThePictureA
 }
 
 // One slot per anchor, locked or showing the card's icons as found when the panel is made; the panel opens on
-// the reader's selection, and a click on a slot chooses its card; the cursor walks the anchors' neighbours and
-// leaves them for the close button.
+// the reader's selection, and a click on a slot chooses its card; the cursor walks the anchors' neighbours,
+// leaves them for the close button and comes back from it to the selected slot.
 TEST_F(StoryReaderPanelTest, SlotsShowTheCardsAndAClickChoosesOne) {
     ASSERT_NO_FATAL_FAILURE(Load());
     const auto& slots = panel->ChipItems();
@@ -251,6 +251,8 @@ TEST_F(StoryReaderPanelTest, SlotsShowTheCardsAndAClickChoosesOne) {
     EXPECT_EQ(panel->Selected(), slots[1]);
     EXPECT_FALSE(slots[0]->Selected());
     EXPECT_TRUE(slots[1]->Selected());
+    EXPECT_EQ(panel->CloseBtn->Navigation->Top, slots[1]) << "the cursor comes back to the selected slot";
+    EXPECT_EQ(panel->CloseBtn->Navigation->Bottom, slots[1]);
     EXPECT_EQ(panel->ChipContentImage->sprite, &locked) << "not found";
 
     slots[0]->ManualPressDown(nullptr);
@@ -260,6 +262,7 @@ TEST_F(StoryReaderPanelTest, SlotsShowTheCardsAndAClickChoosesOne) {
     EXPECT_EQ(panel->Selected(), slots[0]);
     EXPECT_TRUE(slots[0]->Selected());
     EXPECT_FALSE(slots[1]->Selected());
+    EXPECT_EQ(panel->CloseBtn->Navigation->Top, slots[0]);
     Hide();
 }
 

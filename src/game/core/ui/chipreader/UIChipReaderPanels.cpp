@@ -253,6 +253,14 @@ void UIStoryChipReaderPanel::LinkNavigation() {
     if (CloseBtn != nullptr && !mChipItems.empty()) UIChipReaderPanelsParts::NavigationOf(*CloseBtn).Bottom = mChipItems.front();
 }
 
+void UIStoryChipReaderPanel::OnSelectableChanged(UIControl*) {
+    auto* slot = dynamic_cast<UIStoryChipReaderPanel_ChipItem*>(Selected());
+    if (slot == nullptr || CloseBtn == nullptr) return;
+    UINavigation& close = UIChipReaderPanelsParts::NavigationOf(*CloseBtn);
+    close.Top = slot;
+    close.Bottom = slot;
+}
+
 UIStoryChipReaderPanel_ChipItem* UIStoryChipReaderPanel::SlotOf(const Nodus::GuidEx& story) const {
     for (UIStoryChipReaderPanel_ChipItem* slot : mChipItems)
         if (slot->ItemAnchor()->Id == story) return slot;

@@ -249,6 +249,8 @@ public:
 
 protected:
     void OnCreated() override;
+    // A slot selected becomes both neighbours of the close button, so the cursor comes back to it.
+    void OnSelectableChanged(UIControl* old) override;
 
 private:
     void LinkNavigation();
