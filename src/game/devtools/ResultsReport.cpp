@@ -5,8 +5,11 @@
 #include "game/core/ui/UIController.h"
 #include "game/core/ui/UIPanel.h"
 #include "game/core/ui/common/UIButton.h"
+#include "game/core/ui/UIStaticTextLocalizator.h"
 #include "game/core/ui/game/UIGameSuccessPanel.h"
+#include "game/devtools/PlayTime.h"
 #include "host/time/Time.h"
+#include "host/ui/Text.h"
 
 #include <fmt/format.h>
 
@@ -40,7 +43,59 @@ Core::UI::UIGameSuccessPanel* ResultsReport::OpenScreen(const Core::UI::UIContro
     return nullptr;
 }
 
+namespace ResultsReportNames {
+
+const char* Name(Core::UI::LootFoundAchievement medal) {
+    switch (medal) {
+    case Core::UI::LootFoundAchievement::None: return "None";
+    case Core::UI::LootFoundAchievement::AllFound: return "AllFound";
+    case Core::UI::LootFoundAchievement::NotExist: break;
+    }
+    return "NotExist";
+}
+
+const char* Name(Core::UI::RunTimeAchievement medal) {
+    switch (medal) {
+    case Core::UI::RunTimeAchievement::Bronze: return "Bronze";
+    case Core::UI::RunTimeAchievement::Silver: return "Silver";
+    case Core::UI::RunTimeAchievement::Gold: return "Gold";
+    case Core::UI::RunTimeAchievement::None: break;
+    }
+    return "None";
+}
+
+const char* Name(Core::UI::AllUniqueItemsFoundAchievement medal) {
+    switch (medal) {
+    case Core::UI::AllUniqueItemsFoundAchievement::None: return "None";
+    case Core::UI::AllUniqueItemsFoundAchievement::AllFound: return "AllFound";
+    case Core::UI::AllUniqueItemsFoundAchievement::NotExist: break;
+    }
+    return "NotExist";
+}
+
+std::string TextOf(const Host::Text* label) { return label != nullptr ? label->text : std::string(); }
+
+} // namespace ResultsReportNames
+
+std::string ResultsReport::Describe(const Core::UI::UIGameSuccessPanel& screen) {
+    using namespace ResultsReportNames;
+    const Core::Gameplay::HeroLevelStatistics* statistics = screen.Statistics();
+    const Core::UI::SessionStats* run = statistics != nullptr ? statistics->Current() : nullptr;
+    const Core::UI::SessionStats none(nullptr);
+    const Core::UI::SessionStats& medals = run != nullptr ? *run : none;
+    std::size_t found = 0;
+    const auto& items = screen.AllUniqueItems();
+    for (const auto& item : items) found += item.Found ? 1 : 0;
+    found += screen.ChangedUniqueItems().size();
+    const std::string caption =
+        screen.Caption != nullptr ? TextOf(screen.Caption->Target) : std::string();
+    return fmt::format("\"{}\", loot {}, time {}, medals {} {} {}, items {}/{}", caption, TextOf(screen.LootTxt),
+                       TextOf(screen.RunTimeTxt), Name(medals.LootFoundAchievement), Name(medals.RunTimeAchievement),
+                       Name(medals.AllUniqueItemsFoundAchievement), found, items.size());
+}
+
 void ResultsReport::PlayStart(RunContext& run, Core::Gameplay::BaseLevel&) {
+    mPlayStart = run.PlayStart;
     Core::UI::UIController* interface = run.Controller != nullptr ? run.Controller->UIController() : nullptr;
     mInterface = interface;
     if (interface == nullptr) return;
@@ -57,17 +112,31 @@ void ResultsReport::Frame(RunContext&) {
     }
     if (open != mScreen.get()) {
         mScreen = open;
-        mPicked = false;
+        mCountShown = false;
+        mReported = false;
+        mHomeClick.Reset();
+        mRepeatClick.Reset();
         mOpenedAt = mTime.unscaledTimeAsDouble();
-        const Core::Gameplay::HeroLevelStatistics* statistics = open != nullptr ? open->Statistics() : nullptr;
+        if (open == nullptr) return;
+        const Core::Gameplay::HeroLevelStatistics* statistics = open->Statistics();
         if (const Core::UI::SessionStats* run = statistics != nullptr ? statistics->Current() : nullptr)
             mOut << fmt::format("results screen: run time {:.3f} s, loot {}\n", run->RunTime.value_or(0.0f),
                                 run->CollectedLoot);
+        const auto reported = [this](const char* choice) {
+            if (mReported) return;
+            mReported = true;
+            mOut << "results: " << choice << "\n";
+        };
+        mHomeClick = open->OnHomeClick.Subscribe([reported](Core::UI::UIGameSuccessPanel*) { reported("home"); });
+        mRepeatClick = open->OnRepeatClick.Subscribe([reported](Core::UI::UIGameSuccessPanel*) { reported("repeat"); });
     }
-    if (open == nullptr || mPicked || mTime.unscaledTimeAsDouble() - mOpenedAt < PickAfter) return;
-    // Picked once: the screen closes in a later frame.
-    mPicked = true;
-    mOut << "results: " << (mChoice == ResultsChoice::Home ? "home" : "repeat") << "\n";
+    if (open == nullptr) return;
+    if (!mCountShown && !open->Counting()) {
+        mCountShown = true;
+        mOut << fmt::format("results at {}: {}\n", PlayTimeText(mPlayStart), Describe(*open));
+    }
+    if (mReported || mTime.unscaledTimeAsDouble() - mOpenedAt < PickAfter) return;
+    // Pressed until the screen reports: a locked screen ignores the presses after the first.
     if (Core::UI::UIButton* button = mChoice == ResultsChoice::Home ? open->HomeBtn : open->RepeatBtn) {
         button->ManualPressDown(nullptr);
         button->ManualPressUp(nullptr);

@@ -27,8 +27,10 @@ std::string ResultsChoiceError(std::string_view text);
 
 // The runner's player on the results screen, a popup of the interface: after a frame of play in which the
 // interface's stacks changed it looks among the popups, and once a screen opens it prints "results screen:
-// run time <s> s, loot <n>" with the statistics the screen shows; one second of unscaled time later it
-// presses the chosen button and prints "results: <choice>".
+// run time <s> s, loot <n>" with the statistics the screen shows. When its count ends or is cut short it
+// prints what the screen shows ("results at <t>: ...", <t> as PlayTimeText writes it). From one second of
+// unscaled time after the screen opened it presses the chosen button every frame until the screen reports a
+// choice, and prints "results: <choice>" with the choice reported.
 class ResultsReport final : public IRunReport {
 public:
     ResultsReport(const Host::Time& time, ResultsChoice choice, std::ostream& out);
@@ -40,6 +42,9 @@ public:
 
     // The screen among the interface's popups, or none.
     static Core::UI::UIGameSuccessPanel* OpenScreen(const Core::UI::UIController& interface);
+    // "\"<caption>\", loot <a>/<b>, time <mm:ss>, medals <loot> <time> <items>, items <found>/<all>": what the
+    // screen shows now and the run's medals.
+    static std::string Describe(const Core::UI::UIGameSuccessPanel& screen);
 
 private:
     Host::Ref<Core::UI::UIController> mInterface;
@@ -49,8 +54,12 @@ private:
     ResultsChoice mChoice;
     std::ostream& mOut;
     Host::Ref<Core::UI::UIGameSuccessPanel> mScreen;
+    Nodus::Subscription mHomeClick;
+    Nodus::Subscription mRepeatClick;
     double mOpenedAt = 0.0;
-    bool mPicked = false;
+    std::optional<double> mPlayStart;
+    bool mCountShown = false;
+    bool mReported = false;
 };
 
 } // namespace Assets::Scripts::DevTools

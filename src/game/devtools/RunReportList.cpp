@@ -1,3 +1,4 @@
+#include "game/devtools/CardReaderReport.h"
 #include "game/devtools/DebugLinkReport.h"
 #include "game/devtools/DeveloperComponentsReport.h"
 #include "game/devtools/DeveloperPanelsReport.h"
@@ -45,6 +46,7 @@ void ListRunReports(RunReports& reports, RunContext& run) {
     reports.Make<ScriptReport>(run.Out);
     reports.Make<LevelMapReport>(run.Out);
     reports.Make<ResultsReport>(engine.time(), run.Options.Results, run.Out);
+    reports.Make<CardReaderReport>(run.Out);
     reports.Make<PlayReport>();
     reports.Make<HurtReport>(engine.classes());
     reports.Make<MobReport>(engine.classes());

@@ -77,7 +77,7 @@ void PrintTo(const Job& job, std::ostream* out) {
 const Job Jobs[] = {
     {"the run job's first level", false, "", 5.0f, 0, 1, 6, "94867d32f9178ff2"},
     // The level stands for the second its results screen covers the play screen.
-    {"Level01", false, "Level01", 5.0f, 0, 1, 5, "d752d0e49cb38ecf"},
+    {"Level01", false, "Level01", 5.0f, 0, 1, 4, "1487eb0606b50135"},
     {"the sim scene", true, "", 0.0f, 640, 1, 11, "9a1ef2127e0e5c32"},
 };
 
@@ -303,7 +303,7 @@ TEST(DigestEveryTest, CountsTheLevelsStepsFromItsStartBeforePlayToo) {
 // Play that ends while the level of a route comes up ends the report with that level's digest all the same.
 TEST(DigestEveryTest, TheDigestIsTheLastLineWhenPlayEndsAsARoutesLevelComesUp) {
     AppTests::RunFolder folder("digest-after-repeat");
-    const AppTests::Result run = folder.Run("run --level Level01 --seconds 4.3 --results repeat");
+    const AppTests::Result run = folder.Run("run --level Level01 --seconds 4.8 --results repeat");
     ASSERT_EQ(run.code, 0) << run.out << run.err;
     const std::vector<std::string> sections = AppTests::Sections(run.out);
     ASSERT_EQ(sections.size(), 4u) << run.out;

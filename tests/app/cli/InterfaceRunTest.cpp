@@ -26,8 +26,9 @@ std::vector<std::string> InterfaceLines(const std::string& out) {
 // loading panel and the level its game panel. Esc opens the pause panel over the game panel; the first key on
 // it only brings up the cursor frame on its default control; a second Esc returns to the game panel. The
 // results screen comes up over the game panel as a popup; a key while it is up frames its default control,
-// and the runner's choice on it returns to the game panel. The level stands while the pause panel covers the
-// game panel, so its results screen comes 1.5 s later than its 3.5 s of level time; the dialog its circuit
+// and the runner's choice on it, reported half a second after the press, returns to the game panel. The level
+// stands while the pause panel covers the game panel, so its results screen comes 1.5 s later than its 3.5 s
+// of level time; the dialog its circuit
 // opens at the first step is still up whenever the game panel comes back (no key reached it).
 TEST(InterfaceRunTest, TheRunFollowsThePlayerThroughThePanels) {
     const fs::path root = fs::temp_directory_path() / ("cogmire-interface-" + std::to_string(::getpid()));
@@ -56,11 +57,12 @@ TEST(InterfaceRunTest, TheRunFollowsThePlayerThroughThePanels) {
         "cursor on PausePanel: ReplayBtn",
         "texts on GamePanel: \"Hey, get off me!\", \"00:01\", \"0\"",
         "panels at 2.017 s: GamePanel; popups: none",
-        "texts on ResultsScreen: none",
+        // Its caption is shown before the screen names the level.
+        "texts on ResultsScreen: \" complete\"",
         "panels at 4.517 s: GamePanel; popups: ResultsScreen",
         "cursor on ResultsScreen: HomeBtn",
         "texts on GamePanel: \"Hey, get off me!\", \"00:03\", \"0\"",
-        "panels at 5.533 s: GamePanel; popups: none",
+        "panels at 6.033 s: GamePanel; popups: none",
     };
     ASSERT_GE(lines.size(), expected.size()) << run.out;
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(expected.size())),

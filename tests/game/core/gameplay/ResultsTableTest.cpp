@@ -113,7 +113,8 @@ TEST_F(ResultsTableTest, HomeOnlySignalsHideAndRepeatOnlyTakesTheRepeatRoute) {
         ASSERT_NE(screen, nullptr);
         const Host::Ref<UIGameSuccessPanel> watched(screen);
         Click(c.Repeat ? screen->RepeatBtn : screen->HomeBtn);
-        Frames(2);
+        // The screen reports the choice half a second after the click.
+        Frames(34);
         EXPECT_EQ(results->InteractionUI(), nullptr);
         EXPECT_TRUE(Interface().Popups().empty());
         EXPECT_FALSE(watched) << "the screen is destroyed";

@@ -7,8 +7,14 @@ namespace Assets::Scripts {
 
 void DeclareUiChipReader(ClassTable& table) {
     Core::UI::UICodeChipReaderPanel::Declare(table);
+    Core::UI::UICodeChipReaderPanel_ChipItemAnchor::Declare(table);
+    Core::UI::UICodeChipReaderPanel_ChipItem::Declare(table);
     Core::UI::UIStoryChipReaderPanel::Declare(table);
+    Core::UI::UIStoryChipReaderPanel_ChipItemAnchor::Declare(table);
+    Core::UI::UIStoryChipReaderPanel_ChipItem::Declare(table);
     Core::UI::ItemCameraObserver::Declare(table);
+    Core::UI::ItemSceneCamera::Declare(table);
+    Core::UI::ItemSceneLight::Declare(table);
 }
 
 } // namespace Assets::Scripts
