@@ -21,7 +21,8 @@ TEST(CardReadersRunTest, TheReadersShowTheCardsBroughtToThem) {
     fs::remove_all(root);
     const fs::path content = fs::path(COGMIRE_SOURCE_DIR) / "content";
     const std::string command = "run --content " + AppTests::Quoted(content) + " --data " +
-                                AppTests::Quoted(root / "data") + " --level Workshop --seconds 13 --input " +
+                                AppTests::Quoted(root / "data") +
+                                " --level Workshop --from Level01 --seconds 13 --input " +
                                 AppTests::Quoted(content / "scripts" / "CardReaders.txt");
     const AppTests::Result run = AppTests::Cogmire(command);
     EXPECT_EQ(run.code, 0) << run.out;

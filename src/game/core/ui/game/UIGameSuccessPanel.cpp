@@ -227,6 +227,10 @@ ScaleEffect* UIGameSuccessPanel::StartPulse(Host::Image* image) {
     return pulse;
 }
 
+void UIGameSuccessPanel::PlayCountSound(int step, int steps) {
+    PlayClip(step + 1 >= steps ? CountdownCompleteClip : CountdownClip);
+}
+
 Host::Routine UIGameSuccessPanel::AnimateCalculation() {
     using namespace UIGameSuccessPanelParts;
     ShowLoot(0);
@@ -244,16 +248,13 @@ Host::Routine UIGameSuccessPanel::AnimateCalculation() {
     const std::int32_t collected = run->CollectedLoot;
     const std::int32_t available = AvailableLoot(mStatistics);
     ScaleEffect* lootPulse = StartPulse(LootImage);
-    const auto countSound = [this](int step, int count) {
-        PlayClip(step + 1 >= count ? CountdownCompleteClip : CountdownClip);
-    };
     if (collected <= 0) {
         lootPulse->SetMaxScale();
         PlayClip(CountdownCompleteClip);
     } else {
         CalculateEffect count(0.0f, static_cast<float>(collected), AnimationSteps, [&](int step, int steps) {
             const float share = std::clamp(static_cast<float>(step + 1) / static_cast<float>(steps), 0.0f, 1.0f);
-            countSound(step, steps);
+            PlayCountSound(step, steps);
             lootPulse->SetMaxScale();
             ShowLoot(static_cast<std::int32_t>(std::floor(share * static_cast<float>(collected))));
         });
@@ -271,7 +272,7 @@ Host::Routine UIGameSuccessPanel::AnimateCalculation() {
     {
         CalculateEffect count(0.0f, runTime, AnimationSteps, [&](int step, int steps) {
             const float share = std::clamp(static_cast<float>(step + 1) / static_cast<float>(steps), 0.0f, 1.0f);
-            countSound(step, steps);
+            PlayCountSound(step, steps);
             timePulse->SetMaxScale();
             SetText(RunTimeTxt, SessionStats::FormatTime(share * runTime));
         });

@@ -122,6 +122,8 @@ protected:
 
 private:
     Host::Routine AnimateCalculation();
+    // The last step of a count sounds its end.
+    void PlayCountSound(int step, int steps);
     Host::Routine ReportChoice(bool repeat);
     void Choose(bool repeat);
     void ShowLevelName(const Gameplay::Level* level);
