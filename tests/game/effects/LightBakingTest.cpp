@@ -248,7 +248,9 @@ TEST_F(BakingTest, BoilValuesStayInRangeAndRestAtExactlyOne) {
         for (const Boil::Point& point : boil->points()) {
             ASSERT_GE(point.value, 0.0f);
             ASSERT_LE(point.value, 1.0f);
-            if (point.isOne) ASSERT_EQ(point.value, 1.0f);
+            if (point.isOne) {
+                ASSERT_EQ(point.value, 1.0f);
+            }
             if (!point.isOne && point.value < 0.5f) ++dips;
             ASSERT_GE(point.x, 0.0f);
             ASSERT_LE(point.x, 1.0f);
