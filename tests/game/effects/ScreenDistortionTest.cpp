@@ -4,12 +4,16 @@
 #include "game/core/gameplay/BaseLevel.h"
 #include "game/effects/screen/ScreenDistortion.h"
 #include "host/core/Transform.h"
+#include "host/input/InputSystem.h"
+#include "host/input/Mouse.h"
 #include "host/platform/Screen.h"
 #include "host/render/Graphics.h"
 #include "host/render/ScreenCapture.h"
 #include "host/ui/Image.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace EffectsTests {
 namespace {
@@ -73,6 +77,40 @@ TEST_F(ExplosionTest, TheLastExplosionEndingSwitchesTheEffectOffAndThePassStops)
     const int passes = effect.passes();
     RunFrames(5);
     EXPECT_EQ(effect.passes(), passes);
+}
+
+// In debug mode a click while an explosion runs adds one under the mouse; once the last has ended the effect is
+// off and a click does nothing.
+TEST_F(ExplosionTest, ADebugClickAddsAnExplosionOnlyWhileTheEffectRuns) {
+    engine.screen().SetResolution(800, 600, false);
+    Host::Camera* main = Host::SceneObject::Create("MainEye")->AddComponent<Host::Camera>();
+    main->sceneObject().SetTag("MainCamera");
+    ExplosionPostEffect& effect = Make("Hidden/Explosion");
+    effect.debugMode = true;
+    Host::Mouse* mouse = engine.input().Current<Host::Mouse>();
+    ASSERT_NE(mouse, nullptr);
+    const auto mouseFrame = [&](float x, float y, bool pressed) {
+        std::vector<std::uint8_t> state(Host::Mouse::StateSize, 0);
+        std::memcpy(state.data(), &x, 4);
+        std::memcpy(state.data() + 4, &y, 4);
+        state[Host::Pointer::ButtonsOffset] = pressed ? 1 : 0;
+        engine.input().QueueStateEvent(*mouse, state);
+        RunFrames(1);
+    };
+    RunFrames(1);
+    effect.Add({0.1f, 0.1f});
+    mouseFrame(200.0f, 450.0f, true);
+    mouseFrame(200.0f, 450.0f, true);
+    EXPECT_EQ(effect.runningSlots(), 2);
+    EXPECT_FLOAT_EQ(effect.sets()[1].pos.x, 0.25f);
+    EXPECT_FLOAT_EQ(effect.sets()[1].pos.y, 0.75f);
+    mouseFrame(200.0f, 450.0f, false);
+    RunFrames(70);
+    EXPECT_FALSE(effect.enabled());
+    mouseFrame(400.0f, 300.0f, true);
+    mouseFrame(400.0f, 300.0f, false);
+    EXPECT_EQ(effect.runningSlots(), 0);
+    EXPECT_FALSE(effect.enabled());
 }
 
 TEST_F(ExplosionTest, WithoutAShaderBothDistortionsCopyTheImageUnchanged) {
