@@ -28,38 +28,40 @@ struct LastExplosion {
     Host::Ref<ExplosionPostEffect> Effect;
 };
 
-std::unique_ptr<Host::Material> MakeMaterial(const std::string& shader, const Host::Texture* distortMap) {
-    auto material = std::make_unique<Host::Material>();
-    material->shader = shader;
-    material->SetTexture("_Distort", distortMap);
-    return material;
+} // namespace ScreenDistortionParts
+
+Host::Material& DistortionPass::Material(const std::string& shader, const Host::Texture* distortMap) {
+    if (!mMaterial) {
+        mMaterial = std::make_unique<Host::Material>();
+        mMaterial->shader = shader;
+        mMaterial->SetTexture("_Distort", distortMap);
+    }
+    return *mMaterial;
 }
 
-bool Runs(const std::string& shader) {
+bool DistortionPass::SetUp(const std::string& shader, const Host::Texture* distortMap) {
+    if (!shader.empty()) Material(shader, distortMap).SetTexture("_Distort", distortMap);
     return !shader.empty() && Host::Shader::IsSupported(shader);
 }
 
-} // namespace ScreenDistortionParts
+Host::Material* DistortionPass::Begin(const std::string& shader, const Host::Texture* distortMap) {
+    ++mPasses;
+    return shader.empty() ? nullptr : &Material(shader, distortMap);
+}
 
 ExplosionPostEffect* ExplosionPostEffect::Instance(const Core::GameContext& game) {
     const auto* last = game.TryPart<ScreenDistortionParts::LastExplosion>();
     return last != nullptr ? last->Effect.get() : nullptr;
 }
 
-Host::Material& ExplosionPostEffect::CurMaterial() {
-    if (!mMaterial) mMaterial = ScreenDistortionParts::MakeMaterial(shader, distortMap);
-    return *mMaterial;
-}
-
 void ExplosionPostEffect::Start() {
-    if (!ScreenDistortionParts::Runs(shader)) SetEnabled(false);
-    if (!shader.empty()) CurMaterial().SetTexture("_Distort", distortMap);
+    if (!mPass.SetUp(shader, distortMap)) SetEnabled(false);
     if (Core::GameContext* game = LevelGame(sceneObject()))
         game->Part<ScreenDistortionParts::LastExplosion>().Effect = this;
 }
 
 void ExplosionPostEffect::OnDestroy() {
-    mMaterial.reset();
+    mPass.Release();
 }
 
 void ExplosionPostEffect::Add(const Host::Vector2& position) {
@@ -104,17 +106,12 @@ void ExplosionPostEffect::Update() {
 }
 
 void ExplosionPostEffect::OnRenderImage(Host::RenderTexture& source, Host::RenderTexture* destination) {
-    ++mPasses;
-    if (shader.empty()) {
-        Host::Graphics::Blit(&source, destination);
-        return;
+    Host::Material* material = mPass.Begin(shader, distortMap);
+    if (material != nullptr && mActive) {
+        material->SetFloat("_DebugMode", debugMode ? 1.0f : 0.0f);
+        material->SetVectorArray("_X", mOutVector);
     }
-    Host::Material& material = CurMaterial();
-    if (mActive) {
-        material.SetFloat("_DebugMode", debugMode ? 1.0f : 0.0f);
-        material.SetVectorArray("_X", mOutVector);
-    }
-    Host::Graphics::Blit(&source, destination, &material);
+    Host::Graphics::Blit(&source, destination, material);
 }
 
 void ExplosionPostEffect::Declare(ClassTable& table) {
@@ -127,28 +124,17 @@ void ExplosionPostEffect::Declare(ClassTable& table) {
         .Field("radius", &ExplosionPostEffect::radius);
 }
 
-Host::Material& PostEffect_BlackHole::CurMaterial() {
-    if (!mMaterial) mMaterial = ScreenDistortionParts::MakeMaterial(shader, distortMap);
-    return *mMaterial;
-}
-
 void PostEffect_BlackHole::Start() {
-    if (!ScreenDistortionParts::Runs(shader)) SetEnabled(false);
-    if (!shader.empty()) CurMaterial().SetTexture("_Distort", distortMap);
+    if (!mPass.SetUp(shader, distortMap)) SetEnabled(false);
 }
 
 void PostEffect_BlackHole::OnRenderImage(Host::RenderTexture& source, Host::RenderTexture* destination) {
-    ++mPasses;
-    if (shader.empty()) {
-        Host::Graphics::Blit(&source, destination);
-        return;
-    }
-    Host::Material& material = CurMaterial();
-    if (cam != nullptr && target != nullptr) {
+    Host::Material* material = mPass.Begin(shader, distortMap);
+    if (material != nullptr && cam != nullptr && target != nullptr) {
         const Host::Vector3 at = cam->WorldToViewportPoint(target->position());
-        material.SetVector("_Pos", {at.x, at.y, at.z, 0.0f});
+        material->SetVector("_Pos", {at.x, at.y, at.z, 0.0f});
     }
-    Host::Graphics::Blit(&source, destination, &material);
+    Host::Graphics::Blit(&source, destination, material);
 }
 
 void PostEffect_BlackHole::Declare(ClassTable& table) {

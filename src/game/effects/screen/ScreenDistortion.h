@@ -26,6 +26,25 @@ class Image;
 
 namespace Assets::Scripts::Effects {
 
+// What the two distortions share: a material made from the shader on first need, hidden and never saved.
+class DistortionPass {
+public:
+    // Whether the component may run, with a shader the device supports; a shader given gets the map.
+    bool SetUp(const std::string& shader, const Host::Texture* distortMap);
+    // Counts a pass and gives the material to draw through; none without a shader, for a plain copy.
+    Host::Material* Begin(const std::string& shader, const Host::Texture* distortMap);
+    void Release() { mMaterial.reset(); }
+
+    int passes() const { return mPasses; }
+    const Host::Material* material() const { return mMaterial.get(); }
+
+private:
+    Host::Material& Material(const std::string& shader, const Host::Texture* distortMap);
+
+    int mPasses = 0;
+    std::unique_ptr<Host::Material> mMaterial;
+};
+
 // Distorts the finished camera image around up to four explosion points that swell and fade along curves.
 // It switches itself off once no explosion runs.
 class ExplosionPostEffect : public Host::SceneComponent, public Host::IRenderImage {
@@ -56,8 +75,8 @@ public:
     bool active() const { return mActive; }
     int runningSlots() const;
     int adds() const { return mAdds; }
-    int passes() const { return mPasses; }
-    const Host::Material* material() const { return mMaterial.get(); }
+    int passes() const { return mPass.passes(); }
+    const Host::Material* material() const { return mPass.material(); }
 
     void OnRenderImage(Host::RenderTexture& source, Host::RenderTexture* destination) override;
 
@@ -69,16 +88,13 @@ protected:
     void OnDestroy() override;
 
 private:
-    Host::Material& CurMaterial();
-
     std::array<Set, SlotCount> mSets{};
     std::vector<Host::Vector4> mOutVector = std::vector<Host::Vector4>(SlotCount);
     float mNTimer = 0.0f;
     bool mActive = false;
     bool mMousePressed = false;
     int mAdds = 0;
-    int mPasses = 0;
-    std::unique_ptr<Host::Material> mMaterial;
+    DistortionPass mPass;
 };
 
 // Distorts the finished image around one tracked object.
@@ -89,8 +105,8 @@ public:
     Host::Transform* target = nullptr;
     Host::Camera* cam = nullptr;
 
-    int passes() const { return mPasses; }
-    const Host::Material* material() const { return mMaterial.get(); }
+    int passes() const { return mPass.passes(); }
+    const Host::Material* material() const { return mPass.material(); }
 
     void OnRenderImage(Host::RenderTexture& source, Host::RenderTexture* destination) override;
 
@@ -100,10 +116,7 @@ protected:
     void Start() override;
 
 private:
-    Host::Material& CurMaterial();
-
-    int mPasses = 0;
-    std::unique_ptr<Host::Material> mMaterial;
+    DistortionPass mPass;
 };
 
 // A frosted backdrop: each time it is enabled it captures the finished screen without itself and its
