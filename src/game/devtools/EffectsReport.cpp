@@ -13,9 +13,16 @@
 #include "game/effects/SmallEffects.h"
 #include "game/effects/SplittingOfMatterEffect.h"
 #include "game/effects/StretchEffects.h"
+#include "game/effects/lighting/BakeLight.h"
+#include "game/effects/lighting/FakeLightManager.h"
+#include "game/effects/screen/CameraDarknessEffect.h"
+#include "game/effects/screen/ScreenDistortion.h"
+#include "game/effects/surface/Boil.h"
+#include "game/effects/surface/Waves.h"
 #include "host/content/Cloner.h"
 #include "host/content/PathReferences.h"
 #include "host/core/Engine.h"
+#include "host/scenes/SceneManager.h"
 #include "host/core/Scene.h"
 #include "host/core/SceneObject.h"
 #include "host/core/Transform.h"
@@ -154,6 +161,64 @@ template <class Visit> void EachEffect(const Host::Scene& scene, Visit&& visit) 
     for (auto* c : scene.FindComponents<Effects::ShakeEffect>(true)) visit(*c);
     for (auto* c : scene.FindComponents<Effects::StretchEffectWhenFalling>(true)) visit(*c);
     for (auto* c : scene.FindComponents<Effects::RoboSignalEffect>(true)) visit(*c);
+    for (auto* c : scene.FindComponents<Effects::FakeLightManager>(true)) visit(*c);
+    for (auto* c : scene.FindComponents<Effects::BakeLight>(true)) visit(*c);
+    for (auto* c : scene.FindComponents<Effects::ConeMap>(true)) visit(*c);
+    for (auto* c : scene.FindComponents<Effects::Boil>(true)) visit(*c);
+    for (auto* c : scene.FindComponents<Effects::CameraDarknessEffect>(true)) visit(*c);
+    for (auto* c : scene.FindComponents<Effects::ExplosionPostEffect>(true)) visit(*c);
+    for (auto* c : scene.FindComponents<Effects::Waves>(true)) visit(*c);
+}
+
+// The image and lighting effects of the level art, which no code starts.
+bool DescribeArt(const Host::SceneComponent& component, std::string& className, std::string& values) {
+    if (const auto* lights = dynamic_cast<const Effects::FakeLightManager*>(&component)) {
+        className = "FakeLightManager";
+        values = fmt::format("agents {}, count {}, dispatches {}, lights off {} of {}", lights->agents().size(),
+                             lights->count(), lights->dispatches(), lights->lightsOff(), lights->lightsFound());
+        return true;
+    }
+    if (const auto* bake = dynamic_cast<const Effects::BakeLight*>(&component)) {
+        className = "BakeLight";
+        values = fmt::format("map {} x {}, lights {}, bakes {}", bake->sizex(), bake->sizey(), bake->lightCount(),
+                             bake->bakes());
+        return true;
+    }
+    if (const auto* cone = dynamic_cast<const Effects::ConeMap*>(&component)) {
+        const Host::Texture2D* tex = cone->tex();
+        if (tex == nullptr) return false;
+        className = "ConeMap";
+        values = fmt::format("size {}, centre blue {:.3f}, corner blue {:.3f}", tex->width(),
+                             tex->GetPixel(tex->width() / 2, tex->height() / 2).b, tex->GetPixel(0, 0).b);
+        return true;
+    }
+    if (const auto* boil = dynamic_cast<const Effects::Boil*>(&component)) {
+        const auto& p = boil->points();
+        className = "Boil";
+        values = fmt::format("points ({:.3f}, {:.3f}, {:.3f}, {:.3f})", p[0].value, p[1].value, p[2].value,
+                             p[3].value);
+        return true;
+    }
+    if (const auto* darkness = dynamic_cast<const Effects::CameraDarknessEffect*>(&component)) {
+        if (darkness->requests() == 0) return false;
+        className = "CameraDarknessEffect";
+        values = fmt::format("darkness {:.3f}, holders {}, passes {}", darkness->darkness(),
+                             darkness->holders().size(), darkness->passes());
+        return true;
+    }
+    if (const auto* explosion = dynamic_cast<const Effects::ExplosionPostEffect*>(&component)) {
+        if (explosion->adds() == 0) return false;
+        className = "ExplosionPostEffect";
+        values = fmt::format("slots running {}, passes {}", explosion->runningSlots(), explosion->passes());
+        return true;
+    }
+    if (const auto* waves = dynamic_cast<const Effects::Waves*>(&component)) {
+        if (waves->added() == 0) return false;
+        className = "Waves";
+        values = fmt::format("waves {}, peak {:.3f}", waves->waves().size(), waves->peak());
+        return true;
+    }
+    return false;
 }
 
 } // namespace EffectsReportText
@@ -218,7 +283,8 @@ bool EffectRecords::Describe(const Host::SceneComponent& component, std::string&
                              YesNo(splitting->IsCreation()), YesNo(splitting->IsRunning()), angle);
         return true;
     }
-    return DescribeSmall(component, className, values);
+    if (DescribeSmall(component, className, values)) return true;
+    return DescribeArt(component, className, values);
 }
 
 void RefreshRecorded(std::vector<RecordedComponent>& entries, const std::string& now, DescribeRecorded describe) {
@@ -258,8 +324,14 @@ void PrintRecorded(std::ostream& out, const char* kind, const std::vector<Record
 void EffectRecords::Refresh(const Host::Scene* scene, const std::string& now) {
     RefreshRecorded(mEntries, now, &Describe);
     if (scene == nullptr) return;
-    EffectsReportText::EachEffect(
-        *scene, [this](const Host::SceneComponent& component) { TrackRecorded(mEntries, component, &Describe); });
+    const auto track = [this](const Host::SceneComponent& component) {
+        TrackRecorded(mEntries, component, &Describe);
+    };
+    EffectsReportText::EachEffect(*scene, track);
+    // The camera and what else outlives a level live in the persistent scene.
+    if (Host::Engine* engine = Host::Engine::TryCurrent())
+        if (Host::Scene& kept = engine->scenes().persistentScene(); &kept != scene)
+            EffectsReportText::EachEffect(kept, track);
 }
 
 void EffectRecords::Print(std::ostream& out) const {

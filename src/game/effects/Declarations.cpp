@@ -28,6 +28,12 @@
 #include "game/effects/TakeCollectableEffect.h"
 #include "game/effects/TemplateAssociationsManager.h"
 #include "game/effects/VisibleListener.h"
+#include "game/effects/lighting/BakeLight.h"
+#include "game/effects/lighting/FakeLightManager.h"
+#include "game/effects/screen/CameraDarknessEffect.h"
+#include "game/effects/screen/ScreenDistortion.h"
+#include "game/effects/surface/Boil.h"
+#include "game/effects/surface/Waves.h"
 #include "game/effects/materials/ColorSetter.h"
 #include "game/effects/materials/FloatSetter.h"
 #include "game/effects/materials/FloatSetterWithSmooth.h"
@@ -42,6 +48,18 @@ namespace Assets::Scripts {
 
 void DeclareEffects(ClassTable& table) {
     Effects::PressureDestructionEffect::Declare(table);
+    Effects::CameraDarknessEffect::Declare(table);
+    Effects::FakeLightManager::Declare(table);
+    Effects::FakeLightAgent::Declare(table);
+    Effects::BakeLight::Declare(table);
+    Effects::BakeLightDirection::Declare(table);
+    Effects::LightingSettingsHolder::Declare(table);
+    Effects::ConeMap::Declare(table);
+    Effects::Boil::Declare(table);
+    Effects::ExplosionPostEffect::Declare(table);
+    Effects::PostEffect_BlackHole::Declare(table);
+    Effects::GetBlurScreen::Declare(table);
+    Effects::Waves::Declare(table);
     Effects::PressureDestructionEffectView::Declare(table);
     Effects::AudioSourceExtended::Declare(table);
     Effects::AudioSourceExtendedPlayStart::Declare(table);

@@ -24,6 +24,8 @@ public:
 struct NextFrame {};
 // Until the next fixed tick has run: the first frame after it.
 struct NextFixedTick {};
+// Until the frame is finished: after its renders and its debug interface pass.
+struct EndOfFrame {};
 struct WaitForSeconds {
     float seconds;
 };
@@ -50,6 +52,8 @@ class RoutineWait {
 public:
     virtual ~RoutineWait() = default;
     virtual bool KeepWaiting() = 0;
+    // Waits asked only in the scheduler's pass at the end of the frame.
+    virtual bool AtEndOfFrame() const { return false; }
 };
 
 // Readings of the current engine's clock and scheduler, defined by the scheduler in host/routines.
@@ -58,6 +62,7 @@ double RoutineTime();
 double RoutineUnscaledTime();
 double RoutineFixedTime();
 bool RoutineRunning(std::uint64_t id);
+bool RoutineInEndOfFramePass();
 
 class FrameWait final : public RoutineWait {
 public:
@@ -66,6 +71,17 @@ public:
 
 private:
     int mFrame;
+};
+
+class EndOfFrameWait final : public RoutineWait {
+public:
+    EndOfFrameWait() : mFrame(RoutineFrame()), mAskedAtEnd(RoutineInEndOfFramePass()) {}
+    bool KeepWaiting() override { return !RoutineInEndOfFramePass() || (mAskedAtEnd && RoutineFrame() <= mFrame); }
+    bool AtEndOfFrame() const override { return true; }
+
+private:
+    int mFrame;
+    bool mAskedAtEnd;
 };
 
 class FixedTickWait final : public RoutineWait {
@@ -193,6 +209,9 @@ struct Routine::promise_type {
 
     detail::WaitAwaiter await_transform(NextFrame) {
         return {wait, std::make_unique<detail::FrameWait>(), false};
+    }
+    detail::WaitAwaiter await_transform(EndOfFrame) {
+        return {wait, std::make_unique<detail::EndOfFrameWait>(), false};
     }
     detail::WaitAwaiter await_transform(NextFixedTick) {
         return {wait, std::make_unique<detail::FixedTickWait>(), false};

@@ -8,6 +8,7 @@
 #include "host/render/QualitySettings.h"
 #include "host/render/RenderSettings.h"
 #include "host/render/RenderTexture.h"
+#include "host/render/ScreenCapture.h"
 #include "host/render/Renderer.h"
 #include "host/render/Shader.h"
 #include "host/services/OnlineServices.h"
@@ -26,6 +27,7 @@ void ResetHostState() {
     Renderer::ResetEnabled();
     RenderTexture::ResetActive();
     Shader::Reset();
+    ScreenCapture::Reset();
     TextureRequest::Reset();
     DebugLines::Reset();
     SceneOverlay::Reset();

@@ -57,6 +57,7 @@ void Loop::RunFrame(float unscaledSeconds) {
     gui.BeginPass(time.frameCount());
     lifecycle.Call(Lifecycle::Phase::Gui);
     gui.EndPass();
+    mEngine.routines().StepEndOfFrame();
     lifecycle.FlushDestroyed();
     mEngine.scenes().StepOperations();
     mEngine.resources().StepRequests();

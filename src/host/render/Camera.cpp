@@ -79,6 +79,12 @@ bool Camera::DrawsLayer(int layer) const {
     return ((static_cast<std::uint32_t>(cullingMask) >> static_cast<unsigned>(layer)) & 1u) != 0;
 }
 
+Camera* Camera::main() {
+    for (Camera* camera : Enabled())
+        if (camera->sceneObject().CompareTag("MainCamera")) return camera;
+    return nullptr;
+}
+
 IRenderImage* Camera::PostRenderHook() const {
     const SceneObject& object = sceneObject();
     for (std::size_t i = 0; i < object.componentCount(); ++i) {

@@ -73,6 +73,8 @@ public:
     int lastDrawCount() const { return mLastDrawCount; }
     std::uint64_t lastRenderOrder() const { return mLastRenderOrder; }
 
+    // The first active and enabled camera whose object is tagged "MainCamera"; none without one.
+    static Camera* main();
     // The active and enabled cameras, in the order they became so.
     static const std::vector<Camera*>& Enabled();
     // Renders each of them once, by depth (equal depths in enable order).

@@ -1,6 +1,7 @@
 #include "host/content/HostClasses.h"
 
 #include "host/render/Camera.h"
+#include "host/render/ComputeShader.h"
 #include "host/render/Cubemap.h"
 #include "host/render/Light.h"
 #include "host/render/Material.h"
@@ -20,6 +21,7 @@ namespace Host {
 void DeclareRender(ClassTable& table) {
     Light::Declare(table);
     Cubemap::Declare(table);
+    ComputeShader::Declare(table);
     Camera::Declare(table);
     Material::Declare(table);
     Mesh::Declare(table);

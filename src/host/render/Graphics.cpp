@@ -2,6 +2,8 @@
 
 #include "host/render/RenderTexture.h"
 
+#include <stdexcept>
+
 namespace Host {
 namespace {
 
@@ -24,6 +26,13 @@ void Graphics::Blit(const Texture* source, RenderTexture* destination, const Mat
     }
     ++ScreenCopies().blits;
     ScreenCopies().lastMaterial = material;
+}
+
+void Graphics::CopyTexture(const Texture& source, RenderTexture& destination) {
+    if (source.width() != destination.width() || source.height() != destination.height())
+        throw std::invalid_argument("Graphics.CopyTexture called with mismatching texture sizes");
+    ++destination.mCopyCount;
+    destination.mLastCopySource = &source;
 }
 
 int Graphics::screenBlitCount() {

@@ -14,6 +14,8 @@ public:
     // Copies source into destination through the material (none: a plain copy); no destination: the screen.
     static void Blit(const Texture* source, RenderTexture* destination, const Material* material = nullptr);
 
+    // Copies the whole of source into destination of the same size (invalid_argument otherwise).
+    static void CopyTexture(const Texture& source, RenderTexture& destination);
     static int screenBlitCount();
     static const Material* lastScreenBlitMaterial();
     // No copies to the screen yet.

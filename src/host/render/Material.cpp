@@ -17,8 +17,23 @@ template <class Map, class Value> Value Lookup(const Map& map, std::string_view 
 Material::Material(const Material& source)
     : Asset(), shader(source.shader), keywords(source.keywords), color(source.color),
       renderQueue(source.renderQueue), mFloats(source.mFloats),
-      mVectors(source.mVectors), mColors(source.mColors), mTextures(source.mTextures) {
+      mVectors(source.mVectors), mColors(source.mColors), mTextures(source.mTextures),
+      mVectorArrays(source.mVectorArrays) {
     SetName(source.name());
+}
+
+void Material::SetVectorArray(std::string_view name, const std::vector<Vector4>& values) {
+    const auto it = mVectorArrays.find(name);
+    if (it != mVectorArrays.end())
+        it->second.assign(values.begin(), values.end());
+    else
+        mVectorArrays.emplace(std::string(name), values);
+}
+
+const std::vector<Vector4>& Material::GetVectorArray(std::string_view name) const {
+    static const std::vector<Vector4> none;
+    const auto it = mVectorArrays.find(name);
+    return it != mVectorArrays.end() ? it->second : none;
 }
 
 void Material::EnableKeyword(std::string_view keyword) {
@@ -35,7 +50,7 @@ bool Material::IsKeywordEnabled(std::string_view keyword) const {
 
 bool Material::HasProperty(std::string_view name) const {
     return mFloats.contains(name) || mVectors.contains(name) || mColors.contains(name) ||
-           mTextures.contains(name);
+           mTextures.contains(name) || mVectorArrays.contains(name);
 }
 
 float Material::GetFloat(std::string_view name) const {

@@ -37,12 +37,16 @@ public:
     void SetVector(std::string_view name, const Vector4& value) { mVectors[std::string(name)] = value; }
     void SetColor(std::string_view name, const Color& value) { mColors[std::string(name)] = value; }
     void SetTexture(std::string_view name, const Texture* value) { mTextures[std::string(name)] = value; }
+    // An array the shader declares with a fixed length; later sets keep the values in place.
+    void SetVectorArray(std::string_view name, const std::vector<Vector4>& values);
     bool HasProperty(std::string_view name) const;
     // Zero, or none, when the property was never set.
     float GetFloat(std::string_view name) const;
     Vector4 GetVector(std::string_view name) const;
     Color GetColor(std::string_view name) const;
     const Texture* GetTexture(std::string_view name) const;
+    // Empty when never set.
+    const std::vector<Vector4>& GetVectorArray(std::string_view name) const;
 
     // The name with the kind, as logs show it: "<name> (Material)".
     std::string ToString() const;
@@ -54,6 +58,7 @@ private:
     std::map<std::string, Vector4, std::less<>> mVectors;
     std::map<std::string, Color, std::less<>> mColors;
     std::map<std::string, const Texture*, std::less<>> mTextures;
+    std::map<std::string, std::vector<Vector4>, std::less<>> mVectorArrays;
 };
 
 } // namespace Host

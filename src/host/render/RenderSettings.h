@@ -3,6 +3,8 @@
 #include "host/core/Color.h"
 #include "host/core/Ref.h"
 #include "host/render/Cubemap.h"
+#include "host/render/Light.h"
+#include "host/render/Material.h"
 
 #include <cstdint>
 
@@ -26,6 +28,12 @@ public:
     AmbientMode ambientMode = AmbientMode::Skybox;
     // The ambient light of Flat mode.
     Color ambientLight = {0.212f, 0.227f, 0.259f, 1.0f};
+    // How strongly the reflection source shows, 0..1.
+    float reflectionIntensity = 1.0f;
+    // The directional light the sky follows; none: the brightest one. Watched like the reflection.
+    Ref<Light> sun;
+    // The material the sky is drawn with; none: no sky.
+    Ref<Material> skybox;
 };
 
 } // namespace Host

@@ -38,6 +38,8 @@ public:
     bool useDynamicScale = false;
     bool useMipMap = false;
     bool autoGenerateMips = true;
+    // Kernels may write it (ComputeShader); set before Create.
+    bool enableRandomWrite = false;
 
     // Allocates it on the renderer; nothing when it is created already.
     void Create();
@@ -64,6 +66,9 @@ public:
     int blitCount() const { return mBlitCount; }
     const Texture* lastBlitSource() const { return mLastBlitSource; }
     const Material* lastBlitMaterial() const { return mLastBlitMaterial; }
+    // Whole-texture copies into it (Graphics::CopyTexture).
+    int copyCount() const { return mCopyCount; }
+    const Texture* lastCopySource() const { return mLastCopySource; }
 
 private:
     friend class Camera;
@@ -82,6 +87,8 @@ private:
     int mBlitCount = 0;
     const Texture* mLastBlitSource = nullptr;
     const Material* mLastBlitMaterial = nullptr;
+    int mCopyCount = 0;
+    const Texture* mLastCopySource = nullptr;
 };
 
 } // namespace Host

@@ -21,7 +21,12 @@ public:
     static Vector4 GetGlobalVector(std::string_view name);
     // By name.
     static const Vectors& globalVectors();
-    // None set.
+    // Whether the device can run the shader of that name. Headless every shader runs unless marked
+    // otherwise, which is how a device without one is stood in for.
+    static bool IsSupported(std::string_view name);
+    static void SetSupported(std::string_view name, bool supported);
+
+    // None set, every shader supported.
     static void Reset();
 };
 

@@ -23,6 +23,10 @@ long long WholePixels(float value) {
     return static_cast<long long>(std::floor(value));
 }
 
+Color BlendTexels(const Color& a, const Color& b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
 } // namespace
 
 Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
@@ -51,6 +55,36 @@ void Texture2D::SetPixel(int x, int y, const Color& color) {
     mPixels[i + 1] = ToByte(color.g);
     mPixels[i + 2] = ToByte(color.b);
     mPixels[i + 3] = ToByte(color.a);
+}
+
+Color Texture2D::GetPixelBilinear(float u, float v) const {
+    const float fx = std::isfinite(u) ? std::clamp(u * static_cast<float>(mWidth) - 0.5f, -1.0f, static_cast<float>(mWidth)) : 0.0f;
+    const float fy = std::isfinite(v) ? std::clamp(v * static_cast<float>(mHeight) - 0.5f, -1.0f, static_cast<float>(mHeight)) : 0.0f;
+    const float x0 = std::floor(fx);
+    const float y0 = std::floor(fy);
+    const float tx = fx - x0;
+    const float ty = fy - y0;
+    const int ix = static_cast<int>(x0);
+    const int iy = static_cast<int>(y0);
+    const Color bottom = BlendTexels(GetPixel(ix, iy), GetPixel(ix + 1, iy), tx);
+    const Color top = BlendTexels(GetPixel(ix, iy + 1), GetPixel(ix + 1, iy + 1), tx);
+    return BlendTexels(bottom, top, ty);
+}
+
+std::vector<Color> Texture2D::GetPixels() const {
+    std::vector<Color> colors;
+    colors.reserve(static_cast<std::size_t>(mWidth) * static_cast<std::size_t>(mHeight));
+    for (int y = 0; y < mHeight; ++y)
+        for (int x = 0; x < mWidth; ++x) colors.push_back(GetPixel(x, y));
+    return colors;
+}
+
+void Texture2D::SetPixels(const std::vector<Color>& colors) {
+    if (colors.size() != static_cast<std::size_t>(mWidth) * static_cast<std::size_t>(mHeight))
+        throw std::invalid_argument("SetPixels called with invalid number of pixels in the array");
+    std::size_t i = 0;
+    for (int y = 0; y < mHeight; ++y)
+        for (int x = 0; x < mWidth; ++x) SetPixel(x, y, colors[i++]);
 }
 
 void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {

@@ -27,6 +27,12 @@ public:
     // Out of range coordinates are clamped to the edge.
     Color GetPixel(int x, int y) const;
     void SetPixel(int x, int y, const Color& color);
+    // The colour at (u, v) of 0..1 across the picture, blended from the four nearest pixel centres; outside,
+    // the edge pixels hold.
+    Color GetPixelBilinear(float u, float v) const;
+    // Every pixel, row by row from the bottom; SetPixels throws invalid_argument unless it gets width × height.
+    std::vector<Color> GetPixels() const;
+    void SetPixels(const std::vector<Color>& colors);
 
     // Reads the area of the active render target (RenderTexture::active; x, y from its lower left) into this
     // texture with the area's corner at (destX, destY); the parts of the area outside the target, or that

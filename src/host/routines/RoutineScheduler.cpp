@@ -27,6 +27,10 @@ bool RoutineRunning(std::uint64_t id) {
     return Engine::Current().routines().IsRunning(RoutineHandle{id});
 }
 
+bool RoutineInEndOfFramePass() {
+    return Engine::Current().routines().inEndOfFramePass();
+}
+
 } // namespace detail
 
 RoutineScheduler::RoutineScheduler(Logger& log) : mLog(log) {}
@@ -80,11 +84,25 @@ void RoutineScheduler::Advance(Entry& entry, bool askWait) {
 }
 
 void RoutineScheduler::Step() {
+    StepWaits(false);
+}
+
+void RoutineScheduler::StepEndOfFrame() {
+    mEndOfFramePass = true;
+    StepWaits(true);
+    mEndOfFramePass = false;
+}
+
+void RoutineScheduler::StepWaits(bool endOfFrame) {
     ++mDepth;
     const std::size_t count = mEntries.size();
     for (std::size_t i = 0; i < count; ++i) {
         Entry& e = *mEntries[i];
-        if (!e.stopped && !e.finished && e.routine.valid()) Advance(e, true);
+        if (e.stopped || e.finished || !e.routine.valid()) continue;
+        Routine::Handle leaf = e.routine.mHandle;
+        while (leaf.promise().child) leaf = leaf.promise().child;
+        const bool waitsForEnd = leaf.promise().wait && leaf.promise().wait->AtEndOfFrame();
+        if (waitsForEnd == endOfFrame) Advance(e, true);
     }
     --mDepth;
     Compact();

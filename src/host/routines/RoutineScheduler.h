@@ -28,6 +28,9 @@ public:
     bool IsRunning(RoutineHandle handle) const;
     // Continues every routine whose wait is over, in start order; routines started meanwhile wait a frame.
     void Step();
+    // Continues, in start order, the routines that wait for the end of this frame; the loop's last pass.
+    void StepEndOfFrame();
+    bool inEndOfFramePass() const { return mEndOfFramePass; }
     std::size_t runningCount() const;
     // Drops every routine without running it further.
     void Clear();
@@ -43,6 +46,7 @@ private:
     };
 
     void Advance(Entry& entry, bool askWait);
+    void StepWaits(bool endOfFrame);
     void Stop(Entry& entry);
     void Release(Entry& entry);
     Entry* Find(std::uint64_t id) const;
@@ -52,6 +56,7 @@ private:
     std::vector<std::unique_ptr<Entry>> mEntries;
     std::uint64_t mNextId = 1;
     int mDepth = 0;
+    bool mEndOfFramePass = false;
 };
 
 } // namespace Host

@@ -278,7 +278,7 @@ TEST_F(CogmireRunTest, PlaysALevelAskedForThroughTheTransitionAndTakesItDownOnQu
 
 // The interface shaders' time is the application's clamped unscaled time, counted from start-up, so at
 // least the play's seconds, in the relation (t / 20, t, 2t, 3t); the room's floor draws with the values its
-// own block was authored with.
+// own block was authored with, beside the light bake's maps that the room's bake adds to every renderer.
 TEST_F(CogmireRunTest, ThePresentationShowsTheInterfaceTimeAndTheFloorsOwnBlock) {
     const Result run = Run("run --level Level01");
     ASSERT_EQ(run.code, 0) << run.out << run.err;
@@ -295,8 +295,8 @@ TEST_F(CogmireRunTest, ThePresentationShowsTheInterfaceTimeAndTheFloorsOwnBlock)
     EXPECT_NEAR(std::stod(time[3]), 2.0 * t, 0.0011) << run.out;
     EXPECT_NEAR(std::stod(time[4]), 3.0 * t, 0.0021) << run.out;
     EXPECT_EQ(LineAfter(run.out, "renderer Level/Root/Floor: "),
-              "_CommonType 20.000, _DissolveEffectParams (0.000, 0.000, 1.000, 0.250), _Color (0.340, 0.400, "
-              "0.270, 1.000)")
+              "_CommonType 20.000, _DissolveEffectParams (0.000, 0.000, 1.000, 0.250), _LightTex_ST (0.250, "
+              "0.500, 12.000, 2.000), _Color (0.340, 0.400, 0.270, 1.000), _LightDir lightDir, _LightTex lightTex")
         << run.out;
     EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
 }

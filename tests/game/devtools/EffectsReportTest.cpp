@@ -12,6 +12,13 @@
 #include "game/effects/SmallEffects.h"
 #include "game/effects/SplittingOfMatterEffect.h"
 #include "game/effects/StretchEffects.h"
+#include "game/effects/lighting/BakeLight.h"
+#include "game/effects/screen/CameraDarknessEffect.h"
+#include "game/effects/screen/ScreenDistortion.h"
+#include "game/effects/surface/Boil.h"
+#include "game/effects/surface/Waves.h"
+#include "host/render/Camera.h"
+#include "host/scenes/SceneManager.h"
 #include "host/core/Lifecycle.h"
 #include "host/core/Quaternion.h"
 #include "host/core/Scene.h"
@@ -181,6 +188,47 @@ TEST_F(EffectsReportTest, TheRecordsKeepTheOrderOfActivationAndTellWhenAnEffectW
               "(0.000, 0.000, 0.000, 0.000)\n"
               "effect AcidDestructionEffect Figure/Acid: activations 1, color (0.016, 1.000, 0.078, 1.000), drop "
               "size 0.050, timer 0.000, params (2.000, 1.000, 0.050, 0.200), gone at 2.500 s\n");
+}
+
+// The level art's effects: those that something must start have no line until then; the camera's darkness is
+// followed in the scene kept across loads.
+TEST_F(EffectsReportTest, TheArtsEffectsDescribeThemselvesAndTheKeptCamerasDarknessIsFollowed) {
+    Host::SceneObject* art = Host::SceneObject::Create("Art");
+    art->SetActive(false);
+    auto* explosion = art->AddComponent<Effects::ExplosionPostEffect>();
+    auto* waves = art->AddComponent<Effects::Waves>();
+    auto* cone = art->AddComponent<Effects::ConeMap>();
+    cone->size = 8;
+    auto* boil = art->AddComponent<Effects::Boil>();
+    art->SetActive(true);
+    std::string name, values;
+    for (const Host::SceneComponent* idle : {static_cast<Host::SceneComponent*>(explosion),
+                                             static_cast<Host::SceneComponent*>(waves),
+                                             static_cast<Host::SceneComponent*>(cone)})
+        EXPECT_FALSE(EffectRecords::Describe(*idle, name, values)) << values;
+    ASSERT_TRUE(EffectRecords::Describe(*boil, name, values));
+    EXPECT_EQ(values, "points (0.000, 0.000, 0.000, 0.000)");
+
+    RunFrames(1);
+    explosion->Add({0.5f, 0.5f});
+    waves->AddWave({64.0f, 64.0f});
+    Host::SceneObject* eye = Host::SceneObject::Create("Eye");
+    Host::Camera* camera = eye->AddComponent<Host::Camera>();
+    engine.scenes().DontDestroyOnLoad(*eye);
+    EffectRecords records;
+    Effects::CameraDarknessEffect::PlungeIntoDarkness(*camera, Effects::DarknessValues::One, this);
+    RunFrames(2);
+    records.Refresh(art->scene(), "1.000 s");
+    std::ostringstream out;
+    records.Print(out);
+    // The ring's sixteen points still lie close together, so their segments pile up in a few cells.
+    EXPECT_GT(waves->peak(), 1.0f);
+    EXPECT_EQ(out.str(),
+              "effect ConeMap Art: size 8, centre blue 1.000, corner blue 0.000\n"
+              "effect Boil Art: points (1.000, 1.000, 1.000, 1.000)\n"
+              "effect ExplosionPostEffect Art: slots running 1, passes 0\n" +
+                  fmt::format("effect Waves Art: waves 1, peak {:.3f}\n", waves->peak()) +
+                  "effect CameraDarknessEffect Eye: darkness 1.000, holders 1, passes 2\n");
 }
 
 } // namespace

@@ -288,3 +288,36 @@ TEST_F(RoutineTest, ARoutineThatStopsItselfRunsOnToItsNextWaitOnly) {
 
 } // namespace
 } // namespace HostTests
+
+namespace HostTests {
+namespace {
+
+// Marks its debug interface pass, the last hook of a frame before the end-of-frame routines.
+class GuiMarker : public Runner {
+protected:
+    void OnGUI() override { Mark("gui"); }
+};
+
+TEST_F(RoutineTest, AnEndOfFrameWaitResumesAfterTheInterfacePassAndAskedThereWaitsAFrame) {
+    auto* marker = SceneObject::Create("Gui")->AddComponent<GuiMarker>();
+    marker->journal = &journal;
+    RunFrames(1);
+    journal.clear();
+    Runner& r = MakeRunner();
+    auto body = [](Runner& r) -> Routine {
+        r.Mark("begin");
+        co_await Host::EndOfFrame{};
+        r.Mark("end");
+        co_await Host::EndOfFrame{};
+        r.Mark("end again");
+        co_await Host::NextFrame{};
+        r.Mark("next");
+    };
+    r.StartRoutine(body(r));
+    RunFrames(3);
+    EXPECT_EQ(journal, (std::vector<std::string>{"begin@1", "gui@2", "end@2", "gui@3", "end again@3", "next@4",
+                                                 "gui@4"}));
+}
+
+} // namespace
+} // namespace HostTests
