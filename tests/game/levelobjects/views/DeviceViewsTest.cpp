@@ -24,6 +24,9 @@
 #include "host/core/Ref.h"
 #include "host/particles/ParticleSystem.h"
 
+#include <cmath>
+#include <string>
+
 namespace DeviceViewsTests {
 namespace {
 
@@ -227,6 +230,38 @@ TEST_F(DeviceViewsTest, ATubeSensorWorksItsClipAndParticlesAndAReaderSoundsAnIns
     auto& readerView = ViewOf<Views::StoryChipReaderView>(reader);
     reader.OnCartridgeInsert.Raise();
     EXPECT_EQ(readerView.InsertSound->PlayCount(), 1);
+}
+
+// The tube's clip is content marked looping: while the tube works it goes round past its length instead of
+// holding its end; stopped, it stays where it was; working again, it starts over.
+TEST_F(DeviceViewsTest, ATubeSensorsClipGoesRoundWhileItWorks) {
+    Load();
+    auto& tube = Place<Models::Static::TubeSensorModel>("static/TubeSensorModel", "Tube", 20.0f, 6.0f);
+    Start();
+    auto& view = ViewOf<Views::TubeSensorView>(tube);
+    ASSERT_NE(view.ClipAnimation, nullptr);
+    const Host::AnimationClip* work = view.ClipAnimation->clip;
+    ASSERT_NE(work, nullptr);
+    ASSERT_EQ(work->wrapMode, Host::WrapMode::Loop);
+    ASSERT_GT(work->length, 0.0f);
+    const std::string& name = work->name();
+
+    tube.OnHighOnPort();
+    const int frames = static_cast<int>(std::lround(1.5f * work->length / Nodus::Step::DeltaTime));
+    Frames(frames);
+    EXPECT_TRUE(view.ClipAnimation->IsPlaying(name)) << "one and a half lengths on, it still plays";
+    EXPECT_NEAR(view.ClipAnimation->NormalizedTime(name), 0.5f, 1e-3f);
+
+    tube.OnHighOffPort();
+    const float stoppedAt = view.ClipAnimation->NormalizedTime(name);
+    Frames(10);
+    EXPECT_FALSE(view.ClipAnimation->isPlaying());
+    EXPECT_EQ(view.ClipAnimation->NormalizedTime(name), stoppedAt);
+
+    tube.OnHighOnPort();
+    EXPECT_EQ(view.ClipAnimation->NormalizedTime(name), 0.0f);
+    Frames(frames);
+    EXPECT_NEAR(view.ClipAnimation->NormalizedTime(name), 0.5f, 1e-3f);
 }
 
 } // namespace
