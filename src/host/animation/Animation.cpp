@@ -204,7 +204,9 @@ void Animation::Wrap(AnimationState& state, float from, float to, bool fresh) {
     mAdvancedTo = wrapped;
     const float passed = forwards ? length : 0.0f;
     const float other = forwards ? 0.0f : length;
-    if (!RaiseEvents(state, from, passed, fresh, true)) return;
+    // Moved by hand beyond the end it then passes, the clip has nothing left of that lap.
+    const bool beyond = forwards ? from > length : from < 0.0f;
+    if (!beyond && !RaiseEvents(state, from, passed, fresh, true)) return;
     // An event that played, stopped or moved the clip ends this advance where it put it.
     const auto untouched = [&] { return mPlaying == &state && state.time == wrapped && mAdvancedTo == wrapped; };
     if (skippedLap) {

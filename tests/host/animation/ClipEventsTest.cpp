@@ -169,8 +169,8 @@ TEST_F(ClipEventsTest, ClipStatesKeepTheirAddressAndKnowTheirLength) {
 }
 
 // A looping clip reaches the events of the end it passes, then those from its other end on, in the frame that
-// wraps it, either way; a frame that jumps over whole laps raises their events once; an event that stops the
-// clip at its end ends the frame's events there.
+// wraps it, either way; a frame that jumps over whole laps raises their events once; one moved by hand past
+// its end goes on from its start; an event that stops the clip at its end ends the frame's events there.
 TEST_F(ClipEventsTest, LoopingClipsReachTheirEventsOnEveryLap) {
     Receiver& receiver = AddReceiver("A");
     walk.wrapMode = Host::WrapMode::Loop;
@@ -196,7 +196,13 @@ TEST_F(ClipEventsTest, LoopingClipsReachTheirEventsOnEveryLap) {
         << "two and a half laps: the rest of the first, one skipped, half of the third";
     EXPECT_NEAR(animation->NormalizedTime("Walk"), 0.5f, 1e-6f);
 
+    // Moved past its end, it goes on from its start without going back over the lap.
     state->speed = 1.0f;
+    ASSERT_TRUE(animation->Play("Walk"));
+    EXPECT_EQ(Frames(1), std::vector<std::string>{"1 A:Step start"});
+    state->SetNormalizedTime(1.25f);
+    EXPECT_EQ(Frames(3), (std::vector<std::string>{"1 A:Step start", "2 A:Step half"}));
+
     receiver.stopsAnimation = true;
     ASSERT_TRUE(animation->Play("Walk"));
     EXPECT_EQ(Frames(10), (std::vector<std::string>{"1 A:Step start", "4 A:Step half", "8 A:Other end"}));
