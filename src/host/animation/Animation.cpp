@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <exception>
 #include <limits>
 
@@ -173,6 +174,15 @@ void Animation::Update() {
     state->time += Engine::Current().time().deltaTime() * state->speed;
     const float to = state->time;
     mAdvancedTo = to;
+    if (state->clip().wrapMode == WrapMode::Loop && state->length() > 0.0f) {
+        const bool passedEnd = state->speed > 0.0f && !(to < state->length());
+        const bool passedStart = state->speed < 0.0f && !(to > 0.0f);
+        if (passedEnd || passedStart)
+            Wrap(*state, from, to, fresh);
+        else
+            RaiseEvents(*state, from, to, fresh, false);
+        return;
+    }
     // Played once through, either way: the clip ends on its last frame or, played backwards, its first.
     const bool ended = !(to < state->length()) || (state->speed < 0.0f && to < 0.0f);
     // Stopped first, so that an event may start the next clip; the pose stays on the frame it ended on.
@@ -181,6 +191,29 @@ void Animation::Update() {
         state->time = state->speed < 0.0f ? 0.0f : state->length();
     }
     RaiseEvents(*state, from, to, fresh, ended);
+}
+
+void Animation::Wrap(AnimationState& state, float from, float to, bool fresh) {
+    const float length = state.length();
+    const bool forwards = state.speed > 0.0f;
+    // Forwards the time stays in [0, length), backwards in (0, length]: an end reached is the other end.
+    const float rest = std::fmod(to, length);
+    const float wrapped = forwards ? rest : (rest < 0.0f ? length + rest : length);
+    const bool skippedLap = forwards ? !(to < 2.0f * length) : !(to > -length);
+    state.time = wrapped;
+    mAdvancedTo = wrapped;
+    const float passed = forwards ? length : 0.0f;
+    const float other = forwards ? 0.0f : length;
+    // Moved by hand beyond the end it then passes, the clip has nothing left of that lap.
+    const bool beyond = forwards ? from > length : from < 0.0f;
+    if (!beyond && !RaiseEvents(state, from, passed, fresh, true)) return;
+    // An event that played, stopped or moved the clip ends this advance where it put it.
+    const auto untouched = [&] { return mPlaying == &state && state.time == wrapped && mAdvancedTo == wrapped; };
+    if (skippedLap) {
+        // Laps that one frame jumps over raise their events once, however many there were.
+        if (!untouched() || !RaiseEvents(state, other, passed, true, true)) return;
+    }
+    if (untouched()) RaiseEvents(state, other, wrapped, true, false);
 }
 
 bool Animation::RaiseEvents(const AnimationState& state, float from, float to, bool fresh, bool ended) {

@@ -12,10 +12,11 @@ namespace Host {
 struct AnimationEvent;
 class AnimationState;
 
-// Plays clips by name, one at a time, once through on the scaled clock. Headless, it keeps which clip plays
-// and how far it is, so callers read the play position a renderer would show. As the playing clip passes
-// one of its events (AnimationClip::events), the event's operation is called by name, through the class
-// table, on every component of this object that declares it; an event nothing receives is logged.
+// Plays clips by name, one at a time, on the scaled clock: once through, or round and round for a clip whose
+// wrap mode is Loop. Headless, it keeps which clip plays and how far it is, so callers read the play position
+// a renderer would show. As the playing clip passes one of its events (AnimationClip::events), the event's
+// operation is called by name, through the class table, on every component of this object that declares it;
+// an event nothing receives is logged.
 class Animation : public SceneComponent {
 public:
     Animation();
@@ -28,7 +29,8 @@ public:
     bool playAutomatically = false;
 
     // Plays the clip of that name from its start (its end when its speed is negative); false, changing
-    // nothing, when there is none. A clip ends on its last frame, played backwards on its first.
+    // nothing, when there is none. A clip ends on its last frame, played backwards on its first; a looping
+    // clip of some length never ends.
     bool Play(std::string_view name);
     // The default clip; false when there is none.
     bool Play();
@@ -75,6 +77,9 @@ private:
     // Calls the events of the clip reached after from up to to, in the order of play (from itself too when
     // fresh), and all those after from when the clip ended. False when one of them destroyed this animation.
     bool RaiseEvents(const AnimationState& state, float from, float to, bool fresh, bool ended);
+    // Moves a looping clip that passed an end round to its other end, raising the events of the end passed,
+    // then those of any whole lap skipped (once), then those from the other end up to where it stands.
+    void Wrap(AnimationState& state, float from, float to, bool fresh);
     void Raise(const AnimationEvent& event, const AnimationClip& played);
 
     // Plays the state from its start, alone.

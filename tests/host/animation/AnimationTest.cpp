@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace HostTests {
 namespace AnimationTests {
@@ -198,6 +199,61 @@ TEST_F(HostTest, CrossFadeMovesTheWeightOverItsLength) {
     EXPECT_FALSE(player->isFading());
     EXPECT_EQ(player->Weight("Idle"), 1.0f);
     EXPECT_EQ(player->Weight("Walk"), 0.0f);
+}
+
+// A Loop clip wraps round to its other end instead of ending: forwards its time stays in [0, length),
+// backwards in (0, length], and a frame that jumps over whole laps lands where the laps leave it. Every other
+// wrap mode plays once through; a looping clip of no length, or one frozen at speed 0 on its end, does not
+// wrap.
+TEST_F(HostTest, LoopingClipsWrapRoundAndOthersPlayOnceThrough) {
+    engine.loop().SetFrameLength(0.125f);
+    Host::AnimationClip spin;
+    spin.SetName("Spin");
+    spin.length = 0.5f;
+    auto* player = Host::SceneObject::Create("Player")->AddComponent<Host::Animation>();
+    player->clips = {&spin};
+    const auto played = [&](float speed, int frames) {
+        player->SetSpeed("Spin", speed);
+        player->Play("Spin");
+        std::vector<float> times;
+        for (int i = 0; i < frames; ++i) {
+            RunFrames(1);
+            times.push_back(player->NormalizedTime("Spin"));
+        }
+        return times;
+    };
+
+    spin.wrapMode = Host::WrapMode::Loop;
+    EXPECT_EQ(played(1.0f, 6), (std::vector<float>{0.25f, 0.5f, 0.75f, 0.0f, 0.25f, 0.5f}));
+    EXPECT_TRUE(player->IsPlaying("Spin"));
+    EXPECT_EQ(played(-1.0f, 6), (std::vector<float>{0.75f, 0.5f, 0.25f, 1.0f, 0.75f, 0.5f}))
+        << "backwards, its start is its end";
+    EXPECT_TRUE(player->IsPlaying("Spin"));
+    // 1.25 and then 2.25 lengths a frame.
+    EXPECT_EQ(played(5.0f, 1), std::vector<float>{0.25f});
+    EXPECT_EQ(played(9.0f, 1), std::vector<float>{0.25f});
+    EXPECT_EQ(played(-9.0f, 1), std::vector<float>{0.75f});
+
+    ASSERT_TRUE(player->SetSpeed("Spin", 0.0f));
+    ASSERT_TRUE(player->SetNormalizedTime("Spin", 1.0f));
+    RunFrames(2);
+    EXPECT_TRUE(player->IsPlaying("Spin"));
+    EXPECT_EQ(player->NormalizedTime("Spin"), 1.0f) << "frozen on its end, it stays there";
+
+    for (const Host::WrapMode once : {Host::WrapMode::Default, Host::WrapMode::Once, Host::WrapMode::PingPong,
+                                      Host::WrapMode::ClampForever}) {
+        spin.wrapMode = once;
+        EXPECT_EQ(played(1.0f, 6), (std::vector<float>{0.25f, 0.5f, 0.75f, 1.0f, 1.0f, 1.0f}))
+            << static_cast<int>(once);
+        EXPECT_FALSE(player->isPlaying());
+    }
+
+    spin.wrapMode = Host::WrapMode::Loop;
+    spin.length = 0.0f;
+    ASSERT_TRUE(player->SetSpeed("Spin", 1.0f));
+    ASSERT_TRUE(player->Play("Spin"));
+    RunFrames(1);
+    EXPECT_FALSE(player->isPlaying()) << "no length, nothing to go round";
 }
 
 } // namespace

@@ -23,13 +23,17 @@ public:
     std::string label;
     bool throws = false;
     bool destroysObject = false;
+    bool stopsAnimation = false;
 
     void Step(std::string_view text) {
         journal->push_back(label + ":Step " + std::string(text));
         if (throws) throw std::runtime_error("receiver broke");
         if (destroysObject) Host::DestroyImmediate(&sceneObject());
     }
-    void Other(std::string_view text) { journal->push_back(label + ":Other " + std::string(text)); }
+    void Other(std::string_view text) {
+        journal->push_back(label + ":Other " + std::string(text));
+        if (stopsAnimation) sceneObject().GetComponent<Host::Animation>()->Stop();
+    }
 };
 
 class ClipEventsTest : public HostTest {
@@ -162,6 +166,48 @@ TEST_F(ClipEventsTest, ClipStatesKeepTheirAddressAndKnowTheirLength) {
     EXPECT_EQ(animation->NormalizedTime("Walk"), 0.5f);
     walking->speed = 2.0f;
     EXPECT_EQ(animation->Speed("Walk"), 2.0f);
+}
+
+// A looping clip reaches the events of the end it passes, then those from its other end on, in the frame that
+// wraps it, either way; a frame that jumps over whole laps raises their events once; one moved by hand past
+// its end goes on from its start; an event that stops the clip at its end ends the frame's events there.
+TEST_F(ClipEventsTest, LoopingClipsReachTheirEventsOnEveryLap) {
+    Receiver& receiver = AddReceiver("A");
+    walk.wrapMode = Host::WrapMode::Loop;
+    walk.SetEvents({{0.0f, "Step", "start"}, {0.5f, "Step", "half"}, {1.0f, "Other", "end"}});
+    ASSERT_TRUE(animation->Play("Walk"));
+    EXPECT_EQ(Frames(16), (std::vector<std::string>{"1 A:Step start", "4 A:Step half", "8 A:Other end",
+                                                    "8 A:Step start", "12 A:Step half", "16 A:Other end",
+                                                    "16 A:Step start"}));
+    EXPECT_TRUE(animation->isPlaying());
+
+    Host::AnimationState* state = animation->GetState("Walk");
+    ASSERT_NE(state, nullptr);
+    state->speed = -1.0f;
+    ASSERT_TRUE(animation->Play("Walk"));
+    EXPECT_EQ(Frames(9), (std::vector<std::string>{"1 A:Other end", "4 A:Step half", "8 A:Step start",
+                                                   "8 A:Other end"}));
+
+    state->speed = 20.0f;
+    ASSERT_TRUE(animation->Play("Walk"));
+    EXPECT_EQ(Frames(1), (std::vector<std::string>{"1 A:Step start", "1 A:Step half", "1 A:Other end",
+                                                   "1 A:Step start", "1 A:Step half", "1 A:Other end",
+                                                   "1 A:Step start", "1 A:Step half"}))
+        << "two and a half laps: the rest of the first, one skipped, half of the third";
+    EXPECT_NEAR(animation->NormalizedTime("Walk"), 0.5f, 1e-6f);
+
+    // Moved past its end, it goes on from its start without going back over the lap.
+    state->speed = 1.0f;
+    ASSERT_TRUE(animation->Play("Walk"));
+    EXPECT_EQ(Frames(1), std::vector<std::string>{"1 A:Step start"});
+    state->SetNormalizedTime(1.25f);
+    EXPECT_EQ(Frames(3), (std::vector<std::string>{"1 A:Step start", "2 A:Step half"}));
+
+    receiver.stopsAnimation = true;
+    ASSERT_TRUE(animation->Play("Walk"));
+    EXPECT_EQ(Frames(10), (std::vector<std::string>{"1 A:Step start", "4 A:Step half", "8 A:Other end"}));
+    EXPECT_FALSE(animation->isPlaying());
+    EXPECT_TRUE(Logs(Host::LogKind::Error).empty());
 }
 
 using ClipEventContentTest = TempContentTest;

@@ -249,10 +249,11 @@ void SensorView::Declare(ClassTable& table) {
 
 void TubeSensorView::OnManagedEnable() {
     mWorkChanged.Reset();
-    if (Model != nullptr) mWorkChanged = Model->OnWorkStateChanged.Subscribe([this](bool work) { OnWorkStateChanged(work); });
+    if (Model != nullptr)
+        mWorkChanged = Model->OnWorkStateChanged.Subscribe([this](bool work) { Model_OnWorkStateChanged(work); });
 }
 
-void TubeSensorView::OnWorkStateChanged(bool work) {
+void TubeSensorView::Model_OnWorkStateChanged(bool work) {
     for (Host::ParticleSystem* particles : {Left, Right}) {
         if (particles == nullptr) continue;
         if (work)

@@ -222,7 +222,8 @@ private:
     Nodus::Subscription mPressChanged;
 };
 
-// While the tube works its default clip plays and both particle systems run.
+// While the tube works its default clip plays (round and round, as its content marks it looping) and both
+// particle systems run.
 class TubeSensorView : public Host::SceneComponent, public Models::Common::ISecondary {
 public:
     // Editor-set.
@@ -239,7 +240,7 @@ public:
     static void Declare(ClassTable& table);
 
 private:
-    void OnWorkStateChanged(bool work);
+    void Model_OnWorkStateChanged(bool work);
 
     Nodus::Subscription mWorkChanged;
 };

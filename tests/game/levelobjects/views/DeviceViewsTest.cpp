@@ -16,13 +16,18 @@
 #include "game/levelobjects/models/static/interactive/ChipReaderModels.h"
 #include "game/levelobjects/models/static/lamps/LampModel.h"
 #include "game/levelobjects/models/static/tubes/TubeModels.h"
+#include "game/levelobjects/models/common/IColorGroup.h"
 #include "game/levelobjects/views/DeviceViews.h"
+#include "game/levelobjects/views/PortalViews.h"
 #include "game/levelobjects/views/SecretView.h"
 #include "host/animation/Animation.h"
 #include "host/animation/AnimationClip.h"
 #include "host/audio/AudioClip.h"
 #include "host/core/Ref.h"
 #include "host/particles/ParticleSystem.h"
+
+#include <cmath>
+#include <string>
 
 namespace DeviceViewsTests {
 namespace {
@@ -227,6 +232,89 @@ TEST_F(DeviceViewsTest, ATubeSensorWorksItsClipAndParticlesAndAReaderSoundsAnIns
     auto& readerView = ViewOf<Views::StoryChipReaderView>(reader);
     reader.OnCartridgeInsert.Raise();
     EXPECT_EQ(readerView.InsertSound->PlayCount(), 1);
+}
+
+// The tube's clip is content marked looping: while the tube works it goes round past its length instead of
+// holding its end; stopped, it stays where it was; working again, it starts over.
+TEST_F(DeviceViewsTest, ATubeSensorsClipGoesRoundWhileItWorks) {
+    Load();
+    auto& tube = Place<Models::Static::TubeSensorModel>("static/TubeSensorModel", "Tube", 20.0f, 6.0f);
+    Start();
+    auto& view = ViewOf<Views::TubeSensorView>(tube);
+    ASSERT_NE(view.ClipAnimation, nullptr);
+    const Host::AnimationClip* work = view.ClipAnimation->clip;
+    ASSERT_NE(work, nullptr);
+    ASSERT_EQ(work->wrapMode, Host::WrapMode::Loop);
+    ASSERT_GT(work->length, 0.0f);
+    const std::string& name = work->name();
+
+    tube.OnHighOnPort();
+    const int frames = static_cast<int>(std::lround(1.5f * work->length / Nodus::Step::DeltaTime));
+    Frames(frames);
+    EXPECT_TRUE(view.ClipAnimation->IsPlaying(name)) << "one and a half lengths on, it still plays";
+    EXPECT_NEAR(view.ClipAnimation->NormalizedTime(name), 0.5f, 1e-3f);
+
+    tube.OnHighOffPort();
+    const float stoppedAt = view.ClipAnimation->NormalizedTime(name);
+    Frames(10);
+    EXPECT_FALSE(view.ClipAnimation->isPlaying());
+    EXPECT_EQ(view.ClipAnimation->NormalizedTime(name), stoppedAt);
+
+    tube.OnHighOnPort();
+    EXPECT_EQ(view.ClipAnimation->NormalizedTime(name), 0.0f);
+    Frames(frames);
+    EXPECT_NEAR(view.ClipAnimation->NormalizedTime(name), 0.5f, 1e-3f);
+}
+
+// Every colour part a device's template hands its view takes the colour of the model's group, and follows the
+// group when it changes.
+TEST_F(DeviceViewsTest, EveryColourPartOfADeviceTakesItsGroupsColour) {
+    using Parts = std::vector<Assets::Scripts::Effects::ColorSetter*>;
+    struct Case {
+        const char* path;
+        Parts (*parts)(Common::Model&);
+    };
+    const Case cases[] = {
+        {"interactive/ButtonModel", [](Common::Model& m) { return Parts{ViewOf<Views::ButtonView>(m).ColorPart}; }},
+        {"interactive/LeverModel", [](Common::Model& m) { return Parts{ViewOf<Views::LeverView>(m).ColorPart}; }},
+        {"interactive/KeyholeModel",
+         [](Common::Model& m) { return Parts{ViewOf<Views::KeyholeView>(m).ColorSetter}; }},
+        {"interactive/SensorModel",
+         [](Common::Model& m) { return Parts{ViewOf<Views::SensorView>(m).ButtonColorPart}; }},
+        {"interactive/WiringCabinetModel",
+         [](Common::Model& m) { return ViewOf<Views::WiringCabinetView>(m).ColorParts; }},
+        {"static/TubeSensorModel",
+         [](Common::Model& m) { return Parts{ViewOf<Views::TubeSensorView>(m).ColorPart}; }},
+        {"static/TubeModel", [](Common::Model& m) { return Parts{ViewOf<Views::TubeView>(m).ColorSetter}; }},
+        {"static/TunnelModel", [](Common::Model& m) { return Parts{ViewOf<Views::TunnelView>(m).ColorSetter}; }},
+        {"collected/KeyModel", [](Common::Model& m) { return Parts{ViewOf<Views::KeyView>(m).ColorPart}; }},
+    };
+    Load();
+    std::vector<Common::Model*> placed;
+    float x = 14.0f;
+    for (const Case& c : cases) {
+        placed.push_back(&Place<Common::Model>(c.path, c.path, x, 6.0f));
+        x += 3.0f;
+    }
+    Start();
+    for (const ColorGroup group : {ColorGroup::Blue, ColorGroup::Yellow}) {
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            SCOPED_TRACE(cases[i].path);
+            // A tube sensor is a coloured prop rather than a coloured device.
+            if (auto* coloured = dynamic_cast<Common::IColorGroup*>(placed[i]))
+                coloured->SetColorGroup(group);
+            else if (auto* prop = dynamic_cast<Models::Static::PropsModelColor*>(placed[i]))
+                prop->SetColorGroup(group);
+            else
+                FAIL() << "not coloured";
+            const Parts parts = cases[i].parts(*placed[i]);
+            ASSERT_FALSE(parts.empty());
+            for (const auto* part : parts) {
+                ASSERT_NE(part, nullptr);
+                EXPECT_EQ(part->Value(), ComponentWithColorGroup::ToColor(group)) << static_cast<int>(group);
+            }
+        }
+    }
 }
 
 } // namespace

@@ -223,5 +223,18 @@ TEST_F(StandAloneDoorViewTest, ASwitchedOffLampShowsOnlyWhileTheDoorIsNotClosed)
     EXPECT_EQ(view->Sounds(), 0) << "a fast door makes no sound";
 }
 
+// Rebuilt, the stand-alone door only tints its colour parts: the lamp keeps whatever colour it shows.
+TEST_F(StandAloneDoorViewTest, RebuildTintsEveryColourPartAndLeavesTheLamp) {
+    ASSERT_FALSE(view->ColorParts.empty());
+    const Host::Color blue{0.0f, 0.0f, 1.0f, 1.0f};
+    view->LampColorSetter->SetValue(blue);
+    door->SetColorGroup(ColorGroup::Yellow);
+    for (const auto* part : view->ColorParts) {
+        ASSERT_NE(part, nullptr);
+        ExpectColor(part->Value(), ComponentWithColorGroup::ToColor(ColorGroup::Yellow));
+    }
+    ExpectColor(view->LampColor(), blue);
+}
+
 } // namespace
 } // namespace DoorViewsTests

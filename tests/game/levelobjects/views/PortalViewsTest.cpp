@@ -1,11 +1,17 @@
 #include "../models/heromisc/InteractionFixture.h"
 
 #include "game/effects/AudioSourceExtended.h"
+#include "game/effects/ComponentWithColorGroup.h"
+#include "game/effects/materials/ColorSetter.h"
 #include "game/levelobjects/models/portals/GateModels.h"
 #include "game/levelobjects/models/portals/SideOpeningDoorModels.h"
 #include "game/levelobjects/models/static/bricks/BorderModel.h"
 #include "game/levelobjects/views/PortalViews.h"
 #include "host/animation/Animator.h"
+
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace PortalViewsTests {
 namespace {
@@ -36,6 +42,16 @@ protected:
         Wall("Base1", 12.0f, 5.5f);
         Wall("Base2", 12.0f, 10.5f);
         return Place<Portals::Gate2Model>("portals/Gate2Model", "Gate2", 12.0f, 8.0f);
+    }
+    // The only object of the room: a side-opening door of the template, started.
+    template <class Door> Door& SideDoor(const std::string& path, const std::string& name) {
+        Load();
+        Door& door = Place<Door>(path, name, 14.0f, 5.0f);
+        Start();
+        return door;
+    }
+    static float StateValueOf(const Views::SideOpeningDoorView& view) {
+        return view.AnimationStateMachine->GetFloat(Views::SideOpeningDoorView::StateValueParameterName);
     }
     // The journal of the view's sound plays at each change of state: "<state> <plays> <playing>".
     void Watch(Portals::PortalModel& gate, const Views::GateView& view) {
@@ -102,15 +118,12 @@ TEST_F(PortalViewsTest, TheOneLeafGateSoundsPerTravelTheTwoLeafGateUntilClosed) 
 }
 
 TEST_F(PortalViewsTest, AForceOpenedBigDoorShowsItsStateValueAtOnce) {
-    Load();
-    auto& mega = Place<Portals::MegaDoorModel>("portals/MegaDoorModel", "Mega", 14.0f, 5.0f);
-    Start();
+    auto& mega = SideDoor<Portals::MegaDoorModel>("portals/MegaDoorModel", "Mega");
     Views::MegaDoorView& view = *mega.ViewPart;
     ASSERT_NE(view.AnimationStateMachine, nullptr);
     std::vector<float> values;
-    const Nodus::Subscription watch = mega.OnStateChanged.Subscribe([&](auto&, PortalStates) {
-        values.push_back(view.AnimationStateMachine->GetFloat(Views::SideOpeningDoorView::StateValueParameterName));
-    });
+    const Nodus::Subscription watch =
+        mega.OnStateChanged.Subscribe([&](auto&, PortalStates) { values.push_back(StateValueOf(view)); });
     mega.OnHighForceOpenPort();
     Tick();
     ASSERT_EQ(mega.State(), PortalStates::Opened);
@@ -122,9 +135,59 @@ TEST_F(PortalViewsTest, AForceOpenedBigDoorShowsItsStateValueAtOnce) {
     EXPECT_EQ(view.Sounds(), 1);
     Frames(64);
     EXPECT_GT(mega.ClosedStateNv(), 0.1f);
-    EXPECT_NEAR(view.AnimationStateMachine->GetFloat(Views::SideOpeningDoorView::StateValueParameterName),
-                1.0f - mega.ClosedStateNv(), 1e-6f)
+    EXPECT_NEAR(StateValueOf(view), 1.0f - mega.ClosedStateNv(), 1e-6f)
         << "followed every frame";
+}
+
+// The leaves and the base of both gates take the colour of the gate's group when it changes.
+TEST_F(PortalViewsTest, EveryLeafAndBaseOfAGateTakesItsGroupsColour) {
+    using Assets::Scripts::Core::Gameplay::ColorGroup;
+    using Assets::Scripts::Effects::ComponentWithColorGroup;
+    Load();
+    auto& gate1 = Gate1();
+    auto& gate2 = Gate2();
+    Start();
+    const Views::Gate1View& one = *gate1.ViewPart;
+    const Views::Gate2View& two = *gate2.ViewPart;
+    const std::vector<std::pair<Portals::PortalModel*, std::vector<const Assets::Scripts::Effects::ColorSetter*>>>
+        gates = {{&gate1, {one.GateColorPart, one.BaseColorPart}},
+                 {&gate2, {two.Gate1ColorPart, two.Gate2ColorPart, two.BaseColorPart}}};
+    for (const ColorGroup group : {ColorGroup::Blue, ColorGroup::Yellow}) {
+        for (const auto& [gate, parts] : gates) {
+            SCOPED_TRACE(gate->sceneObject().name());
+            gate->SetColorGroup(group);
+            for (const auto* part : parts) {
+                ASSERT_NE(part, nullptr);
+                EXPECT_EQ(part->Value(), ComponentWithColorGroup::ToColor(group)) << static_cast<int>(group);
+            }
+        }
+    }
+}
+
+// The fast tunnel door shows its value at each change of state and in every frame of its travel, both ways.
+TEST_F(PortalViewsTest, ATunnelDoorFollowsItsValueAtEachChangeAndEveryFrame) {
+    auto& door = SideDoor<Portals::TunnelDoorModel>("portals/TunnelDoorModel", "Tunnel");
+    Views::TunnelDoorView& view = *door.ViewPart;
+    ASSERT_NE(view.AnimationStateMachine, nullptr);
+    const auto shown = [&] { return StateValueOf(view); };
+    std::vector<std::string> changes;
+    const Nodus::Subscription watch = door.OnStateChanged.Subscribe([&](auto& portal, PortalStates) {
+        changes.push_back(std::to_string(static_cast<int>(portal.State())) + " " +
+                          std::to_string(shown() - (1.0f - portal.ClosedStateNv())));
+    });
+    for (const bool open : {true, false}) {
+        open ? door.OnHighOpenPort() : door.OnHighClosePort();
+        int moving = 0;
+        for (int i = 0; i < 40; ++i) {
+            Frames(1);
+            if (door.State() != PortalStates::Opening && door.State() != PortalStates::Closing) continue;
+            ++moving;
+            EXPECT_NEAR(shown(), 1.0f - door.ClosedStateNv(), 1e-6f) << i;
+        }
+        EXPECT_GT(moving, 3) << "a fraction of a second of travel";
+        EXPECT_EQ(shown(), open ? 1.0f : 0.0f);
+    }
+    EXPECT_EQ(changes, (std::vector<std::string>{"1 0.000000", "2 0.000000", "3 0.000000", "0 0.000000"}));
 }
 
 } // namespace
