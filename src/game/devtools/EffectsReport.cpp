@@ -8,6 +8,7 @@
 #include "game/effects/MeltingDestructionEffect.h"
 #include "game/effects/PressureDestructionEffect.h"
 #include "game/effects/RoboSignalEffect.h"
+#include "game/effects/props/RoboSignalRetranslator.h"
 #include "game/effects/RotateEffect.h"
 #include "game/effects/SkinEffect.h"
 #include "game/effects/SmallEffects.h"
@@ -143,6 +144,12 @@ bool DescribeSmall(const Host::SceneComponent& component, std::string& className
                              YesNo(signal->EmitComplete()));
         return true;
     }
+    if (const auto* relay = dynamic_cast<const Effects::RoboSignalRetranslator*>(&component)) {
+        className = "RoboSignalRetranslator";
+        values = fmt::format("sendings {}, symbols sent {}, received {}", relay->Sendings(), relay->SymbolsSent(),
+                             relay->SymbolsReceived());
+        return true;
+    }
     return false;
 }
 
@@ -161,6 +168,7 @@ template <class Visit> void EachEffect(const Host::Scene& scene, Visit&& visit) 
     for (auto* c : scene.FindComponents<Effects::ShakeEffect>(true)) visit(*c);
     for (auto* c : scene.FindComponents<Effects::StretchEffectWhenFalling>(true)) visit(*c);
     for (auto* c : scene.FindComponents<Effects::RoboSignalEffect>(true)) visit(*c);
+    for (auto* c : scene.FindComponents<Effects::RoboSignalRetranslator>(true)) visit(*c);
     for (auto* c : scene.FindComponents<Effects::FakeLightManager>(true)) visit(*c);
     for (auto* c : scene.FindComponents<Effects::BakeLight>(true)) visit(*c);
     for (auto* c : scene.FindComponents<Effects::ConeMap>(true)) visit(*c);

@@ -9,7 +9,18 @@
 #include "game/levelobjects/models/static/interactive/SensorModel.h"
 #include "game/levelobjects/views/DeviceViews.h"
 #include "game/levelobjects/views/DoorViews.h"
+#include "game/levelobjects/models/static/lamps/PhysicalLampModels.h"
+#include "game/levelobjects/models/static/lamps/PropsLampModel.h"
+#include "game/levelobjects/models/static/props/CaptionTableModel.h"
+#include "game/levelobjects/models/static/props/PropsCableModels.h"
 #include "game/levelobjects/views/PortalViews.h"
+#include "game/levelobjects/views/PropViews.h"
+#include "game/levelobjects/views/TerminalViews.h"
+#include "game/effects/materials/ColorSetter.h"
+#include "host/render/Light.h"
+#include "host/render/Mesh.h"
+#include "host/render/MeshFilter.h"
+#include "host/render/TextMesh.h"
 #include "host/audio/AudioClip.h"
 #include "host/core/Scene.h"
 #include "host/core/SceneObject.h"
@@ -65,6 +76,99 @@ const char* ShownHidden(bool shown) {
 }
 
 // The class name the line shows for a door view; the exit and entrance doors are door views of their own name.
+std::string_view CoreType(LevelObjects::Models::Static::PropsCableCoreType type) {
+    static constexpr std::array<std::string_view, 3> Names{"Single", "Two", "Three"};
+    return NameOf(Names, type);
+}
+
+std::string_view OffsetType(LevelObjects::Models::Static::PropsCableConnectorOffsetType type) {
+    static constexpr std::array<std::string_view, 2> Names{"Normal", "Over"};
+    return NameOf(Names, type);
+}
+
+std::string LampGroupName(Core::Gameplay::LampColorGroup group) {
+    using Core::Gameplay::LampColorGroup;
+    switch (group) {
+    case LampColorGroup::Red: return "Red";
+    case LampColorGroup::Yellow: return "Yellow";
+    case LampColorGroup::Green: return "Green";
+    case LampColorGroup::BlueSky: return "BlueSky";
+    case LampColorGroup::Blue: return "Blue";
+    case LampColorGroup::White: return "White";
+    case LampColorGroup::PastelYellow: return "PastelYellow";
+    }
+    return std::to_string(static_cast<int>(group));
+}
+
+std::string_view MeshName(const Host::MeshFilter* holder) {
+    const Host::Mesh* mesh = holder != nullptr ? holder->sharedMesh : nullptr;
+    return mesh != nullptr ? std::string_view(mesh->name()) : std::string_view("none");
+}
+
+std::string Point(const Host::Vector3& p) {
+    return fmt::format("({:.3f}, {:.3f}, {:.3f})", p.x, p.y, p.z);
+}
+
+// "group .., seed .., light .., intensity .., <glow> ..": what both lamp views show.
+std::string LampLine(Core::Gameplay::LampColorGroup group, float seed, const Host::Light* light,
+                     std::string_view glowName, const Effects::ColorSetter* glow) {
+    return fmt::format("group {}, seed {:.3f}, light {}, intensity {:.3f}, {} {}", LampGroupName(group), seed,
+                       light != nullptr ? Colour(light->color) : std::string("none"),
+                       light != nullptr ? light->intensity : 0.0f, glowName,
+                       glow != nullptr ? Colour(glow->Value()) : std::string("none"));
+}
+
+// The prop views and the surveillance camera, which the device lines above do not cover.
+bool DescribeProp(const Host::SceneComponent& component, std::string& className, std::string& values) {
+    if (const auto* cable = dynamic_cast<const Views::PropsCableView*>(&component)) {
+        if (cable->CableModel == nullptr) return false;
+        className = "PropsCableView";
+        values = fmt::format("core {}, mesh {}, colour {}", CoreType(cable->CableModel->mCoreType),
+                             MeshName(cable->MeshHolder),
+                             cable->ColorPart != nullptr ? Colour(cable->ColorPart->Value()) : std::string("none"));
+        return true;
+    }
+    if (const auto* connector = dynamic_cast<const Views::PropsCableConnectorView*>(&component)) {
+        if (connector->CableModel == nullptr) return false;
+        className = "PropsCableConnectorView";
+        values = fmt::format("offset {}, root at {}, mesh {}", OffsetType(connector->CableModel->mOffsetType),
+                             connector->ModelRoot != nullptr ? Point(connector->ModelRoot->localPosition())
+                                                             : std::string("none"),
+                             MeshName(connector->MeshHolder));
+        return true;
+    }
+    if (const auto* lamp = dynamic_cast<const Views::PropsLampView*>(&component)) {
+        if (lamp->Model == nullptr) return false;
+        className = "PropsLampView";
+        values = LampLine(lamp->Model->GetColorGroup(), lamp->Model->ColorSeed(), lamp->LampLight, "halo",
+                          lamp->HaloColor);
+        return true;
+    }
+    if (const auto* lamp = dynamic_cast<const Views::PhysicalLampView*>(&component)) {
+        if (lamp->Model == nullptr) return false;
+        className = "PhysicalLampView";
+        values = LampLine(lamp->Model->GetColorGroup(), lamp->Model->ColorSeed(), lamp->LampLight, "glass",
+                          lamp->Lightwell);
+        return true;
+    }
+    if (const auto* caption = dynamic_cast<const Views::CaptionTableView*>(&component)) {
+        if (caption->Model == nullptr) return false;
+        className = "CaptionTableView";
+        values = fmt::format("text \"{}\", size {:.3f}, picture {}",
+                             caption->CaptionShown() ? caption->Caption->text : std::string(),
+                             caption->Caption != nullptr ? caption->Caption->characterSize : 0.0f,
+                             ShownHidden(caption->PictureShown()));
+        return true;
+    }
+    if (const auto* camera = dynamic_cast<const Views::SurveillanceCameraView*>(&component)) {
+        className = "SurveillanceCameraView";
+        values = fmt::format("view point {}, turned {:.3f} degrees in {:.3f} s", Point(camera->mViewPoint),
+                             camera->TurnedDegrees(), camera->TurningTime());
+        return true;
+    }
+    return false;
+}
+
 std::string_view DoorClass(const Views::DoorViewBase& view) {
     if (dynamic_cast<const Views::FinishDoorView*>(&view) != nullptr) return "FinishDoorView";
     if (dynamic_cast<const Views::StartDoorView*>(&view) != nullptr) return "StartDoorView";
@@ -141,14 +245,15 @@ bool ViewRecords::Describe(const Host::SceneComponent& component, std::string& c
         values = fmt::format("halo {}, colour {}", ShownHidden(lamp->HaloShown()), Colour(lamp->Colour()));
         return true;
     }
-    return false;
+    return DescribeProp(component, className, values);
 }
 
 void ViewRecords::Refresh(const Host::Scene* scene, const std::string& now) {
     RefreshRecorded(mEntries, now, &Describe);
     if (scene == nullptr) return;
     for (Host::SceneComponent* component : scene->FindComponents<Host::SceneComponent>())
-        if (dynamic_cast<const LevelObjects::Models::Common::ISecondary*>(component) != nullptr)
+        if (dynamic_cast<const LevelObjects::Models::Common::ISecondary*>(component) != nullptr ||
+            dynamic_cast<const LevelObjects::Views::SurveillanceCameraView*>(component) != nullptr)
             TrackRecorded(mEntries, *component, &Describe);
 }
 

@@ -28,6 +28,7 @@
 #include "game/effects/TakeCollectableEffect.h"
 #include "game/effects/TemplateAssociationsManager.h"
 #include "game/effects/VisibleListener.h"
+#include "game/effects/props/RoboSignalRetranslator.h"
 #include "game/effects/lighting/BakeLight.h"
 #include "game/effects/lighting/FakeLightManager.h"
 #include "game/effects/screen/CameraDarknessEffect.h"
@@ -104,6 +105,9 @@ void DeclareEffects(ClassTable& table) {
     Effects::EnergyCreationEffect::Declare(table);
     Effects::EventGenerator::Declare(table);
     Effects::RoboSignalEffect::Declare(table);
+    Effects::RoboSignalRetranslator::Declare(table);
+    Effects::RoboSignalRetranslatorDataLamp::Declare(table);
+    Effects::RoboSignalRetranslatorDataWaves::Declare(table);
     Effects::BlockSetEffect::Declare(table);
     Effects::CommonMaterialPropertyBlock::Declare(table);
     Effects::ObjectCreationEffect::Declare(table);

@@ -21,6 +21,7 @@ Animation::~Animation() = default;
 
 void Animation::PlayAlone(AnimationState& state) {
     mPlaying = &state;
+    mQueued = nullptr;
     // A clip played backwards starts from its end.
     state.time = state.speed < 0.0f ? state.length() : 0.0f;
     mAdvancedTo = std::numeric_limits<float>::quiet_NaN();
@@ -42,9 +43,24 @@ bool Animation::Play() {
     return true;
 }
 
+bool Animation::PlayQueued(std::string_view name) {
+    AnimationState* state = StateOf(Find(name));
+    if (state == nullptr) return false;
+    if (mPlaying == nullptr)
+        PlayAlone(*state);
+    else
+        mQueued = state;
+    return true;
+}
+
+const AnimationClip* Animation::queuedClip() const {
+    return mQueued != nullptr ? &mQueued->clip() : nullptr;
+}
+
 bool Animation::CrossFade(std::string_view name, float fadeLength) {
     AnimationState* state = StateOf(Find(name));
     if (state == nullptr) return false;
+    mQueued = nullptr;
     if (!(fadeLength > 0.0f)) {
         PlayAlone(*state);
         return true;
@@ -84,6 +100,7 @@ void Animation::AdvanceFade(float deltaTime) {
 
 void Animation::Stop() {
     mPlaying = nullptr;
+    mQueued = nullptr;
 }
 
 bool Animation::IsPlaying(std::string_view name) const {
@@ -186,11 +203,15 @@ void Animation::Update() {
     // Played once through, either way: the clip ends on its last frame or, played backwards, its first.
     const bool ended = !(to < state->length()) || (state->speed < 0.0f && to < 0.0f);
     // Stopped first, so that an event may start the next clip; the pose stays on the frame it ended on.
+    AnimationState* queued = nullptr;
     if (ended) {
+        queued = mQueued;
         Stop();
         state->time = state->speed < 0.0f ? 0.0f : state->length();
     }
-    RaiseEvents(*state, from, to, fresh, ended);
+    if (!RaiseEvents(*state, from, to, fresh, ended)) return;
+    // The queued clip follows unless an event of the ended one started another.
+    if (queued != nullptr && mPlaying == nullptr) PlayAlone(*queued);
 }
 
 void Animation::Wrap(AnimationState& state, float from, float to, bool fresh) {

@@ -34,6 +34,12 @@ public:
     bool Play(std::string_view name);
     // The default clip; false when there is none.
     bool Play();
+    // Plays the clip of that name from its start once the playing clip ends (at once when none plays),
+    // replacing a clip queued before; false, changing nothing, when there is none. Play, CrossFade and Stop
+    // drop the queue.
+    bool PlayQueued(std::string_view name);
+    // The clip waiting for the playing one to end, or none.
+    const AnimationClip* queuedClip() const;
     // Fades the clip of that name in over the time while every other clip fades out; it plays from its start
     // unless it plays already. A time of 0 or less is Play. False, changing nothing, when there is none.
     bool CrossFade(std::string_view name, float fadeLength);
@@ -87,6 +93,7 @@ private:
     void AdvanceFade(float deltaTime);
 
     AnimationState* mPlaying = nullptr;
+    AnimationState* mQueued = nullptr;
     // The running cross-fade: its length, how far it is, and each state's weight when it began.
     AnimationState* mFadeTo = nullptr;
     float mFadeLength = 0.0f;

@@ -5,7 +5,10 @@
 namespace Host {
 
 void TextMesh::Declare(ClassTable& table) {
-    table.Class<TextMesh>("TextMesh").Field("text", &TextMesh::text);
+    table.Class<TextMesh>("TextMesh")
+        .Field("text", &TextMesh::text)
+        .Field("characterSize", &TextMesh::characterSize)
+        .Field("color", &TextMesh::color);
 }
 
 } // namespace Host

@@ -3,7 +3,16 @@
 #include "game/devtools/EffectsReport.h"
 #include "game/levelobjects/views/DeviceViews.h"
 #include "game/levelobjects/views/DoorViews.h"
+#include "game/effects/materials/ColorSetter.h"
+#include "game/effects/props/RoboSignalRetranslator.h"
+#include "game/levelobjects/models/static/lamps/PhysicalLampModels.h"
+#include "game/levelobjects/models/static/props/PropsCableModels.h"
 #include "game/levelobjects/views/PortalViews.h"
+#include "game/levelobjects/views/PropViews.h"
+#include "host/core/Transform.h"
+#include "host/render/Light.h"
+#include "host/render/Mesh.h"
+#include "host/render/MeshFilter.h"
 #include "host/core/Lifecycle.h"
 #include "host/core/Scene.h"
 
@@ -43,6 +52,68 @@ TEST_F(ViewRecordsTest, ViewsAreListedInSceneOrderAndTellWhenTheyWent) {
     records.Print(out);
     EXPECT_EQ(out.str(), "view LampView Room/Lamp: halo hidden, colour (0.000, 0.000, 0.000, 1.000), gone at 1.000 s\n"
                          "view ButtonView Room/Button: presses 0, sounds 0\n");
+}
+
+// The prop views say their kind, mesh, place and colours, the surveillance camera where it looks and how far it
+// turned, and a relay its sendings; a prop view without its model has no line.
+TEST_F(ViewRecordsTest, PropViewsTheCameraAndRelaysDescribeTheirLooks) {
+    namespace Static = Assets::Scripts::LevelObjects::Models::Static;
+    Host::Mesh two;
+    two.SetName("CableTwo");
+    Host::SceneObject* object = Host::SceneObject::Create("Cable");
+    auto* cableModel = object->AddComponent<Static::PropsCableModel>();
+    cableModel->mCoreType = Static::PropsCableCoreType::Two;
+    auto* cable = object->AddComponent<Views::PropsCableView>();
+    cable->MeshHolder = object->AddComponent<Host::MeshFilter>();
+    cable->MeshHolder->sharedMesh = &two;
+    cable->ColorPart = object->AddComponent<Assets::Scripts::Effects::ColorSetter>();
+    cable->ColorPart->SetValue({0.5f, 0.25f, 0.0f, 1.0f});
+    std::string name, values;
+    EXPECT_FALSE(ViewRecords::Describe(*cable, name, values)) << "no model";
+    cable->CableModel = cableModel;
+    ASSERT_TRUE(ViewRecords::Describe(*cable, name, values));
+    EXPECT_EQ(name, "PropsCableView");
+    EXPECT_EQ(values, "core Two, mesh CableTwo, colour (0.500, 0.250, 0.000, 1.000)");
+
+    auto* connectorModel = object->AddComponent<Static::PropsCableConnectorModel>();
+    connectorModel->mOffsetType = Static::PropsCableConnectorOffsetType::Over;
+    auto* connector = object->AddComponent<Views::PropsCableConnectorView>();
+    connector->CableModel = connectorModel;
+    connector->ModelRoot = &Host::SceneObject::Create("Root", &object->transform())->transform();
+    connector->ModelRoot->SetLocalPosition({0.2f, 0.0f, 0.0f});
+    ASSERT_TRUE(ViewRecords::Describe(*connector, name, values));
+    EXPECT_EQ(values, "offset Over, root at (0.200, 0.000, 0.000), mesh none");
+
+    Host::SceneObject* lampObject = Host::SceneObject::Create("Lamp");
+    auto* lampModel = lampObject->AddComponent<Static::PhysicalLampModel>();
+    lampModel->mColorGroup = Assets::Scripts::Core::Gameplay::LampColorGroup::Red;
+    lampModel->mColorSeed = 0.5f;
+    auto* lamp = lampObject->AddComponent<Views::PhysicalLampView>();
+    lamp->Model = lampModel;
+    lamp->LampLight = lampObject->AddComponent<Host::Light>();
+    lamp->LampLight->intensity = 0.75f;
+    ASSERT_TRUE(ViewRecords::Describe(*lamp, name, values));
+    EXPECT_EQ(name, "PhysicalLampView");
+    EXPECT_EQ(values, "group Red, seed 0.500, light (1.000, 1.000, 1.000, 1.000), intensity 0.750, glass none");
+
+    auto* camera = Host::SceneObject::Create("Camera")->AddComponent<Views::SurveillanceCameraView>();
+    camera->mViewPoint = {1.0f, 2.0f, 3.0f};
+    ASSERT_TRUE(ViewRecords::Describe(*camera, name, values));
+    EXPECT_EQ(values, "view point (1.000, 2.000, 3.000), turned 0.000 degrees in 0.000 s");
+
+    auto* relay = Host::SceneObject::Create("Relay")->AddComponent<Assets::Scripts::Effects::RoboSignalRetranslator>();
+    ASSERT_TRUE(Assets::Scripts::DevTools::EffectRecords::Describe(*relay, name, values));
+    EXPECT_EQ(name, "RoboSignalRetranslator");
+    EXPECT_EQ(values, "sendings 0, symbols sent 0, received 0");
+
+    // The camera is no level-object view, yet it is followed.
+    ViewRecords records;
+    records.Refresh(camera->sceneObject().scene(), "0.000 s");
+    std::ostringstream out;
+    records.Print(out);
+    EXPECT_NE(out.str().find("view SurveillanceCameraView Camera: view point (1.000, 2.000, 3.000)"),
+              std::string::npos)
+        << out.str();
 }
 
 } // namespace

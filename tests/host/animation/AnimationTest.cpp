@@ -257,5 +257,49 @@ TEST_F(HostTest, LoopingClipsWrapRoundAndOthersPlayOnceThrough) {
 }
 
 } // namespace
+// A queued clip starts from its beginning once the playing one ends, at once when nothing plays; playing,
+// cross-fading or stopping drops it, and a later queue replaces an earlier one.
+TEST_F(HostTest, AQueuedClipFollowsThePlayingOneUnlessSomethingElseIsPlayed) {
+    engine.loop().SetFrameLength(0.1f);
+    Host::AnimationClip prepare;
+    prepare.SetName("Prepare");
+    prepare.length = 0.45f;
+    Host::AnimationClip work;
+    work.SetName("Work");
+    work.length = 2.0f;
+    Host::AnimationClip stop;
+    stop.SetName("Stop");
+    stop.length = 1.0f;
+    auto* player = Host::SceneObject::Create("Player")->AddComponent<Host::Animation>();
+    player->clips = {&prepare, &work, &stop};
+
+    EXPECT_FALSE(player->PlayQueued("Missing"));
+    ASSERT_TRUE(player->PlayQueued("Work"));
+    EXPECT_TRUE(player->IsPlaying("Work")) << "nothing played, so it plays at once";
+    EXPECT_EQ(player->queuedClip(), nullptr);
+
+    ASSERT_TRUE(player->Play("Prepare"));
+    ASSERT_TRUE(player->PlayQueued("Stop"));
+    ASSERT_TRUE(player->PlayQueued("Work"));
+    EXPECT_EQ(player->queuedClip(), &work) << "the later queue replaces the earlier";
+    RunFrames(4);
+    EXPECT_TRUE(player->IsPlaying("Prepare"));
+    RunFrames(1);
+    EXPECT_TRUE(player->IsPlaying("Work")) << "Prepare ended in this frame";
+    EXPECT_EQ(player->time(), 0.0f) << "from its start";
+    EXPECT_EQ(player->queuedClip(), nullptr);
+
+    for (int drop = 0; drop < 3; ++drop) {
+        ASSERT_TRUE(player->Play("Prepare"));
+        ASSERT_TRUE(player->PlayQueued("Work"));
+        if (drop == 0) player->Play("Stop");
+        if (drop == 1) player->CrossFade("Stop", 0.2f);
+        if (drop == 2) player->Stop();
+        EXPECT_EQ(player->queuedClip(), nullptr) << drop;
+        RunFrames(12);
+        EXPECT_FALSE(player->IsPlaying("Work")) << drop;
+    }
+}
+
 } // namespace AnimationTests
 } // namespace HostTests

@@ -10,7 +10,9 @@
 #include "game/levelobjects/views/MobViews.h"
 #include "game/levelobjects/views/ObserverViews.h"
 #include "game/levelobjects/views/PortalViews.h"
+#include "game/levelobjects/views/PropViews.h"
 #include "game/levelobjects/views/SecretView.h"
+#include "game/levelobjects/views/TerminalViews.h"
 #include "game/levelobjects/views/items/FermaGunViewItem.h"
 #include "game/levelobjects/views/items/HelmViewItem.h"
 #include "game/levelobjects/views/items/ViewItem.h"
@@ -44,6 +46,15 @@ void DeclareViews(ClassTable& table) {
     LevelObjects::Views::TubeSensorView::Declare(table);
     LevelObjects::Views::WiringCabinetView::Declare(table);
     LevelObjects::Views::StoryChipReaderView::Declare(table);
+    LevelObjects::Views::TerminalView::Declare(table);
+    LevelObjects::Views::ProgrammerView::Declare(table);
+    LevelObjects::Views::CaptionTableView::Declare(table);
+    LevelObjects::Views::PropsCableView::Declare(table);
+    LevelObjects::Views::PropsCableConnectorView::Declare(table);
+    LevelObjects::Views::PropsLampView::Declare(table);
+    LevelObjects::Views::PhysicalLampView::Declare(table);
+    LevelObjects::Views::PropsModelColorView::Declare(table);
+    LevelObjects::Views::SurveillanceCameraView::Declare(table);
     LevelObjects::Views::SecretView::Declare(table);
     LevelObjects::Views::ObserverFrontView::Declare(table);
     LevelObjects::Views::ObserverSideView::Declare(table);
