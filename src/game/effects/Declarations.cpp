@@ -27,6 +27,7 @@
 #include "game/effects/StretchEffects.h"
 #include "game/effects/TakeCollectableEffect.h"
 #include "game/effects/TemplateAssociationsManager.h"
+#include "game/effects/TeslaLightingEffect.h"
 #include "game/effects/VisibleListener.h"
 #include "game/effects/lighting/BakeLight.h"
 #include "game/effects/lighting/FakeLightManager.h"
@@ -103,6 +104,7 @@ void DeclareEffects(ClassTable& table) {
     Effects::PressSteam::Declare(table);
     Effects::EnergyCreationEffect::Declare(table);
     Effects::EventGenerator::Declare(table);
+    Effects::TeslaLightingEffect::Declare(table);
     Effects::RoboSignalEffect::Declare(table);
     Effects::BlockSetEffect::Declare(table);
     Effects::CommonMaterialPropertyBlock::Declare(table);
