@@ -1,6 +1,7 @@
 #include "../models/static/HazardFixture.h"
 #include "support/StrategyFixture.h"
 
+#include "game/devtools/EffectsReport.h"
 #include "game/effects/AudioSourceExtended.h"
 #include "game/effects/CommonMaterialPropertyBlock.h"
 #include "game/effects/RotateEffect.h"
@@ -52,7 +53,17 @@ namespace Common = Assets::Scripts::LevelObjects::Models::Common;
 using Nodus::Bounds2f;
 using Nodus::Vector2f;
 
+using Assets::Scripts::DevTools::EffectRecords;
+using Assets::Scripts::DevTools::ViewRecords;
+
 constexpr float Dt = Nodus::Step::DeltaTime;
+
+// The runner's line of a view: its class and values.
+std::string LineOf(const Host::SceneComponent& view) {
+    std::string className, values;
+    if (!ViewRecords::Describe(view, className, values)) return "no line";
+    return className + ": " + values;
+}
 const Bounds2f Unit(-0.5f, -0.5f, 0.5f, 0.5f);
 
 // Hazards and their views built part by part in a level run one fixed step per frame, with a floor whose top
@@ -196,6 +207,8 @@ TEST_F(DrainViewTest, TheFlowLengthShowsItsSegmentsPutsTheConeBelowAndCutsTheLow
     EXPECT_EQ(drain.View->SegmentsShown(), 3);
     EXPECT_EQ(drain.View->Cone->transform().localPosition(), Host::Vector3(0.0f, -3.0f, 0.0f));
     EXPECT_EQ(Cuts(drain), (std::vector<float>{2, 2, 1, 2, 2, 2, 2, 2}));
+    EXPECT_EQ(LineOf(*drain.View), "DrainView: liquid Acid, flow 3, segments shown 3, cone at (0.000, -3.000, 0.000), "
+                                   "cuts (2.000, 2.000, 1.000, 2.000, 2.000, 2.000, 2.000, 2.000)");
     const Host::Vector4 second = drain.Segments[1]->propertyBlock().GetVector("_Cuts");
     EXPECT_EQ(second, Host::Vector4(11.0f, 11.0f, 9.0f, 7.0f)) << "the drain's and the segment's heights plus 1";
 
@@ -292,6 +305,7 @@ TEST_F(HazardViewsTest, ABurnerRampsItsFlameAndSoundWithItsWorkFromTheFirstEnabl
     EXPECT_LT(amounts[11], 1.0f) << "0.2 s is 12.8 frames";
     EXPECT_EQ(amounts[12], 1.0f);
     EXPECT_EQ(amounts[13], 1.0f);
+    EXPECT_EQ(LineOf(view), "BurnerView: working yes, amount 1.000, sound playing");
 
     burner.OnHighOffPort();
     RunFrames(6);
@@ -408,6 +422,7 @@ TEST_F(MineViewTest, AnIdleMineBeepsAndBlinksRedForTwoStepsEveryThreeSeconds) {
     EXPECT_EQ(view->BeepSound->PlayCount(), 2);
     EXPECT_EQ(view->Steps(), 400);
     EXPECT_FALSE(view->CountdownRuns());
+    EXPECT_EQ(LineOf(*view), "MineView: steps 400, beeps 2, period 3.000, countdown no");
 }
 
 // Activated with a waiting time of 3 s and the factor 3 the beeps come at 0, 1, 1.667, 2.111 s, each within
@@ -490,6 +505,7 @@ TEST_F(HazardViewsTest, SpikesPlayTheirClipsInTheMachinesTimes) {
     spikes.IdleOnEnter();
     EXPECT_TRUE(view.ClipAnimation->IsPlaying("Idle"));
     EXPECT_EQ(view.Attacks(), 1);
+    EXPECT_EQ(LineOf(view), "SpikesView: attacks 1, attack clip speed 4.000 for length 2.000");
 }
 
 // Continuous damage shakes the trap once per 0.2 s (13 steps); the rest runs down only while damage comes.
@@ -660,6 +676,10 @@ TEST_F(TeslaViewTest, AStrikeWithATargetThrowsABoltPerEmitterAndOneWithoutPlaysN
     EXPECT_LT(Host::Vector3::Distance(bolt.FrameStartPoint(), tesla->transform().position() + Host::Vector3(-0.25f, 0.5f, 0.0f)),
               1e-4f);
 
+    EXPECT_EQ(LineOf(*view), "TeslaView: strikes 1, emitters 2, charging at 0.000");
+    std::string className, values;
+    ASSERT_TRUE(EffectRecords::Describe(*lightning, className, values));
+    EXPECT_EQ(className + ": " + values, "TeslaLightingEffect: bolts 2, attacks 1, shown 1");
     view->AttackOnEnter();
     EXPECT_EQ(view->LightingEffectInstance(), lightning) << "made once";
     EXPECT_EQ(lightning->Attacks(), 2);
