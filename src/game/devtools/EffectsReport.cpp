@@ -14,6 +14,7 @@
 #include "game/effects/SmallEffects.h"
 #include "game/effects/SplittingOfMatterEffect.h"
 #include "game/effects/StretchEffects.h"
+#include "game/effects/TeslaLightingEffect.h"
 #include "game/effects/lighting/BakeLight.h"
 #include "game/effects/lighting/FakeLightManager.h"
 #include "game/effects/screen/CameraDarknessEffect.h"
@@ -121,6 +122,13 @@ bool DescribeSmall(const Host::SceneComponent& component, std::string& className
                              rotate->Turned(), rotate->TurnTime());
         return true;
     }
+    if (const auto* lightning = dynamic_cast<const Effects::TeslaLightingEffect*>(&component)) {
+        if (lightning->Attacks() == 0) return false;
+        className = "TeslaLightingEffect";
+        values = fmt::format("bolts {}, attacks {}, shown {}", lightning->BoltCount(), lightning->Attacks(),
+                             lightning->ShownInLastAttack());
+        return true;
+    }
     if (const auto* shake = dynamic_cast<const Effects::ShakeEffect*>(&component)) {
         if (shake->Activations() == 0) return false;
         className = "ShakeEffect";
@@ -166,6 +174,7 @@ template <class Visit> void EachEffect(const Host::Scene& scene, Visit&& visit) 
     for (auto* c : scene.FindComponents<Effects::LandingParticlesEffect>(true)) visit(*c);
     for (auto* c : scene.FindComponents<Effects::RotateEffect>(true)) visit(*c);
     for (auto* c : scene.FindComponents<Effects::ShakeEffect>(true)) visit(*c);
+    for (auto* c : scene.FindComponents<Effects::TeslaLightingEffect>(true)) visit(*c);
     for (auto* c : scene.FindComponents<Effects::StretchEffectWhenFalling>(true)) visit(*c);
     for (auto* c : scene.FindComponents<Effects::RoboSignalEffect>(true)) visit(*c);
     for (auto* c : scene.FindComponents<Effects::RoboSignalRetranslator>(true)) visit(*c);

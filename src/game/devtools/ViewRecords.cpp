@@ -2,6 +2,11 @@
 
 #include "game/effects/AnimationClipCache.h"
 #include "game/effects/AudioSourceExtended.h"
+#include "game/effects/CommonMaterialPropertyBlock.h"
+#include "game/effects/materials/FloatSetterWithSmooth.h"
+#include "game/levelobjects/models/static/hazards/BurnerModel.h"
+#include "game/levelobjects/models/static/hazards/DamagedWiresModel.h"
+#include "game/levelobjects/models/static/props/DrainModel.h"
 #include "game/levelobjects/models/portals/DoorModel.h"
 #include "game/levelobjects/models/portals/DoorModelEx.h"
 #include "game/levelobjects/models/static/interactive/KeyholeModel.h"
@@ -21,9 +26,13 @@
 #include "host/render/Mesh.h"
 #include "host/render/MeshFilter.h"
 #include "host/render/TextMesh.h"
+#include "game/levelobjects/views/HazardViews.h"
+#include "game/levelobjects/views/LiquidViews.h"
+#include "game/levelobjects/views/TeslaView.h"
 #include "host/audio/AudioClip.h"
 #include "host/core/Scene.h"
 #include "host/core/SceneObject.h"
+#include "host/core/Transform.h"
 
 #include <fmt/format.h>
 
@@ -191,6 +200,77 @@ bool DoorValues(const Views::DoorViewBase& view, std::string& className, std::st
     return true;
 }
 
+const char* YesNo(bool value) {
+    return value ? "yes" : "no";
+}
+
+std::string_view LiquidName(LevelObjects::Models::Static::LiquidType type) {
+    static constexpr std::array<std::string_view, 2> Names{"Acid", "RadiationSubstance"};
+    return NameOf(Names, type);
+}
+
+// "_Cuts" z minus w of each flow block, "-" for a block not cut yet.
+std::string DrainCuts(const Views::DrainView& view) {
+    std::string cuts = "(";
+    for (std::size_t i = 0; i < view.FlowProperties.size(); ++i) {
+        if (i > 0) cuts.append(", ");
+        const Effects::CommonMaterialPropertyBlock* block = view.FlowProperties[i];
+        const Effects::VectorParam* cut = nullptr;
+        if (block != nullptr)
+            for (const Effects::VectorParam& param : block->VectorParams())
+                if (param.Name == "_Cuts") cut = &param;
+        cuts.append(cut != nullptr ? fmt::format("{:.3f}", cut->Value.z - cut->Value.w) : std::string("-"));
+    }
+    cuts.append(")");
+    return cuts;
+}
+
+bool HazardValues(const Host::SceneComponent& component, std::string& className, std::string& values) {
+    if (const auto* drain = dynamic_cast<const Views::DrainView*>(&component)) {
+        if (drain->Model == nullptr) return false;
+        const Host::Vector3 cone = drain->Cone != nullptr ? drain->Cone->transform().localPosition() : Host::Vector3();
+        className = "DrainView";
+        values = fmt::format("liquid {}, flow {}, segments shown {}, cone at ({:.3f}, {:.3f}, {:.3f}), cuts {}",
+                             LiquidName(drain->Model->GetLiquidType()), drain->Model->GetFlowLength(),
+                             drain->SegmentsShown(), cone.x, cone.y, cone.z, DrainCuts(*drain));
+        return true;
+    }
+    if (const auto* burner = dynamic_cast<const Views::BurnerView*>(&component)) {
+        if (burner->Model == nullptr) return false;
+        className = "BurnerView";
+        values = fmt::format("working {}, amount {:.3f}, sound {}", YesNo(burner->Model->IsWork),
+                             burner->AmountSetter != nullptr ? burner->AmountSetter->Value() : 0.0f,
+                             burner->BurnSound != nullptr && burner->BurnSound->IsPlaying() ? "playing" : "stopped");
+        return true;
+    }
+    if (const auto* wires = dynamic_cast<const Views::DamagedWiresView*>(&component)) {
+        if (wires->Model == nullptr) return false;
+        className = "DamagedWiresView";
+        values = fmt::format("live {}, amount {:.3f}", YesNo(wires->Model->IsWork),
+                             wires->AmountSetter != nullptr ? wires->AmountSetter->Value() : 0.0f);
+        return true;
+    }
+    if (const auto* mine = dynamic_cast<const Views::MineView*>(&component)) {
+        className = "MineView";
+        values = fmt::format("steps {}, beeps {}, period {:.3f}, countdown {}", mine->Steps(), mine->Beeps(),
+                             mine->BeepPeriod, YesNo(mine->CountdownRuns()));
+        return true;
+    }
+    if (const auto* tesla = dynamic_cast<const Views::TeslaView*>(&component)) {
+        className = "TeslaView";
+        values = fmt::format("strikes {}, emitters {}, charging at {:.3f}", tesla->Strikes(),
+                             tesla->LightingEmitters.size(), tesla->ChargingClip().NormalizedTime());
+        return true;
+    }
+    if (const auto* spikes = dynamic_cast<const Views::SpikesView*>(&component)) {
+        className = "SpikesView";
+        values = fmt::format("attacks {}, attack clip speed {:.3f} for length {:.3f}", spikes->Attacks(),
+                             spikes->AttackClip().NormalizeSpeed(), spikes->AttackClip().Length());
+        return true;
+    }
+    return false;
+}
+
 } // namespace ViewRecordsText
 
 bool ViewRecords::Describe(const Host::SceneComponent& component, std::string& className, std::string& values) {
@@ -245,7 +325,8 @@ bool ViewRecords::Describe(const Host::SceneComponent& component, std::string& c
         values = fmt::format("halo {}, colour {}", ShownHidden(lamp->HaloShown()), Colour(lamp->Colour()));
         return true;
     }
-    return DescribeProp(component, className, values);
+    if (DescribeProp(component, className, values)) return true;
+    return HazardValues(component, className, values);
 }
 
 void ViewRecords::Refresh(const Host::Scene* scene, const std::string& now) {

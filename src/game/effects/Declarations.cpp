@@ -27,6 +27,7 @@
 #include "game/effects/StretchEffects.h"
 #include "game/effects/TakeCollectableEffect.h"
 #include "game/effects/TemplateAssociationsManager.h"
+#include "game/effects/TeslaLightingEffect.h"
 #include "game/effects/VisibleListener.h"
 #include "game/effects/props/RoboSignalRetranslator.h"
 #include "game/effects/lighting/BakeLight.h"
@@ -104,6 +105,7 @@ void DeclareEffects(ClassTable& table) {
     Effects::PressSteam::Declare(table);
     Effects::EnergyCreationEffect::Declare(table);
     Effects::EventGenerator::Declare(table);
+    Effects::TeslaLightingEffect::Declare(table);
     Effects::RoboSignalEffect::Declare(table);
     Effects::RoboSignalRetranslator::Declare(table);
     Effects::RoboSignalRetranslatorDataLamp::Declare(table);

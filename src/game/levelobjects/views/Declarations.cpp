@@ -4,15 +4,18 @@
 #include "game/levelobjects/views/DoorViews.h"
 #include "game/levelobjects/views/FatBotView.h"
 #include "game/levelobjects/views/FermaView.h"
+#include "game/levelobjects/views/HazardViews.h"
 #include "game/levelobjects/views/GroundAround.h"
 #include "game/levelobjects/views/HeroView.h"
 #include "game/levelobjects/views/HeroViewChillingVariantsChanger.h"
+#include "game/levelobjects/views/LiquidViews.h"
 #include "game/levelobjects/views/MobViews.h"
 #include "game/levelobjects/views/ObserverViews.h"
 #include "game/levelobjects/views/PortalViews.h"
 #include "game/levelobjects/views/PropViews.h"
 #include "game/levelobjects/views/SecretView.h"
 #include "game/levelobjects/views/TerminalViews.h"
+#include "game/levelobjects/views/TeslaView.h"
 #include "game/levelobjects/views/items/FermaGunViewItem.h"
 #include "game/levelobjects/views/items/HelmViewItem.h"
 #include "game/levelobjects/views/items/ViewItem.h"
@@ -75,6 +78,23 @@ void DeclareViews(ClassTable& table) {
     LevelObjects::Views::SpringView::Declare(table);
     LevelObjects::Views::AcidBulletView::Declare(table);
     LevelObjects::Views::LaserRayView::Declare(table);
+    LevelObjects::Views::DrainView::Declare(table);
+    LevelObjects::Views::AcidView::Declare(table);
+    LevelObjects::Views::AcidSpotView::Declare(table);
+    LevelObjects::Views::AcidTubeView::Declare(table);
+    LevelObjects::Views::ThroughLedgeAcidView::Declare(table);
+    LevelObjects::Views::RadiationSubstanceView::Declare(table);
+    LevelObjects::Views::BurnerView::Declare(table);
+    LevelObjects::Views::WallBurnerView::Declare(table);
+    LevelObjects::Views::DamagedWiresView::Declare(table);
+    LevelObjects::Views::MineView::Declare(table);
+    LevelObjects::Views::SpikesView::Declare(table);
+    LevelObjects::Views::TrapView::Declare(table);
+    LevelObjects::Views::SawView::Declare(table);
+    LevelObjects::Views::ChopperView::Declare(table);
+    LevelObjects::Views::ArmatureView::Declare(table);
+    LevelObjects::Views::FanView::Declare(table);
+    LevelObjects::Views::TeslaView::Declare(table);
 }
 
 } // namespace Assets::Scripts

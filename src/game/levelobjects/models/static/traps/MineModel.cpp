@@ -2,6 +2,7 @@
 
 #include "game/common/classes/ClassTable.h"
 #include "game/core/gameplay/LevelWorld.h"
+#include "game/levelobjects/views/HazardViews.h"
 #include "host/content/ClassTableFields.h"
 #include "nodus/base/ConversionOrientation.h"
 #include "nodus/physics/PxScene.h"
@@ -24,6 +25,11 @@ void MineModel::OnManagedDisable() {
     SnareModel::OnManagedDisable();
 }
 
+void MineModel::ManagedFixedUpdate() {
+    SnareModel::ManagedFixedUpdate();
+    if (ViewPart != nullptr) ViewPart->ManagedFixedUpdate();
+}
+
 void MineModel::SleepDelayOnEnter() {
     OnSelfDestructionActivated.Raise();
 }
@@ -42,6 +48,7 @@ void MineModel::DeathOnEnter() {
 
 void MineModel::Declare(ClassTable& table) {
     table.Class<MineModel, SnareModel>("MineModel")
+        .Field("ViewPart", &MineModel::ViewPart)
         .Method("SleepDelayOnEnter", &MineModel::SleepDelayOnEnter)
         .Method("DeathOnEnter", &MineModel::DeathOnEnter);
 }

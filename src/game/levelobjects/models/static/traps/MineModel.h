@@ -3,6 +3,10 @@
 #include "game/levelobjects/models/common/Primary.h"
 #include "game/levelobjects/models/static/traps/SnareModel.h"
 
+namespace Assets::Scripts::LevelObjects::Views {
+class MineView;
+}
+
 namespace Assets::Scripts::LevelObjects::Models::Static {
 
 // A snare that blows up: its death burns everything within reach, itself included.
@@ -17,9 +21,12 @@ public:
 
     // The machine's "SleepDelayTime"; none while disabled.
     Nodus::StateMachine::SmFloat* WaitBefore = nullptr;
+    // Editor-set: beeps at each of the mine's steps.
+    Views::MineView* ViewPart = nullptr;
 
     void OnManagedEnable() override;
     void OnManagedDisable() override;
+    void ManagedFixedUpdate() override;
     void SleepDelayOnEnter();
     // Fire damage to every physical damage taker in the blast box, then the death.
     void DeathOnEnter() override;
