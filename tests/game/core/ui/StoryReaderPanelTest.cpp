@@ -13,12 +13,14 @@
 #include "game/core/ui/UIStaticTextLocalizator.h"
 #include "game/core/ui/chipreader/ItemCameraObserver.h"
 #include "game/core/ui/chipreader/UIChipReaderPanels.h"
+#include "game/core/ui/levelselect/UILevelSelector_LevelInfoItem.h"
 #include "game/core/ui/common/UIButton.h"
 #include "game/core/ui/common/UINavigation.h"
 #include "host/content/Instantiate.h"
 #include "game/levelobjects/models/common/Model.h"
 #include "game/levelobjects/models/static/interactive/ChipReaderModels.h"
 #include "host/core/Ref.h"
+#include "host/engine/Loop.h"
 #include "host/core/SceneObject.h"
 #include "host/core/Transform.h"
 #include "host/render/Camera.h"
@@ -131,6 +133,9 @@ protected:
         root->SetActive(true);
     }
     Core::GameContext& Game() { return Core::GameContext::Current(); }
+    void Frames(int count, float seconds = 0.05f) {
+        for (int i = 0; i < count; ++i) engine->loop().RunFrame(seconds);
+    }
     void Show() { level->Services().InterfaceRoot()->ShowLentPopup(*panel, level->InterfacePart()); }
     void Hide() { level->Services().InterfaceRoot()->CloseLentPopup(*panel); }
     bool Shown(const Host::SceneComponent* part) const { return part->sceneObject().activeSelf(); }
@@ -263,6 +268,35 @@ TEST_F(StoryReaderPanelTest, SlotsShowTheCardsAndAClickChoosesOne) {
     EXPECT_TRUE(slots[0]->Selected());
     EXPECT_FALSE(slots[1]->Selected());
     EXPECT_EQ(panel->CloseBtn->Navigation->Top, slots[0]);
+    Hide();
+}
+
+// The selected slot pulses as the level map's buttons do, from half way to the selection colour at the start
+// to the full colour a quarter of a second later; the slot left turns white and stays so.
+TEST_F(StoryReaderPanelTest, TheSelectedSlotPulsesAndTheSlotLeftTurnsWhite) {
+    ASSERT_NO_FATAL_FAILURE(Load());
+    const auto& slots = panel->ChipItems();
+    ASSERT_EQ(slots.size(), 2u);
+    const Host::Color white{1.0f, 1.0f, 1.0f, 1.0f};
+    const Host::Color& pulse = Core::UI::UILevelSelector_LevelInfoItem::SelectionEffectColor;
+    reader->SetLastSelectedStory(AboutCleaner);
+    Show();
+    EXPECT_FLOAT_EQ(slots[1]->ColorMultiplier.r, 1.0f + 0.5f * (pulse.r - 1.0f));
+    EXPECT_FLOAT_EQ(slots[1]->ColorMultiplier.b, 1.0f + 0.5f * (pulse.b - 1.0f));
+    EXPECT_EQ(slots[0]->ColorMultiplier, white);
+    Frames(5);
+    EXPECT_NEAR(slots[1]->ColorMultiplier.r, pulse.r, 0.03f);
+    EXPECT_EQ(slots[0]->ColorMultiplier, white);
+
+    slots[0]->ManualPressDown(nullptr);
+    slots[0]->ManualPressUp(nullptr);
+    EXPECT_EQ(slots[1]->ColorMultiplier, white);
+    EXPECT_FLOAT_EQ(slots[0]->ColorMultiplier.r, 1.0f + 0.5f * (pulse.r - 1.0f));
+    Frames(5);
+    EXPECT_EQ(slots[1]->ColorMultiplier, white) << "its pulse stopped";
+    EXPECT_NEAR(slots[0]->ColorMultiplier.r, pulse.r, 0.03f);
+    slots[0]->Selected(true);
+    EXPECT_NEAR(slots[0]->ColorMultiplier.r, pulse.r, 0.03f) << "selected again: the pulse goes on";
     Hide();
 }
 

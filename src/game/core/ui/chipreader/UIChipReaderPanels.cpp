@@ -9,6 +9,7 @@
 #include "game/core/ui/UIStaticTextLocalizator.h"
 #include "game/core/ui/chipreader/ItemCameraObserver.h"
 #include "game/core/ui/common/UINavigation.h"
+#include "game/core/ui/levelselect/UILevelSelector_LevelInfoItem.h"
 #include "game/levelobjects/models/common/InitializationData.h"
 #include "game/levelobjects/models/static/interactive/ChipReaderModels.h"
 #include "host/core/Lifecycle.h"
@@ -179,6 +180,13 @@ void UIStoryChipReaderPanel_ChipItemAnchor::Declare(ClassTable& table) {
 void UIStoryChipReaderPanel_ChipItem::SetAnchorItem(UIStoryChipReaderPanel_ChipItemAnchor* anchor) {
     mItemAnchor = anchor;
     if (anchor != nullptr) UIChipReaderPanelsParts::PlaceOn(RootTransform, anchor->transform());
+}
+
+void UIStoryChipReaderPanel_ChipItem::Selected(bool selected) {
+    if (selected == mSelected) return;
+    mSelected = selected;
+    SwitchSelectionPulse(selected, mSelectionEffectRoutine, UILevelSelector_LevelInfoItem::SelectionEffectColor,
+                         UILevelSelector_LevelInfoItem::SelectionEffectInterval);
 }
 
 void UIStoryChipReaderPanel_ChipItem::UpdateSkin(ChipItemSkin skin, StoriesItemsDefines* stories) {

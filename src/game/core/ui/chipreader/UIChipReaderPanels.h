@@ -178,7 +178,8 @@ public:
     ChipItemSkin Skin() const { return mSkin; }
     UIStoryChipReaderPanel_ChipItemAnchor* ItemAnchor() const { return mItemAnchor; }
     bool Selected() const { return mSelected; }
-    void Selected(bool selected) { mSelected = selected; }
+    // Selected, it pulses as the level map's buttons do.
+    void Selected(bool selected);
     void SetAnchorItem(UIStoryChipReaderPanel_ChipItemAnchor* anchor);
     // Unlocked: the catalogue's icons of the card, or the defaults for a card it lacks.
     void UpdateSkin(ChipItemSkin skin, StoriesItemsDefines* stories);
@@ -187,6 +188,7 @@ public:
 
 private:
     bool mSelected = false;
+    Host::RoutineHandle mSelectionEffectRoutine;
     ChipItemSkin mSkin = ChipItemSkin::Locked;
     UIStoryChipReaderPanel_ChipItemAnchor* mItemAnchor = nullptr;
 };

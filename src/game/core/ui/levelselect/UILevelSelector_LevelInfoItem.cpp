@@ -16,10 +16,6 @@
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 
-#include <algorithm>
-#include <cmath>
-#include <numbers>
-
 namespace Assets::Scripts::Core::UI {
 
 void UILevelSelector_LevelInfoItemAnchor::Declare(ClassTable& table) {
@@ -127,26 +123,7 @@ Host::Routine UILevelSelector_LevelInfoItem::OpeningAnimation() {
 void UILevelSelector_LevelInfoItem::Selected(bool selected) {
     if (selected == mSelected) return;
     mSelected = selected;
-    if (selected) {
-        if (!IsRoutineRunning(mSelectionEffectRoutine)) mSelectionEffectRoutine = StartRoutine(SelectionEffect());
-        return;
-    }
-    StopRoutine(mSelectionEffectRoutine);
-    ColorMultiplier = {1.0f, 1.0f, 1.0f, 1.0f};
-    ForceUpdateGraphicalChanges();
-}
-
-Host::Routine UILevelSelector_LevelInfoItem::SelectionEffect() {
-    float t = 0.0f;
-    while (mSelected) {
-        const float a = std::clamp(
-            (std::sin(t * std::numbers::pi_v<float> / SelectionEffectInterval) + 1.0f) / 2.0f, 0.0f, 1.0f);
-        ColorMultiplier = {1.0f + a * (SelectionEffectColor.r - 1.0f), 1.0f + a * (SelectionEffectColor.g - 1.0f),
-                           1.0f + a * (SelectionEffectColor.b - 1.0f), 1.0f + a * (SelectionEffectColor.a - 1.0f)};
-        ForceUpdateGraphicalChanges();
-        t += ApplicationController::ClampedUnscaledDeltaTime();
-        co_await Host::NextFrame{};
-    }
+    SwitchSelectionPulse(selected, mSelectionEffectRoutine, SelectionEffectColor, SelectionEffectInterval);
 }
 
 void UILevelSelector_LevelInfoItem::SetRunTimeAchievementInfo(RunTimeAchievement medal) {
