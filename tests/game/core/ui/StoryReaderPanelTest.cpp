@@ -14,6 +14,7 @@
 #include "game/core/ui/chipreader/ItemCameraObserver.h"
 #include "game/core/ui/chipreader/UIChipReaderPanels.h"
 #include "game/core/ui/levelselect/UILevelSelector_LevelInfoItem.h"
+#include "game/core/ui/common/ScrollRectExtended.h"
 #include "game/core/ui/common/UIButton.h"
 #include "game/core/ui/common/UINavigation.h"
 #include "host/content/Instantiate.h"
@@ -107,11 +108,25 @@ protected:
         light->Light = lightTemplate->AddComponent<Host::Light>();
         panel->ItemSceneLightTemplate = light;
 
-        Host::SceneObject* chips = Host::SceneObject::Create("Chips", &root->transform());
-        panel->ChipsPanelRoot = chips->AddComponent<Host::RectTransform>();
-        for (const Nodus::GuidEx& id : {Intro, AboutCleaner}) {
-            Host::SceneObject* object = Host::SceneObject::Create("Anchor", &chips->transform());
+        // A 100 by 100 view over slots 400 by 300, its content's top left corner its pivot, scrolled down
+        // as the editor left it.
+        Host::SceneObject* view = Rect("Scroll", root, {100, 100});
+        Host::SceneObject* viewport = Rect("Viewport", view, {100, 100});
+        Host::SceneObject* chips = Rect("Chips", viewport, {400, 300});
+        panel->ChipsPanelRoot = chips->GetComponent<Host::RectTransform>();
+        panel->ChipsPanelRoot->anchorMin = panel->ChipsPanelRoot->anchorMax = panel->ChipsPanelRoot->pivot = {0, 1};
+        panel->ChipsPanelRoot->anchoredPosition = {-20.0f, 60.0f};
+        panel->ScrollRect = view->AddComponent<Core::UI::ScrollRectExtended>();
+        panel->ScrollRect->viewport = viewport->GetComponent<Host::RectTransform>();
+        panel->ScrollRect->content = panel->ChipsPanelRoot;
+        panel->ScrollRect->horizontal = true;
+        // Intro near the content's left edge, AboutCleaner two thirds of the way to the right.
+        for (const auto& [id, x] : {std::pair{Intro, 30.0f}, std::pair{AboutCleaner, 250.0f}}) {
+            Host::SceneObject* object = Rect("Anchor", chips, {10, 10});
             object->transform().SetPosition({static_cast<float>(anchors.size()) * 100.0f, 0.0f, 0.0f});
+            auto* rect = object->GetComponent<Host::RectTransform>();
+            rect->anchorMin = rect->anchorMax = {0, 1};
+            rect->anchoredPosition = {x, -150.0f};
             anchors.push_back(object->AddComponent<Core::UI::UIStoryChipReaderPanel_ChipItemAnchor>());
             anchors.back()->Id = id;
         }
@@ -131,6 +146,11 @@ protected:
 
         panel->SetController(reader);
         root->SetActive(true);
+    }
+    static Host::SceneObject* Rect(const char* name, Host::SceneObject* parent, Host::Vector2 size) {
+        Host::SceneObject* object = Host::SceneObject::Create(name, &parent->transform());
+        object->AddComponent<Host::RectTransform>()->sizeDelta = size;
+        return object;
     }
     Core::GameContext& Game() { return Core::GameContext::Current(); }
     void Frames(int count, float seconds = 0.05f) {
@@ -242,6 +262,7 @@ TEST_F(StoryReaderPanelTest, SlotsShowTheCardsAndAClickChoosesOne) {
     ASSERT_EQ(slots.size(), 2u);
     EXPECT_EQ(slots[0]->Skin(), Core::UI::ChipItemSkin::Locked) << "set up before any card was found";
     EXPECT_EQ(slots[0]->transform().parent(), &panel->ChipsPanelRoot->transform());
+    EXPECT_EQ(slots[0]->ScrollRectOwner, panel->ScrollRect) << "a drag on a slot drags the view";
     EXPECT_EQ(slots[1]->RootTransform->transform().position().x, 100.0f);
     EXPECT_EQ(anchors[1]->Item(), slots[1]);
     ASSERT_NE(slots[0]->Navigation, nullptr);
@@ -268,6 +289,47 @@ TEST_F(StoryReaderPanelTest, SlotsShowTheCardsAndAClickChoosesOne) {
     EXPECT_TRUE(slots[0]->Selected());
     EXPECT_FALSE(slots[1]->Selected());
     EXPECT_EQ(panel->CloseBtn->Navigation->Top, slots[0]);
+    Hide();
+}
+
+// Showing jumps to the slot of the reader's selection; a selection afterwards glides there, and the cursor
+// shown again brings the view back to its slot.
+TEST_F(StoryReaderPanelTest, ShowJumpsToTheSelectedSlotLaterSelectionsGlideAndTheCursorBringsItsSlotBack) {
+    ASSERT_NO_FATAL_FAILURE(Load());
+    Core::UI::ScrollRectExtended* scroll = panel->ScrollRect;
+    EXPECT_EQ(scroll->content->anchoredPosition.y, 0.0f) << "made with the content at its top";
+    EXPECT_EQ(scroll->content->anchoredPosition.x, -20.0f);
+    const auto& slots = panel->ChipItems();
+    ASSERT_EQ(slots.size(), 2u);
+
+    reader->SetLastSelectedStory(AboutCleaner);
+    Show();
+    EXPECT_FALSE(scroll->Gliding()) << "the showing jumps";
+    EXPECT_NEAR(scroll->horizontalNormalizedPosition(), 200.0f / 300.0f, 0.001f);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.5f, 0.001f);
+
+    panel->ManualSelect(slots[0]);
+    EXPECT_TRUE(scroll->Gliding());
+    EXPECT_EQ(scroll->DerivedScrollValue().x, 0.0f) << "a slot near the left edge scrolls fully left";
+    Frames(3);
+    EXPECT_GT(scroll->horizontalNormalizedPosition(), 0.0f);
+    EXPECT_LT(scroll->horizontalNormalizedPosition(), 200.0f / 300.0f - 0.05f) << "on its way";
+    Frames(200);
+    EXPECT_FALSE(scroll->Gliding());
+    EXPECT_NEAR(scroll->horizontalNormalizedPosition(), 0.0f, 0.011f);
+
+    scroll->SetNormalizedPosition({1.0f, 0.0f});
+    panel->ChangeSelectionCursorActiveState(true);
+    EXPECT_TRUE(scroll->Gliding()) << "the cursor shown brings its slot into view";
+    EXPECT_EQ(scroll->DerivedScrollValue().x, 0.0f);
+    EXPECT_EQ(scroll->DerivedScrollValue().y, 0.5f);
+    Frames(200);
+    EXPECT_NEAR(scroll->horizontalNormalizedPosition(), 0.0f, 0.011f);
+
+    scroll->SetNormalizedPosition({1.0f, 0.0f});
+    panel->ChangeSelectionCursorActiveState(false);
+    EXPECT_FALSE(scroll->Gliding()) << "hiding the cursor scrolls nowhere";
+    EXPECT_EQ(scroll->horizontalNormalizedPosition(), 1.0f);
     Hide();
 }
 

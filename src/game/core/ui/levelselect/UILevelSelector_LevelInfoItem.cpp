@@ -36,20 +36,7 @@ void UILevelSelector_LevelInfoItem::ManualAwake() {
 void UILevelSelector_LevelInfoItem::SetAnchorItem(UILevelSelector_LevelInfoItemAnchor* anchor) {
     mItemAnchor = anchor;
     if (anchor == nullptr) return;
-    if (RootTransform != nullptr) {
-        RootTransform->transform().SetPosition(anchor->transform().position());
-        RootTransform->transform().SetRotation(anchor->transform().rotation());
-        // Interface elements lie where their rectangles put them: the pivot goes onto the anchor's.
-        Host::Vector2 offset;
-        if (const auto* anchorRect = anchor->sceneObject().GetComponent<Host::RectTransform>();
-            anchorRect != nullptr &&
-            Host::RectTransform::ScreenPointToLocalPointInRectangle(*RootTransform, anchorRect->ScreenPivot(), nullptr,
-                                                                    offset)) {
-            const Host::Vector3 scale = RootTransform->localScale();
-            RootTransform->anchoredPosition = {RootTransform->anchoredPosition.x + offset.x * scale.x,
-                                               RootTransform->anchoredPosition.y + offset.y * scale.y};
-        }
-    }
+    if (RootTransform != nullptr) anchor->PlaceOnItem(*RootTransform);
     if (TitleTxt != nullptr)
         TitleTxt->text = UILevelSelectorPanel::GetShortName(GameContext::Current().Texts().GetText(anchor->LevelId));
 }
