@@ -1,5 +1,6 @@
 #include "support/ShellFixture.h"
 
+#include "game/common/classes/ClassTable.h"
 #include "game/core/CMDefines.h"
 #include "game/core/GameContext.h"
 #include "game/core/definitions/DefaultTemplatesLinker.h"
@@ -17,6 +18,7 @@
 #include "game/core/ui/common/ScrollRectExtended.h"
 #include "game/core/ui/common/UIButton.h"
 #include "game/core/ui/common/UINavigation.h"
+#include "host/content/Cloner.h"
 #include "host/content/Instantiate.h"
 #include "game/levelobjects/models/common/Model.h"
 #include "game/levelobjects/models/static/interactive/ChipReaderModels.h"
@@ -36,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <utility>
 #include <vector>
@@ -50,6 +53,7 @@ using Core::UI::ItemSceneCamera;
 using Core::UI::ItemSceneLight;
 using Core::UI::UIStoryChipReaderPanel;
 namespace Interactive = Assets::Scripts::LevelObjects::Models::Static::Interactive;
+namespace Previews = Assets::Scripts::LevelObjects::Models::Static;
 
 const Nodus::GuidEx PickupRoom("7011e814cd82ea9cd66917085596840d");
 // Cards of the story catalogue; Intro gets a preview model here, AboutCleaner has none.
@@ -360,6 +364,69 @@ TEST_F(StoryReaderPanelTest, TheSelectedSlotPulsesAndTheSlotLeftTurnsWhite) {
     slots[0]->Selected(true);
     EXPECT_NEAR(slots[0]->ColorMultiplier.r, pulse.r, 0.03f) << "selected again: the pulse goes on";
     Hide();
+}
+
+// A preview object that sets the camera its own way, then counts the frames its routine runs. The count is
+// shared, so that it can still be read, and safely counted, once the object is gone.
+class PreviewProbe : public Host::SceneComponent, public Previews::IPreviewModelMode {
+public:
+    std::shared_ptr<int> Frames = std::make_shared<int>(0);
+
+    Host::Routine Preview(Previews::IPreviewScene& scene) override {
+        scene.SetCameraRotationMode(UIStoryChipReaderPanel::PreviewCameraMode::Sector45);
+        scene.SetCustomCameraPose(0.5f, 0.25f, 20.0f);
+        scene.SetCustomCameraDepth(-2.0f);
+        const std::shared_ptr<int> frames = Frames;
+        for (;;) {
+            ++*frames;
+            co_await Host::NextFrame{};
+        }
+    }
+};
+
+// The shown card's object runs its own preview routine: it sets the rig's mode and pose, runs on the
+// interface's frames, and ends when another card is shown (the rig back to its defaults) or the panel hides.
+TEST_F(StoryReaderPanelTest, ThePreviewObjectsRoutineSetsTheCameraAndRunsUntilItsCardIsLeft) {
+    ASSERT_NO_FATAL_FAILURE(Load());
+    Assets::Scripts::ClassTable(engine->classes()).Class<PreviewProbe>("StoryReaderPreviewProbe");
+    const std::unique_ptr<Host::SceneObject> probeTemplate = Host::Cloner::Clone(*lamp, engine->classes());
+    probeTemplate->AddComponent<PreviewProbe>();
+    for (auto& item : Game().Stories()->Items)
+        if (item.Id == Intro) item.Model.SetValue(probeTemplate.get());
+    Game().Progress().SetStoryState(Intro, ProgressManager::CardState::Read);
+    Game().Progress().SetStoryState(AboutCleaner, ProgressManager::CardState::Collected);
+    reader->SetLastSelectedStory(Intro);
+    Show();
+    ASSERT_NE(panel->ItemObject(), nullptr);
+    auto* probe = panel->ItemObject()->sceneObject().GetComponent<PreviewProbe>();
+    ASSERT_NE(probe, nullptr);
+    const std::shared_ptr<int> frames = probe->Frames;
+    EXPECT_EQ(*frames, 1) << "its first part runs at once";
+    const ItemCameraObserver& observer = *panel->ItemSceneCameraInstance()->Observer;
+    EXPECT_EQ(observer.Mode(), UIStoryChipReaderPanel::PreviewCameraMode::Sector45);
+    EXPECT_FLOAT_EQ(observer.Offset.x, 0.25f);
+    EXPECT_FLOAT_EQ(observer.Offset.y, 0.5f);
+    EXPECT_FLOAT_EQ(observer.Offset.z, -2.0f);
+    EXPECT_FLOAT_EQ(observer.AdditionalRotation.x, 20.0f);
+    Frames(3);
+    EXPECT_EQ(*frames, 4) << "a step a frame";
+
+    panel->SelectStory(AboutCleaner);
+    EXPECT_EQ(observer.Mode(), UIStoryChipReaderPanel::PreviewCameraMode::None);
+    EXPECT_FLOAT_EQ(observer.Offset.z, ItemCameraObserver::DefaultOffset.z);
+    EXPECT_FLOAT_EQ(observer.AdditionalRotation.x, ItemCameraObserver::DefaultAdditionalRotation.x);
+    Frames(3);
+    EXPECT_EQ(*frames, 4) << "stopped with its card";
+
+    panel->SelectStory(Intro);
+    ASSERT_NE(panel->ItemObject(), nullptr);
+    const std::shared_ptr<int> again = panel->ItemObject()->sceneObject().GetComponent<PreviewProbe>()->Frames;
+    EXPECT_NE(again, frames) << "a new object";
+    Frames(2);
+    EXPECT_EQ(*again, 3);
+    Hide();
+    Frames(3);
+    EXPECT_EQ(*again, 3) << "hiding ends it";
 }
 
 // Found cards show the icon of their kind, found or not as the progress has them when the panel is made.
