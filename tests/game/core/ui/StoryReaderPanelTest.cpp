@@ -1,5 +1,6 @@
 #include "support/ShellFixture.h"
 
+#include "game/common/classes/ClassTable.h"
 #include "game/core/CMDefines.h"
 #include "game/core/GameContext.h"
 #include "game/core/definitions/DefaultTemplatesLinker.h"
@@ -13,12 +14,16 @@
 #include "game/core/ui/UIStaticTextLocalizator.h"
 #include "game/core/ui/chipreader/ItemCameraObserver.h"
 #include "game/core/ui/chipreader/UIChipReaderPanels.h"
+#include "game/core/ui/levelselect/UILevelSelector_LevelInfoItem.h"
+#include "game/core/ui/common/ScrollRectExtended.h"
 #include "game/core/ui/common/UIButton.h"
 #include "game/core/ui/common/UINavigation.h"
+#include "host/content/Cloner.h"
 #include "host/content/Instantiate.h"
 #include "game/levelobjects/models/common/Model.h"
 #include "game/levelobjects/models/static/interactive/ChipReaderModels.h"
 #include "host/core/Ref.h"
+#include "host/engine/Loop.h"
 #include "host/core/SceneObject.h"
 #include "host/core/Transform.h"
 #include "host/render/Camera.h"
@@ -33,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <utility>
 #include <vector>
@@ -47,6 +53,7 @@ using Core::UI::ItemSceneCamera;
 using Core::UI::ItemSceneLight;
 using Core::UI::UIStoryChipReaderPanel;
 namespace Interactive = Assets::Scripts::LevelObjects::Models::Static::Interactive;
+namespace Previews = Assets::Scripts::LevelObjects::Models::Static;
 
 const Nodus::GuidEx PickupRoom("7011e814cd82ea9cd66917085596840d");
 // Cards of the story catalogue; Intro gets a preview model here, AboutCleaner has none.
@@ -105,11 +112,25 @@ protected:
         light->Light = lightTemplate->AddComponent<Host::Light>();
         panel->ItemSceneLightTemplate = light;
 
-        Host::SceneObject* chips = Host::SceneObject::Create("Chips", &root->transform());
-        panel->ChipsPanelRoot = chips->AddComponent<Host::RectTransform>();
-        for (const Nodus::GuidEx& id : {Intro, AboutCleaner}) {
-            Host::SceneObject* object = Host::SceneObject::Create("Anchor", &chips->transform());
+        // A 100 by 100 view over slots 400 by 300, its content's top left corner its pivot, scrolled down
+        // as the editor left it.
+        Host::SceneObject* view = Rect("Scroll", root, {100, 100});
+        Host::SceneObject* viewport = Rect("Viewport", view, {100, 100});
+        Host::SceneObject* chips = Rect("Chips", viewport, {400, 300});
+        panel->ChipsPanelRoot = chips->GetComponent<Host::RectTransform>();
+        panel->ChipsPanelRoot->anchorMin = panel->ChipsPanelRoot->anchorMax = panel->ChipsPanelRoot->pivot = {0, 1};
+        panel->ChipsPanelRoot->anchoredPosition = {-20.0f, 60.0f};
+        panel->ScrollRect = view->AddComponent<Core::UI::ScrollRectExtended>();
+        panel->ScrollRect->viewport = viewport->GetComponent<Host::RectTransform>();
+        panel->ScrollRect->content = panel->ChipsPanelRoot;
+        panel->ScrollRect->horizontal = true;
+        // Intro near the content's left edge, AboutCleaner two thirds of the way to the right.
+        for (const auto& [id, x] : {std::pair{Intro, 30.0f}, std::pair{AboutCleaner, 250.0f}}) {
+            Host::SceneObject* object = Rect("Anchor", chips, {10, 10});
             object->transform().SetPosition({static_cast<float>(anchors.size()) * 100.0f, 0.0f, 0.0f});
+            auto* rect = object->GetComponent<Host::RectTransform>();
+            rect->anchorMin = rect->anchorMax = {0, 1};
+            rect->anchoredPosition = {x, -150.0f};
             anchors.push_back(object->AddComponent<Core::UI::UIStoryChipReaderPanel_ChipItemAnchor>());
             anchors.back()->Id = id;
         }
@@ -130,7 +151,15 @@ protected:
         panel->SetController(reader);
         root->SetActive(true);
     }
+    static Host::SceneObject* Rect(const char* name, Host::SceneObject* parent, Host::Vector2 size) {
+        Host::SceneObject* object = Host::SceneObject::Create(name, &parent->transform());
+        object->AddComponent<Host::RectTransform>()->sizeDelta = size;
+        return object;
+    }
     Core::GameContext& Game() { return Core::GameContext::Current(); }
+    void Frames(int count, float seconds = 0.05f) {
+        for (int i = 0; i < count; ++i) engine->loop().RunFrame(seconds);
+    }
     void Show() { level->Services().InterfaceRoot()->ShowLentPopup(*panel, level->InterfacePart()); }
     void Hide() { level->Services().InterfaceRoot()->CloseLentPopup(*panel); }
     bool Shown(const Host::SceneComponent* part) const { return part->sceneObject().activeSelf(); }
@@ -237,6 +266,7 @@ TEST_F(StoryReaderPanelTest, SlotsShowTheCardsAndAClickChoosesOne) {
     ASSERT_EQ(slots.size(), 2u);
     EXPECT_EQ(slots[0]->Skin(), Core::UI::ChipItemSkin::Locked) << "set up before any card was found";
     EXPECT_EQ(slots[0]->transform().parent(), &panel->ChipsPanelRoot->transform());
+    EXPECT_EQ(slots[0]->ScrollRectOwner, panel->ScrollRect) << "a drag on a slot drags the view";
     EXPECT_EQ(slots[1]->RootTransform->transform().position().x, 100.0f);
     EXPECT_EQ(anchors[1]->Item(), slots[1]);
     ASSERT_NE(slots[0]->Navigation, nullptr);
@@ -264,6 +294,139 @@ TEST_F(StoryReaderPanelTest, SlotsShowTheCardsAndAClickChoosesOne) {
     EXPECT_FALSE(slots[1]->Selected());
     EXPECT_EQ(panel->CloseBtn->Navigation->Top, slots[0]);
     Hide();
+}
+
+// Showing jumps to the slot of the reader's selection; a selection afterwards glides there, and the cursor
+// shown again brings the view back to its slot.
+TEST_F(StoryReaderPanelTest, ShowJumpsToTheSelectedSlotLaterSelectionsGlideAndTheCursorBringsItsSlotBack) {
+    ASSERT_NO_FATAL_FAILURE(Load());
+    Core::UI::ScrollRectExtended* scroll = panel->ScrollRect;
+    EXPECT_EQ(scroll->content->anchoredPosition.y, 0.0f) << "made with the content at its top";
+    EXPECT_EQ(scroll->content->anchoredPosition.x, -20.0f);
+    const auto& slots = panel->ChipItems();
+    ASSERT_EQ(slots.size(), 2u);
+
+    reader->SetLastSelectedStory(AboutCleaner);
+    Show();
+    EXPECT_FALSE(scroll->Gliding()) << "the showing jumps";
+    EXPECT_NEAR(scroll->horizontalNormalizedPosition(), 200.0f / 300.0f, 0.001f);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.5f, 0.001f);
+
+    panel->ManualSelect(slots[0]);
+    EXPECT_TRUE(scroll->Gliding());
+    EXPECT_EQ(scroll->DerivedScrollValue().x, 0.0f) << "a slot near the left edge scrolls fully left";
+    Frames(3);
+    EXPECT_GT(scroll->horizontalNormalizedPosition(), 0.0f);
+    EXPECT_LT(scroll->horizontalNormalizedPosition(), 200.0f / 300.0f - 0.05f) << "on its way";
+    Frames(200);
+    EXPECT_FALSE(scroll->Gliding());
+    EXPECT_NEAR(scroll->horizontalNormalizedPosition(), 0.0f, 0.011f);
+
+    scroll->SetNormalizedPosition({1.0f, 0.0f});
+    panel->ChangeSelectionCursorActiveState(true);
+    EXPECT_TRUE(scroll->Gliding()) << "the cursor shown brings its slot into view";
+    EXPECT_EQ(scroll->DerivedScrollValue().x, 0.0f);
+    EXPECT_EQ(scroll->DerivedScrollValue().y, 0.5f);
+    Frames(200);
+    EXPECT_NEAR(scroll->horizontalNormalizedPosition(), 0.0f, 0.011f);
+
+    scroll->SetNormalizedPosition({1.0f, 0.0f});
+    panel->ChangeSelectionCursorActiveState(false);
+    EXPECT_FALSE(scroll->Gliding()) << "hiding the cursor scrolls nowhere";
+    EXPECT_EQ(scroll->horizontalNormalizedPosition(), 1.0f);
+    Hide();
+}
+
+// The selected slot pulses as the level map's buttons do, from half way to the selection colour at the start
+// to the full colour a quarter of a second later; the slot left turns white and stays so.
+TEST_F(StoryReaderPanelTest, TheSelectedSlotPulsesAndTheSlotLeftTurnsWhite) {
+    ASSERT_NO_FATAL_FAILURE(Load());
+    const auto& slots = panel->ChipItems();
+    ASSERT_EQ(slots.size(), 2u);
+    const Host::Color white{1.0f, 1.0f, 1.0f, 1.0f};
+    const Host::Color& pulse = Core::UI::UILevelSelector_LevelInfoItem::SelectionEffectColor;
+    reader->SetLastSelectedStory(AboutCleaner);
+    Show();
+    EXPECT_FLOAT_EQ(slots[1]->ColorMultiplier.r, 1.0f + 0.5f * (pulse.r - 1.0f));
+    EXPECT_FLOAT_EQ(slots[1]->ColorMultiplier.b, 1.0f + 0.5f * (pulse.b - 1.0f));
+    EXPECT_EQ(slots[0]->ColorMultiplier, white);
+    Frames(5);
+    EXPECT_NEAR(slots[1]->ColorMultiplier.r, pulse.r, 0.03f);
+    EXPECT_EQ(slots[0]->ColorMultiplier, white);
+
+    slots[0]->ManualPressDown(nullptr);
+    slots[0]->ManualPressUp(nullptr);
+    EXPECT_EQ(slots[1]->ColorMultiplier, white);
+    EXPECT_FLOAT_EQ(slots[0]->ColorMultiplier.r, 1.0f + 0.5f * (pulse.r - 1.0f));
+    Frames(5);
+    EXPECT_EQ(slots[1]->ColorMultiplier, white) << "its pulse stopped";
+    EXPECT_NEAR(slots[0]->ColorMultiplier.r, pulse.r, 0.03f);
+    slots[0]->Selected(true);
+    EXPECT_NEAR(slots[0]->ColorMultiplier.r, pulse.r, 0.03f) << "selected again: the pulse goes on";
+    Hide();
+}
+
+// A preview object that sets the camera its own way, then counts the frames its routine runs. The count is
+// shared, so that it can still be read, and safely counted, once the object is gone.
+class PreviewProbe : public Host::SceneComponent, public Previews::IPreviewModelMode {
+public:
+    std::shared_ptr<int> Frames = std::make_shared<int>(0);
+
+    Host::Routine Preview(Previews::IPreviewScene& scene) override {
+        scene.SetCameraRotationMode(UIStoryChipReaderPanel::PreviewCameraMode::Sector45);
+        scene.SetCustomCameraPose(0.5f, 0.25f, 20.0f);
+        scene.SetCustomCameraDepth(-2.0f);
+        const std::shared_ptr<int> frames = Frames;
+        for (;;) {
+            ++*frames;
+            co_await Host::NextFrame{};
+        }
+    }
+};
+
+// The shown card's object runs its own preview routine: it sets the rig's mode and pose, runs on the
+// interface's frames, and ends when another card is shown (the rig back to its defaults) or the panel hides.
+TEST_F(StoryReaderPanelTest, ThePreviewObjectsRoutineSetsTheCameraAndRunsUntilItsCardIsLeft) {
+    ASSERT_NO_FATAL_FAILURE(Load());
+    Assets::Scripts::ClassTable(engine->classes()).Class<PreviewProbe>("StoryReaderPreviewProbe");
+    const std::unique_ptr<Host::SceneObject> probeTemplate = Host::Cloner::Clone(*lamp, engine->classes());
+    probeTemplate->AddComponent<PreviewProbe>();
+    for (auto& item : Game().Stories()->Items)
+        if (item.Id == Intro) item.Model.SetValue(probeTemplate.get());
+    Game().Progress().SetStoryState(Intro, ProgressManager::CardState::Read);
+    Game().Progress().SetStoryState(AboutCleaner, ProgressManager::CardState::Collected);
+    reader->SetLastSelectedStory(Intro);
+    Show();
+    ASSERT_NE(panel->ItemObject(), nullptr);
+    auto* probe = panel->ItemObject()->sceneObject().GetComponent<PreviewProbe>();
+    ASSERT_NE(probe, nullptr);
+    const std::shared_ptr<int> frames = probe->Frames;
+    EXPECT_EQ(*frames, 1) << "its first part runs at once";
+    const ItemCameraObserver& observer = *panel->ItemSceneCameraInstance()->Observer;
+    EXPECT_EQ(observer.Mode(), UIStoryChipReaderPanel::PreviewCameraMode::Sector45);
+    EXPECT_FLOAT_EQ(observer.Offset.x, 0.25f);
+    EXPECT_FLOAT_EQ(observer.Offset.y, 0.5f);
+    EXPECT_FLOAT_EQ(observer.Offset.z, -2.0f);
+    EXPECT_FLOAT_EQ(observer.AdditionalRotation.x, 20.0f);
+    Frames(3);
+    EXPECT_EQ(*frames, 4) << "a step a frame";
+
+    panel->SelectStory(AboutCleaner);
+    EXPECT_EQ(observer.Mode(), UIStoryChipReaderPanel::PreviewCameraMode::None);
+    EXPECT_FLOAT_EQ(observer.Offset.z, ItemCameraObserver::DefaultOffset.z);
+    EXPECT_FLOAT_EQ(observer.AdditionalRotation.x, ItemCameraObserver::DefaultAdditionalRotation.x);
+    Frames(3);
+    EXPECT_EQ(*frames, 4) << "stopped with its card";
+
+    panel->SelectStory(Intro);
+    ASSERT_NE(panel->ItemObject(), nullptr);
+    const std::shared_ptr<int> again = panel->ItemObject()->sceneObject().GetComponent<PreviewProbe>()->Frames;
+    EXPECT_NE(again, frames) << "a new object";
+    Frames(2);
+    EXPECT_EQ(*again, 3);
+    Hide();
+    Frames(3);
+    EXPECT_EQ(*again, 3) << "hiding ends it";
 }
 
 // Found cards show the icon of their kind, found or not as the progress has them when the panel is made.

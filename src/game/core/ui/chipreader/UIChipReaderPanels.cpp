@@ -9,6 +9,7 @@
 #include "game/core/ui/UIStaticTextLocalizator.h"
 #include "game/core/ui/chipreader/ItemCameraObserver.h"
 #include "game/core/ui/common/UINavigation.h"
+#include "game/core/ui/levelselect/UILevelSelector_LevelInfoItem.h"
 #include "game/levelobjects/models/common/InitializationData.h"
 #include "game/levelobjects/models/static/interactive/ChipReaderModels.h"
 #include "host/core/Lifecycle.h"
@@ -23,6 +24,7 @@
 #include "game/core/progress/ProgressManager.h"
 #include "game/core/ui/UIController.h"
 #include "game/core/ui/UIPart.h"
+#include "game/core/ui/common/ScrollRectExtended.h"
 #include "game/core/ui/common/UIButton.h"
 #include "host/content/ClassTableFields.h"
 #include "host/content/Instantiate.h"
@@ -59,11 +61,9 @@ void SetShown(Host::RectTransform* skin, bool shown) {
     if (skin != nullptr) skin->sceneObject().SetActive(shown);
 }
 
-// Puts the slot's root where the anchor is in the world.
-void PlaceOn(Host::RectTransform* root, const Host::Transform& anchor) {
-    if (root == nullptr) return;
-    root->transform().SetPosition(anchor.position());
-    root->transform().SetRotation(anchor.rotation());
+// Puts the slot's root onto the anchor.
+void PlaceOn(Host::RectTransform* root, const UIItem& anchor) {
+    if (root != nullptr) anchor.PlaceOnItem(*root);
 }
 
 // The preview camera sees one layer: the object and everything under it go there.
@@ -87,7 +87,7 @@ void UICodeChipReaderPanel_ChipItemAnchor::Declare(ClassTable& table) {
 
 void UICodeChipReaderPanel_ChipItem::SetAnchorItem(UICodeChipReaderPanel_ChipItemAnchor* anchor) {
     mItemAnchor = anchor;
-    if (anchor != nullptr) UIChipReaderPanelsParts::PlaceOn(RootTransform, anchor->transform());
+    if (anchor != nullptr) UIChipReaderPanelsParts::PlaceOn(RootTransform, *anchor);
 }
 
 void UICodeChipReaderPanel_ChipItem::UpdateSkin(ChipItemSkin skin, const CodeChipsItemsDefines* codes) {
@@ -178,7 +178,14 @@ void UIStoryChipReaderPanel_ChipItemAnchor::Declare(ClassTable& table) {
 
 void UIStoryChipReaderPanel_ChipItem::SetAnchorItem(UIStoryChipReaderPanel_ChipItemAnchor* anchor) {
     mItemAnchor = anchor;
-    if (anchor != nullptr) UIChipReaderPanelsParts::PlaceOn(RootTransform, anchor->transform());
+    if (anchor != nullptr) UIChipReaderPanelsParts::PlaceOn(RootTransform, *anchor);
+}
+
+void UIStoryChipReaderPanel_ChipItem::Selected(bool selected) {
+    if (selected == mSelected) return;
+    mSelected = selected;
+    SwitchSelectionPulse(selected, mSelectionEffectRoutine, UILevelSelector_LevelInfoItem::SelectionEffectColor,
+                         UILevelSelector_LevelInfoItem::SelectionEffectInterval);
 }
 
 void UIStoryChipReaderPanel_ChipItem::UpdateSkin(ChipItemSkin skin, StoriesItemsDefines* stories) {
@@ -224,10 +231,12 @@ void UIStoryChipReaderPanel::OnCreated() {
             slot->sceneObject().SetActive(true);
             slot->SetAnchorItem(anchor);
             slot->OnClick.Add([this, slot](UIControl*) { Item_OnClick(slot); });
+            slot->ScrollRectOwner = ScrollRect;
             anchor->SetItem(slot);
             mChipItems.push_back(slot);
         }
     LinkNavigation();
+    if (ScrollRect != nullptr) ScrollRect->ResetContentFromEditorPosition();
     GameContext& game = GameContext::Current();
     for (UIStoryChipReaderPanel_ChipItem* slot : mChipItems) {
         const bool found =
@@ -253,12 +262,30 @@ void UIStoryChipReaderPanel::LinkNavigation() {
     if (CloseBtn != nullptr && !mChipItems.empty()) UIChipReaderPanelsParts::NavigationOf(*CloseBtn).Bottom = mChipItems.front();
 }
 
+UIStoryChipReaderPanel_ChipItem* UIStoryChipReaderPanel::SelectedSlot() const {
+    UIControl* selected = Selected();
+    const auto found = std::find(mChipItems.begin(), mChipItems.end(), selected);
+    return found != mChipItems.end() ? *found : nullptr;
+}
+
+void UIStoryChipReaderPanel::ScrollTo(const UIStoryChipReaderPanel_ChipItem& slot) {
+    const Host::RectTransform* target = slot.RectTransform();
+    if (ScrollRect != nullptr && target != nullptr) ScrollRect->ScrollTo(*target, mSmoothScrollMode);
+}
+
 void UIStoryChipReaderPanel::OnSelectableChanged(UIControl*) {
-    auto* slot = dynamic_cast<UIStoryChipReaderPanel_ChipItem*>(Selected());
-    if (slot == nullptr || CloseBtn == nullptr) return;
+    UIStoryChipReaderPanel_ChipItem* slot = SelectedSlot();
+    if (slot == nullptr) return;
+    ScrollTo(*slot);
+    if (CloseBtn == nullptr) return;
     UINavigation& close = UIChipReaderPanelsParts::NavigationOf(*CloseBtn);
     close.Top = slot;
     close.Bottom = slot;
+}
+
+void UIStoryChipReaderPanel::OnSelectionCursorActiveStateChanged() {
+    if (!SelectionCursorActive()) return;
+    if (const UIStoryChipReaderPanel_ChipItem* slot = SelectedSlot()) ScrollTo(*slot);
 }
 
 UIStoryChipReaderPanel_ChipItem* UIStoryChipReaderPanel::SlotOf(const Nodus::GuidEx& story) const {
@@ -275,7 +302,9 @@ void UIStoryChipReaderPanel::MarkSelected() {
 void UIStoryChipReaderPanel::Show(Host::Object* sender) {
     UIHeroInteraction::Show(sender);
     const Nodus::GuidEx selected = Controller != nullptr ? Controller->LastSelectedStory() : Nodus::GuidEx::Empty;
+    mSmoothScrollMode = false;
     if (UIStoryChipReaderPanel_ChipItem* slot = SlotOf(selected)) ManualSelect(slot);
+    mSmoothScrollMode = true;
     UIChipReaderPanelsParts::KeepTheLevelRunning();
     CreateItemSceneEnvironment();
     MarkSelected();
@@ -434,6 +463,7 @@ void UIStoryChipReaderPanel::SetCustomCameraDepth(float depth) {
 void UIStoryChipReaderPanel::Declare(ClassTable& table) {
     table.Class<UIStoryChipReaderPanel, UIHeroInteraction>("UIStoryChipReaderPanel")
         .Field("CloseBtn", &UIStoryChipReaderPanel::CloseBtn)
+        .Field("ScrollRect", &UIStoryChipReaderPanel::ScrollRect)
         .Field("ChipsPanelRoot", &UIStoryChipReaderPanel::ChipsPanelRoot)
         .Field("ChipItemTemplate", &UIStoryChipReaderPanel::ChipItemTemplate)
         .Field("ChipContentImage", &UIStoryChipReaderPanel::ChipContentImage)

@@ -42,6 +42,7 @@ class StoryChipReaderModel;
 namespace Assets::Scripts::Core::UI {
 
 class ItemCameraObserver;
+class ScrollRectExtended;
 class UIButton;
 class UICodeChipReaderPanel_ChipItem;
 class UIStaticTextLocalizator;
@@ -178,7 +179,8 @@ public:
     ChipItemSkin Skin() const { return mSkin; }
     UIStoryChipReaderPanel_ChipItemAnchor* ItemAnchor() const { return mItemAnchor; }
     bool Selected() const { return mSelected; }
-    void Selected(bool selected) { mSelected = selected; }
+    // Selected, it pulses as the level map's buttons do.
+    void Selected(bool selected);
     void SetAnchorItem(UIStoryChipReaderPanel_ChipItemAnchor* anchor);
     // Unlocked: the catalogue's icons of the card, or the defaults for a card it lacks.
     void UpdateSkin(ChipItemSkin skin, StoriesItemsDefines* stories);
@@ -187,6 +189,7 @@ public:
 
 private:
     bool mSelected = false;
+    Host::RoutineHandle mSelectionEffectRoutine;
     ChipItemSkin mSkin = ChipItemSkin::Locked;
     UIStoryChipReaderPanel_ChipItemAnchor* mItemAnchor = nullptr;
 };
@@ -204,6 +207,8 @@ public:
 
     // Template-set.
     UIButton* CloseBtn = nullptr;
+    // The slots are dragged with it, and it brings the selected slot into view.
+    ScrollRectExtended* ScrollRect = nullptr;
     // The slots' anchors lie under it.
     Host::RectTransform* ChipsPanelRoot = nullptr;
     UIStoryChipReaderPanel_ChipItem* ChipItemTemplate = nullptr;
@@ -249,20 +254,28 @@ public:
 
 protected:
     void OnCreated() override;
-    // A slot selected becomes both neighbours of the close button, so the cursor comes back to it.
+    // A slot selected is scrolled to and becomes both neighbours of the close button, so the cursor comes
+    // back to it.
     void OnSelectableChanged(UIControl* old) override;
+    // The cursor shown again brings its slot into view.
+    void OnSelectionCursorActiveStateChanged() override;
 
 private:
     void LinkNavigation();
     // Each slot marked exactly when its card is the reader's selection.
     void MarkSelected();
     UIStoryChipReaderPanel_ChipItem* SlotOf(const Nodus::GuidEx& story) const;
+    // The selected control when it is a slot.
+    UIStoryChipReaderPanel_ChipItem* SelectedSlot() const;
+    void ScrollTo(const UIStoryChipReaderPanel_ChipItem& slot);
     void CreateItemSceneEnvironment();
     void DestroyItemSceneEnvironment();
     void CreateViewItem(const Host::SceneObject* itemTemplate);
     void DestroyViewItem();
 
     std::vector<UIStoryChipReaderPanel_ChipItem*> mChipItems;
+    // The selection Show makes jumps; later ones glide.
+    bool mSmoothScrollMode = false;
     Host::RoutineHandle mPreviewItemRoutine;
     std::vector<Model*> mItemSceneEnvironmentObjects;
     Model* mItemObject = nullptr;

@@ -1,11 +1,16 @@
 #include "game/core/ui/common/UIButton.h"
 
 #include "game/common/classes/ClassTable.h"
+#include "game/core/ApplicationController.h"
 #include "game/core/ui/UIController.h"
 #include "host/content/ClassTableFields.h"
 #include "host/core/SceneObject.h"
 #include "host/ui/Graphic.h"
 #include "host/ui/RectTransform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace Assets::Scripts::Core::UI {
 
@@ -56,6 +61,27 @@ void UIButton::ForceUpdateGraphicalChanges() {
 void UIButton::ChangeState(State state) {
     mState = state;
     ForceUpdateGraphicalChanges();
+}
+
+void UIButton::SwitchSelectionPulse(bool on, Host::RoutineHandle& routine, const Host::Color& color,
+                                    float interval) {
+    if (on) {
+        if (!IsRoutineRunning(routine)) routine = StartRoutine(SelectionPulse(color, interval));
+        return;
+    }
+    StopRoutine(routine);
+    ColorMultiplier = {1.0f, 1.0f, 1.0f, 1.0f};
+    ForceUpdateGraphicalChanges();
+}
+
+Host::Routine UIButton::SelectionPulse(Host::Color color, float interval) {
+    for (float t = 0.0f;; t += ApplicationController::ClampedUnscaledDeltaTime()) {
+        const float a = std::clamp((std::sin(t * std::numbers::pi_v<float> / interval) + 1.0f) / 2.0f, 0.0f, 1.0f);
+        ColorMultiplier = {1.0f + a * (color.r - 1.0f), 1.0f + a * (color.g - 1.0f), 1.0f + a * (color.b - 1.0f),
+                           1.0f + a * (color.a - 1.0f)};
+        ForceUpdateGraphicalChanges();
+        co_await Host::NextFrame{};
+    }
 }
 
 void UIButton::PlaySoundOnPressedStateChanged(bool pressed) {

@@ -46,9 +46,14 @@ protected:
     void ForceUpdateGraphicalChanges();
     void PlaySoundOnPressedStateChanged(bool pressed);
     void ChangeState(State state);
+    // The pulse of a selected button: on, the colour multiplier swings from white to the colour and back,
+    // one swing every two intervals of unscaled time; off, it stops and is white again. On while the routine
+    // runs starts no second one.
+    void SwitchSelectionPulse(bool on, Host::RoutineHandle& routine, const Host::Color& color, float interval);
 
 private:
     void CheckAndUpdateGraphicalChanges();
+    Host::Routine SelectionPulse(Host::Color color, float interval);
 
     // The thread's own, so that interfaces on two threads never share it.
     static thread_local std::vector<Host::Graphic*> sNoAllocFindGraphics;

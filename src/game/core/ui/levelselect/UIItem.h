@@ -6,8 +6,9 @@
 #include <vector>
 
 namespace Host {
+class RectTransform;
 class SceneObject;
-}
+} // namespace Host
 
 namespace Assets::Scripts::Core::UI {
 
@@ -17,6 +18,10 @@ class UILink;
 class UIItem : public Host::SceneComponent {
 public:
     std::vector<UILink*> mLinks;
+
+    // Moves an interface element onto the item: its world place and rotation, and, as interface elements lie
+    // where their rectangles put them, its pivot onto the pivot of the item's rectangle.
+    void PlaceOnItem(Host::RectTransform& root) const;
 
     static void Declare(ClassTable& table);
 };

@@ -16,10 +16,6 @@
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 
-#include <algorithm>
-#include <cmath>
-#include <numbers>
-
 namespace Assets::Scripts::Core::UI {
 
 void UILevelSelector_LevelInfoItemAnchor::Declare(ClassTable& table) {
@@ -40,20 +36,7 @@ void UILevelSelector_LevelInfoItem::ManualAwake() {
 void UILevelSelector_LevelInfoItem::SetAnchorItem(UILevelSelector_LevelInfoItemAnchor* anchor) {
     mItemAnchor = anchor;
     if (anchor == nullptr) return;
-    if (RootTransform != nullptr) {
-        RootTransform->transform().SetPosition(anchor->transform().position());
-        RootTransform->transform().SetRotation(anchor->transform().rotation());
-        // Interface elements lie where their rectangles put them: the pivot goes onto the anchor's.
-        Host::Vector2 offset;
-        if (const auto* anchorRect = anchor->sceneObject().GetComponent<Host::RectTransform>();
-            anchorRect != nullptr &&
-            Host::RectTransform::ScreenPointToLocalPointInRectangle(*RootTransform, anchorRect->ScreenPivot(), nullptr,
-                                                                    offset)) {
-            const Host::Vector3 scale = RootTransform->localScale();
-            RootTransform->anchoredPosition = {RootTransform->anchoredPosition.x + offset.x * scale.x,
-                                               RootTransform->anchoredPosition.y + offset.y * scale.y};
-        }
-    }
+    if (RootTransform != nullptr) anchor->PlaceOnItem(*RootTransform);
     if (TitleTxt != nullptr)
         TitleTxt->text = UILevelSelectorPanel::GetShortName(GameContext::Current().Texts().GetText(anchor->LevelId));
 }
@@ -127,26 +110,7 @@ Host::Routine UILevelSelector_LevelInfoItem::OpeningAnimation() {
 void UILevelSelector_LevelInfoItem::Selected(bool selected) {
     if (selected == mSelected) return;
     mSelected = selected;
-    if (selected) {
-        if (!IsRoutineRunning(mSelectionEffectRoutine)) mSelectionEffectRoutine = StartRoutine(SelectionEffect());
-        return;
-    }
-    StopRoutine(mSelectionEffectRoutine);
-    ColorMultiplier = {1.0f, 1.0f, 1.0f, 1.0f};
-    ForceUpdateGraphicalChanges();
-}
-
-Host::Routine UILevelSelector_LevelInfoItem::SelectionEffect() {
-    float t = 0.0f;
-    while (mSelected) {
-        const float a = std::clamp(
-            (std::sin(t * std::numbers::pi_v<float> / SelectionEffectInterval) + 1.0f) / 2.0f, 0.0f, 1.0f);
-        ColorMultiplier = {1.0f + a * (SelectionEffectColor.r - 1.0f), 1.0f + a * (SelectionEffectColor.g - 1.0f),
-                           1.0f + a * (SelectionEffectColor.b - 1.0f), 1.0f + a * (SelectionEffectColor.a - 1.0f)};
-        ForceUpdateGraphicalChanges();
-        t += ApplicationController::ClampedUnscaledDeltaTime();
-        co_await Host::NextFrame{};
-    }
+    SwitchSelectionPulse(selected, mSelectionEffectRoutine, SelectionEffectColor, SelectionEffectInterval);
 }
 
 void UILevelSelector_LevelInfoItem::SetRunTimeAchievementInfo(RunTimeAchievement medal) {

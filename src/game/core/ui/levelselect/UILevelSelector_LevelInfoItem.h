@@ -98,7 +98,6 @@ public:
 
 private:
     Host::Routine OpeningAnimation();
-    Host::Routine SelectionEffect();
     void SetBackgroundColor(const Host::Color& color);
 
     bool mSelected = false;
