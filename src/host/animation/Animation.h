@@ -12,7 +12,8 @@ namespace Host {
 struct AnimationEvent;
 class AnimationState;
 
-// Plays clips by name, one at a time, once through on the scaled clock. Headless, it keeps which clip plays
+// Plays clips by name, one at a time, once through on the scaled clock (a ClampForever clip stays playing at
+// its end). Headless, it keeps which clip plays
 // and how far it is, so callers read the play position a renderer would show. As the playing clip passes
 // one of its events (AnimationClip::events), the event's operation is called by name, through the class
 // table, on every component of this object that declares it; an event nothing receives is logged.

@@ -20,8 +20,8 @@ struct AnimationEvent {
     friend bool operator==(const AnimationEvent&, const AnimationEvent&) = default;
 };
 
-// What a clip does past its end: the host's animation plays every clip once through whatever it says; players
-// that loop by hand read it.
+// What a clip does past its end: the host's animation plays every clip once through, and holds a ClampForever
+// clip playing at the end it reached; players that loop by hand read it.
 enum class WrapMode : std::int32_t { Default = 0, Once = 1, Loop = 2, PingPong = 4, ClampForever = 8 };
 
 // A clip of keyed animation. Headless, it has no curves: only its name, length and events count.
