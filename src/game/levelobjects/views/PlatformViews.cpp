@@ -371,8 +371,16 @@ void CrumblingBrickView::OnManagedEnable() {
             });
 }
 
+int CrumblingBrickView::Flown() const {
+    int flown = 0;
+    for (const FragmentInfo& group : FragmentsAtDestruction)
+        if (group.Fragment != nullptr && group.Fragment->Started()) ++flown;
+    return flown;
+}
+
 void CrumblingBrickView::OnStartDestruction(std::int32_t cause) {
     using Cause = Models::Static::CrumblingBrickModel::DestructionCauseType;
+    mCause = cause;
     if (cause == static_cast<std::int32_t>(Cause::Damage)) {
         for (const FragmentInfo& group : FragmentsAtDestruction)
             if (group.Fragment != nullptr) group.Fragment->Activate(0.0f);

@@ -266,6 +266,11 @@ public:
     Effects::ShakeEffect* ShakeAtDestruction = nullptr;
     std::vector<FragmentInfo> FragmentsAtDestruction;
 
+    // The cause of the destruction started, -1 before one.
+    std::int32_t Cause() const { return mCause; }
+    // Groups whose pieces have begun to fly.
+    int Flown() const;
+
     void OnManagedEnable() override;
     void OnManagedDisable() override { mStartDestruction.Reset(); }
     void Rebuild() override {}
@@ -276,6 +281,7 @@ private:
     void OnStartDestruction(std::int32_t cause);
 
     Nodus::Subscription mStartDestruction;
+    std::int32_t mCause = -1;
 };
 
 // The pass-through ledge's model is shown while the ledge is active.

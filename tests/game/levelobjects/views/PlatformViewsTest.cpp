@@ -7,6 +7,7 @@
 #include "game/effects/SmallEffects.h"
 #include "game/effects/materials/FloatSetter.h"
 #include "game/core/progress/ProgressEnums.h"
+#include "game/devtools/EffectsReport.h"
 #include "game/effects/RotateEffect.h"
 #include "game/levelobjects/models/static/bricks/CrumblingBrickModel.h"
 #include "game/levelobjects/models/static/interactive/RepairModel.h"
@@ -539,6 +540,67 @@ TEST_F(PlatformViewsTest, AWelderShowsItsFittedPartsAndSmokesWithoutItsTransisto
     view->OnManagedDisable();
     welder->SetCooler(false);
     EXPECT_TRUE(view->Cooler->activeSelf()) << "disabled, it follows no more";
+}
+
+// The runner's view lines of these views: what each shows now.
+TEST_F(PlatformViewsTest, TheViewLinesTellWhatTheViewsShow) {
+    const auto line = [](const Host::SceneComponent& view) {
+        std::string name, values;
+        if (!Assets::Scripts::DevTools::ViewRecords::Describe(view, name, values)) return std::string("none");
+        return name + ": " + values;
+    };
+    Host::SceneObject* object = Host::SceneObject::Create("Platform");
+    auto* platform = object->AddComponent<Static::AerialPlatformModel>();
+    auto* aerial = object->AddComponent<Views::AerialPlatformView>();
+    EXPECT_EQ(line(*aerial), "none") << "no model to tell the direction of";
+    aerial->Model = platform;
+    aerial->ClipAnimation = object->AddComponent<Host::Animation>();
+    aerial->MoveIdle = Clip(*aerial->ClipAnimation, "MoveIdle");
+    aerial->MoveLeft = Clip(*aerial->ClipAnimation, "MoveLeft");
+    aerial->WorkSound = Sound(*object, "Hum");
+    aerial->OnManagedEnable();
+    platform->mDirection = Direction2::Left;
+    platform->TurnOn();
+    Frames(5);
+    EXPECT_EQ(line(*aerial), "AerialPlatformView: direction Left, head angle 12.500, turning yes, clip MoveLeft, hum playing");
+
+    Host::SceneObject* beltObject = Host::SceneObject::Create("Belt");
+    auto* belt = beltObject->AddComponent<Views::TransporterView>();
+    belt->SpeedSetter = beltObject->AddComponent<Effects::FloatSetter>();
+    belt->SpeedSetter->SetValue(-3.0f);
+    EXPECT_EQ(line(*belt), "TransporterView: speed value -3.000, sound stopped");
+
+    Host::SceneObject* spawnerObject = Host::SceneObject::Create("Spawner");
+    auto* spawner = spawnerObject->AddComponent<Static::SpawnerModel>();
+    auto* tape = spawnerObject->AddComponent<Views::SpawnerView>();
+    tape->Model = spawner;
+    tape->TypeSpeedSetter = spawnerObject->AddComponent<Effects::FloatSetter>();
+    tape->WorkingSound = Sound(*spawnerObject, "Tape");
+    tape->OnManagedEnable();
+    spawner->TapeWorkOnEnter();
+    EXPECT_EQ(line(*tape), "SpawnerView: tape working yes, tape speed 1.000, sound playing");
+
+    Host::SceneObject* reducerObject = Host::SceneObject::Create("Reducer");
+    auto* reducer = reducerObject->AddComponent<Static::Interactive::ReducerModel>();
+    auto* gears = reducerObject->AddComponent<Views::ReducerView>();
+    gears->Model = reducer;
+    gears->ShaftB = reducerObject->AddComponent<Effects::RotateEffect>();
+    gears->OnManagedEnable();
+    reducer->OnHighWorksPort();
+    EXPECT_EQ(line(*gears), "ReducerView: state Works, speeds (0.000, 0.000, 0.000, -180.000, 0.000), chain 0.000")
+        << "parts missing show 0";
+
+    Host::SceneObject* brickObject = Host::SceneObject::Create("Brick");
+    auto* brick = brickObject->AddComponent<Views::CrumblingBrickView>();
+    brick->FragmentsAtDestruction.push_back({brickObject->AddComponent<Effects::FragmentsFromExplosionEffect>(), {}});
+    brick->FragmentsAtDestruction.push_back({nullptr, {}});
+    EXPECT_EQ(line(*brick), "CrumblingBrickView: cause none, groups 2, flown 0");
+    brick->FragmentsAtDestruction[0].Fragment->Activate(0.0f);
+    EXPECT_EQ(line(*brick), "CrumblingBrickView: cause none, groups 2, flown 1");
+
+    Host::SceneObject* padObject = Host::SceneObject::Create("Pad");
+    auto* pad = padObject->AddComponent<Views::JumperView>();
+    EXPECT_EQ(line(*pad), "JumperView: clip none at 0.000, bounds top 0.000, initial top 0.000");
 }
 
 } // namespace
