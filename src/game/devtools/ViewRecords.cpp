@@ -1,15 +1,22 @@
 #include "game/devtools/EffectsReport.h"
 
 #include "game/effects/AnimationClipCache.h"
+#include "game/core/progress/ProgressEnums.h"
 #include "game/effects/AudioSourceExtended.h"
 #include "game/effects/CommonMaterialPropertyBlock.h"
 #include "game/effects/materials/FloatSetterWithSmooth.h"
 #include "game/levelobjects/models/static/hazards/BurnerModel.h"
 #include "game/levelobjects/models/static/hazards/DamagedWiresModel.h"
 #include "game/levelobjects/models/static/props/DrainModel.h"
+#include "game/effects/materials/FloatSetter.h"
+#include "game/effects/RotateEffect.h"
 #include "game/levelobjects/models/portals/DoorModel.h"
 #include "game/levelobjects/models/portals/DoorModelEx.h"
 #include "game/levelobjects/models/static/interactive/KeyholeModel.h"
+#include "game/levelobjects/models/static/interactive/RepairModel.h"
+#include "game/levelobjects/models/static/mechanisms/MovePlatformModels.h"
+#include "game/levelobjects/models/static/mechanisms/SpawnerModel.h"
+#include "game/levelobjects/models/static/mechanisms/TurnLedgeModel.h"
 #include "game/levelobjects/models/static/interactive/LeverModel.h"
 #include "game/levelobjects/models/static/interactive/SensorModel.h"
 #include "game/levelobjects/views/DeviceViews.h"
@@ -18,6 +25,8 @@
 #include "game/levelobjects/models/static/lamps/PropsLampModel.h"
 #include "game/levelobjects/models/static/props/CaptionTableModel.h"
 #include "game/levelobjects/models/static/props/PropsCableModels.h"
+#include "game/levelobjects/views/MachineViews.h"
+#include "game/levelobjects/views/PlatformViews.h"
 #include "game/levelobjects/views/PortalViews.h"
 #include "game/levelobjects/views/PropViews.h"
 #include "game/levelobjects/views/TerminalViews.h"
@@ -33,6 +42,7 @@
 #include "host/core/Scene.h"
 #include "host/core/SceneObject.h"
 #include "host/core/Transform.h"
+#include "host/render/SkinnedMeshRenderer.h"
 
 #include <fmt/format.h>
 
@@ -66,6 +76,42 @@ std::string_view LeverState(Interactive::LeverState state) {
 std::string_view KeyholeState(Interactive::KeyholeInsertKeyState state) {
     static constexpr std::array<std::string_view, 3> Names{"Empty", "Inserting", "Inserted"};
     return NameOf(Names, state);
+}
+
+std::string_view DirectionName(Nodus::Direction2 direction) {
+    static constexpr std::array<std::string_view, 4> Names{"Right", "Top", "Left", "Bottom"};
+    return NameOf(Names, direction);
+}
+
+std::string_view TurnLedgeStateName(LevelObjects::Models::Static::TurnLedgeState state) {
+    static constexpr std::array<std::string_view, 4> Names{"Opened", "Closed", "Opening", "Closing"};
+    return NameOf(Names, state);
+}
+
+std::string_view CauseName(std::int32_t cause) {
+    static constexpr std::array<std::string_view, 2> Names{"Step", "Damage"};
+    return cause < 0 ? std::string_view("none") : NameOf(Names, cause);
+}
+
+std::string_view RepairStateName(Core::RepairState state) {
+    static constexpr std::array<std::string_view, 3> Names{"Broken", "Fix", "Works"};
+    return NameOf(Names, state);
+}
+
+const char* YesNo(bool yes) {
+    return yes ? "yes" : "no";
+}
+
+const char* Playing(const Effects::AudioSourceExtended* sound) {
+    return sound != nullptr && sound->IsPlaying() ? "playing" : "stopped";
+}
+
+float SetterValue(const Effects::FloatSetter* setter) {
+    return setter != nullptr ? setter->Value() : 0.0f;
+}
+
+float Speed(const Effects::RotateEffect* rotation) {
+    return rotation != nullptr ? rotation->speed : 0.0f;
 }
 
 std::string Colour(const Host::Color& c) {
@@ -271,6 +317,60 @@ bool HazardValues(const Host::SceneComponent& component, std::string& className,
     return false;
 }
 
+// The lines of the views of what carries the hero and of the repairable machines.
+bool MechanismValues(const Host::SceneComponent& component, std::string& className, std::string& values) {
+    if (const auto* aerial = dynamic_cast<const Views::AerialPlatformView*>(&component)) {
+        if (aerial->Model == nullptr) return false;
+        className = "AerialPlatformView";
+        values = fmt::format("direction {}, head angle {:.3f}, turning {}, clip {}, hum {}",
+                             DirectionName(aerial->Model->GetDirection()), aerial->HeadAngle(),
+                             YesNo(aerial->Turning()), ClipName(aerial->ShownClip()), Playing(aerial->WorkSound));
+        return true;
+    }
+    if (const auto* jumper = dynamic_cast<const Views::JumperView*>(&component)) {
+        className = "JumperView";
+        const float top = jumper->BodyRenderer != nullptr ? jumper->BodyRenderer->localBounds().max().y : 0.0f;
+        values = fmt::format("{}, bounds top {:.3f}, initial top {:.3f}", ClipAt(jumper->ShownClip()), top,
+                             jumper->InitialLocalBounds().max().y);
+        return true;
+    }
+    if (const auto* belt = dynamic_cast<const Views::TransporterView*>(&component)) {
+        className = "TransporterView";
+        values = fmt::format("speed value {:.3f}, sound {}", SetterValue(belt->SpeedSetter), Playing(belt->WorkingSound));
+        return true;
+    }
+    if (const auto* ledge = dynamic_cast<const Views::TurnLedgeView*>(&component)) {
+        if (ledge->Model == nullptr) return false;
+        className = "TurnLedgeView";
+        values = fmt::format("state {}, clip at {:.3f}, speed {:.3f}", TurnLedgeStateName(ledge->Model->State()),
+                             ledge->Clip().NormalizedTime(), ledge->Clip().NormalizeSpeed());
+        return true;
+    }
+    if (const auto* brick = dynamic_cast<const Views::CrumblingBrickView*>(&component)) {
+        className = "CrumblingBrickView";
+        values = fmt::format("cause {}, groups {}, flown {}", CauseName(brick->Cause()),
+                             brick->FragmentsAtDestruction.size(), brick->Flown());
+        return true;
+    }
+    if (const auto* spawner = dynamic_cast<const Views::SpawnerView*>(&component)) {
+        if (spawner->Model == nullptr) return false;
+        className = "SpawnerView";
+        values = fmt::format("tape working {}, tape speed {:.3f}, sound {}", YesNo(spawner->Model->IsTapeWorking()),
+                             SetterValue(spawner->TypeSpeedSetter), Playing(spawner->WorkingSound));
+        return true;
+    }
+    if (const auto* reducer = dynamic_cast<const Views::ReducerView*>(&component)) {
+        if (reducer->Model == nullptr) return false;
+        className = "ReducerView";
+        values = fmt::format("state {}, speeds ({:.3f}, {:.3f}, {:.3f}, {:.3f}, {:.3f}), chain {:.3f}",
+                             RepairStateName(reducer->Model->RepairStateValue()), Speed(reducer->Clutch),
+                             Speed(reducer->ShaftA1), Speed(reducer->ShaftA2), Speed(reducer->ShaftB),
+                             Speed(reducer->ShaftC), SetterValue(reducer->ChainSpeed));
+        return true;
+    }
+    return false;
+}
+
 } // namespace ViewRecordsText
 
 bool ViewRecords::Describe(const Host::SceneComponent& component, std::string& className, std::string& values) {
@@ -326,7 +426,8 @@ bool ViewRecords::Describe(const Host::SceneComponent& component, std::string& c
         return true;
     }
     if (DescribeProp(component, className, values)) return true;
-    return HazardValues(component, className, values);
+    if (HazardValues(component, className, values)) return true;
+    return MechanismValues(component, className, values);
 }
 
 void ViewRecords::Refresh(const Host::Scene* scene, const std::string& now) {

@@ -202,6 +202,13 @@ void Animation::Update() {
     }
     // Played once through, either way: the clip ends on its last frame or, played backwards, its first.
     const bool ended = !(to < state->length()) || (state->speed < 0.0f && to < 0.0f);
+    if (ended && state->clip().wrapMode == WrapMode::ClampForever) {
+        // Held at that end and still playing, so a new time or speed moves it on; its events are passed.
+        state->time = state->speed < 0.0f ? 0.0f : state->length();
+        mAdvancedTo = state->time;
+        RaiseEvents(*state, from, to, fresh, true);
+        return;
+    }
     // Stopped first, so that an event may start the next clip; the pose stays on the frame it ended on.
     AnimationState* queued = nullptr;
     if (ended) {

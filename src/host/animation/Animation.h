@@ -13,10 +13,10 @@ struct AnimationEvent;
 class AnimationState;
 
 // Plays clips by name, one at a time, on the scaled clock: once through, or round and round for a clip whose
-// wrap mode is Loop. Headless, it keeps which clip plays and how far it is, so callers read the play position
-// a renderer would show. As the playing clip passes one of its events (AnimationClip::events), the event's
-// operation is called by name, through the class table, on every component of this object that declares it;
-// an event nothing receives is logged.
+// wrap mode is Loop (a ClampForever clip stays playing at the end it reached). Headless, it keeps which clip
+// plays and how far it is, so callers read the play position a renderer would show. As the playing clip passes
+// one of its events (AnimationClip::events), the event's operation is called by name, through the class table,
+// on every component of this object that declares it; an event nothing receives is logged.
 class Animation : public SceneComponent {
 public:
     Animation();

@@ -20,8 +20,9 @@ struct AnimationEvent {
     friend bool operator==(const AnimationEvent&, const AnimationEvent&) = default;
 };
 
-// What a clip does past its end: the host's animation wraps a Loop clip round to its other end and plays every
-// other mode once through, holding the frame it ended on.
+// What a clip does past its end: the host's animation wraps a Loop clip round to its other end, holds a
+// ClampForever clip playing at the end it reached, and plays every other mode once through, holding the frame
+// it ended on.
 enum class WrapMode : std::int32_t { Default = 0, Once = 1, Loop = 2, PingPong = 4, ClampForever = 8 };
 
 // A clip of keyed animation. Headless, it has no curves: only its name, length and events count.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/content/Asset.h"
+#include "host/core/Bounds.h"
 #include "host/core/Fwd.h"
 #include "host/core/Vector2.h"
 #include "host/core/Vector3.h"
@@ -28,6 +29,8 @@ public:
     }
 
     std::size_t vertexCount() const { return vertices.size(); }
+    // The smallest box holding every vertex; an empty box at the origin without vertices.
+    Bounds bounds() const;
 
     static void Declare(ClassTable& table);
 };

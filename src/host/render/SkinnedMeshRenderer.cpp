@@ -5,6 +5,16 @@
 
 namespace Host {
 
+Bounds SkinnedMeshRenderer::localBounds() const {
+    if (mLocalBoundsSet) return mLocalBounds;
+    return sharedMesh != nullptr ? sharedMesh->bounds() : Bounds{};
+}
+
+void SkinnedMeshRenderer::SetLocalBounds(const Bounds& bounds) {
+    mLocalBounds = bounds;
+    mLocalBoundsSet = true;
+}
+
 void SkinnedMeshRenderer::Declare(ClassTable& table) {
     table.Class<SkinnedMeshRenderer, Renderer>("SkinnedMeshRenderer")
         .Field("sharedMesh", &SkinnedMeshRenderer::sharedMesh);

@@ -152,6 +152,37 @@ TEST_F(HostTest, ClipsPlayedBackwardsStartFromTheirEndAndEndedClipsHoldTheirLast
     EXPECT_FLOAT_EQ(player->NormalizedTime("Close"), 1.0f) << "ended on its last frame, not past it";
 }
 
+// A ClampForever clip stays playing at the end it reached, either way, so a new time and speed move it on;
+// its events at the end are passed once, not at every held frame.
+TEST_F(HostTest, AClampForeverClipIsHeldPlayingAtEitherEnd) {
+    Host::AnimationClip turn;
+    turn.SetName("Turn");
+    turn.length = 0.25f;
+    turn.wrapMode = Host::WrapMode::ClampForever;
+    auto* player = Host::SceneObject::Create("Player")->AddComponent<Host::Animation>();
+    player->clips = {&turn};
+    engine.loop().SetFrameLength(1.0f / 64.0f);
+    ASSERT_TRUE(player->Play("Turn"));
+    const int through = 18;
+    RunFrames(through);
+    EXPECT_TRUE(player->IsPlaying("Turn"));
+    EXPECT_FLOAT_EQ(player->NormalizedTime("Turn"), 1.0f);
+
+    ASSERT_TRUE(player->SetSpeed("Turn", -2.0f));
+    RunFrames(1);
+    EXPECT_LT(player->NormalizedTime("Turn"), 1.0f) << "moved by its speed alone";
+    RunFrames(through);
+    EXPECT_TRUE(player->IsPlaying("Turn"));
+    EXPECT_FLOAT_EQ(player->NormalizedTime("Turn"), 0.0f);
+    ASSERT_TRUE(player->SetNormalizedTime("Turn", 1.0f));
+    RunFrames(1);
+    EXPECT_LT(player->NormalizedTime("Turn"), 1.0f);
+
+    turn.wrapMode = Host::WrapMode::Once;
+    RunFrames(through);
+    EXPECT_FALSE(player->isPlaying()) << "other clips still end";
+}
+
 // A cross-fade moves the weight linearly from the clips playing to the one faded to, which starts from its
 // beginning unless it plays already; a fade of no length is a plain play.
 TEST_F(HostTest, CrossFadeMovesTheWeightOverItsLength) {

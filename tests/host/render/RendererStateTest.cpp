@@ -7,6 +7,7 @@
 #include "host/render/MaterialPropertyBlock.h"
 #include "host/render/Mesh.h"
 #include "host/render/MeshRenderer.h"
+#include "host/render/SkinnedMeshRenderer.h"
 #include "host/render/TrailRenderer.h"
 #include "host/scenes/SceneManager.h"
 
@@ -68,6 +69,23 @@ TEST_F(RendererStateTest, ARendererKeepsACopyOfItsPropertyBlock) {
     EXPECT_EQ(read.GetFloat("_Other"), 0.0f);
     read.Clear();
     EXPECT_TRUE(read.isEmpty());
+}
+
+// A mesh's bounds hold every vertex; a skinned renderer culls by its mesh's bounds until it is given its own.
+TEST_F(RendererStateTest, ASkinnedRendererTakesItsMeshsBoundsUntilItsOwnAreSet) {
+    Host::Mesh mesh;
+    EXPECT_EQ(mesh.bounds(), Host::Bounds{});
+    mesh.vertices = {{1.0f, -2.0f, 0.5f}, {-1.0f, 4.0f, 0.0f}, {0.0f, 0.0f, -0.5f}};
+    EXPECT_EQ(mesh.bounds(), Host::Bounds::FromMinMax({-1.0f, -2.0f, -0.5f}, {1.0f, 4.0f, 0.5f}));
+
+    auto* skin = Host::SceneObject::Create("Skin")->AddComponent<Host::SkinnedMeshRenderer>();
+    EXPECT_EQ(skin->localBounds(), Host::Bounds{}) << "no mesh";
+    skin->sharedMesh = &mesh;
+    EXPECT_EQ(skin->localBounds(), mesh.bounds());
+    const Host::Bounds raised = Host::Bounds::FromMinMax({-1.0f, -2.0f, -0.5f}, {1.0f, 7.0f, 0.5f});
+    skin->SetLocalBounds(raised);
+    mesh.vertices.push_back({9.0f, 9.0f, 9.0f});
+    EXPECT_EQ(skin->localBounds(), raised) << "its own box stays whatever the mesh";
 }
 
 TEST_F(RendererStateTest, MeshesAndTrailsReadTheirNewFieldsFromContent) {

@@ -9,8 +9,10 @@
 #include "game/levelobjects/views/HeroView.h"
 #include "game/levelobjects/views/HeroViewChillingVariantsChanger.h"
 #include "game/levelobjects/views/LiquidViews.h"
+#include "game/levelobjects/views/MachineViews.h"
 #include "game/levelobjects/views/MobViews.h"
 #include "game/levelobjects/views/ObserverViews.h"
+#include "game/levelobjects/views/PlatformViews.h"
 #include "game/levelobjects/views/PortalViews.h"
 #include "game/levelobjects/views/PropViews.h"
 #include "game/levelobjects/views/SecretView.h"
@@ -95,6 +97,20 @@ void DeclareViews(ClassTable& table) {
     LevelObjects::Views::ArmatureView::Declare(table);
     LevelObjects::Views::FanView::Declare(table);
     LevelObjects::Views::TeslaView::Declare(table);
+    LevelObjects::Views::AerialPlatformView::Declare(table);
+    LevelObjects::Views::RocketPlatformView::Declare(table);
+    LevelObjects::Views::InclinedPlatformView::Declare(table);
+    LevelObjects::Views::JumperView::Declare(table);
+    LevelObjects::Views::TransporterView::Declare(table);
+    LevelObjects::Views::TurnLedgeView::Declare(table);
+    LevelObjects::Views::CrumblingBrickView::Declare(table);
+    LevelObjects::Views::ThroughLedgeView::Declare(table);
+    LevelObjects::Views::CraneView::Declare(table);
+    LevelObjects::Views::SpawnerView::Declare(table);
+    LevelObjects::Views::SimplySpawnerView::Declare(table);
+    LevelObjects::Views::PumpView::Declare(table);
+    LevelObjects::Views::ReducerView::Declare(table);
+    LevelObjects::Views::WelderView::Declare(table);
 }
 
 } // namespace Assets::Scripts

@@ -76,6 +76,8 @@ public:
     bool Pressing() const { return mPressing; }
     std::int32_t SkipFrames() const { return mSkipFrames; }
     Nodus::Physics::PxBody* Body() const { return mBody; }
+    // None until the platform is enabled.
+    Nodus::StateMachine::ISmMachine* Machine() const { return mMachine.get(); }
 
     Strategies::BehaviourType BehaviourType() const override { return Strategies::BehaviourType::Elevator; }
     Nodus::Direction2 GetDirection() const override { return mDirection; }
