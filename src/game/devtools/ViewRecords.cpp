@@ -246,10 +246,6 @@ bool DoorValues(const Views::DoorViewBase& view, std::string& className, std::st
     return true;
 }
 
-const char* YesNo(bool value) {
-    return value ? "yes" : "no";
-}
-
 std::string_view LiquidName(LevelObjects::Models::Static::LiquidType type) {
     static constexpr std::array<std::string_view, 2> Names{"Acid", "RadiationSubstance"};
     return NameOf(Names, type);
