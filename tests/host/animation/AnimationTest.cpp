@@ -271,8 +271,8 @@ TEST_F(HostTest, LoopingClipsWrapRoundAndOthersPlayOnceThrough) {
     EXPECT_TRUE(player->IsPlaying("Spin"));
     EXPECT_EQ(player->NormalizedTime("Spin"), 1.0f) << "frozen on its end, it stays there";
 
-    for (const Host::WrapMode once : {Host::WrapMode::Default, Host::WrapMode::Once, Host::WrapMode::PingPong,
-                                      Host::WrapMode::ClampForever}) {
+    // ClampForever stays playing at its end (its own test above).
+    for (const Host::WrapMode once : {Host::WrapMode::Default, Host::WrapMode::Once, Host::WrapMode::PingPong}) {
         spin.wrapMode = once;
         EXPECT_EQ(played(1.0f, 6), (std::vector<float>{0.25f, 0.5f, 0.75f, 1.0f, 1.0f, 1.0f}))
             << static_cast<int>(once);
