@@ -17,6 +17,7 @@
 #include "game/effects/LandingParticlesEffect.h"
 #include "game/effects/LightmapSettingsCopy.h"
 #include "game/effects/LevelPostProcessor.h"
+#include "game/effects/SceneUtilities.h"
 #include "game/effects/ObjectCreationEffect.h"
 #include "game/effects/PressureDestructionEffect.h"
 #include "game/effects/RoboSignalEffect.h"
@@ -72,6 +73,16 @@ void DeclareEffects(ClassTable& table) {
     Effects::TakeCollectableEffect::Declare(table);
     Effects::BubbleSpeakEffect::Declare(table);
     Effects::LevelPostProcessor::Declare(table);
+    Effects::AutoDestroy::Declare(table);
+    Effects::LinePoint::Declare(table);
+    Effects::Line::Declare(table);
+    Effects::MoverByLine::Declare(table);
+    Effects::PoseListener::Declare(table);
+    Effects::TransformObserver::Declare(table);
+    Effects::TempEffectMove::Declare(table);
+    Effects::TempEffectStopEmit::Declare(table);
+    Effects::ProxyTriggerEvents::Declare(table);
+    Effects::ProxyColliderEvents::Declare(table);
     Effects::DissolveDestructionEffect::Declare(table);
     Effects::AcidDestructionEffect::Declare(table);
     Effects::RadiationDestructionEffect::Declare(table);
