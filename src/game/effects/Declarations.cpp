@@ -92,6 +92,8 @@ void DeclareEffects(ClassTable& table) {
     Effects::MoveScaler::Declare(table);
     Effects::HoldPos::Declare(table);
     Effects::SnapTo::Declare(table);
+    Effects::RailPlatformGearAnimator::Declare(table);
+    Effects::AddAnimationEvents::Declare(table);
     Effects::PlayFX::Declare(table);
     Effects::ParticlesEvent::Declare(table);
     Effects::FlameSwitcher::Declare(table);

@@ -1,6 +1,7 @@
 #include "game/effects/SceneAnimations.h"
 
 #include "game/common/classes/ClassTable.h"
+#include "game/core/CMDefines.h"
 #include "game/utils/RandomRange.h"
 #include "host/content/ClassTableFields.h"
 #include "host/core/Engine.h"
@@ -9,6 +10,7 @@
 #include "host/core/SceneObject.h"
 #include "host/core/Transform.h"
 #include "host/time/Time.h"
+#include "nodus/base/Exceptions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -135,6 +137,40 @@ void SnapTo::LateUpdate() {
 
 void SnapTo::Declare(ClassTable& table) {
     table.Class<SnapTo>("SnapTo").Field("target", &SnapTo::target);
+}
+
+void RailPlatformGearAnimator::Update() {
+    if (axisObj == nullptr) return;
+    Host::Vector3 delta = _pos - axisObj->position();
+    if (delta.x != 0.0f || delta.y != 0.0f) {
+        if (gearObj != nullptr) gearObj->Rotate(Host::Vector3::right(), gearSpeed * std::abs(delta.x + delta.y));
+        if ((delta - _posOld).sqrMagnitude() >= 0.0000000001f) {
+            const Host::Vector3 toward = delta - _posOld;
+            const float step = axisSpeed * SceneAnimationsTime::Clock().deltaTime();
+            const float distance = toward.magnitude();
+            delta = distance <= step || distance == 0.0f ? delta : _posOld + toward * (step / distance);
+            if (delta.magnitude() > Core::CMDefines::Math::LookRotationMagnitudeThreshold)
+                axisObj->SetLocalRotation(Host::Quaternion::LookRotation(delta, Host::Vector3::forward()));
+            _posOld = delta;
+        }
+    }
+    _pos = axisObj->position();
+}
+
+void RailPlatformGearAnimator::Declare(ClassTable& table) {
+    table.Class<RailPlatformGearAnimator>("RailPlatformGearAnimator")
+        .Field("axisObj", &RailPlatformGearAnimator::axisObj)
+        .Field("gearObj", &RailPlatformGearAnimator::gearObj)
+        .Field("axisSpeed", &RailPlatformGearAnimator::axisSpeed)
+        .Field("gearSpeed", &RailPlatformGearAnimator::gearSpeed);
+}
+
+void AddAnimationEvents::Awake() {
+    throw Nodus::Exception("Adding to clip more than once. Use AnimationEventsPreset");
+}
+
+void AddAnimationEvents::Declare(ClassTable& table) {
+    table.Class<AddAnimationEvents>("AddAnimationEvents");
 }
 
 } // namespace Assets::Scripts::Effects

@@ -115,4 +115,31 @@ protected:
     void LateUpdate() override;
 };
 
+// Turns a rail platform's gear by how far its axle moved and points the axle along the movement.
+class RailPlatformGearAnimator : public Host::SceneComponent {
+public:
+    Host::Transform* axisObj = nullptr;
+    Host::Transform* gearObj = nullptr;
+    float axisSpeed = 0.0f;
+    float gearSpeed = 0.0f;
+
+    static void Declare(ClassTable& table);
+
+protected:
+    void Update() override;
+
+private:
+    Host::Vector3 _pos;
+    Host::Vector3 _posOld;
+};
+
+// Refuses to be created: clip events are added through their preset instead.
+class AddAnimationEvents : public Host::SceneComponent {
+public:
+    static void Declare(ClassTable& table);
+
+protected:
+    void Awake() override;
+};
+
 } // namespace Assets::Scripts::Effects

@@ -215,5 +215,41 @@ TEST_F(SceneAnimationsTest, ParticleSwitchesPlayAndStopByIndexWithChildren) {
     EXPECT_TRUE(child->isPlaying());
 }
 
+TEST_F(SceneAnimationsTest, AGearTurnsOnlyWhileItsAxleMoves) {
+    Host::SceneObject* axle = Host::SceneObject::Create("Axle");
+    Host::SceneObject* gear = Host::SceneObject::Create("Gear");
+    Host::SceneObject* object = nullptr;
+    RailPlatformGearAnimator& animator = Add<RailPlatformGearAnimator>(object);
+    animator.axisObj = &axle->transform();
+    animator.gearObj = &gear->transform();
+    animator.gearSpeed = 10.0f;
+    animator.axisSpeed = 100.0f;
+    axle->transform().SetPosition({2.0f, 0.0f, 0.0f});
+    object->SetActive(true);
+    RunFrames(1);
+    const Host::Quaternion gearStart = gear->transform().rotation();
+    const Host::Quaternion axleStart = axle->transform().rotation();
+    RunFrames(3);
+    EXPECT_EQ(gear->transform().rotation(), gearStart);
+    EXPECT_EQ(axle->transform().rotation(), axleStart);
+
+    axle->transform().SetPosition({3.0f, 0.0f, 0.0f});
+    RunFrames(1);
+    EXPECT_NEAR(Host::Quaternion::Angle(gear->transform().rotation(), gearStart), 10.0f, 0.01f);
+    // The axle looks along the last frame's position minus the new one.
+    EXPECT_NEAR(Host::Quaternion::Angle(axle->transform().rotation(),
+                                        Host::Quaternion::LookRotation({-1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f})),
+                0.0f, 0.05f);
+}
+
+TEST_F(SceneAnimationsTest, AddingClipEventsFailsAtCreation) {
+    Host::SceneObject* object = nullptr;
+    Add<AddAnimationEvents>(object);
+    object->SetActive(true);
+    const auto failures = Logs(Host::LogKind::Exception);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].message, "Adding to clip more than once. Use AnimationEventsPreset");
+}
+
 } // namespace
 } // namespace EffectsTests
