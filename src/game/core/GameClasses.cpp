@@ -39,10 +39,11 @@ void DeclareGameClasses(Host::ClassTable& classes) {
     DeclareLogicProgress(table);
     DeclareActions(table);
     DeclareDevTools(table);
+    // Before the views: the ground derives from the level post-processor.
+    DeclareEffects(table);
     DeclareViews(table);
     DeclareStaticHazards(table);
     DeclareStaticProps(table);
-    DeclareEffects(table);
     DeclareStaticBricks(table);
     DeclareStaticLamps(table);
     DeclareStaticPreviews(table);

@@ -17,6 +17,10 @@
 #include "game/effects/LandingParticlesEffect.h"
 #include "game/effects/LightmapSettingsCopy.h"
 #include "game/effects/LevelPostProcessor.h"
+#include "game/effects/SceneUtilities.h"
+#include "game/effects/SceneAnimations.h"
+#include "game/effects/FlameEffects.h"
+#include "game/effects/HeroEyes.h"
 #include "game/effects/ObjectCreationEffect.h"
 #include "game/effects/PressureDestructionEffect.h"
 #include "game/effects/RoboSignalEffect.h"
@@ -74,6 +78,30 @@ void DeclareEffects(ClassTable& table) {
     Effects::TakeCollectableEffect::Declare(table);
     Effects::BubbleSpeakEffect::Declare(table);
     Effects::LevelPostProcessor::Declare(table);
+    Effects::AutoDestroy::Declare(table);
+    Effects::LinePoint::Declare(table);
+    Effects::Line::Declare(table);
+    Effects::MoverByLine::Declare(table);
+    Effects::PoseListener::Declare(table);
+    Effects::TransformObserver::Declare(table);
+    Effects::TempEffectMove::Declare(table);
+    Effects::TempEffectStopEmit::Declare(table);
+    Effects::ProxyTriggerEvents::Declare(table);
+    Effects::ProxyColliderEvents::Declare(table);
+    Effects::Blinker::Declare(table);
+    Effects::StretchFromTime::Declare(table);
+    Effects::ScalePulsar::Declare(table);
+    Effects::MoveScaler::Declare(table);
+    Effects::HoldPos::Declare(table);
+    Effects::SnapTo::Declare(table);
+    Effects::RailPlatformGearAnimator::Declare(table);
+    Effects::AddAnimationEvents::Declare(table);
+    Effects::PlayFX::Declare(table);
+    Effects::ParticlesEvent::Declare(table);
+    Effects::FlameSwitcher::Declare(table);
+    Effects::FX_firespot::Declare(table);
+    Effects::StandardFactorySetColor::Declare(table);
+    Effects::HeroEyes::Declare(table);
     Effects::DissolveDestructionEffect::Declare(table);
     Effects::AcidDestructionEffect::Declare(table);
     Effects::RadiationDestructionEffect::Declare(table);

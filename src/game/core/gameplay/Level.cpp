@@ -42,6 +42,8 @@
 #include "host/core/SceneObject.h"
 #include "host/platform/Logger.h"
 #include "host/time/Time.h"
+
+#include <fmt/format.h>
 #include "nodus/base/ConversionGeometry.h"
 #include "nodus/physics/PxScene.h"
 #include "nodus/statemachine/scene/SmScene.h"
@@ -152,10 +154,15 @@ void Level::ManualAwake() {
     }
 
     LevelObjects::Views::GroundAround& ground = GroundMesh();
-    ground.HideSecret(0);
-    ground.HideSecret(1);
-    SecretsBrick(0).transform().SetLocalPosition({0.0f, 0.0f, 0.1f});
-    SecretsBrick(1).transform().SetLocalPosition({0.0f, 0.0f, 0.1f});
+    // Content keeps no baked ground: it is built from the border objects when the level loads.
+    if (ground.NeedsPreparation()) {
+        try {
+            ground.Prepare(*this);
+        } catch (...) {
+            Host::LogException(std::current_exception(), this);
+        }
+    }
+    HideSecrets();
 
     if (mUIPart->GamePanel == nullptr) throw Nodus::NullReferenceException();
     mUIPart->GamePanel->ChangeViewMode(UI::UIGamePanel_ViewMode::Normal);
@@ -450,6 +457,17 @@ void Level::ShowSecretArea(std::int32_t area, std::int32_t block) {
 void Level::HideSecretArea(std::int32_t area, std::int32_t block) {
     GroundMesh().HideSecret(area);
     SecretsBrick(block).transform().SetLocalPosition({0.0f, 0.0f, 0.1f});
+}
+
+void Level::HideSecrets() {
+    LevelObjects::Views::GroundAround& ground = GroundMesh();
+    for (std::int32_t area = 0; area < 2; ++area) {
+        if (ground.HasCover(area))
+            ground.HideSecret(area);
+        else
+            Host::LogWarning(fmt::format("The ground has no cover over secret area {}.", area));
+        SecretsBrick(area).transform().SetLocalPosition({0.0f, 0.0f, 0.1f});
+    }
 }
 
 LevelObjects::Views::GroundAround& Level::GroundMesh() const {

@@ -204,6 +204,9 @@ public:
     void ShowSecretArea(std::int32_t area, std::int32_t block);
     // Covers it and moves the block to (0, 0, 0.1).
     void HideSecretArea(std::int32_t area, std::int32_t block);
+    // The start's cover over areas 0 and 1 with their blocks pushed back; a level without such a cover
+    // skips it with a warning.
+    void HideSecrets();
 
     static void Declare(ClassTable& table);
 

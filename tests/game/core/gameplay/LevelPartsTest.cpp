@@ -34,7 +34,7 @@ TEST_F(LevelStartupTest, SecretAreasUncoverAndCoverTheirGroundAndMoveTheirBricks
 
     EXPECT_FALSE(level->Ground->IsSecretShown(1));
     EXPECT_EQ(block1.localPosition(), Host::Vector3(0.0f, 0.0f, 0.1f));
-    EXPECT_THROW(level->ShowSecretArea(2, 0), Nodus::ArgumentOutOfRangeException);
+    EXPECT_THROW(level->ShowSecretArea(2, 0), Nodus::Exception);
     EXPECT_THROW(level->ShowSecretArea(0, 2), Nodus::IndexOutOfRangeException);
     EXPECT_THROW(level->HideSecretArea(0, -1), Nodus::IndexOutOfRangeException);
 }

@@ -1,0 +1,157 @@
+#include "game/effects/FlameEffects.h"
+
+#include "game/common/classes/ClassTable.h"
+#include "host/content/ClassTableFields.h"
+#include "host/core/Engine.h"
+#include "host/core/Lifecycle.h"
+#include "host/core/SceneObject.h"
+#include "host/particles/ParticleSystem.h"
+#include "host/platform/Logger.h"
+#include "host/render/Material.h"
+#include "host/render/Renderer.h"
+#include "host/time/Time.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace Assets::Scripts::Effects {
+
+namespace FlameEffectsParts {
+
+float Frame() {
+    return Host::Engine::Current().time().deltaTime();
+}
+
+Host::ParticleSystem* At(const std::vector<Host::ParticleSystem*>& systems, std::int32_t id) {
+    if (id < 0 || static_cast<std::size_t>(id) >= systems.size()) return nullptr;
+    return systems[static_cast<std::size_t>(id)];
+}
+
+} // namespace FlameEffectsParts
+
+void PlayFX::Start() {
+    if (playOnStart == PlayOnStart::Default) return;
+    for (Host::ParticleSystem* system : particles) {
+        if (system == nullptr) continue;
+        if (playOnStart == PlayOnStart::Play)
+            system->Play(true);
+        else
+            system->Stop(true);
+    }
+}
+
+void PlayFX::StartEmit(std::int32_t id) {
+    if (Host::ParticleSystem* system = FlameEffectsParts::At(particles, id)) system->Play(true);
+}
+
+void PlayFX::StopEmit(std::int32_t id) {
+    if (Host::ParticleSystem* system = FlameEffectsParts::At(particles, id)) system->Stop(true);
+}
+
+void PlayFX::Declare(ClassTable& table) {
+    table.Class<PlayFX>("PlayFX").Field("playOnStart", &PlayFX::playOnStart).Field("particles", &PlayFX::particles);
+}
+
+void ParticlesEvent::StartEmit(std::int32_t id) {
+    if (Host::ParticleSystem* system = FlameEffectsParts::At(emitters, id)) system->Play(true);
+}
+
+void ParticlesEvent::StopEmit(std::int32_t id) {
+    if (Host::ParticleSystem* system = FlameEffectsParts::At(emitters, id)) system->Stop(true);
+}
+
+void ParticlesEvent::Declare(ClassTable& table) {
+    table.Class<ParticlesEvent>("ParticlesEvent").Field("emitters", &ParticlesEvent::emitters);
+}
+
+void FlameSwitcher::Awake() {
+    if (auto* renderer = sceneObject().GetComponent<Host::Renderer>()) mat = renderer->material();
+    if (mat != nullptr) mInitialValue = mat->GetFloat(VarName);
+}
+
+void FlameSwitcher::Play() {
+    Change(mDelay, switchTime, mValue, mInitialValue);
+}
+
+void FlameSwitcher::Stop() {
+    Change(mDelay, switchTime, mValue, 0.0f);
+}
+
+void FlameSwitcher::Change(float delay, float transitionTime, float startValue, float endValue) {
+    mTimer = 0.0f;
+    mDelay = delay;
+    mTransitionTime = transitionTime;
+    mStartValue = startValue;
+    mEndValue = endValue;
+    if (delay <= 0.0f && transitionTime <= 0.0f) {
+        mState = State::Sleeping;
+        SetEnabled(false);
+        Apply(endValue);
+        return;
+    }
+    mState = delay <= 0.0f ? State::Changing : State::ChangeWithDelay;
+    SetEnabled(true);
+}
+
+void FlameSwitcher::Update() {
+    if (mState == State::ChangeWithDelay) {
+        mTimer += FlameEffectsParts::Frame();
+        if (mTimer >= mDelay) {
+            mState = State::Changing;
+            mTimer = 0.0f;
+        }
+        return;
+    }
+    if (mState != State::Changing) return;
+    mTimer += FlameEffectsParts::Frame();
+    // A delay alone with no transition ends as soon as the delay is over.
+    const float t = mTransitionTime > 0.0f ? std::clamp(mTimer / mTransitionTime, 0.0f, 1.0f) : 1.0f;
+    Apply(mStartValue + (mEndValue - mStartValue) * t);
+    if (t < 1.0f) return;
+    mState = State::Sleeping;
+    SetEnabled(false);
+    Apply(mEndValue);
+}
+
+void FlameSwitcher::Apply(float value) {
+    mValue = value;
+    if (mat != nullptr) mat->SetFloat(VarName, value);
+}
+
+void FlameSwitcher::Declare(ClassTable& table) {
+    table.Class<FlameSwitcher>("FlameSwitcher").Field("switchTime", &FlameSwitcher::switchTime);
+}
+
+void FX_firespot::Awake() {
+    auto* renderer = sceneObject().GetComponent<Host::Renderer>();
+    if (renderer == nullptr) {
+        Host::Log("Firespot have no Renderer");
+        SetEnabled(false);
+        return;
+    }
+    if (renderer->sharedMaterial() == nullptr) {
+        Host::Log("Firespot have no Material");
+        SetEnabled(false);
+        return;
+    }
+    _mat = renderer->material();
+    _col = _mat->GetColor("_Color");
+    _timer = lifeTime;
+}
+
+void FX_firespot::Update() {
+    if (_mat == nullptr) return;
+    _timer -= FlameEffectsParts::Frame();
+    if (_timer < 0.0f) Host::Destroy(&sceneObject());
+    _mat->SetColor("_Color", Host::Color(_col.r, _col.g, _col.b, _timer / lifeTime));
+}
+
+void FX_firespot::Declare(ClassTable& table) {
+    table.Class<FX_firespot>("FX_firespot").Field("lifeTime", &FX_firespot::lifeTime);
+}
+
+void StandardFactorySetColor::Declare(ClassTable& table) {
+    table.Class<StandardFactorySetColor>("StandardFactorySetColor").Field("colorID", &StandardFactorySetColor::colorID);
+}
+
+} // namespace Assets::Scripts::Effects
