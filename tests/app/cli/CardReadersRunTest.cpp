@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 // The Workshop's readers: the hero walks over a story card and the first code card to the code reader and
 // reads the code card there: the panel shows the units digit of the door's code for it and a dash for the four
-// not found, while the hub plays on behind it; a step on, the story reader reads the story card and shows its
+// not found, while the hub plays on behind it (the first meeting with the robot had, so no scene stops the walk); a step on, the story reader reads the story card and shows its
 // subject live inside an outline of 20 bricks, all of it gone with the panel. With the code stored beforehand
 // the digit is the code's own.
 TEST(CardReadersRunTest, TheReadersShowTheCardsBroughtToThem) {
@@ -22,7 +22,7 @@ TEST(CardReadersRunTest, TheReadersShowTheCardsBroughtToThem) {
     const fs::path content = fs::path(COGMIRE_SOURCE_DIR) / "content";
     const std::string command = "run --content " + AppTests::Quoted(content) + " --data " +
                                 AppTests::Quoted(root / "data") +
-                                " --level Workshop --from Level01 --seconds 13 --input " +
+                                " --level Workshop --from Level01 --progress Glue.Intro=true --seconds 13 --input " +
                                 AppTests::Quoted(content / "scripts" / "CardReaders.txt");
     const AppTests::Result run = AppTests::Cogmire(command);
     EXPECT_EQ(run.code, 0) << run.out;

@@ -61,10 +61,11 @@ TEST_F(WorkshopRunTest, AFirstStartShowsTheStartMenuWithTheRobotAtItsPlaceAndThe
     EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
 }
 
-// With the gum found, a talk at the robot hands it over: the talk completes its key and the offer moves on.
+// With the gum found, a talk at the robot hands it over, a jump for each line: the talk completes its key and
+// the offer moves on.
 TEST_F(WorkshopRunTest, UseAtTheRobotRunsTheOfferedTalkAndTheNextOfferFollowsItsKey) {
     const AppTests::Result run =
-        Run("--from Level01 --progress Glue.Intro=true --progress Glue.GumFound=true --seconds 2.5 --input " +
+        Run("--from Level01 --progress Glue.Intro=true --progress Glue.GumFound=true --seconds 5.5 --input " +
             AppTests::Quoted(AppTests::ProjectContent() / "scripts" / "UseAtRobot.txt"));
     ASSERT_EQ(run.code, 0) << run.out << run.err;
     ExpectLines(FirstVisit(run.out),
@@ -74,8 +75,12 @@ TEST_F(WorkshopRunTest, UseAtTheRobotRunsTheOfferedTalkAndTheNextOfferFollowsIts
                     "Glue.GumConveyed at start-up\n",
                     "\nlevel Workshop (1): from 0.000 s\n",
                     "\nscript Workshop: Glue_GumFound started at 1.650 s\n",
-                    "\nprogress at 1.650 s: Glue.GumConveyed = true\n",
-                    "\nscript Workshop: talk TalkInteractionWithFatBot offers Glue_NothingFound at 1.650 s\n",
+                    "\ndialog Hero: 27c2d81a62df25994671f8b5c634a9da at 1.650 s\n",
+                    "\nhand-over Hero -> FatBot: Glue.GumFound at 2.317 s\n",
+                    "\ndialog FatBot: 4a996a6591d7d36eef3509528fdb3570 at 3.917 s\n",
+                    "\nscript Workshop: Glue_GumFound ended at 4.717 s\n",
+                    "\nprogress at 4.717 s: Glue.GumConveyed = true\n",
+                    "\nscript Workshop: talk TalkInteractionWithFatBot offers Glue_NothingFound at 4.717 s\n",
                 });
 }
 

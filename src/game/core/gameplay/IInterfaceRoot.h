@@ -31,6 +31,14 @@ public:
     // panel for the sender. None and nothing when the root has no editor.
     virtual Nodus::Event<UI::UIPanel*>* ScreenInputSetupHidden() = 0;
     virtual void ShowScreenInputSetup(Host::Object* sender) = 0;
+    // The attention and rate panels of the common part likewise: the event of each one's hide, and its show
+    // as the new full-screen panel for the sender. None and nothing when the root lacks the panel.
+    virtual Nodus::Event<UI::UIPanel*>* AttentionHidden() = 0;
+    virtual void ShowAttention(Host::Object* sender) = 0;
+    virtual Nodus::Event<UI::UIPanel*>* RateUsHidden() = 0;
+    virtual void ShowRateUs(Host::Object* sender) = 0;
+    // Whether the player confirmed a rating on the rate panel; false without one.
+    virtual bool RatingConfirmed() const = 0;
 };
 
 } // namespace Assets::Scripts::Core::Gameplay

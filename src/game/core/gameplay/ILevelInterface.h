@@ -30,6 +30,8 @@ public:
     virtual void ChangeViewMode(PlayViewMode mode) = 0;
     // Flashes the play screen's secret-found label; nothing while the part has no play screen.
     virtual void ShowSecretFoundLabel(const Nodus::GuidEx& secretId) = 0;
+    // Shows the player's loot anew, after a script spent some; nothing while the part has no play screen.
+    virtual void UpdateLoot() = 0;
 };
 
 } // namespace Assets::Scripts::Core::Gameplay

@@ -1,15 +1,22 @@
 #include "game/core/levelslogic/Workshop.h"
 
 #include "game/common/classes/ClassTable.h"
+#include "game/core/CMDefines.h"
 #include "game/core/CMDefinesProgress.h"
 #include "game/core/GameContext.h"
 #include "game/core/camera/CameraObserverPart.h"
 #include "game/core/definitions/DefaultTemplatesLinker.h"
 #include "game/core/definitions/RepairDefines.h"
+#include "game/core/gameplay/IInterfaceRoot.h"
+#include "game/core/gameplay/ILevelInterface.h"
+#include "game/core/gameplay/IMusicVolume.h"
+#include "game/core/gameplay/IScreenFade.h"
 #include "game/core/gameplay/Level.h"
 #include "game/core/levelslogic/WorkshopRoutes.h"
 #include "game/core/progress/ProgressEnums.h"
 #include "game/core/progress/ProgressManager.h"
+#include "game/core/storage/UserLevelInfo.h"
+#include "game/core/storage/UserLevelsInfo.h"
 #include "game/levelobjects/models/common/InitializationData.h"
 #include "game/levelobjects/models/common/PositionedModel.h"
 #include "game/levelobjects/models/common/ports/InPort.h"
@@ -32,10 +39,14 @@
 #include "host/content/ClassTableFields.h"
 #include "host/core/Transform.h"
 #include "host/platform/Logger.h"
+#include "nodus/base/Exceptions.h"
 #include "nodus/base/Param.h"
+#include "nodus/base/Subscription.h"
 
+#include <array>
+#include <span>
 #include <fmt/format.h>
-
+#include <utility>
 #include <variant>
 
 namespace Assets::Scripts::Core::LevelsLogic {
@@ -164,7 +175,7 @@ void Workshop::SetDoorOrCutScene() {
     if (!progress.IsQuestCompleted(Progress::Part3::Flooding::Intro) &&
         progress.GetNextDoor() == DoorToRoomWithRadiation->GetDoorId()) {
         StartLevel->NonePort->Execute();
-        StartScene("Pump_FirstEnter", CutScene());
+        StartScene("Pump_FirstEnter", MakeScene("Pump_FirstEnter"));
         return;
     }
     StartLevel->DoorPort->Execute();
@@ -220,7 +231,8 @@ void Workshop::SetDialogueForFatbot(Nodus::GuidEx) {
         HeroFoundFatbot->OnPort->Execute();
         return;
     }
-    SetDialogProcess(*TalkInteractionWithFatBot, talk.Routine, [] { return CutScene(); }, talk.Key);
+    const std::string_view scene = talk.Routine;
+    SetDialogProcess(*TalkInteractionWithFatBot, scene, [this, scene] { return MakeScene(scene); }, talk.Key);
 }
 
 void Workshop::SetPumpStatus(Nodus::GuidEx, ProgressEventType eventType) {
@@ -333,7 +345,38 @@ void Workshop::StartSceneOnce(std::string_view name, Host::RoutineHandle& handle
         Host::Log(ScriptName() + ": " + std::string(name) + " still runs; it is not started again.");
         return;
     }
-    handle = StartScene(name, CutScene());
+    handle = StartScene(name, MakeScene(name));
+}
+
+Host::Routine Workshop::MakeScene(std::string_view name) {
+    using Scene = Host::Routine (Workshop::*)();
+    static constexpr std::pair<std::string_view, Scene> kScenes[] = {
+        {"Glue_Intro", &Workshop::Glue_Intro},
+        {"Glue_NothingFound", &Workshop::Glue_NothingFound},
+        {"Glue_GumFound", &Workshop::Glue_GumFound},
+        {"Glue_PVAFound", &Workshop::Glue_PVAFound},
+        {"Glue_BlueDuctTapeFound", &Workshop::Glue_BlueDuctTapeFound},
+        {"WeldingMachine_Intro", &Workshop::WeldingMachine_Intro},
+        {"WeldingMachine_NothingFound", &Workshop::WeldingMachine_NothingFound},
+        {"WeldingMachine_TransistorsFound", &Workshop::WeldingMachine_TransistorsFound},
+        {"WeldingMachine_CoolersFound", &Workshop::WeldingMachine_CoolersFound},
+        {"WeldingMachine_ElectrodesFound", &Workshop::WeldingMachine_ElectrodesFound},
+        {"Gas_Intro", &Workshop::Gas_Intro},
+        {"Gas_NothingFound", &Workshop::Gas_NothingFound},
+        {"Gas_ArgonFound", &Workshop::Gas_ArgonFound},
+        {"BigDoor_Intro", &Workshop::BigDoor_Intro},
+        {"BigDoor_LootIsNotEnough", &Workshop::BigDoor_LootIsNotEnough},
+        {"BigDoor_LootFound", &Workshop::BigDoor_LootFound},
+        {"RepairReducer", &Workshop::RepairReducer},
+        {"BigDoor_RepairComplete", &Workshop::BigDoor_RepairComplete},
+        {"Hero_InteractionPart_OnEnterDoor", &Workshop::Hero_InteractionPart_OnEnterDoor},
+        {"RobotAttack", &Workshop::RobotAttack},
+        {"Binge_OilerFound", &Workshop::Binge_OilerFound},
+        {"ShowRateUs", &Workshop::ShowRateUs},
+    };
+    for (const auto& [sceneName, scene] : kScenes)
+        if (sceneName == name) return (this->*scene)();
+    return CutScene();
 }
 
 Host::Routine Workshop::CutScene() {
@@ -377,6 +420,629 @@ void Workshop::Declare(ClassTable& table) {
         .Field("StartLevel", &Workshop::StartLevel)
         .Field("AnchorPointOfHeroStartup", &Workshop::AnchorPointOfHeroStartup)
         .Field("StoryReader", &Workshop::StoryReader);
+}
+
+} // namespace Assets::Scripts::Core::LevelsLogic
+
+namespace Assets::Scripts::Core::LevelsLogic {
+
+namespace WorkshopPart1Detail {
+
+namespace Progress = CMDefines::Progress;
+
+// The lines, each the id of "Workshop.<routine>[<i>]": variants ".V<k>[<i>]", branches ".A[<i>]" and ".B[<i>]",
+// and the lines of a variant chosen by what the robot already has ".V<k>.S<j>[0-1]", the robot's line first.
+constexpr std::array<Nodus::GuidEx, 23> Glue_IntroText{FixedGuid("4c43e2e9c42ec463d2e41680fadac969"), FixedGuid("b2bd75989a201f9e4b8c4c613c7e931f"), FixedGuid("1c3f9a3f2d5a7b5c721a7721227736ac"), FixedGuid("98769ac58fa3e1e753d415d6e1b9f04e"), FixedGuid("f8a0e17f04b8bcab0046a0b61d7a32e8"), FixedGuid("837309d4a96dd33c8eefeb5a9c6b9760"), FixedGuid("9b13dd7b553bc2fa348dc7b3cec74009"), FixedGuid("b72ec74aef8fd6d91105015472638e37"), FixedGuid("444ecb309fd0b5333323a7d17e0bbe7c"), FixedGuid("4766c60f702e8d748cc92a3f0634873d"), FixedGuid("966b58ea9efbd4e6d0706853c65ed752"), FixedGuid("c748bf9c93cafebf191f7fbb73ace59f"), FixedGuid("2303efef14548214e58ef480631c2733"), FixedGuid("1414524fd4c48356955f8f0d9e649827"), FixedGuid("5c77a77b6abf09ae720b15207ddedb5a"), FixedGuid("881a2b7804e11a1b5e62e56e1cc51c03"), FixedGuid("7661d6ade0087ffbc41ad200172f091e"), FixedGuid("6104ec27087ab48fc447c9244ba4b0e8"), FixedGuid("41daba47ffb4110a2474f9c8a3335f8c"), FixedGuid("915117ce19fc9c8790fa6381abfa449a"), FixedGuid("9523af14bd02840212e9e10880427e1f"), FixedGuid("40386c75fa72cc176ad83962fe817433"), FixedGuid("695e71fadbe35d51bc9b1a8730bbd246")};
+constexpr std::array<Nodus::GuidEx, 2> Glue_GumFoundText{FixedGuid("27c2d81a62df25994671f8b5c634a9da"), FixedGuid("4a996a6591d7d36eef3509528fdb3570")};
+constexpr std::array<Nodus::GuidEx, 4> Glue_PVAFoundText{FixedGuid("54441895644e7407c40d1f59743b0719"), FixedGuid("909740ad720671e7a55b8fd36824a842"), FixedGuid("165d104c01d843c4e336c8fa10d1e88c"), FixedGuid("cd4196509e25770d17baa72e89b355eb")};
+constexpr std::array<Nodus::GuidEx, 5> Glue_BlueDuctTapeFoundText{FixedGuid("9f83d1edfa1b986254cc7337139d826b"), FixedGuid("b639591b18c77dfbd612cc7737859cbf"), FixedGuid("36249d4b1e7a2e6430f7767fab4b72ef"), FixedGuid("9a649861de231a09667529aacbdf96e2"), FixedGuid("1c8e0708e6c0bdd4ed73de3daa5055e9")};
+constexpr std::array<Nodus::GuidEx, 9> WeldingMachine_IntroText{FixedGuid("d9e3f85cd30fe8ccf6cdc08a27335e37"), FixedGuid("f3d5afd943b755f44b7b0f6ed53a1241"), FixedGuid("ba020bea915fb2112ce2c68000270073"), FixedGuid("d65465c4a34cf4bd06d5fa2a32ac7492"), FixedGuid("3d5477350ec77e6717eb641d10b6d9fb"), FixedGuid("adeb8864b1d60cb6cabdc20e0303db1b"), FixedGuid("26c3b9de4cad93d5d765b8893762868a"), FixedGuid("c7d4221270422f51e68203f9d1a0ca85"), FixedGuid("10b92c22bf337e5b37d7d2410b234802")};
+constexpr std::array<Nodus::GuidEx, 2> WeldingMachine_TransistorsFoundText{FixedGuid("6a464cbe071adf7f9825b880622f0083"), FixedGuid("bb0c50b3882a36be2d9c64695ab1b8cf")};
+constexpr std::array<Nodus::GuidEx, 2> WeldingMachine_CoolersFoundText{FixedGuid("ca066e3168e3a61016d1930c5f5e3534"), FixedGuid("57b4bd294fb6331303c1414f913616d9")};
+constexpr std::array<Nodus::GuidEx, 3> WeldingMachine_ElectrodesFoundText{FixedGuid("fb81618cada236823d3933ae8bdd4384"), FixedGuid("2918e2c8f495f6264dcd0ec66fc40b75"), FixedGuid("176b91b5e5ada6474ded05e03bca2e3d")};
+constexpr std::array<Nodus::GuidEx, 3> Gas_IntroText{FixedGuid("384d5abbfdd95c331dddf93466af8eeb"), FixedGuid("3751a722d00793ea618e9c993f1e2c64"), FixedGuid("fd07a36093ea52ff60ea032122bcefc4")};
+constexpr std::array<Nodus::GuidEx, 4> Gas_ArgonFoundText{FixedGuid("0d431d07a720b9816f774a94a13782be"), FixedGuid("c3d9b677b9d6d28a547c082722675300"), FixedGuid("a61d6fa6cffd4cd3302d9be7d89fff69"), FixedGuid("8ea13355b98364f341f6f46ec1bb0452")};
+constexpr std::array<Nodus::GuidEx, 1> Gas_ArgonFound_AText{FixedGuid("78ec36040dbf9ae16328a0b95da5b11a")};
+constexpr std::array<Nodus::GuidEx, 1> Gas_ArgonFound_BText{FixedGuid("de5eb41be26d458e74fb2d0ee0d73cc3")};
+constexpr std::array<Nodus::GuidEx, 9> BigDoor_IntroText{FixedGuid("63c540af4086677a58b72d1e6a50b208"), FixedGuid("b19b5245d70e9d971defa00b010ccbf2"), FixedGuid("50b393ff6740b3c7362af9e52731e95e"), FixedGuid("c0eb09f2c4ff66d18d3b62f72b9ee083"), FixedGuid("78c885137da2d8b9538effd6008487f8"), FixedGuid("ff8f8290a5efc949a6266afefdae1073"), FixedGuid("2fd79f6f4aa943c61825b14174c9bd67"), FixedGuid("a466c2a24fd7c8111795b759aae86fb9"), FixedGuid("b781faf02a3b44de89405b3fc99f9d55")};
+constexpr std::array<Nodus::GuidEx, 2> BigDoor_Intro_AText{FixedGuid("0acf073c4ff5214ed620e543a0bc5946"), FixedGuid("17da9c4ce7609d6eef720b7a6a6b04d4")};
+constexpr std::array<Nodus::GuidEx, 2> BigDoor_Intro_BText{FixedGuid("8da458ffbb96e3b81edf2ee5fe713a40"), FixedGuid("6a77c4ed2727f028d97b7de1732f7c60")};
+constexpr std::array<Nodus::GuidEx, 1> BigDoor_LootFoundText{FixedGuid("809737560874c18419c7e58c4964a8c3")};
+constexpr std::array<Nodus::GuidEx, 1> BigDoor_RepairCompleteText{FixedGuid("c6338907bdea20fd2d0537891db21c49")};
+constexpr std::array<Nodus::GuidEx, 4> RepairReducerText{FixedGuid("590816cc8521bf63c79f60141e3395d1"), FixedGuid("c316f8eb8c2faf26e5785e8db9628c47"), FixedGuid("209f61232c92ccb81b98ed9d022d5a6b"), FixedGuid("020adf9596b19dd7851250c381a00a0c")};
+constexpr std::array<Nodus::GuidEx, 2> Hero_InteractionPart_OnEnterDoorText{FixedGuid("843e3bf072235f8096c2a035a627ac01"), FixedGuid("38348d6dc4a856918f6d8dac7d4611da")};
+constexpr std::array<Nodus::GuidEx, 2> RobotAttackText{FixedGuid("14202e880f6d182dec2bc7b698ea9773"), FixedGuid("125f141623743a4ced06dd14dc5ebd24")};
+constexpr std::array<Nodus::GuidEx, 5> Binge_OilerFoundText{FixedGuid("05e052a9e9ea5f3870ca10522f6ac947"), FixedGuid("b220fde11116f5a848ea9a8c2e43c925"), FixedGuid("e747bd5c4c4938edc67e17e1ed96f463"), FixedGuid("9b0dd8d19768268f2b6a0da79b005c65"), FixedGuid("58c72766aff6b9fec6bb834820fed395")};
+constexpr std::array<Nodus::GuidEx, 2> ShowRateUsText{FixedGuid("b9869696ad4af71189b35cb5422c3fe1"), FixedGuid("52287333f57cfea144458e7bf10f4874")};
+constexpr std::array<Nodus::GuidEx, 3> Glue_NothingFound_V0Text{FixedGuid("7f1e8c79f9e840f45550b252f303d699"), FixedGuid("8c9107bcf0ef32e4951917d85111af6e"), FixedGuid("a9646e682e6e88260c0971942a1bf52c")};
+constexpr std::array<Nodus::GuidEx, 3> Glue_NothingFound_V1Text{FixedGuid("839f5f316053b5fdc78edc8bd7cc6366"), FixedGuid("c3cb08355fd6ece7cd78ca71bc31ebc7"), FixedGuid("0dde02f20de96a12f0df9485880671d1")};
+constexpr std::array<Nodus::GuidEx, 2> Glue_NothingFound_V2Text{FixedGuid("5efc87e3762f67b4714bcd24e463a103"), FixedGuid("d36ebe18af733c44aebef5d7cacff588")};
+constexpr std::array<Nodus::GuidEx, 2> Glue_NothingFound_V3Text{FixedGuid("30d497a36a9a4ecf97c67fc3339e299e"), FixedGuid("a85ce2b85eb53a6d7ee0f6037574ad98")};
+constexpr std::array<Nodus::GuidEx, 2> WeldingMachine_NothingFound_V0Text{FixedGuid("ef30788732ef12e7e7f3ff5d3ddf6196"), FixedGuid("8325415a4d1d21a0c4d20ce40a5bf76e")};
+constexpr std::array<Nodus::GuidEx, 2> WeldingMachine_NothingFound_V1Text{FixedGuid("8ee8b11d9f5f16efba39204d70bdc5a6"), FixedGuid("340d57d9520a66a7476ad8edb7c9d0ea")};
+constexpr std::array<Nodus::GuidEx, 2> WeldingMachine_NothingFound_V2Text{FixedGuid("7d05a361eab2be9902c7154ca442b6b8"), FixedGuid("726d81341583abb092b4ed5346db7701")};
+constexpr std::array<Nodus::GuidEx, 2> Gas_NothingFound_V0Text{FixedGuid("9027cee50a7f40dfd2155aff7f97fda1"), FixedGuid("9e461b475395548eac99864c355357ab")};
+constexpr std::array<Nodus::GuidEx, 2> Gas_NothingFound_V1Text{FixedGuid("53b63cbc80605629423f009157b04d46"), FixedGuid("fb2d1e1a7219a4b1c54f3f22af3dd285")};
+constexpr std::array<Nodus::GuidEx, 2> Gas_NothingFound_V2Text{FixedGuid("2c7684178947530f0352a19952db09f9"), FixedGuid("2f6a4b883fd37c5f2f2b954f129fa191")};
+constexpr std::array<Nodus::GuidEx, 3> Gas_NothingFound_V3Text{FixedGuid("486755081a8f7a76d121df65bf71768f"), FixedGuid("746c52bb06b98bcd9ffeb0037c1b3f5a"), FixedGuid("6962cc56c6714fd15b8b21870ff736d6")};
+constexpr std::array<Nodus::GuidEx, 2> Gas_NothingFound_V4Text{FixedGuid("63112f53984fe5c94a33c7769bbff547"), FixedGuid("bd1b1adce5f5d457d16418a081ce8e9e")};
+constexpr std::array<Nodus::GuidEx, 1> BigDoor_LootIsNotEnough_V0Text{FixedGuid("6b690480ff8a0f2646ed89dba56318e6")};
+constexpr std::array<Nodus::GuidEx, 2> BigDoor_LootIsNotEnough_V1Text{FixedGuid("60fff7c5c832ca0eb239d772a1986177"), FixedGuid("fc21f723b8fe3b7bd5f8390c74d8fe42")};
+constexpr std::array<Nodus::GuidEx, 1> BigDoor_LootIsNotEnough_V2Text{FixedGuid("80d778125d6c7120c16a2490e62f6f35")};
+constexpr std::array<Nodus::GuidEx, 1> BigDoor_LootIsNotEnough_V3Text{FixedGuid("6ab1b9c7e0fc7ddffafbdb2723a02259")};
+constexpr std::array<std::array<Nodus::GuidEx, 2>, 7> Glue_NothingFound_V4Text{
+    {{FixedGuid("f0a466f08bc5236178ba2b36d5a339c2"), FixedGuid("5461a894ffedd7b3d728ff2537bdf5c9")},
+     {FixedGuid("6d2f0ff8292da8953231c81f07acc6a4"), FixedGuid("279f63bb952bfd2502a6d50635fe49a6")},
+     {FixedGuid("4a717a0f38d899e3eb9ec287d100c99d"), FixedGuid("96b32c8d9974f3cffe31aa8231fb1a2f")},
+     {FixedGuid("da28142f7c7ab7a4ed6e64c3b035af9c"), FixedGuid("3e85b2c28236ddeadfe600de087a34df")},
+     {FixedGuid("b0a1338a7a0c953b3aef42fea7ea3319"), FixedGuid("87044547e949a963e2bed21a3a831c89")},
+     {FixedGuid("43ca8d946c4c6ce2eac84873d2a7aaf2"), FixedGuid("edf07e4b74bd5cd5b06689b09534ada7")},
+     {FixedGuid("939665ccaed25bcafa002eb015c7c492"), FixedGuid("7fdb5048be6d30de4959a6e781f5a482")}}};
+constexpr std::array<std::array<Nodus::GuidEx, 2>, 7> WeldingMachine_NothingFound_V3Text{
+    {{FixedGuid("3101f43adba255e766717ef95f317dff"), FixedGuid("aa2e1293f1b523f6ffadf8b75a9fe5ba")},
+     {FixedGuid("3e6f130115831b2b91e4eda1680ac3f6"), FixedGuid("4090061d427cffd936f79cb928607c4b")},
+     {FixedGuid("90fa79e37ececa3a897b10137c65c96d"), FixedGuid("37f00ded0142f60e2d7fe47683a0b2bb")},
+     {FixedGuid("5b97a6927f19ba68131bdea9127c35f9"), FixedGuid("c37bfc4156102b9a49b49e17ee072916")},
+     {FixedGuid("094e44fb68fec4c717ba257524bbacf5"), FixedGuid("421ab7075771447fc0be6f1c94b20401")},
+     {FixedGuid("59560e147735f007545999e1992920f8"), FixedGuid("c4d11b8b7d3ef3acddbaee83da9b4376")},
+     {FixedGuid("8970bfcd51b91aa99e3f32736b8e4112"), FixedGuid("c7d0bf8ceb460ddc453ef9dde7c85b4c")}}};
+
+constexpr Nodus::Vector2f WorkshopStandStill{0.0f, 0.0f};
+const Host::Vector3 WorkshopBehind{0.0f, 0.0f, -1.0f};
+
+// Which of the seven lines answers the glue the robot has: none, gum, PVA, tape, tape and PVA, tape and gum,
+// then gum and PVA, which stands for all three as well.
+std::size_t WorkshopGlueHeld(bool gum, bool pva, bool tape) {
+    if (gum && pva) return 6;
+    if (tape && gum) return 5;
+    if (tape && pva) return 4;
+    if (tape) return 3;
+    if (pva) return 2;
+    return gum ? 1 : 0;
+}
+
+// The same for the welding parts: none, electrodes, transistors, cooler, transistors and electrodes, cooler
+// and electrodes, then cooler and transistors, which stands for all three as well.
+std::size_t WorkshopPartsHeld(bool electrodes, bool transistors, bool cooler) {
+    if (cooler && transistors) return 6;
+    if (cooler && electrodes) return 5;
+    if (transistors && electrodes) return 4;
+    if (cooler) return 3;
+    if (transistors) return 2;
+    return electrodes ? 1 : 0;
+}
+
+} // namespace WorkshopPart1Detail
+
+using namespace WorkshopPart1Detail;
+
+Host::Routine Workshop::Lines(std::vector<std::pair<ISpeechActor*, Nodus::GuidEx>> lines) {
+    for (const auto& line : lines) co_await ShowDialog(line.first, line.second);
+}
+
+Host::Routine Workshop::Speak(std::span<ISpeechActor* const> speakers, std::span<const Nodus::GuidEx> said) {
+    for (std::size_t i = 0; i < speakers.size() && i < said.size(); ++i) co_await ShowDialog(speakers[i], said[i]);
+}
+
+Host::Routine Workshop::ShortTalk(std::vector<std::pair<ISpeechActor*, Nodus::GuidEx>> lines) {
+    InputOff();
+    SetViewModeDialog();
+    co_await Lines(std::move(lines));
+    InputOn();
+    SetViewModeGame();
+}
+
+Host::Routine Workshop::HandOverTalk(std::vector<std::pair<ISpeechActor*, Nodus::GuidEx>> before,
+                                     Nodus::GuidEx item, std::vector<std::pair<ISpeechActor*, Nodus::GuidEx>> after,
+                                     void (LevelObjects::Models::Static::WelderModel::*fit)(bool)) {
+    InputOff();
+    SetViewModeDialog();
+    co_await Lines(std::move(before));
+    co_await ShowTransferItem(Hero.get(), FatBot.get(), item);
+    co_await Lines(std::move(after));
+    if (fit != nullptr) (Welder->*fit)(true);
+    InputOn();
+    SetViewModeGame();
+}
+
+Host::Routine Workshop::FadeAndWait(bool dark) {
+    const Gameplay::ILevelInterface* screen = Level()->InterfacePart();
+    Gameplay::IScreenFade* darkness = screen != nullptr ? screen->ScreenFade() : nullptr;
+    if (darkness == nullptr) co_return;
+    float rest = 0.0f;
+    if (dark) {
+        rest = darkness->CalculateDarknessRestTime();
+        darkness->PlungeIntoDarkness(true);
+    } else {
+        darkness->BackToTheLight(true);
+        rest = darkness->CalculateBackToLightRestTime();
+    }
+    co_await Host::WaitForSecondsUnscaled{rest};
+}
+
+Host::Routine Workshop::Glue_Intro() {
+    HeroModel* hero = Hero.get();
+    FatBotModel* robot = FatBot.get();
+    const auto& text = Glue_IntroText;
+    InputOff();
+    SetViewModeDialog();
+    BeginCustomInteraction(hero);
+    co_await hero->WaitForLanding(0.5f);
+    co_await RotateTo(hero, Nodus::Flip2::Yes);
+    co_await MoveTo(hero, robot, {1.9f, 0.0f}, 0.5f);
+    co_await ShowDialog(hero, text[0]);
+    co_await RotateTo(robot, Nodus::Flip2::No);
+    {
+        ISpeechActor* const speakers[] = {robot, hero, hero};
+        const Nodus::GuidEx said[] = {text[1], text[2], text[3]};
+        co_await Speak(speakers, said);
+    }
+    co_await MoveTo(hero, robot, {1.5f, 0.0f}, 0.5f);
+    {
+        ISpeechActor* const speakers[] = {robot, hero, robot, hero, robot};
+        const Nodus::GuidEx said[] = {text[4], text[5], text[6], text[7], text[8]};
+        co_await Speak(speakers, said);
+    }
+    co_await ShowTransferItem(robot, hero, Progress::Loot::BrokenCrest);
+    Game().Progress().CompleteQuest(Progress::Events::BrokenCrestFound);
+    {
+        ISpeechActor* const speakers[] = {robot, hero, robot, hero, robot, robot, robot};
+        const Nodus::GuidEx said[] = {text[9], text[10], text[11], text[12], text[13], text[14], text[15]};
+        co_await Speak(speakers, said);
+    }
+
+    StartRoutine(ShowMonolog(robot, text[16], 4.0f));
+    {
+        std::vector<Host::Routine> walk;
+        walk.push_back(RotateTo(hero, Nodus::Flip2::No));
+        walk.push_back(MoveTo(hero, AnchorPointNearToDoorForHero, WorkshopStandStill, 0.5f));
+        walk.push_back(RotateTo(hero, Nodus::Flip2::Yes));
+        StartRoutine(RoutinesQueue(std::move(walk)));
+    }
+    {
+        std::vector<Host::Routine> walk;
+        walk.push_back(Wait(1.3f));
+        walk.push_back(MoveTo(robot, AnchorPointNearToDoorForFatBot, WorkshopStandStill, 0.5f));
+        walk.push_back(robot->RotateTo(DoorToLevels->InteractionAnchor));
+        walk.push_back(robot->DoSomething(nullptr));
+        walk.push_back(robot->Idle());
+        co_await RoutinesQueue(std::move(walk));
+    }
+    {
+        ISpeechActor* const speakers[] = {robot, robot, hero, robot};
+        const Nodus::GuidEx said[] = {text[17], text[18], text[19], text[20]};
+        co_await Speak(speakers, said);
+    }
+
+    {
+        Gameplay::IInterfaceRoot& root = Level()->Services().RequireInterfaceRoot();
+        Nodus::Event<UI::UIPanel*>* hidden = root.AttentionHidden();
+        if (hidden == nullptr) throw Nodus::InvalidOperationException("The interface has no attention panel.");
+        bool closed = false;
+        // Held by the routine: the handler goes with the wait, ended or dropped.
+        const Nodus::Subscription closing = hidden->Subscribe([&closed](UI::UIPanel*) { closed = true; });
+        root.ShowAttention(this);
+        while (!closed) co_await Host::NextFrame{};
+    }
+    {
+        ISpeechActor* const speakers[] = {hero, robot};
+        const Nodus::GuidEx said[] = {text[21], text[22]};
+        co_await Speak(speakers, said);
+    }
+    co_await Wait(1.0f);
+    {
+        std::vector<Host::Routine> walk;
+        walk.push_back(RotateTo(robot, Nodus::Flip2::Yes));
+        walk.push_back(MoveTo(robot, AnchorPointOfFatBot, WorkshopStandStill, 0.5f));
+        walk.push_back(robot->Idle());
+        walk.push_back(RotateTo(robot, Nodus::Flip2::No));
+        StartRoutine(RoutinesQueue(std::move(walk)));
+    }
+    co_await Wait(0.5f);
+    EndCustomInteraction(hero);
+    InputOn();
+    SetViewModeGame();
+    Game().Progress().CompleteQuest(Progress::Part1::Glue::Intro);
+}
+
+Host::Routine Workshop::Glue_NothingFound() {
+    HeroModel* hero = Hero.get();
+    FatBotModel* robot = FatBot.get();
+    InputOff();
+    SetViewModeDialog();
+    if (hero->Orientation().Flip == Nodus::Flip2::Yes) co_await RotateTo(robot, Nodus::Flip2::No);
+    switch (mAnswersList.GetNext("Glue_NothingFound", 5)) {
+    case 0: {
+        const auto& text = Glue_NothingFound_V0Text;
+        {
+            ISpeechActor* const speakers[] = {hero, robot, hero};
+            const Nodus::GuidEx said[] = {text[0], text[1], text[2]};
+            co_await Speak(speakers, said);
+        }
+        break;
+    }
+    case 1: {
+        const auto& text = Glue_NothingFound_V1Text;
+        {
+            ISpeechActor* const speakers[] = {robot, hero, robot};
+            const Nodus::GuidEx said[] = {text[0], text[1], text[2]};
+            co_await Speak(speakers, said);
+        }
+        break;
+    }
+    case 2:
+        {
+            ISpeechActor* const speakers[] = {hero, robot};
+            const Nodus::GuidEx said[] = {Glue_NothingFound_V2Text[0], Glue_NothingFound_V2Text[1]};
+            co_await Speak(speakers, said);
+        }
+        break;
+    case 3:
+        {
+            ISpeechActor* const speakers[] = {robot, hero};
+            const Nodus::GuidEx said[] = {Glue_NothingFound_V3Text[0], Glue_NothingFound_V3Text[1]};
+            co_await Speak(speakers, said);
+        }
+        break;
+    default: {
+        ProgressManager& progress = Game().Progress();
+        const auto& text = Glue_NothingFound_V4Text[WorkshopGlueHeld(
+            progress.IsQuestCompleted(Progress::Part1::Glue::GumConveyed),
+            progress.IsQuestCompleted(Progress::Part1::Glue::PvaConveyed),
+            progress.IsQuestCompleted(Progress::Part1::Glue::BlueDuctTapeConveyed))];
+        {
+            ISpeechActor* const speakers[] = {robot, hero};
+            const Nodus::GuidEx said[] = {text[0], text[1]};
+            co_await Speak(speakers, said);
+        }
+        break;
+    }
+    }
+    InputOn();
+    SetViewModeGame();
+}
+
+Host::Routine Workshop::Glue_GumFound() {
+    return HandOverTalk({{Hero.get(), Glue_GumFoundText[0]}}, Progress::Part1::Glue::GumFound,
+                        {{FatBot.get(), Glue_GumFoundText[1]}});
+}
+
+Host::Routine Workshop::Glue_PVAFound() {
+    const auto& text = Glue_PVAFoundText;
+    return HandOverTalk({{Hero.get(), text[0]}, {FatBot.get(), text[1]}}, Progress::Part1::Glue::PvaFound,
+                        {{FatBot.get(), text[2]}, {Hero.get(), text[3]}});
+}
+
+Host::Routine Workshop::Glue_BlueDuctTapeFound() {
+    const auto& text = Glue_BlueDuctTapeFoundText;
+    return HandOverTalk(
+        {{Hero.get(), text[0]}}, Progress::Part1::Glue::BlueDuctTapeFound,
+        {{FatBot.get(), text[1]}, {Hero.get(), text[2]}, {FatBot.get(), text[3]}, {Hero.get(), text[4]}});
+}
+
+Host::Routine Workshop::WeldingMachine_TransistorsFound() {
+    return HandOverTalk({{Hero.get(), WeldingMachine_TransistorsFoundText[0]}},
+                        Progress::Part1::WeldingMachine::TransistorFound,
+                        {{FatBot.get(), WeldingMachine_TransistorsFoundText[1]}},
+                        &LevelObjects::Models::Static::WelderModel::SetTransistor);
+}
+
+Host::Routine Workshop::WeldingMachine_CoolersFound() {
+    return HandOverTalk({{Hero.get(), WeldingMachine_CoolersFoundText[0]}},
+                        Progress::Part1::WeldingMachine::CoolerFound,
+                        {{FatBot.get(), WeldingMachine_CoolersFoundText[1]}},
+                        &LevelObjects::Models::Static::WelderModel::SetCooler);
+}
+
+Host::Routine Workshop::WeldingMachine_ElectrodesFound() {
+    const auto& text = WeldingMachine_ElectrodesFoundText;
+    return HandOverTalk({{Hero.get(), text[0]}}, Progress::Part1::WeldingMachine::ElectrodesFound,
+                        {{FatBot.get(), text[1]}, {FatBot.get(), text[2]}},
+                        &LevelObjects::Models::Static::WelderModel::SetElectrodes);
+}
+
+Host::Routine Workshop::WeldingMachine_Intro() {
+    HeroModel* hero = Hero.get();
+    FatBotModel* robot = FatBot.get();
+    const auto& text = WeldingMachine_IntroText;
+    InputOff();
+    SetViewModeDialog();
+    {
+        ISpeechActor* const speakers[] = {robot, hero, robot, hero, robot, robot, hero, robot, hero};
+        const Nodus::GuidEx said[] = {text[0], text[1], text[2], text[3], text[4], text[5], text[6], text[7], text[8]};
+        co_await Speak(speakers, said);
+    }
+    InputOn();
+    SetViewModeGame();
+    co_await ShowRateUs();
+}
+
+Host::Routine Workshop::WeldingMachine_NothingFound() {
+    HeroModel* hero = Hero.get();
+    FatBotModel* robot = FatBot.get();
+    InputOff();
+    SetViewModeDialog();
+    const std::int32_t variant = mAnswersList.GetNext("WeldingMachine_NothingFound", 4);
+    if (variant < 3) {
+        const std::array<const std::array<Nodus::GuidEx, 2>*, 3> variants{
+            &WeldingMachine_NothingFound_V0Text, &WeldingMachine_NothingFound_V1Text,
+            &WeldingMachine_NothingFound_V2Text};
+        const auto& text = *variants[static_cast<std::size_t>(variant)];
+        {
+            ISpeechActor* const speakers[] = {hero, robot};
+            const Nodus::GuidEx said[] = {text[0], text[1]};
+            co_await Speak(speakers, said);
+        }
+    } else {
+        ProgressManager& progress = Game().Progress();
+        const auto& text = WeldingMachine_NothingFound_V3Text[WorkshopPartsHeld(
+            progress.IsQuestCompleted(Progress::Part1::WeldingMachine::ElectrodesConveyed),
+            progress.IsQuestCompleted(Progress::Part1::WeldingMachine::TransistorConveyed),
+            progress.IsQuestCompleted(Progress::Part1::WeldingMachine::CoolerConveyed))];
+        {
+            ISpeechActor* const speakers[] = {robot, hero};
+            const Nodus::GuidEx said[] = {text[0], text[1]};
+            co_await Speak(speakers, said);
+        }
+    }
+    InputOn();
+    SetViewModeGame();
+}
+
+Host::Routine Workshop::Gas_Intro() {
+    return ShortTalk({{Hero.get(), Gas_IntroText[0]}, {FatBot.get(), Gas_IntroText[1]}, {FatBot.get(), Gas_IntroText[2]}});
+}
+
+Host::Routine Workshop::Gas_NothingFound() {
+    HeroModel* hero = Hero.get();
+    FatBotModel* robot = FatBot.get();
+    InputOff();
+    SetViewModeDialog();
+    const std::int32_t variant = mAnswersList.GetNext("Gas_NothingFound", 5);
+    if (variant == 3) {
+        const auto& text = Gas_NothingFound_V3Text;
+        {
+            ISpeechActor* const speakers[] = {robot, hero, robot};
+            const Nodus::GuidEx said[] = {text[0], text[1], text[2]};
+            co_await Speak(speakers, said);
+        }
+    } else {
+        const std::array<const std::array<Nodus::GuidEx, 2>*, 5> variants{
+            &Gas_NothingFound_V0Text, &Gas_NothingFound_V1Text, &Gas_NothingFound_V2Text, nullptr,
+            &Gas_NothingFound_V4Text};
+        const auto& text = *variants[static_cast<std::size_t>(variant)];
+        {
+            ISpeechActor* const speakers[] = {robot, hero};
+            const Nodus::GuidEx said[] = {text[0], text[1]};
+            co_await Speak(speakers, said);
+        }
+    }
+    InputOn();
+    SetViewModeGame();
+}
+
+Host::Routine Workshop::Gas_ArgonFound() {
+    HeroModel* hero = Hero.get();
+    FatBotModel* robot = FatBot.get();
+    ProgressManager& progress = Game().Progress();
+    const auto& text = Gas_ArgonFoundText;
+    InputOff();
+    SetViewModeDialog();
+    co_await ShowDialog(hero, text[0]);
+    co_await ShowTransferItem(hero, robot, Progress::Part1::Gas::ArgonFound);
+    co_await ShowTransferItem(hero, robot, Progress::Loot::BrokenCrest);
+    co_await ShowDialog(robot, text[1]);
+    const Storage::UserLevelInfo* record = Level()->Services().LevelRecords->FindLevelInfo(Progress::Part1::Gas::C03LevelId);
+    const bool died = record != nullptr && record->NumberOfDeaths != 0;
+    co_await ShowDialog(hero, died ? Gas_ArgonFound_AText[0] : Gas_ArgonFound_BText[0]);
+    co_await ShowDialog(robot, text[2]);
+    co_await FadeAndWait(true);
+    progress.CompleteQuest(Progress::Loot::Crest);
+    co_await FadeAndWait(false);
+    co_await ShowDialog(robot, text[3]);
+    Welder->SetArgonTank(true);
+    progress.CompleteQuest(Progress::Achievements::Crest);
+    InputOn();
+    SetViewModeGame();
+}
+
+Host::Routine Workshop::BigDoor_Intro() {
+    HeroModel* hero = Hero.get();
+    FatBotModel* robot = FatBot.get();
+    ProgressManager& progress = Game().Progress();
+    const auto& text = BigDoor_IntroText;
+    InputOff();
+    SetViewModeDialog();
+    {
+        ISpeechActor* const speakers[] = {hero, robot, hero, robot, hero, robot, hero, robot};
+        const Nodus::GuidEx said[] = {text[0], text[1], text[2], text[3], text[4], text[5], text[6], text[7]};
+        co_await Speak(speakers, said);
+    }
+    CameraLookAt(Host::Ref<Model>(AnchorOfHeroOnReducerRepair), true);
+    CameraResetAccumulatedParams(true);
+    co_await Wait(3.5f);
+    ResetCameraLookAt(true);
+    co_await Wait(2.0f);
+    co_await ShowDialog(robot, text[8]);
+    progress.SetRepairState(Progress::Part1::BigDoor::ReducerStatus, RepairState::Fix);
+    const RepairDesc& repair = Level()->Services().RequireDefinitions().RepairDefines->Get(
+        Progress::Part1::BigDoor::ReducerDefinitionId);
+    const auto& branch = progress.GetCollectedLoot() < repair.Cost ? BigDoor_Intro_AText : BigDoor_Intro_BText;
+    {
+        ISpeechActor* const speakers[] = {hero, robot};
+        const Nodus::GuidEx said[] = {branch[0], branch[1]};
+        co_await Speak(speakers, said);
+    }
+    InputOn();
+    SetViewModeGame();
+    co_await ShowRateUs();
+}
+
+Host::Routine Workshop::BigDoor_LootIsNotEnough() {
+    HeroModel* hero = Hero.get();
+    FatBotModel* robot = FatBot.get();
+    InputOff();
+    SetViewModeDialog();
+    switch (mAnswersList.GetNext("BigDoor_LootIsNotEnough", 4)) {
+    case 0: co_await ShowDialog(robot, BigDoor_LootIsNotEnough_V0Text[0]); break;
+    case 1:
+        {
+            ISpeechActor* const speakers[] = {robot, hero};
+            const Nodus::GuidEx said[] = {BigDoor_LootIsNotEnough_V1Text[0], BigDoor_LootIsNotEnough_V1Text[1]};
+            co_await Speak(speakers, said);
+        }
+        break;
+    case 2: co_await ShowDialog(robot, BigDoor_LootIsNotEnough_V2Text[0]); break;
+    default: co_await ShowDialog(robot, BigDoor_LootIsNotEnough_V3Text[0]); break;
+    }
+    InputOn();
+    SetViewModeGame();
+}
+
+Host::Routine Workshop::BigDoor_LootFound() {
+    return ShortTalk({{FatBot.get(), BigDoor_LootFoundText[0]}});
+}
+
+Host::Routine Workshop::BigDoor_RepairComplete() {
+    return ShortTalk({{FatBot.get(), BigDoor_RepairCompleteText[0]}});
+}
+
+Host::Routine Workshop::RepairReducer() {
+    HeroModel* hero = Hero.get();
+    FatBotModel* robot = FatBot.get();
+    const Gameplay::ILevelInterface* screen = Level()->InterfacePart();
+    Gameplay::IScreenFade* darkness = screen != nullptr ? screen->ScreenFade() : nullptr;
+    Gameplay::IMusicVolume* music = Music();
+    const auto& text = RepairReducerText;
+    InputOff();
+    BeginCustomInteraction(hero);
+    const float volume = music != nullptr ? music->Volume() : 0.0f;
+    if (music != nullptr) music->ChangeVolume(0.2f * volume, true);
+    MegaDoor->Controlled = true;
+    if (darkness != nullptr) darkness->SetChangingSpeed(2.0f);
+    co_await FadeAndWait(true);
+
+    robot->SetPosition(AnchorOfFatBotOnReducerRepair->Position());
+    robot->SetDepth(0.0f);
+    robot->SetOrientation({robot->Orientation().Rotation, Nodus::Flip2::Yes});
+    robot->SetManualControl(false);
+    hero->SetPosition(AnchorOfHeroOnReducerRepair->Position());
+    hero->SetOrientation({hero->Orientation().Rotation, Nodus::Flip2::No});
+    CameraLookAt(Host::Ref<Model>(hero), false);
+    SetViewModeDialog();
+    co_await FadeAndWait(false);
+
+    {
+        ISpeechActor* const speakers[] = {hero, robot};
+        const Nodus::GuidEx said[] = {text[0], text[1]};
+        co_await Speak(speakers, said);
+    }
+    co_await robot->RotateTo(LookAtPointOnReducerRepair);
+    StartRoutine(hero->RotateTo(LookAtPointOnReducerRepair));
+    co_await robot->DoSomething(this);
+    co_await robot->Idle();
+    co_await Reducer->Repair();
+    if (screen != nullptr) Level()->InterfacePart()->UpdateLoot();
+    co_await Wait(1.5f);
+
+    StartRoutine(robot->SetReversal(Nodus::Flip2::No));
+    StartRoutine(hero->RotateTo(hero->transform().position() + Host::Vector3(1.0f, 0.0f, 0.0f)));
+    co_await Wait(0.5f);
+    CameraLookAt(Host::Ref<Model>(MegaDoor), true);
+    co_await Wait(1.0f);
+    MegaDoor->ManualOpen(nullptr, false);
+    co_await Wait(5.5f);
+    ResetCameraLookAt(true);
+    co_await Wait(1.0f);
+
+    for (ISpeechActor* speaker : {static_cast<ISpeechActor*>(hero), static_cast<ISpeechActor*>(robot)}) {
+        Gameplay::IDialogWindow* monolog = ShowMonolog(speaker, speaker == hero ? text[2] : text[3]);
+        co_await Wait(1.0f);
+        HideMonolog(monolog);
+        co_await Wait(1.0f);
+    }
+    {
+        PositionedModel* place = FatBotAfterReducerRepairStandingPoint;
+        std::vector<Host::Routine> walk;
+        walk.push_back(MoveTo(robot, place, WorkshopStandStill, 0.5f));
+        walk.push_back(robot->MoveToDepth(&place->transform()));
+        walk.push_back(robot->RotateTo(place->transform().position() + WorkshopBehind));
+        walk.push_back(robot->Idle());
+        StartRoutine(RoutinesQueue(std::move(walk)));
+    }
+    co_await Wait(1.0f);
+    MegaDoor->Controlled = false;
+    if (music != nullptr) music->ChangeVolume(volume, true);
+    Game().Progress().CompleteQuest(Progress::Achievements::Mechanic);
+    SetViewModeGame();
+    EndCustomInteraction(hero);
+    InputOn();
+}
+
+Host::Routine Workshop::Hero_InteractionPart_OnEnterDoor() {
+    HeroModel* hero = Hero.get();
+    InputOff();
+    BeginCustomInteraction(hero);
+    SetViewModeDialog();
+    {
+        ISpeechActor* const speakers[] = {hero, FatBot.get()};
+        const Nodus::GuidEx said[] = {Hero_InteractionPart_OnEnterDoorText[0], Hero_InteractionPart_OnEnterDoorText[1]};
+        co_await Speak(speakers, said);
+    }
+    Game().Progress().CompleteQuest(Progress::Part1::BigDoor::FirstExit);
+    SetViewModeGame();
+    EndCustomInteraction(hero);
+    InputOn();
+}
+
+Host::Routine Workshop::RobotAttack() {
+    return ShortTalk({{Hero.get(), RobotAttackText[0]}, {FatBot.get(), RobotAttackText[1]}});
+}
+
+Host::Routine Workshop::Binge_OilerFound() {
+    HeroModel* hero = Hero.get();
+    FatBotModel* robot = FatBot.get();
+    const auto& text = Binge_OilerFoundText;
+    InputOff();
+    SetViewModeDialog();
+    {
+        ISpeechActor* const speakers[] = {hero, robot};
+        const Nodus::GuidEx said[] = {text[0], text[1]};
+        co_await Speak(speakers, said);
+    }
+    co_await ShowTransferItem(hero, robot, Progress::Events::OilerFound);
+    {
+        ISpeechActor* const speakers[] = {robot, robot, hero};
+        const Nodus::GuidEx said[] = {text[2], text[3], text[4]};
+        co_await Speak(speakers, said);
+    }
+    Game().Progress().CompleteQuest(Progress::Achievements::OneHundredYearsOld);
+    InputOn();
+    SetViewModeGame();
+}
+
+Host::Routine Workshop::ShowRateUs() {
+    HeroModel* hero = Hero.get();
+    ProgressManager& progress = Game().Progress();
+    bool hidden = false;
+    if (progress.GetCritiqueState(Progress::Events::Critique) == Critique::Ready) co_return;
+    InputOff();
+    SetViewModeDialog();
+    co_await hero->RotateTo(hero->transform().position() + WorkshopBehind);
+    co_await ShowDialog(hero, ShowRateUsText[0]);
+    Gameplay::IInterfaceRoot& root = Level()->Services().RequireInterfaceRoot();
+    {
+        Nodus::Event<UI::UIPanel*>* hides = root.RateUsHidden();
+        if (hides == nullptr) throw Nodus::InvalidOperationException("The interface has no rate panel.");
+        // Held by the routine: the handler goes with the wait, ended or dropped.
+        const Nodus::Subscription closing = hides->Subscribe([&hidden](UI::UIPanel*) { hidden = true; });
+        root.ShowRateUs(nullptr);
+        while (!hidden) co_await Host::NextFrame{};
+    }
+    co_await ShowDialog(hero, ShowRateUsText[1]);
+    SetViewModeGame();
+    InputOn();
+    if (root.RatingConfirmed()) progress.SetCritiqueState(Progress::Events::Critique, Critique::Ready);
 }
 
 } // namespace Assets::Scripts::Core::LevelsLogic

@@ -5,8 +5,10 @@
 #include "game/levelobjects/models/common/ports/PortArgument.h"
 #include "nodus/base/Subscription.h"
 
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Assets::Scripts::LevelObjects::Models {
@@ -117,8 +119,48 @@ private:
     void BuildSewer(bool drained);
     // A trigger or repair starting a cut-scene that is still running starts no second copy of it.
     void StartSceneOnce(std::string_view name, Host::RoutineHandle& handle);
-    // Every cut-scene, started under its own name, ends at once so far.
+    // A new routine of the cut-scene of that name; the scenes of the later story parts end at once so far.
+    Host::Routine MakeScene(std::string_view name);
     static Host::Routine CutScene();
+
+    // The robot's talks and the hub's events of the glue, welding-machine, gas and big-door quests.
+    Host::Routine Glue_Intro();
+    Host::Routine Glue_NothingFound();
+    Host::Routine Glue_GumFound();
+    Host::Routine Glue_PVAFound();
+    Host::Routine Glue_BlueDuctTapeFound();
+    Host::Routine WeldingMachine_Intro();
+    Host::Routine WeldingMachine_NothingFound();
+    Host::Routine WeldingMachine_TransistorsFound();
+    Host::Routine WeldingMachine_CoolersFound();
+    Host::Routine WeldingMachine_ElectrodesFound();
+    Host::Routine Gas_Intro();
+    Host::Routine Gas_NothingFound();
+    Host::Routine Gas_ArgonFound();
+    Host::Routine BigDoor_Intro();
+    Host::Routine BigDoor_LootIsNotEnough();
+    Host::Routine BigDoor_LootFound();
+    Host::Routine RepairReducer();
+    Host::Routine BigDoor_RepairComplete();
+    Host::Routine Hero_InteractionPart_OnEnterDoor();
+    Host::Routine RobotAttack();
+    Host::Routine Binge_OilerFound();
+    // Asks the player to rate the game, unless a rating was confirmed before.
+    Host::Routine ShowRateUs();
+
+    // Steps the talks share.
+    Host::Routine Lines(std::vector<std::pair<ISpeechActor*, Nodus::GuidEx>> lines);
+    // Each speaker says the line beside it; the arrays must outlive the step.
+    Host::Routine Speak(std::span<ISpeechActor* const> speakers, std::span<const Nodus::GuidEx> said);
+    // Opens, speaks the lines, closes.
+    Host::Routine ShortTalk(std::vector<std::pair<ISpeechActor*, Nodus::GuidEx>> lines);
+    // Opens, the lines before, the found item handed from the hero to the robot, the lines after, the part
+    // fitted to the welder when one is named, closes.
+    Host::Routine HandOverTalk(std::vector<std::pair<ISpeechActor*, Nodus::GuidEx>> before, Nodus::GuidEx item,
+                               std::vector<std::pair<ISpeechActor*, Nodus::GuidEx>> after,
+                               void (LevelObjects::Models::Static::WelderModel::*fit)(bool) = nullptr);
+    // Fades the play screen into darkness or back and waits for it, in unscaled time.
+    Host::Routine FadeAndWait(bool dark);
 
     std::vector<LevelObjects::Models::Common::Model*> mCreatedNukeWaters;
     Host::RoutineHandle mFirstTalk;

@@ -13,6 +13,8 @@
 #include "game/core/ui/UIPanel.h"
 #include "game/core/ui/UIPart.h"
 #include "game/core/ui/game/UILevelPart.h"
+#include "game/core/ui/menus/UIAttentionPanel.h"
+#include "game/core/ui/menus/UIRateUsPanel.h"
 #include "game/devtools/panels/UIAppConsole.h"
 #include "game/devtools/panels/UIMiniAppConsole.h"
 #include "game/effects/AudioSourceExtended.h"
@@ -339,6 +341,28 @@ Nodus::Event<UIPanel*>* UIController::ScreenInputSetupHidden() {
 void UIController::ShowScreenInputSetup(Host::Object* sender) {
     if (CommonPart != nullptr && CommonPart->ScreenInputSetupPanel != nullptr)
         Show(CommonPart->ScreenInputSetupPanel, sender);
+}
+
+Nodus::Event<UIPanel*>* UIController::AttentionHidden() {
+    UIPanel* panel = CommonPart != nullptr ? CommonPart->AttentionPanel : nullptr;
+    return panel != nullptr ? &panel->OnHide : nullptr;
+}
+
+void UIController::ShowAttention(Host::Object* sender) {
+    if (CommonPart != nullptr && CommonPart->AttentionPanel != nullptr) Show(CommonPart->AttentionPanel, sender);
+}
+
+Nodus::Event<UIPanel*>* UIController::RateUsHidden() {
+    UIPanel* panel = CommonPart != nullptr ? CommonPart->RateUsPanel : nullptr;
+    return panel != nullptr ? &panel->OnHide : nullptr;
+}
+
+void UIController::ShowRateUs(Host::Object* sender) {
+    if (CommonPart != nullptr && CommonPart->RateUsPanel != nullptr) Show(CommonPart->RateUsPanel, sender);
+}
+
+bool UIController::RatingConfirmed() const {
+    return CommonPart != nullptr && CommonPart->RateUsPanel != nullptr && CommonPart->RateUsPanel->RatingConfirmed;
 }
 
 void UIController::CloseLentPopup(Gameplay::ILentPanel& lent) {

@@ -119,6 +119,11 @@ public:
     void CloseLentPopup(Gameplay::ILentPanel& panel) override;
     Nodus::Event<UIPanel*>* ScreenInputSetupHidden() override;
     void ShowScreenInputSetup(Host::Object* sender) override;
+    Nodus::Event<UIPanel*>* AttentionHidden() override;
+    void ShowAttention(Host::Object* sender) override;
+    Nodus::Event<UIPanel*>* RateUsHidden() override;
+    void ShowRateUs(Host::Object* sender) override;
+    bool RatingConfirmed() const override;
 
     void PureShowPanel(UIPanel& panel, Host::Object* userData);
     void PureHidePanel(UIPanel& panel);

@@ -11,8 +11,13 @@
 #include "game/core/levelslogic/Workshop.h"
 #include "game/core/progress/ProgressEnums.h"
 #include "game/core/ui/game/UIHubLevelPart.h"
+#include "game/core/ui/UICommonPart.h"
 #include "game/core/ui/UIController.h"
 #include "game/core/ui/UIDarknessEffect.h"
+#include "game/core/ui/game/UIGamePanel.h"
+#include "game/core/ui/menus/UIAttentionPanel.h"
+#include "game/core/ui/menus/UIRateUsPanel.h"
+#include "game/levelobjects/models/heromisc/HeroInputController.h"
 #include "game/levelobjects/models/common/ports/OutPort.h"
 #include "game/levelobjects/models/heromisc/HeroInteraction.h"
 #include "game/levelobjects/models/heromisc/HeroModel.h"
@@ -30,7 +35,11 @@
 #include "game/levelobjects/models/static/props/DrainModel.h"
 #include "game/levelobjects/models/static/props/ThroughLedgeModel.h"
 #include "game/levelobjects/models/static/triggers/TriggerModels.h"
+#include "host/ui/RectTransform.h"
+#include "nodus/base/ConversionGuid.h"
 #include "nodus/base/Subscription.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
@@ -280,7 +289,9 @@ TEST_F(WorkshopHubTest, BeforeTheGlueIntroTheFirstTalkTriggerIsOnAndThePointKeep
     script->HeroFoundFatbot->StartOfContactPort->Execute();
     RunFrames(2);
     EXPECT_TRUE(Logged("Workshop Glue_Intro started"));
-    EXPECT_TRUE(Logged("Workshop Glue_Intro ended"));
+    script->HeroFoundFatbot->StartOfContactPort->Execute();
+    RunFrames(2);
+    EXPECT_EQ(Count("Workshop Glue_Intro started"), 1u) << "a contact while it runs starts no second one";
 }
 
 TEST_F(WorkshopHubTest, TheOilerTalkWinsWhateverTheQuestState) {
@@ -304,9 +315,13 @@ TEST_F(WorkshopHubTest, ATalkThatChangesProgressEndsWithTheKeyOfTheRowChosenLast
     Up(false, {Part1::Glue::Intro, Part1::Glue::GumConveyed, Part1::Glue::PvaConveyed,
                Part1::Glue::BlueDuctTapeConveyed});
     EXPECT_EQ(Talk().second, Part1::WeldingMachine::Intro);
+    Progress().SetCritiqueState(Events::Critique, Core::Critique::Ready);
     const Host::RoutineHandle talk = script->StartRoutine(Talk().first());
     Progress().CompleteQuest(Part1::WeldingMachine::Intro);
-    RunFrames(2);
+    for (int i = 0; i < 64 * 60 && script->IsRoutineRunning(talk); ++i) {
+        RunFrames(1);
+        if (i % 45 == 0) GamePanel().OnInputActionStarted(Core::Input::InputAction::Jump);
+    }
     EXPECT_FALSE(script->IsRoutineRunning(talk));
     EXPECT_EQ(Talk().second, GuidEx::Empty) << "WeldingMachine_NothingFound completes nothing";
     EXPECT_EQ(Offer(), "WeldingMachine_NothingFound " + GuidEx::Empty.ToString());
@@ -453,6 +468,506 @@ TEST_F(WorkshopHubTest, AWarmStepOfTheHubAllocatesNothing) {
     const Bench::AllocationScope allocations;
     for (int i = 0; i < 64; ++i) level->ManagedFixedUpdate();
     EXPECT_EQ(allocations.Count(), 0u);
+}
+
+// A hub line in the form the log writes it: the id of "Workshop.<name>".
+std::string WorkshopSaid(const char* speaker, const std::string& name) {
+    return std::string("dialog ") + speaker + " " + Nodus::Conversion::ToMd5("Workshop." + name).ToString();
+}
+// The lines "<routine>[<first + i>]", each by its speaker.
+std::vector<std::string> WorkshopSaidInTurn(const std::string& routine, const std::vector<const char*>& speakers,
+                                            std::size_t first = 0) {
+    std::vector<std::string> said;
+    for (std::size_t i = 0; i < speakers.size(); ++i)
+        said.push_back(WorkshopSaid(speakers[i], fmt::format("{}[{}]", routine, first + i)));
+    return said;
+}
+std::string WorkshopHandOver(const char* from, const char* to, GuidEx item) {
+    return fmt::format("hand-over {} {} {}", from, to, item.ToString());
+}
+std::string WorkshopChange(GuidEx key) {
+    return "progress " + key.ToString();
+}
+
+// The hub's cut-scenes, with the interface's attention and rate panels, the player acting every 0.7 s.
+class WorkshopScenesTest : public WorkshopHubTest {
+protected:
+    WorkshopScenesTest() {
+        Host::SceneObject* part = Host::SceneObject::Create("CommonPart", &interface->sceneObject().transform());
+        common = part->AddComponent<UI::UICommonPart>();
+        interface->CommonPart = common;
+        attention = Panel<UI::UIAttentionPanel>("AttentionPanel");
+        rate = Panel<UI::UIRateUsPanel>("RateUsPanel");
+        for (UI::UIPanel* panel : {static_cast<UI::UIPanel*>(attention), static_cast<UI::UIPanel*>(rate)})
+            panel->sceneObject().SetActive(true);
+        common->AttentionPanel = attention;
+        common->RateUsPanel = rate;
+        mChanges = Progress().OnProgressChanged().Subscribe([this](GuidEx key, Core::ProgressEventType) {
+            if (std::find(watched.begin(), watched.end(), key) != watched.end()) log.Lines.push_back(WorkshopChange(key));
+        });
+    }
+    template <class T> T* Panel(const std::string& name) {
+        Host::SceneObject* object = Host::SceneObject::Create(name, &common->sceneObject().transform());
+        object->AddComponent<Host::RectTransform>()->sizeDelta = {100, 40};
+        object->SetActive(false);
+        T* panel = object->AddComponent<T>();
+        panel->Owner = common;
+        return panel;
+    }
+    bool Showing(UI::UIPanel* panel) const {
+        const std::vector<UI::UIPanel*> panels = interface->Panels();
+        return !panels.empty() && panels.back() == panel;
+    }
+
+    // A visit once the walk out of the door is over.
+    void Visit(const std::vector<GuidEx>& done) {
+        Up(false, done);
+        RunFrames(32);
+        for (int i = 0; i < 64 * 10 && hero->InteractionPart->InInteractionState(); ++i) RunFrames(1);
+        RunFrames(8);
+        Forget();
+    }
+    // Said() leaves out what the log holds now; the offers stay in it.
+    void Forget() { saidFrom = log.Lines.size(); }
+    float Seconds() const { return level->Step()->Time(); }
+    // Frames while the condition holds, at most the seconds of frames (a shown panel stops the level's clock),
+    // the player acting every 0.7 s.
+    template <class Condition> void ActWhile(Condition condition, float seconds) {
+        const int frames = static_cast<int>(seconds * 64.0f);
+        for (int frame = 1; frame <= frames; ++frame) {
+            RunFrames(1);
+            if (!condition()) return;
+            if (frame % 45 == 0) GamePanel().OnInputActionStarted(Core::Input::InputAction::Jump);
+        }
+    }
+    // Starts what the talk point offers now, as the hero's talk would.
+    Host::RoutineHandle StartTalk() {
+        const auto& process = Talk();
+        EXPECT_TRUE(process.first) << "the point offers nothing";
+        return script->StartRoutine(process.first ? process.first() : Host::Routine());
+    }
+    // Acts until the routine ends; false when it never did.
+    bool ToTheEnd(Host::RoutineHandle talk, float seconds = 60.0f) {
+        ActWhile([&] { return script->IsRoutineRunning(talk); }, seconds);
+        return !script->IsRoutineRunning(talk);
+    }
+    // The speech, hand-over and watched progress lines of the log, in order.
+    std::vector<std::string> Said() const {
+        std::vector<std::string> said;
+        for (std::size_t i = std::min(saidFrom, log.Lines.size()); i < log.Lines.size(); ++i)
+            for (const char* kind : {"dialog ", "monolog ", "hand-over ", "progress "})
+                if (log.Lines[i].rfind(kind, 0) == 0) said.push_back(log.Lines[i]);
+        return said;
+    }
+    // The actors where the first meeting has them stand, the near-door places there too: the hero model's walk
+    // is the content machine's, which does not walk on the script's say.
+    void PlaceForTheFirstMeeting() {
+        const Nodus::Vector2f beside = script->FatBot->Position() + Nodus::Vector2f{1.7f, 0.0f};
+        hero->SetPosition({beside.X, hero->Position().Y});
+        script->AnchorPointNearToDoorForHero->SetPosition({beside.X, hero->Position().Y});
+        script->AnchorPointNearToDoorForFatBot->SetPosition(script->FatBot->Position());
+    }
+    bool Framed() const { return GamePanel().ViewMode() == UI::UIGamePanel_ViewMode::LetterBox; }
+
+    UI::UICommonPart* common = nullptr;
+    UI::UIAttentionPanel* attention = nullptr;
+    UI::UIRateUsPanel* rate = nullptr;
+    std::vector<GuidEx> watched;
+    std::size_t saidFrom = 0;
+
+private:
+    Nodus::Subscription mChanges;
+};
+
+// The first meeting: the walk waits for the landing, the lines and the crest come in their order, the attention
+// panel holds the scene for as long as it is shown, and the glue talks follow.
+TEST_F(WorkshopScenesTest, TheFirstMeetingWaitsForTheLandingAndTheAttentionPanelAndOpensTheGlueQuest) {
+    using namespace Progress;
+    Visit({});
+    watched = {Loot::BrokenCrest, Part1::Glue::Intro};
+    const std::size_t handlers = attention->OnHide.Count();
+    // The hero is dropped, facing right, where the robot has it stand, so the scene's walks end where they begin.
+    PlaceForTheFirstMeeting();
+    hero->SetOrientation({hero->Orientation().Rotation, Nodus::Flip2::No});
+    hero->SetPosition(hero->Position() + Nodus::Vector2f{0.0f, 3.0f});
+    script->HeroFoundFatbot->StartOfContactPort->Execute();
+    RunFrames(2);
+    ASSERT_TRUE(Logged("Workshop Glue_Intro started"));
+    ASSERT_TRUE(hero->Freefall());
+    float landed = -1.0f;
+    for (int frame = 0; frame < 64 * 10 && hero->Orientation().Flip == Nodus::Flip2::No; ++frame) {
+        if (landed < 0.0f && !hero->Freefall()) landed = Seconds();
+        RunFrames(1);
+    }
+    ASSERT_GT(landed, 0.0f) << "the hero fell and landed";
+    ASSERT_EQ(hero->Orientation().Flip, Nodus::Flip2::Yes) << "turned to the robot";
+    EXPECT_GE(Seconds(), landed + 0.5f) << "no step before the landing and 0.5 s";
+    EXPECT_TRUE(Framed());
+    EXPECT_FALSE(hero->InputPart->Enable());
+
+    ActWhile([&] { return !Showing(attention); }, 90.0f);
+    ASSERT_TRUE(Showing(attention)) << ::testing::PrintToString(Said());
+    EXPECT_EQ(attention->OnHide.Count(), handlers + 1);
+    const std::size_t saidAtPanel = Said().size();
+    for (int i = 0; i < 64 * 30; ++i) {
+        RunFrames(1);
+        if (i % 45 == 0) GamePanel().OnInputActionStarted(Core::Input::InputAction::Jump);
+    }
+    EXPECT_EQ(Said().size(), saidAtPanel) << "the scene waits on the panel";
+    EXPECT_FALSE(Progress().IsQuestCompleted(Part1::Glue::Intro));
+    interface->ReturnToPreviousPanel(nullptr);
+    ActWhile([&] { return !Logged("Workshop Glue_Intro ended"); }, 30.0f);
+    ASSERT_TRUE(Logged("Workshop Glue_Intro ended"));
+
+    std::vector<std::string> expected = WorkshopSaidInTurn("Glue_Intro", {"Hero", "FatBot", "Hero", "Hero", "FatBot",
+                                                                          "Hero", "FatBot", "Hero", "FatBot"});
+    expected.push_back(WorkshopHandOver("FatBot", "Hero", Loot::BrokenCrest));
+    expected.push_back(WorkshopChange(Loot::BrokenCrest));
+    for (const std::string& line :
+         WorkshopSaidInTurn("Glue_Intro", {"FatBot", "Hero", "FatBot", "Hero", "FatBot", "FatBot", "FatBot"}, 9))
+        expected.push_back(line);
+    expected.push_back("monolog FatBot " + Nodus::Conversion::ToMd5("Workshop.Glue_Intro[16]").ToString());
+    for (const std::string& line : WorkshopSaidInTurn("Glue_Intro", {"FatBot", "FatBot", "Hero", "FatBot", "Hero", "FatBot"}, 17))
+        expected.push_back(line);
+    expected.push_back(WorkshopChange(Part1::Glue::Intro));
+    EXPECT_EQ(Said(), expected);
+    EXPECT_EQ(attention->OnHide.Count(), handlers) << "the handler went with the wait";
+    EXPECT_FALSE(Framed());
+    EXPECT_TRUE(hero->InputPart->Enable());
+    RunFrames(2);
+    EXPECT_FALSE(hero->InteractionPart->InInteractionState());
+    EXPECT_EQ(script->HeroFoundFatbot->Body(), nullptr) << "the trigger goes";
+    EXPECT_EQ(Offer(), "Glue_NothingFound " + GuidEx::Empty.ToString());
+}
+
+TEST_F(WorkshopScenesTest, AFirstMeetingDroppedAtTheAttentionPanelLeavesNoHandlerOnIt) {
+    Visit({});
+    PlaceForTheFirstMeeting();
+    const std::size_t handlers = attention->OnHide.Count();
+    script->HeroFoundFatbot->StartOfContactPort->Execute();
+    ActWhile([&] { return !Showing(attention); }, 90.0f);
+    ASSERT_TRUE(Showing(attention));
+    EXPECT_EQ(attention->OnHide.Count(), handlers + 1);
+    script->StopAllRoutines();
+    EXPECT_EQ(attention->OnHide.Count(), handlers);
+    interface->ReturnToPreviousPanel(nullptr);
+    EXPECT_FALSE(Progress().IsQuestCompleted(Progress::Part1::Glue::Intro)) << "a later hide writes nothing";
+}
+
+// Five talks give the five variants once each; the robot turns to the hero only when the hero faces left.
+TEST_F(WorkshopScenesTest, FiveGlueTalksGiveEachVariantOnceAndTheRobotTurnsOnlyToAHeroFacingLeft) {
+    using namespace Progress;
+    Visit({Part1::Glue::Intro, Part1::Glue::GumConveyed});
+    const std::vector<std::vector<std::string>> variants{
+        WorkshopSaidInTurn("Glue_NothingFound.V0", {"Hero", "FatBot", "Hero"}),
+        WorkshopSaidInTurn("Glue_NothingFound.V1", {"FatBot", "Hero", "FatBot"}),
+        WorkshopSaidInTurn("Glue_NothingFound.V2", {"Hero", "FatBot"}),
+        WorkshopSaidInTurn("Glue_NothingFound.V3", {"FatBot", "Hero"}),
+        WorkshopSaidInTurn("Glue_NothingFound.V4.S1", {"FatBot", "Hero"})};
+    std::vector<std::size_t> given;
+    for (int talk = 0; talk < 5; ++talk) {
+        SCOPED_TRACE(talk);
+        const Nodus::Flip2 heroFlip = talk % 2 == 0 ? Nodus::Flip2::Yes : Nodus::Flip2::No;
+        hero->SetOrientation({hero->Orientation().Rotation, heroFlip});
+        script->FatBot->SetOrientation({script->FatBot->Orientation().Rotation, Nodus::Flip2::Yes});
+        Forget();
+        ASSERT_TRUE(ToTheEnd(StartTalk()));
+        EXPECT_EQ(script->FatBot->Orientation().Flip, heroFlip == Nodus::Flip2::Yes ? Nodus::Flip2::No : Nodus::Flip2::Yes);
+        const auto found = std::find(variants.begin(), variants.end(), Said());
+        ASSERT_NE(found, variants.end()) << ::testing::PrintToString(Said());
+        given.push_back(static_cast<std::size_t>(found - variants.begin()));
+        EXPECT_FALSE(Framed());
+        EXPECT_TRUE(hero->InputPart->Enable());
+    }
+    std::sort(given.begin(), given.end());
+    EXPECT_EQ(given, (std::vector<std::size_t>{0, 1, 2, 3, 4}));
+}
+
+// The variant that names what the robot has: the glue's seven lines and the welding parts' seven, the last pair
+// of each standing for all three as well.
+TEST_F(WorkshopScenesTest, TheVariantOfWhatTheRobotHasNamesExactlyThatSet) {
+    using namespace Progress;
+    struct Case {
+        std::vector<GuidEx> held;
+        std::size_t line;
+    };
+    const auto check = [this](const char* routine, std::int32_t size, const std::vector<GuidEx>& begun,
+                              const std::vector<GuidEx>& all, const std::vector<Case>& cases) {
+        for (const Case& row : cases) {
+            SCOPED_TRACE(::testing::Message() << routine << " line " << row.line << " of " << row.held.size());
+            Visit(begun);
+            // With all three held the point offers the next quest: the talk is made before the last one is given.
+            const std::size_t last = row.held.size() == all.size() ? row.held.size() - 1 : row.held.size();
+            for (std::size_t i = 0; i < last; ++i) Progress().CompleteQuest(row.held[i]);
+            RunFrames(1);
+            const auto make = Talk().first;
+            for (std::size_t i = last; i < row.held.size(); ++i) Progress().CompleteQuest(row.held[i]);
+            RunFrames(1);
+            const std::string variant = fmt::format("{}.V{}", routine, size - 1);
+            bool heard = false;
+            for (int talk = 0; talk < size && !heard; ++talk) {
+                Forget();
+                ASSERT_TRUE(ToTheEnd(script->StartRoutine(make())));
+                const std::vector<std::string> said = Said();
+                ASSERT_FALSE(said.empty());
+                heard = said.front().find(Nodus::Conversion::ToMd5(fmt::format("Workshop.{}.S{}[0]", variant, row.line)).ToString()) !=
+                        std::string::npos;
+                if (heard) {
+                    EXPECT_EQ(said, WorkshopSaidInTurn(fmt::format("{}.S{}", variant, row.line), {"FatBot", "Hero"}));
+                }
+            }
+            EXPECT_TRUE(heard) << "one of the talks is the variant";
+            std::vector<GuidEx> keys = begun;
+            keys.insert(keys.end(), all.begin(), all.end());
+            Down(keys);
+        }
+    };
+    const GuidEx gum = Part1::Glue::GumConveyed, pva = Part1::Glue::PvaConveyed, tape = Part1::Glue::BlueDuctTapeConveyed;
+    check("Glue_NothingFound", 5, {Part1::Glue::Intro}, {gum, pva, tape},
+          {{{}, 0}, {{gum}, 1}, {{pva}, 2}, {{tape}, 3}, {{tape, pva}, 4}, {{tape, gum}, 5}, {{gum, pva}, 6},
+           {{gum, pva, tape}, 6}});
+    const GuidEx electrodes = Part1::WeldingMachine::ElectrodesConveyed,
+                 transistors = Part1::WeldingMachine::TransistorConveyed, cooler = Part1::WeldingMachine::CoolerConveyed;
+    check("WeldingMachine_NothingFound", 4, {Part1::Glue::Intro, Part1::WeldingMachine::Intro},
+          {electrodes, transistors, cooler},
+          {{{}, 0}, {{electrodes}, 1}, {{transistors}, 2}, {{cooler}, 3}, {{transistors, electrodes}, 4},
+           {{cooler, electrodes}, 5}, {{cooler, transistors}, 6}, {{electrodes, transistors, cooler}, 6}});
+}
+
+// Each hand-over gives the found item from the hero to the robot; a welding part is fitted at once.
+TEST_F(WorkshopScenesTest, EachHandOverGivesItsItemAndTheWeldingPartsFitTheWelderAtOnce) {
+    using namespace Progress;
+    using Welder = Models::Static::WelderModel;
+    struct Case {
+        const char* routine;
+        std::vector<GuidEx> done;
+        GuidEx item;
+        GuidEx key;
+        std::vector<const char*> before;
+        std::vector<const char*> after;
+        bool (Welder::*part)() const;
+    };
+    const std::vector<GuidEx> glued{Part1::Glue::Intro, Part1::Glue::GumConveyed, Part1::Glue::PvaConveyed,
+                                    Part1::Glue::BlueDuctTapeConveyed, Part1::WeldingMachine::Intro};
+    const auto with = [&glued](GuidEx found) {
+        std::vector<GuidEx> keys = glued;
+        keys.push_back(found);
+        return keys;
+    };
+    const std::vector<Case> cases{
+        {"Glue_GumFound", {Part1::Glue::Intro, Part1::Glue::GumFound}, Part1::Glue::GumFound, Part1::Glue::GumConveyed,
+         {"Hero"}, {"FatBot"}, nullptr},
+        {"Glue_PVAFound", {Part1::Glue::Intro, Part1::Glue::PvaFound}, Part1::Glue::PvaFound, Part1::Glue::PvaConveyed,
+         {"Hero", "FatBot"}, {"FatBot", "Hero"}, nullptr},
+        {"Glue_BlueDuctTapeFound", {Part1::Glue::Intro, Part1::Glue::BlueDuctTapeFound}, Part1::Glue::BlueDuctTapeFound,
+         Part1::Glue::BlueDuctTapeConveyed, {"Hero"}, {"FatBot", "Hero", "FatBot", "Hero"}, nullptr},
+        {"WeldingMachine_TransistorsFound", with(Part1::WeldingMachine::TransistorFound),
+         Part1::WeldingMachine::TransistorFound, Part1::WeldingMachine::TransistorConveyed, {"Hero"}, {"FatBot"},
+         &Welder::Transistor},
+        {"WeldingMachine_CoolersFound", with(Part1::WeldingMachine::CoolerFound), Part1::WeldingMachine::CoolerFound,
+         Part1::WeldingMachine::CoolerConveyed, {"Hero"}, {"FatBot"}, &Welder::Cooler},
+        {"WeldingMachine_ElectrodesFound", with(Part1::WeldingMachine::ElectrodesFound),
+         Part1::WeldingMachine::ElectrodesFound, Part1::WeldingMachine::ElectrodesConveyed, {"Hero"},
+         {"FatBot", "FatBot"}, &Welder::Electrodes},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.routine);
+        Visit(row.done);
+        ASSERT_EQ(Offer(), std::string(row.routine) + " " + row.key.ToString());
+        ASSERT_TRUE(ToTheEnd(StartTalk()));
+        std::vector<std::string> expected = WorkshopSaidInTurn(row.routine, row.before);
+        expected.push_back(WorkshopHandOver("Hero", "FatBot", row.item));
+        for (const std::string& line : WorkshopSaidInTurn(row.routine, row.after, row.before.size()))
+            expected.push_back(line);
+        EXPECT_EQ(Said(), expected);
+        EXPECT_EQ(Talk().second, row.key) << "completed by the talk point after";
+        if (row.part != nullptr) {
+            EXPECT_TRUE((script->Welder->*row.part)()) << "fitted without a reload";
+        }
+        EXPECT_FALSE(Framed());
+        std::vector<GuidEx> keys = row.done;
+        keys.push_back(row.key);
+        Down(keys);
+    }
+}
+
+// The two introductions close their talk, then ask for a rating unless one was confirmed; only confirming sets
+// the critique state, and the prompt's second line waits for the panel to go.
+TEST_F(WorkshopScenesTest, TheIntroductionsEndWithTheRatePromptUntilARatingIsConfirmed) {
+    using namespace Progress;
+    enum class Close { Unshown, CloseButton, RateButton };
+    struct Case {
+        const char* routine;
+        Core::Critique before;
+        Close close;
+        Core::Critique after;
+    };
+    const std::vector<GuidEx> glued{Part1::Glue::Intro, Part1::Glue::GumConveyed, Part1::Glue::PvaConveyed,
+                                    Part1::Glue::BlueDuctTapeConveyed};
+    std::vector<GuidEx> gassed = glued;
+    for (const GuidEx& key : {Part1::WeldingMachine::Intro, Part1::WeldingMachine::TransistorConveyed,
+                              Part1::WeldingMachine::CoolerConveyed, Part1::WeldingMachine::ElectrodesConveyed,
+                              Part1::Gas::Intro, Part1::Gas::ArgonConveyed})
+        gassed.push_back(key);
+    const std::vector<Case> cases{
+        {"WeldingMachine_Intro", Core::Critique::None, Close::CloseButton, Core::Critique::None},
+        {"WeldingMachine_Intro", Core::Critique::Later, Close::RateButton, Core::Critique::Ready},
+        {"WeldingMachine_Intro", Core::Critique::Ready, Close::Unshown, Core::Critique::Ready},
+        {"BigDoor_Intro", Core::Critique::None, Close::RateButton, Core::Critique::Ready},
+        {"BigDoor_Intro", Core::Critique::Ready, Close::Unshown, Core::Critique::Ready},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(::testing::Message() << row.routine << " from " << static_cast<int>(row.before));
+        const bool welding = std::string(row.routine) == "WeldingMachine_Intro";
+        Progress().SetCritiqueState(Events::Critique, row.before);
+        rate->RatingConfirmed = false;
+        Visit(welding ? glued : gassed);
+        ASSERT_EQ(Offer().rfind(row.routine, 0), 0u) << Offer();
+        const std::size_t handlers = rate->OnHide.Count();
+        const Host::RoutineHandle talk = StartTalk();
+        ActWhile(
+            [&] {
+                if (!script->IsRoutineRunning(talk)) return false;
+                return !Showing(rate);
+            },
+            90.0f);
+        const std::vector<std::string> lines =
+            welding ? WorkshopSaidInTurn(row.routine, {"FatBot", "Hero", "FatBot", "Hero", "FatBot", "FatBot", "Hero",
+                                                       "FatBot", "Hero"})
+                    : std::vector<std::string>{};
+        if (row.close == Close::Unshown) {
+            EXPECT_FALSE(script->IsRoutineRunning(talk)) << "ends right after closing";
+            EXPECT_FALSE(Framed()) << "no frame of dialog view after the talk's own close";
+            EXPECT_TRUE(hero->InputPart->Enable());
+            if (welding) {
+                EXPECT_EQ(Said(), lines);
+            }
+        } else {
+            ASSERT_TRUE(Showing(rate));
+            std::vector<std::string> said = Said();
+            ASSERT_FALSE(said.empty());
+            EXPECT_EQ(said.back(), WorkshopSaid("Hero", "ShowRateUs[0]"));
+            if (welding) {
+                std::vector<std::string> expected = lines;
+                expected.push_back(WorkshopSaid("Hero", "ShowRateUs[0]"));
+                EXPECT_EQ(said, expected);
+            }
+            ActWhile([] { return true; }, 5.0f);
+            EXPECT_EQ(Said().size(), said.size()) << "the second line waits for the panel";
+            // As the panel's rate button does: confirmed, then back.
+            if (row.close == Close::RateButton) rate->RatingConfirmed = true;
+            interface->ReturnToPreviousPanel(nullptr);
+            RunFrames(2);
+            ASSERT_FALSE(Showing(rate)) << "closed";
+            ASSERT_TRUE(ToTheEnd(talk)) << ::testing::PrintToString(Said()) << rate->OnHide.Count();
+            EXPECT_EQ(Said().back(), WorkshopSaid("Hero", "ShowRateUs[1]"));
+            EXPECT_EQ(Said().size(), said.size() + 1);
+            EXPECT_FALSE(Framed());
+            EXPECT_TRUE(hero->InputPart->Enable());
+        }
+        EXPECT_EQ(Progress().GetCritiqueState(Events::Critique), row.after);
+        EXPECT_EQ(rate->OnHide.Count(), handlers) << "the handler went with the wait";
+        if (!welding) {
+            EXPECT_EQ(Progress().GetRepairState(Part1::BigDoor::ReducerStatus), Core::RepairState::Fix);
+            EXPECT_NE(std::find(log.Lines.begin(), log.Lines.end(), WorkshopSaid("Hero", "BigDoor_Intro.A[0]")),
+                      log.Lines.end())
+                << "no loot collected: the hero cannot pay yet";
+        }
+        std::vector<GuidEx> keys = gassed;
+        keys.push_back(Part1::BigDoor::ReducerStatus);
+        Down(keys);
+    }
+}
+
+// The argon talk mends the crest in the dark, fits the tank and gives the crest achievement; with no record of
+// the gas level the hero says the line of no deaths.
+TEST_F(WorkshopScenesTest, TheArgonTalkMendsTheCrestInTheDarkAndFitsTheTank) {
+    using namespace Progress;
+    Visit({Part1::Glue::Intro, Part1::Glue::GumConveyed, Part1::Glue::PvaConveyed, Part1::Glue::BlueDuctTapeConveyed,
+           Part1::WeldingMachine::Intro, Part1::WeldingMachine::TransistorConveyed,
+           Part1::WeldingMachine::CoolerConveyed, Part1::WeldingMachine::ElectrodesConveyed, Part1::Gas::Intro,
+           Part1::Gas::ArgonFound});
+    ASSERT_EQ(Offer(), "Gas_ArgonFound " + Part1::Gas::ArgonConveyed.ToString());
+    ASSERT_EQ(level->Services().LevelRecords->FindLevelInfo(Part1::Gas::C03LevelId), nullptr);
+    float darknessAtCrest = -1.0f;
+    const Nodus::Subscription crest = Progress().OnProgressChanged().Subscribe([&](GuidEx key, Core::ProgressEventType) {
+        if (key == Loot::Crest) darknessAtCrest = GamePanel().DarknessEffect->Darkness();
+    });
+    ASSERT_TRUE(ToTheEnd(StartTalk()));
+    EXPECT_EQ(Said(), (std::vector<std::string>{WorkshopSaid("Hero", "Gas_ArgonFound[0]"),
+                                                WorkshopHandOver("Hero", "FatBot", Part1::Gas::ArgonFound),
+                                                WorkshopHandOver("Hero", "FatBot", Loot::BrokenCrest),
+                                                WorkshopSaid("FatBot", "Gas_ArgonFound[1]"),
+                                                WorkshopSaid("Hero", "Gas_ArgonFound.B[0]"),
+                                                WorkshopSaid("FatBot", "Gas_ArgonFound[2]"),
+                                                WorkshopSaid("FatBot", "Gas_ArgonFound[3]")}));
+    EXPECT_FLOAT_EQ(darknessAtCrest, 1.0f) << "mended in full darkness";
+    EXPECT_FLOAT_EQ(GamePanel().DarknessEffect->Darkness(), 0.0f) << "and lit again";
+    EXPECT_TRUE(Progress().IsQuestCompleted(Loot::Crest));
+    EXPECT_TRUE(Progress().IsQuestCompleted(Achievements::Crest));
+    EXPECT_TRUE(script->Welder->ArgonTank());
+    EXPECT_EQ(Talk().second, Part1::Gas::ArgonConveyed) << "the row and key stay until the key is completed";
+}
+
+// The paid reducer: the big door ignores its force ports through the scene, opens, and the reducer works.
+TEST_F(WorkshopScenesTest, ThePaidReducerRepairOpensTheBigDoorWhichIgnoresItsForcePortsMeanwhile) {
+    using namespace Progress;
+    Progress().SetRepairState(Part1::BigDoor::ReducerStatus, Core::RepairState::Fix);
+    Visit({Part1::Glue::Intro, Part1::BigDoor::Intro});
+    auto* door = script->MegaDoor;
+    ASSERT_FALSE(door->IsOpen());
+    Progress().SetIntVariable(Part1::BigDoor::ReducerRepair, Cost(Part1::BigDoor::ReducerDefinitionId),
+                              Core::ProgressEventType::Normal);
+    RunFrames(4);
+    ASSERT_TRUE(Logged("Workshop RepairReducer started"));
+    EXPECT_TRUE(door->Controlled);
+    EXPECT_FALSE(hero->InputPart->Enable());
+    door->ForceOpenPort->Execute();
+    RunFrames(64);
+    EXPECT_FALSE(door->IsOpen()) << "the force port is ignored";
+    EXPECT_NE(door->State(), Models::Portals::PortalStates::Opening);
+    ActWhile([&] { return !Logged("Workshop RepairReducer ended"); }, 90.0f);
+    ASSERT_TRUE(Logged("Workshop RepairReducer ended"));
+    EXPECT_EQ(Said(), (std::vector<std::string>{
+                          WorkshopSaid("Hero", "RepairReducer[0]"), WorkshopSaid("FatBot", "RepairReducer[1]"),
+                          "monolog Hero " + Nodus::Conversion::ToMd5("Workshop.RepairReducer[2]").ToString(),
+                          "monolog FatBot " + Nodus::Conversion::ToMd5("Workshop.RepairReducer[3]").ToString()}));
+    EXPECT_EQ(Progress().GetRepairState(Part1::BigDoor::ReducerStatus), Core::RepairState::Works);
+    EXPECT_TRUE(door->IsOpen());
+    EXPECT_FALSE(door->Controlled);
+    EXPECT_TRUE(Progress().IsQuestCompleted(Achievements::Mechanic));
+    EXPECT_TRUE(hero->InputPart->Enable());
+    EXPECT_FALSE(Framed());
+    EXPECT_EQ(Offer(), "BigDoor_RepairComplete " + GuidEx::Empty.ToString());
+    door->ForceClosePort->Execute();
+    RunFrames(8);
+    EXPECT_FALSE(door->IsOpen()) << "the force ports work again";
+}
+
+TEST_F(WorkshopScenesTest, TheFirstExitAndTheOilerTalksCompleteTheirKeys) {
+    using namespace Progress;
+    Visit({Part1::Glue::Intro, Events::OilerFound});
+    ASSERT_EQ(Offer(), "Binge_OilerFound " + Events::OilerConveyed.ToString());
+    ASSERT_TRUE(ToTheEnd(StartTalk()));
+    std::vector<std::string> expected = WorkshopSaidInTurn("Binge_OilerFound", {"Hero", "FatBot"});
+    expected.push_back(WorkshopHandOver("Hero", "FatBot", Events::OilerFound));
+    for (const std::string& line : WorkshopSaidInTurn("Binge_OilerFound", {"FatBot", "FatBot", "Hero"}, 2))
+        expected.push_back(line);
+    EXPECT_EQ(Said(), expected);
+    EXPECT_TRUE(Progress().IsQuestCompleted(Achievements::OneHundredYearsOld));
+    EXPECT_EQ(Talk().second, Events::OilerConveyed);
+
+    Forget();
+    script->FirstTimeToTerminal->StartOfContactPort->Execute();
+    RunFrames(2);
+    EXPECT_TRUE(Framed());
+    ActWhile([&] { return !Logged("Workshop Hero_InteractionPart_OnEnterDoor ended"); }, 30.0f);
+    EXPECT_EQ(Said(), WorkshopSaidInTurn("Hero_InteractionPart_OnEnterDoor", {"Hero", "FatBot"}));
+    EXPECT_TRUE(Progress().IsQuestCompleted(Part1::BigDoor::FirstExit));
+    ASSERT_TRUE(Logged("Workshop Hero_InteractionPart_OnEnterDoor ended"));
+    RunFrames(2);
+    EXPECT_TRUE(hero->InputPart->Enable());
+    EXPECT_FALSE(hero->InteractionPart->InInteractionState());
 }
 
 } // namespace

@@ -34,6 +34,10 @@ void UILevelPart::ShowSecretFoundLabel(const Nodus::GuidEx& secretId) {
     if (GamePanel != nullptr && GamePanel->StatsPart != nullptr) GamePanel->StatsPart->ShowSecretFoundLabel(secretId);
 }
 
+void UILevelPart::UpdateLoot() {
+    if (GamePanel != nullptr && GamePanel->StatsPart != nullptr) GamePanel->StatsPart->UpdateLoot();
+}
+
 void UILevelPart::Declare(ClassTable& table) {
     table.Class<UILevelPart, UIPart>("UILevelPart")
         .Field("GamePanel", &UILevelPart::GamePanel)

@@ -24,6 +24,7 @@ public:
     // Through the game panel's view mode.
     void ChangeViewMode(Gameplay::PlayViewMode mode) override;
     void ShowSecretFoundLabel(const Nodus::GuidEx& secretId) override;
+    void UpdateLoot() override;
 
     static void Declare(ClassTable& table);
 };
