@@ -17,6 +17,7 @@ void TakeCollectableEffect::ManualAwake() {
             Sound->SetClip(mClip);
         }
         Sound->Play(0.0f, 0.0f);
+        mPlayed = true;
     }
     StartRoutine(RemoveAfter(AutoDestroyTime));
 }

@@ -26,6 +26,7 @@ public:
     bool Awoken() const { return mAwoken; }
     // The clip it drew; none before it woke or when the playlist gave none.
     const Host::AudioClip* Clip() const { return mClip; }
+    bool Played() const { return mPlayed; }
     void ManualAwake();
 
     static void Declare(ClassTable& table);
@@ -35,6 +36,7 @@ private:
 
     const Host::AudioClip* mClip = nullptr;
     bool mAwoken = false;
+    bool mPlayed = false;
 };
 
 } // namespace Assets::Scripts::Effects

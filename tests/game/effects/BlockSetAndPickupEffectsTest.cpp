@@ -173,6 +173,7 @@ TEST_F(TakeCollectableEffectTest, PickUpsPlaySuccessiveClipsOfTheSharedPassAndGo
         ASSERT_NE(effect.Clip(), nullptr);
         EXPECT_EQ(effect.Sound->Clip(), effect.Clip());
         EXPECT_TRUE(effect.Sound->IsPlaying());
+        EXPECT_TRUE(effect.Played());
         clips.push_back(effect.Clip()->name());
         made.emplace_back(&effect.sceneObject());
     }
@@ -198,6 +199,7 @@ TEST_F(TakeCollectableEffectTest, WithoutASoundItStillGoes) {
     effect->ManualAwake();
     EXPECT_TRUE(effect->Awoken());
     EXPECT_EQ(effect->Clip(), nullptr);
+    EXPECT_FALSE(effect->Played());
     RunFrames(9);
     EXPECT_EQ(kept.get(), nullptr);
 }
