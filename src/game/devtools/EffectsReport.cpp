@@ -2,6 +2,7 @@
 
 #include "game/core/gameplay/Level.h"
 #include "game/devtools/PlayTime.h"
+#include "game/effects/BlockSetEffect.h"
 #include "game/effects/DissolveDestructionEffect.h"
 #include "game/effects/FragmentsFromExplosionEffect.h"
 #include "game/effects/LandingParticlesEffect.h"
@@ -15,12 +16,14 @@
 #include "game/effects/SplittingOfMatterEffect.h"
 #include "game/effects/StretchEffects.h"
 #include "game/effects/TeslaLightingEffect.h"
+#include "game/effects/TakeCollectableEffect.h"
 #include "game/effects/lighting/BakeLight.h"
 #include "game/effects/lighting/FakeLightManager.h"
 #include "game/effects/screen/CameraDarknessEffect.h"
 #include "game/effects/screen/ScreenDistortion.h"
 #include "game/effects/surface/Boil.h"
 #include "game/effects/surface/Waves.h"
+#include "host/audio/AudioClip.h"
 #include "host/content/Cloner.h"
 #include "host/content/PathReferences.h"
 #include "host/core/Engine.h"
@@ -185,6 +188,8 @@ template <class Visit> void EachEffect(const Host::Scene& scene, Visit&& visit) 
     for (auto* c : scene.FindComponents<Effects::CameraDarknessEffect>(true)) visit(*c);
     for (auto* c : scene.FindComponents<Effects::ExplosionPostEffect>(true)) visit(*c);
     for (auto* c : scene.FindComponents<Effects::Waves>(true)) visit(*c);
+    for (auto* c : scene.FindComponents<Effects::BlockSetEffect>(true)) visit(*c);
+    for (auto* c : scene.FindComponents<Effects::TakeCollectableEffect>(true)) visit(*c);
 }
 
 // The image and lighting effects of the level art, which no code starts.
@@ -298,6 +303,20 @@ bool EffectRecords::Describe(const Host::SceneComponent& component, std::string&
         className = "SplittingOfMatterEffect";
         values = fmt::format("activations {}, creation {}, running {}, angle to end {:.3f}", splitting->Activations(),
                              YesNo(splitting->IsCreation()), YesNo(splitting->IsRunning()), angle);
+        return true;
+    }
+    if (const auto* blockSet = dynamic_cast<const Effects::BlockSetEffect*>(&component)) {
+        if (blockSet->Activations() == 0) return false;
+        className = "BlockSetEffect";
+        values = fmt::format("activations {}, tracks bound {}, played {}, track count {}", blockSet->Activations(),
+                             blockSet->TracksBound(), blockSet->TracksPlaying(), blockSet->TrackCount());
+        return true;
+    }
+    if (const auto* pickUp = dynamic_cast<const Effects::TakeCollectableEffect*>(&component)) {
+        if (!pickUp->Awoken()) return false;
+        className = "TakeCollectableEffect";
+        values = fmt::format("clip {}, played {}", pickUp->Clip() != nullptr ? pickUp->Clip()->name() : std::string("none"),
+                             YesNo(pickUp->Played()));
         return true;
     }
     if (DescribeSmall(component, className, values)) return true;

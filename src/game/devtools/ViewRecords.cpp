@@ -10,6 +10,7 @@
 #include "game/levelobjects/models/static/props/DrainModel.h"
 #include "game/effects/materials/FloatSetter.h"
 #include "game/effects/RotateEffect.h"
+#include "game/levelobjects/models/collected/EquipmentModel.h"
 #include "game/levelobjects/models/portals/DoorModel.h"
 #include "game/levelobjects/models/portals/DoorModelEx.h"
 #include "game/levelobjects/models/static/interactive/KeyholeModel.h"
@@ -18,7 +19,9 @@
 #include "game/levelobjects/models/static/mechanisms/SpawnerModel.h"
 #include "game/levelobjects/models/static/mechanisms/TurnLedgeModel.h"
 #include "game/levelobjects/models/static/interactive/LeverModel.h"
+#include "game/levelobjects/models/static/ferma/FermaModel.h"
 #include "game/levelobjects/models/static/interactive/SensorModel.h"
+#include "game/levelobjects/views/CollectibleViews.h"
 #include "game/levelobjects/views/DeviceViews.h"
 #include "game/levelobjects/views/DoorViews.h"
 #include "game/levelobjects/models/static/lamps/PhysicalLampModels.h"
@@ -27,6 +30,7 @@
 #include "game/levelobjects/models/static/props/PropsCableModels.h"
 #include "game/levelobjects/views/MachineViews.h"
 #include "game/levelobjects/views/PlatformViews.h"
+#include "game/levelobjects/views/FermaView.h"
 #include "game/levelobjects/views/PortalViews.h"
 #include "game/levelobjects/views/PropViews.h"
 #include "game/levelobjects/views/TerminalViews.h"
@@ -43,6 +47,10 @@
 #include "host/core/SceneObject.h"
 #include "host/core/Transform.h"
 #include "host/render/SkinnedMeshRenderer.h"
+#include "host/render/Material.h"
+#include "host/render/Mesh.h"
+#include "host/render/MeshFilter.h"
+#include "host/render/MeshRenderer.h"
 
 #include <fmt/format.h>
 
@@ -128,6 +136,67 @@ std::string ClipAt(const Effects::AnimationClipCache* cache) {
 
 const char* ShownHidden(bool shown) {
     return shown ? "shown" : "hidden";
+}
+
+std::string_view HealthStateName(LevelObjects::Models::Static::HealthState state) {
+    static constexpr std::array<std::string_view, 3> Names{"Normal", "Damaged", "Destroying"};
+    return NameOf(Names, state);
+}
+
+std::string_view DestructionName(Views::FermaView::Destruction look) {
+    static constexpr std::array<std::string_view, 5> Names{"none", "shards", "acid", "rust", "split"};
+    return NameOf(Names, look);
+}
+
+std::string_view EquipmentTypeName(LevelObjects::Models::Collected::EquipmentType type) {
+    static constexpr std::array<std::string_view, 10> Names{"Screw",     "Bolt",  "Gear",        "Bearing",  "BigGear",
+                                                            "BevelGear", "Cross", "HelicalGear", "SpurGear", "WormGear"};
+    return NameOf(Names, type);
+}
+
+std::string_view EquipmentCostName(LevelObjects::Models::Collected::EquipmentCost cost) {
+    static constexpr std::array<std::string_view, 4> Names{"?", "Iron", "Brass", "Titanium"};
+    return NameOf(Names, cost);
+}
+
+template <class T> std::string NameOrNone(const T* object) {
+    return object != nullptr ? object->name() : std::string("none");
+}
+
+bool GirderAndLootValues(const Host::SceneComponent& component, std::string& className, std::string& values) {
+    if (const auto* ferma = dynamic_cast<const Views::FermaView*>(&component)) {
+        if (ferma->Model == nullptr) return false;
+        const bool damaged = ferma->DamagedMesh != nullptr && ferma->MeshHolder != nullptr &&
+                             ferma->MeshHolder->sharedMesh == ferma->DamagedMesh;
+        className = "FermaView";
+        values = fmt::format("state {}, mesh {}, creation splitting {}, puffs {}, destruction {}",
+                             HealthStateName(ferma->Model->State()), damaged ? "damaged" : "normal",
+                             YesNo(ferma->SplittingCreationEnable && ferma->SplittingOfMatterDestruction != nullptr),
+                             ferma->Puffs(), DestructionName(ferma->DestructionLook()));
+        return true;
+    }
+    if (const auto* loot = dynamic_cast<const Views::EquipmentView*>(&component)) {
+        const auto* model = loot->sceneObject().GetComponent<LevelObjects::Models::Collected::EquipmentModel>();
+        if (model == nullptr) return false;
+        className = "EquipmentView";
+        values = fmt::format("type {}, cost {}, mesh {}, material {}, shown {}",
+                             EquipmentTypeName(model->mEquipmentType), EquipmentCostName(model->mCost),
+                             NameOrNone(loot->BodyMeshFilter != nullptr ? loot->BodyMeshFilter->sharedMesh : nullptr),
+                             NameOrNone(loot->BodyRenderer != nullptr ? loot->BodyRenderer->sharedMaterial() : nullptr),
+                             YesNo(loot->ModelRoot != nullptr && loot->ModelRoot->activeSelf()));
+        return true;
+    }
+    if (const auto* item = dynamic_cast<const Views::ItemLookView*>(&component)) {
+        if (dynamic_cast<const Views::StoryChipView*>(item) != nullptr)
+            className = "StoryChipView";
+        else if (dynamic_cast<const Views::CodeChipView*>(item) != nullptr)
+            className = "CodeChipView";
+        else
+            className = "QuestItemMapItemView";
+        values = fmt::format("look {}, shown {}", NameOrNone(item->LookTemplate()), YesNo(item->LookShown()));
+        return true;
+    }
+    return false;
 }
 
 // The class name the line shows for a door view; the exit and entrance doors are door views of their own name.
@@ -423,7 +492,8 @@ bool ViewRecords::Describe(const Host::SceneComponent& component, std::string& c
     }
     if (DescribeProp(component, className, values)) return true;
     if (HazardValues(component, className, values)) return true;
-    return MechanismValues(component, className, values);
+    if (MechanismValues(component, className, values)) return true;
+    return GirderAndLootValues(component, className, values);
 }
 
 void ViewRecords::Refresh(const Host::Scene* scene, const std::string& now) {

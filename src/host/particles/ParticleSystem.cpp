@@ -4,6 +4,8 @@
 #include "host/core/Engine.h"
 #include "host/core/SceneObject.h"
 #include "host/render/Mesh.h"
+#include "host/render/MeshRenderer.h"
+#include "host/render/SkinnedMeshRenderer.h"
 #include "host/time/Time.h"
 
 #include <algorithm>
@@ -211,6 +213,8 @@ void ParticleSystem::Declare(ClassTable& table) {
         .Field("shapeType", &ParticleSystem::shapeType)
         .Field("shapeRadius", &ParticleSystem::shapeRadius)
         .Field("shapeMesh", &ParticleSystem::shapeMesh)
+        .Field("shapeMeshRenderer", &ParticleSystem::shapeMeshRenderer)
+        .Field("shapeSkinnedMeshRenderer", &ParticleSystem::shapeSkinnedMeshRenderer)
         .Field("sizeOverLifetimeEnabled", &ParticleSystem::sizeOverLifetimeEnabled)
         .Field("sizeOverLifetime", &ParticleSystem::sizeOverLifetime);
 }

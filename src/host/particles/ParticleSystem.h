@@ -66,6 +66,7 @@ enum class ParticleSystemShapeType : int {
     Circle = 10,
     Edge = 12,
     MeshRenderer = 13,
+    SkinnedMeshRenderer = 14,
 };
 
 // One live particle, in the system's own space.
@@ -109,6 +110,9 @@ public:
     ParticleSystemShapeType shapeType = ParticleSystemShapeType::Cone;
     float shapeRadius = 1.0f;
     Mesh* shapeMesh = nullptr;
+    // The renderers a MeshRenderer or SkinnedMeshRenderer shape emits from.
+    MeshRenderer* shapeMeshRenderer = nullptr;
+    SkinnedMeshRenderer* shapeSkinnedMeshRenderer = nullptr;
 
     // Scales each particle's start size by the curve at its age over its lifetime.
     bool sizeOverLifetimeEnabled = false;

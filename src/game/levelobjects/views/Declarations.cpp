@@ -3,6 +3,7 @@
 #include "game/levelobjects/views/DeviceViews.h"
 #include "game/levelobjects/views/DoorViews.h"
 #include "game/levelobjects/views/FatBotView.h"
+#include "game/levelobjects/views/CollectibleViews.h"
 #include "game/levelobjects/views/FermaView.h"
 #include "game/levelobjects/views/HazardViews.h"
 #include "game/levelobjects/views/GroundAround.h"
@@ -75,6 +76,11 @@ void DeclareViews(ClassTable& table) {
     LevelObjects::Views::EyesView::Declare(table);
     LevelObjects::Views::FatBotView::Declare(table);
     LevelObjects::Views::FermaView::Declare(table);
+    LevelObjects::Views::StoryChipView::Declare(table);
+    LevelObjects::Views::CodeChipView::Declare(table);
+    LevelObjects::Views::QuestItemMapItemView::Declare(table);
+    LevelObjects::Views::EquipmentView::Declare(table);
+    LevelObjects::Views::PhysicalShieldMapItemView::Declare(table);
     LevelObjects::Views::BallLightingView::Declare(table);
     LevelObjects::Views::MagnetView::Declare(table);
     LevelObjects::Views::SpringView::Declare(table);

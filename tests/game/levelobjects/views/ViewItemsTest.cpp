@@ -208,6 +208,7 @@ TEST_F(ViewItemsTest, TheToolsViewHeatsByShotsCoolsByFramesAndSoundsEachOutcome)
         Host::SceneObject* object = Host::SceneObject::Create("Brick", &level->Root->transform());
         object->transform().SetPosition({10.0f, 3.0f, 0.0f});
         object->AddComponent<Host::MeshFilter>();
+        object->AddComponent<Host::MeshRenderer>();
         auto* brick = object->AddComponent<Models::Static::BrickModel>();
         brick->Rect = object->AddComponent<Assets::Scripts::Utils::BoundsRect>();
     }
@@ -236,7 +237,7 @@ TEST_F(ViewItemsTest, TheToolsViewHeatsByShotsCoolsByFramesAndSoundsEachOutcome)
         EXPECT_EQ(gun->BlockSetEffect->Activations(), c.outlines);
     }
     EXPECT_EQ(gun->BlockSetEffect->Target(), &level->Root->transform().Find("Brick")->sceneObject());
-    EXPECT_EQ(gun->BlockSetEffect->OutlinedMeshes(), 1);
+    EXPECT_EQ(gun->BlockSetEffect->TracksBound(), 1);
     EXPECT_FLOAT_EQ(gun->Heating(), 3.0f);
 
     Frames(1);

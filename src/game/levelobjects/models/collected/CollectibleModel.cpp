@@ -24,7 +24,9 @@ const std::vector<Host::SceneObject*>* CollectibleModel::Templates() const {
 void CollectibleModel::TakeBy(Common::Model*) {
     if (TakePort != nullptr) TakePort->Execute();
     if (TakeEffectTemplate != nullptr) {
-        auto* effect = Host::Instantiate(*TakeEffectTemplate, transform().position(), Host::Quaternion::identity());
+        // Under the level, where its playlist finds the game's shared passes.
+        auto* effect = Host::Instantiate(*TakeEffectTemplate, transform().position(), Host::Quaternion::identity(),
+                                         transform().parent());
         if (effect != nullptr) effect->ManualAwake();
     }
     if (World() == nullptr) throw Nodus::NullReferenceException();

@@ -70,8 +70,9 @@ TEST_F(InteractiveDevicesTest, ATakenPickupLeavesItsEffectWhereItLay) {
     EXPECT_EQ((*key.Templates())[0], effectTemplate);
     Tick();
     Host::Transform* made = nullptr;
-    for (Host::SceneObject* root : engine.scenes().activeScene()->GetRootObjects())
-        if (root->name() == "TakeEffect(Clone)") made = &root->transform();
+    for (std::size_t i = 0; i < level->Root->transform().childCount(); ++i)
+        if (Host::Transform* child = level->Root->transform().GetChild(i); child->sceneObject().name() == "TakeEffect(Clone)")
+            made = child;
     ASSERT_NE(made, nullptr);
     EXPECT_FLOAT_EQ(made->position().x, 6.0f);
     EXPECT_FLOAT_EQ(made->position().y, 1.25f);
