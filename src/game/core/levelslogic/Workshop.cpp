@@ -534,15 +534,24 @@ Host::Routine Workshop::ShortTalk(std::vector<std::pair<ISpeechActor*, Nodus::Gu
 
 Host::Routine Workshop::HandOverTalk(std::vector<std::pair<ISpeechActor*, Nodus::GuidEx>> before,
                                      Nodus::GuidEx item, std::vector<std::pair<ISpeechActor*, Nodus::GuidEx>> after,
-                                     void (LevelObjects::Models::Static::WelderModel::*fit)(bool)) {
+                                     WelderPart fit) {
     InputOff();
     SetViewModeDialog();
     co_await Lines(std::move(before));
     co_await ShowTransferItem(Hero.get(), FatBot.get(), item);
     co_await Lines(std::move(after));
-    if (fit != nullptr) (Welder->*fit)(true);
+    FitWelderPart(fit);
     InputOn();
     SetViewModeGame();
+}
+
+void Workshop::FitWelderPart(WelderPart part) {
+    switch (part) {
+    case WelderPart::None: return;
+    case WelderPart::Transistor: Welder->SetTransistor(true); return;
+    case WelderPart::Cooler: Welder->SetCooler(true); return;
+    case WelderPart::Electrodes: Welder->SetElectrodes(true); return;
+    }
 }
 
 Host::Routine Workshop::FadeAndWait(bool dark) {
@@ -724,21 +733,21 @@ Host::Routine Workshop::WeldingMachine_TransistorsFound() {
     return HandOverTalk({{Hero.get(), WeldingMachine_TransistorsFoundText[0]}},
                         Progress::Part1::WeldingMachine::TransistorFound,
                         {{FatBot.get(), WeldingMachine_TransistorsFoundText[1]}},
-                        &LevelObjects::Models::Static::WelderModel::SetTransistor);
+                        WelderPart::Transistor);
 }
 
 Host::Routine Workshop::WeldingMachine_CoolersFound() {
     return HandOverTalk({{Hero.get(), WeldingMachine_CoolersFoundText[0]}},
                         Progress::Part1::WeldingMachine::CoolerFound,
                         {{FatBot.get(), WeldingMachine_CoolersFoundText[1]}},
-                        &LevelObjects::Models::Static::WelderModel::SetCooler);
+                        WelderPart::Cooler);
 }
 
 Host::Routine Workshop::WeldingMachine_ElectrodesFound() {
     const auto& text = WeldingMachine_ElectrodesFoundText;
     return HandOverTalk({{Hero.get(), text[0]}}, Progress::Part1::WeldingMachine::ElectrodesFound,
                         {{FatBot.get(), text[1]}, {FatBot.get(), text[2]}},
-                        &LevelObjects::Models::Static::WelderModel::SetElectrodes);
+                        WelderPart::Electrodes);
 }
 
 Host::Routine Workshop::WeldingMachine_Intro() {

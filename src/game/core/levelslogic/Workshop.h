@@ -154,11 +154,15 @@ private:
     Host::Routine Speak(std::span<ISpeechActor* const> speakers, std::span<const Nodus::GuidEx> said);
     // Opens, speaks the lines, closes.
     Host::Routine ShortTalk(std::vector<std::pair<ISpeechActor*, Nodus::GuidEx>> lines);
+    // The welder's part a hand-over fits. A plain value: GCC 12 mislays `this` in a coroutine frame that also
+    // holds a pointer to member.
+    enum class WelderPart { None, Transistor, Cooler, Electrodes };
     // Opens, the lines before, the found item handed from the hero to the robot, the lines after, the part
     // fitted to the welder when one is named, closes.
     Host::Routine HandOverTalk(std::vector<std::pair<ISpeechActor*, Nodus::GuidEx>> before, Nodus::GuidEx item,
                                std::vector<std::pair<ISpeechActor*, Nodus::GuidEx>> after,
-                               void (LevelObjects::Models::Static::WelderModel::*fit)(bool) = nullptr);
+                               WelderPart fit = WelderPart::None);
+    void FitWelderPart(WelderPart part);
     // Fades the play screen into darkness or back and waits for it, in unscaled time.
     Host::Routine FadeAndWait(bool dark);
 

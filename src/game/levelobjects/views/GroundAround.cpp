@@ -57,11 +57,13 @@ GroundAround::GroundAround() = default;
 
 GroundAround::~GroundAround() {
     // The holders may outlive the meshes this component made for them.
-    if (Filter != nullptr && mGroundMesh != nullptr && Filter->sharedMesh == mGroundMesh.get())
-        Filter->sharedMesh = nullptr;
-    for (Host::MeshFilter* holder : SecretFilters)
-        for (const auto& mesh : mSecretMeshes)
-            if (holder != nullptr && holder->sharedMesh == mesh.get()) holder->sharedMesh = nullptr;
+    if (Host::MeshFilter* holder = mGroundHolder.get();
+        holder != nullptr && mGroundMesh != nullptr && holder->sharedMesh == mGroundMesh.get())
+        holder->sharedMesh = nullptr;
+    for (std::size_t i = 0; i < mSecretHolders.size() && i < mSecretMeshes.size(); ++i)
+        if (Host::MeshFilter* holder = mSecretHolders[i].get();
+            holder != nullptr && holder->sharedMesh == mSecretMeshes[i].get())
+            holder->sharedMesh = nullptr;
 }
 
 void GroundAround::ShowSecret(std::int32_t index) {
@@ -141,6 +143,7 @@ void GroundAround::CreationOfGround(const Core::Gameplay::Level& level, Nodus::B
     if (Filter == nullptr) throw Nodus::NullReferenceException();
     Filter->sharedMesh = mesh.get();
     mGroundMesh = std::move(mesh);
+    mGroundHolder = Filter;
     Filter->transform().SetLocalPosition({0.0f, 0.0f, GroundAroundMesh::Depth});
 }
 
@@ -148,6 +151,7 @@ void GroundAround::CreationOfSecretAreas(const Core::Gameplay::Level& level, con
     for (Host::MeshFilter* holder : SecretFilters)
         if (holder != nullptr) holder->sharedMesh = nullptr;
     mSecretMeshes.clear();
+    mSecretHolders.clear();
 
     Models::Static::FillerComponent cells;
     CollectSecrets(level, cells);
@@ -168,6 +172,7 @@ void GroundAround::CreationOfSecretAreas(const Core::Gameplay::Level& level, con
         if (holder == nullptr || cover == nullptr) throw Nodus::IndexOutOfRangeException();
         holder->sharedMesh = mesh.get();
         mSecretMeshes.push_back(std::move(mesh));
+        mSecretHolders.emplace_back(holder);
         cover->transform().SetLocalPosition({0.0f, 0.0f, GroundAroundMesh::Depth});
         cover->SetActive(true);
     }

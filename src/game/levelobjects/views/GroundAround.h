@@ -3,6 +3,7 @@
 #include "game/common/classes/ClassTableFwd.h"
 #include "game/effects/LevelPostProcessor.h"
 #include "host/core/Fwd.h"
+#include "host/core/Ref.h"
 #include "host/core/Vector2.h"
 #include "host/core/Vector3.h"
 #include "nodus/base/Bounds2i.h"
@@ -94,6 +95,9 @@ private:
     std::vector<Models::Common::PositionedModel*> mSecretElements;
     std::unique_ptr<Host::Mesh> mGroundMesh;
     std::vector<std::unique_ptr<Host::Mesh>> mSecretMeshes;
+    // The holders given those meshes, watched: a holder may be destroyed before this component.
+    Host::Ref<Host::MeshFilter> mGroundHolder;
+    std::vector<Host::Ref<Host::MeshFilter>> mSecretHolders;
     Nodus::Bounds2i mBuiltBounds;
     Nodus::Bounds2i mBorderCells;
     std::int32_t mHoles = 0;
