@@ -691,7 +691,9 @@ Gameplay::LevelServices ApplicationController::LevelServices() {
             throw Nodus::InvalidOperationException("There is no application controller.");
         Task<void> follow = controller->LoadLevel(levelId);
     };
-    services.ScriptObserver = mScriptObserver;
+    services.ScriptObserver = [controller = Host::Ref<ApplicationController>(this)]() -> Gameplay::IScriptObserver* {
+        return controller != nullptr ? controller->mScriptObserver : nullptr;
+    };
     return services;
 }
 

@@ -1,6 +1,7 @@
 #include "game/devtools/HudReport.h"
 
 #include "game/core/gameplay/Level.h"
+#include "game/core/ui/UIDarknessEffect.h"
 #include "game/core/ui/game/UIGameDialogPart.h"
 #include "game/core/ui/game/UIGamePanel.h"
 #include "game/core/ui/game/UILevelPart.h"
@@ -78,6 +79,7 @@ void HudReport::Poll() {
     if (panel != mPanel.get()) {
         mPanel = panel;
         mViewMode = -1;
+        mDarkness = -1;
     }
     if (panel != nullptr) {
         const int mode = static_cast<int>(panel->AppliedViewMode());
@@ -86,6 +88,17 @@ void HudReport::Poll() {
                                 mode == static_cast<int>(Core::UI::UIGamePanel_ViewMode::Normal) ? "Normal" : "LetterBox",
                                 Time());
         mViewMode = mode;
+    }
+    if (const Core::UI::UIDarknessEffect* effect = panel != nullptr ? panel->DarknessEffect : nullptr) {
+        const float darkness = effect->Darkness();
+        // A fade ends on its value, but one turned back in its last frame stops a rounding short of it.
+        constexpr float near = 0.001f;
+        const int reached = darkness >= Core::UI::UIDarknessEffect::DarkValue - near    ? 1
+                            : darkness <= Core::UI::UIDarknessEffect::LightValue + near ? 0
+                                                                                         : -1;
+        if (reached != -1 && mDarkness != -1 && reached != mDarkness)
+            mOut << fmt::format("darkness at {}: {}\n", Time(), reached == 1 ? "dark" : "light");
+        if (reached != -1) mDarkness = reached;
     }
 
     // Windows of a level gone are closed with it.

@@ -28,6 +28,8 @@ namespace Assets::Scripts::DevTools {
 //   monolog at <t>: <speaker> <text id>         after the window line of each monolog; the speaker is the
 //                                               label of the nearest labelled object holding its anchor
 //   window closed at <t>: <class>               for each that goes
+//   darkness at <t>: <dark|light>               when the screen's darkness reaches full darkness or full light
+//                                               again (the state the screen shows first is not told)
 // <t> is "<s.sss> s" of play; what holds when play starts is told "at start-up".
 class HudReport final : public IRunReport {
 public:
@@ -64,6 +66,8 @@ private:
     bool mPaused = false;
     Host::Ref<Core::UI::UIGamePanel> mPanel;
     int mViewMode = -1;
+    // The darkness last reached: -1 none yet, 0 full light, 1 full darkness.
+    int mDarkness = -1;
     std::vector<Shown> mWindows;
     // The windows of the last frame, kept so that no frame allocates.
     std::vector<Core::UI::UIWindow*> mNow;

@@ -96,7 +96,7 @@ const Job Rooms[] = {
     {"SceneryRoom", false, "SceneryRoom", 5.0f, 0, 1, 6, "1665947d8caca779"},
     {"SecretRoom", false, "SecretRoom", 5.0f, 0, 1, 6, "c4cbe8287d2627da"},
     {"IntroLevel1", false, "IntroLevel1", 5.0f, 0, 1, 6, "94867d32f9178ff2"},
-    {"Workshop", false, "Workshop", 5.0f, 0, 1, 6, "ffbcd7162d608f37"},
+    {"Workshop", false, "Workshop", 5.0f, 0, 1, 6, "05b8926bb35ccb8e"},
     {"MobRoom", false, "MobRoom", 5.0f, 0, 1, 6, "91f95b5483ba4dfa"},
     {"SpareKeyRoom", false, "SpareKeyRoom", 5.0f, 0, 1, 6, "42fcc257e1b317f4"},
     {"PressRoom", false, "PressRoom", 5.0f, 0, 1, 6, "a4c3dfa684c815ee"},

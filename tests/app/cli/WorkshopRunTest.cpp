@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -21,6 +22,11 @@ protected:
         fs::remove_all(mRoot);
     }
     ~WorkshopRunTest() override { fs::remove_all(mRoot); }
+
+    fs::path ScratchFile(const std::string& name) {
+        fs::create_directories(mRoot);
+        return mRoot / name;
+    }
 
     AppTests::Result Run(const std::string& arguments) {
         const fs::path data = mRoot / std::to_string(mRuns++);
@@ -74,8 +80,8 @@ TEST_F(WorkshopRunTest, UseAtTheRobotRunsTheOfferedTalkAndTheNextOfferFollowsIts
                     "\nscript Workshop: talk TalkInteractionWithFatBot offers Glue_GumFound, completes "
                     "Glue.GumConveyed at start-up\n",
                     "\nlevel Workshop (1): from 0.000 s\n",
-                    "\nscript Workshop: Glue_GumFound started at 1.650 s\n",
-                    "\ndialog Hero: 27c2d81a62df25994671f8b5c634a9da at 1.650 s\n",
+                    "\nscript Workshop: Glue_GumFound started at 1.550 s\n",
+                    "\ndialog Hero: 27c2d81a62df25994671f8b5c634a9da at 1.550 s\n",
                     "\nhand-over Hero -> FatBot: Glue.GumFound at 2.317 s\n",
                     "\ndialog FatBot: 4a996a6591d7d36eef3509528fdb3570 at 3.917 s\n",
                     "\nscript Workshop: Glue_GumFound ended at 4.717 s\n",
@@ -111,6 +117,144 @@ TEST_F(WorkshopRunTest, TheProgressDecidesTheOpeningTheSewerAndTheWeldersParts) 
                   std::string(row.name) == "through the flooded room's door")
             << "the pump's first scene in place of the door walk";
     }
+}
+
+// A new game comes out of the hub door into the first meeting: every line in its speaker's turn, the crest handed
+// over, the walks to the door and back, the attention panel held until its Next button takes, the key last.
+TEST_F(WorkshopRunTest, TheFirstMeetingRunsFromTheWalkOutOfTheDoorToItsKey) {
+    const AppTests::Result run = Run("--from Level01 --seconds 50 --input " +
+                                     AppTests::Quoted(AppTests::ProjectContent() / "scripts" / "GlueIntro.txt"));
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    const std::string first = FirstVisit(run.out);
+    ExpectLines(first, {
+                           "\nscript Workshop: Glue_Intro started at start-up\n",
+                           "\ndialog Hero: 4c43e2e9c42ec463d2e41680fadac969 at 0.033 s\n",
+                           "\ndialog FatBot: b2bd75989a201f9e4b8c4c613c7e931f at 1.517 s\n",
+                           "\ndialog Hero: 1c3f9a3f2d5a7b5c721a7721227736ac at 3.017 s\n",
+                           "\ndialog Hero: 98769ac58fa3e1e753d415d6e1b9f04e at 4.017 s\n",
+                           "\ndialog FatBot: f8a0e17f04b8bcab0046a0b61d7a32e8 at 5.183 s\n",
+                           "\ndialog Hero: 837309d4a96dd33c8eefeb5a9c6b9760 at 6.017 s\n",
+                           "\ndialog FatBot: 9b13dd7b553bc2fa348dc7b3cec74009 at 7.017 s\n",
+                           "\ndialog Hero: b72ec74aef8fd6d91105015472638e37 at 8.017 s\n",
+                           "\ndialog FatBot: 444ecb309fd0b5333323a7d17e0bbe7c at 9.017 s\n",
+                           "\nhand-over FatBot -> Hero: Events.BrokenCrestFound at 10.017 s\n",
+                           "\nprogress at 12.017 s: Events.BrokenCrestFound = true\n",
+                           "\ndialog FatBot: 4766c60f702e8d748cc92a3f0634873d at 12.017 s\n",
+                           "\ndialog Hero: 966b58ea9efbd4e6d0706853c65ed752 at 13.017 s\n",
+                           "\ndialog FatBot: c748bf9c93cafebf191f7fbb73ace59f at 14.017 s\n",
+                           "\ndialog Hero: 2303efef14548214e58ef480631c2733 at 15.017 s\n",
+                           "\ndialog FatBot: 1414524fd4c48356955f8f0d9e649827 at 16.017 s\n",
+                           "\ndialog FatBot: 5c77a77b6abf09ae720b15207ddedb5a at 17.017 s\n",
+                           "\ndialog FatBot: 881a2b7804e11a1b5e62e56e1cc51c03 at 18.017 s\n",
+                           "\nmonolog FatBot: 7661d6ade0087ffbc41ad200172f091e at 19.017 s\n",
+                           "\nwindow closed at 23.017 s: UIMonolog\n",
+                           "\ndialog FatBot: 6104ec27087ab48fc447c9244ba4b0e8 at 23.883 s\n",
+                           "\ndialog FatBot: 41daba47ffb4110a2474f9c8a3335f8c at 25.017 s\n",
+                           "\ndialog Hero: 915117ce19fc9c8790fa6381abfa449a at 26.017 s\n",
+                           "\ndialog FatBot: 9523af14bd02840212e9e10880427e1f at 27.017 s\n",
+                           "\npanels at 28.017 s: GamePanel > AttentionPanel; popups: none\n",
+                           "\npanels at 39.000 s: GamePanel; popups: none\n",
+                           "\ndialog Hero: 40386c75fa72cc176ad83962fe817433 at 39.017 s\n",
+                           "\ndialog FatBot: 695e71fadbe35d51bc9b1a8730bbd246 at 40.017 s\n",
+                           "\nprogress at 42.517 s: Glue.Intro = true\n",
+                           "\nscript Workshop: talk TalkInteractionWithFatBot offers Glue_NothingFound at 42.517 s\n",
+                           "\nscript Workshop: Glue_Intro ended at 42.517 s\n",
+                       });
+    // Back home within the walk's tolerance, having turned to the hero, to the door and home.
+    EXPECT_NE(run.out.find("\nmob FatBot (FatBotModel): from (1.800, 1.750) to (2.245, 1.750), turns 3, alive\n"),
+              std::string::npos)
+        << run.out;
+    // The next visit knows the meeting had.
+    EXPECT_EQ(run.out.find("Glue_Intro started", run.out.find("Glue_Intro ended")), std::string::npos) << run.out;
+}
+
+// The glue conveyed, the welding machine's introduction ends in the prompt to rate the game, unless the player
+// already rated it; closing the panel unconfirmed leaves the critique as it was.
+TEST_F(WorkshopRunTest, TheWeldingMachineIntroductionPromptsToRateUnlessTheGameWasRated) {
+    const std::string glue = "--from Level01 --progress Glue.Intro=true --progress Glue.GumConveyed=true "
+                             "--progress Glue.PvaConveyed=true --progress Glue.BlueDuctTapeConveyed=true --input " +
+                             AppTests::Quoted(AppTests::ProjectContent() / "scripts" / "UseAtRobotAndRate.txt");
+    const std::vector<std::string> talk{
+        "\nscript Workshop: WeldingMachine_Intro started at 1.550 s\n",
+        "\ndialog FatBot: d9e3f85cd30fe8ccf6cdc08a27335e37 at 1.550 s\n",
+        "\ndialog Hero: f3d5afd943b755f44b7b0f6ed53a1241 at 2.517 s\n",
+        "\ndialog FatBot: ba020bea915fb2112ce2c68000270073 at 3.517 s\n",
+        "\ndialog Hero: d65465c4a34cf4bd06d5fa2a32ac7492 at 4.517 s\n",
+        "\ndialog FatBot: 3d5477350ec77e6717eb641d10b6d9fb at 5.517 s\n",
+        "\ndialog FatBot: adeb8864b1d60cb6cabdc20e0303db1b at 6.517 s\n",
+        "\ndialog Hero: 26c3b9de4cad93d5d765b8893762868a at 7.517 s\n",
+        "\ndialog FatBot: c7d4221270422f51e68203f9d1a0ca85 at 8.517 s\n",
+        "\ndialog Hero: 10b92c22bf337e5b37d7d2410b234802 at 9.517 s\n",
+    };
+    {
+        SCOPED_TRACE("not rated");
+        const AppTests::Result run = Run(glue + " --seconds 17");
+        ASSERT_EQ(run.code, 0) << run.out << run.err;
+        std::vector<std::string> lines = talk;
+        lines.insert(lines.end(), {
+                                      "\ndialog Hero: b9869696ad4af71189b35cb5422c3fe1 at 10.767 s\n",
+                                      "\npanels at 11.517 s: GamePanel > RateUsPanel; popups: none\n",
+                                      "\npanels at 13.500 s: GamePanel; popups: none\n",
+                                      "\ndialog Hero: 52287333f57cfea144458e7bf10f4874 at 13.517 s\n",
+                                      "\nscript Workshop: WeldingMachine_Intro ended at 14.517 s\n",
+                                      "\nprogress at 14.517 s: WeldingMachine.Intro = true\n",
+                                  });
+        ExpectLines(FirstVisit(run.out), lines);
+        EXPECT_EQ(run.out.find("Events.Critique ="), std::string::npos) << "no critique change";
+    }
+    {
+        SCOPED_TRACE("rated");
+        // Played up to before the panel's press, which would find no panel.
+        const AppTests::Result run = Run(glue + " --progress Events.Critique=Ready --seconds 12");
+        ASSERT_EQ(run.code, 0) << run.out << run.err;
+        std::vector<std::string> lines = talk;
+        lines.insert(lines.end(), {
+                                      "\nscript Workshop: WeldingMachine_Intro ended at 10.517 s\n",
+                                      "\nprogress at 10.517 s: WeldingMachine.Intro = true\n",
+                                  });
+        ExpectLines(FirstVisit(run.out), lines);
+        EXPECT_EQ(run.out.find("RateUsPanel"), std::string::npos);
+    }
+}
+
+// The argon handed over, the robot mends the crest in the dark: the screen goes dark, the crest is completed,
+// the light comes back.
+TEST_F(WorkshopRunTest, TheArgonTalkMendsTheCrestInTheDark) {
+    const AppTests::Result run = Run(
+        "--from Level01 --progress Glue.Intro=true --progress Glue.GumConveyed=true --progress Glue.PvaConveyed=true "
+        "--progress Glue.BlueDuctTapeConveyed=true --progress WeldingMachine.Intro=true "
+        "--progress WeldingMachine.TransistorConveyed=true --progress WeldingMachine.CoolerConveyed=true "
+        "--progress WeldingMachine.ElectrodesConveyed=true --progress Gas.Intro=true --progress Gas.ArgonFound=true "
+        "--seconds 13 --input " +
+        AppTests::Quoted(AppTests::ProjectContent() / "scripts" / "UseAtRobotAndRate.txt"));
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    const std::string first = FirstVisit(run.out);
+    ExpectLines(first, {
+                           "\nscript Workshop: Gas_ArgonFound started at 1.550 s\n",
+                           "\nhand-over Hero -> FatBot: Gas.ArgonFound at 2.517 s\n",
+                           "\nhand-over Hero -> FatBot: Events.BrokenCrestFound at 4.517 s\n",
+                           // No death in the argon's level: the second answer.
+                           "\ndialog Hero: de5eb41be26d458e74fb2d0ee0d73cc3 at 7.517 s\n",
+                           "\nprogress at 10.517 s: Loot.Crest = true\n",
+                           "\ndarkness at 10.517 s: dark\n",
+                           "\ndarkness at 11.550 s: light\n",
+                           "\nprogress at 12.517 s: Achievements.Crest = true\n",
+                           "\nscript Workshop: Gas_ArgonFound ended at 12.517 s\n",
+                           "\nprogress at 12.517 s: Gas.ArgonConveyed = true\n",
+                       });
+    EXPECT_EQ(first.find("darkness at", first.find("darkness at 11.550 s: light")+1), std::string::npos)
+        << "dark and light once each";
+}
+
+// A run stopped by a failed input line tears the hub down while its scene still runs: the scene's end is told to
+// nobody, since the report went first, and the run fails with the line's message.
+TEST_F(WorkshopRunTest, AFailedInputLineDuringAScenePutsTheHubDownCleanly) {
+    const fs::path script = ScratchFile("press.txt");
+    std::ofstream(script) << "0.5 press:NextBtn\n";
+    const AppTests::Result run = Run("--from Level01 --seconds 3 --input " + AppTests::Quoted(script));
+    EXPECT_EQ(run.code, 1) << run.out << run.err;
+    EXPECT_NE(run.err.find("press:NextBtn reaches nothing"), std::string::npos) << run.err;
+    EXPECT_NE(run.out.find("\nscript Workshop: Glue_Intro started at start-up\n"), std::string::npos) << run.out;
 }
 
 } // namespace WorkshopRunTests

@@ -72,8 +72,9 @@ struct LevelServices {
     Storage::UserLevelsInfo* LevelRecords = nullptr;
     std::function<bool(float)> ShowAds;
     std::function<void(const Nodus::GuidEx&)> LoadLevel;
-    // Watches the level's scripts (the runner's report); none: nobody does. It must outlive the level.
-    IScriptObserver* ScriptObserver = nullptr;
+    // Who watches the level's scripts now (the runner's report); none: nobody does. Asked at each use, since a
+    // watcher may go before the level does.
+    std::function<IScriptObserver*()> ScriptObserver;
 
     GameContext& RequireGame() const;
     // The definitions; fails as a definitions asset that was never loaded does when they are missing.

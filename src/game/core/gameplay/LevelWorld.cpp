@@ -86,7 +86,9 @@ GameContext& LevelWorld::Game() const {
 }
 
 IScriptObserver* LevelWorld::ScriptObserver() const {
-    return mScriptObserver != nullptr ? mScriptObserver : mLevel.Services().ScriptObserver;
+    if (mScriptObserver != nullptr) return mScriptObserver;
+    const LevelServices& services = mLevel.Services();
+    return services.ScriptObserver ? services.ScriptObserver() : nullptr;
 }
 
 LevelWorld::LevelWorld(Level& level)

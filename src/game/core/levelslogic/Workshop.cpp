@@ -140,7 +140,11 @@ void Workshop::OnManagedEnable() {
 
     mProgressSubscription = Game().Progress().OnProgressChanged().Subscribe(
         [this](Nodus::GuidEx key, ProgressEventType type) { ProgressChanged(key, type); });
-    ListenTo(HeroFoundFatbot->StartOfContactPort, [this] { StartSceneOnce("Glue_Intro", mFirstTalk); });
+    // The trigger's switching off is delivered with the signals, after a hero already standing in it at start
+    // has touched it: a meeting had is not had again.
+    ListenTo(HeroFoundFatbot->StartOfContactPort, [this] {
+        if (!Game().Progress().IsQuestCompleted(Progress::Part1::Glue::Intro)) StartSceneOnce("Glue_Intro", mFirstTalk);
+    });
     ListenTo(FirstTimeToTerminal->StartOfContactPort,
              [this] { StartSceneOnce("Hero_InteractionPart_OnEnterDoor", mFirstExitTalk); });
     ListenToLabel(StoryReader->InsertedPort,

@@ -584,6 +584,10 @@ private:
 TEST_F(WorkshopScenesTest, TheFirstMeetingWaitsForTheLandingAndTheAttentionPanelAndOpensTheGlueQuest) {
     using namespace Progress;
     Visit({});
+    // The walk out of the hub door began the meeting; it is dropped, to begin again from a fall.
+    ASSERT_TRUE(Logged("Workshop Glue_Intro started"));
+    script->StopAllRoutines();
+    Forget();
     watched = {Loot::BrokenCrest, Part1::Glue::Intro};
     const std::size_t handlers = attention->OnHide.Count();
     // The hero is dropped, facing right, where the robot has it stand, so the scene's walks end where they begin.
@@ -642,6 +646,7 @@ TEST_F(WorkshopScenesTest, TheFirstMeetingWaitsForTheLandingAndTheAttentionPanel
 
 TEST_F(WorkshopScenesTest, AFirstMeetingDroppedAtTheAttentionPanelLeavesNoHandlerOnIt) {
     Visit({});
+    script->StopAllRoutines();
     PlaceForTheFirstMeeting();
     const std::size_t handlers = attention->OnHide.Count();
     script->HeroFoundFatbot->StartOfContactPort->Execute();
