@@ -27,6 +27,8 @@
 #include "host/animation/AnimationClip.h"
 #include "host/audio/AudioClip.h"
 #include "host/audio/AudioSource.h"
+#include "host/content/Instantiate.h"
+#include "host/content/Resources.h"
 #include "host/core/Quaternion.h"
 #include "host/particles/ParticleSystem.h"
 #include "host/render/Material.h"
@@ -249,6 +251,40 @@ TEST_F(DrainViewTest, AShortTemplateShowsWhatItHasAndIsLoggedOnce) {
     EXPECT_EQ(drain.View->Cone->transform().localPosition(), Host::Vector3(0.0f, -3.0f, 0.0f));
     EXPECT_EQ(drain.Top->sharedMaterial(), &acidFlow) << "no radiation material: kept";
     EXPECT_EQ(Logs(Host::LogKind::Error).size(), 1u);
+}
+
+// The content's drain as saved shows a flow of 1; it holds all eight segments with their blocks, and the
+// materials of both liquids for the outlet, the segments and the cone.
+TEST_F(HazardViewsTest, TheDrainTemplateHoldsAFullFlowInEitherLiquid) {
+    Host::SceneObject* original = engine.resources().LoadTemplate("static/DrainModel");
+    ASSERT_NE(original, nullptr);
+    Host::SceneObject* copy = Host::Instantiate(*original, &root->transform());
+    copy->transform().SetPosition({5.0f, 10.0f, 0.0f});
+    auto* model = copy->GetComponent<Static::DrainModel>();
+    auto* view = copy->GetComponent<Views::DrainView>();
+    ASSERT_NE(model, nullptr);
+    ASSERT_NE(view, nullptr);
+    BringUp();
+    EXPECT_EQ(view->SegmentsShown(), 1);
+    ASSERT_NE(view->Cone, nullptr);
+    EXPECT_EQ(view->Cone->transform().localPosition(), Host::Vector3(0.0f, -1.0f, 0.0f));
+
+    model->SetFlowLength(8);
+    EXPECT_EQ(LineOf(*view), "DrainView: liquid Acid, flow 8, segments shown 8, cone at (0.000, -8.000, 0.000), "
+                             "cuts (2.000, 2.000, 2.000, 2.000, 2.000, 2.000, 2.000, 1.000)");
+    ASSERT_EQ(view->MeshesRendererFlow.size(), 8u);
+    model->SetLiquidType(Static::LiquidType::RadiationSubstance);
+    ASSERT_NE(view->MeshRendererFlowTop, nullptr);
+    EXPECT_EQ(view->MeshRendererFlowTop->sharedMaterial()->name(), "RadiationFlow");
+    for (Host::MeshRenderer* segment : view->MeshesRendererFlow) {
+        ASSERT_NE(segment, nullptr);
+        EXPECT_EQ(segment->sharedMaterial()->name(), "RadiationFlow");
+    }
+    ASSERT_NE(view->MeshRendererCone, nullptr);
+    EXPECT_EQ(view->MeshRendererCone->sharedMaterial()->name(), "RadiationCone");
+    model->SetLiquidType(Static::LiquidType::Acid);
+    EXPECT_EQ(view->MeshRendererCone->sharedMaterial()->name(), "AcidCone");
+    EXPECT_TRUE(Logs(Host::LogKind::Error).empty());
 }
 
 TEST_F(HazardViewsTest, LedgesAndPoolsShowTheirOptionalPartsByTheirFlagsAndRebuildWithoutThem) {
