@@ -124,6 +124,11 @@ TEST(HazardRoomRunTest, StandingTheHazardsShowTheirViews) {
     EXPECT_NEAR(std::stof(sparks[1]), 1.0f, 0.3005f) << run.out;
     EXPECT_NE(run.out.find("\nrenderer Level/Root/RadiationPool/Surface: _Transparency 0.000\n"), std::string::npos)
         << run.out;
+    // The stopped chopper's blade stands.
+    EXPECT_TRUE(std::regex_search(
+        run.out, std::regex(R"(\neffect RotateEffect Level/Root/Chopper/Blade: at \(21\.000, 3\.500\), speed 360\.000, )"
+                            R"(start -?\d+\.\d{3}, turned 0\.000 over 0\.000 s\n)")))
+        << run.out;
     EXPECT_TRUE(std::regex_search(
         run.out, std::regex(R"(\nsound Level/Root/Acid/BubbleSound: (playing|stopped) AcidBubble[012], )")))
         << run.out;

@@ -77,6 +77,10 @@ TEST(MachineRoomRunTest, WalkingRightTheHeroDiesAtTheTeslaCoilWhileTheSpawnerDro
         std::regex(R"(\nview TeslaView Level/Root/Coil: strikes 1, emitters 2, charging at (\d+\.\d{3})\n)")))
         << run.out;
     EXPECT_GT(std::stof(coil[1]), 0.0f) << run.out;
+    // The acid pipe shows in its colour group, red.
+    EXPECT_NE(run.out.find("\nrenderer Level/Root/AcidPipe/Body: _Color (0.920, 0.160, 0.080, 1.000)\n"),
+              std::string::npos)
+        << run.out;
     EXPECT_LE(std::stof(coil[1]), 1.0f) << run.out;
     fs::remove_all(root);
 }
