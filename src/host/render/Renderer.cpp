@@ -21,6 +21,14 @@ std::vector<Renderer*>& Registry() {
 Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
 
+void Renderer::SetSharedMaterial(Material* material) {
+    if (mInstance != nullptr && mInstance.get() != material) mSetAside.push_back(std::move(mInstance));
+    if (sharedMaterials.empty())
+        sharedMaterials.push_back(material);
+    else
+        sharedMaterials.front() = material;
+}
+
 Material* Renderer::material() {
     if (mInstance == nullptr) {
         Material* shared = sharedMaterial();

@@ -33,6 +33,10 @@ public:
     // The first material, or none.
     Material* sharedMaterial() const { return sharedMaterials.empty() ? nullptr : sharedMaterials.front(); }
 
+    // Draws with the material given as its first from now on; an own copy made before is set aside (still
+    // alive for whoever holds it), so the next material() copies the new one.
+    void SetSharedMaterial(Material* material);
+
     // This renderer's own copy of its first material, made on first use and drawn from then on; changing it
     // leaves the shared one as it is.
     Material* material();
@@ -75,6 +79,7 @@ private:
     void RecordDraw(const Camera& camera);
 
     std::unique_ptr<Material> mInstance;
+    std::vector<std::unique_ptr<Material>> mSetAside;
     MaterialPropertyBlock mPropertyBlock;
     int mPropertyBlockWrites = 0;
     bool mVisible = false;

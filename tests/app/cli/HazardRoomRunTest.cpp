@@ -89,4 +89,50 @@ TEST(HazardRoomRunTest, WalkingLeftTheHeroMeltsInTheBurner) {
     EXPECT_NE(run.out.find("\nlevel HazardRoom (2): from "), std::string::npos) << run.out;
 }
 
+// Standing, the room shows its hazards as their views left them: the drain, of length 3 and rebuilt when the
+// start pulse opens it, shows its first three segments with the cone three below the outlet and the lowest
+// shown block cut by 1, every other by 2; the working burner has ramped its flame to 1 with its sound on;
+// the wall burner, given no work event, stays silent; the live wires spark around 1; the pool keeps its
+// saved transparency; each bubble sounds one of the pool's clips.
+TEST(HazardRoomRunTest, StandingTheHazardsShowTheirViews) {
+    AppTests::RunFolder folder("hazard-standing");
+    const AppTests::Result run = folder.Run("run --level HazardRoom --seconds 3");
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("\nview DrainView Level/Root/Drain: liquid Acid, flow 3, segments shown 3, cone at "
+                           "(0.000, -3.000, 0.000), cuts (2.000, 2.000, 1.000, 2.000, 2.000, 2.000, 2.000, 2.000)\n"),
+              std::string::npos)
+        << run.out;
+    // The drain's outlet is at height 6 and segment i's centre i + 0.5 below it; hidden segments draw nothing.
+    EXPECT_NE(run.out.find("\nrenderer Level/Root/Drain/FlowRoot/Flow0: _Cuts (7.000, 7.000, 6.500, 4.500)\n"
+                           "renderer Level/Root/Drain/FlowRoot/Flow1: _Cuts (7.000, 7.000, 5.500, 3.500)\n"
+                           "renderer Level/Root/Drain/FlowRoot/Flow2: _Cuts (7.000, 7.000, 4.500, 3.500)\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find("Drain/FlowRoot/Flow3"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\nview BurnerView Level/Root/Burner: working yes, amount 1.000, sound playing\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("\nsound Level/Root/Burner/BurnSound: playing BurnerBurn, "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\nrenderer Level/Root/Burner/Flame: _Amount 1.000\n"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("\nsound Level/Root/WallBurner/"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\nview DamagedWiresView Level/Root/Wires: live yes, amount 1.000\n"), std::string::npos)
+        << run.out;
+    std::smatch sparks;
+    ASSERT_TRUE(std::regex_search(run.out, sparks,
+                                  std::regex(R"(\nrenderer Level/Root/Wires/Sparks: _Amount (\d+\.\d{3})\n)")))
+        << run.out;
+    EXPECT_NEAR(std::stof(sparks[1]), 1.0f, 0.3005f) << run.out;
+    EXPECT_NE(run.out.find("\nrenderer Level/Root/RadiationPool/Surface: _Transparency 0.000\n"), std::string::npos)
+        << run.out;
+    // The stopped chopper's blade stands.
+    EXPECT_TRUE(std::regex_search(
+        run.out, std::regex(R"(\neffect RotateEffect Level/Root/Chopper/Blade: at \(21\.000, 3\.500\), speed 360\.000, )"
+                            R"(start -?\d+\.\d{3}, turned 0\.000 over 0\.000 s\n)")))
+        << run.out;
+    EXPECT_TRUE(std::regex_search(
+        run.out, std::regex(R"(\nsound Level/Root/Acid/BubbleSound: (playing|stopped) AcidBubble[012], )")))
+        << run.out;
+    EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
+}
+
 } // namespace

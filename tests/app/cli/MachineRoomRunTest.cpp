@@ -65,6 +65,23 @@ TEST(MachineRoomRunTest, WalkingRightTheHeroDiesAtTheTeslaCoilWhileTheSpawnerDro
                            "activations 1, state Playing, pieces 1, records 1, lifetime 2.500\n"),
               std::string::npos)
         << run.out;
+    // The coil's view strikes once, with one bolt per emitter, all shown within the attack, and sounds; after
+    // the strike it reloads, its charging pose following the machine's charge.
+    EXPECT_NE(run.out.find("\neffect TeslaLightingEffect Level/Root/Coil/TeslaLighting: bolts 2, attacks 1, shown 2\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("\nsound Level/Root/Coil/AttackSound: playing TeslaAttack, "), std::string::npos) << run.out;
+    std::smatch coil;
+    ASSERT_TRUE(std::regex_search(
+        run.out, coil,
+        std::regex(R"(\nview TeslaView Level/Root/Coil: strikes 1, emitters 2, charging at (\d+\.\d{3})\n)")))
+        << run.out;
+    EXPECT_GT(std::stof(coil[1]), 0.0f) << run.out;
+    // The acid pipe shows in its colour group, red.
+    EXPECT_NE(run.out.find("\nrenderer Level/Root/AcidPipe/Body: _Color (0.920, 0.160, 0.080, 1.000)\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_LE(std::stof(coil[1]), 1.0f) << run.out;
     fs::remove_all(root);
 }
 

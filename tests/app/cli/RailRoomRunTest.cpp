@@ -79,6 +79,15 @@ TEST(RailRoomRunTest, ThePlatformCarriesTheHeroAlongItsTrack) {
     EXPECT_LT(std::stof(saw[2]), 24.5f) << run.out;
     EXPECT_NE(run.out.find("\nsignal SawEndLeft.ChangeOfDirection x"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\nsignal SawEndRight.ChangeOfDirection x"), std::string::npos) << run.out;
+    // Its view turns the blade while it works, the whole run.
+    std::smatch blade;
+    ASSERT_TRUE(std::regex_search(
+        run.out, blade,
+        std::regex(R"(\neffect RotateEffect Level/Root/Saw/Blade: at \(-?\d+\.\d{3}, -?\d+\.\d{3}\), speed 540\.000, )"
+                   R"(start -?\d+\.\d{3}, turned (\d+\.\d{3}) over (\d+\.\d{3}) s\n)")))
+        << run.out;
+    EXPECT_GT(std::stof(blade[2]), 13.0f) << run.out;
+    EXPECT_NEAR(std::stof(blade[1]), 540.0f * std::stof(blade[2]), 540.0f / 60.0f) << run.out;
     EXPECT_EQ(run.out.find("\nhero died"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
     fs::remove_all(root);

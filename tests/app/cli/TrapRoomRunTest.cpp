@@ -46,6 +46,24 @@ TEST(TrapRoomRunTest, TheConveyorAndTheLaunchPadPutTheHeroOnTheLedge) {
     EXPECT_NE(run.out.find("\ncreated during play: none\ndestroyed during play: none\n"), std::string::npos)
         << run.out;
     EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
+    // Nothing stands on the spikes, so their attack clip keeps its own pace; the fan's blades turn all along.
+    EXPECT_NE(run.out.find("\nview SpikesView Level/Root/Spikes: attacks 0, attack clip speed 1.000 for length 0.500\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_TRUE(std::regex_search(
+        run.out, std::regex(R"(\neffect RotateEffect Level/Root/Fan/Blades: at \(1\.500, 7\.000\), speed 720\.000, )")))
+        << run.out;
+    // The idle mine beeps once every 3 s, 192 fixed steps, from its first step.
+    std::smatch mine;
+    ASSERT_TRUE(std::regex_search(
+        run.out, mine,
+        std::regex(R"(\nview MineView Level/Root/Mine: steps (\d+), beeps (\d+), period 3\.000, countdown no\n)")))
+        << run.out;
+    EXPECT_GT(std::stoi(mine[1]), 192) << run.out;
+    EXPECT_EQ(std::stoi(mine[2]), std::stoi(mine[1]) / 192) << run.out;
+    EXPECT_TRUE(std::regex_search(
+        run.out, std::regex(R"(\nsound Level/Root/Mine/BeepSound: (playing|stopped) MineBeep, )")))
+        << run.out;
     fs::remove_all(root);
 }
 

@@ -51,6 +51,38 @@ TEST_F(RendererStateTest, TheRenderersOwnMaterialIsACopyThatLeavesTheSharedOneAl
     EXPECT_EQ(bare->material()->renderQueue, -1);
 }
 
+// Setting the shared material fills the first slot, leaves the others, and sets an own copy aside: the next
+// own copy is made from the new material, while the old copy stays usable for whoever held it.
+TEST_F(RendererStateTest, ANewSharedMaterialReplacesTheFirstSlotAndTheOwnCopy) {
+    Host::Material acid;
+    acid.SetFloat("_Kind", 0.0f);
+    Host::Material radiation;
+    radiation.SetFloat("_Kind", 1.0f);
+    Host::Material rim;
+    auto* bare = Host::SceneObject::Create("Bare")->AddComponent<Host::MeshRenderer>();
+    bare->SetSharedMaterial(&acid);
+    ASSERT_EQ(bare->sharedMaterials.size(), 1u);
+    EXPECT_EQ(bare->sharedMaterial(), &acid);
+
+    auto* renderer = Host::SceneObject::Create("Flow")->AddComponent<Host::MeshRenderer>();
+    renderer->sharedMaterials = {&acid, &rim};
+    Host::Material* own = renderer->material();
+    own->SetFloat("_Kind", 5.0f);
+    renderer->SetSharedMaterial(&radiation);
+    ASSERT_EQ(renderer->sharedMaterials.size(), 2u);
+    EXPECT_EQ(renderer->sharedMaterials[0], &radiation);
+    EXPECT_EQ(renderer->sharedMaterials[1], &rim);
+    EXPECT_EQ(own->GetFloat("_Kind"), 5.0f);
+    Host::Material* fresh = renderer->material();
+    EXPECT_NE(fresh, own);
+    EXPECT_NE(fresh, &radiation);
+    EXPECT_EQ(fresh->GetFloat("_Kind"), 1.0f);
+    EXPECT_EQ(radiation.GetFloat("_Kind"), 1.0f);
+    // Its own copy given back as the shared one is kept, not set aside.
+    renderer->SetSharedMaterial(fresh);
+    EXPECT_EQ(renderer->material(), fresh);
+}
+
 TEST_F(RendererStateTest, ARendererKeepsACopyOfItsPropertyBlock) {
     auto* renderer = Host::SceneObject::Create("Gun")->AddComponent<Host::MeshRenderer>();
     Host::MaterialPropertyBlock block;

@@ -35,11 +35,7 @@ namespace Assets::Scripts::LevelObjects::Views {
 namespace LiquidViewsParts {
 
 void SetShared(Host::Renderer* renderer, Host::Material* material) {
-    if (renderer == nullptr) return;
-    if (renderer->sharedMaterials.empty())
-        renderer->sharedMaterials.push_back(material);
-    else
-        renderer->sharedMaterials.front() = material;
+    if (renderer != nullptr) renderer->SetSharedMaterial(material);
 }
 
 void Show(Host::SceneObject* part, bool shown) {
@@ -88,11 +84,16 @@ void DrainView::Rebuild() {
     for (Host::SceneObject* segment : Flow) LiquidViewsParts::Show(segment, false);
     const std::size_t shown = std::min(needed, Flow.size());
     for (std::size_t i = 0; i < shown; ++i) LiquidViewsParts::Show(Flow[i], true);
-    mSegmentsShown = static_cast<int>(shown);
     if (Flow.size() < needed) LogShort("flow segments", Flow.size(), needed);
 
     LiquidViewsParts::Show(FlowRoot, Model->GetActive());
     if (Cone != nullptr) Cone->transform().SetLocalPosition({0.0f, -static_cast<float>(length), 0.0f});
+}
+
+int DrainView::SegmentsShown() const {
+    return static_cast<int>(std::count_if(Flow.begin(), Flow.end(), [](const Host::SceneObject* segment) {
+        return segment != nullptr && segment->activeSelf();
+    }));
 }
 
 void DrainView::Declare(ClassTable& table) {

@@ -58,8 +58,8 @@ public:
     Host::SceneObject* Cone = nullptr;
     Host::SceneObject* FlowRoot = nullptr;
 
-    // Segments shown by the last rebuild.
-    int SegmentsShown() const { return mSegmentsShown; }
+    // The flow segments shown now: the saved look until the first rebuild.
+    int SegmentsShown() const;
 
     void OnManagedEnable() override {}
     void OnManagedDisable() override {}
@@ -70,7 +70,6 @@ public:
 private:
     void LogShort(const char* what, std::size_t has, std::size_t needs);
 
-    int mSegmentsShown = 0;
     bool mShortLogged = false;
 };
 

@@ -23,10 +23,15 @@
 #include "game/levelobjects/views/LiquidViews.h"
 #include "game/levelobjects/views/TeslaView.h"
 #include "game/effects/TeslaLightingEffect.h"
+#include "game/levelobjects/models/static/mechanisms/FanModel.h"
+#include "game/levelobjects/models/static/turrets/AcidTubeModel.h"
+#include "game/levelobjects/models/static/hazards/AcidModel.h"
 #include "host/animation/Animation.h"
 #include "host/animation/AnimationClip.h"
 #include "host/audio/AudioClip.h"
 #include "host/audio/AudioSource.h"
+#include "host/content/Instantiate.h"
+#include "host/content/Resources.h"
 #include "host/core/Quaternion.h"
 #include "host/particles/ParticleSystem.h"
 #include "host/render/Material.h"
@@ -41,6 +46,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace HazardViewsTests {
@@ -249,6 +255,123 @@ TEST_F(DrainViewTest, AShortTemplateShowsWhatItHasAndIsLoggedOnce) {
     EXPECT_EQ(drain.View->Cone->transform().localPosition(), Host::Vector3(0.0f, -3.0f, 0.0f));
     EXPECT_EQ(drain.Top->sharedMaterial(), &acidFlow) << "no radiation material: kept";
     EXPECT_EQ(Logs(Host::LogKind::Error).size(), 1u);
+}
+
+// The content's drain as saved shows a flow of 1; it holds all eight segments with their blocks, and the
+// materials of both liquids for the outlet, the segments and the cone.
+TEST_F(HazardViewsTest, TheDrainTemplateHoldsAFullFlowInEitherLiquid) {
+    Host::SceneObject* original = engine.resources().LoadTemplate("static/DrainModel");
+    ASSERT_NE(original, nullptr);
+    Host::SceneObject* copy = Host::Instantiate(*original, &root->transform());
+    copy->transform().SetPosition({5.0f, 10.0f, 0.0f});
+    auto* model = copy->GetComponent<Static::DrainModel>();
+    auto* view = copy->GetComponent<Views::DrainView>();
+    ASSERT_NE(model, nullptr);
+    ASSERT_NE(view, nullptr);
+    BringUp();
+    EXPECT_EQ(view->SegmentsShown(), 1);
+    ASSERT_NE(view->Cone, nullptr);
+    EXPECT_EQ(view->Cone->transform().localPosition(), Host::Vector3(0.0f, -1.0f, 0.0f));
+
+    model->SetFlowLength(8);
+    EXPECT_EQ(LineOf(*view), "DrainView: liquid Acid, flow 8, segments shown 8, cone at (0.000, -8.000, 0.000), "
+                             "cuts (2.000, 2.000, 2.000, 2.000, 2.000, 2.000, 2.000, 1.000)");
+    ASSERT_EQ(view->MeshesRendererFlow.size(), 8u);
+    model->SetLiquidType(Static::LiquidType::RadiationSubstance);
+    ASSERT_NE(view->MeshRendererFlowTop, nullptr);
+    EXPECT_EQ(view->MeshRendererFlowTop->sharedMaterial()->name(), "RadiationFlow");
+    for (Host::MeshRenderer* segment : view->MeshesRendererFlow) {
+        ASSERT_NE(segment, nullptr);
+        EXPECT_EQ(segment->sharedMaterial()->name(), "RadiationFlow");
+    }
+    ASSERT_NE(view->MeshRendererCone, nullptr);
+    EXPECT_EQ(view->MeshRendererCone->sharedMaterial()->name(), "RadiationCone");
+    model->SetLiquidType(Static::LiquidType::Acid);
+    EXPECT_EQ(view->MeshRendererCone->sharedMaterial()->name(), "AcidCone");
+    EXPECT_TRUE(Logs(Host::LogKind::Error).empty());
+}
+
+// The view of a template's model, when the template wires it to that model.
+template <class View, class Model = std::remove_pointer_t<decltype(View::Model)>>
+const View* WiredView(const Host::SceneObject& object) {
+    const auto* view = object.GetComponent<View>();
+    const auto* model = object.GetComponent<Model>();
+    return view != nullptr && model != nullptr && view->Model == model ? view : nullptr;
+}
+
+// Every hazard template of the content carries its view on its model's object, wired to the model and to the
+// parts the view drives.
+TEST_F(HazardViewsTest, EveryHazardTemplateCarriesItsViewWiredToItsParts) {
+    struct Case {
+        const char* Template;
+        bool (*Wired)(const Host::SceneObject&);
+    };
+    const Case cases[] = {
+        {"static/AcidModel",
+         [](const Host::SceneObject& o) {
+             const auto* v = WiredView<Views::AcidView>(o);
+             return v && v->BubbleCreateSound && v->BubbleCreateClips.size() == 3;
+         }},
+        {"static/AcidSpotModel", [](const Host::SceneObject& o) {
+             const auto* v = WiredView<Views::AcidSpotView>(o);
+             return v && v->ModelRoot;
+         }},
+        {"static/ThroughLedgeAcidModel", [](const Host::SceneObject& o) {
+             const auto* v = WiredView<Views::ThroughLedgeAcidView>(o);
+             return v && v->Spot;
+         }},
+        {"static/AcidTubeModel", [](const Host::SceneObject& o) {
+             const auto* v = WiredView<Views::AcidTubeView>(o);
+             return v && v->ColorSetter;
+         }},
+        {"static/BurnerModel", [](const Host::SceneObject& o) {
+             const auto* v = WiredView<Views::BurnerView>(o);
+             return v && v->AmountSetter && v->Flame && v->BurnSound && !o.GetComponent<Views::WallBurnerView>();
+         }},
+        {"static/WallBurnerModel", [](const Host::SceneObject& o) {
+             const auto* v = WiredView<Views::WallBurnerView>(o);
+             return v && v->BurnSound && v->FlameRoot && v->FlameAnimation && v->FlameAmountClip &&
+                    !o.GetComponent<Views::BurnerView>();
+         }},
+        {"static/DamagedWiresModel", [](const Host::SceneObject& o) {
+             const auto* v = WiredView<Views::DamagedWiresView>(o);
+             return v && v->AmountSetter;
+         }},
+        {"static/SpikesModel", [](const Host::SceneObject& o) {
+             const auto* v = WiredView<Views::SpikesView>(o);
+             return v && v->ClipAnimation && v->Idle && v->Attack && v->Reload && v->WarningSound && v->AttackSound;
+         }},
+        {"static/TrapModel", [](const Host::SceneObject& o) {
+             const auto* v = WiredView<Views::TrapView>(o);
+             return v && v->ClipAnimation && v->Idle && v->Attack && v->WarningSound && v->AttackSound &&
+                    v->TakeDamageShakeEffect && v->DestructionEffect;
+         }},
+        {"static/SawModel", [](const Host::SceneObject& o) {
+             const auto* v = WiredView<Views::SawView>(o);
+             return v && v->Sparks && v->RotateEffect && !v->RotateEffect->enabled();
+         }},
+        {"static/ChopperModel", [](const Host::SceneObject& o) {
+             const auto* v = WiredView<Views::ChopperView>(o);
+             return v && v->WorkSound && v->AttackSound && v->RotateEffect && !v->RotateEffect->enabled();
+         }},
+        {"static/FanModel", [](const Host::SceneObject& o) { return WiredView<Views::FanView>(o) != nullptr; }},
+        {"static/MineModel", [](const Host::SceneObject& o) {
+             const auto* v = WiredView<Views::MineView>(o);
+             return v && v->BeepSound && v->BeepBlinkRenderer && v->Explosion && v->Model->ViewPart == v;
+         }},
+        {"static/TeslaModel", [](const Host::SceneObject& o) {
+             const auto* v = WiredView<Views::TeslaView>(o);
+             return v && v->LightingEffect && v->LightingEmitters.size() == 2 && v->LightingEmitters[0] &&
+                    v->LightingEmitters[1] && v->AttackSound && v->AttackSparks && v->ChargingAnimation &&
+                    v->Charging && v->Discharge;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Template);
+        const Host::SceneObject* original = engine.resources().LoadTemplate(c.Template);
+        ASSERT_NE(original, nullptr);
+        EXPECT_TRUE(c.Wired(*original));
+    }
 }
 
 TEST_F(HazardViewsTest, LedgesAndPoolsShowTheirOptionalPartsByTheirFlagsAndRebuildWithoutThem) {
