@@ -194,6 +194,35 @@ TEST_F(PlatformViewsTest, ARocketPlatformSnapsItsHeadBySevenDegreesTowardItsSide
     view->OnManagedDisable();
 }
 
+// The rocket platform of the content: its machine, followed by the view, enters the direction change as it
+// runs, so a turn by a port (which tells the machine nothing) shows on the head within two steps.
+TEST_F(PlatformViewsTest, TheRocketPlatformsMachineSnapsItsHeadAtEachTurn) {
+    Load();
+    auto& platform = Place<Static::RocketPlatformModel>("static/RocketPlatformModel", "Rocket", 12.0f, 4.0f);
+    platform.mDirection = Direction2::Left;
+    Start();
+    auto* view = platform.sceneObject().GetComponent<Views::RocketPlatformView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->Head, nullptr);
+    EXPECT_NE(view->Machine(), nullptr);
+    EXPECT_EQ(view->Head->localRotation(), TurnAboutZ(7.0f).normalized()) << "at enable";
+    struct Case {
+        void (Static::RocketPlatformModel::*port)();
+        float angle;
+    };
+    const Case cases[] = {{&Static::RocketPlatformModel::OnHighRightPort, -7.0f},
+                          {&Static::RocketPlatformModel::OnHighUpPort, 0.0f},
+                          {&Static::RocketPlatformModel::OnHighLeftPort, 7.0f},
+                          {&Static::RocketPlatformModel::OnHighDownPort, 0.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.angle);
+        (platform.*c.port)();
+        EXPECT_NE(view->Head->localRotation(), TurnAboutZ(c.angle).normalized()) << "not before the machine runs";
+        Tick(2);
+        EXPECT_EQ(view->Head->localRotation(), TurnAboutZ(c.angle).normalized());
+    }
+}
+
 TEST_F(PlatformViewsTest, AnInclinedPlatformPlaysItsClipForwardsToOpenAndBackwardsToClose) {
     Host::SceneObject* object = Host::SceneObject::Create("Ledge");
     auto* ledge = object->AddComponent<Static::InclinedPlatformModel>();
@@ -254,6 +283,30 @@ TEST_F(PlatformViewsTest, AConveyorScrollsAtItsSurfaceSpeedAndSoundsWhileItWorks
         EXPECT_EQ(view->WorkingSound->IsPlaying(), c.sounding);
     }
     EXPECT_EQ(view->WorkingSound->PlayCount(), 2) << "the factor ports change no work state";
+}
+
+// A belt already running backwards when its view is enabled (it raised its speed in its own enable) shows its
+// speed and sound at once; one standing still shows 0 and stays silent.
+TEST_F(PlatformViewsTest, AConveyorViewStartsInTheBeltsPresentState) {
+    const std::pair<float, bool> cases[] = {{-1.0f, true}, {0.0f, false}};
+    for (const auto& [direction, working] : cases) {
+        SCOPED_TRACE(direction);
+        Host::SceneObject* object = Host::SceneObject::Create("Belt");
+        auto* belt = object->AddComponent<Static::TransporterModel>();
+        belt->mSpeed = 1.5f;
+        belt->mDirection = direction;
+        auto* view = object->AddComponent<Views::TransporterView>();
+        view->Model = belt;
+        view->SpeedSetter = object->AddComponent<Effects::FloatSetter>();
+        view->SpeedSetter->SetValue(7.0f);
+        view->WorkingSound = Sound(*object, "Rumble");
+        belt->OnHighX1Port();
+        view->OnManagedEnable();
+        EXPECT_FLOAT_EQ(view->SpeedSetter->Value(), working ? -1.5f : 0.0f);
+        Frames(20);
+        EXPECT_EQ(view->WorkingSound->IsPlaying(), working);
+        EXPECT_EQ(view->WorkingSound->PlayCount(), working ? 1 : 0);
+    }
 }
 
 // A spawner whose tape already works starts the sound and tape at once; a stopping tape stops its texture at
