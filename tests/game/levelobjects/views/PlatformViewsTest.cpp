@@ -252,6 +252,32 @@ TEST_F(PlatformViewsTest, AnInclinedPlatformPlaysItsClipForwardsToOpenAndBackwar
     EXPECT_FLOAT_EQ(state->normalizedTime(), 1.0f - 8.0f / 64.0f * 3.0f / 1.5f);
 }
 
+// The inclined platform of the content: its ports tilt it through its view, forwards from closed at 3 and
+// backwards from open at -3, with its sound each time; the clip stays playing at the end it ran to.
+TEST_F(PlatformViewsTest, TheInclinedPlatformsPortsTiltItThroughItsView) {
+    Load();
+    auto& ledge = Place<Static::InclinedPlatformModel>("static/InclinedPlatformModel", "Tilting", 20.0f, 3.0f);
+    Start();
+    auto* view = ledge.sceneObject().GetComponent<Views::InclinedPlatformView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(ledge.OpenPort, nullptr);
+    ledge.OpenPort->CallHigh();
+    const Host::AnimationState* state = view->Clip().State();
+    ASSERT_NE(state, nullptr);
+    EXPECT_FLOAT_EQ(state->normalizedTime(), 0.0f);
+    EXPECT_FLOAT_EQ(state->speed, 3.0f);
+    Frames(64);
+    EXPECT_TRUE(view->ClipAnimation->IsPlaying("OpenClose")) << "held open";
+    EXPECT_FLOAT_EQ(state->normalizedTime(), 1.0f);
+    ledge.ClosePort->CallHigh();
+    EXPECT_FLOAT_EQ(state->normalizedTime(), 1.0f);
+    EXPECT_FLOAT_EQ(state->speed, -3.0f);
+    Frames(64);
+    EXPECT_TRUE(view->ClipAnimation->IsPlaying("OpenClose")) << "held closed";
+    EXPECT_FLOAT_EQ(state->normalizedTime(), 0.0f);
+    EXPECT_EQ(view->OpenCloseSound->PlayCount(), 2);
+}
+
 // The belt scrolls at every recomputed surface speed, the factor ports included; it sounds while it works.
 TEST_F(PlatformViewsTest, AConveyorScrollsAtItsSurfaceSpeedAndSoundsWhileItWorks) {
     Host::SceneObject* object = Host::SceneObject::Create("Belt");
