@@ -138,4 +138,24 @@ TEST(MachineRoomRunTest, EachLifeIsASectionOfItsOwnWithItsDeath) {
     EXPECT_EQ(run.out.find("(Clone)"), std::string::npos) << run.out;
 }
 
+// Standing, the spawner's tape texture runs at 1 with its sound while the tape works and stands at 0 once it
+// stopped, its sound faded out.
+TEST(MachineRoomRunTest, TheSpawnersTapeRunsWithItsSoundWhileItWorks) {
+    struct Case {
+        const char* seconds;
+        const char* line;
+    };
+    const Case cases[] = {{"1.5", "tape working yes, tape speed 1.000, sound playing"},
+                          {"4", "tape working no, tape speed 0.000, sound stopped"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        AppTests::RunFolder folder("machine-room-tape");
+        const AppTests::Result run = folder.Run(std::string("run --level MachineRoom --seconds ") + c.seconds);
+        ASSERT_EQ(run.code, 0) << run.out << run.err;
+        EXPECT_NE(run.out.find(std::string("\nview SpawnerView Level/Root/Spawner: ") + c.line + "\n"),
+                  std::string::npos)
+            << run.out;
+    }
+}
+
 } // namespace

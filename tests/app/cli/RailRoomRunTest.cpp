@@ -125,4 +125,31 @@ TEST(RailRoomRunTest, TheLeverClosesTheCrossingAndTheWallStopsOnlyTheHero) {
     fs::remove_all(root);
 }
 
+// The flying platform's view follows its travel: waiting at the start it idles with its head level; moving it
+// plays the clip of its direction with its head tilted against sideways travel, turning at 160 degrees a
+// second (five frames of a 60 Hz run into the turn from rising to going right); it hums throughout.
+TEST(RailRoomRunTest, TheFlyingPlatformsClipAndHeadFollowItsDirection) {
+    struct Case {
+        const char* seconds;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"0.5", "direction Left, head angle 0.000, turning no, clip MoveIdle, hum playing"},
+        {"2", "direction Right, head angle -25.000, turning no, clip MoveRight, hum playing"},
+        {"8", "direction Top, head angle 0.000, turning no, clip MoveUp, hum playing"},
+        {"9", "direction Right, head angle -13.333, turning yes, clip MoveRight, hum playing"},
+        {"14", "direction Left, head angle 25.000, turning no, clip MoveLeft, hum playing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        AppTests::RunFolder folder("rail-room-view");
+        const AppTests::Result run = folder.Run(std::string("run --level RailRoom --seconds ") + c.seconds);
+        ASSERT_EQ(run.code, 0) << run.out << run.err;
+        EXPECT_NE(run.out.find(std::string("\nview AerialPlatformView Level/Root/Platform: ") + c.line + "\n"),
+                  std::string::npos)
+            << run.out;
+        EXPECT_NE(run.out.find("\nsound Level/Root/Platform/WorkSound: playing Hum, "), std::string::npos) << run.out;
+    }
+}
+
 } // namespace RailRoomRunTests

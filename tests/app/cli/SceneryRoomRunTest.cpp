@@ -49,6 +49,22 @@ TEST(SceneryRoomRunTest, WalkingRightTheCrumblingBrickDropsTheHero) {
     EXPECT_NEAR(std::stof(hero[2]), 1.5f, 0.01f) << run.out;
     EXPECT_NE(run.out.find("\ndestroyed during play: CrumblingBrickModel x1\n"), std::string::npos)
         << run.out;
+    // Stepped on, the brick shook and let both its fragment groups fly before it went.
+    std::smatch view;
+    ASSERT_TRUE(std::regex_search(
+        run.out, view,
+        std::regex(R"(\nview CrumblingBrickView Level/Root/Crumbling: cause Step, groups 2, flown 2, gone at (\d+\.\d+) s\n)")))
+        << run.out;
+    for (const char* group : {"Top", "Bottom"})
+        EXPECT_NE(run.out.find(std::string("\neffect FragmentsFromExplosionEffect Level/Root/Crumbling/Body/") + group +
+                               ": activations 1, "),
+                  std::string::npos)
+            << run.out;
+    std::string shake = "\neffect ShakeEffect Level/Root/Crumbling/Body: state Playing, amount 0.050, activations 1, ";
+    shake.append("gone at ").append(view[1].str()).append(" s\n");
+    EXPECT_NE(run.out.find(shake),
+              std::string::npos)
+        << run.out;
     EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
     fs::remove_all(root);
 }

@@ -67,4 +67,44 @@ TEST(TrapRoomRunTest, TheConveyorAndTheLaunchPadPutTheHeroOnTheLedge) {
     fs::remove_all(root);
 }
 
+// Standing, each belt's texture scrolls at its conveyor's surface speed and sounds while it works (both read
+// when the views start, the belts having set their speed before); the launch pad's renderer box is raised by
+// its longest column over its initial top and stays so while the column retracts; the turning ledge rests
+// closed.
+TEST(TrapRoomRunTest, TheBeltsAndThePadShowWhatTheirModelsDo) {
+    AppTests::RunFolder folder("trap-room-views");
+    const AppTests::Result run = folder.Run("run --level TrapRoom --seconds 8");
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    std::smatch conveyor;
+    ASSERT_TRUE(std::regex_search(run.out, conveyor,
+                                  std::regex(R"(\nconveyor Conveyor: surface speed (-?\d+\.\d+) \(working\)\n)")))
+        << run.out;
+    for (const char* belt : {"Conveyor", "CrateBelt"}) {
+        SCOPED_TRACE(belt);
+        EXPECT_NE(run.out.find(std::string("\nview TransporterView Level/Root/") + belt + ": speed value " +
+                               conveyor[1].str() + ", sound playing\n"),
+                  std::string::npos)
+            << run.out;
+        EXPECT_NE(run.out.find(std::string("\nsound Level/Root/") + belt + "/WorkSound: playing BeltWork, "),
+                  std::string::npos)
+            << run.out;
+    }
+    std::smatch pad;
+    ASSERT_TRUE(std::regex_search(run.out, pad,
+                                  std::regex(R"(\nlaunch pad LaunchPad: launches 1, longest column (\d+\.\d+)\n)")))
+        << run.out;
+    std::smatch view;
+    ASSERT_TRUE(std::regex_search(
+        run.out, view,
+        std::regex(R"(\nview JumperView Level/Root/LaunchPad: clip MoveDown at (\d+\.\d+), bounds top (\d+\.\d+), initial top (\d+\.\d+)\n)")))
+        << run.out;
+    EXPECT_FLOAT_EQ(std::stof(view[1]), 1.0f) << "fully retracted";
+    EXPECT_NEAR(std::stof(view[2]), std::stof(view[3]) + std::stof(pad[1]), 0.0011f) << run.out;
+    EXPECT_GT(std::stof(pad[1]), 0.0f);
+    EXPECT_NE(run.out.find("\nview TurnLedgeView Level/Root/TurnLedge: state Closed, clip at 1.000, "),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
+}
+
 } // namespace

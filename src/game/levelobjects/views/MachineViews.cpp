@@ -80,16 +80,21 @@ void PlayDefault(Host::Animation* animation) {
 
 } // namespace MachineViewsParts
 
-void PumpView::OnManagedEnable() {
+void RepairViewBase::OnManagedEnable() {
     OnManagedDisable();
-    if (Model == nullptr) return;
-    mWorkStateChanged = Model->OnWorkStateChanged.Subscribe([this](RepairState state) { OnWorkStateChanged(state); });
-    mStartRepair = Model->OnStartRepair.Subscribe([this] { OnStartRepair(); });
+    Models::Static::Interactive::RepairModel* model = Repaired();
+    if (model == nullptr) return;
+    mWorkStateChanged = model->OnWorkStateChanged.Subscribe([this](RepairState state) { OnWorkStateChanged(state); });
+    mStartRepair = model->OnStartRepair.Subscribe([this] { OnStartRepair(); });
 }
 
-void PumpView::OnManagedDisable() {
+void RepairViewBase::OnManagedDisable() {
     mWorkStateChanged.Reset();
     mStartRepair.Reset();
+}
+
+Models::Static::Interactive::RepairModel* PumpView::Repaired() const {
+    return Model;
 }
 
 void PumpView::OnWorkStateChanged(RepairState state) {
@@ -115,16 +120,8 @@ void PumpView::Declare(ClassTable& table) {
         .Field("WorkSound", &PumpView::WorkSound);
 }
 
-void ReducerView::OnManagedEnable() {
-    OnManagedDisable();
-    if (Model == nullptr) return;
-    mWorkStateChanged = Model->OnWorkStateChanged.Subscribe([this](RepairState state) { OnWorkStateChanged(state); });
-    mStartRepair = Model->OnStartRepair.Subscribe([this] { OnStartRepair(); });
-}
-
-void ReducerView::OnManagedDisable() {
-    mWorkStateChanged.Reset();
-    mStartRepair.Reset();
+Models::Static::Interactive::RepairModel* ReducerView::Repaired() const {
+    return Model;
 }
 
 void ReducerView::OnWorkStateChanged(RepairState state) {

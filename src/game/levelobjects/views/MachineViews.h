@@ -33,6 +33,7 @@ class WelderModel;
 namespace Assets::Scripts::LevelObjects::Models::Static::Interactive {
 class PumpModel;
 class ReducerModel;
+class RepairModel;
 } // namespace Assets::Scripts::LevelObjects::Models::Static::Interactive
 
 namespace Assets::Scripts::LevelObjects::Views {
@@ -83,8 +84,25 @@ private:
     Effects::AnimationClipCache mWorkingCache;
 };
 
+// A repairable machine's view follows the machine's repair state and the start of its repair.
+class RepairViewBase : public Host::SceneComponent, public Models::Common::ISecondary {
+public:
+    void OnManagedEnable() override;
+    void OnManagedDisable() override;
+    void Rebuild() override {}
+
+protected:
+    virtual Models::Static::Interactive::RepairModel* Repaired() const = 0;
+    virtual void OnWorkStateChanged(Core::RepairState state) = 0;
+    virtual void OnStartRepair() = 0;
+
+private:
+    Nodus::Subscription mWorkStateChanged;
+    Nodus::Subscription mStartRepair;
+};
+
 // The pump's leaking bend until it works, its repair clip and its working sound.
-class PumpView : public Host::SceneComponent, public Models::Common::ISecondary {
+class PumpView : public RepairViewBase {
 public:
     // Editor-set.
     Models::Static::Interactive::PumpModel* Model = nullptr;
@@ -94,22 +112,16 @@ public:
     Host::Animation* ClipAnimation = nullptr;
     Effects::AudioSourceExtended* WorkSound = nullptr;
 
-    void OnManagedEnable() override;
-    void OnManagedDisable() override;
-    void Rebuild() override {}
-
     static void Declare(ClassTable& table);
 
-private:
-    void OnWorkStateChanged(Core::RepairState state);
-    void OnStartRepair();
-
-    Nodus::Subscription mWorkStateChanged;
-    Nodus::Subscription mStartRepair;
+protected:
+    Models::Static::Interactive::RepairModel* Repaired() const override;
+    void OnWorkStateChanged(Core::RepairState state) override;
+    void OnStartRepair() override;
 };
 
 // The reducer's gears and chain run while it works.
-class ReducerView : public Host::SceneComponent, public Models::Common::ISecondary {
+class ReducerView : public RepairViewBase {
 public:
     // Degrees a second while it works.
     static constexpr float ClutchSpeed = 360.0f;
@@ -130,18 +142,12 @@ public:
     Effects::FloatSetter* ChainSpeed = nullptr;
     Effects::AudioSourceExtended* WorkSound = nullptr;
 
-    void OnManagedEnable() override;
-    void OnManagedDisable() override;
-    void Rebuild() override {}
-
     static void Declare(ClassTable& table);
 
-private:
-    void OnWorkStateChanged(Core::RepairState state);
-    void OnStartRepair();
-
-    Nodus::Subscription mWorkStateChanged;
-    Nodus::Subscription mStartRepair;
+protected:
+    Models::Static::Interactive::RepairModel* Repaired() const override;
+    void OnWorkStateChanged(Core::RepairState state) override;
+    void OnStartRepair() override;
 };
 
 // The welding machine shows each part once fitted; it smokes while its transistor is missing.

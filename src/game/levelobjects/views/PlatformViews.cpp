@@ -297,6 +297,9 @@ void TransporterView::OnManagedEnable() {
     if (Model == nullptr) return;
     mWorkChanged = Model->OnWorkStateChanged.Subscribe([this] { OnWorkStateChanged(); });
     mSpeedChanged = Model->OnDerivedSpeedChanged.Subscribe([this] { OnDerivedSpeedChanged(); });
+    // The belt raised its first speed in its own enable, before any view could follow it.
+    OnWorkStateChanged();
+    OnDerivedSpeedChanged();
 }
 
 void TransporterView::OnManagedDisable() {

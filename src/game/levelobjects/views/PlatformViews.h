@@ -210,6 +210,7 @@ public:
     Effects::FloatSetter* SpeedSetter = nullptr;
     Effects::AudioSourceExtended* WorkingSound = nullptr;
 
+    // Starts in the belt's present state.
     void OnManagedEnable() override;
     void OnManagedDisable() override;
     void Rebuild() override {}

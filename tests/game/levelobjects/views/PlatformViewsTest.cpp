@@ -194,6 +194,35 @@ TEST_F(PlatformViewsTest, ARocketPlatformSnapsItsHeadBySevenDegreesTowardItsSide
     view->OnManagedDisable();
 }
 
+// The rocket platform of the content: its machine, followed by the view, enters the direction change as it
+// runs, so a turn by a port (which tells the machine nothing) shows on the head within two steps.
+TEST_F(PlatformViewsTest, TheRocketPlatformsMachineSnapsItsHeadAtEachTurn) {
+    Load();
+    auto& platform = Place<Static::RocketPlatformModel>("static/RocketPlatformModel", "Rocket", 12.0f, 4.0f);
+    platform.mDirection = Direction2::Left;
+    Start();
+    auto* view = platform.sceneObject().GetComponent<Views::RocketPlatformView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->Head, nullptr);
+    EXPECT_NE(view->Machine(), nullptr);
+    EXPECT_EQ(view->Head->localRotation(), TurnAboutZ(7.0f).normalized()) << "at enable";
+    struct Case {
+        void (Static::RocketPlatformModel::*port)();
+        float angle;
+    };
+    const Case cases[] = {{&Static::RocketPlatformModel::OnHighRightPort, -7.0f},
+                          {&Static::RocketPlatformModel::OnHighUpPort, 0.0f},
+                          {&Static::RocketPlatformModel::OnHighLeftPort, 7.0f},
+                          {&Static::RocketPlatformModel::OnHighDownPort, 0.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.angle);
+        (platform.*c.port)();
+        EXPECT_NE(view->Head->localRotation(), TurnAboutZ(c.angle).normalized()) << "not before the machine runs";
+        Tick(2);
+        EXPECT_EQ(view->Head->localRotation(), TurnAboutZ(c.angle).normalized());
+    }
+}
+
 TEST_F(PlatformViewsTest, AnInclinedPlatformPlaysItsClipForwardsToOpenAndBackwardsToClose) {
     Host::SceneObject* object = Host::SceneObject::Create("Ledge");
     auto* ledge = object->AddComponent<Static::InclinedPlatformModel>();
@@ -221,6 +250,32 @@ TEST_F(PlatformViewsTest, AnInclinedPlatformPlaysItsClipForwardsToOpenAndBackwar
     EXPECT_EQ(view->OpenCloseSound->PlayCount(), 2);
     Frames(8);
     EXPECT_FLOAT_EQ(state->normalizedTime(), 1.0f - 8.0f / 64.0f * 3.0f / 1.5f);
+}
+
+// The inclined platform of the content: its ports tilt it through its view, forwards from closed at 3 and
+// backwards from open at -3, with its sound each time; the clip stays playing at the end it ran to.
+TEST_F(PlatformViewsTest, TheInclinedPlatformsPortsTiltItThroughItsView) {
+    Load();
+    auto& ledge = Place<Static::InclinedPlatformModel>("static/InclinedPlatformModel", "Tilting", 20.0f, 3.0f);
+    Start();
+    auto* view = ledge.sceneObject().GetComponent<Views::InclinedPlatformView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(ledge.OpenPort, nullptr);
+    ledge.OpenPort->CallHigh();
+    const Host::AnimationState* state = view->Clip().State();
+    ASSERT_NE(state, nullptr);
+    EXPECT_FLOAT_EQ(state->normalizedTime(), 0.0f);
+    EXPECT_FLOAT_EQ(state->speed, 3.0f);
+    Frames(64);
+    EXPECT_TRUE(view->ClipAnimation->IsPlaying("OpenClose")) << "held open";
+    EXPECT_FLOAT_EQ(state->normalizedTime(), 1.0f);
+    ledge.ClosePort->CallHigh();
+    EXPECT_FLOAT_EQ(state->normalizedTime(), 1.0f);
+    EXPECT_FLOAT_EQ(state->speed, -3.0f);
+    Frames(64);
+    EXPECT_TRUE(view->ClipAnimation->IsPlaying("OpenClose")) << "held closed";
+    EXPECT_FLOAT_EQ(state->normalizedTime(), 0.0f);
+    EXPECT_EQ(view->OpenCloseSound->PlayCount(), 2);
 }
 
 // The belt scrolls at every recomputed surface speed, the factor ports included; it sounds while it works.
@@ -254,6 +309,30 @@ TEST_F(PlatformViewsTest, AConveyorScrollsAtItsSurfaceSpeedAndSoundsWhileItWorks
         EXPECT_EQ(view->WorkingSound->IsPlaying(), c.sounding);
     }
     EXPECT_EQ(view->WorkingSound->PlayCount(), 2) << "the factor ports change no work state";
+}
+
+// A belt already running backwards when its view is enabled (it raised its speed in its own enable) shows its
+// speed and sound at once; one standing still shows 0 and stays silent.
+TEST_F(PlatformViewsTest, AConveyorViewStartsInTheBeltsPresentState) {
+    const std::pair<float, bool> cases[] = {{-1.0f, true}, {0.0f, false}};
+    for (const auto& [direction, working] : cases) {
+        SCOPED_TRACE(direction);
+        Host::SceneObject* object = Host::SceneObject::Create("Belt");
+        auto* belt = object->AddComponent<Static::TransporterModel>();
+        belt->mSpeed = 1.5f;
+        belt->mDirection = direction;
+        auto* view = object->AddComponent<Views::TransporterView>();
+        view->Model = belt;
+        view->SpeedSetter = object->AddComponent<Effects::FloatSetter>();
+        view->SpeedSetter->SetValue(7.0f);
+        view->WorkingSound = Sound(*object, "Rumble");
+        belt->OnHighX1Port();
+        view->OnManagedEnable();
+        EXPECT_FLOAT_EQ(view->SpeedSetter->Value(), working ? -1.5f : 0.0f);
+        Frames(20);
+        EXPECT_EQ(view->WorkingSound->IsPlaying(), working);
+        EXPECT_EQ(view->WorkingSound->PlayCount(), working ? 1 : 0);
+    }
 }
 
 // A spawner whose tape already works starts the sound and tape at once; a stopping tape stops its texture at
