@@ -81,4 +81,19 @@ TEST(GirderRoomRunTest, ABlockTakenBackSplitsApartAndGoes) {
         << run.out;
 }
 
+// A shot into the cell of the girder lock, which takes no block, is refused: the charge stays, and the tool's
+// outline gives its one bound track, on the lock's sign, the whole budget and plays it.
+TEST(GirderRoomRunTest, ARefusedShotOutlinesTheLock) {
+    const AppTests::Result run = RunGirderRoom("refused", "5", "GirderRoomRefused.txt");
+    EXPECT_EQ(run.code, 0) << run.out;
+    EXPECT_NE(run.out.find("\neffect BlockSetEffect Level/Root/Hero/View/RightHandAnchor/FermaGunViewItem/BlockSet: "
+                           "activations 1, tracks bound 1, played 1, track count 60\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("\nhero inventory: HairInventoryItem x1, FermaGunInventoryItem x1, ChargeInventoryItem x3\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("\ncreated during play: none\n"), std::string::npos) << run.out;
+}
+
 } // namespace
