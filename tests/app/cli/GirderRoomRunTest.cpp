@@ -51,6 +51,12 @@ TEST(GirderRoomRunTest, TheHeroClimbsOverTheWallOnBlocksItPlaced) {
         EXPECT_LE(std::stof((*it)[1]), 4.0f) << run.out;
     }
     EXPECT_EQ(blocks, 2) << run.out;
+    // Both blocks stand whole in their normal mesh, their view made no puff.
+    const std::string standing = "\nview FermaView Level/Root/FermaModel/View: state Normal, mesh normal, creation "
+                                 "splitting yes, puffs 0, destruction none\n";
+    const std::size_t first = run.out.find(standing);
+    ASSERT_NE(first, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(standing, first + 1), std::string::npos) << run.out;
 }
 
 // The second shot at the block the first one placed takes it back: it splits apart, and its object goes a
@@ -69,6 +75,25 @@ TEST(GirderRoomRunTest, ABlockTakenBackSplitsApartAndGoes) {
     EXPECT_LE(std::stof(split[1]), 4.0f) << run.out;
     // Taken back at 3.2 s of play, removed a second later.
     EXPECT_NEAR(std::stof(split[2]), 4.25f, 0.1f) << run.out;
+    // Taken back by the tool, the block's view split it rather than break it.
+    EXPECT_TRUE(std::regex_search(
+        run.out, std::regex(R"(\nview FermaView Level/Root/FermaModel/View: state Destroying, mesh normal, creation splitting yes, puffs 0, destruction split, gone at \d+\.\d{3} s\n)")))
+        << run.out;
+}
+
+// A shot into the cell of the girder lock, which takes no block, is refused: the charge stays, and the tool's
+// outline gives its one bound track, on the lock's sign, the whole budget and plays it.
+TEST(GirderRoomRunTest, ARefusedShotOutlinesTheLock) {
+    const AppTests::Result run = RunGirderRoom("refused", "5", "GirderRoomRefused.txt");
+    EXPECT_EQ(run.code, 0) << run.out;
+    EXPECT_NE(run.out.find("\neffect BlockSetEffect Level/Root/Hero/View/RightHandAnchor/FermaGunViewItem/BlockSet: "
+                           "activations 1, tracks bound 1, played 1, track count 60\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("\nhero inventory: HairInventoryItem x1, FermaGunInventoryItem x1, ChargeInventoryItem x3\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("\ncreated during play: none\n"), std::string::npos) << run.out;
 }
 
 } // namespace

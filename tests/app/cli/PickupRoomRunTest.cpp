@@ -35,6 +35,30 @@ TEST(PickupRoomRunTest, WalkingRightTheHeroCarriesOneOfEachPickup) {
     fs::remove_all(root);
 }
 
+// The pickup room left standing: the loot shows each piece in the material of its worth, the story card the
+// look of its kind and the quest item, without a map look of its own, the default; nothing was picked up.
+TEST(PickupRoomRunTest, StandingTheLootAndCardsShowTheirLooks) {
+    const fs::path root = fs::temp_directory_path() / ("cogmire-pickup-looks-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    const fs::path content = fs::path(COGMIRE_SOURCE_DIR) / "content";
+    const AppTests::Result run = AppTests::Cogmire("run --content " + AppTests::Quoted(content) + " --data " +
+                                                   AppTests::Quoted(root / "data") + " --level PickupRoom --seconds 5");
+    fs::remove_all(root);
+    EXPECT_EQ(run.code, 0) << run.out;
+    EXPECT_NE(run.out.find("\nview EquipmentView Level/Root/Iron: type Screw, cost Iron, mesh Screw, material Iron, "
+                           "shown yes\n"
+                           "view EquipmentView Level/Root/Brass: type Screw, cost Brass, mesh Screw, material Brass, "
+                           "shown yes\n"
+                           "view EquipmentView Level/Root/Titanium: type Screw, cost Titanium, mesh Screw, material "
+                           "Titanium, shown yes\n"
+                           "view StoryChipView Level/Root/StoryCard: look StoryCardYellow, shown yes\n"
+                           "view QuestItemMapItemView Level/Root/QuestItem: look QuestItem, shown yes\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find("\neffect TakeCollectableEffect "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
+}
+
 // Held by a touch on the on-screen button, the hero walks through the pickups: the part's cast pressed it,
 // and the play screen shows the loot and an icon for the key, the story card and the quest item; the
 // bubble comes up over the button at the end.

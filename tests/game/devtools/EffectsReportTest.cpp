@@ -1,6 +1,10 @@
 #include "support/HostFixture.h"
 
+#include "game/core/GameState.h"
+#include "game/core/gameplay/BaseLevel.h"
 #include "game/devtools/EffectsReport.h"
+#include "game/effects/AudioSourceExtended.h"
+#include "game/effects/BlockSetEffect.h"
 #include "game/effects/DissolveDestructionEffect.h"
 #include "game/effects/FragmentsFromExplosionEffect.h"
 #include "game/effects/LandingParticlesEffect.h"
@@ -10,13 +14,17 @@
 #include "game/effects/RotateEffect.h"
 #include "game/effects/SkinEffect.h"
 #include "game/effects/SmallEffects.h"
+#include "game/effects/SoundPlaylist.h"
 #include "game/effects/SplittingOfMatterEffect.h"
 #include "game/effects/StretchEffects.h"
+#include "game/effects/TakeCollectableEffect.h"
 #include "game/effects/lighting/BakeLight.h"
 #include "game/effects/screen/CameraDarknessEffect.h"
 #include "game/effects/screen/ScreenDistortion.h"
 #include "game/effects/surface/Boil.h"
 #include "game/effects/surface/Waves.h"
+#include "host/audio/AudioClip.h"
+#include "host/audio/AudioSource.h"
 #include "host/render/Camera.h"
 #include "host/scenes/SceneManager.h"
 #include "host/core/Lifecycle.h"
@@ -25,6 +33,7 @@
 #include "host/core/Transform.h"
 #include "host/particles/ParticleSystem.h"
 #include "host/render/MeshRenderer.h"
+#include "host/render/SkinnedMeshRenderer.h"
 #include "nodus/base/Random.h"
 
 #include <fmt/format.h>
@@ -229,6 +238,62 @@ TEST_F(EffectsReportTest, TheArtsEffectsDescribeThemselvesAndTheKeptCamerasDarkn
               "effect ExplosionPostEffect Art: slots running 1, passes 0\n" +
                   fmt::format("effect Waves Art: waves 1, peak {:.3f}\n", waves->peak()) +
                   "effect CameraDarknessEffect Eye: darkness 1.000, holders 1, passes 2\n");
+}
+
+// The girder tool's outline tells what its last activation bound and played and how many particles each bound
+// track got; a pick-up's sound the clip it drew. Neither has a line before it was activated or woke.
+TEST_F(EffectsReportTest, TheOutlineAndThePickUpSoundDescribeTheirOwnValues) {
+    Assets::Scripts::Core::ResetGameState();
+    std::string name, values;
+    Host::SceneObject* tool = Host::SceneObject::Create("Tool");
+    auto* outline = tool->AddComponent<Effects::BlockSetEffect>();
+    for (int i = 0; i < 3; ++i) {
+        auto* track = Host::SceneObject::Create("Track", &tool->transform())->AddComponent<Host::ParticleSystem>();
+        track->playOnAwake = false;
+        track->bursts = {Host::ParticleBurst{}};
+        outline->TrackEffects.push_back(track);
+    }
+    EXPECT_FALSE(EffectRecords::Describe(*outline, name, values)) << values;
+    Host::SceneObject* target = Host::SceneObject::Create("Target");
+    target->AddComponent<Host::SkinnedMeshRenderer>();
+    Host::SceneObject::Create("Piece", &target->transform())->AddComponent<Host::MeshRenderer>();
+    outline->Activate(target);
+    ASSERT_TRUE(EffectRecords::Describe(*outline, name, values));
+    EXPECT_EQ(name, "BlockSetEffect");
+    EXPECT_EQ(values, "activations 1, tracks bound 2, played 2, track count 30");
+    outline->Activate(Host::SceneObject::Create("Bare"));
+    ASSERT_TRUE(EffectRecords::Describe(*outline, name, values));
+    EXPECT_EQ(values, "activations 2, tracks bound 0, played 2, track count 30")
+        << "a target without meshes leaves the tracks as they were";
+
+    Host::SceneObject* level = Host::SceneObject::Create("Level");
+    level->AddComponent<Assets::Scripts::Core::Gameplay::BaseLevel>();
+    Host::AudioClip take;
+    take.SetName("Take");
+    Host::SceneObject* sounding = Host::SceneObject::Create("PickUp", &level->transform());
+    auto* pickUp = sounding->AddComponent<Effects::TakeCollectableEffect>();
+    pickUp->Sound = sounding->AddComponent<Effects::AudioSourceExtended>();
+    pickUp->Sound->SoundSource = sounding->AddComponent<Host::AudioSource>();
+    pickUp->Playlist = sounding->AddComponent<Effects::SoundPlaylist>();
+    pickUp->Playlist->Clips = {&take};
+    auto* mute = Host::SceneObject::Create("Mute", &level->transform())->AddComponent<Effects::TakeCollectableEffect>();
+    EXPECT_FALSE(EffectRecords::Describe(*pickUp, name, values)) << values;
+    pickUp->ManualAwake();
+    mute->ManualAwake();
+    const struct {
+        const Effects::TakeCollectableEffect* effect;
+        const char* values;
+    } cases[] = {
+        {pickUp, "clip Take, played yes"},
+        {mute, "clip none, played no"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(EffectRecords::Describe(*c.effect, name, values)) << c.values;
+        EXPECT_EQ(name, "TakeCollectableEffect");
+        EXPECT_EQ(values, c.values);
+    }
+    Host::DestroyImmediate(level);
+    Assets::Scripts::Core::ResetGameState();
 }
 
 } // namespace

@@ -5,14 +5,20 @@
 #include "game/levelobjects/views/DoorViews.h"
 #include "game/effects/materials/ColorSetter.h"
 #include "game/effects/props/RoboSignalRetranslator.h"
+#include "game/levelobjects/models/collected/EquipmentModel.h"
+#include "game/levelobjects/models/static/ferma/FermaModel.h"
+#include "game/levelobjects/views/CollectibleViews.h"
+#include "game/levelobjects/views/FermaView.h"
 #include "game/levelobjects/models/static/lamps/PhysicalLampModels.h"
 #include "game/levelobjects/models/static/props/PropsCableModels.h"
 #include "game/levelobjects/views/PortalViews.h"
 #include "game/levelobjects/views/PropViews.h"
 #include "host/core/Transform.h"
 #include "host/render/Light.h"
+#include "host/render/Material.h"
 #include "host/render/Mesh.h"
 #include "host/render/MeshFilter.h"
+#include "host/render/MeshRenderer.h"
 #include "host/core/Lifecycle.h"
 #include "host/core/Scene.h"
 
@@ -114,6 +120,88 @@ TEST_F(ViewRecordsTest, PropViewsTheCameraAndRelaysDescribeTheirLooks) {
     EXPECT_NE(out.str().find("view SurveillanceCameraView Camera: view point (1.000, 2.000, 3.000)"),
               std::string::npos)
         << out.str();
+}
+
+// A girder block's view says its state, mesh and destruction look; a loot piece its kind, worth, mesh,
+// material and whether it shows; a card or item view the template of its look. Views without their model
+// have no line.
+TEST_F(ViewRecordsTest, GirderLootAndCardViewsDescribeTheirLooks) {
+    namespace Static = Assets::Scripts::LevelObjects::Models::Static;
+    namespace Collected = Assets::Scripts::LevelObjects::Models::Collected;
+    std::string name, values;
+
+    Host::Mesh damaged;
+    Host::SceneObject* block = Host::SceneObject::Create("Block");
+    auto* ferma = block->AddComponent<Views::FermaView>();
+    ferma->MeshHolder = block->AddComponent<Host::MeshFilter>();
+    ferma->MeshHolder->sharedMesh = &damaged;
+    EXPECT_FALSE(ViewRecords::Describe(*ferma, name, values)) << "no model";
+    ferma->Model = block->AddComponent<Static::FermaModel>();
+    ferma->SplittingCreationEnable = true;
+    ASSERT_TRUE(ViewRecords::Describe(*ferma, name, values));
+    EXPECT_EQ(name, "FermaView");
+    EXPECT_EQ(values, "state Normal, mesh normal, creation splitting no, puffs 0, destruction none")
+        << "no damaged mesh set and no splitting effect";
+    ferma->DamagedMesh = &damaged;
+    ASSERT_TRUE(ViewRecords::Describe(*ferma, name, values));
+    EXPECT_EQ(values, "state Normal, mesh damaged, creation splitting no, puffs 0, destruction none");
+
+    Host::Mesh gear;
+    gear.SetName("Gear");
+    Host::Material brass;
+    brass.SetName("Brass");
+    Host::SceneObject* bare = Host::SceneObject::Create("Bare");
+    auto* unmodelled = bare->AddComponent<Views::EquipmentView>();
+    EXPECT_FALSE(ViewRecords::Describe(*unmodelled, name, values)) << "no model beside it";
+    bare->AddComponent<Collected::EquipmentModel>();
+    ASSERT_TRUE(ViewRecords::Describe(*unmodelled, name, values));
+    EXPECT_EQ(values, "type Screw, cost Iron, mesh none, material none, shown no");
+
+    Host::SceneObject* piece = Host::SceneObject::Create("Piece");
+    auto* model = piece->AddComponent<Collected::EquipmentModel>();
+    model->mEquipmentType = Collected::EquipmentType::Gear;
+    model->mCost = Collected::EquipmentCost::Brass;
+    auto* loot = piece->AddComponent<Views::EquipmentView>();
+    loot->ModelRoot = Host::SceneObject::Create("Model", &piece->transform());
+    loot->BodyMeshFilter = loot->ModelRoot->AddComponent<Host::MeshFilter>();
+    loot->BodyMeshFilter->sharedMesh = &gear;
+    loot->BodyRenderer = loot->ModelRoot->AddComponent<Host::MeshRenderer>();
+    loot->BodyRenderer->sharedMaterials = {&brass};
+    ASSERT_TRUE(ViewRecords::Describe(*loot, name, values));
+    EXPECT_EQ(name, "EquipmentView");
+    EXPECT_EQ(values, "type Gear, cost Brass, mesh Gear, material Brass, shown yes");
+    loot->ModelRoot->SetActive(false);
+    ASSERT_TRUE(ViewRecords::Describe(*loot, name, values));
+    EXPECT_EQ(values, "type Gear, cost Brass, mesh Gear, material Brass, shown no");
+
+    Host::SceneObject* look = Host::SceneObject::Create("CardLook");
+    Host::SceneObject* cards = Host::SceneObject::Create("Cards");
+    auto* story = cards->AddComponent<Views::StoryChipView>();
+    auto* code = cards->AddComponent<Views::CodeChipView>();
+    auto* quest = cards->AddComponent<Views::QuestItemMapItemView>();
+    story->ModelRoot = &Host::SceneObject::Create("StoryRoot", &cards->transform())->transform();
+    code->ModelRoot = &Host::SceneObject::Create("CodeRoot", &cards->transform())->transform();
+    story->DefaultTemplate = look;
+    code->DefaultTemplate = look;
+    story->OnManagedEnable();
+    code->OnManagedEnable();
+    quest->OnManagedEnable();
+    code->ModelRoot->GetChild(0)->sceneObject().SetActive(false);
+    const struct {
+        const Views::ItemLookView* view;
+        const char* name;
+        const char* values;
+    } cases[] = {
+        {story, "StoryChipView", "look CardLook, shown yes"},
+        {code, "CodeChipView", "look CardLook, shown no"},
+        {quest, "QuestItemMapItemView", "look none, shown no"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(ViewRecords::Describe(*c.view, name, values)) << c.name;
+        EXPECT_EQ(name, c.name);
+        EXPECT_EQ(values, c.values);
+    }
+    story->OnManagedDisable();
 }
 
 } // namespace

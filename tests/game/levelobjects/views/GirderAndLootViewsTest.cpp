@@ -1,18 +1,27 @@
 #include "game/levelobjects/models/heromisc/InteractionFixture.h"
 
 #include "game/core/GameContext.h"
+#include "game/core/definitions/CodeChipsItemsDefines.h"
+#include "game/core/definitions/DefaultTemplatesLinker.h"
 #include "game/core/definitions/QuestItemsDefines.h"
 #include "game/core/definitions/StoriesItemsDefines.h"
 #include "game/effects/DestructionCompanions.h"
 #include "game/effects/DissolveDestructionEffect.h"
 #include "game/effects/LightmapSettingsCopy.h"
+#include "game/effects/SoundPlaylist.h"
 #include "game/effects/SplittingOfMatterEffect.h"
+#include "game/effects/TakeCollectableEffect.h"
+#include "game/levelobjects/models/collected/ChargeModel.h"
+#include "game/levelobjects/models/collected/CodeChipModel.h"
 #include "game/levelobjects/models/collected/EquipmentModel.h"
+#include "game/levelobjects/models/collected/FermaGunModel.h"
+#include "game/levelobjects/models/collected/KeyModel.h"
 #include "game/levelobjects/models/collected/QuestItemMapItemModel.h"
 #include "game/levelobjects/models/collected/StoryChipModel.h"
 #include "game/levelobjects/models/static/ferma/FermaModel.h"
 #include "game/levelobjects/views/CollectibleViews.h"
 #include "game/levelobjects/views/FermaView.h"
+#include "host/audio/AudioClip.h"
 #include "host/core/Lifecycle.h"
 #include "host/particles/ParticleSystem.h"
 #include "host/render/Material.h"
@@ -281,6 +290,82 @@ TEST_F(CollectibleViewsTest, ALootPieceTakesTheMeshOfItsKindAndTheMaterialOfItsW
     piece.SetCost(Collected::EquipmentCost::Brass);
     EXPECT_EQ(view->BodyMeshFilter->sharedMesh, meshes[0].get()) << "no mesh for the kind: the one there stays";
     EXPECT_EQ(view->BodyRenderer->sharedMaterial(), &iron) << "no material for the worth: the one there stays";
+}
+
+// The content's collectibles carry their views: a loot piece has a mesh per kind named after it and the three
+// materials of worth; cards and the quest item take the looks of the catalogues or their own default; every
+// collectible leaves the pick-up effect with its three clips.
+TEST_F(CollectibleViewsTest, TheContentsCollectiblesCarryTheirLooksAndThePickUpEffect) {
+    Load();
+    Assets::Scripts::Core::StoriesItemsDefines::Initialize();
+    Assets::Scripts::Core::QuestItemsDefines::Initialize();
+    Assets::Scripts::Core::DefaultTemplatesLinker::Initialize();
+    auto& piece = Place<Collected::EquipmentModel>("collected/EquipmentModel", "Piece", 20.0f);
+    auto& card = Place<Collected::StoryChipModel>("collected/StoryChipModel", "Card", 21.0f);
+    auto& stray = Place<Collected::StoryChipModel>("collected/StoryChipModel", "Stray", 22.0f);
+    auto& code = Place<Collected::CodeChipModel>("collected/CodeChipModel", "Code", 23.0f);
+    auto& quest = Place<Collected::QuestItemMapItemModel>("collected/QuestItemMapItemModel", "Quest", 24.0f);
+    card.mId = Nodus::GuidEx("5a1e0000000000000000000000000001");
+    stray.mId = Nodus::GuidEx("0123456789abcdef0123456789abcdef");
+    code.mId = Nodus::GuidEx("5edea48eedab73266cd7d9b7bffd37ce");
+    quest.mId = Nodus::GuidEx("5a1e0000000000000000000000000002");
+    const std::vector<Collected::CollectibleModel*> collectibles = {
+        &piece, &card, &code, &quest,
+        &Place<Collected::KeyModel>("collected/KeyModel", "Key", 25.0f),
+        &Place<Collected::ChargeModel>("collected/ChargeModel", "Charges", 26.0f),
+        &Place<Collected::FermaGunModel>("collected/FermaGunModel", "Tool", 27.0f)};
+    Start();
+
+    auto* loot = piece.sceneObject().GetComponent<Views::EquipmentView>();
+    ASSERT_NE(loot, nullptr);
+    const std::vector<std::string> kinds = {"Screw",     "Bolt",  "Gear",        "Bearing",  "BigGear",
+                                            "BevelGear", "Cross", "HelicalGear", "SpurGear", "WormGear"};
+    std::vector<std::string> meshes, materials;
+    for (const Host::Mesh* mesh : loot->Meshes) meshes.push_back(mesh != nullptr ? mesh->name() : "null");
+    for (const Host::Material* material : loot->Materials)
+        materials.push_back(material != nullptr ? material->name() : "null");
+    EXPECT_EQ(meshes, kinds);
+    EXPECT_EQ(materials, (std::vector<std::string>{"Iron", "Brass", "Titanium"}));
+    EXPECT_EQ(loot->BodyMeshFilter->sharedMesh, loot->Meshes[0]) << "the template shows an Iron Screw";
+    EXPECT_EQ(loot->BodyRenderer->sharedMaterial(), loot->Materials[0]);
+    piece.SetEquipmentType(Collected::EquipmentType::Gear);
+    piece.SetCost(Collected::EquipmentCost::Brass);
+    EXPECT_EQ(loot->BodyMeshFilter->sharedMesh->name(), "Gear");
+    EXPECT_EQ(loot->StrokeMeshFilter->sharedMesh->name(), "Gear");
+    EXPECT_NE(loot->StrokeMeshFilter, loot->BodyMeshFilter);
+    EXPECT_EQ(loot->BodyRenderer->sharedMaterial()->name(), "Brass");
+
+    const struct {
+        const char* name;
+        Collected::CollectibleModel* model;
+        const char* look;
+    } looks[] = {
+        {"a yellow story card of the catalogue", &card, "StoryCardYellow"},
+        {"a story card the catalogue lacks", &stray, "Card"},
+        {"a code card of the catalogue", &code, "CodeCard"},
+        {"a quest item without a map look", &quest, "QuestItem"},
+    };
+    for (const auto& c : looks) {
+        SCOPED_TRACE(c.name);
+        const auto* view = c.model->sceneObject().GetComponent<Views::ItemLookView>();
+        ASSERT_NE(view, nullptr);
+        ASSERT_NE(view->LookTemplate(), nullptr);
+        EXPECT_EQ(view->LookTemplate()->name(), c.look);
+        EXPECT_TRUE(view->LookShown());
+    }
+
+    for (Collected::CollectibleModel* model : collectibles) {
+        SCOPED_TRACE(model->sceneObject().name());
+        ASSERT_NE(model->TakeEffectTemplate, nullptr);
+        EXPECT_EQ(model->TakeEffectTemplate->sceneObject().name(), "TakeCollectable");
+        EXPECT_FLOAT_EQ(model->TakeEffectTemplate->AutoDestroyTime, 2.0f);
+        ASSERT_NE(model->TakeEffectTemplate->Playlist, nullptr);
+        std::vector<std::string> clips;
+        for (const Host::AudioClip* clip : model->TakeEffectTemplate->Playlist->Clips)
+            clips.push_back(clip != nullptr ? clip->name() : "null");
+        EXPECT_EQ(clips, (std::vector<std::string>{"PickUp1", "PickUp2", "PickUp3"}));
+        EXPECT_NE(model->TakeEffectTemplate->Sound, nullptr);
+    }
 }
 
 } // namespace
