@@ -33,6 +33,7 @@
 #include "game/levelobjects/views/FermaView.h"
 #include "game/levelobjects/views/PortalViews.h"
 #include "game/levelobjects/views/PropViews.h"
+#include "game/levelobjects/models/static/interactive/TerminalModels.h"
 #include "game/levelobjects/views/TerminalViews.h"
 #include "game/effects/materials/ColorSetter.h"
 #include "host/render/Light.h"
@@ -44,6 +45,8 @@
 #include "game/levelobjects/views/TeslaView.h"
 #include "host/audio/AudioClip.h"
 #include "host/core/Scene.h"
+#include "host/animation/Animation.h"
+#include "host/animation/AnimationClip.h"
 #include "host/core/SceneObject.h"
 #include "host/core/Transform.h"
 #include "host/render/SkinnedMeshRenderer.h"
@@ -233,6 +236,20 @@ std::string Point(const Host::Vector3& p) {
     return fmt::format("({:.3f}, {:.3f}, {:.3f})", p.x, p.y, p.z);
 }
 
+bool ActiveSelf(const Host::SceneObject* object) {
+    return object != nullptr && object->activeSelf();
+}
+
+// Whether the sound ever started its source: a play cancelled within its delay was never heard.
+bool Heard(const Effects::AudioSourceExtended* sound) {
+    return sound != nullptr && sound->Played();
+}
+
+std::string_view ProgrammingStateName(LevelObjects::Models::Static::Interactive::ProgrammingState state) {
+    static constexpr std::array<std::string_view, 3> Names{"None", "Execute", "Stop"};
+    return NameOf(Names, state);
+}
+
 // "group .., seed .., light .., intensity .., <glow> ..": what both lamp views show.
 std::string LampLine(Core::Gameplay::LampColorGroup group, float seed, const Host::Light* light,
                      std::string_view glowName, const Effects::ColorSetter* glow) {
@@ -282,6 +299,24 @@ bool DescribeProp(const Host::SceneComponent& component, std::string& className,
                              caption->CaptionShown() ? caption->Caption->text : std::string(),
                              caption->Caption != nullptr ? caption->Caption->characterSize : 0.0f,
                              ShownHidden(caption->PictureShown()));
+        return true;
+    }
+    if (const auto* terminal = dynamic_cast<const Views::TerminalView*>(&component)) {
+        if (terminal->Model == nullptr) return false;
+        className = "TerminalView";
+        values = fmt::format("status {}, screens {}, mouth {}, turn-ons {}", ShownHidden(ActiveSelf(terminal->Status)),
+                             ShownHidden(ActiveSelf(terminal->Screens)), ShownHidden(ActiveSelf(terminal->MouthRoot)),
+                             terminal->TurnOns());
+        return true;
+    }
+    if (const auto* programmer = dynamic_cast<const Views::ProgrammerView*>(&component)) {
+        if (programmer->Model == nullptr) return false;
+        const Host::AnimationClip* clip =
+            programmer->ClipAnimation != nullptr ? programmer->ClipAnimation->playingClip() : nullptr;
+        className = "ProgrammerView";
+        values = fmt::format("state {}, clip {}, prepare sound heard {}, work sound heard {}",
+                             ProgrammingStateName(programmer->State()), clip != nullptr ? clip->name() : "none",
+                             YesNo(Heard(programmer->PrepareSound)), YesNo(Heard(programmer->WorkSound)));
         return true;
     }
     if (const auto* camera = dynamic_cast<const Views::SurveillanceCameraView*>(&component)) {

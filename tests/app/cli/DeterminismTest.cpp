@@ -93,7 +93,7 @@ const Job Rooms[] = {
     {"DoorRoom", false, "DoorRoom", 5.0f, 0, 1, 6, "f91664848d0dc770"},
     {"HeroRoom", false, "HeroRoom", 5.0f, 0, 1, 6, "7fc1aca2155e6a4a"},
     {"PickupRoom", false, "PickupRoom", 5.0f, 0, 1, 6, "7f7950959d14a39a"},
-    {"SceneryRoom", false, "SceneryRoom", 5.0f, 0, 1, 6, "1665947d8caca779"},
+    {"SceneryRoom", false, "SceneryRoom", 5.0f, 0, 1, 6, "f76acd7481bd5d58"},
     {"SecretRoom", false, "SecretRoom", 5.0f, 0, 1, 6, "c4cbe8287d2627da"},
     {"IntroLevel1", false, "IntroLevel1", 5.0f, 0, 1, 6, "94867d32f9178ff2"},
     {"Workshop", false, "Workshop", 5.0f, 0, 1, 6, "05b8926bb35ccb8e"},

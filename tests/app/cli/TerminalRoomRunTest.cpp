@@ -88,6 +88,10 @@ TEST_F(TerminalRoomRunTest, TheArrivalRoadPlaysInOrder) {
     EXPECT_NE(run.out.find("\nsignal TerminalOnLever.On x1\nsignal TerminalOnLever.Off x1\n"),
               std::string::npos)
         << "the lever falls back" << run.out;
+    EXPECT_NE(run.out.find("\nview TerminalView Level/Root/Console: status hidden, screens hidden, mouth hidden, "
+                           "turn-ons 0\n"),
+              std::string::npos)
+        << "switched on and off again by the lever" << run.out;
     EXPECT_EQ(run.out.find("TerminalOn started"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
 }
@@ -147,6 +151,10 @@ TEST_F(TerminalRoomRunTest, TheLeverWithAllFusesPlaysThePowerUp) {
     ExpectInOrder(run.out, road);
     EXPECT_NE(run.out.find("\nsignal DoorToSpareKey.Opened x1\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\nsignal TerminalOnLever.On x1\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\nview TerminalView Level/Root/Console: status shown, screens shown, mouth hidden, "
+                           "turn-ons 1\n"),
+              std::string::npos)
+        << "lit by the lever, its switch-on clip played once" << run.out;
     EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
 }
 
@@ -323,6 +331,11 @@ TEST_F(TerminalRoomRunTest, AFirstStartInTheArchiveTriesTheFirmwareAndFails) {
                                                                        << run.out;
     EXPECT_NE(run.out.find("\nhero at (8.000, 1.500), started at (11.000, 17.000),"), std::string::npos)
         << "back down at the keyhole\n"
+        << run.out;
+    EXPECT_NE(run.out.find("\nview ProgrammerView Level/Root/Programmer: state Stop, clip none, prepare sound heard "
+                           "yes, work sound heard yes\n"),
+              std::string::npos)
+        << "started and stopped by the scene, its stop clip played out\n"
         << run.out;
     EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
 }

@@ -51,6 +51,7 @@ void TerminalView::Model_OnWorkStateChanged(bool work) {
 }
 
 void TerminalView::ModelOnStartTurnOn() {
+    ++mTurnOns;
     if (TurnOnAnimation != nullptr) TurnOnAnimation->Play();
 }
 
@@ -76,6 +77,7 @@ void ProgrammerView::OnManagedEnable() {
 }
 
 void ProgrammerView::Model_OnWorkStateChanged(ProgrammingState state) {
+    mState = state;
     switch (state) {
     case ProgrammingState::None: break;
     case ProgrammingState::Execute:

@@ -57,6 +57,9 @@ public:
     void OnManagedDisable() override;
     void Rebuild() override {}
 
+    // How many switch-on sequences it has played.
+    int TurnOns() const { return mTurnOns; }
+
     static void Declare(ClassTable& table);
 
 private:
@@ -67,6 +70,7 @@ private:
     Nodus::Subscription mWorkStateChanged;
     Nodus::Subscription mStartTurnOn;
     Nodus::Subscription mSpeakEffectUpdate;
+    int mTurnOns = 0;
 };
 
 // Runs the prepare clip into the programming clip while the machine executes; its work sound comes in as the
@@ -86,12 +90,16 @@ public:
     void OnManagedDisable() override { mWorkStateChanged.Reset(); }
     void Rebuild() override {}
 
+    // The state it last followed; None before the first.
+    Models::Static::Interactive::ProgrammingState State() const { return mState; }
+
     static void Declare(ClassTable& table);
 
 private:
     void Model_OnWorkStateChanged(Models::Static::Interactive::ProgrammingState state);
 
     Nodus::Subscription mWorkStateChanged;
+    Models::Static::Interactive::ProgrammingState mState{};
 };
 
 // A sign's caption in the player's language over its picture; rewritten on every language change.

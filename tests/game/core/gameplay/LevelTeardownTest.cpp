@@ -176,7 +176,10 @@ INSTANTIATE_TEST_SUITE_P(
                                   {}},
                       FailedStart{
                           "LightingWithoutColours",
-                          [](Level& level) { level.sceneObject().AddComponent<Core::Gameplay::LevelGI>(); },
+                          [](Level& level) {
+                              Core::DefaultTemplatesLinker::Instance().MiscColorsSettings = nullptr;
+                              level.sceneObject().AddComponent<Core::Gameplay::LevelGI>();
+                          },
                           "The colour settings are not set.",
                           {}},
                       FailedStart{"NoGround",
