@@ -17,6 +17,7 @@
 #include "game/effects/StretchEffects.h"
 #include "game/effects/TeslaLightingEffect.h"
 #include "game/effects/TakeCollectableEffect.h"
+#include "game/effects/CameraShakeReceiver.h"
 #include "game/effects/lighting/BakeLight.h"
 #include "game/effects/lighting/FakeLightManager.h"
 #include "game/effects/screen/CameraDarknessEffect.h"
@@ -186,6 +187,7 @@ template <class Visit> void EachEffect(const Host::Scene& scene, Visit&& visit) 
     for (auto* c : scene.FindComponents<Effects::ConeMap>(true)) visit(*c);
     for (auto* c : scene.FindComponents<Effects::Boil>(true)) visit(*c);
     for (auto* c : scene.FindComponents<Effects::CameraDarknessEffect>(true)) visit(*c);
+    for (auto* c : scene.FindComponents<Effects::CameraShakeReceiver>(true)) visit(*c);
     for (auto* c : scene.FindComponents<Effects::ExplosionPostEffect>(true)) visit(*c);
     for (auto* c : scene.FindComponents<Effects::Waves>(true)) visit(*c);
     for (auto* c : scene.FindComponents<Effects::BlockSetEffect>(true)) visit(*c);
@@ -219,6 +221,15 @@ bool DescribeArt(const Host::SceneComponent& component, std::string& className, 
         className = "Boil";
         values = fmt::format("points ({:.3f}, {:.3f}, {:.3f}, {:.3f})", p[0].value, p[1].value, p[2].value,
                              p[3].value);
+        return true;
+    }
+    if (const auto* shake = dynamic_cast<const Effects::CameraShakeReceiver*>(&component)) {
+        if (shake->Blows() == 0) return false;
+        const Host::Vector3 turn = shake->AnchorTurn();
+        className = "CameraShakeReceiver";
+        values = fmt::format("blows {}, running {}, strongest {:.3f}, anchor turn ({:.3f}, {:.3f}, {:.3f})",
+                             shake->Blows(), shake->Running(), shake->Peak(), turn.x + 0.0f, turn.y + 0.0f,
+                             turn.z + 0.0f);
         return true;
     }
     if (const auto* darkness = dynamic_cast<const Effects::CameraDarknessEffect*>(&component)) {

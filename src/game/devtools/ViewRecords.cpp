@@ -43,6 +43,12 @@
 #include "game/levelobjects/views/HazardViews.h"
 #include "game/levelobjects/views/LiquidViews.h"
 #include "game/levelobjects/views/TeslaView.h"
+#include "game/levelobjects/views/PressViews.h"
+#include "game/levelobjects/views/TurningMobViews.h"
+#include "game/levelobjects/models/mobs/ActuatorModel.h"
+#include "game/levelobjects/models/mobs/PressModel.h"
+#include "game/effects/materials/Vector4Setter.h"
+#include "host/animation/Animator.h"
 #include "host/audio/AudioClip.h"
 #include "host/core/Scene.h"
 #include "host/animation/Animation.h"
@@ -471,6 +477,72 @@ bool MechanismValues(const Host::SceneComponent& component, std::string& classNa
     return false;
 }
 
+// Signed zeros print as zeros.
+std::string Three(const Host::Vector3& v) {
+    return fmt::format("({:.3f}, {:.3f}, {:.3f})", v.x + 0.0f, v.y + 0.0f, v.z + 0.0f);
+}
+
+std::string_view MobDestructionName(Views::MobDestruction look) {
+    static constexpr std::array<std::string_view, 3> Names{"none", "acid", "fragments"};
+    return NameOf(Names, look);
+}
+
+int AnimatorState(const Views::WalkerMobView& view) {
+    return view.Animator != nullptr ? view.Animator->GetInteger("state") : 0;
+}
+
+Host::Vector3 LocalPosition(const Host::Transform* part) {
+    return part != nullptr ? part->localPosition() : Host::Vector3();
+}
+
+Host::Vector3 LocalScale(const Host::Transform* part) {
+    return part != nullptr ? part->localScale() : Host::Vector3::one();
+}
+
+// The lines of the turning mobs' views and of the press and the actuator.
+bool MobValues(const Host::SceneComponent& component, std::string& className, std::string& values) {
+    if (const auto* gauss = dynamic_cast<const Views::GaussView*>(&component)) {
+        className = "GaussView";
+        values = fmt::format("state {}, turnClockwise {}, turns {}, shots {}, destruction {}", AnimatorState(*gauss),
+                             YesNo(gauss->Animator != nullptr && gauss->Animator->GetBool("turnClockwise")),
+                             gauss->Turns(), gauss->Shots(), MobDestructionName(gauss->Destruction()));
+        return true;
+    }
+    if (const auto* crusher = dynamic_cast<const Views::CrusherView*>(&component)) {
+        className = "CrusherView";
+        values = fmt::format("state {}, footsteps {}, moveSpeedScale {:.3f}", AnimatorState(*crusher),
+                             crusher->Footsteps(),
+                             crusher->Animator != nullptr ? crusher->Animator->GetFloat("moveSpeedScale") : 0.0f);
+        return true;
+    }
+    if (const auto* copter = dynamic_cast<const Views::CopterView*>(&component)) {
+        className = "CopterView";
+        values = fmt::format("hits {}, turns {}", copter->Hits(), copter->Turns());
+        return true;
+    }
+    if (const auto* press = dynamic_cast<const Views::PressView*>(&component)) {
+        if (press->Model == nullptr) return false;
+        className = "PressView";
+        values = fmt::format("length {:.3f}, mesh height {:.3f}, stock scale {}, stock at {}, jaw at {}, hits {}",
+                             press->Model->CurrentLength(), press->MeshHeight(), Three(LocalScale(press->Stock)),
+                             Three(LocalPosition(press->Stock)), Three(LocalPosition(press->Jaw)), press->Hits());
+        return true;
+    }
+    if (const auto* actuator = dynamic_cast<const Views::ActuatorView*>(&component)) {
+        if (actuator->Model == nullptr) return false;
+        const Host::Vector4 uv =
+            actuator->ScrewUVController != nullptr ? actuator->ScrewUVController->Value() : Host::Vector4();
+        className = "ActuatorView";
+        values = fmt::format("length {:.3f}, screw height {:.3f}, scale {}, platform at {}, screw uv ({:.3f}, {:.3f}, "
+                             "{:.3f}, {:.3f})",
+                             actuator->Model->CurrentLength(), actuator->MeshHeight(),
+                             Three(LocalScale(actuator->Screw)), Three(LocalPosition(actuator->Platform)),
+                             uv.x + 0.0f, uv.y + 0.0f, uv.z + 0.0f, uv.w + 0.0f);
+        return true;
+    }
+    return false;
+}
+
 } // namespace ViewRecordsText
 
 bool ViewRecords::Describe(const Host::SceneComponent& component, std::string& className, std::string& values) {
@@ -528,6 +600,7 @@ bool ViewRecords::Describe(const Host::SceneComponent& component, std::string& c
     if (DescribeProp(component, className, values)) return true;
     if (HazardValues(component, className, values)) return true;
     if (MechanismValues(component, className, values)) return true;
+    if (MobValues(component, className, values)) return true;
     return GirderAndLootValues(component, className, values);
 }
 

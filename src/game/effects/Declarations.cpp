@@ -8,6 +8,8 @@
 #include "game/effects/BlinkEffect.h"
 #include "game/effects/BlockSetEffect.h"
 #include "game/effects/BubbleSpeakEffect.h"
+#include "game/effects/CameraShakeReceiver.h"
+#include "game/effects/CameraShakeSource.h"
 #include "game/effects/CommonMaterialPropertyBlock.h"
 #include "game/effects/ComponentWithColorGroup.h"
 #include "game/effects/DestructionCompanions.h"
@@ -55,6 +57,8 @@ namespace Assets::Scripts {
 void DeclareEffects(ClassTable& table) {
     Effects::PressureDestructionEffect::Declare(table);
     Effects::CameraDarknessEffect::Declare(table);
+    Effects::CameraShakeSource::Declare(table);
+    Effects::CameraShakeReceiver::Declare(table);
     Effects::FakeLightManager::Declare(table);
     Effects::FakeLightAgent::Declare(table);
     Effects::BakeLight::Declare(table);

@@ -174,7 +174,7 @@ void EnergyCreationEffect::Declare(ClassTable& table) {
 }
 
 void EventGenerator::Declare(ClassTable& table) {
-    table.Class<EventGenerator>("EventGenerator");
+    table.Class<EventGenerator>("EventGenerator").Operation("DoStep", &EventGenerator::DoStep);
 }
 
 } // namespace Assets::Scripts::Effects

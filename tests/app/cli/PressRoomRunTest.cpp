@@ -1,3 +1,4 @@
+#include "app/cli/CameraShakeLine.h"
 #include "app/cli/CogmireProgram.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include <regex>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -60,6 +62,68 @@ TEST(PressRoomRunTest, StandingTheActuatorLiftsThePressCrushesAndTheSpawnersMake
     EXPECT_GT(std::stof(crushed[1]), 3.0f) << run.out;
     EXPECT_EQ(run.out.find("hero died"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
+}
+
+// Every line of the kind in the run, its submatches each; a line's pattern leaves its closing newline to the
+// next line.
+std::vector<std::smatch> LinesOf(const std::string& out, const std::regex& line) {
+    std::vector<std::smatch> found;
+    for (auto it = std::sregex_iterator(out.begin(), out.end(), line); it != std::sregex_iterator(); ++it)
+        found.push_back(*it);
+    return found;
+}
+
+// Standing, the presses show their stock stretched by (L + h) / h down to the jaw at -L and each of their hits
+// is a blow the level camera feels, as is each footstep of the spawned crushers; none turns the camera by more
+// than 0.4 degrees. The actuator's platform stands on its screw at L + 0.5, the screw's thread running by the
+// pitch.
+TEST(PressRoomRunTest, StandingThePressesStretchAndShakeTheCameraAndTheActuatorsScrewRuns) {
+    const AppTests::Result run = RunPressRoom("views", "--seconds 2");
+    EXPECT_EQ(run.code, 0) << run.out;
+    const std::string number = R"((-?\d+\.\d{3}))";
+    const std::string triple = "\\(" + number + ", " + number + ", " + number + "\\)";
+    const auto presses = LinesOf(run.out, std::regex("\\nview PressView Level/Root/(\\w+)/View: length " + number +
+                                                     ", mesh height " + number + ", stock scale " + triple +
+                                                     ", stock at " + triple + ", jaw at " + triple + ", hits (\\d+)(?=\\n)"));
+    ASSERT_EQ(presses.size(), 2u) << run.out;
+    int blows = 0;
+    for (const std::smatch& press : presses) {
+        SCOPED_TRACE(press[1].str());
+        const float length = std::stof(press[2]);
+        const float height = std::stof(press[3]);
+        ASSERT_GT(height, 0.0f);
+        EXPECT_NEAR(std::stof(press[5]), (length + height) / height, 0.002f);
+        EXPECT_NEAR(std::stof(press[8]), -length, 0.001f);
+        EXPECT_NEAR(std::stof(press[11]), -length, 0.001f);
+        EXPECT_GE(std::stoi(press[13]), 1);
+        blows += std::stoi(press[13]);
+    }
+    const auto crushers = LinesOf(run.out, std::regex(R"(\nview CrusherView [\w/]+: state \d+, footsteps (\d+), )"
+                                                      R"(moveSpeedScale \d+\.\d{3}(, gone at \d+\.\d{3})?(?=\n))"));
+    EXPECT_FALSE(crushers.empty()) << run.out;
+    for (const std::smatch& crusher : crushers) blows += std::stoi(crusher[1]);
+    const AppTests::CameraShakeLine shake = AppTests::ShakeLineOf(run.out);
+    ASSERT_TRUE(shake.Found) << run.out;
+    EXPECT_EQ(shake.Blows, blows) << "every hit and footstep a blow";
+    EXPECT_LE(shake.Strongest, 0.4f);
+
+    std::smatch actuator;
+    ASSERT_TRUE(std::regex_search(
+        run.out, actuator,
+        std::regex("\\nview ActuatorView Level/Root/Actuator/View: length " + number + ", screw height " + number +
+                   ", scale " + triple + ", platform at " + triple + ", screw uv \\(" + number + ", " + number +
+                   ", " + number + ", " + number + "\\)\\n")))
+        << run.out;
+    const float length = std::stof(actuator[1]);
+    const float height = std::stof(actuator[2]);
+    ASSERT_GT(height, 0.0f);
+    const float stretch = (length + height) / height;
+    EXPECT_NEAR(std::stof(actuator[4]), stretch, 0.002f);
+    EXPECT_NEAR(std::stof(actuator[7]), length + 0.5f, 0.001f);
+    EXPECT_EQ(std::stof(actuator[9]), 1.0f);
+    EXPECT_NEAR(std::stof(actuator[10]), stretch, 0.002f);
+    EXPECT_NE(std::stof(actuator[11]), 0.0f) << "the thread ran";
+    EXPECT_NEAR(std::stof(actuator[12]), 0.0625f * std::stof(actuator[11]), 0.001f);
 }
 
 // Walking right the hero stops against a wall under a press, which comes down on it.

@@ -1,3 +1,4 @@
+#include "app/cli/CameraShakeLine.h"
 #include "app/cli/CogmireProgram.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +80,31 @@ TEST_F(WalkerRoomRunTest, WalkingRightTheGaussWalkerShootsTheHeroDead) {
         << run.out;
     EXPECT_NE(run.out.find(": Achievements.KilledGauss = true\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
+}
+
+// The standing hero's camera hears every footstep of the crusher's walking clip as a blow, and the gauss walker
+// on patrol turns about at the end of its way.
+TEST_F(WalkerRoomRunTest, StandingTheCrushersFootstepsShakeTheCameraAndTheGaussTurns) {
+    const AppTests::Result run = Run("");
+    EXPECT_EQ(run.code, 0) << run.out;
+    std::smatch crusher;
+    ASSERT_TRUE(std::regex_search(
+        run.out, crusher,
+        std::regex(R"(\nview CrusherView Level/Root/Crusher/View: state \d+, footsteps (\d+), moveSpeedScale \d+\.\d{3}\n)")))
+        << run.out;
+    const int footsteps = std::stoi(crusher[1]);
+    EXPECT_GT(footsteps, 0);
+    const AppTests::CameraShakeLine shake = AppTests::ShakeLineOf(run.out);
+    ASSERT_TRUE(shake.Found) << run.out;
+    EXPECT_EQ(shake.Blows, footsteps) << "each footstep a blow";
+    EXPECT_LE(shake.Strongest, 0.4f);
+    std::smatch gauss;
+    ASSERT_TRUE(std::regex_search(
+        run.out, gauss,
+        std::regex(R"(\nview GaussView Level/Root/Gauss/View: state \d+, turnClockwise (yes|no), turns (\d+), )"
+                   R"(shots \d+, destruction none\n)")))
+        << run.out;
+    EXPECT_GE(std::stoi(gauss[2]), 1) << "the gauss walker turned";
 }
 
 } // namespace

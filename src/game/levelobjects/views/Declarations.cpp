@@ -15,10 +15,12 @@
 #include "game/levelobjects/views/ObserverViews.h"
 #include "game/levelobjects/views/PlatformViews.h"
 #include "game/levelobjects/views/PortalViews.h"
+#include "game/levelobjects/views/PressViews.h"
 #include "game/levelobjects/views/PropViews.h"
 #include "game/levelobjects/views/SecretView.h"
 #include "game/levelobjects/views/TerminalViews.h"
 #include "game/levelobjects/views/TeslaView.h"
+#include "game/levelobjects/views/TurningMobViews.h"
 #include "game/levelobjects/views/items/FermaGunViewItem.h"
 #include "game/levelobjects/views/items/HelmViewItem.h"
 #include "game/levelobjects/views/items/ViewItem.h"
@@ -117,6 +119,12 @@ void DeclareViews(ClassTable& table) {
     LevelObjects::Views::PumpView::Declare(table);
     LevelObjects::Views::ReducerView::Declare(table);
     LevelObjects::Views::WelderView::Declare(table);
+    LevelObjects::Views::WalkerMobView::Declare(table);
+    LevelObjects::Views::GaussView::Declare(table);
+    LevelObjects::Views::CrusherView::Declare(table);
+    LevelObjects::Views::CopterView::Declare(table);
+    LevelObjects::Views::PressView::Declare(table);
+    LevelObjects::Views::ActuatorView::Declare(table);
 }
 
 } // namespace Assets::Scripts

@@ -30,6 +30,14 @@ Nodus::Bounds2f CopterModel::StripAhead(float depth) const {
     return Nodus::Conversion::ToBounds2f(mBody != nullptr ? mBody->GlobalBounds : Bounds(), Facing(), depth);
 }
 
+std::int32_t CopterModel::CurrentFlip() const {
+    return mCurrentFlipValue != nullptr ? mCurrentFlipValue->Get() : 0;
+}
+
+float CopterModel::CurrentDirection() const {
+    return mCurrentDirectionValue != nullptr ? mCurrentDirectionValue->Get() : 0.0f;
+}
+
 void CopterModel::ExternalContact(Common::IModel& toucher) {
     DealContactDamage<Common::IPhysicalDamageTaker>(toucher, Common::DamageType::Virus, mDamage, this);
 }
@@ -40,9 +48,9 @@ void CopterModel::OnManagedEnable() {
     DefaultAttackedInAreaHit = &mMachine->GetBool("DefaultAttackedInAreaHit");
     Obstacle = &mMachine->GetBool("Obstacle");
     CheckDistance = &mMachine->GetFloat("CheckDistance");
-    CurrentDirection = &mMachine->GetInt("CurrentDirection");
+    mCurrentDirectionValue = &mMachine->GetFloat("CurrentDirection");
     MoveSpeed = &mMachine->GetFloat("MoveSpeed", mMoveSpeed);
-    CurrentFlip = &mMachine->GetInt("CurrentFlip", static_cast<std::int32_t>(Orientation().Flip));
+    mCurrentFlipValue = &mMachine->GetInt("CurrentFlip", static_cast<std::int32_t>(Orientation().Flip));
     mIntake.Bind(*mMachine);
     mIntake.Route(*mMachine, Common::DamageType::Electrical, "ElectricalDamage");
     mIntake.Route(*mMachine, Common::DamageType::Fire, "FireDamage");
@@ -55,7 +63,8 @@ void CopterModel::OnManagedDisable() {
     mMachine.reset();
     DefaultAttackedInAreaHit = Obstacle = nullptr;
     CheckDistance = MoveSpeed = nullptr;
-    CurrentDirection = CurrentFlip = nullptr;
+    mCurrentDirectionValue = nullptr;
+    mCurrentFlipValue = nullptr;
 }
 
 void CopterModel::TakeFlip(Nodus::Flip2 flip) {
@@ -64,8 +73,8 @@ void CopterModel::TakeFlip(Nodus::Flip2 flip) {
 }
 
 void CopterModel::ChangeDirectionOnEnter() {
-    if (CurrentFlip == nullptr) return;
-    CurrentFlip->Set(Orientation().Flip == Nodus::Flip2::Yes ? 0 : 1);
+    if (mCurrentFlipValue == nullptr) return;
+    mCurrentFlipValue->Set(Orientation().Flip == Nodus::Flip2::Yes ? 0 : 1);
 }
 
 void CopterModel::RotationFlipNoOnExit() {

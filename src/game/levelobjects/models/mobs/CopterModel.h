@@ -12,6 +12,7 @@
 #include "nodus/base/Direction2.h"
 #include "nodus/statemachine/SmFwd.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace Assets::Scripts::LevelObjects::Models::Mobs {
@@ -42,6 +43,10 @@ public:
 
     float GetMoveSpeed() const override { return mMoveSpeed; }
     void SetMoveSpeed(float value) override { mMoveSpeed = value; }
+    Nodus::StateMachine::ISmMachine* Machine() const { return mMachine.get(); }
+    // The machine's "CurrentFlip" and its turn progress "CurrentDirection"; 0 while it has no machine.
+    std::int32_t CurrentFlip() const;
+    float CurrentDirection() const;
     // The side it flies towards, in the world.
     Nodus::Direction2 Facing() const;
     // The strip of that depth beyond the body on its facing side; the body's own box while it has none.
@@ -84,8 +89,8 @@ private:
     Nodus::StateMachine::SmBool* DefaultAttackedInAreaHit = nullptr;
     Nodus::StateMachine::SmBool* Obstacle = nullptr;
     Nodus::StateMachine::SmFloat* CheckDistance = nullptr;
-    Nodus::StateMachine::SmInt* CurrentDirection = nullptr;
-    Nodus::StateMachine::SmInt* CurrentFlip = nullptr;
+    Nodus::StateMachine::SmFloat* mCurrentDirectionValue = nullptr;
+    Nodus::StateMachine::SmInt* mCurrentFlipValue = nullptr;
     Nodus::StateMachine::SmFloat* MoveSpeed = nullptr;
     float mMoveSpeed = 4.0f;
 };

@@ -31,6 +31,10 @@ bool CrusherModel::Freefall() const {
     return Strategy() != nullptr && Strategy()->FreeFall();
 }
 
+std::int32_t CrusherModel::CurrentFlip() const {
+    return mCurrentFlipValue != nullptr ? mCurrentFlipValue->Get() : 0;
+}
+
 float CrusherModel::CalmMoveSpeed() const {
     return mCalmMoveSpeedVariable != nullptr ? mCalmMoveSpeedVariable->Get() : mCalmMoveSpeed;
 }
@@ -63,7 +67,7 @@ void CrusherModel::Initialization(Common::InitializationData& data) {
 
 void CrusherModel::BindMachine(Nodus::StateMachine::ISmMachine& machine) {
     ActivationStatus = &machine.GetFloat("ActivationStatus");
-    CurrentFlip = &machine.GetInt("CurrentFlip");
+    mCurrentFlipValue = &machine.GetInt("CurrentFlip");
     CurrentDirection = &machine.GetFloat("CurrentDirection");
     HeroInAreaAttack = &machine.GetBool("HeroInAreaAttack");
     HeroInAreaHit = &machine.GetBool("HeroInAreaHit");
@@ -79,13 +83,13 @@ void CrusherModel::BindMachine(Nodus::StateMachine::ISmMachine& machine) {
     Rotation = &machine.GetFloat("CurrentDirection");
     ElectricStunState = &machine.GetFloat("ElectricStunState");
     const std::int32_t flip = FlipNumber(Orientation().Flip);
-    CurrentFlip->Set(flip);
+    mCurrentFlipValue->Set(flip);
     CurrentDirection->Set(static_cast<float>(flip));
 }
 
 void CrusherModel::UnbindMachine() {
     mIntake.Release();
-    CurrentFlip = nullptr;
+    mCurrentFlipValue = nullptr;
     HeroInAreaAttack = HeroInAreaHit = DefaultAttackedInAreaHit = Obstacle = nullptr;
     ActivationStatus = CurrentDirection = CheckDistance = AttackDistance = ElectricStunState =
         AttackMoveSpeed = Rotation = mMoveSpeed = mCalmMoveSpeedVariable = nullptr;
@@ -107,7 +111,7 @@ Bounds2f CrusherModel::HitBox() const {
 }
 
 void CrusherModel::ChangeDirectionOnEnter() {
-    if (CurrentFlip != nullptr) CurrentFlip->Set(FlipNumber(OppositeFlip(Orientation().Flip)));
+    if (mCurrentFlipValue != nullptr) mCurrentFlipValue->Set(FlipNumber(OppositeFlip(Orientation().Flip)));
 }
 
 void CrusherModel::RotationFlipNoOnExit() {

@@ -14,6 +14,7 @@
 #include "nodus/base/Event.h"
 #include "nodus/statemachine/SmFwd.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -69,6 +70,8 @@ public:
     float mCalmMoveSpeed = 1.0f;
     std::string mLabel;
 
+    // The machine's "CurrentFlip", the facing a turn goes to; 0 while unbound.
+    std::int32_t CurrentFlip() const;
     // Whether the last hero search saw the hero in the view box.
     bool EnemyInViewArea() const { return mEnemyInViewArea; }
     // While the walk controller reports flying.
@@ -139,7 +142,7 @@ private:
     bool mEnemyInViewArea = false;
     MobDamageIntake mIntake{true};
     Nodus::StateMachine::SmFloat* ActivationStatus = nullptr;
-    Nodus::StateMachine::SmInt* CurrentFlip = nullptr;
+    Nodus::StateMachine::SmInt* mCurrentFlipValue = nullptr;
     Nodus::StateMachine::SmFloat* CurrentDirection = nullptr;
     Nodus::StateMachine::SmBool* HeroInAreaAttack = nullptr;
     Nodus::StateMachine::SmBool* HeroInAreaHit = nullptr;

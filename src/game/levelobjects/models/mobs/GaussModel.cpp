@@ -35,6 +35,10 @@ void GaussModel::ExternalContact(Common::IModel& toucher) {
         toucher, DamageType::Virus, Core::CMDefines::MobsSettings::Gauss::ContactDamage, this);
 }
 
+std::int32_t GaussModel::CurrentFlip() const {
+    return mCurrentFlipValue != nullptr ? mCurrentFlipValue->Get() : 0;
+}
+
 float GaussModel::GetActivationStatus() const {
     return ValueOf(ActivationStatus);
 }
@@ -45,7 +49,7 @@ float GaussModel::GetStunStatus() const {
 
 void GaussModel::BindMachine(Nodus::StateMachine::ISmMachine& machine) {
     mBulletStart = Nodus::Vector2f(LocalBounds().MaxX + BulletGap, 0.0f);
-    CurrentFlip = &machine.GetInt("CurrentFlip");
+    mCurrentFlipValue = &machine.GetInt("CurrentFlip");
     CurrentDirection = &machine.GetFloat("CurrentDirection");
     ActivationStatus = &machine.GetFloat("ActivationStatus");
     HeroInAreaAttack = &machine.GetBool("HeroInAreaAttack");
@@ -53,19 +57,19 @@ void GaussModel::BindMachine(Nodus::StateMachine::ISmMachine& machine) {
     mIntake.Route(machine, DamageType::Electrical, "ElectricalDamage");
     ElectricStunState = &machine.GetFloat("ElectricStunState");
     const std::int32_t flip = FlipNumber(Orientation().Flip);
-    CurrentFlip->Set(flip);
+    mCurrentFlipValue->Set(flip);
     CurrentDirection->Set(static_cast<float>(flip));
 }
 
 void GaussModel::UnbindMachine() {
     mIntake.Release();
-    CurrentFlip = nullptr;
+    mCurrentFlipValue = nullptr;
     HeroInAreaAttack = nullptr;
     ActivationStatus = CurrentDirection = ElectricStunState = nullptr;
 }
 
 void GaussModel::ChangeDirectionOnEnter() {
-    if (CurrentFlip != nullptr) CurrentFlip->Set(FlipNumber(OppositeFlip(Orientation().Flip)));
+    if (mCurrentFlipValue != nullptr) mCurrentFlipValue->Set(FlipNumber(OppositeFlip(Orientation().Flip)));
 }
 
 void GaussModel::RotationOnUpdate() {

@@ -15,6 +15,7 @@
 #include "nodus/base/Vector2f.h"
 #include "nodus/statemachine/SmFwd.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -69,6 +70,8 @@ public:
 
     // Where a slug starts in the walker's own frame; set at enable.
     Nodus::Vector2f BulletStart() const { return mBulletStart; }
+    // The machine's "CurrentFlip", the facing a turn goes to; 0 while unbound.
+    std::int32_t CurrentFlip() const;
     // Whether the last hero search saw the hero in the shooting box.
     bool EnemyInViewArea() const { return mEnemyInViewArea; }
 
@@ -119,7 +122,7 @@ private:
     bool mEnemyInViewArea = false;
     Nodus::Vector2f mBulletStart;
     MobDamageIntake mIntake{true};
-    Nodus::StateMachine::SmInt* CurrentFlip = nullptr;
+    Nodus::StateMachine::SmInt* mCurrentFlipValue = nullptr;
     Nodus::StateMachine::SmFloat* ActivationStatus = nullptr;
     Nodus::StateMachine::SmFloat* CurrentDirection = nullptr;
     Nodus::StateMachine::SmBool* HeroInAreaAttack = nullptr;

@@ -415,7 +415,7 @@ protected:
     static constexpr const char* FlightMachine = R"J({"Storage": [
         {"Name": "Go", "StartingValue": false}, {"Name": "DefaultAttackedInAreaHit", "StartingValue": false},
         {"Name": "Obstacle", "StartingValue": false}, {"Name": "CheckDistance", "StartingValue": 0.5},
-        {"Name": "CurrentDirection", "StartingValue": 0}, {"Name": "CurrentFlip", "StartingValue": 0},
+        {"Name": "CurrentDirection", "StartingValue": 0.0}, {"Name": "CurrentFlip", "StartingValue": 0},
         {"Name": "MoveSpeed", "StartingValue": 0.0}, {"Name": "PhysicalDamage", "StartingValue": 0.0},
         {"Name": "ElectricalDamage", "StartingValue": 0.0}, {"Name": "FireDamage", "StartingValue": 0.0}],
         "Layers": [{"Name": "L", "States": {
