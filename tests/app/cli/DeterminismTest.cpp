@@ -101,7 +101,7 @@ const Job Rooms[] = {
     {"SpareKeyRoom", false, "SpareKeyRoom", 5.0f, 0, 1, 6, "42fcc257e1b317f4"},
     {"PressRoom", false, "PressRoom", 5.0f, 0, 1, 6, "a4c3dfa684c815ee"},
     {"RobotRoom", false, "RobotRoom", 5.0f, 0, 1, 6, "3da6938a512a45dd"},
-    {"CrawlerRoom", false, "CrawlerRoom", 5.0f, 0, 1, 6, "b46398147ecdfb60"},
+    {"CrawlerRoom", false, "CrawlerRoom", 5.0f, 0, 1, 6, "249fd2b133165f1a"},
     {"WalkerRoom", false, "WalkerRoom", 5.0f, 0, 1, 6, "04c9cc017393cf3b"},
     {"TurretRoom", false, "TurretRoom", 5.0f, 0, 2, 5, "2b2bc0bb31b4e6ea"},
     {"Terminal", false, "Terminal", 5.0f, 0, 1, 6, "4de70d8b1e6d1ae2"},
