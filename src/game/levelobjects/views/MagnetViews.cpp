@@ -11,6 +11,7 @@
 #include "game/levelobjects/models/common/Model.h"
 #include "game/levelobjects/models/mobs/IMetal.h"
 #include "game/levelobjects/models/mobs/MagnetModel.h"
+#include "game/utils/EulerAngles.h"
 #include "game/utils/RandomRange.h"
 #include "host/content/ClassTableFields.h"
 #include "host/content/Instantiate.h"
@@ -37,15 +38,6 @@ constexpr float RadiansPerDegree = 0.017453292f;
 
 float FrameTime() {
     return Host::Engine::Current().time().deltaTime();
-}
-
-float Positive(float degrees) {
-    return degrees < 0.0f ? degrees + 360.0f : degrees;
-}
-
-Host::Vector3 PositiveAngles(const Host::Quaternion& rotation) {
-    const Host::Vector3 angles = rotation.eulerAngles();
-    return {Positive(angles.x), Positive(angles.y), Positive(angles.z)};
 }
 
 } // namespace MagnetViewsParts
@@ -183,7 +175,7 @@ void MagnetElectricLights::Update() {
         particle.remainingLifetime = light.RemainingLifetime;
         // An arc of no length has no direction to look along: it keeps the turn it had.
         if (light.Direction.sqrMagnitude() > 0.0f)
-            particle.rotation3D = MagnetViewsParts::PositiveAngles(
+            particle.rotation3D = Utils::PositiveEulerAngles(
                 Host::Quaternion::LookRotation(light.Direction, Host::Vector3::up()) * mAdditionalParticleRotation);
     }
     Hand();
@@ -258,7 +250,7 @@ void MagnetElectricRings::Update() {
             rotation = Host::Quaternion::LookRotation(c, Host::Vector3::Cross(c, v)) *
                        Host::Quaternion::AngleAxis(ring.StartRotation.y + ring.Rotation.y, Host::Vector3::up());
         particle.position = centre + turn * (v * Radius);
-        particle.rotation3D = MagnetViewsParts::PositiveAngles(rotation);
+        particle.rotation3D = Utils::PositiveEulerAngles(rotation);
         particle.remainingLifetime = ring.RemainingLifetime;
     }
     Hand();
