@@ -49,6 +49,12 @@
 #include "game/levelobjects/models/mobs/PressModel.h"
 #include "game/effects/materials/Vector4Setter.h"
 #include "host/animation/Animator.h"
+#include "game/levelobjects/views/CleanerViews.h"
+#include "game/levelobjects/views/EyesView.h"
+#include "game/levelobjects/views/LaserViews.h"
+#include "game/levelobjects/views/MagnetViews.h"
+#include "game/levelobjects/models/mobs/LaserModel.h"
+#include "game/levelobjects/models/mobs/MagnetModel.h"
 #include "host/audio/AudioClip.h"
 #include "host/core/Scene.h"
 #include "host/animation/Animation.h"
@@ -538,6 +544,57 @@ bool MobValues(const Host::SceneComponent& component, std::string& className, st
                              actuator->Model->CurrentLength(), actuator->MeshHeight(),
                              Three(LocalScale(actuator->Screw)), Three(LocalPosition(actuator->Platform)),
                              uv.x + 0.0f, uv.y + 0.0f, uv.z + 0.0f, uv.w + 0.0f);
+std::string_view LookName(LevelObjects::Models::Mobs::LookState look) {
+    static constexpr std::array<std::string_view, 7> names{"Opening", "Closed",    "Idle",         "Angry",
+                                                           "Searching", "LoseControl", "RegainControl"};
+    return NameOf(names, look);
+}
+
+std::string_view CleanerDestructionName(Views::CleanerView::Destruction look) {
+    static constexpr std::array<std::string_view, 3> names{"none", "acid", "fragments"};
+    return NameOf(names, look);
+}
+
+// The lines of the mobs' views that draw part of their own look.
+bool MobViewValues(const Host::SceneComponent& component, std::string& className, std::string& values) {
+    if (const auto* laser = dynamic_cast<const Views::LaserView*>(&component)) {
+        if (laser->Model == nullptr) return false;
+        className = "LaserView";
+        values = fmt::format("gun angle {:.3f}, rotation z {:.3f}, work sound {}", laser->Model->GunAngle(),
+                             laser->RotationRoot != nullptr ? laser->RotationRoot->localEulerAngles().z : 0.0f,
+                             Playing(laser->WorkSound));
+        return true;
+    }
+    if (const auto* ray = dynamic_cast<const Views::LaserRayView*>(&component)) {
+        if (ray->Model == nullptr) return false;
+        className = "LaserRayView";
+        values = fmt::format("segments {}, parts in use {}, hiding {}, pooled {}", ray->Model->Segments().size(),
+                             ray->PartsInUse(), ray->Hiding(), ray->Pooled());
+        return true;
+    }
+    if (const auto* cleaner = dynamic_cast<const Views::CleanerView*>(&component)) {
+        className = "CleanerView";
+        const Views::CleanerBrushRotation* brush = cleaner->BrushRotationEffect;
+        values = fmt::format("brush speed {:.3f}, attacks {}, glow {:.3f}, destruction {}",
+                             brush != nullptr ? brush->ClipCache().NormalizeSpeed() : 0.0f, cleaner->Attacks(),
+                             cleaner->Glow(), CleanerDestructionName(cleaner->DestructionLook()));
+        return true;
+    }
+    if (const auto* magnet = dynamic_cast<const Views::MagnetView*>(&component)) {
+        if (magnet->Model == nullptr) return false;
+        className = "MagnetView";
+        values = fmt::format("rolled {:.3f} over {:.3f}, width {:.3f}, arcs {}, rings {}, hum {}",
+                             magnet->Rolled(), magnet->Distance(), magnet->Model->LocalBounds().Width(),
+                             magnet->ElectricLights != nullptr ? magnet->ElectricLights->ActiveLightsCount() : 0,
+                             magnet->ElectricRings != nullptr ? magnet->ElectricRings->ActiveLightsCount() : 0,
+                             Playing(magnet->ElectricLightsSound));
+        return true;
+    }
+    if (const auto* eyes = dynamic_cast<const Views::EyesView*>(&component)) {
+        className = "EyesView";
+        values = fmt::format("look {}, clip {}, target {}", eyes->LookShown() ? LookName(eyes->Look()) : "none",
+                             eyes->PlayedClip().empty() ? "none" : eyes->PlayedClip(),
+                             eyes->HasTarget() ? "hero" : "none");
         return true;
     }
     return false;
@@ -601,6 +658,7 @@ bool ViewRecords::Describe(const Host::SceneComponent& component, std::string& c
     if (HazardValues(component, className, values)) return true;
     if (MechanismValues(component, className, values)) return true;
     if (MobValues(component, className, values)) return true;
+    if (MobViewValues(component, className, values)) return true;
     return GirderAndLootValues(component, className, values);
 }
 
@@ -609,7 +667,9 @@ void ViewRecords::Refresh(const Host::Scene* scene, const std::string& now) {
     if (scene == nullptr) return;
     for (Host::SceneComponent* component : scene->FindComponents<Host::SceneComponent>())
         if (dynamic_cast<const LevelObjects::Models::Common::ISecondary*>(component) != nullptr ||
-            dynamic_cast<const LevelObjects::Views::SurveillanceCameraView*>(component) != nullptr)
+            dynamic_cast<const LevelObjects::Views::SurveillanceCameraView*>(component) != nullptr ||
+            dynamic_cast<const LevelObjects::Views::LaserRayView*>(component) != nullptr ||
+            dynamic_cast<const LevelObjects::Views::EyesView*>(component) != nullptr)
             TrackRecorded(mEntries, *component, &Describe);
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/common/classes/ClassTable.h"
 #include "game/core/CMDefines.h"
+#include "game/utils/EulerAngles.h"
 #include "game/utils/RandomRange.h"
 #include "host/content/ClassTableFields.h"
 #include "host/core/Engine.h"
@@ -16,19 +17,6 @@
 #include <cstddef>
 
 namespace Assets::Scripts::Effects {
-
-namespace TeslaLightingEffectParts {
-
-float Positive(float degrees) {
-    return degrees < 0.0f ? degrees + 360.0f : degrees;
-}
-
-Host::Vector3 PositiveAngles(const Host::Quaternion& rotation) {
-    const Host::Vector3 angles = rotation.eulerAngles();
-    return {Positive(angles.x), Positive(angles.y), Positive(angles.z)};
-}
-
-} // namespace TeslaLightingEffectParts
 
 const Host::Quaternion& TeslaLightingEffect::AdditionalRotation() {
     static const Host::Quaternion rotation = Host::Quaternion::Euler(0.0f, -90.0f, 0.0f);
@@ -135,7 +123,7 @@ void TeslaLightingEffect::LightInstance::Update(float dTime) {
         particle.remainingLifetime = mLifetime - mElapsed;
         particle.startSize3D = Host::Vector3(particle.startSize3D.x, length, particle.startSize3D.z);
         if (length > Core::CMDefines::Math::LookRotationMagnitudeThreshold)
-            particle.rotation3D = TeslaLightingEffectParts::PositiveAngles(
+            particle.rotation3D = Utils::PositiveEulerAngles(
                 Host::Quaternion::LookRotation(segment, Host::Vector3::forward()) * AdditionalParticleRotation());
     }
 }

@@ -55,6 +55,15 @@ TEST(CrawlerRoomRunTest, StandingEveryMobMovesAndTheMagnetDrownsInAcid) {
         EXPECT_TRUE(cockroach[1] != cockroach[3] || cockroach[2] != cockroach[4]) << "the cockroach moved";
     }
     MobLine(run.out, "Spring", R"(\(SpringModel\): .*, alive)");
+    // The magnet's body is a wheel as wide as its box: it turns by twice the distance over the width.
+    std::smatch rolled;
+    ASSERT_TRUE(std::regex_search(
+        run.out, rolled,
+        std::regex(R"(\nview MagnetView Level/Root/Magnet: rolled (\d+\.\d{3}) over (\d+\.\d{3}), width )"
+                   R"((\d+\.\d{3}), arcs \d+, rings \d+, hum (playing|stopped), gone at \d+\.\d{3} s\n)")))
+        << run.out;
+    EXPECT_GT(std::stof(rolled[2]), 1.0f) << run.out;
+    EXPECT_NEAR(std::stof(rolled[1]), 2.0f * std::stof(rolled[2]) / std::stof(rolled[3]), 0.01f) << run.out;
     EXPECT_EQ(run.out.find("hero died"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
 }

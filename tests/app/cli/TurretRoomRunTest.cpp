@@ -56,6 +56,21 @@ TEST(TurretRoomRunTest, StandingTheTurretsFireAndTheLaserBurnsTheBriquette) {
         << out;
     EXPECT_LT(std::stof(burnt[1]), 8.0f) << out;
     EXPECT_NE(out.find("\nmob Laser (LaserModel): "), std::string::npos) << out;
+    // The barrel stands at the gun's angle, and the ray is drawn with one beam part per segment.
+    std::smatch barrel;
+    ASSERT_TRUE(std::regex_search(out, barrel,
+                                  std::regex(R"(\nview LaserView Level/Root/Laser: gun angle (-?\d+\.\d{3}), )"
+                                             R"(rotation z (\d+\.\d{3}), work sound playing\n)")))
+        << out;
+    const float angle = std::stof(barrel[1]);
+    EXPECT_NEAR(std::stof(barrel[2]), angle < 0.0f ? angle + 360.0f : angle, 0.002f) << out;
+    std::smatch ray;
+    ASSERT_TRUE(std::regex_search(
+        out, ray,
+        std::regex(R"(\nview LaserRayView Level/Root/Laser: segments (\d+), parts in use (\d+), hiding 0, pooled \d+\n)")))
+        << out;
+    EXPECT_EQ(ray[1], "1") << out;
+    EXPECT_EQ(ray[2], ray[1]) << out;
     EXPECT_EQ(out.find("\nhero died: "), std::string::npos) << out;
     EXPECT_NE(out.find("\n0 warnings and errors in the log\n"), std::string::npos) << out;
 }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <set>
 #include <regex>
 #include <string>
 #include <unistd.h>
@@ -62,6 +64,33 @@ TEST_F(WalkerRoomRunTest, StandingTheCleanerBurnsOutAndTheBayBriquettesBreak) {
         << run.out;
     EXPECT_EQ(run.out.find("\nhero died"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
+}
+
+// Every eyes view of the bay mobs plays the clip of its present look; the cleaner glows fully when it burns
+// out and throws its fragments.
+TEST_F(WalkerRoomRunTest, StandingTheEyesShowTheirLooksAndTheCleanerGlowsAsItBurnsOut) {
+    const AppTests::Result run = Run("");
+    EXPECT_EQ(run.code, 0) << run.out;
+    const std::map<std::string, std::string> clips{
+        {"Opening", "eyes_idle"}, {"Closed", "eyes_close"},    {"Idle", "eyes_idle"},         {"Angry", "eyes_angry"},
+        {"Searching", "eyes_lost"}, {"LoseControl", "eyes_stun"}, {"RegainControl", "eyes_idle"}};
+    const std::regex eyesLine(R"(\nview EyesView Level/Root/(\w+)/Eyes: look (\w+), clip (\w+), target (hero|none))");
+    std::set<std::string> mobs;
+    for (auto it = std::sregex_iterator(run.out.begin(), run.out.end(), eyesLine); it != std::sregex_iterator(); ++it) {
+        const std::smatch& line = *it;
+        SCOPED_TRACE(line[1].str());
+        mobs.insert(line[1]);
+        ASSERT_EQ(clips.count(line[2]), 1u) << run.out;
+        EXPECT_EQ(line[3], clips.at(line[2])) << run.out;
+    }
+    EXPECT_EQ(mobs, (std::set<std::string>{"Cleaner", "Coil", "Crusher", "Gauss"})) << run.out;
+    EXPECT_TRUE(std::regex_search(
+        run.out, std::regex(R"(\nview CleanerView Level/Root/Cleaner: brush speed \d+\.\d{3}, attacks \d+, )"
+                            R"(glow 1\.000, destruction fragments, gone at \d+\.\d{3} s\n)")))
+        << run.out;
+    EXPECT_TRUE(std::regex_search(
+        run.out, std::regex(R"(\neffect FragmentsFromExplosionEffect Level/Root/Cleaner/Fragments: activations 1, )")))
+        << run.out;
 }
 
 // Walking right, the hero drops from its ledge to the floor and walks up to the low barrier, where the gauss

@@ -12,6 +12,10 @@
 #include "game/levelobjects/views/LiquidViews.h"
 #include "game/levelobjects/views/MachineViews.h"
 #include "game/levelobjects/views/MobViews.h"
+#include "game/levelobjects/views/CleanerViews.h"
+#include "game/levelobjects/views/EyesView.h"
+#include "game/levelobjects/views/LaserViews.h"
+#include "game/levelobjects/views/MagnetViews.h"
 #include "game/levelobjects/views/ObserverViews.h"
 #include "game/levelobjects/views/PlatformViews.h"
 #include "game/levelobjects/views/PortalViews.h"
@@ -73,6 +77,9 @@ void DeclareViews(ClassTable& table) {
     LevelObjects::Views::FermaGunViewItem::Declare(table);
     LevelObjects::Views::GarbageBriquetteView::Declare(table);
     LevelObjects::Views::CleanerView::Declare(table);
+    LevelObjects::Views::CleanerBrushRotation::Declare(table);
+    LevelObjects::Views::CleanerBubblesInWorking::Declare(table);
+    LevelObjects::Views::CleanerAttackEffect::Declare(table);
     LevelObjects::Views::CoilView::Declare(table);
     LevelObjects::Views::GaussBulletView::Declare(table);
     LevelObjects::Views::EyesView::Declare(table);
@@ -85,9 +92,15 @@ void DeclareViews(ClassTable& table) {
     LevelObjects::Views::PhysicalShieldMapItemView::Declare(table);
     LevelObjects::Views::BallLightingView::Declare(table);
     LevelObjects::Views::MagnetView::Declare(table);
+    LevelObjects::Views::MagnetElectricLights::Declare(table);
+    LevelObjects::Views::MagnetElectricRings::Declare(table);
     LevelObjects::Views::SpringView::Declare(table);
     LevelObjects::Views::AcidBulletView::Declare(table);
     LevelObjects::Views::LaserRayView::Declare(table);
+    LevelObjects::Views::LaserView::Declare(table);
+    LevelObjects::Views::LaserRayPart::Declare(table);
+    LevelObjects::Views::LaserRayReflectPoint::Declare(table);
+    LevelObjects::Views::LaserRayBeamHideEffectPart::Declare(table);
     LevelObjects::Views::DrainView::Declare(table);
     LevelObjects::Views::AcidView::Declare(table);
     LevelObjects::Views::AcidSpotView::Declare(table);

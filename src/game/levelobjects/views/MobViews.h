@@ -10,18 +10,14 @@
 
 namespace Assets::Scripts::LevelObjects::Models::Mobs {
 class BallLightingModel;
-class CleanerModel;
 class CoilModel;
-class EyesModel;
 class GarbageBriquetteModel;
-class MagnetModel;
 class SpringModel;
 } // namespace Assets::Scripts::LevelObjects::Models::Mobs
 
 namespace Assets::Scripts::LevelObjects::Models::Bullets {
 class AcidBulletModel;
 class GaussBulletModel;
-class LaserRayModel;
 } // namespace Assets::Scripts::LevelObjects::Models::Bullets
 
 namespace Assets::Scripts::LevelObjects::Views {
@@ -34,20 +30,6 @@ class GarbageBriquetteView : public Host::SceneComponent, public Models::Common:
 public:
     // Editor-set.
     Models::Mobs::GarbageBriquetteModel* Model = nullptr;
-
-    void OnManagedEnable() override {}
-    void OnManagedDisable() override {}
-    void Rebuild() override {}
-    void ManagedUpdate() {}
-
-    static void Declare(ClassTable& table);
-};
-
-// Its cleaner runs its per-frame update.
-class CleanerView : public Host::SceneComponent, public Models::Common::ISecondary {
-public:
-    // Editor-set.
-    Models::Mobs::CleanerModel* Model = nullptr;
 
     void OnManagedEnable() override {}
     void OnManagedDisable() override {}
@@ -99,20 +81,6 @@ public:
     static void Declare(ClassTable& table);
 };
 
-// Its magnet runs its per-frame update.
-class MagnetView : public Host::SceneComponent, public Models::Common::ISecondary {
-public:
-    // Editor-set.
-    Models::Mobs::MagnetModel* Model = nullptr;
-
-    void OnManagedEnable() override {}
-    void OnManagedDisable() override {}
-    void Rebuild() override {}
-    void ManagedUpdate() {}
-
-    static void Declare(ClassTable& table);
-};
-
 // Follows its spring's machine through a handle of its own, held while the view is enabled.
 class SpringView : public Host::SceneComponent, public Nodus::Object, public Models::Common::ISecondary {
 public:
@@ -145,30 +113,6 @@ public:
     void OnManagedDisable() override {}
     void Rebuild() override {}
     void ManagedUpdate() {}
-
-    static void Declare(ClassTable& table);
-};
-
-// Its ray enables and disables it with itself; the level does not.
-class LaserRayView : public Host::SceneComponent {
-public:
-    // Editor-set.
-    Models::Bullets::LaserRayModel* Model = nullptr;
-
-    void OnManagedEnable() {}
-    void OnManagedDisable() {}
-
-    static void Declare(ClassTable& table);
-};
-
-// Its eyes enable and disable it with themselves; the level does not.
-class EyesView : public Host::SceneComponent {
-public:
-    // Editor-set.
-    Models::Mobs::EyesModel* Model = nullptr;
-
-    void OnManagedEnable() {}
-    void OnManagedDisable() {}
 
     static void Declare(ClassTable& table);
 };

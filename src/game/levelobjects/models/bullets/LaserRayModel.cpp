@@ -3,7 +3,7 @@
 #include "game/common/classes/ClassTable.h"
 #include "game/levelobjects/models/mobs/LaserModel.h"
 #include "game/levelobjects/models/static/mechanisms/SceneOf.h"
-#include "game/levelobjects/views/MobViews.h"
+#include "game/levelobjects/views/LaserViews.h"
 #include "host/content/ClassTableFields.h"
 #include "host/core/SceneObject.h"
 #include "nodus/base/ConversionOrientation.h"

@@ -20,6 +20,13 @@ class LaserModel;
 
 namespace Assets::Scripts::LevelObjects::Models::Bullets {
 
+// One straight piece of a traced ray, with the laser's shooting state when it was traced.
+struct LaserRaySegment {
+    Nodus::Vector2f Begin;
+    Nodus::Vector2f End;
+    float ShootingState = 0.0f;
+};
+
 // The beam of a laser turret, a part beside it driven by its enable, disable and per-step update. While the
 // laser shoots, each step traces one straight segment from the muzzle to the first body in the way, burns
 // that body when it takes optical damage, and publishes the segment for the view. The lists keep their room
@@ -29,11 +36,7 @@ public:
     // Optical damage a second to what the beam touches.
     static constexpr float Damage = 1.0f;
 
-    struct Segment {
-        Nodus::Vector2f Begin;
-        Nodus::Vector2f End;
-        float ShootingState = 0.0f;
-    };
+    using Segment = LaserRaySegment;
     struct ReflectionPoint {
         Nodus::Vector2f Point;
         float ShootingState = 0.0f;

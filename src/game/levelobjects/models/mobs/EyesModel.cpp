@@ -5,7 +5,7 @@
 #include "game/levelobjects/models/common/Model.h"
 #include "game/levelobjects/models/heromisc/HeroModel.h"
 #include "game/levelobjects/models/mobs/IEyesOwner.h"
-#include "game/levelobjects/views/MobViews.h"
+#include "game/levelobjects/views/EyesView.h"
 #include "host/content/ClassTableFields.h"
 #include "host/content/TextAsset.h"
 #include "host/core/SceneObject.h"

@@ -9,7 +9,7 @@
 #include "game/levelobjects/models/mobs/MobMark.h"
 #include "game/levelobjects/models/mobs/ObjectMachine.h"
 #include "game/levelobjects/models/strategies/MagnetStrategy.h"
-#include "game/levelobjects/views/MobViews.h"
+#include "game/levelobjects/views/MagnetViews.h"
 #include "game/utils/BoundsRect.h"
 #include "host/content/ClassTableFields.h"
 #include "host/content/PathReferences.h"

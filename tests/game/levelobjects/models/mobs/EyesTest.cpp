@@ -2,6 +2,8 @@
 
 #include "game/levelobjects/models/mobs/EyesModel.h"
 #include "game/levelobjects/models/mobs/IEyesOwner.h"
+#include "game/levelobjects/views/EyesView.h"
+#include "host/core/Quaternion.h"
 #include "host/content/Resources.h"
 #include "host/core/SceneObject.h"
 #include "host/core/Transform.h"
@@ -206,6 +208,48 @@ TEST_F(EyesTest, TheContentMachineOpensTheEyesAndMirrorsTheOwner) {
     for (const auto& [at, look] : looks) order.push_back(look);
     EXPECT_EQ(order, (std::vector<LookState>{LookState::LoseControl, LookState::RegainControl, LookState::Closed,
                                              LookState::Opening, LookState::Idle}));
+}
+
+// The eyes' view follows the hero from an angry look to the next idle one: its eyes and balls turn toward
+// it, a lost control keeps it, an idle look lets it go and they look back again.
+TEST_F(EyesTest, TheViewLooksAtTheHeroFromAnAngryLookToTheNextIdleOne) {
+    EyesModel& eyes = AddEyes(storage.get());
+    Host::SceneObject& object = eyes.sceneObject();
+    auto* view = object.AddComponent<Assets::Scripts::LevelObjects::Views::EyesView>();
+    view->Model = &eyes;
+    Host::Transform* eye = &Host::SceneObject::Create("Eye", &object.transform())->transform();
+    Host::Transform* ball = &Host::SceneObject::Create("Ball", &eye->sceneObject().transform())->transform();
+    view->EyeInfos.push_back({eye, ball});
+    eyes.ViewPart = view;
+    BringUp();
+    AddHero();
+    // Beside the eyes, along their right: 90 degrees from back.
+    HeroAt(2.0f, 0.0f);
+    const Host::Vector3 back{0.0f, 0.0f, -1.0f};
+    const auto fromBack = [&](const Host::Transform& part) {
+        return Host::Vector3::Angle(part.rotation() * Host::Vector3::forward(), back);
+    };
+    const auto towardHero = [&](const Host::Transform& part) {
+        return (part.rotation() * Host::Vector3::forward()).x > 0.0f;
+    };
+    struct Case {
+        LookState look;
+        bool target;
+    };
+    const Case cases[] = {{LookState::Angry, true}, {LookState::LoseControl, true}, {LookState::Searching, true},
+                          {LookState::Idle, false}, {LookState::Closed, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.look));
+        eyes.OnLookChanged.Raise(c.look);
+        RunFrames(1);
+        EXPECT_EQ(view->HasTarget(), c.target);
+        EXPECT_NEAR(fromBack(*ball), c.target ? 45.0f : 0.0f, 0.01f);
+        EXPECT_NEAR(fromBack(*eye), c.target ? 26.565f : 0.0f, 0.01f);
+        if (c.target) {
+            EXPECT_TRUE(towardHero(*eye));
+            EXPECT_TRUE(towardHero(*ball));
+        }
+    }
 }
 
 } // namespace
