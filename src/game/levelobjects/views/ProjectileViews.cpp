@@ -21,6 +21,7 @@
 #include "host/platform/Logger.h"
 #include "host/render/Light.h"
 #include "host/render/TrailRenderer.h"
+#include "host/scenes/SceneManager.h"
 #include "host/time/Time.h"
 #include "nodus/statemachine/scene/ISmMachine.h"
 #include "nodus/statemachine/scene/SmScene.h"
@@ -48,7 +49,7 @@ float FrameTime() {
 
 // An instance of the effect's template at the view's pose, activated.
 template <class Effect> void Spawn(const Effect* effect, const Host::Transform& at) {
-    if (effect == nullptr) return;
+    if (effect == nullptr || Host::Engine::Current().scenes().activeScene() == nullptr) return;
     if (Effect* made = Host::Instantiate(*effect, at.position(), at.rotation())) made->Activate();
 }
 
@@ -178,7 +179,11 @@ void AcidBulletView::ManagedUpdate() {
         SetTailHeight(DropRadius);
     } else if (grow > 0.7f) {
         const float a = std::clamp((grow - 0.7f) / 0.3f, 0.0f, 1.0f);
-        if (body != nullptr) body->SetLocalPosition(Host::Vector3(0.0f, -0.2f * a, 0.0f));
+        if (body != nullptr) {
+            body->SetLocalPosition(Host::Vector3(0.0f, -0.2f * a, 0.0f));
+            // Full size, also when a frame passed over the end of the growth.
+            body->SetLocalScale(Host::Vector3(1.0f, 1.0f, 1.0f));
+        }
         SetTailHeight(DropRadius + (TailSize - DropRadius) * a);
     }
 }

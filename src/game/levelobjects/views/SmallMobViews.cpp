@@ -28,6 +28,7 @@
 #include "host/platform/Logger.h"
 #include "host/render/Material.h"
 #include "host/render/MeshRenderer.h"
+#include "host/scenes/SceneManager.h"
 #include "host/time/Time.h"
 #include "nodus/base/ConversionOrientation.h"
 #include "nodus/step/Step.h"
@@ -40,8 +41,10 @@ namespace Assets::Scripts::LevelObjects::Views {
 
 namespace SmallMobViewsParts {
 
+// A mob broken while its level is taken down leaves nothing: there is no scene to make it in.
 void Spawn(const Host::SceneObject* effect, const Host::Transform& at) {
-    if (effect != nullptr) Host::Instantiate(*effect, at.position(), at.rotation());
+    if (effect == nullptr || Host::Engine::Current().scenes().activeScene() == nullptr) return;
+    Host::Instantiate(*effect, at.position(), at.rotation());
 }
 
 float FrameTime() {

@@ -243,8 +243,8 @@ protected:
     std::unique_ptr<Nodus::StateMachine::ISmMachine> handle;
 };
 
-// Below grow state 0.7 the drop grows from its box's top down to its centre; above it its body hangs lower and
-// its tail grows to TailSize; once the drop state is 1 the view leaves it.
+// Below grow state 0.7 the drop grows from its box's top down to its centre; at 0.7 nothing changes; above it
+// its body, whole, hangs lower and its tail grows to TailSize; once the drop state is 1 the view leaves it.
 TEST_F(AcidDropViewTest, TheDropGrowsAndStretchesItsTailByItsGrowState) {
     BringUp();
     AcidBulletModel& drop = Drop();
@@ -257,9 +257,9 @@ TEST_F(AcidDropViewTest, TheDropGrowsAndStretchesItsTailByItsGrowState) {
         float y;
         float tail;
     };
-    const Case cases[] = {{0.35f, 0.0f, 0.5f, h / 2.0f, 0.15f},  {0.0f, 0.0f, 0.0f, h, 0.15f},
-                          {0.7f, 0.0f, 0.0f, h, 0.15f},          {0.85f, 0.0f, 0.0f, -0.1f, 0.25f},
-                          {1.0f, 0.0f, 0.0f, -0.2f, 0.35f},      {0.35f, 1.0f, 0.0f, -0.2f, 0.35f}};
+    const Case cases[] = {{0.35f, 0.0f, 0.5f, h / 2.0f, 0.15f}, {0.0f, 0.0f, 0.0f, h, 0.15f},
+                          {0.7f, 0.0f, 0.0f, h, 0.15f},         {0.85f, 0.0f, 1.0f, -0.1f, 0.25f},
+                          {1.0f, 0.0f, 1.0f, -0.2f, 0.35f},     {0.35f, 1.0f, 1.0f, -0.2f, 0.35f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.grow) + " dropping " + std::to_string(c.drop));
         handle->GetFloat("growState").Set(c.grow);
@@ -270,7 +270,7 @@ TEST_F(AcidDropViewTest, TheDropGrowsAndStretchesItsTailByItsGrowState) {
         EXPECT_NEAR(FloatIn(*drop.View->BodyPropertyBlock, "_TailHeight"), c.tail, 1e-5f);
         EXPECT_NEAR(drop.View->TailHeight(), c.tail, 1e-5f);
     }
-    EXPECT_EQ(LineOf(*drop.View), "AcidBulletView: grow 0.350, scale 0.000, tail height 0.350");
+    EXPECT_EQ(LineOf(*drop.View), "AcidBulletView: grow 0.350, scale 1.000, tail height 0.350");
 }
 
 // Growing shows the body; the drop's end hides it and leaves a splash where the drop was.
