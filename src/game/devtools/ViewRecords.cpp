@@ -32,8 +32,16 @@
 #include "game/levelobjects/views/PlatformViews.h"
 #include "game/levelobjects/views/FermaView.h"
 #include "game/levelobjects/views/PortalViews.h"
+#include "game/levelobjects/views/ProjectileViews.h"
 #include "game/levelobjects/views/PropViews.h"
 #include "game/levelobjects/models/static/interactive/TerminalModels.h"
+#include "game/levelobjects/views/SmallMobViews.h"
+#include "game/levelobjects/models/bullets/AcidBulletModel.h"
+#include "game/levelobjects/models/bullets/CableBulletModel.h"
+#include "game/levelobjects/models/bullets/GaussBulletModel.h"
+#include "game/levelobjects/models/mobs/BallLightingModel.h"
+#include "game/levelobjects/models/mobs/CockroachModel.h"
+#include "game/levelobjects/models/mobs/CoilModel.h"
 #include "game/levelobjects/views/TerminalViews.h"
 #include "game/effects/materials/ColorSetter.h"
 #include "host/render/Light.h"
@@ -600,6 +608,71 @@ bool MobViewValues(const Host::SceneComponent& component, std::string& className
     return false;
 }
 
+std::string_view ShotDamageName(Core::ShotDamage damage) {
+    static constexpr std::array<std::string_view, 3> Names{"OneQuarter", "Half", "One"};
+    return NameOf(Names, damage);
+}
+
+// The small mob views and the projectile views.
+bool MobAndShotValues(const Host::SceneComponent& component, std::string& className, std::string& values) {
+    if (const auto* briquette = dynamic_cast<const Views::GarbageBriquetteView*>(&component)) {
+        className = "GarbageBriquetteView";
+        values = fmt::format("hits {}, puffs {}, particles {}, landings {}", briquette->Hits(), briquette->Puffs(),
+                             briquette->Particles(), briquette->Landings());
+        return true;
+    }
+    if (const auto* coil = dynamic_cast<const Views::CoilView*>(&component)) {
+        className = "CoilView";
+        values = fmt::format("rolled {:.3f} over {:.3f}, radius {:.3f}", coil->Rolled(), coil->Distance(), coil->Radius);
+        return true;
+    }
+    if (const auto* ball = dynamic_cast<const Views::BallLightingView*>(&component)) {
+        if (ball->Model == nullptr) return false;
+        className = "BallLightingView";
+        values = fmt::format("emitted {} over {:.3f} s, speed factor {:.3f}, lifetime {:.3f}", ball->Emitted(),
+                             ball->EmittingTime(), ball->Model->SpeedCorrectionValue(), ball->LastLifetime());
+        return true;
+    }
+    if (const auto* cockroach = dynamic_cast<const Views::CockroachView*>(&component)) {
+        if (cockroach->Model == nullptr) return false;
+        static constexpr std::array<std::string_view, 2> Statuses{"Run", "Wait"};
+        static constexpr std::array<std::string_view, 3> Types{"Normal", "Acid", "Radiation"};
+        className = "CockroachView";
+        values = fmt::format("status {}, clip {}, type {}, glow {}", NameOf(Statuses, cockroach->Model->Status()),
+                             ClipName(cockroach->ShownClip()), NameOf(Types, cockroach->Model->GetCockroachType()),
+                             cockroach->GlowOn() ? "on" : "off");
+        return true;
+    }
+    if (const auto* slug = dynamic_cast<const Views::GaussBulletView*>(&component)) {
+        if (slug->Model == nullptr) return false;
+        className = "GaussBulletView";
+        values = fmt::format("distance {:.3f}, trail opacity {:.3f}, trail emitting {}", slug->Model->CoveredDistance(),
+                             slug->TrailOpacity(), YesNo(slug->TrailEmitting()));
+        return true;
+    }
+    if (const auto* spark = dynamic_cast<const Views::CableBulletView*>(&component)) {
+        if (spark->Model == nullptr) return false;
+        const Effects::ColorParam* colour = nullptr;
+        if (spark->BodyPropertyBlock != nullptr)
+            for (const Effects::ColorParam& param : spark->BodyPropertyBlock->ColorParams())
+                if (param.Name == "_Color") colour = &param;
+        className = "CableBulletView";
+        values = fmt::format("damage {}, scale {:.3f}, colour {}", ShotDamageName(spark->Model->ShotDamage()),
+                             spark->Body != nullptr ? spark->Body->localScale().x : 0.0f,
+                             colour != nullptr ? Colour(colour->Value) : std::string("none"));
+        return true;
+    }
+    if (const auto* drop = dynamic_cast<const Views::AcidBulletView*>(&component)) {
+        if (drop->Model == nullptr) return false;
+        className = "AcidBulletView";
+        values = fmt::format("grow {:.3f}, scale {:.3f}, tail height {:.3f}", drop->Model->GetGrowState(),
+                             drop->Body != nullptr ? drop->Body->transform().localScale().x : 0.0f,
+                             drop->TailHeight());
+        return true;
+    }
+    return false;
+}
+
 } // namespace ViewRecordsText
 
 bool ViewRecords::Describe(const Host::SceneComponent& component, std::string& className, std::string& values) {
@@ -659,6 +732,7 @@ bool ViewRecords::Describe(const Host::SceneComponent& component, std::string& c
     if (MechanismValues(component, className, values)) return true;
     if (MobValues(component, className, values)) return true;
     if (MobViewValues(component, className, values)) return true;
+    if (MobAndShotValues(component, className, values)) return true;
     return GirderAndLootValues(component, className, values);
 }
 

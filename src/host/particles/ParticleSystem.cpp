@@ -83,6 +83,11 @@ void ParticleSystem::Emit(int count) {
     for (int i = 0; i < std::min(count, room); ++i) EmitOne(0.0f);
 }
 
+void ParticleSystem::Emit(const ParticleEmitParams& params, int count) {
+    const int room = Capacity() - static_cast<int>(mParticles.size());
+    for (int i = 0; i < std::min(count, room); ++i) EmitOne(0.0f, &params);
+}
+
 void ParticleSystem::Simulate(float t, bool withChildren, bool restart) {
     ForEach(withChildren, [&](ParticleSystem& system) {
         if (restart) {
@@ -102,9 +107,10 @@ float ParticleSystem::Draw() {
     return static_cast<float>(mDraws >> 8) / 16777216.0f;
 }
 
-void ParticleSystem::EmitOne(float age) {
+void ParticleSystem::EmitOne(float age, const ParticleEmitParams* params) {
     if (static_cast<int>(mParticles.size()) >= Capacity()) return;
-    const float lifetime = startLifetime.Evaluate(Draw());
+    const float drawnLifetime = startLifetime.Evaluate(Draw());
+    const float lifetime = params != nullptr && params->startLifetime ? *params->startLifetime : drawnLifetime;
     const float speed = startSpeed.Evaluate(Draw());
     const float size = startSize.Evaluate(Draw());
     const Color color = startColor.Evaluate(Draw());
@@ -118,6 +124,8 @@ void ParticleSystem::EmitOne(float age) {
     particle.startLifetime = lifetime;
     particle.startSize3D = Vector3(size, size, size);
     particle.startColor = color;
+    if (params != nullptr && params->position) particle.position = *params->position;
+    if (params != nullptr && params->rotation3D) particle.rotation3D = *params->rotation3D;
     mParticles.push_back(particle);
 }
 

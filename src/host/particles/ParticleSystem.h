@@ -8,6 +8,7 @@
 #include "host/core/Vector3.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -55,6 +56,14 @@ struct MinMaxGradient {
 struct ParticleBurst {
     float time = 0.0f;
     MinMaxCurve count = MinMaxCurve(30.0f);
+};
+
+// What one emission sets of each particle instead of the main module's start values; the position and
+// rotation are in the system's own space, the rotation in degrees.
+struct ParticleEmitParams {
+    std::optional<Vector3> position;
+    std::optional<Vector3> rotation3D;
+    std::optional<float> startLifetime;
 };
 
 enum class ParticleSystemShapeType : int {
@@ -136,6 +145,8 @@ public:
     void Stop(bool withChildren = true);
     void Clear(bool withChildren = true);
     void Emit(int count);
+    // Count particles at once, each with what the parameters set; a start lifetime of 0 or less emits none.
+    void Emit(const ParticleEmitParams& params, int count);
     // Advances by t seconds at once (from the start, emptied, with restart), as if it had played that long.
     void Simulate(float t, bool withChildren = true, bool restart = true);
 
@@ -153,7 +164,7 @@ private:
     void Age(float seconds);
     void EmitBursts(float from, float to);
     void EmitRate(float seconds, float ageOffset);
-    void EmitOne(float age);
+    void EmitOne(float age, const ParticleEmitParams* params = nullptr);
     float Draw();
 
     bool mPlaying = false;

@@ -64,6 +64,22 @@ TEST(CrawlerRoomRunTest, StandingEveryMobMovesAndTheMagnetDrownsInAcid) {
         << run.out;
     EXPECT_GT(std::stof(rolled[2]), 1.0f) << run.out;
     EXPECT_NEAR(std::stof(rolled[1]), 2.0f * std::stof(rolled[2]) / std::stof(rolled[3]), 0.01f) << run.out;
+    // The ball emits 60 particles a second at speed factor 1, living 0.4 s; the cockroach plays the clip of
+    // its status and, of kind Normal, does not glow.
+    std::smatch emission;
+    ASSERT_TRUE(std::regex_search(
+        run.out, emission,
+        std::regex(R"(\nview BallLightingView Level/Root/BallLighting: emitted (\d+) over (\d+\.\d{3}) s, )"
+                   R"(speed factor (\d+\.\d{3}), lifetime (\d+\.\d{3})\n)")))
+        << run.out;
+    const float factor = std::stof(emission[3]);
+    EXPECT_GT(std::stof(emission[2]), 9.0f) << run.out;
+    EXPECT_NEAR(std::stof(emission[1]), 60.0f * factor * std::stof(emission[2]), 1.0f) << run.out;
+    EXPECT_NEAR(std::stof(emission[4]), 0.4f / factor, 0.001f) << run.out;
+    EXPECT_TRUE(std::regex_search(
+        run.out, std::regex(R"(\nview CockroachView Level/Root/Cockroach: status (Run, clip CockroachMove|)"
+                            R"(Wait, clip CockroachStay), type Normal, glow off\n)")))
+        << run.out;
     EXPECT_EQ(run.out.find("hero died"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
 }

@@ -56,6 +56,24 @@ TEST(MobRoomRunTest, TheSlugHitsTheHeroTheBriquettesSlideAndThePitDissolvesOne) 
     EXPECT_LT(std::stof(pit[1]), 2.0f) << "it went down into the pit: " << run.out;
     // Acid takes 0.5 of health a second: a whole briquette lasts two seconds in it.
     EXPECT_GT(std::stof(pit[2]), 2.0f) << run.out;
+    // The slug broke before its wobble was over: its trail faded with its dying instead.
+    EXPECT_TRUE(std::regex_search(
+        run.out, std::regex(R"(\nview GaussBulletView Level/Root/Bullet: distance (2|3)\.\d{3}, trail opacity 0\.000, )"
+                            R"(trail emitting no, gone at \d+\.\d{3} s\n)")))
+        << run.out;
+    // Each step in the acid is a hit; the briquette puffs 3 particles at most once per 0.2 s of them.
+    std::smatch puffs;
+    ASSERT_TRUE(std::regex_search(
+        run.out, puffs,
+        std::regex(R"(\nview GarbageBriquetteView Level/Root/BriquetteOverPit: hits (\d+), puffs (\d+), )"
+                   R"(particles (\d+), landings 1, gone at \d+\.\d{3} s\n)")))
+        << run.out;
+    const int hits = std::stoi(puffs[1]);
+    const int made = std::stoi(puffs[2]);
+    EXPECT_GT(hits, 64) << "more than a second in the acid: " << run.out;
+    EXPECT_GE(made, 2) << run.out;
+    EXPECT_LE(made, static_cast<int>(hits / 64.0f / 0.2f) + 1) << run.out;
+    EXPECT_EQ(std::stoi(puffs[3]), 3 * made) << run.out;
     EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
     fs::remove_all(root);
 }

@@ -89,6 +89,11 @@ TEST(TurretRoomRunTest, WalkingRightTheHeroDiesOfTheCableShootersSpark) {
     EXPECT_GE(room.Count("created during play", "CableBulletModel"), 1) << out;
     EXPECT_EQ(room.Count("destroyed during play", "HeroModel"), 1) << out;
     EXPECT_NE(out.find("s KilledCable.\n"), std::string::npos) << out;
+    // A spark of damage One takes the last entry of its template's scale and colour lists.
+    EXPECT_NE(out.find("\nview CableBulletView Level/Root/CableBulletModel: damage One, scale 1.000, "
+                       "colour (0.900, 0.950, 1.000, 1.000)"),
+              std::string::npos)
+        << out;
 }
 
 } // namespace

@@ -59,6 +59,14 @@ TEST_F(WalkerRoomRunTest, StandingTheCleanerBurnsOutAndTheBayBriquettesBreak) {
                                 R"( \(GarbageBriquetteModel\): .*, destroyed at \d+\.\d{3}\n)")))
             << run.out;
     }
+    // The coil's body turns by the distance its walk covered over its radius.
+    std::smatch roll;
+    ASSERT_TRUE(std::regex_search(
+        run.out, roll,
+        std::regex(R"(\nview CoilView Level/Root/Coil: rolled (\d+\.\d{3}) over (\d+\.\d{3}), radius 0\.400\n)")))
+        << run.out;
+    EXPECT_GT(std::stof(roll[2]), 1.0f) << "it rolled: " << run.out;
+    EXPECT_NEAR(std::stof(roll[1]), std::stof(roll[2]) / 0.4f, 0.005f) << run.out;
     EXPECT_NE(run.out.find("\ndestroyed during play: CleanerModel x1, GarbageBriquetteModel x2\n"),
               std::string::npos)
         << run.out;

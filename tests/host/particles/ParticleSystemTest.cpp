@@ -203,6 +203,43 @@ TEST_F(ParticleSystemTest, ParticlesAreReadAndWrittenBackAndSizedOverTheirLifeti
 }
 
 // A maxParticles or count beyond all reason neither hangs nor takes unbounded memory.
+TEST_F(ParticleSystemTest, AnEmissionWithParametersSetsEachParticlesPoseAndLifetime) {
+    Host::ParticleSystem& system = Add("Ball");
+    system.startSpeed = 0.0f;
+    system.maxParticles = 4;
+    Host::ParticleEmitParams params;
+    params.position = Host::Vector3(1.0f, 2.0f, 0.25f);
+    params.rotation3D = Host::Vector3(120.0f, 90.0f, 0.0f);
+    params.startLifetime = 0.4f;
+    system.Emit(params, 3);
+    ASSERT_EQ(system.particleCount(), 3);
+    for (const Host::Particle& particle : system.particles()) {
+        EXPECT_FLOAT_EQ(particle.position.x, 1.0f);
+        EXPECT_FLOAT_EQ(particle.position.z, 0.25f);
+        EXPECT_FLOAT_EQ(particle.rotation3D.x, 120.0f);
+        EXPECT_FLOAT_EQ(particle.rotation3D.y, 90.0f);
+        EXPECT_FLOAT_EQ(particle.startLifetime, 0.4f);
+        EXPECT_FLOAT_EQ(particle.remainingLifetime, 0.4f);
+    }
+    system.Emit(Host::ParticleEmitParams{}, 3);
+    EXPECT_EQ(system.particleCount(), 4) << "no more than maxParticles";
+    EXPECT_FLOAT_EQ(system.particles()[3].startLifetime, 1.0e30f) << "what is not set is the main module's";
+
+    system.Clear();
+    params.startLifetime = 0.0f;
+    system.Emit(params, 2);
+    EXPECT_EQ(system.particleCount(), 0) << "a particle without lifetime is never made";
+
+    // They age as the others do: 0.4 s of life is gone after two frames of 0.25 s.
+    params.startLifetime = 0.4f;
+    system.Emit(params, 2);
+    engine.loop().SetFrameLength(0.25f);
+    RunFrames(1);
+    EXPECT_EQ(system.particleCount(), 2);
+    RunFrames(1);
+    EXPECT_EQ(system.particleCount(), 0);
+}
+
 TEST_F(ParticleSystemTest, HugeCountsAreBoundedByTheHost) {
     Host::ParticleSystem& system = Add("Flood");
     system.maxParticles = std::numeric_limits<int>::max();

@@ -20,8 +20,10 @@
 #include "game/levelobjects/views/PlatformViews.h"
 #include "game/levelobjects/views/PortalViews.h"
 #include "game/levelobjects/views/PressViews.h"
+#include "game/levelobjects/views/ProjectileViews.h"
 #include "game/levelobjects/views/PropViews.h"
 #include "game/levelobjects/views/SecretView.h"
+#include "game/levelobjects/views/SmallMobViews.h"
 #include "game/levelobjects/views/TerminalViews.h"
 #include "game/levelobjects/views/TeslaView.h"
 #include "game/levelobjects/views/TurningMobViews.h"
@@ -96,6 +98,13 @@ void DeclareViews(ClassTable& table) {
     LevelObjects::Views::MagnetElectricRings::Declare(table);
     LevelObjects::Views::SpringView::Declare(table);
     LevelObjects::Views::AcidBulletView::Declare(table);
+    LevelObjects::Views::CableView::Declare(table);
+    LevelObjects::Views::PlasmaGunView::Declare(table);
+    LevelObjects::Views::CockroachView::Declare(table);
+    LevelObjects::Views::AcidBubbleView::Declare(table);
+    LevelObjects::Views::CableBulletView::Declare(table);
+    LevelObjects::Views::PlasmaGunBulletView::Declare(table);
+    LevelObjects::Views::WanderingChargeBulletView::Declare(table);
     LevelObjects::Views::LaserRayView::Declare(table);
     LevelObjects::Views::LaserView::Declare(table);
     LevelObjects::Views::LaserRayPart::Declare(table);

@@ -6,7 +6,7 @@
 #include "game/levelobjects/models/mobs/ObjectMachine.h"
 #include "game/levelobjects/models/static/props/IDecoration.h"
 #include "game/levelobjects/models/strategies/LandingStandardStrategy.h"
-#include "game/levelobjects/views/MobViews.h"
+#include "game/levelobjects/views/ProjectileViews.h"
 #include "host/content/ClassTableFields.h"
 #include "host/content/TextAsset.h"
 #include "nodus/base/ConversionOrientation.h"

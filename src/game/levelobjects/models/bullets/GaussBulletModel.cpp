@@ -4,7 +4,7 @@
 #include "game/core/CMDefines.h"
 #include "game/levelobjects/models/common/KillerMarks.h"
 #include "game/levelobjects/models/mobs/ObjectMachine.h"
-#include "game/levelobjects/views/MobViews.h"
+#include "game/levelobjects/views/ProjectileViews.h"
 #include "host/content/ClassTableFields.h"
 #include "host/content/TextAsset.h"
 #include "nodus/statemachine/scene/ISmMachine.h"

@@ -9,7 +9,7 @@
 #include "game/levelobjects/models/mobs/ObjectMachine.h"
 #include "game/levelobjects/models/static/IFerma.h"
 #include "game/levelobjects/models/strategies/BallLightingStrategy.h"
-#include "game/levelobjects/views/MobViews.h"
+#include "game/levelobjects/views/SmallMobViews.h"
 #include "host/content/ClassTableFields.h"
 #include "host/content/TextAsset.h"
 #include "nodus/base/ConversionOrientation.h"

@@ -8,7 +8,7 @@
 #include "game/levelobjects/models/mobs/MobMark.h"
 #include "game/levelobjects/models/mobs/ObjectMachine.h"
 #include "game/levelobjects/models/strategies/ManagedObjectBehaviorStrategyDirection.h"
-#include "game/levelobjects/views/MobViews.h"
+#include "game/levelobjects/views/SmallMobViews.h"
 #include "host/content/ClassTableFields.h"
 #include "nodus/base/Exceptions.h"
 #include "nodus/physics/PxBody.h"

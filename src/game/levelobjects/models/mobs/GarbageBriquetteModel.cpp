@@ -7,7 +7,7 @@
 #include "game/levelobjects/models/mobs/ObjectMachine.h"
 #include "game/levelobjects/models/strategies/GarbageBriquetteStrategy.h"
 #include "game/levelobjects/models/common/KillerMarks.h"
-#include "game/levelobjects/views/MobViews.h"
+#include "game/levelobjects/views/SmallMobViews.h"
 #include "host/content/ClassTableFields.h"
 #include "nodus/base/Exceptions.h"
 
