@@ -1,10 +1,14 @@
 #include "game/effects/FlameEffects.h"
 
 #include "game/common/classes/ClassTable.h"
+#include "game/utils/RandomRange.h"
 #include "host/content/ClassTableFields.h"
+#include "host/content/Instantiate.h"
 #include "host/core/Engine.h"
 #include "host/core/Lifecycle.h"
+#include "host/core/Quaternion.h"
 #include "host/core/SceneObject.h"
+#include "host/core/Transform.h"
 #include "host/particles/ParticleSystem.h"
 #include "host/platform/Logger.h"
 #include "host/render/Material.h"
@@ -12,6 +16,7 @@
 #include "host/time/Time.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 namespace Assets::Scripts::Effects {
@@ -27,7 +32,45 @@ Host::ParticleSystem* At(const std::vector<Host::ParticleSystem*>& systems, std:
     return systems[static_cast<std::size_t>(id)];
 }
 
+// A rotation drawn uniformly over all orientations (Shoemake's three-number method).
+Host::Quaternion UniformRotation() {
+    constexpr float TwoPi = 6.2831853f;
+    const float u1 = Utils::RandomValue();
+    const float u2 = Utils::RandomValue();
+    const float u3 = Utils::RandomValue();
+    const float a = std::sqrt(1.0f - u1);
+    const float b = std::sqrt(u1);
+    return Host::Quaternion{a * std::sin(TwoPi * u2), a * std::cos(TwoPi * u2), b * std::sin(TwoPi * u3),
+                            b * std::cos(TwoPi * u3)}
+        .normalized();
+}
+
 } // namespace FlameEffectsParts
+
+void Explosion::OnAwake() {
+    transform().SetRotation(FlameEffectsParts::UniformRotation());
+    rend = sceneObject().GetComponent<Host::Renderer>();
+}
+
+void Explosion::Dead() {
+    if (rend == nullptr) {
+        Host::Destroy(&sceneObject());
+        return;
+    }
+    rend->SetEnabled(false);
+    StartRoutine(DestroyAfter(DelayBeforeDestroy));
+}
+
+Host::Routine Explosion::DestroyAfter(float seconds) {
+    co_await Host::WaitForSeconds{seconds};
+    Host::Destroy(&sceneObject());
+}
+
+void Explosion::Declare(ClassTable& table) {
+    table.Class<Explosion>("Explosion")
+        .Operation("OnAwake", &Explosion::OnAwake)
+        .Operation("Dead", &Explosion::Dead);
+}
 
 void PlayFX::Start() {
     if (playOnStart == PlayOnStart::Default) return;
@@ -148,6 +191,29 @@ void FX_firespot::Update() {
 
 void FX_firespot::Declare(ClassTable& table) {
     table.Class<FX_firespot>("FX_firespot").Field("lifeTime", &FX_firespot::lifeTime);
+}
+
+void SpawnFirespot::Start() {
+    _dirOld = transform().forward();
+    _dirNow = _dirOld;
+}
+
+void SpawnFirespot::Update() {
+    _dirNow = transform().forward();
+    if (Host::Vector3::Dot(_dirNow, _dirOld) < 0.9f && firespotTemplate != nullptr) {
+        Host::SceneObject* spot = Host::Instantiate(*firespotTemplate);
+        Host::Transform& placed = spot->transform();
+        placed.SetRotation(Host::Quaternion::LookRotation(_dirNow - _dirOld));
+        placed.SetPosition(transform().position() + placed.forward() * offset);
+        ++mSpawned;
+    }
+    _dirOld = _dirNow;
+}
+
+void SpawnFirespot::Declare(ClassTable& table) {
+    table.Class<SpawnFirespot>("SpawnFirespot")
+        .Field("firespotTemplate", &SpawnFirespot::firespotTemplate)
+        .Field("offset", &SpawnFirespot::offset);
 }
 
 void StandardFactorySetColor::Declare(ClassTable& table) {
