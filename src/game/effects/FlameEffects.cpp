@@ -16,6 +16,7 @@
 #include "host/time/Time.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 
@@ -30,6 +31,18 @@ float Frame() {
 Host::ParticleSystem* At(const std::vector<Host::ParticleSystem*>& systems, std::int32_t id) {
     if (id < 0 || static_cast<std::size_t>(id) >= systems.size()) return nullptr;
     return systems[static_cast<std::size_t>(id)];
+}
+
+// A clip event's text as an index; -1, which no list has, for any other text.
+std::int32_t IdOf(std::string_view text) {
+    std::int32_t id = -1;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+    return error == std::errc() && end == text.data() + text.size() ? id : -1;
+}
+
+template <class C> void DeclareSwitches(ClassBuilder<C>& builder) {
+    builder.Operation("StartEmit", static_cast<void (C::*)(std::string_view)>(&C::StartEmit))
+        .Operation("StopEmit", static_cast<void (C::*)(std::string_view)>(&C::StopEmit));
 }
 
 // A rotation drawn uniformly over all orientations (Shoemake's three-number method).
@@ -91,8 +104,18 @@ void PlayFX::StopEmit(std::int32_t id) {
     if (Host::ParticleSystem* system = FlameEffectsParts::At(particles, id)) system->Stop(true);
 }
 
+void PlayFX::StartEmit(std::string_view id) {
+    StartEmit(FlameEffectsParts::IdOf(id));
+}
+
+void PlayFX::StopEmit(std::string_view id) {
+    StopEmit(FlameEffectsParts::IdOf(id));
+}
+
 void PlayFX::Declare(ClassTable& table) {
-    table.Class<PlayFX>("PlayFX").Field("playOnStart", &PlayFX::playOnStart).Field("particles", &PlayFX::particles);
+    auto builder = table.Class<PlayFX>("PlayFX");
+    builder.Field("playOnStart", &PlayFX::playOnStart).Field("particles", &PlayFX::particles);
+    FlameEffectsParts::DeclareSwitches(builder);
 }
 
 void ParticlesEvent::StartEmit(std::int32_t id) {
@@ -103,8 +126,18 @@ void ParticlesEvent::StopEmit(std::int32_t id) {
     if (Host::ParticleSystem* system = FlameEffectsParts::At(emitters, id)) system->Stop(true);
 }
 
+void ParticlesEvent::StartEmit(std::string_view id) {
+    StartEmit(FlameEffectsParts::IdOf(id));
+}
+
+void ParticlesEvent::StopEmit(std::string_view id) {
+    StopEmit(FlameEffectsParts::IdOf(id));
+}
+
 void ParticlesEvent::Declare(ClassTable& table) {
-    table.Class<ParticlesEvent>("ParticlesEvent").Field("emitters", &ParticlesEvent::emitters);
+    auto builder = table.Class<ParticlesEvent>("ParticlesEvent");
+    builder.Field("emitters", &ParticlesEvent::emitters);
+    FlameEffectsParts::DeclareSwitches(builder);
 }
 
 void FlameSwitcher::Awake() {

@@ -8,6 +8,7 @@
 #include "host/core/Vector3.h"
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace Host {
@@ -29,6 +30,9 @@ public:
     // An index outside the list is ignored.
     void StartEmit(std::int32_t id);
     void StopEmit(std::int32_t id);
+    // The same from a clip event, the index written in its text; a text that is no index is ignored.
+    void StartEmit(std::string_view id);
+    void StopEmit(std::string_view id);
 
     static void Declare(ClassTable& table);
 
@@ -43,6 +47,8 @@ public:
 
     void StartEmit(std::int32_t id);
     void StopEmit(std::int32_t id);
+    void StartEmit(std::string_view id);
+    void StopEmit(std::string_view id);
 
     static void Declare(ClassTable& table);
 };

@@ -319,6 +319,33 @@ TEST_F(SceneArtTest, DebrisTurnsAtRandomByNameAndDiesAtOnceOrAfterItsParticlesHa
     EXPECT_EQ(watchBare.get(), nullptr) << "without a renderer it goes at once";
 }
 
+// A clip event names the switch and writes the index in its text; a text that is no index switches nothing.
+TEST_F(SceneArtTest, ClipEventsSwitchParticlesByTheIndexInTheirText) {
+    Write("clips/Puff.asset", R"({"type": "AnimationClip", "fields": {"length": 1, "events": [
+        {"time": 0, "functionName": "StartEmit", "stringParameter": "1"},
+        {"time": 0, "functionName": "StopEmit", "stringParameter": "0x"},
+        {"time": 0, "functionName": "StopEmit", "stringParameter": "-1"},
+        {"time": 0.5, "functionName": "StopEmit", "stringParameter": "0"}]}})");
+    ParticlesEvent& events = Load<ParticlesEvent>(R"([{"name": "Smoke", "components": [
+        {"type": "Animation", "fields": {"clip": {"asset": "clips/Puff"}, "clips": [{"asset": "clips/Puff"}],
+                                         "playAutomatically": true}},
+        {"type": "ParticlesEvent", "fields": {"emitters": [{"object": "Smoke/A", "component": "ParticleSystem"},
+                                                           {"object": "Smoke/B", "component": "ParticleSystem"}]}},
+        {"type": "PlayFX", "fields": {"particles": [{"object": "Smoke/A", "component": "ParticleSystem"}]}}],
+        "children": [{"name": "A", "components": [{"type": "ParticleSystem"}]},
+                     {"name": "B", "components": [{"type": "ParticleSystem"}]}]}])");
+    Host::ParticleSystem& a = *events.emitters[0];
+    Host::ParticleSystem& b = *events.emitters[1];
+    b.Stop(true);
+    a.Play(true);
+    RunFrames(1);
+    EXPECT_TRUE(b.isPlaying());
+    EXPECT_TRUE(a.isPlaying()) << "neither \"0x\" nor \"-1\" is an index of the list";
+    RunFrames(2);
+    EXPECT_FALSE(a.isPlaying()) << "both switches heard the event; the last stopped system 0";
+    EXPECT_TRUE(b.isPlaying());
+}
+
 TEST_F(SceneArtTest, AFireSpotIsDroppedOnlyWhereTheEmitterSweepsOnByMoreThanTheCosineLimit) {
     Host::SceneObject* spotTemplate = Host::SceneObject::Create("Spot");
     spotTemplate->SetActive(false);
