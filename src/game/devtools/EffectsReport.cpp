@@ -5,12 +5,15 @@
 #include "game/effects/BlockSetEffect.h"
 #include "game/effects/DissolveDestructionEffect.h"
 #include "game/effects/FragmentsFromExplosionEffect.h"
+#include "game/effects/HeroEyes.h"
 #include "game/effects/LandingParticlesEffect.h"
 #include "game/effects/MeltingDestructionEffect.h"
 #include "game/effects/PressureDestructionEffect.h"
 #include "game/effects/RoboSignalEffect.h"
 #include "game/effects/props/RoboSignalRetranslator.h"
 #include "game/effects/RotateEffect.h"
+#include "game/effects/SceneAnimations.h"
+#include "game/effects/SceneUtilities.h"
 #include "game/effects/SkinEffect.h"
 #include "game/effects/SmallEffects.h"
 #include "game/effects/SplittingOfMatterEffect.h"
@@ -24,6 +27,7 @@
 #include "game/effects/screen/ScreenDistortion.h"
 #include "game/effects/surface/Boil.h"
 #include "game/effects/surface/Waves.h"
+#include "game/levelobjects/views/GroundAround.h"
 #include "host/audio/AudioClip.h"
 #include "host/content/Cloner.h"
 #include "host/content/PathReferences.h"
@@ -192,6 +196,56 @@ template <class Visit> void EachEffect(const Host::Scene& scene, Visit&& visit) 
     for (auto* c : scene.FindComponents<Effects::Waves>(true)) visit(*c);
     for (auto* c : scene.FindComponents<Effects::BlockSetEffect>(true)) visit(*c);
     for (auto* c : scene.FindComponents<Effects::TakeCollectableEffect>(true)) visit(*c);
+    for (auto* c : scene.FindComponents<LevelObjects::Views::GroundAround>(true)) visit(*c);
+    for (auto* c : scene.FindComponents<Effects::MoverByLine>(true)) visit(*c);
+    for (auto* c : scene.FindComponents<Effects::Blinker>(true)) visit(*c);
+    for (auto* c : scene.FindComponents<Effects::HeroEyes>(true)) visit(*c);
+}
+
+std::string Three(const Host::Vector3& v) {
+    return fmt::format("({:.3f}, {:.3f}, {:.3f})", v.x, v.y, v.z);
+}
+
+std::string Cells(const Nodus::Bounds2i& box) {
+    return fmt::format("({}, {}, {}, {})", box.MinX, box.MinY, box.MaxX, box.MaxY);
+}
+
+// The ground, the movers, blinkers and eyes of the level art.
+bool DescribeScenery(const Host::SceneComponent& component, std::string& className, std::string& values) {
+    if (const auto* ground = dynamic_cast<const LevelObjects::Views::GroundAround*>(&component)) {
+        if (ground->Triangles() == 0) return false;
+        className = "GroundAround";
+        std::string covers;
+        for (std::int32_t i = 0; ground->HasCover(i); ++i) {
+            if (!covers.empty()) covers += ", ";
+            covers += fmt::format("{} {}", i, ground->IsSecretShown(i) ? "shown" : "hidden");
+        }
+        values = fmt::format("bounds {}, border cells {}, holes {}, triangles {}, covers ({})",
+                             Cells(ground->BuiltBounds()), Cells(ground->BorderCells()), ground->Holes(),
+                             ground->Triangles(), covers);
+        return true;
+    }
+    if (const auto* mover = dynamic_cast<const Effects::MoverByLine*>(&component)) {
+        const Effects::Line* line = mover->Line;
+        if (line == nullptr || line->Points().empty()) return false;
+        className = "MoverByLine";
+        const Host::Vector3 at = mover->Target != nullptr ? mover->Target->transform().position() : Host::Vector3();
+        values = fmt::format("line length {:.3f}, distance {:.3f}, at {}, last point {}", line->CalculatedLength(),
+                             mover->Distance(), Three(at), Three(line->Points().back()->transform().position()));
+        return true;
+    }
+    if (const auto* blinker = dynamic_cast<const Effects::Blinker*>(&component)) {
+        className = "Blinker";
+        values = fmt::format("objects {}, switches {}", blinker->objs.size(), blinker->Switches());
+        return true;
+    }
+    if (const auto* eyes = dynamic_cast<const Effects::HeroEyes*>(&component)) {
+        if (eyes->Blinks() == 0) return false;
+        className = "HeroEyes";
+        values = fmt::format("blinks {}, glances {}", eyes->Blinks(), eyes->Glances());
+        return true;
+    }
+    return false;
 }
 
 // The image and lighting effects of the level art, which no code starts.
@@ -251,7 +305,7 @@ bool DescribeArt(const Host::SceneComponent& component, std::string& className, 
         values = fmt::format("waves {}, peak {:.3f}", waves->waves().size(), waves->peak());
         return true;
     }
-    return false;
+    return DescribeScenery(component, className, values);
 }
 
 } // namespace EffectsReportText

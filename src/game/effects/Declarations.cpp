@@ -93,6 +93,15 @@ void DeclareEffects(ClassTable& table) {
     Effects::ProxyTriggerEvents::Declare(table);
     Effects::ProxyColliderEvents::Declare(table);
     Effects::Blinker::Declare(table);
+    Effects::RandomAnimationStart::Declare(table);
+    Effects::BlinkAnimations::Declare(table);
+    Effects::SpawnAnimation::Declare(table);
+    Effects::AnimationSpeed::Declare(table);
+    Effects::BarrelDrift::Declare(table);
+    Effects::PlasmaHead::Declare(table);
+    Effects::LookAtCamera::Declare(table);
+    Effects::ButtonScale::Declare(table);
+    Effects::SetBoolParam::Declare(table);
     Effects::StretchFromTime::Declare(table);
     Effects::ScalePulsar::Declare(table);
     Effects::MoveScaler::Declare(table);
@@ -101,6 +110,8 @@ void DeclareEffects(ClassTable& table) {
     Effects::RailPlatformGearAnimator::Declare(table);
     Effects::AddAnimationEvents::Declare(table);
     Effects::PlayFX::Declare(table);
+    Effects::Explosion::Declare(table);
+    Effects::SpawnFirespot::Declare(table);
     Effects::ParticlesEvent::Declare(table);
     Effects::FlameSwitcher::Declare(table);
     Effects::FX_firespot::Declare(table);

@@ -1,10 +1,14 @@
 #include "game/effects/FlameEffects.h"
 
 #include "game/common/classes/ClassTable.h"
+#include "game/utils/RandomRange.h"
 #include "host/content/ClassTableFields.h"
+#include "host/content/Instantiate.h"
 #include "host/core/Engine.h"
 #include "host/core/Lifecycle.h"
+#include "host/core/Quaternion.h"
 #include "host/core/SceneObject.h"
+#include "host/core/Transform.h"
 #include "host/particles/ParticleSystem.h"
 #include "host/platform/Logger.h"
 #include "host/render/Material.h"
@@ -12,6 +16,8 @@
 #include "host/time/Time.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstddef>
 
 namespace Assets::Scripts::Effects {
@@ -27,7 +33,57 @@ Host::ParticleSystem* At(const std::vector<Host::ParticleSystem*>& systems, std:
     return systems[static_cast<std::size_t>(id)];
 }
 
+// A clip event's text as an index; -1, which no list has, for any other text.
+std::int32_t IdOf(std::string_view text) {
+    std::int32_t id = -1;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+    return error == std::errc() && end == text.data() + text.size() ? id : -1;
+}
+
+template <class C> void DeclareSwitches(ClassBuilder<C>& builder) {
+    builder.Operation("StartEmit", static_cast<void (C::*)(std::string_view)>(&C::StartEmit))
+        .Operation("StopEmit", static_cast<void (C::*)(std::string_view)>(&C::StopEmit));
+}
+
+// A rotation drawn uniformly over all orientations (Shoemake's three-number method).
+Host::Quaternion UniformRotation() {
+    constexpr float TwoPi = 6.2831853f;
+    const float u1 = Utils::RandomValue();
+    const float u2 = Utils::RandomValue();
+    const float u3 = Utils::RandomValue();
+    const float a = std::sqrt(1.0f - u1);
+    const float b = std::sqrt(u1);
+    return Host::Quaternion{a * std::sin(TwoPi * u2), a * std::cos(TwoPi * u2), b * std::sin(TwoPi * u3),
+                            b * std::cos(TwoPi * u3)}
+        .normalized();
+}
+
 } // namespace FlameEffectsParts
+
+void Explosion::OnAwake() {
+    transform().SetRotation(FlameEffectsParts::UniformRotation());
+    rend = sceneObject().GetComponent<Host::Renderer>();
+}
+
+void Explosion::Dead() {
+    if (rend == nullptr) {
+        Host::Destroy(&sceneObject());
+        return;
+    }
+    rend->SetEnabled(false);
+    StartRoutine(DestroyAfter(DelayBeforeDestroy));
+}
+
+Host::Routine Explosion::DestroyAfter(float seconds) {
+    co_await Host::WaitForSeconds{seconds};
+    Host::Destroy(&sceneObject());
+}
+
+void Explosion::Declare(ClassTable& table) {
+    table.Class<Explosion>("Explosion")
+        .Operation("OnAwake", &Explosion::OnAwake)
+        .Operation("Dead", &Explosion::Dead);
+}
 
 void PlayFX::Start() {
     if (playOnStart == PlayOnStart::Default) return;
@@ -48,8 +104,18 @@ void PlayFX::StopEmit(std::int32_t id) {
     if (Host::ParticleSystem* system = FlameEffectsParts::At(particles, id)) system->Stop(true);
 }
 
+void PlayFX::StartEmit(std::string_view id) {
+    StartEmit(FlameEffectsParts::IdOf(id));
+}
+
+void PlayFX::StopEmit(std::string_view id) {
+    StopEmit(FlameEffectsParts::IdOf(id));
+}
+
 void PlayFX::Declare(ClassTable& table) {
-    table.Class<PlayFX>("PlayFX").Field("playOnStart", &PlayFX::playOnStart).Field("particles", &PlayFX::particles);
+    auto builder = table.Class<PlayFX>("PlayFX");
+    builder.Field("playOnStart", &PlayFX::playOnStart).Field("particles", &PlayFX::particles);
+    FlameEffectsParts::DeclareSwitches(builder);
 }
 
 void ParticlesEvent::StartEmit(std::int32_t id) {
@@ -60,8 +126,18 @@ void ParticlesEvent::StopEmit(std::int32_t id) {
     if (Host::ParticleSystem* system = FlameEffectsParts::At(emitters, id)) system->Stop(true);
 }
 
+void ParticlesEvent::StartEmit(std::string_view id) {
+    StartEmit(FlameEffectsParts::IdOf(id));
+}
+
+void ParticlesEvent::StopEmit(std::string_view id) {
+    StopEmit(FlameEffectsParts::IdOf(id));
+}
+
 void ParticlesEvent::Declare(ClassTable& table) {
-    table.Class<ParticlesEvent>("ParticlesEvent").Field("emitters", &ParticlesEvent::emitters);
+    auto builder = table.Class<ParticlesEvent>("ParticlesEvent");
+    builder.Field("emitters", &ParticlesEvent::emitters);
+    FlameEffectsParts::DeclareSwitches(builder);
 }
 
 void FlameSwitcher::Awake() {
@@ -148,6 +224,29 @@ void FX_firespot::Update() {
 
 void FX_firespot::Declare(ClassTable& table) {
     table.Class<FX_firespot>("FX_firespot").Field("lifeTime", &FX_firespot::lifeTime);
+}
+
+void SpawnFirespot::Start() {
+    _dirOld = transform().forward();
+    _dirNow = _dirOld;
+}
+
+void SpawnFirespot::Update() {
+    _dirNow = transform().forward();
+    if (Host::Vector3::Dot(_dirNow, _dirOld) < 0.9f && firespotTemplate != nullptr) {
+        Host::SceneObject* spot = Host::Instantiate(*firespotTemplate);
+        Host::Transform& placed = spot->transform();
+        placed.SetRotation(Host::Quaternion::LookRotation(_dirNow - _dirOld));
+        placed.SetPosition(transform().position() + placed.forward() * offset);
+        ++mSpawned;
+    }
+    _dirOld = _dirNow;
+}
+
+void SpawnFirespot::Declare(ClassTable& table) {
+    table.Class<SpawnFirespot>("SpawnFirespot")
+        .Field("firespotTemplate", &SpawnFirespot::firespotTemplate)
+        .Field("offset", &SpawnFirespot::offset);
 }
 
 void StandardFactorySetColor::Declare(ClassTable& table) {

@@ -3,14 +3,18 @@
 #include "game/common/classes/ClassTableFwd.h"
 #include "host/core/Color.h"
 #include "host/core/Fwd.h"
+#include "host/core/Routine.h"
 #include "host/core/SceneComponent.h"
+#include "host/core/Vector3.h"
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace Host {
 class Material;
 class ParticleSystem;
+class Renderer;
 } // namespace Host
 
 namespace Assets::Scripts::Effects {
@@ -26,6 +30,9 @@ public:
     // An index outside the list is ignored.
     void StartEmit(std::int32_t id);
     void StopEmit(std::int32_t id);
+    // The same from a clip event, the index written in its text; a text that is no index is ignored.
+    void StartEmit(std::string_view id);
+    void StopEmit(std::string_view id);
 
     static void Declare(ClassTable& table);
 
@@ -40,8 +47,28 @@ public:
 
     void StartEmit(std::int32_t id);
     void StopEmit(std::int32_t id);
+    void StartEmit(std::string_view id);
+    void StopEmit(std::string_view id);
 
     static void Declare(ClassTable& table);
+};
+
+// A piece of debris its clips turn at random and let die; its particles may outlive its renderer.
+class Explosion : public Host::SceneComponent {
+public:
+    static constexpr float DelayBeforeDestroy = 5.0f;
+
+    // Reached by name from the art's clips.
+    void OnAwake();
+    // Gone at once without a renderer; else hidden now and gone after DelayBeforeDestroy.
+    void Dead();
+
+    static void Declare(ClassTable& table);
+
+private:
+    Host::Routine DestroyAfter(float seconds);
+
+    Host::Renderer* rend = nullptr;
 };
 
 class ISwitcher {
@@ -103,6 +130,26 @@ private:
     float _timer = 0.0f;
     Host::Material* _mat = nullptr;
     Host::Color _col;
+};
+
+// Drops a scorch spot wherever its forward axis sweeps on by more than about 25.8 degrees in a frame.
+class SpawnFirespot : public Host::SceneComponent {
+public:
+    Host::SceneObject* firespotTemplate = nullptr;
+    float offset = 0.02f;
+
+    std::int32_t Spawned() const { return mSpawned; }
+
+    static void Declare(ClassTable& table);
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    Host::Vector3 _dirOld;
+    Host::Vector3 _dirNow;
+    std::int32_t mSpawned = 0;
 };
 
 // Only carries the colour the factory's art picks.

@@ -61,6 +61,8 @@ void HeroEyes::Glance() {
     mMoveWait = HeroEyesParts::Between(moveTime.x, moveTime.y);
     const float rx = HeroEyesParts::Between(-1.0f, 1.0f);
     const float ry = HeroEyesParts::Between(-1.0f, 1.0f);
+    // Added to the renderer's own block, so the values the level's lighting keeps there stay.
+    if (rend != nullptr) rend->GetPropertyBlock(mpb);
     mpb.SetVector("_MainTex_ST", Host::Vector4(1.0f, 1.0f, rx * moveAmount, ry * moveAmount));
     if (rend != nullptr) rend->SetPropertyBlock(mpb);
     ++mGlances;

@@ -1,6 +1,7 @@
 #include "host/animation/Animator.h"
 
 #include "host/animation/AnimatorController.h"
+#include "host/animation/StateMachineBehaviour.h"
 #include "host/content/ClassTableFields.h"
 #include "host/core/Engine.h"
 #include "host/time/Time.h"
@@ -68,6 +69,35 @@ bool Animator::IsTriggerSet(std::string_view name) const {
 
 const AnimationClip* Animator::ClipFor(const AnimationClip* clip) const {
     return runtimeAnimatorController != nullptr ? runtimeAnimatorController->ClipFor(clip) : clip;
+}
+
+bool Animator::Play(std::string_view stateName) {
+    const AnimatorControllerState* state =
+        runtimeAnimatorController != nullptr ? runtimeAnimatorController->FindState(stateName) : nullptr;
+    if (state == nullptr) return false;
+    if (const AnimatorControllerState* left = mState) {
+        mState = nullptr;
+        for (StateMachineBehaviour* behaviour : left->behaviours)
+            if (behaviour != nullptr) behaviour->OnStateExit(*this);
+    }
+    Enter(*state);
+    return true;
+}
+
+std::string_view Animator::currentState() const {
+    return mState != nullptr ? std::string_view(mState->name) : std::string_view();
+}
+
+void Animator::Enter(const AnimatorControllerState& state) {
+    mState = &state;
+    for (StateMachineBehaviour* behaviour : state.behaviours)
+        if (behaviour != nullptr) behaviour->OnStateEnter(*this);
+}
+
+void Animator::Start() {
+    if (mState != nullptr || runtimeAnimatorController == nullptr) return;
+    const auto& states = runtimeAnimatorController->stateList();
+    if (!states.empty()) Enter(states.front());
 }
 
 void Animator::Update(float deltaTime) {

@@ -12,6 +12,7 @@
 namespace Host {
 
 class RuntimeAnimatorController;
+struct AnimatorControllerState;
 
 // The clock an Animator runs on: the scaled frame time, or the unscaled one, so it runs while play is paused.
 enum class AnimatorUpdateMode : std::int32_t { Normal = 0, UnscaledTime = 1 };
@@ -54,12 +55,22 @@ public:
     // What plays where the machine names the clip: the override set's clip, else the clip itself.
     const AnimationClip* ClipFor(const AnimationClip* clip) const;
 
+    // Goes to the machine's state of that name (again, when it stands there): the behaviours of the state
+    // left are told first, then those of the state entered. False, changing nothing, for a state the machine
+    // has not. A machine with states enters its first one as the Animator starts, unless one was entered.
+    bool Play(std::string_view stateName);
+    // The name of the state the machine stands in; empty before it entered one.
+    std::string_view currentState() const;
+
     static void Declare(ClassTable& table);
 
 protected:
+    void Start() override;
     void Update() override;
 
 private:
+    void Enter(const AnimatorControllerState& state);
+
     template <class V> struct Parameter {
         std::string Name;
         V Value;
@@ -74,6 +85,7 @@ private:
     std::vector<Parameter<bool>> mTriggers;
     std::vector<std::string> mTriggerLog;
     float mPlaybackTime = 0.0f;
+    const AnimatorControllerState* mState = nullptr;
 };
 
 } // namespace Host

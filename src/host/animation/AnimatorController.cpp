@@ -1,6 +1,7 @@
 #include "host/animation/AnimatorController.h"
 
 #include "host/animation/AnimationClip.h"
+#include "host/animation/StateMachineBehaviour.h"
 #include "host/content/ClassTableFields.h"
 
 #include <algorithm>
@@ -27,13 +28,50 @@ template <> struct FieldTraits<AnimatorOverrideController::Override> {
     }
 };
 
+// A state in content: {"name": text, "behaviours": [behaviour references]}; behaviours may be left out.
+template <> struct FieldTraits<AnimatorControllerState> {
+    using Behaviours = FieldTraits<std::vector<StateMachineBehaviour*>>;
+    static std::string TypeName() { return "animator state"; }
+    static nlohmann::json ToJson(const AnimatorControllerState& state, References& r) {
+        return {{"name", state.name}, {"behaviours", Behaviours::ToJson(state.behaviours, r)}};
+    }
+    static AnimatorControllerState FromJson(const nlohmann::json& j, References& r) {
+        if (!j.is_object() || !j.contains("name") || !j["name"].is_string())
+            throw std::invalid_argument("expected a state with a name");
+        AnimatorControllerState state;
+        state.name = j["name"].get<std::string>();
+        if (const auto found = j.find("behaviours"); found != j.end())
+            state.behaviours = Behaviours::FromJson(*found, r);
+        return state;
+    }
+    static AnimatorControllerState Copy(const AnimatorControllerState& state, References& r) {
+        return {state.name, Behaviours::Copy(state.behaviours, r)};
+    }
+};
+
+const std::vector<AnimatorControllerState>& RuntimeAnimatorController::stateList() const {
+    static const std::vector<AnimatorControllerState> None;
+    return None;
+}
+
+const AnimatorControllerState* RuntimeAnimatorController::FindState(std::string_view name) const {
+    for (const AnimatorControllerState& state : stateList())
+        if (state.name == name) return &state;
+    return nullptr;
+}
+
 void RuntimeAnimatorController::Declare(ClassTable& table) {
     table.Class<RuntimeAnimatorController>("RuntimeAnimatorController");
 }
 
 void AnimatorController::Declare(ClassTable& table) {
     table.Class<AnimatorController, RuntimeAnimatorController>("AnimatorController")
-        .Field("clips", &AnimatorController::clips);
+        .Field("clips", &AnimatorController::clips)
+        .Field("states", &AnimatorController::states);
+}
+
+void StateMachineBehaviour::Declare(ClassTable& table) {
+    table.Class<StateMachineBehaviour>("StateMachineBehaviour");
 }
 
 AnimatorOverrideController::AnimatorOverrideController(RuntimeAnimatorController* controller) {
@@ -64,6 +102,16 @@ const std::vector<AnimationClip*>& AnimatorOverrideController::animationClips() 
         below = set->runtimeAnimatorController;
     }
     return None;
+}
+
+const std::vector<AnimatorControllerState>& AnimatorOverrideController::stateList() const {
+    const RuntimeAnimatorController* below = runtimeAnimatorController;
+    for (int depth = 0; below != nullptr && depth < MaxOverrideDepth; ++depth) {
+        const auto* set = dynamic_cast<const AnimatorOverrideController*>(below);
+        if (set == nullptr) return below->stateList();
+        below = set->runtimeAnimatorController;
+    }
+    return RuntimeAnimatorController::stateList();
 }
 
 // The nearest set's override wins.

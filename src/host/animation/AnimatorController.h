@@ -3,10 +3,20 @@
 #include "host/content/Asset.h"
 #include "host/core/Fwd.h"
 
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace Host {
+
+class StateMachineBehaviour;
+
+// A named state of a machine with the behaviours told as it is entered and left.
+struct AnimatorControllerState {
+    std::string name;
+    std::vector<StateMachineBehaviour*> behaviours;
+};
 
 // A state machine of content for an Animator: the clips its states play. Headless, it has no states of its
 // own; what counts is which clip stands for which.
@@ -16,6 +26,10 @@ public:
     virtual const std::vector<AnimationClip*>& animationClips() const = 0;
     // The clip that plays where the machine names this one.
     virtual const AnimationClip* ClipFor(const AnimationClip* clip) const { return clip; }
+    // The machine's states, its entry state first; a set over a machine has those of the machine.
+    virtual const std::vector<AnimatorControllerState>& stateList() const;
+    // The state of that name; none for none.
+    const AnimatorControllerState* FindState(std::string_view name) const;
 
     static void Declare(ClassTable& table);
 
@@ -26,8 +40,10 @@ protected:
 class AnimatorController final : public RuntimeAnimatorController {
 public:
     std::vector<AnimationClip*> clips;
+    std::vector<AnimatorControllerState> states;
 
     const std::vector<AnimationClip*>& animationClips() const override { return clips; }
+    const std::vector<AnimatorControllerState>& stateList() const override { return states; }
 
     static void Declare(ClassTable& table);
 };
@@ -50,6 +66,7 @@ public:
     const std::vector<AnimationClip*>& animationClips() const override;
     // The override of the clip, else what the machine overridden plays for it.
     const AnimationClip* ClipFor(const AnimationClip* clip) const override;
+    const std::vector<AnimatorControllerState>& stateList() const override;
 
     // Fills the list with one pair per clip of the machine: (clip, its override or none). A list reused for
     // this keeps its room, so a caller doing this each time allocates once.

@@ -4,6 +4,7 @@
 #include "host/animation/AnimationClip.h"
 #include "host/animation/Animator.h"
 #include "host/animation/AnimatorController.h"
+#include "host/animation/StateMachineBehaviour.h"
 
 namespace Host {
 
@@ -13,6 +14,7 @@ void DeclareAnimation(ClassTable& table) {
     RuntimeAnimatorController::Declare(table);
     AnimatorController::Declare(table);
     AnimatorOverrideController::Declare(table);
+    StateMachineBehaviour::Declare(table);
     Animator::Declare(table);
 }
 

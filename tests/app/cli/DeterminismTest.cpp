@@ -99,7 +99,7 @@ const Job Rooms[] = {
     {"Workshop", false, "Workshop", 5.0f, 0, 1, 6, "05b8926bb35ccb8e"},
     {"MobRoom", false, "MobRoom", 5.0f, 0, 1, 6, "91f95b5483ba4dfa"},
     {"SpareKeyRoom", false, "SpareKeyRoom", 5.0f, 0, 1, 6, "42fcc257e1b317f4"},
-    {"PressRoom", false, "PressRoom", 5.0f, 0, 1, 6, "a4c3dfa684c815ee"},
+    {"PressRoom", false, "PressRoom", 5.0f, 0, 1, 6, "4b1fe116a9ed2fbe"},
     {"RobotRoom", false, "RobotRoom", 5.0f, 0, 1, 6, "3da6938a512a45dd"},
     {"CrawlerRoom", false, "CrawlerRoom", 5.0f, 0, 1, 6, "1ccd0114bcbf5f47"},
     {"WalkerRoom", false, "WalkerRoom", 5.0f, 0, 1, 6, "04c9cc017393cf3b"},

@@ -4,6 +4,7 @@
 #include "host/core/SceneObject.h"
 #include "host/core/Vector4.h"
 #include "host/platform/Application.h"
+#include "host/render/MaterialPropertyBlock.h"
 #include "host/render/MeshRenderer.h"
 #include "host/time/Time.h"
 
@@ -62,6 +63,17 @@ TEST_F(HeroEyesTest, TheEyesShutAtOnceWhenEnabledAndBlinkAndGlanceWhilePaused) {
     EXPECT_FALSE(renderer->enabled()) << "enabled again: shut at once";
     EXPECT_EQ(eyes->Blinks(), 3);
     EXPECT_EQ(eyes->Glances(), 4);
+}
+
+TEST_F(HeroEyesTest, AGlanceKeepsWhatTheLightingPutInTheRenderersBlock) {
+    Host::MaterialPropertyBlock lit;
+    lit.SetVector("_LightTex_ST", Host::Vector4(0.25f, 0.5f, 12.0f, 2.0f));
+    renderer->SetPropertyBlock(lit);
+    object->SetActive(true);
+    RunFrames(3);
+    EXPECT_EQ(eyes->Glances(), 2);
+    EXPECT_EQ(renderer->propertyBlock().GetVector("_LightTex_ST"), Host::Vector4(0.25f, 0.5f, 12.0f, 2.0f));
+    EXPECT_EQ(renderer->propertyBlock().GetVector("_MainTex_ST").x, 1.0f);
 }
 
 TEST_F(HeroEyesTest, BothRoutinesEndOnceTheApplicationQuits) {
