@@ -552,6 +552,11 @@ bool MobValues(const Host::SceneComponent& component, std::string& className, st
                              actuator->Model->CurrentLength(), actuator->MeshHeight(),
                              Three(LocalScale(actuator->Screw)), Three(LocalPosition(actuator->Platform)),
                              uv.x + 0.0f, uv.y + 0.0f, uv.z + 0.0f, uv.w + 0.0f);
+        return true;
+    }
+    return false;
+}
+
 std::string_view LookName(LevelObjects::Models::Mobs::LookState look) {
     static constexpr std::array<std::string_view, 7> names{"Opening", "Closed",    "Idle",         "Angry",
                                                            "Searching", "LoseControl", "RegainControl"};

@@ -14,6 +14,7 @@
 #include "host/core/SceneObject.h"
 #include "host/core/Transform.h"
 #include "host/render/Mesh.h"
+#include "host/time/Time.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
