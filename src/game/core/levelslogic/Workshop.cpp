@@ -845,7 +845,10 @@ Host::Routine Workshop::Gas_ArgonFound() {
     co_await ShowTransferItem(hero, robot, Progress::Part1::Gas::ArgonFound);
     co_await ShowTransferItem(hero, robot, Progress::Loot::BrokenCrest);
     co_await ShowDialog(robot, text[1]);
-    const Storage::UserLevelInfo* record = Level()->Services().LevelRecords->FindLevelInfo(Progress::Part1::Gas::C03LevelId);
+    // Without level records nobody died there.
+    const Storage::UserLevelsInfo* records = Level()->Services().LevelRecords;
+    const Storage::UserLevelInfo* record =
+        records != nullptr ? records->FindLevelInfo(Progress::Part1::Gas::C03LevelId) : nullptr;
     const bool died = record != nullptr && record->NumberOfDeaths != 0;
     co_await ShowDialog(hero, died ? Gas_ArgonFound_AText[0] : Gas_ArgonFound_BText[0]);
     co_await ShowDialog(robot, text[2]);

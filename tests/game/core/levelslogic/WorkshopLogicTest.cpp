@@ -3,6 +3,7 @@
 #include "AllocCounter.h"
 
 #include "game/core/CMDefinesProgress.h"
+#include "game/core/storage/UserLevelsInfo.h"
 #include "game/core/camera/CameraLevelPart.h"
 #include "game/core/camera/CameraObserverPart.h"
 #include "game/core/definitions/DefaultTemplatesLinker.h"
@@ -912,6 +913,49 @@ TEST_F(WorkshopScenesTest, TheArgonTalkMendsTheCrestInTheDarkAndFitsTheTank) {
     EXPECT_TRUE(Progress().IsQuestCompleted(Achievements::Crest));
     EXPECT_TRUE(script->Welder->ArgonTank());
     EXPECT_EQ(Talk().second, Part1::Gas::ArgonConveyed) << "the row and key stay until the key is completed";
+}
+
+// A death in the gas level gives the hero's other answer to the argon talk; loot equal to the reducer's cost
+// gives the big door's affordable branch.
+TEST_F(WorkshopScenesTest, TheArgonAnswerFollowsTheGasLevelsDeathsAndTheBigDoorTheLootCollected) {
+    using namespace Progress;
+    Core::Storage::StoredLevelDefine gasLevel;
+    gasLevel.Name = "C03";
+    gasLevel.Id = Part1::Gas::C03LevelId;
+    gasLevel.AvailableLoot = 1000;
+    gasLevel.Type = Core::Storage::StoredLevelDefine::Included | Core::Storage::StoredLevelDefine::Game;
+    mDefinitions.mLevels[gasLevel.Id] = gasLevel;
+    const std::vector<GuidEx> welded{Part1::Glue::Intro, Part1::Glue::GumConveyed, Part1::Glue::PvaConveyed,
+                                     Part1::Glue::BlueDuctTapeConveyed, Part1::WeldingMachine::Intro,
+                                     Part1::WeldingMachine::TransistorConveyed, Part1::WeldingMachine::CoolerConveyed,
+                                     Part1::WeldingMachine::ElectrodesConveyed, Part1::Gas::Intro};
+    std::vector<GuidEx> found = welded;
+    found.push_back(Part1::Gas::ArgonFound);
+    Visit(found);
+    ASSERT_EQ(Offer(), "Gas_ArgonFound " + Part1::Gas::ArgonConveyed.ToString());
+    level->Services().LevelRecords->SetLevelDeath(gasLevel.Id, 3.0f, {}, {0, 0});
+    ASSERT_TRUE(ToTheEnd(StartTalk()));
+    const std::vector<std::string> argon = Said();
+    ASSERT_GE(argon.size(), 5u) << ::testing::PrintToString(argon);
+    EXPECT_EQ(argon[4], WorkshopSaid("Hero", "Gas_ArgonFound.A[0]"));
+    found.push_back(Part1::Gas::ArgonConveyed);
+    Down(found);
+
+    Progress().SetCritiqueState(Events::Critique, Core::Critique::Ready);
+    std::vector<GuidEx> gassed = welded;
+    gassed.push_back(Part1::Gas::ArgonConveyed);
+    Visit(gassed);
+    ASSERT_EQ(Offer().rfind("BigDoor_Intro", 0), 0u) << Offer();
+    const std::int32_t cost = Cost(Part1::BigDoor::ReducerDefinitionId);
+    level->Services().LevelRecords->SetLevelPassed(gasLevel.Id, 10.0f, cost, {});
+    ASSERT_EQ(Progress().GetCollectedLoot(), cost);
+    ASSERT_TRUE(ToTheEnd(StartTalk()));
+    const std::vector<std::string> door = Said();
+    ASSERT_GE(door.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(door.end() - 2, door.end()),
+              (std::vector<std::string>{WorkshopSaid("Hero", "BigDoor_Intro.B[0]"),
+                                        WorkshopSaid("FatBot", "BigDoor_Intro.B[1]")}));
+    EXPECT_EQ(Progress().GetRepairState(Part1::BigDoor::ReducerStatus), Core::RepairState::Fix);
 }
 
 // The paid reducer: the big door ignores its force ports through the scene, opens, and the reducer works.
