@@ -246,6 +246,63 @@ TEST_F(WorkshopRunTest, TheArgonTalkMendsTheCrestInTheDark) {
         << "dark and light once each";
 }
 
+// With the crucible and the splitter found, two talks at the robot hand over one detail each, the crucible first;
+// the second leaves nothing to hand over, so the robot goes back to its hints.
+TEST_F(WorkshopRunTest, TwoTalksHandOverTheCrucibleThenTheSplitter) {
+    const AppTests::Result run = Run(
+        "--from Level01 --progress Glue.Intro=true --progress Materializer.Intro=true "
+        "--progress Materializer.CrucibleFound=true --progress Materializer.SplitterFound=true --seconds 11 --input " +
+        AppTests::Quoted(AppTests::ProjectContent() / "scripts" / "UseAtRobotTwice.txt"));
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    const std::string first = FirstVisit(run.out);
+    ExpectLines(first, {
+                           "\nscript Workshop: talk TalkInteractionWithFatBot offers Materializer_DetailFound at start-up\n",
+                           "\nscript Workshop: Materializer_DetailFound started at 1.550 s\n",
+                           "\ndialog Hero: a8fa3b5f7f64314727d6172f0dd88224 at 1.550 s\n",
+                           "\ndialog FatBot: 34cde7abcf8e0dbe0a2ad090ad40d98b at 2.317 s\n",
+                           "\nhand-over Hero -> FatBot: Materializer.CrucibleFound at 3.317 s\n",
+                           "\nprogress at 5.017 s: Materializer.CrucibleConveyed = true\n",
+                           "\nscript Workshop: Materializer_DetailFound ended at 5.017 s\n",
+                           "\nscript Workshop: Materializer_DetailFound started at 6.083 s\n",
+                           "\nhand-over Hero -> FatBot: Materializer.SplitterFound at 7.817 s\n",
+                           "\nprogress at 9.517 s: Materializer.SplitterConveyed = true\n",
+                           "\nscript Workshop: talk TalkInteractionWithFatBot offers Materializer_NothingFound at 9.517 s\n",
+                           "\nscript Workshop: Materializer_DetailFound ended at 9.517 s\n",
+                       });
+    EXPECT_EQ(first.find("hand-over", first.find("Materializer.SplitterFound at")), std::string::npos)
+        << "one detail per talk";
+}
+
+// Home through the flooded room's door before the flooding quest: the pump's first scene in place of the door
+// walk, the robot's five lines, the hero's one answer with no loot, the quest begun and the pump to be fixed.
+TEST_F(WorkshopRunTest, TheFloodedRoomsDoorBeginsTheFloodingWithThePumpsFirstScene) {
+    const AppTests::Result run = Run("--from Level01 --door d4000000000000000000000000000002 --seconds 21 --input " +
+                                     AppTests::Quoted(AppTests::ProjectContent() / "scripts" / "JumpEachSecond.txt"));
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    const std::string first = FirstVisit(run.out);
+    ExpectLines(first, {
+                           "\nscript Workshop: Pump_FirstEnter started at start-up\n",
+                           "\ndialog FatBot: 60d5127c6f2ac4cc25efe0e756e62bb1 at 1.517 s\n",
+                           "\ndialog FatBot: d39b0b8b17a0e8052a9c5f4cc2b9e06d at 8.017 s\n",
+                           "\ndialog FatBot: 41c118f76a5559b932384c8b5be24c75 at 12.033 s\n",
+                           "\ndialog FatBot: d84f35360e558bc76b5f676f5dacee76 at 14.017 s\n",
+                           "\ndialog FatBot: b3c43ffa564a5c0bbc7b9b002c0a0b4d at 15.517 s\n",
+                           "\ndialog Hero: f14304925f7b82ea1c39605cfa06de4c at 17.017 s\n",
+                           "\nprogress at 19.667 s: Flooding.Intro = true\n",
+                           "\nscript Workshop: talk TalkInteractionWithFatBot offers Pump_LootIsNotEnough at 19.667 s\n",
+                           "\nprogress at 19.667 s: Flooding.PumpStatus = Fix\n",
+                           "\nscript Workshop: Pump_FirstEnter ended at 19.667 s\n",
+                       });
+    EXPECT_EQ(first.find("dialog Hero", first.find("dialog Hero: f14304925f7b82ea1c39605cfa06de4c") + 1),
+              std::string::npos)
+        << "one hero line";
+    EXPECT_EQ(first.find("hero interaction: WentOutTheDoor"), std::string::npos) << "no door walk";
+    EXPECT_NE(run.out.find("\nmob FatBot (FatBotModel): from (1.800, 1.750) to (16.484, 1.750), turns 1, alive\n"),
+              std::string::npos)
+        << "from its home by the door to its place by the pump\n" << run.out;
+    EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
+}
+
 // A run stopped by a failed input line tears the hub down while its scene still runs: the scene's end is told to
 // nobody, since the report went first, and the run fails with the line's message.
 TEST_F(WorkshopRunTest, AFailedInputLineDuringAScenePutsTheHubDownCleanly) {

@@ -12,6 +12,7 @@
 #include "game/core/gameplay/IMusicVolume.h"
 #include "game/core/gameplay/IScreenFade.h"
 #include "game/core/gameplay/Level.h"
+#include "game/core/levelslogic/Terminal.h"
 #include "game/core/levelslogic/WorkshopRoutes.h"
 #include "game/core/progress/ProgressEnums.h"
 #include "game/core/progress/ProgressManager.h"
@@ -376,6 +377,20 @@ Host::Routine Workshop::MakeScene(std::string_view name) {
         {"Hero_InteractionPart_OnEnterDoor", &Workshop::Hero_InteractionPart_OnEnterDoor},
         {"RobotAttack", &Workshop::RobotAttack},
         {"Binge_OilerFound", &Workshop::Binge_OilerFound},
+        {"Materializer_NothingFound", &Workshop::Materializer_NothingFound},
+        {"Materializer_DetailFound", &Workshop::Materializer_DetailFound},
+        {"TakeFoundDetail", &Workshop::TakeFoundDetail},
+        {"Materializer_AfterAllDetailsFound", &Workshop::Materializer_AfterAllDetailsFound},
+        {"SpakeKey_CanGetIt", &Workshop::SpakeKey_CanGetIt},
+        {"SpakeKey_GetIt", &Workshop::SpakeKey_GetIt},
+        {"CodeDoor_Intro", &Workshop::CodeDoor_Intro},
+        {"CodeDoor_NotSolved", &Workshop::CodeDoor_NotSolved},
+        {"CodeDoor_AllChipsFound", &Workshop::CodeDoor_AllChipsFound},
+        {"Pump_FirstEnter", &Workshop::Pump_FirstEnter},
+        {"Pump_LootIsNotEnough", &Workshop::Pump_LootIsNotEnough},
+        {"Pump_LootFound", &Workshop::Pump_LootFound},
+        {"RepairPump", &Workshop::RepairPump},
+        {"Pump_AfterRepairComplete", &Workshop::Pump_AfterRepairComplete},
         {"ShowRateUs", &Workshop::ShowRateUs},
     };
     for (const auto& [sceneName, scene] : kScenes)
@@ -558,7 +573,7 @@ void Workshop::FitWelderPart(WelderPart part) {
     }
 }
 
-Host::Routine Workshop::FadeAndWait(bool dark) {
+Host::Routine Workshop::FadeAndWait(bool dark, bool gameTime) {
     const Gameplay::ILevelInterface* screen = Level()->InterfacePart();
     Gameplay::IScreenFade* darkness = screen != nullptr ? screen->ScreenFade() : nullptr;
     if (darkness == nullptr) co_return;
@@ -570,7 +585,10 @@ Host::Routine Workshop::FadeAndWait(bool dark) {
         darkness->BackToTheLight(true);
         rest = darkness->CalculateBackToLightRestTime();
     }
-    co_await Host::WaitForSecondsUnscaled{rest};
+    if (gameTime)
+        co_await Wait(rest);
+    else
+        co_await Host::WaitForSecondsUnscaled{rest};
 }
 
 Host::Routine Workshop::Glue_Intro() {
@@ -1059,6 +1077,331 @@ Host::Routine Workshop::ShowRateUs() {
     SetViewModeGame();
     InputOn();
     if (root.RatingConfirmed()) progress.SetCritiqueState(Progress::Events::Critique, Critique::Ready);
+}
+
+} // namespace Assets::Scripts::Core::LevelsLogic
+
+namespace Assets::Scripts::Core::LevelsLogic {
+
+namespace WorkshopLaterDetail {
+
+namespace Progress = CMDefines::Progress;
+
+// The lines, named as the other talks' are.
+constexpr std::array<Nodus::GuidEx, 2> Materializer_NothingFound_V0Text{FixedGuid("26e4cc7764eb79337f03a0940192d266"), FixedGuid("1c9d6a5675b9377e244da962557b7941")};
+constexpr std::array<Nodus::GuidEx, 2> Materializer_NothingFound_V1Text{FixedGuid("19e3746ee9062e436abc61a5ab5537a5"), FixedGuid("891c0fecf112bd1e71d6834071be5ce4")};
+constexpr std::array<Nodus::GuidEx, 2> Materializer_DetailFoundText{FixedGuid("a8fa3b5f7f64314727d6172f0dd88224"), FixedGuid("34cde7abcf8e0dbe0a2ad090ad40d98b")};
+constexpr std::array<Nodus::GuidEx, 10> Materializer_AfterAllDetailsFoundText{FixedGuid("4a97bb2c580ce34ab4fbdd09567dbbde"), FixedGuid("d4b5d539e8753e22c96210fa0d7a6976"), FixedGuid("30d59c71709727a7cca71487268fbd61"), FixedGuid("eedafd4882ed350c4ff746cb23959de6"), FixedGuid("85fb9bbfd509532c7c2a9042a79bfec8"), FixedGuid("58d8ad5874dc5724195c6c95be3caee2"), FixedGuid("dce7c71181b31aa525bd202b3a466f32"), FixedGuid("f9304de5686010c6f3b2d8ed3b8f8bbd"), FixedGuid("0880db1ca8e9d22976d715217ace15f3"), FixedGuid("9b59d5f5845807e55cc0dfd3699b0598")};
+constexpr std::array<Nodus::GuidEx, 1> SpakeKey_CanGetItText{FixedGuid("a67b73dde23fb6848fb665b72119e18e")};
+constexpr std::array<Nodus::GuidEx, 1> SpakeKey_GetItText{FixedGuid("30f8af555d7737e2917578b2fbe1c9b2")};
+constexpr std::array<Nodus::GuidEx, 6> CodeDoor_IntroText{FixedGuid("5a0313df2fb886f92711c50bba399fd1"), FixedGuid("448e81935c6e9b656d48cc5a8eba7bc9"), FixedGuid("0bb4572705bddc44051c9e5f17fa05f3"), FixedGuid("e3a150e2e52b07ad8d1b34f24225a928"), FixedGuid("b2e25a754c151f5c23715f080bcad1a7"), FixedGuid("ff58cfb7462f1503e95739298e8a53d4")};
+constexpr std::array<Nodus::GuidEx, 1> CodeDoor_Intro_AText{FixedGuid("2b5f9d22270e1860253773d4738f569b")};
+constexpr std::array<Nodus::GuidEx, 3> CodeDoor_Intro_BText{FixedGuid("1a234a6f7939f007ef0add339d9cce74"), FixedGuid("e8d52786c28c5d4f7d53a7a340d152e0"), FixedGuid("29e843d38e37b55d547c48a95de8b405")};
+constexpr std::array<Nodus::GuidEx, 2> CodeDoor_NotSolved_V0Text{FixedGuid("5c7268de95cc25f8aed872cd81e6684e"), FixedGuid("736cd5cd18588c23ac903f7f34fe0e1f")};
+constexpr std::array<Nodus::GuidEx, 2> CodeDoor_NotSolved_V1Text{FixedGuid("933faa68c60434cac2f38ef5235e67e1"), FixedGuid("53c11bb5ea0f2b27c8d21aeecc519c12")};
+constexpr std::array<Nodus::GuidEx, 2> CodeDoor_NotSolved_V2Text{FixedGuid("e4095eca67981012b1ea5adb83161507"), FixedGuid("12bf75b2bedbc30e74d741e03603f468")};
+constexpr std::array<Nodus::GuidEx, 1> CodeDoor_AllChipsFoundText{FixedGuid("53394b37352c0d9c988c9e8c98071638")};
+constexpr std::array<Nodus::GuidEx, 5> Pump_FirstEnterText{FixedGuid("60d5127c6f2ac4cc25efe0e756e62bb1"), FixedGuid("d39b0b8b17a0e8052a9c5f4cc2b9e06d"), FixedGuid("41c118f76a5559b932384c8b5be24c75"), FixedGuid("d84f35360e558bc76b5f676f5dacee76"), FixedGuid("b3c43ffa564a5c0bbc7b9b002c0a0b4d")};
+constexpr std::array<Nodus::GuidEx, 3> Pump_FirstEnter_AText{FixedGuid("5991bb2516943b507738e3a38c6c33a1"), FixedGuid("965142a7f1f540ea1c4e2bd6c215c7f2"), FixedGuid("88d3e00f2873f2197d93b8e8e4b2b66b")};
+constexpr std::array<Nodus::GuidEx, 1> Pump_FirstEnter_BText{FixedGuid("f14304925f7b82ea1c39605cfa06de4c")};
+constexpr std::array<Nodus::GuidEx, 2> Pump_LootIsNotEnough_V0Text{FixedGuid("451db9135e1bbbdcb8098f28ce9f09b9"), FixedGuid("b4700e1999e4ee2a31ac743bd56a2317")};
+constexpr std::array<Nodus::GuidEx, 2> Pump_LootIsNotEnough_V1Text{FixedGuid("d9e7e3b19d5900c80c29e58e3f993e75"), FixedGuid("22ac82b13699a60ef0caed6eae8178df")};
+constexpr std::array<Nodus::GuidEx, 2> Pump_LootIsNotEnough_V2Text{FixedGuid("02bdfb53e864b8534a64ddc072003b7a"), FixedGuid("480cab4af41530c97a769598d344be8a")};
+constexpr std::array<Nodus::GuidEx, 2> Pump_LootFoundText{FixedGuid("4e8a3061a8b0896bbd831df6255d8621"), FixedGuid("ff00bc349e8ab5c719fd330b5b41101f")};
+constexpr std::array<Nodus::GuidEx, 3> RepairPumpText{FixedGuid("1e1f61ce0f549bc39fedbbce86114f6d"), FixedGuid("e77e072789b14b159168f8bc9939fcd9"), FixedGuid("4f0cea26227c0add179d20f8a3c8d750")};
+constexpr std::array<Nodus::GuidEx, 1> Pump_AfterRepairCompleteText{FixedGuid("a888f4b2c1f6e15ab4a14496bfb16da2")};
+
+constexpr std::array<std::array<Nodus::GuidEx, 2>, 3> CodeDoor_NotSolvedText{
+    {CodeDoor_NotSolved_V0Text, CodeDoor_NotSolved_V1Text, CodeDoor_NotSolved_V2Text}};
+constexpr std::array<std::array<Nodus::GuidEx, 2>, 3> Pump_LootIsNotEnoughText{
+    {Pump_LootIsNotEnough_V0Text, Pump_LootIsNotEnough_V1Text, Pump_LootIsNotEnough_V2Text}};
+
+// The materializer's details in the order the robot takes them.
+struct WorkshopDetailKeys {
+    Nodus::GuidEx Found;
+    Nodus::GuidEx Conveyed;
+};
+constexpr std::array<WorkshopDetailKeys, 4> WorkshopMaterializerDetails{
+    {{Progress::Part2::Materializer::CrucibleFound, Progress::Part2::Materializer::CrucibleConveyed},
+     {Progress::Part2::Materializer::StabilizerFound, Progress::Part2::Materializer::StabilizerConveyed},
+     {Progress::Part2::Materializer::SchemeFound, Progress::Part2::Materializer::SchemeConveyed},
+     {Progress::Part2::Materializer::SplitterFound, Progress::Part2::Materializer::SplitterConveyed}}};
+
+const Host::Vector3 WorkshopAhead{0.0f, 0.0f, 1.0f};
+const Host::Vector3 WorkshopAway{0.0f, 0.0f, -1.0f};
+const Host::Vector3 WorkshopLeftward{-1.0f, 0.0f, 0.0f};
+
+} // namespace WorkshopLaterDetail
+
+using namespace WorkshopLaterDetail;
+
+Host::Routine Workshop::VariantTalk(const char* group, std::span<const std::array<Nodus::GuidEx, 2>> variants,
+                                    std::vector<std::array<ISpeechActor*, 2>> speakers) {
+    InputOff();
+    SetViewModeDialog();
+    const auto variant = static_cast<std::size_t>(mAnswersList.GetNext(group, static_cast<std::int32_t>(variants.size())));
+    if (variant < variants.size() && variant < speakers.size())
+        co_await Speak(speakers[variant], variants[variant]);
+    InputOn();
+    SetViewModeGame();
+}
+
+void Workshop::PlaceAtThePump() {
+    FatBotModel* robot = FatBot.get();
+    HeroModel* hero = Hero.get();
+    robot->SetPosition(AnchorOfFatBotNearPump->Position());
+    robot->SetOrientation({robot->Orientation().Rotation, Nodus::Flip2::No});
+    robot->SetDepth(0.0f);
+    robot->SetManualControl(false);
+    hero->SetPosition(AnchorOfHeroNearPump->Position());
+    hero->SetOrientation({hero->Orientation().Rotation, Nodus::Flip2::Yes});
+}
+
+Host::Routine Workshop::WalkToThePumpStandingPoint() {
+    FatBotModel* robot = FatBot.get();
+    PositionedModel* place = FatBotStandingPointAfterPumpTryToStart;
+    std::vector<Host::Routine> walk;
+    walk.push_back(robot->SetReversal(Nodus::Flip2::Yes));
+    walk.push_back(MoveTo(robot, place, {0.0f, 0.0f}, 0.5f));
+    walk.push_back(robot->MoveToDepth(&place->transform()));
+    walk.push_back(robot->RotateTo(place->transform().position() + WorkshopAway));
+    walk.push_back(robot->Idle());
+    return RoutinesQueue(std::move(walk));
+}
+
+Host::Routine Workshop::Materializer_NothingFound() {
+    HeroModel* hero = Hero.get();
+    FatBotModel* robot = FatBot.get();
+    InputOff();
+    SetViewModeDialog();
+    const std::int32_t variant = mAnswersList.GetNext("Materializer_NothingFound", 3);
+    if (variant < 2) {
+        const auto& text = variant == 0 ? Materializer_NothingFound_V0Text : Materializer_NothingFound_V1Text;
+        ISpeechActor* const speakers[] = {hero, robot};
+        co_await Speak(speakers, text);
+    } else {
+        co_await Terminal::Materializer_NothingFound(*this, hero, robot);
+    }
+    InputOn();
+    SetViewModeGame();
+}
+
+Host::Routine Workshop::TakeFoundDetail() {
+    ProgressManager& progress = Game().Progress();
+    for (const WorkshopDetailKeys& detail : WorkshopMaterializerDetails) {
+        if (!progress.IsQuestCompleted(detail.Found) || progress.IsQuestCompleted(detail.Conveyed)) continue;
+        co_await ShowTransferItem(Hero.get(), FatBot.get(), detail.Found);
+        progress.CompleteQuest(detail.Conveyed);
+        co_return;
+    }
+}
+
+Host::Routine Workshop::Materializer_DetailFound() {
+    InputOff();
+    SetViewModeDialog();
+    {
+        ISpeechActor* const speakers[] = {Hero.get(), FatBot.get()};
+        co_await Speak(speakers, Materializer_DetailFoundText);
+    }
+    co_await TakeFoundDetail();
+    InputOn();
+    SetViewModeGame();
+}
+
+Host::Routine Workshop::Materializer_AfterAllDetailsFound() {
+    HeroModel* hero = Hero.get();
+    FatBotModel* robot = FatBot.get();
+    const auto& text = Materializer_AfterAllDetailsFoundText;
+    const Gameplay::ILevelInterface* screen = Level()->InterfacePart();
+    Gameplay::IScreenFade* darkness = screen != nullptr ? screen->ScreenFade() : nullptr;
+    InputOff();
+    SetViewModeDialog();
+    {
+        ISpeechActor* const speakers[] = {hero, robot};
+        co_await Speak(speakers, std::span(text).first(2));
+    }
+    if (darkness != nullptr) darkness->SetChangingSpeed(2.0f);
+    co_await FadeAndWait(true, true);
+    co_await FadeAndWait(false, true);
+    co_await ShowDialog(robot, text[2]);
+    co_await ShowTransferItem(robot, hero, Progress::Loot::FermaGun);
+    Game().Progress().CompleteQuest(Progress::Loot::FermaGun);
+    {
+        ISpeechActor* const speakers[] = {robot, hero, robot, hero, robot, hero, robot};
+        co_await Speak(speakers, std::span(text).subspan(3));
+    }
+    Game().Progress().CompleteQuest(Progress::Achievements::ArmedAndDangerous);
+    InputOn();
+    SetViewModeGame();
+}
+
+Host::Routine Workshop::SpakeKey_CanGetIt() {
+    return ShortTalk({{FatBot.get(), SpakeKey_CanGetItText[0]}});
+}
+
+Host::Routine Workshop::SpakeKey_GetIt() {
+    return ShortTalk({{FatBot.get(), SpakeKey_GetItText[0]}});
+}
+
+Host::Routine Workshop::CodeDoor_Intro() {
+    HeroModel* hero = Hero.get();
+    FatBotModel* robot = FatBot.get();
+    InputOff();
+    SetViewModeDialog();
+    {
+        ISpeechActor* const speakers[] = {hero, robot, hero, robot, robot, hero};
+        co_await Speak(speakers, CodeDoor_IntroText);
+    }
+    if (Game().Progress().IsQuestCompleted(Progress::Part3::CodeDoor::CodeConfirmed)) {
+        co_await ShowDialog(robot, CodeDoor_Intro_AText[0]);
+    } else {
+        ISpeechActor* const speakers[] = {robot, robot, hero};
+        co_await Speak(speakers, CodeDoor_Intro_BText);
+    }
+    SetViewModeGame();
+    InputOn();
+}
+
+Host::Routine Workshop::CodeDoor_NotSolved() {
+    ISpeechActor* hero = Hero.get();
+    ISpeechActor* robot = FatBot.get();
+    return VariantTalk("CodeDoor_NotSolved", CodeDoor_NotSolvedText, {{robot, hero}, {hero, robot}, {robot, hero}});
+}
+
+Host::Routine Workshop::CodeDoor_AllChipsFound() {
+    return ShortTalk({{FatBot.get(), CodeDoor_AllChipsFoundText[0]}});
+}
+
+Host::Routine Workshop::Pump_LootIsNotEnough() {
+    ISpeechActor* hero = Hero.get();
+    ISpeechActor* robot = FatBot.get();
+    return VariantTalk("Pump_LootIsNotEnough", Pump_LootIsNotEnoughText, {{robot, hero}, {robot, hero}, {robot, hero}});
+}
+
+Host::Routine Workshop::Pump_LootFound() {
+    return ShortTalk({{Hero.get(), Pump_LootFoundText[0]}, {FatBot.get(), Pump_LootFoundText[1]}});
+}
+
+Host::Routine Workshop::Pump_AfterRepairComplete() {
+    FatBotModel* robot = FatBot.get();
+    InputOff();
+    SetViewModeDialog();
+    co_await ShowDialog(robot, Pump_AfterRepairCompleteText[0]);
+    SetViewModeGame();
+    InputOn();
+}
+
+Host::Routine Workshop::Pump_FirstEnter() {
+    HeroModel* hero = Hero.get();
+    FatBotModel* robot = FatBot.get();
+    ProgressManager& progress = Game().Progress();
+    const Gameplay::ILevelInterface* screen = Level()->InterfacePart();
+    Gameplay::IScreenFade* darkness = screen != nullptr ? screen->ScreenFade() : nullptr;
+    const auto& text = Pump_FirstEnterText;
+    if (darkness != nullptr) darkness->PlungeIntoDarkness(false);
+    InputOff();
+    BeginCustomInteraction(hero);
+    PlaceAtThePump();
+    CameraLookAt(Host::Ref<Model>(hero), false);
+    SetViewModeDialog();
+    float backToLight = 0.0f;
+    if (darkness != nullptr) {
+        darkness->BackToTheLight(true);
+        backToLight = darkness->CalculateBackToLightRestTime();
+    }
+    co_await robot->Idle();
+    co_await Wait(backToLight);
+    co_await ShowDialog(robot, text[0]);
+    co_await Wait(0.5f);
+    CameraLookAt(Host::Ref<Model>(AnchorOfCameraPathToCoreFree), true);
+    co_await Wait(2.5f);
+    CameraLookAt(Host::Ref<Model>(hero), true);
+    co_await Wait(1.5f);
+    co_await robot->RotateTo(LookAtPointForFatBotOnTryToStartPump);
+    StartRoutine(hero->RotateTo(LookAtPointForFatBotOnTryToStartPump));
+    co_await ShowDialog(robot, text[1]);
+    co_await robot->DoSomething(this);
+    co_await robot->Idle();
+    co_await Wait(2.0f);
+    co_await ShowDialog(robot, text[2]);
+    co_await robot->DoSomething(this);
+    co_await ShowDialog(robot, text[3]);
+    co_await robot->RotateTo(hero->GetSpeechAnchor());
+    co_await ShowDialog(robot, text[4]);
+    if (progress.GetTheRequiredRestToRepair(Progress::Part3::Flooding::PumpDefinitionId,
+                                            Progress::Part3::Flooding::PumpRepair) <= 0) {
+        ISpeechActor* const speakers[] = {hero, robot, robot};
+        co_await Speak(speakers, Pump_FirstEnter_AText);
+    } else {
+        co_await ShowDialog(hero, Pump_FirstEnter_BText[0]);
+    }
+    co_await WalkToThePumpStandingPoint();
+    co_await hero->RotateTo(hero->transform().position() + WorkshopLeftward);
+    EndCustomInteraction(hero);
+    progress.CompleteQuest(Progress::Part3::Flooding::Intro);
+    progress.SetRepairState(Progress::Part3::Flooding::PumpStatus, RepairState::Fix);
+    ResetCameraLookAt(true);
+    SetViewModeGame();
+    InputOn();
+}
+
+Host::Routine Workshop::RepairPump() {
+    HeroModel* hero = Hero.get();
+    FatBotModel* robot = FatBot.get();
+    const Gameplay::ILevelInterface* screen = Level()->InterfacePart();
+    Gameplay::IScreenFade* darkness = screen != nullptr ? screen->ScreenFade() : nullptr;
+    const auto& text = RepairPumpText;
+    InputOff();
+    BeginCustomInteraction(hero);
+    // Left set: the big door ignores its force ports for the rest of the visit.
+    MegaDoor->Controlled = true;
+    if (darkness != nullptr) darkness->SetChangingSpeed(2.0f);
+    co_await FadeAndWait(true);
+
+    PlaceAtThePump();
+    CameraLookAt(Host::Ref<Model>(AnchorOfCameraBrokenPumpPart), false);
+    SetViewModeDialog();
+    co_await FadeAndWait(false);
+
+    {
+        std::vector<Host::Routine> repair;
+        repair.push_back(Wait(1.0f));
+        repair.push_back(Pump->Repair());
+        StartRoutine(RoutinesQueue(std::move(repair)));
+    }
+    if (screen != nullptr) Level()->InterfacePart()->UpdateLoot();
+    co_await robot->RotateTo(AnchorOfCameraBrokenPumpPart->transform().position() + WorkshopAhead);
+    StartRoutine(hero->RotateTo(LookAtPointForFatBotOnTryToStartPump->position() + WorkshopAhead));
+    co_await robot->DoSomething(this);
+    co_await robot->Idle();
+    co_await robot->RotateTo(AnchorOfCameraTryToStart->transform().position() + WorkshopAhead);
+    co_await robot->DoSomething(this);
+    co_await robot->Idle();
+    CameraLookAt(Host::Ref<Model>(AnchorOfCameraTryToStart), true);
+    co_await Wait(2.0f);
+    {
+        ISpeechActor* const speakers[] = {hero, robot};
+        co_await Speak(speakers, std::span(text).first(2));
+    }
+    co_await Wait(1.0f);
+    co_await FadeAndWait(true);
+    Pump_Repaired_LoadStates();
+    co_await Wait(2.0f);
+    co_await FadeAndWait(false);
+    co_await Wait(1.0f);
+    CameraLookAt(Host::Ref<Model>(AnchorOfCameraPathToCoreFree), true);
+    co_await Wait(3.0f);
+    CameraLookAt(Host::Ref<Model>(AnchorOfCameraTryToStart), true);
+    co_await Wait(1.0f);
+    co_await robot->SetReversal(Nodus::Flip2::No);
+    co_await ShowDialog(robot, text[2]);
+    StartRoutine(WalkToThePumpStandingPoint());
+    co_await hero->RotateTo(hero->transform().position() + WorkshopLeftward);
+    co_await Wait(1.0f);
+    ResetCameraLookAt(true);
+    EndCustomInteraction(hero);
+    SetViewModeGame();
+    InputOn();
 }
 
 } // namespace Assets::Scripts::Core::LevelsLogic

@@ -5,6 +5,7 @@
 #include "game/levelobjects/models/common/ports/PortArgument.h"
 #include "nodus/base/Subscription.h"
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -119,7 +120,7 @@ private:
     void BuildSewer(bool drained);
     // A trigger or repair starting a cut-scene that is still running starts no second copy of it.
     void StartSceneOnce(std::string_view name, Host::RoutineHandle& handle);
-    // A new routine of the cut-scene of that name; the scenes of the later story parts end at once so far.
+    // A new routine of the cut-scene of that name; an unknown name ends at once.
     Host::Routine MakeScene(std::string_view name);
     static Host::Routine CutScene();
 
@@ -145,6 +146,22 @@ private:
     Host::Routine Hero_InteractionPart_OnEnterDoor();
     Host::Routine RobotAttack();
     Host::Routine Binge_OilerFound();
+    // The materializer, spare-key, code-door and flooding-pump talks and scenes.
+    Host::Routine Materializer_NothingFound();
+    Host::Routine Materializer_DetailFound();
+    // The first found detail not yet handed over, in the robot's order, goes to the robot; none, nothing.
+    Host::Routine TakeFoundDetail();
+    Host::Routine Materializer_AfterAllDetailsFound();
+    Host::Routine SpakeKey_CanGetIt();
+    Host::Routine SpakeKey_GetIt();
+    Host::Routine CodeDoor_Intro();
+    Host::Routine CodeDoor_NotSolved();
+    Host::Routine CodeDoor_AllChipsFound();
+    Host::Routine Pump_FirstEnter();
+    Host::Routine Pump_LootIsNotEnough();
+    Host::Routine Pump_LootFound();
+    Host::Routine RepairPump();
+    Host::Routine Pump_AfterRepairComplete();
     // Asks the player to rate the game, unless a rating was confirmed before.
     Host::Routine ShowRateUs();
 
@@ -163,8 +180,16 @@ private:
                                std::vector<std::pair<ISpeechActor*, Nodus::GuidEx>> after,
                                WelderPart fit = WelderPart::None);
     void FitWelderPart(WelderPart part);
-    // Fades the play screen into darkness or back and waits for it, in unscaled time.
-    Host::Routine FadeAndWait(bool dark);
+    // Fades the play screen into darkness or back and waits for it, in unscaled time unless asked for game time.
+    Host::Routine FadeAndWait(bool dark, bool gameTime = false);
+    // The robot and the hero at their places by the pump, the robot at the front.
+    void PlaceAtThePump();
+    // The robot's walk to its place once the flooding quest has begun, facing away.
+    Host::Routine WalkToThePumpStandingPoint();
+    // Opens, the variant the answer list gives, its two lines each by its speaker, closes; the lines must
+    // outlive the talk.
+    Host::Routine VariantTalk(const char* group, std::span<const std::array<Nodus::GuidEx, 2>> variants,
+                              std::vector<std::array<ISpeechActor*, 2>> speakers);
 
     std::vector<LevelObjects::Models::Common::Model*> mCreatedNukeWaters;
     Host::RoutineHandle mFirstTalk;

@@ -43,6 +43,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -1017,6 +1018,309 @@ TEST_F(WorkshopScenesTest, TheFirstExitAndTheOilerTalksCompleteTheirKeys) {
     RunFrames(2);
     EXPECT_TRUE(hero->InputPart->Enable());
     EXPECT_FALSE(hero->InteractionPart->InInteractionState());
+}
+
+// The materializer's hints: the hero's two variants, then the shared one the robot opens, naming what is found.
+TEST_F(WorkshopScenesTest, TheMaterializerHintsGiveEachVariantOnceTheSharedOneByTheFoundSet) {
+    using namespace Progress;
+    struct Case {
+        const char* name;
+        std::vector<GuidEx> found;
+        int exchange;
+    };
+    const std::vector<Case> cases{
+        {"nothing found", {}, 1},
+        {"the crucible found and given", {Part2::Materializer::CrucibleFound, Part2::Materializer::CrucibleConveyed}, 3},
+        {"all but the scheme given",
+         {Part2::Materializer::CrucibleFound, Part2::Materializer::CrucibleConveyed, Part2::Materializer::StabilizerFound,
+          Part2::Materializer::StabilizerConveyed, Part2::Materializer::SplitterFound,
+          Part2::Materializer::SplitterConveyed},
+         12},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        std::vector<GuidEx> done{Part1::Glue::Intro, Part2::Materializer::Intro};
+        done.insert(done.end(), row.found.begin(), row.found.end());
+        Visit(done);
+        ASSERT_EQ(Offer(), "Materializer_NothingFound " + GuidEx::Empty.ToString());
+        const auto shared = [&row](int line) {
+            return Nodus::Conversion::ToMd5(fmt::format("Terminal.Materializer_NothingFound.E{}[{}]", row.exchange, line))
+                .ToString();
+        };
+        const std::vector<std::vector<std::string>> variants{
+            WorkshopSaidInTurn("Materializer_NothingFound.V0", {"Hero", "FatBot"}),
+            WorkshopSaidInTurn("Materializer_NothingFound.V1", {"Hero", "FatBot"}),
+            {"dialog FatBot " + shared(0), "dialog Hero " + shared(1)}};
+        std::vector<std::size_t> given;
+        for (int talk = 0; talk < 3; ++talk) {
+            Forget();
+            ASSERT_TRUE(ToTheEnd(StartTalk()));
+            const auto found = std::find(variants.begin(), variants.end(), Said());
+            ASSERT_NE(found, variants.end()) << ::testing::PrintToString(Said());
+            given.push_back(static_cast<std::size_t>(found - variants.begin()));
+            EXPECT_FALSE(Framed());
+            EXPECT_TRUE(hero->InputPart->Enable());
+        }
+        std::sort(given.begin(), given.end());
+        EXPECT_EQ(given, (std::vector<std::size_t>{0, 1, 2}));
+        Down(done);
+    }
+}
+
+// One detail per talk in the robot's order, whatever order they were found in; a talk with none left gives none.
+TEST_F(WorkshopScenesTest, EachDetailTalkHandsOverOneDetailInTheRobotsOrderAndNoneWhenNoneWaits) {
+    using namespace Progress;
+    Visit({Part1::Glue::Intro, Part2::Materializer::Intro, Part2::Materializer::SplitterFound,
+           Part2::Materializer::CrucibleFound});
+    watched = {Part2::Materializer::CrucibleConveyed, Part2::Materializer::SplitterConveyed};
+    std::function<Host::Routine()> detailTalk;
+    for (const auto& [item, key] : {std::pair{Part2::Materializer::CrucibleFound, Part2::Materializer::CrucibleConveyed},
+                                    std::pair{Part2::Materializer::SplitterFound, Part2::Materializer::SplitterConveyed}}) {
+        SCOPED_TRACE(item.ToString());
+        ASSERT_EQ(Offer(), "Materializer_DetailFound " + GuidEx::Empty.ToString());
+        detailTalk = Talk().first;
+        Forget();
+        ASSERT_TRUE(ToTheEnd(StartTalk()));
+        std::vector<std::string> expected = WorkshopSaidInTurn("Materializer_DetailFound", {"Hero", "FatBot"});
+        expected.push_back(WorkshopHandOver("Hero", "FatBot", item));
+        expected.push_back(WorkshopChange(key));
+        EXPECT_EQ(Said(), expected);
+        EXPECT_EQ(Talk().second, GuidEx::Empty) << "the key of the row chosen last";
+        EXPECT_FALSE(Framed());
+    }
+    EXPECT_EQ(Offer(), "Materializer_NothingFound " + GuidEx::Empty.ToString());
+    std::size_t changes = 0;
+    const Nodus::Subscription counting =
+        Progress().OnProgressChanged().Subscribe([&changes](GuidEx, Core::ProgressEventType) { ++changes; });
+    Forget();
+    ASSERT_TRUE(ToTheEnd(script->StartRoutine(detailTalk())));
+    EXPECT_EQ(Said(), WorkshopSaidInTurn("Materializer_DetailFound", {"Hero", "FatBot"})) << "no hand-over";
+    EXPECT_EQ(changes, 0u) << "no progress change";
+    EXPECT_FALSE(Progress().IsQuestCompleted(Part2::Materializer::StabilizerConveyed));
+    EXPECT_FALSE(Progress().IsQuestCompleted(Part2::Materializer::SchemeConveyed));
+}
+
+// All four details given: dark and light at two per second of game time between the first lines and the tool, the
+// tool handed over, then the spare-key talk offered before the next line.
+TEST_F(WorkshopScenesTest, AllDetailsGiveTheGirderToolAfterADarkAndALightAtTwoPerSecond) {
+    using namespace Progress;
+    std::vector<GuidEx> done{Part1::Glue::Intro, Part2::Materializer::Intro};
+    for (const GuidEx& key : {Part2::Materializer::CrucibleFound, Part2::Materializer::CrucibleConveyed,
+                              Part2::Materializer::StabilizerFound, Part2::Materializer::StabilizerConveyed,
+                              Part2::Materializer::SchemeFound, Part2::Materializer::SchemeConveyed,
+                              Part2::Materializer::SplitterFound, Part2::Materializer::SplitterConveyed})
+        done.push_back(key);
+    Visit(done);
+    ASSERT_EQ(Offer(), "Materializer_AfterAllDetailsFound " + GuidEx::Empty.ToString());
+    watched = {Loot::FermaGun, Achievements::ArmedAndDangerous};
+    float litUntil = -1.0f, darkAt = -1.0f, lightAt = -1.0f;
+    std::size_t saidInDark = 0;
+    const Host::RoutineHandle talk = StartTalk();
+    ActWhile(
+        [&] {
+            const float darkness = GamePanel().DarknessEffect->Darkness();
+            if (darkAt < 0.0f && darkness <= 0.0f) litUntil = Seconds();
+            if (darkAt < 0.0f && darkness >= 1.0f) {
+                darkAt = Seconds();
+                saidInDark = Said().size();
+            }
+            if (darkAt >= 0.0f && lightAt < 0.0f && darkness <= 0.0f) lightAt = Seconds();
+            return script->IsRoutineRunning(talk);
+        },
+        90.0f);
+    ASSERT_FALSE(script->IsRoutineRunning(talk));
+    ASSERT_GE(litUntil, 0.0f);
+    ASSERT_GE(darkAt, 0.0f);
+    ASSERT_GE(lightAt, 0.0f);
+    EXPECT_NEAR(darkAt - litUntil, 0.5f, 0.05f) << "dark at 2 per second";
+    EXPECT_NEAR(lightAt - darkAt, 0.5f, 0.05f) << "and light";
+    EXPECT_EQ(saidInDark, 2u) << "between the first two lines and the third";
+    std::vector<std::string> expected = WorkshopSaidInTurn("Materializer_AfterAllDetailsFound", {"Hero", "FatBot", "FatBot"});
+    expected.push_back(WorkshopHandOver("FatBot", "Hero", Loot::FermaGun));
+    expected.push_back(WorkshopChange(Loot::FermaGun));
+    for (const std::string& line : WorkshopSaidInTurn("Materializer_AfterAllDetailsFound",
+                                                      {"FatBot", "Hero", "FatBot", "Hero", "FatBot", "Hero", "FatBot"}, 3))
+        expected.push_back(line);
+    expected.push_back(WorkshopChange(Achievements::ArmedAndDangerous));
+    EXPECT_EQ(Said(), expected);
+    const auto at = [this](const std::string& line) {
+        return std::find(log.Lines.begin() + static_cast<std::ptrdiff_t>(saidFrom), log.Lines.end(), line) - log.Lines.begin();
+    };
+    EXPECT_LT(at("Workshop talk TalkInteractionWithFatBot SpakeKey_CanGetIt " + GuidEx::Empty.ToString()),
+              at(WorkshopSaid("FatBot", "Materializer_AfterAllDetailsFound[3]")))
+        << "the spare-key talk is offered at once";
+    EXPECT_EQ(Offer(), "SpakeKey_CanGetIt " + GuidEx::Empty.ToString());
+    EXPECT_FALSE(Framed());
+    EXPECT_TRUE(hero->InputPart->Enable());
+}
+
+// The code door's introduction: three closing lines, or one when the code was confirmed meanwhile.
+TEST_F(WorkshopScenesTest, TheCodeDoorIntroductionClosesWithOneLineOnceTheCodeIsConfirmedElseThree) {
+    using namespace Progress;
+    struct Case {
+        bool confirmed;
+        std::vector<std::string> closing;
+    };
+    const std::vector<Case> cases{
+        {true, WorkshopSaidInTurn("CodeDoor_Intro.A", {"FatBot"})},
+        {false, WorkshopSaidInTurn("CodeDoor_Intro.B", {"FatBot", "FatBot", "Hero"})},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.confirmed);
+        Visit({Part1::Glue::Intro, Part2::Archive::RewriteFirmwareFail});
+        ASSERT_EQ(Offer(), "CodeDoor_Intro " + Part3::CodeDoor::Intro.ToString());
+        const auto make = Talk().first;
+        if (row.confirmed) Progress().CompleteQuest(Part3::CodeDoor::CodeConfirmed);
+        RunFrames(1);
+        Forget();
+        ASSERT_TRUE(ToTheEnd(script->StartRoutine(make())));
+        std::vector<std::string> expected =
+            WorkshopSaidInTurn("CodeDoor_Intro", {"Hero", "FatBot", "Hero", "FatBot", "FatBot", "Hero"});
+        expected.insert(expected.end(), row.closing.begin(), row.closing.end());
+        EXPECT_EQ(Said(), expected);
+        EXPECT_FALSE(Framed());
+        EXPECT_TRUE(hero->InputPart->Enable());
+        Down({Part1::Glue::Intro, Part2::Archive::RewriteFirmwareFail, Part3::CodeDoor::CodeConfirmed});
+    }
+}
+
+// The code door's and the pump's waiting talks: each pass of three talks gives each variant once.
+TEST_F(WorkshopScenesTest, TheCodeDoorAndPumpWaitingTalksGiveTheirThreeVariantsOncePerPass) {
+    using namespace Progress;
+    struct Case {
+        const char* routine;
+        std::vector<GuidEx> done;
+        std::vector<std::vector<const char*>> speakers;
+    };
+    const std::vector<Case> cases{
+        {"CodeDoor_NotSolved", {Part1::Glue::Intro, Part3::CodeDoor::Intro},
+         {{"FatBot", "Hero"}, {"Hero", "FatBot"}, {"FatBot", "Hero"}}},
+        {"Pump_LootIsNotEnough", {Part1::Glue::Intro, Part3::Flooding::Intro},
+         {{"FatBot", "Hero"}, {"FatBot", "Hero"}, {"FatBot", "Hero"}}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.routine);
+        Visit(row.done);
+        ASSERT_EQ(Offer(), std::string(row.routine) + " " + GuidEx::Empty.ToString());
+        std::vector<std::vector<std::string>> variants;
+        for (std::size_t v = 0; v < row.speakers.size(); ++v)
+            variants.push_back(WorkshopSaidInTurn(fmt::format("{}.V{}", row.routine, v), row.speakers[v]));
+        for (int pass = 0; pass < 2; ++pass) {
+            std::vector<std::size_t> given;
+            for (int talk = 0; talk < 3; ++talk) {
+                Forget();
+                ASSERT_TRUE(ToTheEnd(StartTalk()));
+                const auto found = std::find(variants.begin(), variants.end(), Said());
+                ASSERT_NE(found, variants.end()) << ::testing::PrintToString(Said());
+                given.push_back(static_cast<std::size_t>(found - variants.begin()));
+            }
+            std::sort(given.begin(), given.end());
+            EXPECT_EQ(given, (std::vector<std::size_t>{0, 1, 2})) << "pass " << pass;
+        }
+        EXPECT_FALSE(Framed());
+        Down(row.done);
+    }
+}
+
+// Home through the flooded room's door with no loot: dark at once, light while the robot idles, the robot's lines
+// once the light is back, the hero's one answer, the flooding begun and the pump to be fixed last.
+TEST_F(WorkshopScenesTest, ThePumpsFirstSceneBeginsTheFloodingOutOfTheDark) {
+    using namespace Progress;
+    Progress().SetNextDoor(kRadiationDoor);
+    watched = {Part3::Flooding::Intro, Part3::Flooding::PumpStatus};
+    Up(false, {Part1::Glue::Intro});
+    ASSERT_TRUE(Logged("Workshop Pump_FirstEnter started"));
+    EXPECT_FLOAT_EQ(GamePanel().DarknessEffect->Darkness(), 1.0f) << "fully dark at once";
+    EXPECT_TRUE(Framed());
+    EXPECT_FALSE(hero->InputPart->Enable());
+    EXPECT_FLOAT_EQ(script->FatBot->Position().X, script->AnchorOfFatBotNearPump->Position().X);
+    EXPECT_FLOAT_EQ(hero->Position().X, script->AnchorOfHeroNearPump->Position().X);
+    const float begun = Seconds();
+    const float backToLight = GamePanel().DarknessEffect->CalculateBackToLightRestTime();
+    float lightAt = -1.0f, firstLineAt = -1.0f;
+    ActWhile(
+        [&] {
+            if (lightAt < 0.0f && GamePanel().DarknessEffect->Darkness() <= 0.0f) lightAt = Seconds();
+            if (firstLineAt < 0.0f && !Said().empty()) firstLineAt = Seconds();
+            return !Logged("Workshop Pump_FirstEnter ended");
+        },
+        120.0f);
+    ASSERT_TRUE(Logged("Workshop Pump_FirstEnter ended")) << ::testing::PrintToString(Said());
+    ASSERT_GE(lightAt, 0.0f);
+    EXPECT_NEAR(lightAt - begun, backToLight, 0.05f);
+    EXPECT_GE(firstLineAt, begun + backToLight - 0.02f) << "the robot waits the kept time";
+    std::vector<std::string> expected =
+        WorkshopSaidInTurn("Pump_FirstEnter", {"FatBot", "FatBot", "FatBot", "FatBot", "FatBot"});
+    expected.push_back(WorkshopSaid("Hero", "Pump_FirstEnter.B[0]"));
+    expected.push_back(WorkshopChange(Part3::Flooding::Intro));
+    expected.push_back(WorkshopChange(Part3::Flooding::PumpStatus));
+    EXPECT_EQ(Said(), expected);
+    EXPECT_EQ(Progress().GetRepairState(Part3::Flooding::PumpStatus), Core::RepairState::Fix);
+    EXPECT_EQ(Offer(), "Pump_LootIsNotEnough " + GuidEx::Empty.ToString());
+    EXPECT_FALSE(Framed());
+    EXPECT_TRUE(hero->InputPart->Enable());
+    RunFrames(2);
+    EXPECT_FALSE(hero->InteractionPart->InInteractionState());
+}
+
+// The paid pump: the repair ends beside the scene and reroutes the talk, but the sewer drains only in the dark that
+// follows; the big door ignores its force ports from the start to the end of the visit.
+TEST_F(WorkshopScenesTest, ThePaidPumpRepairDrainsTheSewerInTheDarkAndTheBigDoorStaysControlled) {
+    using namespace Progress;
+    Progress().SetRepairState(Part3::Flooding::PumpStatus, Core::RepairState::Fix);
+    Visit({Part1::Glue::Intro, Part3::Flooding::Intro});
+    ASSERT_EQ(Waters().size(), 59u);
+    float worksAt = -1.0f;
+    std::size_t watersAtWorks = 0;
+    std::string offerAtWorks;
+    const Nodus::Subscription works = Progress().OnProgressChanged().Subscribe([&](GuidEx key, Core::ProgressEventType) {
+        if (key != Part3::Flooding::PumpStatus) return;
+        worksAt = Seconds();
+        watersAtWorks = Waters().size();
+    });
+    Progress().SetIntVariable(Part3::Flooding::PumpRepair, Cost(Part3::Flooding::PumpDefinitionId),
+                              Core::ProgressEventType::Normal);
+    RunFrames(1);
+    ASSERT_TRUE(Logged("Workshop RepairPump started"));
+    EXPECT_TRUE(script->MegaDoor->Controlled);
+    float firstDarkAt = -1.0f, firstLightAt = -1.0f, drainedAt = -1.0f, secondLightAt = -1.0f;
+    float darknessAtDrain = -1.0f;
+    const std::string drained = "Workshop: sewer drained: 27 cells, 15 transparent, drain flow 5";
+    ActWhile(
+        [&] {
+            const float darkness = GamePanel().DarknessEffect->Darkness();
+            if (firstDarkAt < 0.0f && darkness >= 1.0f) firstDarkAt = Seconds();
+            if (firstDarkAt >= 0.0f && firstLightAt < 0.0f && darkness <= 0.0f) firstLightAt = Seconds();
+            if (drainedAt < 0.0f && Logged(drained)) {
+                drainedAt = Seconds();
+                darknessAtDrain = darkness;
+            }
+            if (drainedAt >= 0.0f && secondLightAt < 0.0f && darkness <= 0.0f) secondLightAt = Seconds();
+            if (worksAt >= 0.0f && offerAtWorks.empty()) offerAtWorks = Offer();
+            return !Logged("Workshop RepairPump ended");
+        },
+        120.0f);
+    ASSERT_TRUE(Logged("Workshop RepairPump ended")) << ::testing::PrintToString(Said());
+    ASSERT_GE(firstLightAt, 0.0f);
+    ASSERT_GE(worksAt, 0.0f);
+    ASSERT_GE(drainedAt, 0.0f);
+    EXPECT_NEAR(worksAt - firstLightAt, 1.0f + script->Pump->RepairTime, 0.05f) << "1 s and the repair's time";
+    EXPECT_EQ(watersAtWorks, 59u) << "the sewer stays as it was";
+    EXPECT_EQ(offerAtWorks, "Pump_AfterRepairComplete " + GuidEx::Empty.ToString());
+    EXPECT_GT(drainedAt, worksAt);
+    EXPECT_FLOAT_EQ(darknessAtDrain, 1.0f) << "drained in the dark";
+    EXPECT_NEAR(secondLightAt - drainedAt, 2.5f, 0.05f) << "2 s and the fade back";
+    EXPECT_EQ(Said(), WorkshopSaidInTurn("RepairPump", {"Hero", "FatBot", "FatBot"}));
+    EXPECT_EQ(Progress().GetRepairState(Part3::Flooding::PumpStatus), Core::RepairState::Works);
+    RunFrames(1);
+    EXPECT_EQ(Waters().size(), 27u);
+    EXPECT_TRUE(script->MegaDoor->Controlled) << "for the rest of the visit";
+    EXPECT_FALSE(Framed());
+    EXPECT_TRUE(hero->InputPart->Enable());
+    const bool open = script->MegaDoor->IsOpen();
+    (open ? script->MegaDoor->ForceClosePort : script->MegaDoor->ForceOpenPort)->Execute();
+    RunFrames(64);
+    EXPECT_EQ(script->MegaDoor->IsOpen(), open) << "the force ports are ignored";
 }
 
 } // namespace
