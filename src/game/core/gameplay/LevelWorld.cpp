@@ -151,6 +151,11 @@ void LevelWorld::EnableObjects() {
             Guarded(secondary, [&] { secondary->OnManagedEnable(); });
     }
     for (IPrimary* primary : mPrimary) Guarded(primary, [&] { primary->Binding(); });
+    ReserveForPlay();
+}
+
+void LevelWorld::ReserveForPlay() {
+    if (mPxScene) mPxScene->ReserveForPlay();
 }
 
 void LevelWorld::DestroyObjects() {

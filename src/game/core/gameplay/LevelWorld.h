@@ -229,6 +229,9 @@ private:
     void CarryOutCreations();
     Model* MakeObject(const Host::SceneObject* objectTemplate, InitializationData& data, Operation* handle);
     void DeliverSignals();
+    // Once the objects are up: the physics' working lists made to the level's size, so that first crowds
+    // allocate nothing.
+    void ReserveForPlay();
     static void RunList(CallbackList& list, ListRun& run);
     static void RemoveFromList(CallbackList& list, ListRun& run, CallbackNode*& node);
     ILabel* FindLabel(std::string_view label);
