@@ -57,7 +57,8 @@
 //   medians over the iterations, each a repetition of both. Making and destroying objects allocates (their
 //   scene objects, models and machines, and the records asking for them): allocs_per_quiet_frame counts the
 //   allocations of the warm frames in which the level made and destroyed none and left none asked for,
-//   quiet_frames their share. A run fails when a frame ran no level step.
+//   quiet_frames their share; made_per_frame and made_per_step count the objects the level made in the
+//   frames and in the steps alone. A run fails when a frame ran no level step.
 // - GameStartUp/<copies>: the level's load through the catalogue, from the request until it is awake;
 //   ns_per_object is the median of those times over the objects of its scene.
 namespace {
@@ -256,7 +257,10 @@ public:
         mRun->PlayStart = mEngine->time().unscaledTimeAsDouble();
         mReports->PlayStart(*mRun, *mLevel);
         mRoutes = std::make_unique<DevTools::RouteReport>(*mController, mOut);
-        mMade = mLevel->OnObjectCreate.Subscribe([this](auto*) { ++mObjectChanges; });
+        mMade = mLevel->OnObjectCreate.Subscribe([this](auto*) {
+            ++mObjectChanges;
+            ++mObjectsMade;
+        });
         mDestroyed = mLevel->OnObjectDestroy.Subscribe([this](auto*) { ++mObjectChanges; });
     }
 
@@ -283,6 +287,7 @@ public:
     std::size_t Objects() const { return ObjectsUnder(mLevel->sceneObject()); }
     // Objects the level made or destroyed so far in play.
     std::uint64_t ObjectChanges() const { return mObjectChanges; }
+    std::uint64_t ObjectsMade() const { return mObjectsMade; }
     // Objects asked to be made or destroyed and not yet.
     std::size_t ObjectsAsked() const {
         return mLevel->World().PendingCreationCount() + mLevel->World().PendingDestructionCount();
@@ -338,6 +343,7 @@ private:
     std::unique_ptr<DevTools::ScriptDevices> mDevices;
     std::unique_ptr<DevTools::RouteReport> mRoutes;
     std::uint64_t mObjectChanges = 0;
+    std::uint64_t mObjectsMade = 0;
     Nodus::Subscription mMade;
     Nodus::Subscription mDestroyed;
 };
@@ -374,9 +380,12 @@ void GameFrame(benchmark::State& state) {
     std::uint64_t stepAllocations = 0;
     std::int64_t quietFrames = 0;
     std::uint64_t quietAllocations = 0;
+    std::uint64_t madeInFrames = 0;
+    std::uint64_t madeInSteps = 0;
     for (auto _ : state) {
         // In turns, so that the machine's load weighs on both alike.
         const std::int32_t before = game.Steps();
+        const std::uint64_t madeBefore = game.ObjectsMade();
         const Bench::AllocationScope allocated;
         const auto wall = Clock::now();
         const double a = Bench::ThreadNanoseconds();
@@ -392,9 +401,12 @@ void GameFrame(benchmark::State& state) {
         framesWall += Clock::now() - wall;
         allocations += allocated.Count();
         framedSteps += game.Steps() - before;
+        const std::uint64_t madeFramed = game.ObjectsMade();
+        madeInFrames += madeFramed - madeBefore;
         const Bench::AllocationScope stepped;
         for (int i = 0; i < batch; ++i) game.StepAlone();
         const double c = Bench::ThreadNanoseconds();
+        madeInSteps += game.ObjectsMade() - madeFramed;
         stepAllocations += stepped.Count();
         frameBatches.push_back((b - a) / batch);
         stepBatches.push_back((c - b) / batch);
@@ -423,6 +435,10 @@ void GameFrame(benchmark::State& state) {
         quietFrames > 0 ? static_cast<double>(quietAllocations) / static_cast<double>(quietFrames) : 0.0;
     // The level's own: the objects it makes in play (MachineRoom's spawner) allocate in the step.
     state.counters["allocs_per_step"] = static_cast<double>(stepAllocations) / static_cast<double>(frames);
+    // The rooms' machines make objects on a fixed period in steps, the same in frames and in the step alone;
+    // which turns they fall in depends on the period and the length of the run, and weighs on the ratio.
+    state.counters["made_per_frame"] = static_cast<double>(madeInFrames) / static_cast<double>(frames);
+    state.counters["made_per_step"] = static_cast<double>(madeInSteps) / static_cast<double>(frames);
     state.counters["objects"] = static_cast<double>(game.Objects());
     state.counters["load"] = LoadAverage();
 }
@@ -498,17 +514,21 @@ private:
 // On the error stream under JSON, so that the output stays one JSON document.
 void PrintSummary(std::FILE* out) {
     std::fprintf(out, "\nload average %.2f (1 min)\n", LoadAverage());
-    std::fprintf(out, "%-18s %12s %12s %16s %14s %22s %17s %16s %13s %23s\n", "case", "frame ns", "step ns",
-                 "frame_over_step", "reports_share", "less_reports_over_step", "allocs_per_frame",
-                 "allocs_per_step", "quiet_frames", "allocs_per_quiet_frame");
+    std::fprintf(out, "%-18s %12s %12s %16s %14s %22s %17s %16s %13s %23s %15s %14s\n", "case", "frame ns",
+                 "step ns", "frame_over_step", "reports_share", "less_reports_over_step", "allocs_per_frame",
+                 "allocs_per_step", "quiet_frames", "allocs_per_quiet_frame", "made_per_frame",
+                 "made_per_step");
     for (const int copies : {1, 16, 128}) {
         const std::string name = "GameFrame/" + std::to_string(copies);
         if (!Results().contains(name)) continue;
-        std::fprintf(out, "%-18s %12.0f %12.0f %16.3f %14.3f %22.3f %17.4f %16.4f %13.3f %23.4f\n", name.c_str(),
-                     MedianOf(name, "frame_ns"), MedianOf(name, "step_ns"), MedianOf(name, "frame_over_step"),
-                     MedianOf(name, "reports_share"), MedianOf(name, "frame_less_reports_over_step"),
-                     MedianOf(name, "allocs_per_frame"), MedianOf(name, "allocs_per_step"),
-                     MedianOf(name, "quiet_frames"), MedianOf(name, "allocs_per_quiet_frame"));
+        std::fprintf(out,
+                     "%-18s %12.0f %12.0f %16.3f %14.3f %22.3f %17.4f %16.4f %13.3f %23.4f %15.4f %14.4f\n",
+                     name.c_str(), MedianOf(name, "frame_ns"), MedianOf(name, "step_ns"),
+                     MedianOf(name, "frame_over_step"), MedianOf(name, "reports_share"),
+                     MedianOf(name, "frame_less_reports_over_step"), MedianOf(name, "allocs_per_frame"),
+                     MedianOf(name, "allocs_per_step"), MedianOf(name, "quiet_frames"),
+                     MedianOf(name, "allocs_per_quiet_frame"), MedianOf(name, "made_per_frame"),
+                     MedianOf(name, "made_per_step"));
     }
     for (const int copies : {1, 16, 128}) {
         const std::string name = "GameStartUp/" + std::to_string(copies);

@@ -50,6 +50,16 @@ public:
         return made.release();
     }
 
+    // Makes objects until at least count are kept free.
+    void Reserve(std::int32_t count) {
+        if (mFree >= count) return;
+        mData.reserve(static_cast<std::size_t>(mBusy) + static_cast<std::size_t>(count));
+        while (mFree < count) {
+            mData.push_back(mOnCreate());
+            ++mFree;
+        }
+    }
+
     void Destroy(T* data) {
         if (data == nullptr) return;
         // A throwing reset leaves the object with its holder, so ownership is
@@ -102,6 +112,8 @@ public:
     std::int32_t Busy() const { return mCore.Busy(); }
 
     T* Create() { return mCore.Create(); }
+    // Makes objects ahead until at least count are free.
+    void Reserve(std::int32_t count) { mCore.Reserve(count); }
     // A null object is ignored.
     void Destroy(T* data) { mCore.Destroy(data); }
     // Takes back every object of the list in order, then empties the list.

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace Nodus::Physics {
@@ -18,17 +19,65 @@ struct PxCellEntry {
     PxBody* Body = nullptr;
 };
 
+// The lists of a scene's crowded cells. A cell that takes a third body takes a list from here, and gives
+// it back, with the room it grew, when it holds two again; lists made ahead of play (Reserve) keep a
+// running level from allocating as bodies crowd together.
+class PxCellLists {
+public:
+    using List = std::vector<PxCellEntry>;
+    // The entries a list has room for as it is made.
+    static constexpr std::size_t Room = 8;
+
+    PxCellLists() = default;
+    PxCellLists(const PxCellLists&) = delete;
+    PxCellLists& operator=(const PxCellLists&) = delete;
+
+    // Makes lists until at least count of them are free.
+    void Reserve(std::size_t count) {
+        while (mFree.size() < count) Make();
+    }
+    // A free list, made when none is left.
+    List* Take() {
+        if (mFree.empty()) Make();
+        List* list = mFree.back();
+        mFree.pop_back();
+        return list;
+    }
+    // The list comes back empty; never allocates.
+    void Give(List* list) {
+        list->clear();
+        mFree.push_back(list);
+    }
+    // Every list is free again; for a grid whose cells were all ended.
+    void Reclaim() {
+        mFree.clear();
+        for (const std::unique_ptr<List>& list : mMade) Give(list.get());
+    }
+    std::size_t Free() const { return mFree.size(); }
+    std::size_t Made() const { return mMade.size(); }
+
+private:
+    void Make() {
+        auto list = std::make_unique<List>();
+        list->reserve(Room);
+        mMade.push_back(std::move(list));
+        // Room for every list made, so a list given back never allocates.
+        mFree.reserve(mMade.capacity());
+        mFree.push_back(mMade.back().get());
+    }
+
+    std::vector<std::unique_ptr<List>> mMade;
+    std::vector<List*> mFree;
+};
+
 // The bodies of one grid cell as casts walk them, in the order they entered the cell, in one cache line:
-// the count and two entries lie in the cell itself. A cell that once held more keeps all its entries in a
-// list of its own from then on, which keeps its room, so a warm scene allocates nothing here.
+// the count and two entries lie in the cell itself. A cell holding more keeps all its entries in a list
+// of the scene's PxCellLists while it does.
 class alignas(64) PxCell {
 public:
     PxCell() = default;
     PxCell(const PxCell&) = delete;
     PxCell& operator=(const PxCell&) = delete;
-    ~PxCell() {
-        if (Spilled()) delete mSpill;
-    }
 
     std::uint32_t Count() const { return mCount; }
     bool Made() const { return (mFlags & MadeFlag) != 0; }
@@ -44,23 +93,24 @@ public:
         if (mCount > 1) visit(PxCellEntry{mBounds1, mLayer1, mBody1});
     }
 
-    void Append(const PxCellEntry& entry) {
+    void Append(const PxCellEntry& entry, PxCellLists& lists) {
         if (!Spilled() && mCount < InPlace) {
             Put(mCount, entry);
         } else {
-            if (!Spilled()) Spill();
+            if (!Spilled()) Spill(lists);
             mSpill->push_back(entry);
         }
         ++mCount;
     }
 
     // Takes out the body's entry; the others keep their order.
-    void Remove(const PxBody* body) {
+    void Remove(const PxBody* body, PxCellLists& lists) {
         if (Spilled()) {
             for (auto it = mSpill->begin(); it != mSpill->end(); ++it) {
                 if (it->Body != body) continue;
                 mSpill->erase(it);
                 --mCount;
+                if (mCount <= InPlace) Unspill(lists);
                 return;
             }
             return;
@@ -116,14 +166,22 @@ private:
         }
     }
 
-    // Moves the entries in place to a list of the cell's own; the cell keeps that list for good.
-    void Spill() {
-        auto* list = new std::vector<PxCellEntry>();
-        list->reserve(2 * InPlace);
+    // Moves the entries in place to a list from the scene's.
+    void Spill(PxCellLists& lists) {
+        PxCellLists::List* list = lists.Take();
         if (mCount > 0) list->push_back({mBounds0, mLayer0, mBody0});
         if (mCount > 1) list->push_back({mBounds1, mLayer1, mBody1});
         mSpill = list;
         mFlags |= SpilledFlag;
+    }
+
+    // Moves the entries back in place and gives the list back.
+    void Unspill(PxCellLists& lists) {
+        PxCellLists::List* list = mSpill;
+        mFlags &= ~SpilledFlag;
+        mBody0 = nullptr;
+        for (std::uint32_t i = 0; i < mCount; ++i) Put(i, (*list)[i]);
+        lists.Give(list);
     }
 
     // The fields of the two entries are ordered so that each lies on its natural alignment in the line.

@@ -18,6 +18,10 @@ namespace {
 constexpr float kError = Math::FloatError;
 // Spare room in fresh lists, so that a warm scene rarely grows one.
 constexpr std::size_t kListReserve = 16;
+// Lists of crowded cells and links of cells made ahead of play at the least.
+constexpr std::size_t kCellListsAhead = 64;
+// Working lists of each kind made ahead of play at the least.
+constexpr std::int32_t kScratchAhead = 16;
 
 constexpr std::array<Vector2i, 4> kUnit{Vector2i(1, 0), Vector2i(0, 1), Vector2i(-1, 0), Vector2i(0, -1)};
 
@@ -223,6 +227,7 @@ void PxScene::DestroyChunks() {
     mWindowWidth = 0;
     mWindowHeight = 0;
     mFarChunks.clear();
+    mCellLists.Reclaim();
 }
 
 PxScene::CellChunk* PxScene::FindChunk(std::int32_t chunkX, std::int32_t chunkY, bool make) {
@@ -364,17 +369,36 @@ template <typename F> void PxScene::ForEachCell(const Bounds2i& bounds, F&& visi
 }
 
 void PxScene::Add(const Bounds2i& bounds, PxBody* body) {
-    ForEachCell(bounds, [body](PxCell& cell, PxNode& node, const Vector2i&) {
-        cell.Append({body->GlobalBounds, body->Layer(), body});
+    ForEachCell(bounds, [this, body](PxCell& cell, PxNode& node, const Vector2i&) {
+        cell.Append({body->GlobalBounds, body->Layer(), body}, mCellLists);
         node.List.AddLast(body);
     });
 }
 
 void PxScene::Remove(const Bounds2i& bounds, PxBody* body) {
-    ForEachCell(bounds, [body](PxCell& cell, PxNode& node, const Vector2i&) {
-        cell.Remove(body);
+    ForEachCell(bounds, [this, body](PxCell& cell, PxNode& node, const Vector2i&) {
+        cell.Remove(body, mCellLists);
         node.List.Remove(body);
     });
+}
+
+void PxScene::ReserveForPlay() {
+    // Most bodies rest on walls: a crowd gathers a few of them, and a body passing a cell's line takes a
+    // link more for a while.
+    const auto bodies = static_cast<std::size_t>(mBodiesList.Count());
+    mCellLists.Reserve(std::max<std::size_t>(kCellListsAhead, bodies / 8));
+    mAllocatorLinks.Reserve(static_cast<std::int32_t>(std::max<std::size_t>(kCellListsAhead, bodies / 2)));
+    // Every body may join the next step, and leave holes until the list is closed.
+    mUpdateList.Reserve(2 * bodies + kCellListsAhead);
+    // The working lists of moves and casts; a cast's result is kept to the next step, so of those a share
+    // of the bodies, as most casts are made for a body.
+    mAllocatorAreaCastLists.Reserve(
+        static_cast<std::int32_t>(std::max<std::size_t>(kScratchAhead, bodies / 8)));
+    mAllocatorRayCastLists.Reserve(kScratchAhead);
+    mAllocatorRayCastInfo.Reserve(kScratchAhead);
+    mAllocatorRayCastPositionLists.Reserve(kScratchAhead);
+    mAllocatorOffsetLists.Reserve(kScratchAhead);
+    mAllocatorEntryLists.Reserve(kScratchAhead);
 }
 
 void PxScene::Move(const Bounds2i& oldBounds, const Bounds2i& newBounds, PxBody* body) {
@@ -385,14 +409,14 @@ void PxScene::Move(const Bounds2i& oldBounds, const Bounds2i& newBounds, PxBody*
         if (oldBounds.Contains(position)) {
             cell.Refresh(body, entry.Bounds, entry.Layer);
         } else {
-            cell.Append(entry);
+            cell.Append(entry, mCellLists);
             node.List.AddLast(body);
         }
     });
     if (oldBounds == newBounds) return;
     ForEachCell(oldBounds, [&](PxCell& cell, PxNode& node, const Vector2i& position) {
         if (newBounds.Contains(position)) return;
-        cell.Remove(body);
+        cell.Remove(body, mCellLists);
         node.List.Remove(body);
     });
 }

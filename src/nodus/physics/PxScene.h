@@ -126,6 +126,10 @@ public:
     void SetNeighbors(PxNode* node, Direction2 direction2);
     // The number of cells made so far.
     std::size_t CellCount() const { return mCellCount; }
+    const PxCellLists& CellLists() const { return mCellLists; }
+    // Once the level's bodies are placed: lists for crowded cells and links of cells made ahead, with room
+    // for the level's bodies to crowd and spread, so that its steps allocate nothing for them.
+    void ReserveForPlay();
 
     // One fixed step; a held step (work false) only serves the debug server.
     void Update(bool work);
@@ -294,6 +298,7 @@ private:
     std::int32_t mWindowHeight = 0;
     std::unordered_map<std::uint64_t, CellChunk*> mFarChunks;
     std::size_t mCellCount = 0;
+    PxCellLists mCellLists;
     // Counts placements and layer changes, so that the step knows when what a cast saw is still so.
     std::uint64_t mPlacements = 0;
     LinkList mBodiesList;

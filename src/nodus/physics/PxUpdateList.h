@@ -48,6 +48,9 @@ public:
         mBodies.resize(kept);
     }
 
+    // Room for that many slots, holes included.
+    void Reserve(std::size_t slots) { mBodies.reserve(slots); }
+
     // More holes than bodies: worth closing.
     bool Sparse() const { return mBodies.size() > 2 * static_cast<std::size_t>(mCount) + 16; }
 

@@ -283,6 +283,74 @@ TEST(PxScene, CellsAreMadeOnDemandAndKept) {
     EXPECT_EQ(corner->Neighbors[static_cast<int>(Direction2::Bottom)], nullptr);
 }
 
+// Three narrow crates on a floor: the outer two pushed in until all three stand in the cell at x, and
+// then the crowd taken apart again.
+struct Crowd {
+    PxWorld& w;
+    float x;
+    PxBody* left = nullptr;
+    PxBody* middle = nullptr;
+    PxBody* right = nullptr;
+
+    void Place() {
+        left = w.Solid(Bounds2f(x - 2.0f, 0.0f, x - 1.7f, 0.3f), PxLayer::Cargo);
+        middle = w.Solid(Bounds2f(x + 0.35f, 0.0f, x + 0.65f, 0.3f), PxLayer::Cargo);
+        right = w.Solid(Bounds2f(x + 2.6f, 0.0f, x + 2.9f, 0.3f), PxLayer::Cargo);
+    }
+    void Gather() {
+        for (int i = 0; i < 48; ++i) {
+            left->AddGlobalSpeed(Vector2f(4.0f, 0.0f));
+            right->AddGlobalSpeed(Vector2f(-4.0f, 0.0f));
+            w.Step();
+        }
+    }
+    std::vector<std::int32_t> InCell() {
+        return Ids(w.scene.AreaCast(Bounds2f(x, 0.0f, x + 1.0f, 1.0f), nullptr));
+    }
+    void Remove() {
+        w.scene.DestroyBody(left);
+        w.scene.DestroyBody(middle);
+        w.scene.DestroyBody(right);
+    }
+};
+
+// Once the scene has made its stock ahead, bodies crowding a cell they never crowded before take a list
+// from it without allocating, and give it back as the crowd thins; the two left keep their order.
+TEST(PxScene, ACellFirstCrowdedInPlayTakesAListMadeAhead) {
+    PxWorld w;
+    w.Floor(-4, 12);
+    Crowd warm{w, 0.0f};
+    warm.Place();
+    w.scene.ReserveForPlay();
+    const std::size_t ahead = w.scene.CellLists().Free();
+    ASSERT_GT(ahead, 0u);
+    // A first crowd elsewhere, so that the casts and pushes of a gathering have found their pools.
+    warm.Gather();
+    ASSERT_EQ(warm.InCell().size(), 3u);
+    warm.Remove();
+    EXPECT_EQ(w.scene.CellLists().Free(), ahead);
+
+    Crowd crowd{w, 6.0f};
+    crowd.Place();
+    w.Step();
+    const Bench::AllocationScope allocations;
+    crowd.Gather();
+    EXPECT_EQ(allocations.Count(), 0u);
+    // In the order they entered: the right one had less of the way to go.
+    EXPECT_EQ(crowd.InCell(), (std::vector{crowd.middle->Id, crowd.right->Id, crowd.left->Id}));
+    EXPECT_EQ(w.scene.CellLists().Free(), ahead - 1);
+    EXPECT_EQ(w.scene.CellLists().Made(), ahead);
+
+    // Back to two in the cell: the list goes back, and casts see the pair where they are now.
+    w.scene.DestroyBody(crowd.left);
+    EXPECT_EQ(w.scene.CellLists().Free(), ahead);
+    crowd.middle->SetLayer(PxLayer::Walls);
+    EXPECT_EQ(crowd.InCell(), (std::vector{crowd.middle->Id, crowd.right->Id}));
+    EXPECT_EQ(Ids(w.scene.AreaCast(Bounds2f(crowd.x, 0.0f, crowd.x + 1.0f, 1.0f),
+                                   PxFilter::LayersFilter().Set(PxLayer::Walls))),
+              (std::vector{crowd.middle->Id}));
+}
+
 } // namespace
 } // namespace PxSceneTests
 } // namespace PxTest

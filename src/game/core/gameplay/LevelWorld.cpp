@@ -151,6 +151,15 @@ void LevelWorld::EnableObjects() {
             Guarded(secondary, [&] { secondary->OnManagedEnable(); });
     }
     for (IPrimary* primary : mPrimary) Guarded(primary, [&] { primary->Binding(); });
+    ReserveForPlay();
+}
+
+void LevelWorld::ReserveForPlay() {
+    if (mPxScene) mPxScene->ReserveForPlay();
+    // A step's signals seldom outnumber the level's objects; both queues, as they swap.
+    const std::size_t signals = std::max<std::size_t>(SignalsAhead, mAllModels.size());
+    mHigh.reserve(signals);
+    mLow.reserve(signals);
 }
 
 void LevelWorld::DestroyObjects() {

@@ -229,6 +229,9 @@ private:
     void CarryOutCreations();
     Model* MakeObject(const Host::SceneObject* objectTemplate, InitializationData& data, Operation* handle);
     void DeliverSignals();
+    // Once the objects are up: the physics' crowded-cell lists and links, and the signal queues, made to
+    // the level's size, so that first crowds and busy steps allocate nothing.
+    void ReserveForPlay();
     static void RunList(CallbackList& list, ListRun& run);
     static void RemoveFromList(CallbackList& list, ListRun& run, CallbackNode*& node);
     ILabel* FindLabel(std::string_view label);
@@ -249,6 +252,8 @@ private:
     ListRun mFixedUpdateRun;
     ListRun mUpdateRun;
 
+    // Signal records both queues have room for from the level's start at the least.
+    static constexpr std::size_t SignalsAhead = 256;
     std::vector<SignalRecord> mHigh;
     std::vector<SignalRecord> mLow;
     bool mCallFromPort = false;

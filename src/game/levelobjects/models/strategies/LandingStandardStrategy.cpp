@@ -78,6 +78,9 @@ LandingStandardStrategy::LandingStandardStrategy(Common::PhysicalModel& model) :
 LandingStandardStrategy::~LandingStandardStrategy() = default;
 
 void LandingStandardStrategy::OnManagedEnable() {
+    // Made here, so that a landing in play does not grow them.
+    mInfluencingSpeedCacheCalculator.Reserve(ContactsAhead);
+    mPressureDamageTakers.reserve(ContactsAhead);
     Unsubscribe();
     mBodyCreated = Model.OnBodyCreated.Subscribe([this](Common::PhysicalModel* sender) {
         if (sender != nullptr && sender->Body() != nullptr) OnBodyBoundsChanged();

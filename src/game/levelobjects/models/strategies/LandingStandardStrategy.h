@@ -10,6 +10,7 @@
 #include "nodus/base/Vector2f.h"
 #include "nodus/physics/PxFwd.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <utility>
@@ -68,6 +69,7 @@ public:
         static void ApplyAsAttach(Nodus::Vector2f& speed, const InfluencingSpeedCache& cache);
 
         const std::vector<Entry>& InfluencingLocalSpeeds() const { return mInfluencingLocalSpeeds; }
+        void Reserve(std::size_t count) { mInfluencingLocalSpeeds.reserve(count); }
 
     private:
         std::vector<Entry> mInfluencingLocalSpeeds;
@@ -133,6 +135,8 @@ public:
 
     Common::PhysicalModel& Model;
     float PressureDamage = 1.0f;
+    // Supports and squeezed takers the lists have room for from the enable on.
+    static constexpr std::size_t ContactsAhead = 8;
 
 protected:
     // The cache of the last step becomes the previous one and this step's list fills the cache.

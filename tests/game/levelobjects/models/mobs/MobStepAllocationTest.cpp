@@ -13,6 +13,7 @@
 #include "game/levelobjects/models/static/bricks/BrickModel.h"
 #include "game/levelobjects/models/mobs/GarbageBriquetteModel.h"
 #include "game/levelobjects/models/mobs/PressModel.h"
+#include "game/levelobjects/models/strategies/GarbageBriquetteStrategy.h"
 #include "game/levelobjects/models/strategies/ManagedObjectBehaviorStrategyFlip.h"
 #include "host/content/Resources.h"
 #include "host/core/SceneObject.h"
@@ -121,6 +122,33 @@ TEST_F(StrategyTest, BriquettesAndBulletsAllocateNothingOnceWarm) {
     EXPECT_EQ(Bench::AllocationCount() - warm, 0u);
     EXPECT_GT(hits(), warmHits) << "the bullets kept hitting";
     EXPECT_GT(highest - lowest, 0.5f) << "the briquettes kept moving";
+}
+
+// A briquette falling onto another one that carries it: the first landing on a carrying support in play
+// allocates nothing, the lists of the falling one's strategy having been made as it was enabled.
+TEST_F(StrategyTest, AFirstLandingOnACarryingSupportAllocatesNothing) {
+    Block("Floor", Bounds2f(-4.0f, -1.0f, 4.0f, 0.0f));
+    auto& bottom =
+        Place<Mobs::GarbageBriquetteModel>("Bottom", Vector2f(0.5f, 0.0f), Bounds2f(-0.5f, 0.0f, 0.5f, 1.0f));
+    auto& top =
+        Place<Mobs::GarbageBriquetteModel>("Top", Vector2f(0.5f, 3.0f), Bounds2f(-0.5f, 0.0f, 0.5f, 1.0f));
+    bottom.mUnbreakable = true;
+    top.mUnbreakable = true;
+    BringUp();
+    // The falling one on its way down, its per-step lists in use with the air below it.
+    Tick(4);
+    ASSERT_FALSE(top.Strategy()->BottomContact());
+    const std::uint64_t before = Bench::AllocationCount();
+    int steps = 0;
+    while (!top.Strategy()->BottomContact() && steps < 256) {
+        Tick();
+        ++steps;
+    }
+    Tick(8);
+    EXPECT_EQ(Bench::AllocationCount() - before, 0u);
+    ASSERT_TRUE(top.Strategy()->BottomContact());
+    EXPECT_NEAR(top.Position().Y, 1.0f, 0.05f);
+    EXPECT_EQ(top.Strategy()->CurrentInfluencingSpeedCache().AttachLinearCount(), 1);
 }
 
 // Presses of the content coming down on the floor and on briquettes they cannot break, holding and letting go
