@@ -5,6 +5,7 @@
 #include "host/content/ClassTableFields.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 namespace Host {
@@ -28,12 +29,17 @@ template <> struct FieldTraits<AnimatorOverrideController::Override> {
     }
 };
 
-// A state in content: {"name": text, "behaviours": [behaviour references]}; behaviours may be left out.
+// A state in content: {"name": text, "behaviours": [behaviour references], "motion": clip reference,
+// "when": {"parameter": text, "equals": integer}}; all but the name may be left out.
 template <> struct FieldTraits<AnimatorControllerState> {
     using Behaviours = FieldTraits<std::vector<StateMachineBehaviour*>>;
+    using Clip = FieldTraits<AnimationClip*>;
     static std::string TypeName() { return "animator state"; }
     static nlohmann::json ToJson(const AnimatorControllerState& state, References& r) {
-        return {{"name", state.name}, {"behaviours", Behaviours::ToJson(state.behaviours, r)}};
+        nlohmann::json j = {{"name", state.name}, {"behaviours", Behaviours::ToJson(state.behaviours, r)}};
+        if (state.motion != nullptr) j["motion"] = Clip::ToJson(state.motion, r);
+        if (!state.whenInteger.empty()) j["when"] = {{"parameter", state.whenInteger}, {"equals", state.whenEquals}};
+        return j;
     }
     static AnimatorControllerState FromJson(const nlohmann::json& j, References& r) {
         if (!j.is_object() || !j.contains("name") || !j["name"].is_string())
@@ -42,10 +48,20 @@ template <> struct FieldTraits<AnimatorControllerState> {
         state.name = j["name"].get<std::string>();
         if (const auto found = j.find("behaviours"); found != j.end())
             state.behaviours = Behaviours::FromJson(*found, r);
+        if (const auto found = j.find("motion"); found != j.end()) state.motion = Clip::FromJson(*found, r);
+        if (const auto found = j.find("when"); found != j.end()) {
+            const nlohmann::json& when = *found;
+            if (!when.is_object() || !when.contains("parameter") || !when["parameter"].is_string() ||
+                when["parameter"].get_ref<const std::string&>().empty() || !when.contains("equals"))
+                throw std::invalid_argument("expected \"when\": {\"parameter\": name, \"equals\": integer}");
+            state.whenEquals = FieldTraits<std::int32_t>::FromJson(when["equals"], r);
+            state.whenInteger = when["parameter"].get<std::string>();
+        }
         return state;
     }
     static AnimatorControllerState Copy(const AnimatorControllerState& state, References& r) {
-        return {state.name, Behaviours::Copy(state.behaviours, r)};
+        return {state.name, Behaviours::Copy(state.behaviours, r), Clip::Copy(state.motion, r), state.whenInteger,
+                state.whenEquals};
     }
 };
 

@@ -3,6 +3,7 @@
 #include "host/content/Asset.h"
 #include "host/core/Fwd.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,6 +17,11 @@ class StateMachineBehaviour;
 struct AnimatorControllerState {
     std::string name;
     std::vector<StateMachineBehaviour*> behaviours;
+    // The clip the Animation of the Animator's object plays while the machine stands here; none leaves it.
+    AnimationClip* motion = nullptr;
+    // Entered as the integer parameter of this name is set to whenEquals; an empty name waits for Play.
+    std::string whenInteger = {};
+    std::int32_t whenEquals = 0;
 };
 
 // A state machine of content for an Animator: the clips its states play. Headless, it has no states of its

@@ -288,6 +288,40 @@ TEST_F(TurningMobViewsTest, TheStunSetsItsStateOnlyOnRising) {
     EXPECT_EQ(view.Shots(), 1) << "no handler after disable";
 }
 
+// The content crusher's walking clip plays only while its machine stands in Move, so its footsteps, and
+// the blows they shake the camera with, count only while it walks.
+TEST_F(TurningMobViewsTest, TheContentCrusherStepsOnlyWhileItWalks) {
+    BringUp();
+    Mobs::CrusherModel& crusher = Crusher(0.0f);
+    auto* view = crusher.sceneObject().GetComponentInChildren<Views::CrusherView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->StepShakeEffect, nullptr);
+    engine.loop().SetFrameLength(0.1f);
+    const auto still = [&](const char* state, auto&& enter) {
+        SCOPED_TRACE(state);
+        enter();
+        const int footsteps = view->Footsteps();
+        RunFrames(16);
+        EXPECT_EQ(view->Animator->currentState(), state);
+        EXPECT_EQ(view->Footsteps(), footsteps) << "no footsteps out of Move";
+    };
+    still("Idle", [&] { crusher.OnStartActivation.Raise(); });
+
+    crusher.OnStartMoving.Raise();
+    EXPECT_EQ(view->Animator->currentState(), "Move");
+    RunFrames(16);
+    EXPECT_EQ(view->Footsteps(), 4) << "two a lap of the 0.8 s walk";
+    EXPECT_EQ(view->StepShakeEffect->Activations(), 4);
+
+    still("Turn", [&] { crusher.OnStartRotation.Raise(); });
+    still("Attack", [&] { crusher.OnStartAttack.Raise(); });
+    still("Stun", [&] {
+        crusher.Machine()->GetFloat("ElectricStunState").Set(1.0f);
+        crusher.OnElectricStunChanged.Raise();
+    });
+    EXPECT_EQ(view->StepShakeEffect->Activations(), 4);
+}
+
 // The content gauss flashes with the system standing at its muzzle: each shot bursts it again where it is,
 // so once warm its shots make no copy and allocate nothing.
 TEST_F(TurningMobViewsTest, TheContentGaussFlashesAtItsMuzzleWithoutAllocating) {
