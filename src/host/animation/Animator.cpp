@@ -131,7 +131,20 @@ void Animator::OnDisable() {
 }
 
 void Animator::Start() {
-    if (mState != nullptr || runtimeAnimatorController == nullptr) return;
+    if (runtimeAnimatorController == nullptr) return;
+    using Type = AnimatorControllerParameterType;
+    // A value set before the start is kept over the declared default.
+    for (const AnimatorControllerParameter& declared : runtimeAnimatorController->parameterList()) {
+        if (declared.type == Type::Float && Find(mFloats, declared.name) == nullptr)
+            Put(mFloats, declared.name, declared.defaultFloat);
+        else if (declared.type == Type::Int && Find(mIntegers, declared.name) == nullptr)
+            Put(mIntegers, declared.name, declared.defaultInt);
+        else if (declared.type == Type::Bool && Find(mBools, declared.name) == nullptr)
+            Put(mBools, declared.name, declared.defaultBool);
+        else if (declared.type == Type::Trigger && Find(mTriggers, declared.name) == nullptr)
+            Put(mTriggers, declared.name, false);
+    }
+    if (mState != nullptr) return;
     const auto& states = runtimeAnimatorController->stateList();
     if (!states.empty()) Enter(states.front());
 }

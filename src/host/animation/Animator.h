@@ -31,7 +31,8 @@ public:
     float speed = 1.0f;
     AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
 
-    // A parameter never set reads false, 0 or not set.
+    // A parameter never set reads false, 0 or not set; one the machine declares reads its default from the
+    // start on.
     void SetBool(std::string_view name, bool value);
     bool GetBool(std::string_view name) const;
     void SetFloat(std::string_view name, float value);
