@@ -107,6 +107,11 @@ void ScaleEffect::Declare(ClassTable& table) {
 void ParticlesEffect::Activate() {
     if (TargetTemplate == nullptr) return;
     const Host::Transform& at = Anchor != nullptr ? *Anchor : transform();
+    if (TargetTemplate->transform().IsChildOf(at)) {
+        TargetTemplate->Stop();
+        TargetTemplate->Play();
+        return;
+    }
     Host::ParticleSystem* instance = Host::Instantiate(*TargetTemplate, at.position(), at.rotation());
     if (instance != nullptr) instance->Play();
 }

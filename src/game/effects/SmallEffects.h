@@ -63,7 +63,8 @@ private:
     float mWaitTimer = 0.0f;
 };
 
-// Plays a copy of a particle template at the anchor; the copy stays.
+// Plays a copy of a particle template at the anchor; the copy stays. A system placed under the anchor
+// already stands there: it starts its pass over instead, so a shot in a running level makes nothing.
 class ParticlesEffect : public Host::SceneComponent {
 public:
     Host::ParticleSystem* TargetTemplate = nullptr;

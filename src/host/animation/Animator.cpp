@@ -1,5 +1,7 @@
 #include "host/animation/Animator.h"
 
+#include "host/animation/Animation.h"
+#include "host/animation/AnimationClip.h"
 #include "host/animation/AnimatorController.h"
 #include "host/animation/StateMachineBehaviour.h"
 #include "host/content/ClassTableFields.h"
@@ -45,6 +47,14 @@ float Animator::GetFloat(std::string_view name) const {
 
 void Animator::SetInteger(std::string_view name, std::int32_t value) {
     Put(mIntegers, name, value);
+    if (runtimeAnimatorController == nullptr) return;
+    for (const AnimatorControllerState& state : runtimeAnimatorController->stateList())
+        if (!state.whenInteger.empty() && state.whenInteger == name && state.whenEquals == value) {
+            if (&state == mState) return;
+            Leave();
+            Enter(state);
+            return;
+        }
 }
 
 std::int32_t Animator::GetInteger(std::string_view name) const {
@@ -75,11 +85,7 @@ bool Animator::Play(std::string_view stateName) {
     const AnimatorControllerState* state =
         runtimeAnimatorController != nullptr ? runtimeAnimatorController->FindState(stateName) : nullptr;
     if (state == nullptr) return false;
-    if (const AnimatorControllerState* left = mState) {
-        mState = nullptr;
-        for (StateMachineBehaviour* behaviour : left->behaviours)
-            if (behaviour != nullptr) behaviour->OnStateExit(*this);
-    }
+    Leave();
     Enter(*state);
     return true;
 }
@@ -88,14 +94,57 @@ std::string_view Animator::currentState() const {
     return mState != nullptr ? std::string_view(mState->name) : std::string_view();
 }
 
+void Animator::Leave() {
+    const AnimatorControllerState* left = mState;
+    if (left == nullptr) return;
+    PlayMotion(false);
+    mState = nullptr;
+    for (StateMachineBehaviour* behaviour : left->behaviours)
+        if (behaviour != nullptr) behaviour->OnStateExit(*this);
+}
+
 void Animator::Enter(const AnimatorControllerState& state) {
     mState = &state;
+    if (isActiveAndEnabled()) PlayMotion(true);
     for (StateMachineBehaviour* behaviour : state.behaviours)
         if (behaviour != nullptr) behaviour->OnStateEnter(*this);
 }
 
+// Only the clip the state put on is stopped: another clip the Animation plays was started by someone else.
+void Animator::PlayMotion(bool play) {
+    if (mState == nullptr || mState->motion == nullptr) return;
+    Animation* animation = sceneObject().GetComponent<Animation>();
+    const AnimationClip* clip = ClipFor(mState->motion);
+    if (animation == nullptr || clip == nullptr) return;
+    if (play)
+        animation->Play(clip->name());
+    else if (animation->IsPlaying(clip->name()))
+        animation->Stop();
+}
+
+void Animator::OnEnable() {
+    PlayMotion(true);
+}
+
+void Animator::OnDisable() {
+    PlayMotion(false);
+}
+
 void Animator::Start() {
-    if (mState != nullptr || runtimeAnimatorController == nullptr) return;
+    if (runtimeAnimatorController == nullptr) return;
+    using Type = AnimatorControllerParameterType;
+    // A value set before the start is kept over the declared default.
+    for (const AnimatorControllerParameter& declared : runtimeAnimatorController->parameterList()) {
+        if (declared.type == Type::Float && Find(mFloats, declared.name) == nullptr)
+            Put(mFloats, declared.name, declared.defaultFloat);
+        else if (declared.type == Type::Int && Find(mIntegers, declared.name) == nullptr)
+            Put(mIntegers, declared.name, declared.defaultInt);
+        else if (declared.type == Type::Bool && Find(mBools, declared.name) == nullptr)
+            Put(mBools, declared.name, declared.defaultBool);
+        else if (declared.type == Type::Trigger && Find(mTriggers, declared.name) == nullptr)
+            Put(mTriggers, declared.name, false);
+    }
+    if (mState != nullptr) return;
     const auto& states = runtimeAnimatorController->stateList();
     if (!states.empty()) Enter(states.front());
 }

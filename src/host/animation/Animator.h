@@ -31,7 +31,8 @@ public:
     float speed = 1.0f;
     AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
 
-    // A parameter never set reads false, 0 or not set.
+    // A parameter never set reads false, 0 or not set; one the machine declares reads its default from the
+    // start on.
     void SetBool(std::string_view name, bool value);
     bool GetBool(std::string_view name) const;
     void SetFloat(std::string_view name, float value);
@@ -58,6 +59,9 @@ public:
     // Goes to the machine's state of that name (again, when it stands there): the behaviours of the state
     // left are told first, then those of the state entered. False, changing nothing, for a state the machine
     // has not. A machine with states enters its first one as the Animator starts, unless one was entered.
+    // Setting an integer goes to the first state entered by that value, unless the machine stands there.
+    // A state's motion plays on this object's Animation while the machine stands in it and the Animator is
+    // on; leaving the state, or switching the Animator off, stops it.
     bool Play(std::string_view stateName);
     // The name of the state the machine stands in; empty before it entered one.
     std::string_view currentState() const;
@@ -65,11 +69,15 @@ public:
     static void Declare(ClassTable& table);
 
 protected:
+    void OnEnable() override;
     void Start() override;
     void Update() override;
+    void OnDisable() override;
 
 private:
+    void Leave();
     void Enter(const AnimatorControllerState& state);
+    void PlayMotion(bool play);
 
     template <class V> struct Parameter {
         std::string Name;

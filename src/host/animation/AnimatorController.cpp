@@ -5,7 +5,10 @@
 #include "host/content/ClassTableFields.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <stdexcept>
+#include <utility>
 
 namespace Host {
 
@@ -28,12 +31,17 @@ template <> struct FieldTraits<AnimatorOverrideController::Override> {
     }
 };
 
-// A state in content: {"name": text, "behaviours": [behaviour references]}; behaviours may be left out.
+// A state in content: {"name": text, "behaviours": [behaviour references], "motion": clip reference,
+// "when": {"parameter": text, "equals": integer}}; all but the name may be left out.
 template <> struct FieldTraits<AnimatorControllerState> {
     using Behaviours = FieldTraits<std::vector<StateMachineBehaviour*>>;
+    using Clip = FieldTraits<AnimationClip*>;
     static std::string TypeName() { return "animator state"; }
     static nlohmann::json ToJson(const AnimatorControllerState& state, References& r) {
-        return {{"name", state.name}, {"behaviours", Behaviours::ToJson(state.behaviours, r)}};
+        nlohmann::json j = {{"name", state.name}, {"behaviours", Behaviours::ToJson(state.behaviours, r)}};
+        if (state.motion != nullptr) j["motion"] = Clip::ToJson(state.motion, r);
+        if (!state.whenInteger.empty()) j["when"] = {{"parameter", state.whenInteger}, {"equals", state.whenEquals}};
+        return j;
     }
     static AnimatorControllerState FromJson(const nlohmann::json& j, References& r) {
         if (!j.is_object() || !j.contains("name") || !j["name"].is_string())
@@ -42,15 +50,68 @@ template <> struct FieldTraits<AnimatorControllerState> {
         state.name = j["name"].get<std::string>();
         if (const auto found = j.find("behaviours"); found != j.end())
             state.behaviours = Behaviours::FromJson(*found, r);
+        if (const auto found = j.find("motion"); found != j.end()) state.motion = Clip::FromJson(*found, r);
+        if (const auto found = j.find("when"); found != j.end()) {
+            const nlohmann::json& when = *found;
+            if (!when.is_object() || !when.contains("parameter") || !when["parameter"].is_string() ||
+                when["parameter"].get_ref<const std::string&>().empty() || !when.contains("equals"))
+                throw std::invalid_argument("expected \"when\": {\"parameter\": name, \"equals\": integer}");
+            state.whenEquals = FieldTraits<std::int32_t>::FromJson(when["equals"], r);
+            state.whenInteger = when["parameter"].get<std::string>();
+        }
         return state;
     }
     static AnimatorControllerState Copy(const AnimatorControllerState& state, References& r) {
-        return {state.name, Behaviours::Copy(state.behaviours, r)};
+        return {state.name, Behaviours::Copy(state.behaviours, r), Clip::Copy(state.motion, r), state.whenInteger,
+                state.whenEquals};
     }
+};
+
+// A parameter in content: {"name": text, "type": "float" | "int" | "bool" | "trigger", "default": value};
+// the default may be left out (0, false).
+template <> struct FieldTraits<AnimatorControllerParameter> {
+    using Type = AnimatorControllerParameterType;
+    static constexpr std::pair<Type, const char*> Names[] = {
+        {Type::Float, "float"}, {Type::Int, "int"}, {Type::Bool, "bool"}, {Type::Trigger, "trigger"}};
+    static std::string TypeName() { return "animator parameter"; }
+    static nlohmann::json ToJson(const AnimatorControllerParameter& p, References&) {
+        nlohmann::json j = {{"name", p.name}};
+        for (const auto& [type, name] : Names)
+            if (type == p.type) j["type"] = name;
+        if (p.type == Type::Float) j["default"] = p.defaultFloat;
+        if (p.type == Type::Int) j["default"] = p.defaultInt;
+        if (p.type == Type::Bool) j["default"] = p.defaultBool;
+        return j;
+    }
+    static AnimatorControllerParameter FromJson(const nlohmann::json& j, References& r) {
+        if (!j.is_object() || !j.contains("name") || !j["name"].is_string() ||
+            j["name"].get_ref<const std::string&>().empty() || !j.contains("type") || !j["type"].is_string())
+            throw std::invalid_argument("expected a parameter with a name and a type");
+        AnimatorControllerParameter p;
+        p.name = j["name"].get<std::string>();
+        const std::string& type = j["type"].get_ref<const std::string&>();
+        const auto* found = std::find_if(std::begin(Names), std::end(Names),
+                                         [&](const std::pair<Type, const char*>& entry) { return type == entry.second; });
+        if (found == std::end(Names)) throw std::invalid_argument("no parameter type " + type);
+        p.type = found->first;
+        const auto value = j.find("default");
+        if (value == j.end()) return p;
+        if (p.type == Type::Float) p.defaultFloat = FieldTraits<float>::FromJson(*value, r);
+        else if (p.type == Type::Int) p.defaultInt = FieldTraits<std::int32_t>::FromJson(*value, r);
+        else if (p.type == Type::Bool) p.defaultBool = FieldTraits<bool>::FromJson(*value, r);
+        else throw std::invalid_argument("a trigger has no default");
+        return p;
+    }
+    static AnimatorControllerParameter Copy(const AnimatorControllerParameter& p, References&) { return p; }
 };
 
 const std::vector<AnimatorControllerState>& RuntimeAnimatorController::stateList() const {
     static const std::vector<AnimatorControllerState> None;
+    return None;
+}
+
+const std::vector<AnimatorControllerParameter>& RuntimeAnimatorController::parameterList() const {
+    static const std::vector<AnimatorControllerParameter> None;
     return None;
 }
 
@@ -67,7 +128,8 @@ void RuntimeAnimatorController::Declare(ClassTable& table) {
 void AnimatorController::Declare(ClassTable& table) {
     table.Class<AnimatorController, RuntimeAnimatorController>("AnimatorController")
         .Field("clips", &AnimatorController::clips)
-        .Field("states", &AnimatorController::states);
+        .Field("states", &AnimatorController::states)
+        .Field("parameters", &AnimatorController::parameters);
 }
 
 void StateMachineBehaviour::Declare(ClassTable& table) {
@@ -93,25 +155,30 @@ constexpr int MaxOverrideDepth = 16;
 
 using AnimatorControllerLimits::MaxOverrideDepth;
 
-const std::vector<AnimationClip*>& AnimatorOverrideController::animationClips() const {
-    static const std::vector<AnimationClip*> None;
+const RuntimeAnimatorController* AnimatorOverrideController::Machine() const {
     const RuntimeAnimatorController* below = runtimeAnimatorController;
     for (int depth = 0; below != nullptr && depth < MaxOverrideDepth; ++depth) {
         const auto* set = dynamic_cast<const AnimatorOverrideController*>(below);
-        if (set == nullptr) return below->animationClips();
+        if (set == nullptr) return below;
         below = set->runtimeAnimatorController;
     }
-    return None;
+    return nullptr;
+}
+
+const std::vector<AnimationClip*>& AnimatorOverrideController::animationClips() const {
+    static const std::vector<AnimationClip*> None;
+    const RuntimeAnimatorController* machine = Machine();
+    return machine != nullptr ? machine->animationClips() : None;
 }
 
 const std::vector<AnimatorControllerState>& AnimatorOverrideController::stateList() const {
-    const RuntimeAnimatorController* below = runtimeAnimatorController;
-    for (int depth = 0; below != nullptr && depth < MaxOverrideDepth; ++depth) {
-        const auto* set = dynamic_cast<const AnimatorOverrideController*>(below);
-        if (set == nullptr) return below->stateList();
-        below = set->runtimeAnimatorController;
-    }
-    return RuntimeAnimatorController::stateList();
+    const RuntimeAnimatorController* machine = Machine();
+    return machine != nullptr ? machine->stateList() : RuntimeAnimatorController::stateList();
+}
+
+const std::vector<AnimatorControllerParameter>& AnimatorOverrideController::parameterList() const {
+    const RuntimeAnimatorController* machine = Machine();
+    return machine != nullptr ? machine->parameterList() : RuntimeAnimatorController::parameterList();
 }
 
 // The nearest set's override wins.

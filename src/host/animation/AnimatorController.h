@@ -3,6 +3,7 @@
 #include "host/content/Asset.h"
 #include "host/core/Fwd.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,6 +17,23 @@ class StateMachineBehaviour;
 struct AnimatorControllerState {
     std::string name;
     std::vector<StateMachineBehaviour*> behaviours;
+    // The clip the Animation of the Animator's object plays while the machine stands here; none leaves it.
+    AnimationClip* motion = nullptr;
+    // Entered as the integer parameter of this name is set to whenEquals; an empty name waits for Play.
+    std::string whenInteger = {};
+    std::int32_t whenEquals = 0;
+};
+
+enum class AnimatorControllerParameterType : std::int32_t { Float = 1, Int = 3, Bool = 4, Trigger = 9 };
+
+// A parameter a machine declares: an Animator playing the machine starts with it at its default, so it
+// reads that before anyone sets it.
+struct AnimatorControllerParameter {
+    std::string name;
+    AnimatorControllerParameterType type = AnimatorControllerParameterType::Float;
+    float defaultFloat = 0.0f;
+    std::int32_t defaultInt = 0;
+    bool defaultBool = false;
 };
 
 // A state machine of content for an Animator: the clips its states play. Headless, it has no states of its
@@ -30,6 +48,8 @@ public:
     virtual const std::vector<AnimatorControllerState>& stateList() const;
     // The state of that name; none for none.
     const AnimatorControllerState* FindState(std::string_view name) const;
+    // The parameters the machine declares; a set over a machine has those of the machine.
+    virtual const std::vector<AnimatorControllerParameter>& parameterList() const;
 
     static void Declare(ClassTable& table);
 
@@ -41,9 +61,11 @@ class AnimatorController final : public RuntimeAnimatorController {
 public:
     std::vector<AnimationClip*> clips;
     std::vector<AnimatorControllerState> states;
+    std::vector<AnimatorControllerParameter> parameters;
 
     const std::vector<AnimationClip*>& animationClips() const override { return clips; }
     const std::vector<AnimatorControllerState>& stateList() const override { return states; }
+    const std::vector<AnimatorControllerParameter>& parameterList() const override { return parameters; }
 
     static void Declare(ClassTable& table);
 };
@@ -67,6 +89,7 @@ public:
     // The override of the clip, else what the machine overridden plays for it.
     const AnimationClip* ClipFor(const AnimationClip* clip) const override;
     const std::vector<AnimatorControllerState>& stateList() const override;
+    const std::vector<AnimatorControllerParameter>& parameterList() const override;
 
     // Fills the list with one pair per clip of the machine: (clip, its override or none). A list reused for
     // this keeps its room, so a caller doing this each time allocates once.
@@ -81,6 +104,9 @@ public:
     static void Declare(ClassTable& table);
 
 private:
+    // The machine under the chain of sets; none for a chain that ends without one.
+    const RuntimeAnimatorController* Machine() const;
+
     std::vector<Override> mOverrides;
 };
 

@@ -198,6 +198,43 @@ TEST_F(EffectsTest, TheStepRelaySteamAndParticlesEffectsPlay) {
     EXPECT_FALSE(flashParticles->isPlaying());
 }
 
+// A system placed under the anchor is the flash itself: each activation starts its pass over where it
+// stands, its burst again, and no copy is made.
+TEST_F(EffectsTest, AParticlesEffectOverASystemUnderItsAnchorRestartsIt) {
+    Host::SceneObject* gun = Host::SceneObject::Create("Gun");
+    Host::SceneObject* muzzle = Host::SceneObject::Create("Muzzle", &gun->transform());
+    Host::SceneObject* flash = Host::SceneObject::Create("Flash", &muzzle->transform());
+    flash->SetActive(false);
+    auto* particles = flash->AddComponent<Host::ParticleSystem>();
+    particles->playOnAwake = false;
+    particles->looping = false;
+    particles->duration = 1.0f;
+    particles->emissionRate = 0.0f;
+    particles->startLifetime = 5.0f;
+    particles->bursts.push_back({0.0f, Host::MinMaxCurve(3.0f)});
+    flash->SetActive(true);
+    auto* shot = gun->AddComponent<ParticlesEffect>();
+    shot->TargetTemplate = particles;
+    shot->Anchor = &muzzle->transform();
+    const auto systems = [] {
+        return Host::Engine::Current().activeScene()->FindComponents<Host::ParticleSystem>(true).size();
+    };
+    const std::size_t before = systems();
+    engine.loop().SetFrameLength(0.25f);
+
+    shot->Activate();
+    RunFrames(1);
+    EXPECT_TRUE(particles->isPlaying());
+    EXPECT_EQ(particles->particleCount(), 3);
+    EXPECT_FLOAT_EQ(particles->time(), 0.25f);
+    shot->Activate();
+    EXPECT_FLOAT_EQ(particles->time(), 0.0f) << "a shot while it plays starts the pass over";
+    RunFrames(1);
+    EXPECT_EQ(particles->particleCount(), 6) << "a burst per shot, the first one's still ageing";
+    EXPECT_EQ(systems(), before) << "no copy";
+    EXPECT_EQ(&particles->transform(), &flash->transform());
+}
+
 class RoboSignalTest : public EffectsTest {
 protected:
     Host::SceneObject* from = Host::SceneObject::Create("RelayA");

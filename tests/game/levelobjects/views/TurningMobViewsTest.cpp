@@ -15,8 +15,13 @@
 #include "host/audio/AudioSource.h"
 #include "host/core/Quaternion.h"
 #include "host/core/Transform.h"
+#include "host/particles/ParticleSystem.h"
+
+#include "AllocCounter.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
 
 #include <string>
 
@@ -281,6 +286,77 @@ TEST_F(TurningMobViewsTest, TheStunSetsItsStateOnlyOnRising) {
     view.OnManagedDisable();
     gauss.OnAttack.Raise();
     EXPECT_EQ(view.Shots(), 1) << "no handler after disable";
+}
+
+// The content crusher's walking clip plays only while its machine stands in Move, so its footsteps, and
+// the blows they shake the camera with, count only while it walks.
+TEST_F(TurningMobViewsTest, TheContentCrusherStepsOnlyWhileItWalks) {
+    BringUp();
+    Mobs::CrusherModel& crusher = Crusher(0.0f);
+    auto* view = crusher.sceneObject().GetComponentInChildren<Views::CrusherView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->StepShakeEffect, nullptr);
+    engine.loop().SetFrameLength(0.1f);
+    const auto still = [&](const char* state, auto&& enter) {
+        SCOPED_TRACE(state);
+        enter();
+        const int footsteps = view->Footsteps();
+        RunFrames(16);
+        EXPECT_EQ(view->Animator->currentState(), state);
+        EXPECT_EQ(view->Footsteps(), footsteps) << "no footsteps out of Move";
+    };
+    still("Idle", [&] { crusher.OnStartActivation.Raise(); });
+
+    crusher.OnStartMoving.Raise();
+    EXPECT_EQ(view->Animator->currentState(), "Move");
+    RunFrames(16);
+    EXPECT_EQ(view->Footsteps(), 4) << "two a lap of the 0.8 s walk";
+    EXPECT_EQ(view->StepShakeEffect->Activations(), 4);
+
+    still("Turn", [&] { crusher.OnStartRotation.Raise(); });
+    still("Attack", [&] { crusher.OnStartAttack.Raise(); });
+    still("Stun", [&] {
+        crusher.Machine()->GetFloat("ElectricStunState").Set(1.0f);
+        crusher.OnElectricStunChanged.Raise();
+    });
+    EXPECT_EQ(view->StepShakeEffect->Activations(), 4);
+}
+
+// The content gauss flashes with the system standing at its muzzle: each shot bursts it again where it is,
+// so once warm its shots make no copy and allocate nothing.
+TEST_F(TurningMobViewsTest, TheContentGaussFlashesAtItsMuzzleWithoutAllocating) {
+    BringUp();
+    Mobs::GaussModel& gauss = Gauss(0.0f);
+    auto* view = gauss.sceneObject().GetComponentInChildren<Views::GaussView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->ShotEffect, nullptr);
+    Host::ParticleSystem* flash = view->ShotEffect->TargetTemplate;
+    ASSERT_NE(flash, nullptr);
+    ASSERT_NE(view->ShotEffect->Anchor, nullptr);
+    EXPECT_EQ(&flash->transform(), view->ShotEffect->Anchor) << "the system stands at the muzzle";
+    EXPECT_FALSE(flash->isPlaying());
+    const auto systems = [] {
+        return Host::Engine::Current().activeScene()->FindComponents<Host::ParticleSystem>(true).size();
+    };
+    const std::size_t before = systems();
+
+    gauss.OnAttack.Raise();
+    ASSERT_EQ(view->Shots(), 1) << "the level enabled the view";
+    EXPECT_TRUE(flash->isPlaying());
+    RunFrames(1);
+    const int burst = flash->particleCount();
+    EXPECT_GT(burst, 0);
+    Tick(60);
+    const std::uint64_t warm = Bench::AllocationCount();
+    for (int shot = 0; shot < 8; ++shot) {
+        gauss.OnAttack.Raise();
+        Tick(10);
+    }
+    EXPECT_EQ(Bench::AllocationCount() - warm, 0u);
+    EXPECT_EQ(view->Shots(), 9);
+    EXPECT_EQ(systems(), before) << "no copy per shot";
+    RunFrames(1);
+    EXPECT_GT(flash->particleCount(), burst) << "the last shot burst again beside the first one's";
 }
 
 // The copter's view follows the copter's own machine: the content machine calls its methods, the turn goes
