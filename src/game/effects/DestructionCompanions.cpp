@@ -6,19 +6,46 @@
 #include "game/effects/FragmentsFromExplosionEffect.h"
 #include "game/effects/SoundPlaylist.h"
 #include "host/content/ClassTableFields.h"
+#include "host/core/Engine.h"
 #include "host/core/Lifecycle.h"
 #include "host/core/SceneObject.h"
+#include "host/time/Time.h"
 
 namespace Assets::Scripts::Effects {
 
-void AcidBubbleDestructionEffect::Activate() {
-    if (BurstSound != nullptr) BurstSound->Play(0.0f, 0.0f);
-    StartRoutine(RemoveAfter(LifeTime));
+namespace DestructionCompanionsParts {
+
+float FrameTime() {
+    return Host::Engine::Current().time().deltaTime();
 }
 
-Host::Routine AcidBubbleDestructionEffect::RemoveAfter(float seconds) {
-    co_await Host::WaitForSeconds{seconds};
-    Host::Destroy(&sceneObject());
+} // namespace DestructionCompanionsParts
+
+void ShownForAWhile::Start(float seconds) {
+    mLeft = seconds;
+    mRunning = true;
+    ++mShown;
+}
+
+void ShownForAWhile::Frame(Host::SceneObject& object, float dt) {
+    if (!mRunning) return;
+    mLeft -= dt;
+    if (mLeft > 0.0f) return;
+    mRunning = false;
+    if (mKept) {
+        object.SetActive(false);
+    } else {
+        Host::Destroy(&object);
+    }
+}
+
+void AcidBubbleDestructionEffect::Activate() {
+    if (BurstSound != nullptr) BurstSound->Play(0.0f, 0.0f);
+    mLife.Start(LifeTime);
+}
+
+void AcidBubbleDestructionEffect::Update() {
+    mLife.Frame(sceneObject(), DestructionCompanionsParts::FrameTime());
 }
 
 void AcidBubbleDestructionEffect::Declare(ClassTable& table) {
@@ -34,12 +61,11 @@ void AcidDropDestructionEffect::Activate() {
             DropSound->SetClip(clip);
         DropSound->Play(0.0f, 0.0f);
     }
-    StartRoutine(RemoveAfter(LifeTime));
+    mLife.Start(LifeTime);
 }
 
-Host::Routine AcidDropDestructionEffect::RemoveAfter(float seconds) {
-    co_await Host::WaitForSeconds{seconds};
-    Host::Destroy(&sceneObject());
+void AcidDropDestructionEffect::Update() {
+    mLife.Frame(sceneObject(), DestructionCompanionsParts::FrameTime());
 }
 
 void AcidDropDestructionEffect::Declare(ClassTable& table) {

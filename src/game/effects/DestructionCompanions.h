@@ -2,7 +2,6 @@
 
 #include "game/common/classes/ClassTableFwd.h"
 #include "host/core/Fwd.h"
-#include "host/core/Routine.h"
 #include "host/core/SceneComponent.h"
 
 namespace Assets::Scripts::Effects {
@@ -13,6 +12,24 @@ class FragmentsFromExplosionEffect;
 class LightmapSettingsCopy;
 class SoundPlaylist;
 
+// The life of an effect shown for a while: counted by frames rather than by a routine, whose frame would be
+// made at each showing; at its end the object goes, or is put away when it is kept for reuse.
+class ShownForAWhile {
+public:
+    void Start(float seconds);
+    void Keep() { mKept = true; }
+    void Frame(Host::SceneObject& object, float dt);
+
+    int Shown() const { return mShown; }
+    bool Kept() const { return mKept; }
+
+private:
+    float mLeft = 0.0f;
+    bool mRunning = false;
+    bool mKept = false;
+    int mShown = 0;
+};
+
 // The pop of an acid bubble: its burst sounds and the object goes LifeTime seconds later.
 class AcidBubbleDestructionEffect : public Host::SceneComponent {
 public:
@@ -20,11 +37,17 @@ public:
     AudioSourceExtended* BurstSound = nullptr;
 
     void Activate();
+    // At the end of its life the object is put away, not removed.
+    void KeepForReuse() { mLife.Keep(); }
+    const ShownForAWhile& Life() const { return mLife; }
 
     static void Declare(ClassTable& table);
 
+protected:
+    void Update() override;
+
 private:
-    Host::Routine RemoveAfter(float seconds);
+    ShownForAWhile mLife;
 };
 
 // The splash of an acid drop: the playlist's next clip sounds and the object goes LifeTime seconds later.
@@ -35,11 +58,17 @@ public:
     SoundPlaylist* DropPlaylist = nullptr;
 
     void Activate();
+    // At the end of its life the object is put away, not removed.
+    void KeepForReuse() { mLife.Keep(); }
+    const ShownForAWhile& Life() const { return mLife; }
 
     static void Declare(ClassTable& table);
 
+protected:
+    void Update() override;
+
 private:
-    Host::Routine RemoveAfter(float seconds);
+    ShownForAWhile mLife;
 };
 
 // Beside a girder block's acid look: made with its object, it has the look remove that object at its end.

@@ -41,6 +41,8 @@ void StretchEffectWhenFalling::OnLanded() {
 }
 
 void StretchEffectWhenFalling::Update() {
+    // The strategy goes as its model is disabled, which empties the subscriptions to its events.
+    if (mStrategy != nullptr && !mLanded) mStrategy = nullptr;
     const Host::Vector3& h = HorizontalScaleRange;
     const Host::Vector3& v = VerticalScaleRange;
     if (mState == State::Falling) {

@@ -88,7 +88,7 @@ const Job Rooms[] = {
     {"LootRoom", false, "LootRoom", 5.0f, 0, 1, 6, "f5db6a700b1d1f07"},
     {"DeviceRoom", false, "DeviceRoom", 5.0f, 0, 1, 6, "d245fa0b47acc46a"},
     {"RailRoom", false, "RailRoom", 5.0f, 0, 1, 6, "13a44b4e5f9159a8"},
-    {"MachineRoom", false, "MachineRoom", 5.0f, 0, 2, 5, "1d0657d92c3c8d72"},
+    {"MachineRoom", false, "MachineRoom", 5.0f, 0, 2, 5, "929637892a0f14e4"},
     {"PortalRoom", false, "PortalRoom", 5.0f, 0, 1, 6, "5fd3bf26c5067922"},
     {"DoorRoom", false, "DoorRoom", 5.0f, 0, 1, 6, "f91664848d0dc770"},
     {"HeroRoom", false, "HeroRoom", 5.0f, 0, 1, 6, "7fc1aca2155e6a4a"},

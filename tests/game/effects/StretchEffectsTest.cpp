@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 namespace EffectsTests {
@@ -105,6 +106,24 @@ TEST_F(StretchTest, ALandingWithoutSpeedOrLengthEndsInItsFrameAtRest) {
     const Host::Vector3 scale = object->transform().localScale();
     ASSERT_TRUE(std::isfinite(scale.x) && std::isfinite(scale.y));
     ExpectScale(scale, 1.0f, 1.0f);
+}
+
+// The strategy goes with its model's disabling while the effect lives on: the effect keeps the scale it had
+// and no longer reads it, until it is awoken with another.
+TEST_F(StretchTest, AStrategyThatGoesIsNoLongerRead) {
+    auto going = std::make_unique<Fall>(model);
+    stretch.ManualAwake(*going);
+    going->Speed = {0.0f, -5.0f};
+    RunFrames(1);
+    going.reset();
+    RunFrames(2);
+    EXPECT_FALSE(stretch.Awakened());
+    ExpectScale(object->transform().localScale(), 0.9f, 1.1f);
+    stretch.ManualAwake(fall);
+    fall.Speed = {0.0f, -2.5f};
+    RunFrames(1);
+    EXPECT_TRUE(stretch.Awakened());
+    ExpectScale(object->transform().localScale(), 0.95f, 1.05f);
 }
 
 // An object turned a quarter about the view axis still stretches upright on screen.

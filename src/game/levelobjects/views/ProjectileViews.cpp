@@ -1,9 +1,12 @@
 #include "game/levelobjects/views/ProjectileViews.h"
 
 #include "game/common/classes/ClassTable.h"
+#include "game/core/GameContext.h"
+#include "game/core/gameplay/Level.h"
 #include "game/core/gameplay/LevelWorld.h"
 #include "game/effects/CommonMaterialPropertyBlock.h"
 #include "game/effects/DestructionCompanions.h"
+#include "game/effects/EffectInstances.h"
 #include "game/effects/FragmentsFromExplosionEffect.h"
 #include "game/levelobjects/models/bullets/AcidBubbleModel.h"
 #include "game/levelobjects/models/bullets/AcidBulletModel.h"
@@ -47,10 +50,26 @@ float FrameTime() {
     return Host::Engine::Current().time().deltaTime();
 }
 
-// An instance of the effect's template at the view's pose, activated.
-template <class Effect> void Spawn(const Effect* effect, const Host::Transform& at) {
+// The effect instances of the model's game; none for a model outside a level.
+Effects::EffectInstances* KeptFor(const Models::Common::Model* model) {
+    if (model == nullptr || model->Level() == nullptr || model->World() == nullptr) return nullptr;
+    return &model->Game().Part<Effects::EffectInstances>();
+}
+
+// Made ahead, as the view starts, so that showing the effect in the step makes nothing.
+template <class Effect> void Prepare(const Effect* effect, const Models::Common::Model* model) {
     if (effect == nullptr || Host::Engine::Current().scenes().activeScene() == nullptr) return;
-    if (Effect* made = Host::Instantiate(*effect, at.position(), at.rotation())) made->Activate();
+    if (Effects::EffectInstances* kept = KeptFor(model)) kept->Prepare(*effect, &model->Level()->transform());
+}
+
+// An instance of the effect's template at the view's pose, activated: one made ahead when there is one.
+template <class Effect>
+void Spawn(const Effect* effect, const Models::Common::Model* model, const Host::Transform& at) {
+    if (effect == nullptr || Host::Engine::Current().scenes().activeScene() == nullptr) return;
+    Effects::EffectInstances* kept = KeptFor(model);
+    Effect* made = kept != nullptr ? kept->Take(*effect, at.position(), at.rotation()) : nullptr;
+    if (made == nullptr) made = Host::Instantiate(*effect, at.position(), at.rotation());
+    if (made != nullptr) made->Activate();
 }
 
 } // namespace ProjectileViewsParts
@@ -142,6 +161,7 @@ void GaussBulletView::Declare(ClassTable& table) {
 void AcidBulletView::OnManagedEnable() {
     OnManagedDisable();
     if (Model == nullptr) return;
+    ProjectileViewsParts::Prepare(DropDestructionEffectTemplate, Model);
     mDestroySub = Model->OnDestroy.Subscribe([this] { Model_OnDestroy(); });
     mGrowSub = Model->OnGrowStarted.Subscribe([this] { Model_OnGrowStarted(); });
 }
@@ -157,7 +177,7 @@ void AcidBulletView::Model_OnGrowStarted() {
 
 void AcidBulletView::Model_OnDestroy() {
     if (Body != nullptr) Body->SetActive(false);
-    ProjectileViewsParts::Spawn(DropDestructionEffectTemplate, transform());
+    ProjectileViewsParts::Spawn(DropDestructionEffectTemplate, Model, transform());
 }
 
 void AcidBulletView::SetTailHeight(float height) {
@@ -204,6 +224,7 @@ const std::vector<Host::SceneObject*>* AcidBubbleView::Templates() const {
 void AcidBubbleView::OnManagedEnable() {
     OnManagedDisable();
     if (Model == nullptr) return;
+    ProjectileViewsParts::Prepare(DestructionEffect, Model);
     mDestructionSub = Model->OnStartDestruction.Subscribe([this] { Model_OnStartDestruction(); });
 }
 
@@ -212,7 +233,7 @@ void AcidBubbleView::OnManagedDisable() {
 }
 
 void AcidBubbleView::Model_OnStartDestruction() {
-    ProjectileViewsParts::Spawn(DestructionEffect, transform());
+    ProjectileViewsParts::Spawn(DestructionEffect, Model, transform());
 }
 
 void AcidBubbleView::Declare(ClassTable& table) {

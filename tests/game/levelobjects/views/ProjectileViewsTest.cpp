@@ -3,6 +3,7 @@
 #include "game/devtools/EffectsReport.h"
 #include "game/effects/CommonMaterialPropertyBlock.h"
 #include "game/effects/DestructionCompanions.h"
+#include "game/effects/EffectInstances.h"
 #include "game/levelobjects/models/bullets/AcidBubbleData.h"
 #include "game/levelobjects/models/bullets/AcidBubbleModel.h"
 #include "game/levelobjects/models/bullets/AcidBulletData.h"
@@ -76,6 +77,16 @@ protected:
         for (Host::SceneObject* object : engine.scenes().activeScene()->GetRootObjects())
             if (object->name().rfind(name, 0) == 0) ++made;
         return made;
+    }
+
+    // The instances of an effect named so under the level, made ahead by the views, or those of them showing.
+    template <class Effect> std::vector<Effect*> Kept(const std::string& name, bool showingOnly) {
+        std::vector<Effect*> found;
+        for (Effect* effect : level->sceneObject().GetComponentsInChildren<Effect>(true))
+            if (effect->sceneObject().name().rfind(name, 0) == 0 &&
+                (!showingOnly || effect->sceneObject().activeSelf()))
+                found.push_back(effect);
+        return found;
     }
 };
 
@@ -288,6 +299,46 @@ TEST_F(AcidDropViewTest, TheDropSplashesWhereItEnds) {
     EXPECT_EQ(Made("Splash"), 1);
 }
 
+// The drops' views make the content's splashes ahead, as the first starts, and each drop's end shows the next of
+// them where the drop was, playing its sound, then puts it away after its life: the drops after the first make
+// none, and once the splashes have all been shown the first one shows again.
+TEST_F(AcidDropViewTest, SplashesAreMadeAheadAndReusedInTurn) {
+    BringUp();
+    using Splash = Effects::AcidDropDestructionEffect;
+    const auto kept = Effects::EffectInstances::KeptPerTemplate;
+    std::vector<Splash*> made;
+    std::vector<Splash*> shown;
+    for (std::size_t i = 0; i <= kept; ++i) {
+        SCOPED_TRACE("drop " + std::to_string(i));
+        Bullets::AcidBulletData data;
+        data.SetPosition(Vector2f(static_cast<float>(i), 10.0f));
+        AcidBulletModel& drop = Make<AcidBulletModel>("bullets/AcidBulletModel", data, still.get());
+        ASSERT_NE(drop.View->DropDestructionEffectTemplate, nullptr) << "the content's drop splashes";
+        if (i == 0) made = Kept<Splash>("AcidDropSplash", false);
+        ASSERT_EQ(made.size(), kept);
+        EXPECT_EQ(Kept<Splash>("AcidDropSplash", false), made) << "nothing made after the first drop";
+        EXPECT_TRUE(Kept<Splash>("AcidDropSplash", true).empty()) << "none shows before its drop ends";
+
+        drop.OnDestroy.Raise();
+        const std::vector<Splash*> showing = Kept<Splash>("AcidDropSplash", true);
+        ASSERT_EQ(showing.size(), 1u);
+        Splash& splash = *showing.front();
+        EXPECT_EQ(splash.transform().position(), drop.View->transform().position());
+        ASSERT_NE(splash.DropSound, nullptr);
+        EXPECT_TRUE(splash.DropSound->IsPlaying());
+        ASSERT_NE(splash.DropSound->Clip(), nullptr) << "drawn from the splash's playlist";
+        shown.push_back(&splash);
+
+        RunFrames(static_cast<int>(std::ceil(splash.LifeTime / Dt)) + 1);
+        EXPECT_FALSE(splash.sceneObject().activeSelf()) << "put away after its life";
+        EXPECT_EQ(Kept<Splash>("AcidDropSplash", false), made) << "kept, not removed";
+    }
+    for (std::size_t i = 0; i < kept; ++i)
+        for (std::size_t j = i + 1; j < kept; ++j) EXPECT_NE(shown[i], shown[j]) << i << " and " << j;
+    EXPECT_EQ(shown[kept], shown[0]);
+    EXPECT_EQ(shown[0]->Life().Shown(), 2);
+}
+
 // A bubble's view makes its popping effect where it bursts, and names it for the warm-up.
 TEST_F(ProjectileViewTest, TheBubblePopsWhereItBurstsAndListsItsEffect) {
     Host::SceneObject pop("Pop");
@@ -304,16 +355,17 @@ TEST_F(ProjectileViewTest, TheBubblePopsWhereItBurstsAndListsItsEffect) {
     ASSERT_NE(view->Templates(), nullptr);
     EXPECT_EQ(*view->Templates(), (std::vector<Host::SceneObject*>{&pop}));
     view->OnManagedEnable();
+    const auto made = Kept<Effects::AcidBubbleDestructionEffect>("Pop", false);
+    EXPECT_EQ(made.size(), Effects::EffectInstances::KeptPerTemplate) << "made as the view starts";
     bubble.OnStartDestruction.Raise();
-    ASSERT_EQ(Made("Pop"), 1);
-    for (Host::SceneObject* object : engine.scenes().activeScene()->GetRootObjects()) {
-        if (object->name().rfind("Pop", 0) == 0) {
-            EXPECT_EQ(object->transform().position(), view->transform().position());
-        }
-    }
+    const auto showing = Kept<Effects::AcidBubbleDestructionEffect>("Pop", true);
+    ASSERT_EQ(showing.size(), 1u);
+    EXPECT_EQ(showing.front()->transform().position(), view->transform().position());
+    EXPECT_EQ(showing.front()->Life().Shown(), 1);
     view->OnManagedDisable();
     bubble.OnStartDestruction.Raise();
-    EXPECT_EQ(Made("Pop"), 1);
+    EXPECT_EQ(Kept<Effects::AcidBubbleDestructionEffect>("Pop", true), showing);
+    EXPECT_EQ(Kept<Effects::AcidBubbleDestructionEffect>("Pop", false), made) << "none made in the step";
 }
 
 // The spark takes entry ShotDamage of both lists, its light half that colour; a bullet without a light only

@@ -2,6 +2,7 @@
 
 #include "AllocCounter.h"
 #include "game/core/gameplay/LevelWorld.h"
+#include "game/effects/DestructionCompanions.h"
 #include "game/levelobjects/models/mobs/CableModel.h"
 #include "game/levelobjects/models/mobs/PlasmaGunModel.h"
 #include "game/levelobjects/models/static/turrets/AcidTubeModel.h"
@@ -21,6 +22,7 @@ namespace {
 using namespace ProjectileTests;
 namespace Mobs = Assets::Scripts::LevelObjects::Models::Mobs;
 namespace Static = Assets::Scripts::LevelObjects::Models::Static;
+namespace Effects = Assets::Scripts::Effects;
 
 class ShooterStepAllocationTest : public ProjectileTest {
 public:
@@ -71,10 +73,11 @@ public:
     }
 };
 
-// What a case places: the shooter, in the middle of a closed box.
+// What a case places: the shooter, in the middle of a closed box; whether its shots splash where they end.
 struct ShooterCase {
     const char* name;
     void (*place)(ShooterStepAllocationTest&);
+    bool splashes = false;
 };
 
 void PrintTo(const ShooterCase& c, std::ostream* out) {
@@ -101,6 +104,14 @@ TEST_P(WarmShotTest, AWarmShotCostsTheSameEveryTimeAndTheStepsBetweenShotsNothin
         ASSERT_EQ(costs.Shots[shot], costs.Shots[0]) << "shot " << shot;
     EXPECT_GT(costs.Shots[0], 0u) << "a shot makes its projectile";
     EXPECT_GE(costs.Ends, 90) << "the projectiles end in the box as they are made";
+    int splashes = 0;
+    for (const auto* splash : level->sceneObject().GetComponentsInChildren<Effects::AcidDropDestructionEffect>(true))
+        splashes += splash->Life().Shown();
+    if (GetParam().splashes) {
+        EXPECT_GE(splashes, costs.Ends) << "each end splashed, within the steps counted";
+    } else {
+        EXPECT_EQ(splashes, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -115,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
         ShooterCase{"AcidPipe",
                     [](ShooterStepAllocationTest& t) {
                         t.Shooter<Static::AcidTubeModel>("static/AcidTubeModel", {0.0f, 2.0f});
-                    }}),
+                    },
+                    true}),
     [](const ::testing::TestParamInfo<ShooterCase>& info) { return std::string(info.param.name); });
 
 } // namespace
