@@ -1263,6 +1263,34 @@ TEST_F(WorkshopScenesTest, ThePumpsFirstSceneBeginsTheFloodingOutOfTheDark) {
     EXPECT_FALSE(hero->InteractionPart->InInteractionState());
 }
 
+// With loot enough for the pump's repair the hero's one answer gives way to the affordable branch's three lines.
+TEST_F(WorkshopScenesTest, ThePumpsFirstSceneWithTheRepairAffordableTakesItsOtherBranch) {
+    using namespace Progress;
+    Core::Storage::StoredLevelDefine rich;
+    rich.Name = "C03";
+    rich.Id = Part1::Gas::C03LevelId;
+    rich.AvailableLoot = 100000;
+    rich.Type = Core::Storage::StoredLevelDefine::Included | Core::Storage::StoredLevelDefine::Game;
+    mDefinitions.mLevels[rich.Id] = rich;
+    Progress().SetNextDoor(kRadiationDoor);
+    Up(false, {Part1::Glue::Intro});
+    ASSERT_TRUE(Logged("Workshop Pump_FirstEnter started"));
+    // Collected before the scene asks, after its five lines.
+    level->Services().LevelRecords->SetLevelPassed(rich.Id, 10.0f, Cost(Part3::Flooding::PumpDefinitionId), {});
+    ASSERT_EQ(Progress().GetTheRequiredRestToRepair(Part3::Flooding::PumpDefinitionId, Part3::Flooding::PumpRepair), 0);
+    ActWhile([&] { return !Logged("Workshop Pump_FirstEnter ended"); }, 120.0f);
+    ASSERT_TRUE(Logged("Workshop Pump_FirstEnter ended")) << ::testing::PrintToString(Said());
+    std::vector<std::string> expected =
+        WorkshopSaidInTurn("Pump_FirstEnter", {"FatBot", "FatBot", "FatBot", "FatBot", "FatBot"});
+    for (const std::string& line : WorkshopSaidInTurn("Pump_FirstEnter.A", {"Hero", "FatBot", "FatBot"}))
+        expected.push_back(line);
+    const std::vector<std::string> said = Said();
+    ASSERT_GE(said.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(said.begin(), said.begin() + static_cast<std::ptrdiff_t>(expected.size())),
+              expected);
+    EXPECT_EQ(Progress().GetRepairState(Part3::Flooding::PumpStatus), Core::RepairState::Fix);
+}
+
 // The paid pump: the repair ends beside the scene and reroutes the talk, but the sewer drains only in the dark that
 // follows; the big door ignores its force ports from the start to the end of the visit.
 TEST_F(WorkshopScenesTest, ThePaidPumpRepairDrainsTheSewerInTheDarkAndTheBigDoorStaysControlled) {
