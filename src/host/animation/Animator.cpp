@@ -91,12 +91,16 @@ bool Animator::Play(std::string_view stateName) {
 }
 
 std::string_view Animator::currentState() const {
-    return mState != nullptr ? std::string_view(mState->name) : std::string_view();
+    const AnimatorControllerState* state = LiveState();
+    return state != nullptr ? std::string_view(state->name) : std::string_view();
 }
 
 void Animator::Leave() {
-    const AnimatorControllerState* left = mState;
-    if (left == nullptr) return;
+    const AnimatorControllerState* left = LiveState();
+    if (left == nullptr) {
+        mState = nullptr;
+        return;
+    }
     PlayMotion(false);
     mState = nullptr;
     for (StateMachineBehaviour* behaviour : left->behaviours)
@@ -105,6 +109,7 @@ void Animator::Leave() {
 
 void Animator::Enter(const AnimatorControllerState& state) {
     mState = &state;
+    mStateSource = runtimeAnimatorController;
     if (isActiveAndEnabled()) PlayMotion(true);
     for (StateMachineBehaviour* behaviour : state.behaviours)
         if (behaviour != nullptr) behaviour->OnStateEnter(*this);
@@ -112,9 +117,10 @@ void Animator::Enter(const AnimatorControllerState& state) {
 
 // Only the clip the state put on is stopped: another clip the Animation plays was started by someone else.
 void Animator::PlayMotion(bool play) {
-    if (mState == nullptr || mState->motion == nullptr) return;
+    const AnimatorControllerState* state = LiveState();
+    if (state == nullptr || state->motion == nullptr) return;
     Animation* animation = sceneObject().GetComponent<Animation>();
-    const AnimationClip* clip = ClipFor(mState->motion);
+    const AnimationClip* clip = ClipFor(state->motion);
     if (animation == nullptr || clip == nullptr) return;
     if (play)
         animation->Play(clip->name());
@@ -144,7 +150,7 @@ void Animator::Start() {
         else if (declared.type == Type::Trigger && Find(mTriggers, declared.name) == nullptr)
             Put(mTriggers, declared.name, false);
     }
-    if (mState != nullptr) return;
+    if (LiveState() != nullptr) return;
     const auto& states = runtimeAnimatorController->stateList();
     if (!states.empty()) Enter(states.front());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/core/Fwd.h"
+#include "host/core/Ref.h"
 #include "host/core/SceneComponent.h"
 
 #include <cstddef>
@@ -93,7 +94,11 @@ private:
     std::vector<Parameter<bool>> mTriggers;
     std::vector<std::string> mTriggerLog;
     float mPlaybackTime = 0.0f;
+    // The state entered, read only while the controller holding it lives: a scene torn down after its
+    // assets must not reach into them.
+    const AnimatorControllerState* LiveState() const { return mStateSource ? mState : nullptr; }
     const AnimatorControllerState* mState = nullptr;
+    Ref<RuntimeAnimatorController> mStateSource;
 };
 
 } // namespace Host
