@@ -147,6 +147,16 @@ protected:
             if (auto* water = dynamic_cast<Models::Static::RadiationSubstanceModel*>(model)) cells.push_back(water);
         return cells;
     }
+    // Puts the gas level in the catalogue, so its records (deaths, loot) can be written; its id.
+    GuidEx PlayableGasLevel() {
+        Core::Storage::StoredLevelDefine gas;
+        gas.Name = "C03";
+        gas.Id = Progress::Part1::Gas::C03LevelId;
+        gas.AvailableLoot = 100000;
+        gas.Type = Core::Storage::StoredLevelDefine::Included | Core::Storage::StoredLevelDefine::Game;
+        mDefinitions.mLevels[gas.Id] = gas;
+        return gas.Id;
+    }
     static std::int32_t Cost(GuidEx definition) {
         return Definitions().RepairDefines->TryGet(definition)->Cost;
     }
@@ -920,12 +930,7 @@ TEST_F(WorkshopScenesTest, TheArgonTalkMendsTheCrestInTheDarkAndFitsTheTank) {
 // gives the big door's affordable branch.
 TEST_F(WorkshopScenesTest, TheArgonAnswerFollowsTheGasLevelsDeathsAndTheBigDoorTheLootCollected) {
     using namespace Progress;
-    Core::Storage::StoredLevelDefine gasLevel;
-    gasLevel.Name = "C03";
-    gasLevel.Id = Part1::Gas::C03LevelId;
-    gasLevel.AvailableLoot = 1000;
-    gasLevel.Type = Core::Storage::StoredLevelDefine::Included | Core::Storage::StoredLevelDefine::Game;
-    mDefinitions.mLevels[gasLevel.Id] = gasLevel;
+    const GuidEx gasLevel = PlayableGasLevel();
     const std::vector<GuidEx> welded{Part1::Glue::Intro, Part1::Glue::GumConveyed, Part1::Glue::PvaConveyed,
                                      Part1::Glue::BlueDuctTapeConveyed, Part1::WeldingMachine::Intro,
                                      Part1::WeldingMachine::TransistorConveyed, Part1::WeldingMachine::CoolerConveyed,
@@ -934,7 +939,7 @@ TEST_F(WorkshopScenesTest, TheArgonAnswerFollowsTheGasLevelsDeathsAndTheBigDoorT
     found.push_back(Part1::Gas::ArgonFound);
     Visit(found);
     ASSERT_EQ(Offer(), "Gas_ArgonFound " + Part1::Gas::ArgonConveyed.ToString());
-    level->Services().LevelRecords->SetLevelDeath(gasLevel.Id, 3.0f, {}, {0, 0});
+    level->Services().LevelRecords->SetLevelDeath(gasLevel, 3.0f, {}, {0, 0});
     ASSERT_TRUE(ToTheEnd(StartTalk()));
     const std::vector<std::string> argon = Said();
     ASSERT_GE(argon.size(), 5u) << ::testing::PrintToString(argon);
@@ -948,7 +953,7 @@ TEST_F(WorkshopScenesTest, TheArgonAnswerFollowsTheGasLevelsDeathsAndTheBigDoorT
     Visit(gassed);
     ASSERT_EQ(Offer().rfind("BigDoor_Intro", 0), 0u) << Offer();
     const std::int32_t cost = Cost(Part1::BigDoor::ReducerDefinitionId);
-    level->Services().LevelRecords->SetLevelPassed(gasLevel.Id, 10.0f, cost, {});
+    level->Services().LevelRecords->SetLevelPassed(gasLevel, 10.0f, cost, {});
     ASSERT_EQ(Progress().GetCollectedLoot(), cost);
     ASSERT_TRUE(ToTheEnd(StartTalk()));
     const std::vector<std::string> door = Said();
@@ -1266,17 +1271,12 @@ TEST_F(WorkshopScenesTest, ThePumpsFirstSceneBeginsTheFloodingOutOfTheDark) {
 // With loot enough for the pump's repair the hero's one answer gives way to the affordable branch's three lines.
 TEST_F(WorkshopScenesTest, ThePumpsFirstSceneWithTheRepairAffordableTakesItsOtherBranch) {
     using namespace Progress;
-    Core::Storage::StoredLevelDefine rich;
-    rich.Name = "C03";
-    rich.Id = Part1::Gas::C03LevelId;
-    rich.AvailableLoot = 100000;
-    rich.Type = Core::Storage::StoredLevelDefine::Included | Core::Storage::StoredLevelDefine::Game;
-    mDefinitions.mLevels[rich.Id] = rich;
+    const GuidEx rich = PlayableGasLevel();
     Progress().SetNextDoor(kRadiationDoor);
     Up(false, {Part1::Glue::Intro});
     ASSERT_TRUE(Logged("Workshop Pump_FirstEnter started"));
     // Collected before the scene asks, after its five lines.
-    level->Services().LevelRecords->SetLevelPassed(rich.Id, 10.0f, Cost(Part3::Flooding::PumpDefinitionId), {});
+    level->Services().LevelRecords->SetLevelPassed(rich, 10.0f, Cost(Part3::Flooding::PumpDefinitionId), {});
     ASSERT_EQ(Progress().GetTheRequiredRestToRepair(Part3::Flooding::PumpDefinitionId, Part3::Flooding::PumpRepair), 0);
     ActWhile([&] { return !Logged("Workshop Pump_FirstEnter ended"); }, 120.0f);
     ASSERT_TRUE(Logged("Workshop Pump_FirstEnter ended")) << ::testing::PrintToString(Said());
