@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace WorkshopRunTests {
@@ -29,9 +30,12 @@ protected:
     }
 
     AppTests::Result Run(const std::string& arguments) {
-        const fs::path data = mRoot / std::to_string(mRuns++);
+        return RunOn(mRoot / std::to_string(mRuns++), "--level Workshop " + arguments);
+    }
+    // A run on a data folder that later runs share, so that they read its records.
+    static AppTests::Result RunOn(const fs::path& data, const std::string& arguments) {
         return AppTests::Cogmire("run --content " + AppTests::Quoted(AppTests::ProjectContent()) + " --data " +
-                                 AppTests::Quoted(data) + " --level Workshop " + arguments);
+                                 AppTests::Quoted(data) + " " + arguments);
     }
     // The first section of the report: what the hub did up to the end of the asked level's play.
     static std::string FirstVisit(const std::string& out) {
@@ -300,6 +304,78 @@ TEST_F(WorkshopRunTest, TheFloodedRoomsDoorBeginsTheFloodingWithThePumpsFirstSce
     EXPECT_NE(run.out.find("\nmob FatBot (FatBotModel): from (1.800, 1.750) to (16.484, 1.750), turns 1, alive\n"),
               std::string::npos)
         << "from its home by the door to its place by the pump\n" << run.out;
+    EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
+}
+
+// The report line that starts at `at`, a line's "\n" before it.
+std::string LineAt(const std::string& out, std::size_t at) {
+    return out.substr(at + 1, out.find('\n', at + 1) - at - 1);
+}
+
+// The clock of a report line that ends in "at <t> s" or carries "at <t> s: ...".
+double SecondsOf(const std::string& line) {
+    const std::size_t clock = line.rfind(" at ");
+    return clock == std::string::npos ? -1.0 : std::stod(line.substr(clock + 4));
+}
+
+// The vault room's and the loot room's loot on record and 144 of the pump's 150 paid: home through the
+// flooded room's door, the hero pays the last six at the pump, which starts the repair; the pump works beside
+// the scene and the talk turns to the closing remark at once, while the sewer drains only later, in the dark,
+// the light coming back 2.5 s after it.
+TEST_F(WorkshopRunTest, TheLastLootPaidAtThePumpRepairsItAndDrainsTheSewerInTheDark) {
+    const fs::path data = ScratchFile("records");
+    const std::vector<std::pair<std::string, std::string>> rooms{{"VaultRoom", "144"}, {"LootRoom", "6"}};
+    for (const auto& [room, loot] : rooms) {
+        SCOPED_TRACE(room);
+        const AppTests::Result walk =
+            RunOn(data, "--level " + room + " --seconds 9 --input " +
+                            AppTests::Quoted(AppTests::ProjectContent() / "scripts" / "WalkRight.txt"));
+        ASSERT_EQ(walk.code, 0) << walk.out << walk.err;
+        EXPECT_NE(
+            AppTests::LineAfter(walk.out, "level record after play: ").find(", loot " + loot + ", best "),
+            std::string::npos)
+            << walk.out;
+    }
+    const AppTests::Result run = RunOn(
+        data, "--level Workshop --from Level01 --door d4000000000000000000000000000002 "
+              "--progress Flooding.Intro=true --progress Flooding.PumpStatus=Fix --progress Flooding.PumpRepair=144 "
+              "--seconds 23 --input " +
+                  AppTests::Quoted(AppTests::ProjectContent() / "scripts" / "PayAtPump.txt"));
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    const std::string first = FirstVisit(run.out);
+    const std::string offer =
+        "\nscript Workshop: talk TalkInteractionWithFatBot offers Pump_AfterRepairComplete at 6.050 s\n";
+    const std::string drained =
+        "\nscript Workshop: sewer drained: 27 cells, 15 transparent, drain flow 5 at ";
+    ExpectLines(first,
+                {
+                    "\nscript Workshop: talk TalkInteractionWithFatBot offers Pump_LootFound at start-up\n",
+                    "\nprogress at 2.050 s: Flooding.PumpRepair = 150\n",
+                    "\nscript Workshop: RepairPump started at 2.050 s\n",
+                    "\nprogress at 6.050 s: Flooding.PumpStatus = Works\n",
+                    offer,
+                    drained,
+                    "\nscript Workshop: RepairPump ended at ",
+                });
+    EXPECT_NE(first.find("\nhero inventory: EquipmentInventoryItem x0,"), std::string::npos)
+        << "all six paid";
+    const std::size_t offered = first.find(offer);
+    const std::size_t drain = first.find(drained);
+    ASSERT_NE(offered, std::string::npos);
+    ASSERT_NE(drain, std::string::npos);
+    EXPECT_EQ(first.find(" offers ", offered + offer.size()), std::string::npos)
+        << "the closing remark stays offered";
+    // The first darkness after the pump came to work is the one the sewer is built in; the light 2.5 s on.
+    const std::size_t dark = first.find("\ndarkness at ", offered);
+    ASSERT_NE(dark, std::string::npos) << first;
+    const std::size_t light = first.find("\ndarkness at ", dark + 1);
+    ASSERT_NE(light, std::string::npos) << first;
+    const double drainedAt = SecondsOf(LineAt(first, drain));
+    EXPECT_TRUE(LineAt(first, dark).ends_with(": dark")) << LineAt(first, dark);
+    EXPECT_DOUBLE_EQ(SecondsOf(LineAt(first, dark)), drainedAt) << LineAt(first, dark);
+    EXPECT_TRUE(LineAt(first, light).ends_with(": light")) << LineAt(first, light);
+    EXPECT_NEAR(SecondsOf(LineAt(first, light)) - drainedAt, 2.5, 0.05) << LineAt(first, light);
+    EXPECT_EQ(first.find("\ndarkness at ", light + 1), std::string::npos) << "light to the end";
     EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
 }
 
