@@ -96,7 +96,7 @@ const Job Rooms[] = {
     {"SceneryRoom", false, "SceneryRoom", 5.0f, 0, 1, 6, "f76acd7481bd5d58"},
     {"SecretRoom", false, "SecretRoom", 5.0f, 0, 1, 6, "86d65a1667479398"},
     {"IntroLevel1", false, "IntroLevel1", 5.0f, 0, 1, 6, "94867d32f9178ff2"},
-    {"Workshop", false, "Workshop", 5.0f, 0, 1, 6, "1c8fe6ddd8ce8b48"},
+    {"Workshop", false, "Workshop", 5.0f, 0, 1, 6, "79803bf8f99c69ab"},
     {"MobRoom", false, "MobRoom", 5.0f, 0, 1, 6, "91f95b5483ba4dfa"},
     {"SpareKeyRoom", false, "SpareKeyRoom", 5.0f, 0, 1, 6, "42fcc257e1b317f4"},
     {"PressRoom", false, "PressRoom", 5.0f, 0, 1, 6, "4b1fe116a9ed2fbe"},

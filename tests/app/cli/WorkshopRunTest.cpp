@@ -379,6 +379,32 @@ TEST_F(WorkshopRunTest, TheLastLootPaidAtThePumpRepairsItAndDrainsTheSewerInTheD
     EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
 }
 
+// The reducer follows its saved repair state too: awaiting payment it takes the vault room's loot at the hero's
+// use, and the paid repair makes it work and opens the big door.
+TEST_F(WorkshopRunTest, TheReducerPaidFromTheVaultsLootWorksAndOpensTheBigDoor) {
+    const fs::path data = ScratchFile("records");
+    const AppTests::Result walk = RunOn(
+        data, "--level VaultRoom --seconds 9 --input " +
+                  AppTests::Quoted(AppTests::ProjectContent() / "scripts" / "WalkRight.txt"));
+    ASSERT_EQ(walk.code, 0) << walk.out << walk.err;
+    const AppTests::Result run = RunOn(
+        data, "--level Workshop --from Level01 --progress Glue.Intro=true --progress BigDoor.Intro=true "
+              "--progress BigDoor.ReducerStatus=Fix --seconds 30 --input " +
+                  AppTests::Quoted(AppTests::ProjectContent() / "scripts" / "PayAtReducer.txt"));
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    const std::string first = FirstVisit(run.out);
+    ExpectLines(first, {
+                           "\nprogress at 8.050 s: BigDoor.ReducerRepair = 100\n",
+                           "\nscript Workshop: RepairReducer started at 8.050 s\n",
+                           "\nprogress at 14.050 s: BigDoor.ReducerStatus = Works\n",
+                           "\nscript Workshop: RepairReducer ended at ",
+                           "\nhero inventory: EquipmentInventoryItem x44,",
+                           "\nview ReducerView Level/Root/Reducer: state Works,",
+                           "\nview MegaDoorView Level/Root/MegaDoor: state Opened,",
+                       });
+    EXPECT_NE(run.out.find("\n0 warnings and errors in the log\n"), std::string::npos) << run.out;
+}
+
 // A run stopped by a failed input line tears the hub down while its scene still runs: the scene's end is told to
 // nobody, since the report went first, and the run fails with the line's message.
 TEST_F(WorkshopRunTest, AFailedInputLineDuringAScenePutsTheHubDownCleanly) {
