@@ -172,34 +172,34 @@ bool DescribeSmall(const Host::SceneComponent& component, std::string& className
 // The kinds in the order their work starts within one call: a skin-fall look makes its skin, then its falling
 // fragments, so effects first seen in the same frame are listed in that order.
 template <class Visit> void EachEffect(const Host::Scene& scene, Visit&& visit) {
-    for (auto* c : scene.FindComponents<Effects::DissolveDestructionEffect>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::MeltingDestructionEffect>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::PressureDestructionEffect>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::SkinFallDestructionEffect>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::SkinEffect>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::FragmentsFromExplosionEffect>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::SplittingOfMatterEffect>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::LandingParticlesEffect>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::RotateEffect>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::ShakeEffect>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::TeslaLightingEffect>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::StretchEffectWhenFalling>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::RoboSignalEffect>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::RoboSignalRetranslator>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::FakeLightManager>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::BakeLight>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::ConeMap>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::Boil>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::CameraDarknessEffect>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::CameraShakeReceiver>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::ExplosionPostEffect>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::Waves>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::BlockSetEffect>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::TakeCollectableEffect>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<LevelObjects::Views::GroundAround>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::MoverByLine>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::Blinker>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::HeroEyes>(true)) visit(*c);
+    scene.ForEachComponent<Effects::DissolveDestructionEffect>(true, visit);
+    scene.ForEachComponent<Effects::MeltingDestructionEffect>(true, visit);
+    scene.ForEachComponent<Effects::PressureDestructionEffect>(true, visit);
+    scene.ForEachComponent<Effects::SkinFallDestructionEffect>(true, visit);
+    scene.ForEachComponent<Effects::SkinEffect>(true, visit);
+    scene.ForEachComponent<Effects::FragmentsFromExplosionEffect>(true, visit);
+    scene.ForEachComponent<Effects::SplittingOfMatterEffect>(true, visit);
+    scene.ForEachComponent<Effects::LandingParticlesEffect>(true, visit);
+    scene.ForEachComponent<Effects::RotateEffect>(true, visit);
+    scene.ForEachComponent<Effects::ShakeEffect>(true, visit);
+    scene.ForEachComponent<Effects::TeslaLightingEffect>(true, visit);
+    scene.ForEachComponent<Effects::StretchEffectWhenFalling>(true, visit);
+    scene.ForEachComponent<Effects::RoboSignalEffect>(true, visit);
+    scene.ForEachComponent<Effects::RoboSignalRetranslator>(true, visit);
+    scene.ForEachComponent<Effects::FakeLightManager>(true, visit);
+    scene.ForEachComponent<Effects::BakeLight>(true, visit);
+    scene.ForEachComponent<Effects::ConeMap>(true, visit);
+    scene.ForEachComponent<Effects::Boil>(true, visit);
+    scene.ForEachComponent<Effects::CameraDarknessEffect>(true, visit);
+    scene.ForEachComponent<Effects::CameraShakeReceiver>(true, visit);
+    scene.ForEachComponent<Effects::ExplosionPostEffect>(true, visit);
+    scene.ForEachComponent<Effects::Waves>(true, visit);
+    scene.ForEachComponent<Effects::BlockSetEffect>(true, visit);
+    scene.ForEachComponent<Effects::TakeCollectableEffect>(true, visit);
+    scene.ForEachComponent<LevelObjects::Views::GroundAround>(true, visit);
+    scene.ForEachComponent<Effects::MoverByLine>(true, visit);
+    scene.ForEachComponent<Effects::Blinker>(true, visit);
+    scene.ForEachComponent<Effects::HeroEyes>(true, visit);
 }
 
 std::string Three(const Host::Vector3& v) {

@@ -744,12 +744,13 @@ bool ViewRecords::Describe(const Host::SceneComponent& component, std::string& c
 void ViewRecords::Refresh(const Host::Scene* scene, const std::string& now) {
     RefreshRecorded(mEntries, now, &Describe);
     if (scene == nullptr) return;
-    for (Host::SceneComponent* component : scene->FindComponents<Host::SceneComponent>())
-        if (dynamic_cast<const LevelObjects::Models::Common::ISecondary*>(component) != nullptr ||
-            dynamic_cast<const LevelObjects::Views::SurveillanceCameraView*>(component) != nullptr ||
-            dynamic_cast<const LevelObjects::Views::LaserRayView*>(component) != nullptr ||
-            dynamic_cast<const LevelObjects::Views::EyesView*>(component) != nullptr)
-            TrackRecorded(mEntries, *component, &Describe);
+    scene->ForEachComponent<Host::SceneComponent>(false, [this](const Host::SceneComponent& component) {
+        if (dynamic_cast<const LevelObjects::Models::Common::ISecondary*>(&component) != nullptr ||
+            dynamic_cast<const LevelObjects::Views::SurveillanceCameraView*>(&component) != nullptr ||
+            dynamic_cast<const LevelObjects::Views::LaserRayView*>(&component) != nullptr ||
+            dynamic_cast<const LevelObjects::Views::EyesView*>(&component) != nullptr)
+            TrackRecorded(mEntries, component, &Describe);
+    });
 }
 
 void ViewRecords::Print(std::ostream& out) const {
