@@ -58,7 +58,8 @@
 //   scene objects, models and machines, and the records asking for them): allocs_per_quiet_frame counts the
 //   allocations of the warm frames in which the level made and destroyed none and left none asked for,
 //   quiet_frames their share; made_per_frame and made_per_step count the objects the level made in the
-//   frames and in the steps alone. A run fails when a frame ran no level step.
+//   frames and in the steps alone. A run fails when a frame ran no level step, and when a quiet frame
+//   allocated.
 // - GameStartUp/<copies>: the level's load through the catalogue, from the request until it is awake;
 //   ns_per_object is the median of those times over the objects of its scene.
 namespace {
@@ -433,6 +434,10 @@ void GameFrame(benchmark::State& state) {
     state.counters["quiet_frames"] = static_cast<double>(quietFrames) / static_cast<double>(frames);
     state.counters["allocs_per_quiet_frame"] =
         quietFrames > 0 ? static_cast<double>(quietAllocations) / static_cast<double>(quietFrames) : 0.0;
+    // The rest of the frames' allocations, over the objects the frames made.
+    state.counters["allocs_per_object_made"] =
+        madeInFrames > 0 ? static_cast<double>(allocations - quietAllocations) / static_cast<double>(madeInFrames)
+                         : 0.0;
     // The level's own: the objects it makes in play (MachineRoom's spawner) allocate in the step.
     state.counters["allocs_per_step"] = static_cast<double>(stepAllocations) / static_cast<double>(frames);
     // The rooms' machines make objects on a fixed period in steps, the same in frames and in the step alone;
@@ -441,6 +446,16 @@ void GameFrame(benchmark::State& state) {
     state.counters["made_per_step"] = static_cast<double>(madeInSteps) / static_cast<double>(frames);
     state.counters["objects"] = static_cast<double>(game.Objects());
     state.counters["load"] = LoadAverage();
+    // What is left to the warm frames is the level making and destroying its objects: a frame that made none
+    // allocates nothing.
+    if (quietFrames == 0) {
+        state.SkipWithError("no warm frame was free of made objects");
+    } else if (quietAllocations != 0) {
+        std::string message = "warm frames that made no object allocated ";
+        message.append(std::to_string(quietAllocations)).append(" times in ");
+        message.append(std::to_string(quietFrames)).append(" frames");
+        state.SkipWithError(message.c_str());
+    }
 }
 
 void GameStartUp(benchmark::State& state) {

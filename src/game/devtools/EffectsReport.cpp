@@ -2,6 +2,7 @@
 
 #include "game/core/gameplay/Level.h"
 #include "game/devtools/PlayTime.h"
+#include "game/devtools/RecordText.h"
 #include "game/effects/BlockSetEffect.h"
 #include "game/effects/DissolveDestructionEffect.h"
 #include "game/effects/FragmentsFromExplosionEffect.h"
@@ -50,8 +51,8 @@ namespace EffectsReportText {
 
 namespace Effects = Assets::Scripts::Effects;
 
-std::string Four(const Host::Vector4& v) {
-    return fmt::format("({:.3f}, {:.3f}, {:.3f}, {:.3f})", v.x, v.y, v.z, v.w);
+PartText Four(const Host::Vector4& v) {
+    return PartText("({:.3f}, {:.3f}, {:.3f}, {:.3f})", v.x, v.y, v.z, v.w);
 }
 
 Host::Vector4 FirstParams(const std::vector<Host::MaterialPropertyBlock>& blocks, const char* name) {
@@ -118,30 +119,31 @@ bool DescribeSmall(const Host::SceneComponent& component, std::string& className
         className = dynamic_cast<const Effects::LandingSparksEffect*>(landing) != nullptr ? "LandingSparksEffect"
                     : dynamic_cast<const Effects::LandingDustEffect*>(landing) != nullptr ? "LandingDustEffect"
                                                                                             : "LandingParticlesEffect";
-        values = fmt::format("activations {}, bursts {}, last speed {:.3f}, last count {:.3f}, authored count {:.3f}",
-                             landing->Activations(), landing->Emissions(), std::abs(landing->LastSpeed().Y),
-                             landing->LastCount(), landing->AuthoredCount());
+        FormatInto(values,
+                   "activations {}, bursts {}, last speed {:.3f}, last count {:.3f}, authored count {:.3f}",
+                   landing->Activations(), landing->Emissions(), std::abs(landing->LastSpeed().Y),
+                   landing->LastCount(), landing->AuthoredCount());
         return true;
     }
     if (const auto* rotate = dynamic_cast<const Effects::RotateEffect*>(&component)) {
         className = "RotateEffect";
-        values = fmt::format("at ({:.3f}, {:.3f}), speed {:.3f}, start {:.3f}, turned {:.3f} over {:.3f} s",
-                             rotate->StartAt().x, rotate->StartAt().y, rotate->speed, rotate->StartAngle(),
-                             rotate->Turned(), rotate->TurnTime());
+        FormatInto(values, "at ({:.3f}, {:.3f}), speed {:.3f}, start {:.3f}, turned {:.3f} over {:.3f} s",
+                   rotate->StartAt().x, rotate->StartAt().y, rotate->speed, rotate->StartAngle(),
+                   rotate->Turned(), rotate->TurnTime());
         return true;
     }
     if (const auto* lightning = dynamic_cast<const Effects::TeslaLightingEffect*>(&component)) {
         if (lightning->Attacks() == 0) return false;
         className = "TeslaLightingEffect";
-        values = fmt::format("bolts {}, attacks {}, shown {}", lightning->BoltCount(), lightning->Attacks(),
-                             lightning->ShownInLastAttack());
+        FormatInto(values, "bolts {}, attacks {}, shown {}", lightning->BoltCount(), lightning->Attacks(),
+                   lightning->ShownInLastAttack());
         return true;
     }
     if (const auto* shake = dynamic_cast<const Effects::ShakeEffect*>(&component)) {
         if (shake->Activations() == 0) return false;
         className = "ShakeEffect";
-        values = fmt::format("state {}, amount {:.3f}, activations {}", ShakeState(shake->CurrentState()),
-                             shake->CurrentAmount(), shake->Activations());
+        FormatInto(values, "state {}, amount {:.3f}, activations {}", ShakeState(shake->CurrentState()),
+                   shake->CurrentAmount(), shake->Activations());
         return true;
     }
     if (const auto* stretch = dynamic_cast<const Effects::StretchEffectWhenFalling*>(&component)) {
@@ -149,21 +151,21 @@ bool DescribeSmall(const Host::SceneComponent& component, std::string& className
         const Host::Vector3 scale =
             stretch->ScaleRoot != nullptr ? stretch->ScaleRoot->localScale() : stretch->ScaleValues();
         className = "StretchEffectWhenFalling";
-        values = fmt::format("state {}, scale ({:.3f}, {:.3f}, {:.3f})", StretchState(stretch->CurrentState()),
-                             scale.x, scale.y, scale.z);
+        FormatInto(values, "state {}, scale ({:.3f}, {:.3f}, {:.3f})", StretchState(stretch->CurrentState()),
+                   scale.x, scale.y, scale.z);
         return true;
     }
     if (const auto* signal = dynamic_cast<const Effects::RoboSignalEffect*>(&component)) {
         if (!signal->Created()) return false;
         className = "RoboSignalEffect";
-        values = fmt::format("symbols {} of {}, complete {}", signal->Emitted(), signal->SymbolsCount(),
-                             YesNo(signal->EmitComplete()));
+        FormatInto(values, "symbols {} of {}, complete {}", signal->Emitted(), signal->SymbolsCount(),
+                   YesNo(signal->EmitComplete()));
         return true;
     }
     if (const auto* relay = dynamic_cast<const Effects::RoboSignalRetranslator*>(&component)) {
         className = "RoboSignalRetranslator";
-        values = fmt::format("sendings {}, symbols sent {}, received {}", relay->Sendings(), relay->SymbolsSent(),
-                             relay->SymbolsReceived());
+        FormatInto(values, "sendings {}, symbols sent {}, received {}", relay->Sendings(),
+                   relay->SymbolsSent(), relay->SymbolsReceived());
         return true;
     }
     return false;
@@ -172,42 +174,42 @@ bool DescribeSmall(const Host::SceneComponent& component, std::string& className
 // The kinds in the order their work starts within one call: a skin-fall look makes its skin, then its falling
 // fragments, so effects first seen in the same frame are listed in that order.
 template <class Visit> void EachEffect(const Host::Scene& scene, Visit&& visit) {
-    for (auto* c : scene.FindComponents<Effects::DissolveDestructionEffect>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::MeltingDestructionEffect>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::PressureDestructionEffect>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::SkinFallDestructionEffect>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::SkinEffect>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::FragmentsFromExplosionEffect>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::SplittingOfMatterEffect>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::LandingParticlesEffect>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::RotateEffect>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::ShakeEffect>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::TeslaLightingEffect>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::StretchEffectWhenFalling>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::RoboSignalEffect>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::RoboSignalRetranslator>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::FakeLightManager>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::BakeLight>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::ConeMap>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::Boil>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::CameraDarknessEffect>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::CameraShakeReceiver>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::ExplosionPostEffect>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::Waves>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::BlockSetEffect>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::TakeCollectableEffect>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<LevelObjects::Views::GroundAround>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::MoverByLine>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::Blinker>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::HeroEyes>(true)) visit(*c);
+    scene.ForEachComponent<Effects::DissolveDestructionEffect>(true, visit);
+    scene.ForEachComponent<Effects::MeltingDestructionEffect>(true, visit);
+    scene.ForEachComponent<Effects::PressureDestructionEffect>(true, visit);
+    scene.ForEachComponent<Effects::SkinFallDestructionEffect>(true, visit);
+    scene.ForEachComponent<Effects::SkinEffect>(true, visit);
+    scene.ForEachComponent<Effects::FragmentsFromExplosionEffect>(true, visit);
+    scene.ForEachComponent<Effects::SplittingOfMatterEffect>(true, visit);
+    scene.ForEachComponent<Effects::LandingParticlesEffect>(true, visit);
+    scene.ForEachComponent<Effects::RotateEffect>(true, visit);
+    scene.ForEachComponent<Effects::ShakeEffect>(true, visit);
+    scene.ForEachComponent<Effects::TeslaLightingEffect>(true, visit);
+    scene.ForEachComponent<Effects::StretchEffectWhenFalling>(true, visit);
+    scene.ForEachComponent<Effects::RoboSignalEffect>(true, visit);
+    scene.ForEachComponent<Effects::RoboSignalRetranslator>(true, visit);
+    scene.ForEachComponent<Effects::FakeLightManager>(true, visit);
+    scene.ForEachComponent<Effects::BakeLight>(true, visit);
+    scene.ForEachComponent<Effects::ConeMap>(true, visit);
+    scene.ForEachComponent<Effects::Boil>(true, visit);
+    scene.ForEachComponent<Effects::CameraDarknessEffect>(true, visit);
+    scene.ForEachComponent<Effects::CameraShakeReceiver>(true, visit);
+    scene.ForEachComponent<Effects::ExplosionPostEffect>(true, visit);
+    scene.ForEachComponent<Effects::Waves>(true, visit);
+    scene.ForEachComponent<Effects::BlockSetEffect>(true, visit);
+    scene.ForEachComponent<Effects::TakeCollectableEffect>(true, visit);
+    scene.ForEachComponent<LevelObjects::Views::GroundAround>(true, visit);
+    scene.ForEachComponent<Effects::MoverByLine>(true, visit);
+    scene.ForEachComponent<Effects::Blinker>(true, visit);
+    scene.ForEachComponent<Effects::HeroEyes>(true, visit);
 }
 
-std::string Three(const Host::Vector3& v) {
-    return fmt::format("({:.3f}, {:.3f}, {:.3f})", v.x, v.y, v.z);
+PartText Three(const Host::Vector3& v) {
+    return PartText("({:.3f}, {:.3f}, {:.3f})", v.x, v.y, v.z);
 }
 
-std::string Cells(const Nodus::Bounds2i& box) {
-    return fmt::format("({}, {}, {}, {})", box.MinX, box.MinY, box.MaxX, box.MaxY);
+PartText Cells(const Nodus::Bounds2i& box) {
+    return PartText("({}, {}, {}, {})", box.MinX, box.MinY, box.MaxX, box.MaxY);
 }
 
 // The ground, the movers, blinkers and eyes of the level art.
@@ -215,14 +217,14 @@ bool DescribeScenery(const Host::SceneComponent& component, std::string& classNa
     if (const auto* ground = dynamic_cast<const LevelObjects::Views::GroundAround*>(&component)) {
         if (ground->Triangles() == 0) return false;
         className = "GroundAround";
-        std::string covers;
+        PartText covers;
         for (std::int32_t i = 0; ground->HasCover(i); ++i) {
-            if (!covers.empty()) covers += ", ";
-            covers += fmt::format("{} {}", i, ground->IsSecretShown(i) ? "shown" : "hidden");
+            if (!covers.Empty()) covers.Append(", ");
+            covers.Append("{} {}", i, ground->IsSecretShown(i) ? "shown" : "hidden");
         }
-        values = fmt::format("bounds {}, border cells {}, holes {}, triangles {}, covers ({})",
-                             Cells(ground->BuiltBounds()), Cells(ground->BorderCells()), ground->Holes(),
-                             ground->Triangles(), covers);
+        FormatInto(values, "bounds {}, border cells {}, holes {}, triangles {}, covers ({})",
+                   Cells(ground->BuiltBounds()), Cells(ground->BorderCells()), ground->Holes(),
+                   ground->Triangles(), covers);
         return true;
     }
     if (const auto* mover = dynamic_cast<const Effects::MoverByLine*>(&component)) {
@@ -230,19 +232,20 @@ bool DescribeScenery(const Host::SceneComponent& component, std::string& classNa
         if (line == nullptr || line->Points().empty()) return false;
         className = "MoverByLine";
         const Host::Vector3 at = mover->Target != nullptr ? mover->Target->transform().position() : Host::Vector3();
-        values = fmt::format("line length {:.3f}, distance {:.3f}, at {}, last point {}", line->CalculatedLength(),
-                             mover->Distance(), Three(at), Three(line->Points().back()->transform().position()));
+        FormatInto(values, "line length {:.3f}, distance {:.3f}, at {}, last point {}",
+                   line->CalculatedLength(), mover->Distance(), Three(at),
+                   Three(line->Points().back()->transform().position()));
         return true;
     }
     if (const auto* blinker = dynamic_cast<const Effects::Blinker*>(&component)) {
         className = "Blinker";
-        values = fmt::format("objects {}, switches {}", blinker->objs.size(), blinker->Switches());
+        FormatInto(values, "objects {}, switches {}", blinker->objs.size(), blinker->Switches());
         return true;
     }
     if (const auto* eyes = dynamic_cast<const Effects::HeroEyes*>(&component)) {
         if (eyes->Blinks() == 0) return false;
         className = "HeroEyes";
-        values = fmt::format("blinks {}, glances {}", eyes->Blinks(), eyes->Glances());
+        FormatInto(values, "blinks {}, glances {}", eyes->Blinks(), eyes->Glances());
         return true;
     }
     return false;
@@ -252,57 +255,57 @@ bool DescribeScenery(const Host::SceneComponent& component, std::string& classNa
 bool DescribeArt(const Host::SceneComponent& component, std::string& className, std::string& values) {
     if (const auto* lights = dynamic_cast<const Effects::FakeLightManager*>(&component)) {
         className = "FakeLightManager";
-        values = fmt::format("agents {}, count {}, dispatches {}, lights off {} of {}", lights->agents().size(),
-                             lights->count(), lights->dispatches(), lights->lightsOff(), lights->lightsFound());
+        FormatInto(values, "agents {}, count {}, dispatches {}, lights off {} of {}", lights->agents().size(),
+                   lights->count(), lights->dispatches(), lights->lightsOff(), lights->lightsFound());
         return true;
     }
     if (const auto* bake = dynamic_cast<const Effects::BakeLight*>(&component)) {
         className = "BakeLight";
-        values = fmt::format("map {} x {}, lights {}, bakes {}", bake->sizex(), bake->sizey(), bake->lightCount(),
-                             bake->bakes());
+        FormatInto(values, "map {} x {}, lights {}, bakes {}", bake->sizex(), bake->sizey(),
+                   bake->lightCount(), bake->bakes());
         return true;
     }
     if (const auto* cone = dynamic_cast<const Effects::ConeMap*>(&component)) {
         const Host::Texture2D* tex = cone->tex();
         if (tex == nullptr) return false;
         className = "ConeMap";
-        values = fmt::format("size {}, centre blue {:.3f}, corner blue {:.3f}", tex->width(),
-                             tex->GetPixel(tex->width() / 2, tex->height() / 2).b, tex->GetPixel(0, 0).b);
+        FormatInto(values, "size {}, centre blue {:.3f}, corner blue {:.3f}", tex->width(),
+                   tex->GetPixel(tex->width() / 2, tex->height() / 2).b, tex->GetPixel(0, 0).b);
         return true;
     }
     if (const auto* boil = dynamic_cast<const Effects::Boil*>(&component)) {
         const auto& p = boil->points();
         className = "Boil";
-        values = fmt::format("points ({:.3f}, {:.3f}, {:.3f}, {:.3f})", p[0].value, p[1].value, p[2].value,
-                             p[3].value);
+        FormatInto(values, "points ({:.3f}, {:.3f}, {:.3f}, {:.3f})", p[0].value, p[1].value, p[2].value,
+                   p[3].value);
         return true;
     }
     if (const auto* shake = dynamic_cast<const Effects::CameraShakeReceiver*>(&component)) {
         if (shake->Blows() == 0) return false;
         const Host::Vector3 turn = shake->AnchorTurn();
         className = "CameraShakeReceiver";
-        values = fmt::format("blows {}, running {}, strongest {:.3f}, anchor turn ({:.3f}, {:.3f}, {:.3f})",
-                             shake->Blows(), shake->Running(), shake->Peak(), turn.x + 0.0f, turn.y + 0.0f,
-                             turn.z + 0.0f);
+        FormatInto(values, "blows {}, running {}, strongest {:.3f}, anchor turn ({:.3f}, {:.3f}, {:.3f})",
+                   shake->Blows(), shake->Running(), shake->Peak(), turn.x + 0.0f, turn.y + 0.0f,
+                   turn.z + 0.0f);
         return true;
     }
     if (const auto* darkness = dynamic_cast<const Effects::CameraDarknessEffect*>(&component)) {
         if (darkness->requests() == 0) return false;
         className = "CameraDarknessEffect";
-        values = fmt::format("darkness {:.3f}, holders {}, passes {}", darkness->darkness(),
-                             darkness->holders().size(), darkness->passes());
+        FormatInto(values, "darkness {:.3f}, holders {}, passes {}", darkness->darkness(),
+                   darkness->holders().size(), darkness->passes());
         return true;
     }
     if (const auto* explosion = dynamic_cast<const Effects::ExplosionPostEffect*>(&component)) {
         if (explosion->adds() == 0) return false;
         className = "ExplosionPostEffect";
-        values = fmt::format("slots running {}, passes {}", explosion->runningSlots(), explosion->passes());
+        FormatInto(values, "slots running {}, passes {}", explosion->runningSlots(), explosion->passes());
         return true;
     }
     if (const auto* waves = dynamic_cast<const Effects::Waves*>(&component)) {
         if (waves->added() == 0) return false;
         className = "Waves";
-        values = fmt::format("waves {}, peak {:.3f}", waves->waves().size(), waves->peak());
+        FormatInto(values, "waves {}, peak {:.3f}", waves->waves().size(), waves->peak());
         return true;
     }
     return DescribeScenery(component, className, values);
@@ -316,26 +319,25 @@ bool EffectRecords::Describe(const Host::SceneComponent& component, std::string&
         if (dissolve->Activations() == 0) return false;
         const Host::Color color = dissolve->GetColor();
         className = DissolveClass(*dissolve);
-        values = fmt::format("activations {}, color {}, drop size {:.3f}, timer {:.3f}, params {}",
-                             dissolve->Activations(), Four({color.r, color.g, color.b, color.a}),
-                             dissolve->DropSize(), dissolve->Timer(),
-                             Four(FirstParams(dissolve->Blocks(), "_DissolveEffectParams")));
+        FormatInto(values, "activations {}, color {}, drop size {:.3f}, timer {:.3f}, params {}",
+                   dissolve->Activations(), Four({color.r, color.g, color.b, color.a}), dissolve->DropSize(),
+                   dissolve->Timer(), Four(FirstParams(dissolve->Blocks(), "_DissolveEffectParams")));
         return true;
     }
     if (const auto* melting = dynamic_cast<const Effects::MeltingDestructionEffect*>(&component)) {
         if (melting->Activations() == 0) return false;
         className = "MeltingDestructionEffect";
-        values = fmt::format("activations {}, emitter size {:.3f}, timer {:.3f}, params {}", melting->Activations(),
-                             melting->EmitterSize(), melting->Timer(),
-                             Four(FirstParams(melting->Blocks(), "_MeltingEffectParams")));
+        FormatInto(values, "activations {}, emitter size {:.3f}, timer {:.3f}, params {}",
+                   melting->Activations(), melting->EmitterSize(), melting->Timer(),
+                   Four(FirstParams(melting->Blocks(), "_MeltingEffectParams")));
         return true;
     }
     if (const auto* pressure = dynamic_cast<const Effects::PressureDestructionEffect*>(&component)) {
         if (pressure->CurrentState() == Effects::PressureDestructionEffect::State::None) return false;
         const Host::Vector3& scale = pressure->LastScale();
         className = "PressureDestructionEffect";
-        values = fmt::format("state {}, steps {}, scale ({:.3f}, {:.3f}, {:.3f})",
-                             PressureState(pressure->CurrentState()), pressure->Step(), scale.x, scale.y, scale.z);
+        FormatInto(values, "state {}, steps {}, scale ({:.3f}, {:.3f}, {:.3f})",
+                   PressureState(pressure->CurrentState()), pressure->Step(), scale.x, scale.y, scale.z);
         return true;
     }
     if (const auto* fall = dynamic_cast<const Effects::SkinFallDestructionEffect*>(&component)) {
@@ -343,21 +345,22 @@ bool EffectRecords::Describe(const Host::SceneComponent& component, std::string&
         className = dynamic_cast<const Effects::VirusDestructionEffect*>(fall) != nullptr
                         ? "VirusDestructionEffect"
                         : "ElectricityDestructionEffect";
-        values = fmt::format("activations {}, length {:.3f}", fall->Activations(), fall->Length());
+        FormatInto(values, "activations {}, length {:.3f}", fall->Activations(), fall->Length());
         return true;
     }
     if (const auto* skin = dynamic_cast<const Effects::SkinEffect*>(&component)) {
         if (skin->Activations() == 0) return false;
         className = "SkinEffect";
-        values = fmt::format("clones {}, shown {}, sounds {}", skin->Clones().size(), skin->Shown(), skin->Sounds());
+        FormatInto(values, "clones {}, shown {}, sounds {}", skin->Clones().size(), skin->Shown(),
+                   skin->Sounds());
         return true;
     }
     if (const auto* fragments = dynamic_cast<const Effects::FragmentsFromExplosionEffect*>(&component)) {
         if (fragments->Activations() == 0) return false;
         className = "FragmentsFromExplosionEffect";
-        values = fmt::format("activations {}, state {}, pieces {}, records {}, lifetime {:.3f}",
-                             fragments->Activations(), FragmentsState(fragments->CurrentState()),
-                             fragments->Pieces.size(), fragments->Records().size(), fragments->LifeTime);
+        FormatInto(values, "activations {}, state {}, pieces {}, records {}, lifetime {:.3f}",
+                   fragments->Activations(), FragmentsState(fragments->CurrentState()),
+                   fragments->Pieces.size(), fragments->Records().size(), fragments->LifeTime);
         return true;
     }
     if (const auto* splitting = dynamic_cast<const Effects::SplittingOfMatterEffect*>(&component)) {
@@ -366,22 +369,26 @@ bool EffectRecords::Describe(const Host::SceneComponent& component, std::string&
                                 ? Host::Quaternion::Angle(splitting->ModelRoot->rotation(), splitting->EndRotation())
                                 : 0.0f;
         className = "SplittingOfMatterEffect";
-        values = fmt::format("activations {}, creation {}, running {}, angle to end {:.3f}", splitting->Activations(),
-                             YesNo(splitting->IsCreation()), YesNo(splitting->IsRunning()), angle);
+        FormatInto(values, "activations {}, creation {}, running {}, angle to end {:.3f}",
+                   splitting->Activations(), YesNo(splitting->IsCreation()), YesNo(splitting->IsRunning()),
+                   angle);
         return true;
     }
     if (const auto* blockSet = dynamic_cast<const Effects::BlockSetEffect*>(&component)) {
         if (blockSet->Activations() == 0) return false;
         className = "BlockSetEffect";
-        values = fmt::format("activations {}, tracks bound {}, played {}, track count {}", blockSet->Activations(),
-                             blockSet->TracksBound(), blockSet->TracksPlaying(), blockSet->TrackCount());
+        FormatInto(values, "activations {}, tracks bound {}, played {}, track count {}",
+                   blockSet->Activations(), blockSet->TracksBound(), blockSet->TracksPlaying(),
+                   blockSet->TrackCount());
         return true;
     }
     if (const auto* pickUp = dynamic_cast<const Effects::TakeCollectableEffect*>(&component)) {
         if (!pickUp->Awoken()) return false;
         className = "TakeCollectableEffect";
-        values = fmt::format("clip {}, played {}", pickUp->Clip() != nullptr ? pickUp->Clip()->name() : std::string("none"),
-                             YesNo(pickUp->Played()));
+        FormatInto(values, "clip {}, played {}",
+                   pickUp->Clip() != nullptr ? std::string_view(pickUp->Clip()->name())
+                                             : std::string_view("none"),
+                   YesNo(pickUp->Played()));
         return true;
     }
     if (DescribeSmall(component, className, values)) return true;

@@ -1,4 +1,5 @@
 #include "game/devtools/EffectsReport.h"
+#include "game/devtools/RecordText.h"
 
 #include "game/effects/AnimationClipCache.h"
 #include "game/core/progress/ProgressEnums.h"
@@ -145,16 +146,16 @@ float Speed(const Effects::RotateEffect* rotation) {
     return rotation != nullptr ? rotation->speed : 0.0f;
 }
 
-std::string Colour(const Host::Color& c) {
-    return fmt::format("({:.3f}, {:.3f}, {:.3f}, {:.3f})", c.r, c.g, c.b, c.a);
+PartText Colour(const Host::Color& c) {
+    return PartText("({:.3f}, {:.3f}, {:.3f}, {:.3f})", c.r, c.g, c.b, c.a);
 }
 
 std::string_view ClipName(const Effects::AnimationClipCache* cache) {
     return cache != nullptr && !cache->Name().empty() ? std::string_view(cache->Name()) : std::string_view("none");
 }
 
-std::string ClipAt(const Effects::AnimationClipCache* cache) {
-    return fmt::format("clip {} at {:.3f}", ClipName(cache), cache != nullptr ? cache->NormalizedTime() : 0.0f);
+PartText ClipAt(const Effects::AnimationClipCache* cache) {
+    return PartText("clip {} at {:.3f}", ClipName(cache), cache != nullptr ? cache->NormalizedTime() : 0.0f);
 }
 
 const char* ShownHidden(bool shown) {
@@ -182,8 +183,8 @@ std::string_view EquipmentCostName(LevelObjects::Models::Collected::EquipmentCos
     return NameOf(Names, cost);
 }
 
-template <class T> std::string NameOrNone(const T* object) {
-    return object != nullptr ? object->name() : std::string("none");
+template <class T> std::string_view NameOrNone(const T* object) {
+    return object != nullptr ? std::string_view(object->name()) : std::string_view("none");
 }
 
 bool GirderAndLootValues(const Host::SceneComponent& component, std::string& className, std::string& values) {
@@ -192,21 +193,21 @@ bool GirderAndLootValues(const Host::SceneComponent& component, std::string& cla
         const bool damaged = ferma->DamagedMesh != nullptr && ferma->MeshHolder != nullptr &&
                              ferma->MeshHolder->sharedMesh == ferma->DamagedMesh;
         className = "FermaView";
-        values = fmt::format("state {}, mesh {}, creation splitting {}, puffs {}, destruction {}",
-                             HealthStateName(ferma->Model->State()), damaged ? "damaged" : "normal",
-                             YesNo(ferma->SplittingCreationEnable && ferma->SplittingOfMatterDestruction != nullptr),
-                             ferma->Puffs(), DestructionName(ferma->DestructionLook()));
+        FormatInto(values, "state {}, mesh {}, creation splitting {}, puffs {}, destruction {}",
+                   HealthStateName(ferma->Model->State()), damaged ? "damaged" : "normal",
+                   YesNo(ferma->SplittingCreationEnable && ferma->SplittingOfMatterDestruction != nullptr),
+                   ferma->Puffs(), DestructionName(ferma->DestructionLook()));
         return true;
     }
     if (const auto* loot = dynamic_cast<const Views::EquipmentView*>(&component)) {
         const auto* model = loot->sceneObject().GetComponent<LevelObjects::Models::Collected::EquipmentModel>();
         if (model == nullptr) return false;
         className = "EquipmentView";
-        values = fmt::format("type {}, cost {}, mesh {}, material {}, shown {}",
-                             EquipmentTypeName(model->mEquipmentType), EquipmentCostName(model->mCost),
-                             NameOrNone(loot->BodyMeshFilter != nullptr ? loot->BodyMeshFilter->sharedMesh : nullptr),
-                             NameOrNone(loot->BodyRenderer != nullptr ? loot->BodyRenderer->sharedMaterial() : nullptr),
-                             YesNo(loot->ModelRoot != nullptr && loot->ModelRoot->activeSelf()));
+        FormatInto(values, "type {}, cost {}, mesh {}, material {}, shown {}",
+                   EquipmentTypeName(model->mEquipmentType), EquipmentCostName(model->mCost),
+                   NameOrNone(loot->BodyMeshFilter != nullptr ? loot->BodyMeshFilter->sharedMesh : nullptr),
+                   NameOrNone(loot->BodyRenderer != nullptr ? loot->BodyRenderer->sharedMaterial() : nullptr),
+                   YesNo(loot->ModelRoot != nullptr && loot->ModelRoot->activeSelf()));
         return true;
     }
     if (const auto* item = dynamic_cast<const Views::ItemLookView*>(&component)) {
@@ -216,7 +217,7 @@ bool GirderAndLootValues(const Host::SceneComponent& component, std::string& cla
             className = "CodeChipView";
         else
             className = "QuestItemMapItemView";
-        values = fmt::format("look {}, shown {}", NameOrNone(item->LookTemplate()), YesNo(item->LookShown()));
+        FormatInto(values, "look {}, shown {}", NameOrNone(item->LookTemplate()), YesNo(item->LookShown()));
         return true;
     }
     return false;
@@ -252,8 +253,8 @@ std::string_view MeshName(const Host::MeshFilter* holder) {
     return mesh != nullptr ? std::string_view(mesh->name()) : std::string_view("none");
 }
 
-std::string Point(const Host::Vector3& p) {
-    return fmt::format("({:.3f}, {:.3f}, {:.3f})", p.x, p.y, p.z);
+PartText Point(const Host::Vector3& p) {
+    return PartText("({:.3f}, {:.3f}, {:.3f})", p.x, p.y, p.z);
 }
 
 bool ActiveSelf(const Host::SceneObject* object) {
@@ -271,12 +272,12 @@ std::string_view ProgrammingStateName(LevelObjects::Models::Static::Interactive:
 }
 
 // "group .., seed .., light .., intensity .., <glow> ..": what both lamp views show.
-std::string LampLine(Core::Gameplay::LampColorGroup group, float seed, const Host::Light* light,
-                     std::string_view glowName, const Effects::ColorSetter* glow) {
-    return fmt::format("group {}, seed {:.3f}, light {}, intensity {:.3f}, {} {}", LampGroupName(group), seed,
-                       light != nullptr ? Colour(light->color) : std::string("none"),
-                       light != nullptr ? light->intensity : 0.0f, glowName,
-                       glow != nullptr ? Colour(glow->Value()) : std::string("none"));
+PartText LampLine(Core::Gameplay::LampColorGroup group, float seed, const Host::Light* light,
+                  std::string_view glowName, const Effects::ColorSetter* glow) {
+    return PartText("group {}, seed {:.3f}, light {}, intensity {:.3f}, {} {}", LampGroupName(group), seed,
+                    light != nullptr ? Colour(light->color) : PartText("none"),
+                    light != nullptr ? light->intensity : 0.0f, glowName,
+                    glow != nullptr ? Colour(glow->Value()) : PartText("none"));
 }
 
 // The prop views and the surveillance camera, which the device lines above do not cover.
@@ -284,49 +285,51 @@ bool DescribeProp(const Host::SceneComponent& component, std::string& className,
     if (const auto* cable = dynamic_cast<const Views::PropsCableView*>(&component)) {
         if (cable->CableModel == nullptr) return false;
         className = "PropsCableView";
-        values = fmt::format("core {}, mesh {}, colour {}", CoreType(cable->CableModel->mCoreType),
-                             MeshName(cable->MeshHolder),
-                             cable->ColorPart != nullptr ? Colour(cable->ColorPart->Value()) : std::string("none"));
+        FormatInto(values, "core {}, mesh {}, colour {}", CoreType(cable->CableModel->mCoreType),
+                   MeshName(cable->MeshHolder),
+                   cable->ColorPart != nullptr ? Colour(cable->ColorPart->Value()) : PartText("none"));
         return true;
     }
     if (const auto* connector = dynamic_cast<const Views::PropsCableConnectorView*>(&component)) {
         if (connector->CableModel == nullptr) return false;
         className = "PropsCableConnectorView";
-        values = fmt::format("offset {}, root at {}, mesh {}", OffsetType(connector->CableModel->mOffsetType),
-                             connector->ModelRoot != nullptr ? Point(connector->ModelRoot->localPosition())
-                                                             : std::string("none"),
-                             MeshName(connector->MeshHolder));
+        FormatInto(values, "offset {}, root at {}, mesh {}", OffsetType(connector->CableModel->mOffsetType),
+                   connector->ModelRoot != nullptr ? Point(connector->ModelRoot->localPosition())
+                                                   : PartText("none"),
+                   MeshName(connector->MeshHolder));
         return true;
     }
     if (const auto* lamp = dynamic_cast<const Views::PropsLampView*>(&component)) {
         if (lamp->Model == nullptr) return false;
         className = "PropsLampView";
-        values = LampLine(lamp->Model->GetColorGroup(), lamp->Model->ColorSeed(), lamp->LampLight, "halo",
-                          lamp->HaloColor);
+        values.assign(LampLine(lamp->Model->GetColorGroup(), lamp->Model->ColorSeed(), lamp->LampLight,
+                               "halo", lamp->HaloColor)
+                          .View());
         return true;
     }
     if (const auto* lamp = dynamic_cast<const Views::PhysicalLampView*>(&component)) {
         if (lamp->Model == nullptr) return false;
         className = "PhysicalLampView";
-        values = LampLine(lamp->Model->GetColorGroup(), lamp->Model->ColorSeed(), lamp->LampLight, "glass",
-                          lamp->Lightwell);
+        values.assign(LampLine(lamp->Model->GetColorGroup(), lamp->Model->ColorSeed(), lamp->LampLight,
+                               "glass", lamp->Lightwell)
+                          .View());
         return true;
     }
     if (const auto* caption = dynamic_cast<const Views::CaptionTableView*>(&component)) {
         if (caption->Model == nullptr) return false;
         className = "CaptionTableView";
-        values = fmt::format("text \"{}\", size {:.3f}, picture {}",
-                             caption->CaptionShown() ? caption->Caption->text : std::string(),
-                             caption->Caption != nullptr ? caption->Caption->characterSize : 0.0f,
-                             ShownHidden(caption->PictureShown()));
+        FormatInto(values, "text \"{}\", size {:.3f}, picture {}",
+                   caption->CaptionShown() ? std::string_view(caption->Caption->text) : std::string_view(),
+                   caption->Caption != nullptr ? caption->Caption->characterSize : 0.0f,
+                   ShownHidden(caption->PictureShown()));
         return true;
     }
     if (const auto* terminal = dynamic_cast<const Views::TerminalView*>(&component)) {
         if (terminal->Model == nullptr) return false;
         className = "TerminalView";
-        values = fmt::format("status {}, screens {}, mouth {}, turn-ons {}", ShownHidden(ActiveSelf(terminal->Status)),
-                             ShownHidden(ActiveSelf(terminal->Screens)), ShownHidden(ActiveSelf(terminal->MouthRoot)),
-                             terminal->TurnOns());
+        FormatInto(values, "status {}, screens {}, mouth {}, turn-ons {}",
+                   ShownHidden(ActiveSelf(terminal->Status)), ShownHidden(ActiveSelf(terminal->Screens)),
+                   ShownHidden(ActiveSelf(terminal->MouthRoot)), terminal->TurnOns());
         return true;
     }
     if (const auto* programmer = dynamic_cast<const Views::ProgrammerView*>(&component)) {
@@ -334,15 +337,16 @@ bool DescribeProp(const Host::SceneComponent& component, std::string& className,
         const Host::AnimationClip* clip =
             programmer->ClipAnimation != nullptr ? programmer->ClipAnimation->playingClip() : nullptr;
         className = "ProgrammerView";
-        values = fmt::format("state {}, clip {}, prepare sound heard {}, work sound heard {}",
-                             ProgrammingStateName(programmer->State()), clip != nullptr ? clip->name() : "none",
-                             YesNo(Heard(programmer->PrepareSound)), YesNo(Heard(programmer->WorkSound)));
+        FormatInto(values, "state {}, clip {}, prepare sound heard {}, work sound heard {}",
+                   ProgrammingStateName(programmer->State()),
+                   clip != nullptr ? std::string_view(clip->name()) : std::string_view("none"),
+                   YesNo(Heard(programmer->PrepareSound)), YesNo(Heard(programmer->WorkSound)));
         return true;
     }
     if (const auto* camera = dynamic_cast<const Views::SurveillanceCameraView*>(&component)) {
         className = "SurveillanceCameraView";
-        values = fmt::format("view point {}, turned {:.3f} degrees in {:.3f} s", Point(camera->mViewPoint),
-                             camera->TurnedDegrees(), camera->TurningTime());
+        FormatInto(values, "view point {}, turned {:.3f} degrees in {:.3f} s", Point(camera->mViewPoint),
+                   camera->TurnedDegrees(), camera->TurningTime());
         return true;
     }
     return false;
@@ -365,8 +369,8 @@ bool DoorValues(const Views::DoorViewBase& view, std::string& className, std::st
         state = door->Model->State();
     }
     className = DoorClass(view);
-    values = fmt::format("state {}, {}, lamp {} {}, sounds {}", PortalState(state), ClipAt(view.ShownClip()),
-                         ShownHidden(view.LampShown()), Colour(view.LampColor()), view.Sounds());
+    FormatInto(values, "state {}, {}, lamp {} {}, sounds {}", PortalState(state), ClipAt(view.ShownClip()),
+               ShownHidden(view.LampShown()), Colour(view.LampColor()), view.Sounds());
     return true;
 }
 
@@ -376,18 +380,21 @@ std::string_view LiquidName(LevelObjects::Models::Static::LiquidType type) {
 }
 
 // "_Cuts" z minus w of each flow block, "-" for a block not cut yet.
-std::string DrainCuts(const Views::DrainView& view) {
-    std::string cuts = "(";
+PartText DrainCuts(const Views::DrainView& view) {
+    PartText cuts("(");
     for (std::size_t i = 0; i < view.FlowProperties.size(); ++i) {
-        if (i > 0) cuts.append(", ");
+        if (i > 0) cuts.Append(", ");
         const Effects::CommonMaterialPropertyBlock* block = view.FlowProperties[i];
         const Effects::VectorParam* cut = nullptr;
         if (block != nullptr)
             for (const Effects::VectorParam& param : block->VectorParams())
                 if (param.Name == "_Cuts") cut = &param;
-        cuts.append(cut != nullptr ? fmt::format("{:.3f}", cut->Value.z - cut->Value.w) : std::string("-"));
+        if (cut != nullptr)
+            cuts.Append("{:.3f}", cut->Value.z - cut->Value.w);
+        else
+            cuts.Append("-");
     }
-    cuts.append(")");
+    cuts.Append(")");
     return cuts;
 }
 
@@ -396,42 +403,42 @@ bool HazardValues(const Host::SceneComponent& component, std::string& className,
         if (drain->Model == nullptr) return false;
         const Host::Vector3 cone = drain->Cone != nullptr ? drain->Cone->transform().localPosition() : Host::Vector3();
         className = "DrainView";
-        values = fmt::format("liquid {}, flow {}, segments shown {}, cone at ({:.3f}, {:.3f}, {:.3f}), cuts {}",
-                             LiquidName(drain->Model->GetLiquidType()), drain->Model->GetFlowLength(),
-                             drain->SegmentsShown(), cone.x, cone.y, cone.z, DrainCuts(*drain));
+        FormatInto(values, "liquid {}, flow {}, segments shown {}, cone at ({:.3f}, {:.3f}, {:.3f}), cuts {}",
+                   LiquidName(drain->Model->GetLiquidType()), drain->Model->GetFlowLength(),
+                   drain->SegmentsShown(), cone.x, cone.y, cone.z, DrainCuts(*drain));
         return true;
     }
     if (const auto* burner = dynamic_cast<const Views::BurnerView*>(&component)) {
         if (burner->Model == nullptr) return false;
         className = "BurnerView";
-        values = fmt::format("working {}, amount {:.3f}, sound {}", YesNo(burner->Model->IsWork),
-                             burner->AmountSetter != nullptr ? burner->AmountSetter->Value() : 0.0f,
-                             burner->BurnSound != nullptr && burner->BurnSound->IsPlaying() ? "playing" : "stopped");
+        FormatInto(values, "working {}, amount {:.3f}, sound {}", YesNo(burner->Model->IsWork),
+                   burner->AmountSetter != nullptr ? burner->AmountSetter->Value() : 0.0f,
+                   burner->BurnSound != nullptr && burner->BurnSound->IsPlaying() ? "playing" : "stopped");
         return true;
     }
     if (const auto* wires = dynamic_cast<const Views::DamagedWiresView*>(&component)) {
         if (wires->Model == nullptr) return false;
         className = "DamagedWiresView";
-        values = fmt::format("live {}, amount {:.3f}", YesNo(wires->Model->IsWork),
-                             wires->AmountSetter != nullptr ? wires->AmountSetter->Value() : 0.0f);
+        FormatInto(values, "live {}, amount {:.3f}", YesNo(wires->Model->IsWork),
+                   wires->AmountSetter != nullptr ? wires->AmountSetter->Value() : 0.0f);
         return true;
     }
     if (const auto* mine = dynamic_cast<const Views::MineView*>(&component)) {
         className = "MineView";
-        values = fmt::format("steps {}, beeps {}, period {:.3f}, countdown {}", mine->Steps(), mine->Beeps(),
-                             mine->BeepPeriod, YesNo(mine->CountdownRuns()));
+        FormatInto(values, "steps {}, beeps {}, period {:.3f}, countdown {}", mine->Steps(), mine->Beeps(),
+                   mine->BeepPeriod, YesNo(mine->CountdownRuns()));
         return true;
     }
     if (const auto* tesla = dynamic_cast<const Views::TeslaView*>(&component)) {
         className = "TeslaView";
-        values = fmt::format("strikes {}, emitters {}, charging at {:.3f}", tesla->Strikes(),
-                             tesla->LightingEmitters.size(), tesla->ChargingClip().NormalizedTime());
+        FormatInto(values, "strikes {}, emitters {}, charging at {:.3f}", tesla->Strikes(),
+                   tesla->LightingEmitters.size(), tesla->ChargingClip().NormalizedTime());
         return true;
     }
     if (const auto* spikes = dynamic_cast<const Views::SpikesView*>(&component)) {
         className = "SpikesView";
-        values = fmt::format("attacks {}, attack clip speed {:.3f} for length {:.3f}", spikes->Attacks(),
-                             spikes->AttackClip().NormalizeSpeed(), spikes->AttackClip().Length());
+        FormatInto(values, "attacks {}, attack clip speed {:.3f} for length {:.3f}", spikes->Attacks(),
+                   spikes->AttackClip().NormalizeSpeed(), spikes->AttackClip().Length());
         return true;
     }
     return false;
@@ -442,58 +449,61 @@ bool MechanismValues(const Host::SceneComponent& component, std::string& classNa
     if (const auto* aerial = dynamic_cast<const Views::AerialPlatformView*>(&component)) {
         if (aerial->Model == nullptr) return false;
         className = "AerialPlatformView";
-        values = fmt::format("direction {}, head angle {:.3f}, turning {}, clip {}, hum {}",
-                             DirectionName(aerial->Model->GetDirection()), aerial->HeadAngle(),
-                             YesNo(aerial->Turning()), ClipName(aerial->ShownClip()), Playing(aerial->WorkSound));
+        FormatInto(values, "direction {}, head angle {:.3f}, turning {}, clip {}, hum {}",
+                   DirectionName(aerial->Model->GetDirection()), aerial->HeadAngle(),
+                   YesNo(aerial->Turning()), ClipName(aerial->ShownClip()), Playing(aerial->WorkSound));
         return true;
     }
     if (const auto* jumper = dynamic_cast<const Views::JumperView*>(&component)) {
         className = "JumperView";
         const float top = jumper->BodyRenderer != nullptr ? jumper->BodyRenderer->localBounds().max().y : 0.0f;
-        values = fmt::format("{}, bounds top {:.3f}, initial top {:.3f}", ClipAt(jumper->ShownClip()), top,
-                             jumper->InitialLocalBounds().max().y);
+        FormatInto(values, "{}, bounds top {:.3f}, initial top {:.3f}", ClipAt(jumper->ShownClip()), top,
+                   jumper->InitialLocalBounds().max().y);
         return true;
     }
     if (const auto* belt = dynamic_cast<const Views::TransporterView*>(&component)) {
         className = "TransporterView";
-        values = fmt::format("speed value {:.3f}, sound {}", SetterValue(belt->SpeedSetter), Playing(belt->WorkingSound));
+        FormatInto(values, "speed value {:.3f}, sound {}", SetterValue(belt->SpeedSetter),
+                   Playing(belt->WorkingSound));
         return true;
     }
     if (const auto* ledge = dynamic_cast<const Views::TurnLedgeView*>(&component)) {
         if (ledge->Model == nullptr) return false;
         className = "TurnLedgeView";
-        values = fmt::format("state {}, clip at {:.3f}, speed {:.3f}", TurnLedgeStateName(ledge->Model->State()),
-                             ledge->Clip().NormalizedTime(), ledge->Clip().NormalizeSpeed());
+        FormatInto(values, "state {}, clip at {:.3f}, speed {:.3f}",
+                   TurnLedgeStateName(ledge->Model->State()), ledge->Clip().NormalizedTime(),
+                   ledge->Clip().NormalizeSpeed());
         return true;
     }
     if (const auto* brick = dynamic_cast<const Views::CrumblingBrickView*>(&component)) {
         className = "CrumblingBrickView";
-        values = fmt::format("cause {}, groups {}, flown {}", CauseName(brick->Cause()),
-                             brick->FragmentsAtDestruction.size(), brick->Flown());
+        FormatInto(values, "cause {}, groups {}, flown {}", CauseName(brick->Cause()),
+                   brick->FragmentsAtDestruction.size(), brick->Flown());
         return true;
     }
     if (const auto* spawner = dynamic_cast<const Views::SpawnerView*>(&component)) {
         if (spawner->Model == nullptr) return false;
         className = "SpawnerView";
-        values = fmt::format("tape working {}, tape speed {:.3f}, sound {}", YesNo(spawner->Model->IsTapeWorking()),
-                             SetterValue(spawner->TypeSpeedSetter), Playing(spawner->WorkingSound));
+        FormatInto(values, "tape working {}, tape speed {:.3f}, sound {}",
+                   YesNo(spawner->Model->IsTapeWorking()), SetterValue(spawner->TypeSpeedSetter),
+                   Playing(spawner->WorkingSound));
         return true;
     }
     if (const auto* reducer = dynamic_cast<const Views::ReducerView*>(&component)) {
         if (reducer->Model == nullptr) return false;
         className = "ReducerView";
-        values = fmt::format("state {}, speeds ({:.3f}, {:.3f}, {:.3f}, {:.3f}, {:.3f}), chain {:.3f}",
-                             RepairStateName(reducer->Model->RepairStateValue()), Speed(reducer->Clutch),
-                             Speed(reducer->ShaftA1), Speed(reducer->ShaftA2), Speed(reducer->ShaftB),
-                             Speed(reducer->ShaftC), SetterValue(reducer->ChainSpeed));
+        FormatInto(values, "state {}, speeds ({:.3f}, {:.3f}, {:.3f}, {:.3f}, {:.3f}), chain {:.3f}",
+                   RepairStateName(reducer->Model->RepairStateValue()), Speed(reducer->Clutch),
+                   Speed(reducer->ShaftA1), Speed(reducer->ShaftA2), Speed(reducer->ShaftB),
+                   Speed(reducer->ShaftC), SetterValue(reducer->ChainSpeed));
         return true;
     }
     return false;
 }
 
 // Signed zeros print as zeros.
-std::string Three(const Host::Vector3& v) {
-    return fmt::format("({:.3f}, {:.3f}, {:.3f})", v.x + 0.0f, v.y + 0.0f, v.z + 0.0f);
+PartText Three(const Host::Vector3& v) {
+    return PartText("({:.3f}, {:.3f}, {:.3f})", v.x + 0.0f, v.y + 0.0f, v.z + 0.0f);
 }
 
 std::string_view MobDestructionName(Views::MobDestruction look) {
@@ -517,29 +527,31 @@ Host::Vector3 LocalScale(const Host::Transform* part) {
 bool MobValues(const Host::SceneComponent& component, std::string& className, std::string& values) {
     if (const auto* gauss = dynamic_cast<const Views::GaussView*>(&component)) {
         className = "GaussView";
-        values = fmt::format("state {}, turnClockwise {}, turns {}, shots {}, destruction {}", AnimatorState(*gauss),
-                             YesNo(gauss->Animator != nullptr && gauss->Animator->GetBool("turnClockwise")),
-                             gauss->Turns(), gauss->Shots(), MobDestructionName(gauss->Destruction()));
+        FormatInto(values, "state {}, turnClockwise {}, turns {}, shots {}, destruction {}",
+                   AnimatorState(*gauss),
+                   YesNo(gauss->Animator != nullptr && gauss->Animator->GetBool("turnClockwise")),
+                   gauss->Turns(), gauss->Shots(), MobDestructionName(gauss->Destruction()));
         return true;
     }
     if (const auto* crusher = dynamic_cast<const Views::CrusherView*>(&component)) {
         className = "CrusherView";
-        values = fmt::format("state {}, footsteps {}, moveSpeedScale {:.3f}", AnimatorState(*crusher),
-                             crusher->Footsteps(),
-                             crusher->Animator != nullptr ? crusher->Animator->GetFloat("moveSpeedScale") : 0.0f);
+        FormatInto(values, "state {}, footsteps {}, moveSpeedScale {:.3f}", AnimatorState(*crusher),
+                   crusher->Footsteps(),
+                   crusher->Animator != nullptr ? crusher->Animator->GetFloat("moveSpeedScale") : 0.0f);
         return true;
     }
     if (const auto* copter = dynamic_cast<const Views::CopterView*>(&component)) {
         className = "CopterView";
-        values = fmt::format("hits {}, turns {}", copter->Hits(), copter->Turns());
+        FormatInto(values, "hits {}, turns {}", copter->Hits(), copter->Turns());
         return true;
     }
     if (const auto* press = dynamic_cast<const Views::PressView*>(&component)) {
         if (press->Model == nullptr) return false;
         className = "PressView";
-        values = fmt::format("length {:.3f}, mesh height {:.3f}, stock scale {}, stock at {}, jaw at {}, hits {}",
-                             press->Model->CurrentLength(), press->MeshHeight(), Three(LocalScale(press->Stock)),
-                             Three(LocalPosition(press->Stock)), Three(LocalPosition(press->Jaw)), press->Hits());
+        FormatInto(values,
+                   "length {:.3f}, mesh height {:.3f}, stock scale {}, stock at {}, jaw at {}, hits {}",
+                   press->Model->CurrentLength(), press->MeshHeight(), Three(LocalScale(press->Stock)),
+                   Three(LocalPosition(press->Stock)), Three(LocalPosition(press->Jaw)), press->Hits());
         return true;
     }
     if (const auto* actuator = dynamic_cast<const Views::ActuatorView*>(&component)) {
@@ -547,11 +559,12 @@ bool MobValues(const Host::SceneComponent& component, std::string& className, st
         const Host::Vector4 uv =
             actuator->ScrewUVController != nullptr ? actuator->ScrewUVController->Value() : Host::Vector4();
         className = "ActuatorView";
-        values = fmt::format("length {:.3f}, screw height {:.3f}, scale {}, platform at {}, screw uv ({:.3f}, {:.3f}, "
-                             "{:.3f}, {:.3f})",
-                             actuator->Model->CurrentLength(), actuator->MeshHeight(),
-                             Three(LocalScale(actuator->Screw)), Three(LocalPosition(actuator->Platform)),
-                             uv.x + 0.0f, uv.y + 0.0f, uv.z + 0.0f, uv.w + 0.0f);
+        FormatInto(values,
+                   "length {:.3f}, screw height {:.3f}, scale {}, platform at {}, screw uv ({:.3f}, {:.3f}, "
+                   "{:.3f}, {:.3f})",
+                   actuator->Model->CurrentLength(), actuator->MeshHeight(),
+                   Three(LocalScale(actuator->Screw)), Three(LocalPosition(actuator->Platform)), uv.x + 0.0f,
+                   uv.y + 0.0f, uv.z + 0.0f, uv.w + 0.0f);
         return true;
     }
     return false;
@@ -573,41 +586,41 @@ bool MobViewValues(const Host::SceneComponent& component, std::string& className
     if (const auto* laser = dynamic_cast<const Views::LaserView*>(&component)) {
         if (laser->Model == nullptr) return false;
         className = "LaserView";
-        values = fmt::format("gun angle {:.3f}, rotation z {:.3f}, work sound {}", laser->Model->GunAngle(),
-                             laser->RotationRoot != nullptr ? laser->RotationRoot->localEulerAngles().z : 0.0f,
-                             Playing(laser->WorkSound));
+        FormatInto(values, "gun angle {:.3f}, rotation z {:.3f}, work sound {}", laser->Model->GunAngle(),
+                   laser->RotationRoot != nullptr ? laser->RotationRoot->localEulerAngles().z : 0.0f,
+                   Playing(laser->WorkSound));
         return true;
     }
     if (const auto* ray = dynamic_cast<const Views::LaserRayView*>(&component)) {
         if (ray->Model == nullptr) return false;
         className = "LaserRayView";
-        values = fmt::format("segments {}, parts in use {}, hiding {}, pooled {}", ray->Model->Segments().size(),
-                             ray->PartsInUse(), ray->Hiding(), ray->Pooled());
+        FormatInto(values, "segments {}, parts in use {}, hiding {}, pooled {}",
+                   ray->Model->Segments().size(), ray->PartsInUse(), ray->Hiding(), ray->Pooled());
         return true;
     }
     if (const auto* cleaner = dynamic_cast<const Views::CleanerView*>(&component)) {
         className = "CleanerView";
         const Views::CleanerBrushRotation* brush = cleaner->BrushRotationEffect;
-        values = fmt::format("brush speed {:.3f}, attacks {}, glow {:.3f}, destruction {}",
-                             brush != nullptr ? brush->ClipCache().NormalizeSpeed() : 0.0f, cleaner->Attacks(),
-                             cleaner->Glow(), CleanerDestructionName(cleaner->DestructionLook()));
+        FormatInto(values, "brush speed {:.3f}, attacks {}, glow {:.3f}, destruction {}",
+                   brush != nullptr ? brush->ClipCache().NormalizeSpeed() : 0.0f, cleaner->Attacks(),
+                   cleaner->Glow(), CleanerDestructionName(cleaner->DestructionLook()));
         return true;
     }
     if (const auto* magnet = dynamic_cast<const Views::MagnetView*>(&component)) {
         if (magnet->Model == nullptr) return false;
         className = "MagnetView";
-        values = fmt::format("rolled {:.3f} over {:.3f}, width {:.3f}, arcs {}, rings {}, hum {}",
-                             magnet->Rolled(), magnet->Distance(), magnet->Model->LocalBounds().Width(),
-                             magnet->ElectricLights != nullptr ? magnet->ElectricLights->ActiveLightsCount() : 0,
-                             magnet->ElectricRings != nullptr ? magnet->ElectricRings->ActiveLightsCount() : 0,
-                             Playing(magnet->ElectricLightsSound));
+        FormatInto(values, "rolled {:.3f} over {:.3f}, width {:.3f}, arcs {}, rings {}, hum {}",
+                   magnet->Rolled(), magnet->Distance(), magnet->Model->LocalBounds().Width(),
+                   magnet->ElectricLights != nullptr ? magnet->ElectricLights->ActiveLightsCount() : 0,
+                   magnet->ElectricRings != nullptr ? magnet->ElectricRings->ActiveLightsCount() : 0,
+                   Playing(magnet->ElectricLightsSound));
         return true;
     }
     if (const auto* eyes = dynamic_cast<const Views::EyesView*>(&component)) {
         className = "EyesView";
-        values = fmt::format("look {}, clip {}, target {}", eyes->LookShown() ? LookName(eyes->Look()) : "none",
-                             eyes->PlayedClip().empty() ? "none" : eyes->PlayedClip(),
-                             eyes->HasTarget() ? "hero" : "none");
+        FormatInto(values, "look {}, clip {}, target {}", eyes->LookShown() ? LookName(eyes->Look()) : "none",
+                   eyes->PlayedClip().empty() ? "none" : eyes->PlayedClip(),
+                   eyes->HasTarget() ? "hero" : "none");
         return true;
     }
     return false;
@@ -622,20 +635,21 @@ std::string_view ShotDamageName(Core::ShotDamage damage) {
 bool MobAndShotValues(const Host::SceneComponent& component, std::string& className, std::string& values) {
     if (const auto* briquette = dynamic_cast<const Views::GarbageBriquetteView*>(&component)) {
         className = "GarbageBriquetteView";
-        values = fmt::format("hits {}, puffs {}, particles {}, landings {}", briquette->Hits(), briquette->Puffs(),
-                             briquette->Particles(), briquette->Landings());
+        FormatInto(values, "hits {}, puffs {}, particles {}, landings {}", briquette->Hits(),
+                   briquette->Puffs(), briquette->Particles(), briquette->Landings());
         return true;
     }
     if (const auto* coil = dynamic_cast<const Views::CoilView*>(&component)) {
         className = "CoilView";
-        values = fmt::format("rolled {:.3f} over {:.3f}, radius {:.3f}", coil->Rolled(), coil->Distance(), coil->Radius);
+        FormatInto(values, "rolled {:.3f} over {:.3f}, radius {:.3f}", coil->Rolled(), coil->Distance(),
+                   coil->Radius);
         return true;
     }
     if (const auto* ball = dynamic_cast<const Views::BallLightingView*>(&component)) {
         if (ball->Model == nullptr) return false;
         className = "BallLightingView";
-        values = fmt::format("emitted {} over {:.3f} s, speed factor {:.3f}, lifetime {:.3f}", ball->Emitted(),
-                             ball->EmittingTime(), ball->Model->SpeedCorrectionValue(), ball->LastLifetime());
+        FormatInto(values, "emitted {} over {:.3f} s, speed factor {:.3f}, lifetime {:.3f}", ball->Emitted(),
+                   ball->EmittingTime(), ball->Model->SpeedCorrectionValue(), ball->LastLifetime());
         return true;
     }
     if (const auto* cockroach = dynamic_cast<const Views::CockroachView*>(&component)) {
@@ -643,16 +657,16 @@ bool MobAndShotValues(const Host::SceneComponent& component, std::string& classN
         static constexpr std::array<std::string_view, 2> Statuses{"Run", "Wait"};
         static constexpr std::array<std::string_view, 3> Types{"Normal", "Acid", "Radiation"};
         className = "CockroachView";
-        values = fmt::format("status {}, clip {}, type {}, glow {}", NameOf(Statuses, cockroach->Model->Status()),
-                             ClipName(cockroach->ShownClip()), NameOf(Types, cockroach->Model->GetCockroachType()),
-                             cockroach->GlowOn() ? "on" : "off");
+        FormatInto(values, "status {}, clip {}, type {}, glow {}",
+                   NameOf(Statuses, cockroach->Model->Status()), ClipName(cockroach->ShownClip()),
+                   NameOf(Types, cockroach->Model->GetCockroachType()), cockroach->GlowOn() ? "on" : "off");
         return true;
     }
     if (const auto* slug = dynamic_cast<const Views::GaussBulletView*>(&component)) {
         if (slug->Model == nullptr) return false;
         className = "GaussBulletView";
-        values = fmt::format("distance {:.3f}, trail opacity {:.3f}, trail emitting {}", slug->Model->CoveredDistance(),
-                             slug->TrailOpacity(), YesNo(slug->TrailEmitting()));
+        FormatInto(values, "distance {:.3f}, trail opacity {:.3f}, trail emitting {}",
+                   slug->Model->CoveredDistance(), slug->TrailOpacity(), YesNo(slug->TrailEmitting()));
         return true;
     }
     if (const auto* spark = dynamic_cast<const Views::CableBulletView*>(&component)) {
@@ -662,17 +676,16 @@ bool MobAndShotValues(const Host::SceneComponent& component, std::string& classN
             for (const Effects::ColorParam& param : spark->BodyPropertyBlock->ColorParams())
                 if (param.Name == "_Color") colour = &param;
         className = "CableBulletView";
-        values = fmt::format("damage {}, scale {:.3f}, colour {}", ShotDamageName(spark->Model->ShotDamage()),
-                             spark->Body != nullptr ? spark->Body->localScale().x : 0.0f,
-                             colour != nullptr ? Colour(colour->Value) : std::string("none"));
+        FormatInto(values, "damage {}, scale {:.3f}, colour {}", ShotDamageName(spark->Model->ShotDamage()),
+                   spark->Body != nullptr ? spark->Body->localScale().x : 0.0f,
+                   colour != nullptr ? Colour(colour->Value) : PartText("none"));
         return true;
     }
     if (const auto* drop = dynamic_cast<const Views::AcidBulletView*>(&component)) {
         if (drop->Model == nullptr) return false;
         className = "AcidBulletView";
-        values = fmt::format("grow {:.3f}, scale {:.3f}, tail height {:.3f}", drop->Model->GetGrowState(),
-                             drop->Body != nullptr ? drop->Body->transform().localScale().x : 0.0f,
-                             drop->TailHeight());
+        FormatInto(values, "grow {:.3f}, scale {:.3f}, tail height {:.3f}", drop->Model->GetGrowState(),
+                   drop->Body != nullptr ? drop->Body->transform().localScale().x : 0.0f, drop->TailHeight());
         return true;
     }
     return false;
@@ -687,49 +700,51 @@ bool ViewRecords::Describe(const Host::SceneComponent& component, std::string& c
     if (const auto* gate = dynamic_cast<const Views::GateView*>(&component)) {
         if (gate->Portal() == nullptr) return false;
         className = dynamic_cast<const Views::Gate1View*>(gate) != nullptr ? "Gate1View" : "Gate2View";
-        values = fmt::format("state {}, clip {}, opening at {:.3f}, sounds {}", PortalState(gate->Portal()->State()),
-                             ClipName(gate->ShownClip()), gate->OpeningClipTime(), gate->Sounds());
+        FormatInto(values, "state {}, clip {}, opening at {:.3f}, sounds {}",
+                   PortalState(gate->Portal()->State()), ClipName(gate->ShownClip()), gate->OpeningClipTime(),
+                   gate->Sounds());
         return true;
     }
     if (const auto* side = dynamic_cast<const Views::SideOpeningDoorView*>(&component)) {
         if (side->Portal() == nullptr) return false;
         className = dynamic_cast<const Views::MegaDoorView*>(side) != nullptr ? "MegaDoorView" : "TunnelDoorView";
-        values = fmt::format("state {}, stateValue {:.3f}, sounds {}", PortalState(side->Portal()->State()),
-                             side->StateValue(), side->Sounds());
+        FormatInto(values, "state {}, stateValue {:.3f}, sounds {}", PortalState(side->Portal()->State()),
+                   side->StateValue(), side->Sounds());
         return true;
     }
     if (const auto* lever = dynamic_cast<const Views::LeverView*>(&component)) {
         if (lever->Model == nullptr) return false;
         className = "LeverView";
-        values = fmt::format("state {}, {}, sounds {}", LeverState(lever->Model->State()), ClipAt(lever->ShownClip()),
-                             lever->Sounds());
+        FormatInto(values, "state {}, {}, sounds {}", LeverState(lever->Model->State()),
+                   ClipAt(lever->ShownClip()), lever->Sounds());
         return true;
     }
     if (const auto* button = dynamic_cast<const Views::ButtonView*>(&component)) {
         className = "ButtonView";
-        values = fmt::format("presses {}, sounds {}", button->Presses(), button->Sounds());
+        FormatInto(values, "presses {}, sounds {}", button->Presses(), button->Sounds());
         return true;
     }
     if (const auto* keyhole = dynamic_cast<const Views::KeyholeView*>(&component)) {
         if (keyhole->Model == nullptr) return false;
         className = "KeyholeView";
-        values = fmt::format("state {}, key {}, keys made {}, sounds {}", KeyholeState(keyhole->Model->State()),
-                             keyhole->KeyInSlot() != nullptr ? "shown" : "none", keyhole->KeysMade(),
-                             keyhole->Sounds());
+        FormatInto(values, "state {}, key {}, keys made {}, sounds {}", KeyholeState(keyhole->Model->State()),
+                   keyhole->KeyInSlot() != nullptr ? "shown" : "none", keyhole->KeysMade(),
+                   keyhole->Sounds());
         return true;
     }
     if (const auto* sensor = dynamic_cast<const Views::SensorView*>(&component)) {
         if (sensor->Model == nullptr) return false;
         const Host::AudioClip* sound = sensor->PressSound != nullptr ? sensor->PressSound->Clip() : nullptr;
         className = "SensorView";
-        values = fmt::format("pressed {}, clip {}, sound clip {}, sounds {}", sensor->Model->IsPressed() ? "yes" : "no",
-                             ClipName(sensor->ShownClip()), sound != nullptr ? sound->name() : std::string("none"),
-                             sensor->Sounds());
+        FormatInto(values, "pressed {}, clip {}, sound clip {}, sounds {}",
+                   sensor->Model->IsPressed() ? "yes" : "no", ClipName(sensor->ShownClip()),
+                   sound != nullptr ? std::string_view(sound->name()) : std::string_view("none"),
+                   sensor->Sounds());
         return true;
     }
     if (const auto* lamp = dynamic_cast<const Views::LampView*>(&component)) {
         className = "LampView";
-        values = fmt::format("halo {}, colour {}", ShownHidden(lamp->HaloShown()), Colour(lamp->Colour()));
+        FormatInto(values, "halo {}, colour {}", ShownHidden(lamp->HaloShown()), Colour(lamp->Colour()));
         return true;
     }
     if (DescribeProp(component, className, values)) return true;
@@ -744,12 +759,13 @@ bool ViewRecords::Describe(const Host::SceneComponent& component, std::string& c
 void ViewRecords::Refresh(const Host::Scene* scene, const std::string& now) {
     RefreshRecorded(mEntries, now, &Describe);
     if (scene == nullptr) return;
-    for (Host::SceneComponent* component : scene->FindComponents<Host::SceneComponent>())
-        if (dynamic_cast<const LevelObjects::Models::Common::ISecondary*>(component) != nullptr ||
-            dynamic_cast<const LevelObjects::Views::SurveillanceCameraView*>(component) != nullptr ||
-            dynamic_cast<const LevelObjects::Views::LaserRayView*>(component) != nullptr ||
-            dynamic_cast<const LevelObjects::Views::EyesView*>(component) != nullptr)
-            TrackRecorded(mEntries, *component, &Describe);
+    scene->ForEachComponent<Host::SceneComponent>(false, [this](const Host::SceneComponent& component) {
+        if (dynamic_cast<const LevelObjects::Models::Common::ISecondary*>(&component) != nullptr ||
+            dynamic_cast<const LevelObjects::Views::SurveillanceCameraView*>(&component) != nullptr ||
+            dynamic_cast<const LevelObjects::Views::LaserRayView*>(&component) != nullptr ||
+            dynamic_cast<const LevelObjects::Views::EyesView*>(&component) != nullptr)
+            TrackRecorded(mEntries, component, &Describe);
+    });
 }
 
 void ViewRecords::Print(std::ostream& out) const {

@@ -1,5 +1,7 @@
 #include "support/HostFixture.h"
 
+#include "AllocCounter.h"
+
 #include "game/core/GameState.h"
 #include "game/core/gameplay/BaseLevel.h"
 #include "game/devtools/EffectsReport.h"
@@ -23,6 +25,7 @@
 #include "game/effects/screen/ScreenDistortion.h"
 #include "game/effects/surface/Boil.h"
 #include "game/effects/surface/Waves.h"
+#include "game/levelobjects/views/PropViews.h"
 #include "host/audio/AudioClip.h"
 #include "host/audio/AudioSource.h"
 #include "host/render/Camera.h"
@@ -197,6 +200,57 @@ TEST_F(EffectsReportTest, TheRecordsKeepTheOrderOfActivationAndTellWhenAnEffectW
               "(0.000, 0.000, 0.000, 0.000)\n"
               "effect AcidDestructionEffect Figure/Acid: activations 1, color (0.016, 1.000, 0.078, 1.000), drop "
               "size 0.050, timer 0.000, params (2.000, 1.000, 0.050, 0.200), gone at 2.500 s\n");
+}
+
+// The runner takes the records up every frame: once each text has been as long as it gets, taking up effects
+// and views whose values change every frame, and walking the scene for new ones, allocates nothing.
+TEST_F(EffectsReportTest, RecordsTakenUpEveryFrameAllocateNothingOnceWarm) {
+    Host::SceneObject* fan = Host::SceneObject::Create("Fan");
+    fan->transform().SetPosition({2.0f, 1.0f, 0.0f});
+    auto* rotate = fan->AddComponent<Effects::RotateEffect>();
+    rotate->speed = 90.0f;
+    auto* melting = fan->AddComponent<Effects::MeltingDestructionEffect>();
+    Host::SceneObject* watcher = Host::SceneObject::Create("Watcher");
+    auto* camera = watcher->AddComponent<Assets::Scripts::LevelObjects::Views::SurveillanceCameraView>();
+    camera->mViewPoint = {-12.5f, 3.25f, 0.0f};
+    Host::SceneObject::Create("Idle")->AddComponent<Effects::ShakeEffect>();
+    EffectRecords effects;
+    Assets::Scripts::DevTools::ViewRecords views;
+    const Host::Scene* scene = fan->scene();
+    engine.loop().SetFrameLength(0.25f);
+    const std::string now = "1.000 s";
+    const auto frame = [&] {
+        RunFrames(1);
+        const Bench::AllocationScope taken;
+        effects.Refresh(scene, now);
+        views.Refresh(scene, now);
+        return taken.Count();
+    };
+    melting->Activate({0.0f, 0.0f});
+    // Long enough for each text to have reached its longest.
+    for (int i = 0; i < 8; ++i) frame();
+    std::ostringstream before;
+    effects.Print(before);
+    std::uint64_t allocations = 0;
+    for (int i = 0; i < 16; ++i) allocations += frame();
+    std::ostringstream after;
+    effects.Print(after);
+    std::ostringstream viewed;
+    views.Print(viewed);
+
+    EXPECT_EQ(allocations, 0u);
+    EXPECT_NE(before.str(), after.str());
+    EXPECT_EQ(
+        after.str(),
+        fmt::format("effect MeltingDestructionEffect Fan: activations 1, emitter size {:.3f}, timer {:.3f}, "
+                    "params (0.000, 0.000, 0.000, 0.000)\n",
+                    melting->EmitterSize(), melting->Timer()) +
+            fmt::format("effect RotateEffect Fan: at (2.000, 1.000), speed 90.000, start {:.3f}, turned "
+                        "{:.3f} over {:.3f} s\n",
+                        rotate->StartAngle(), rotate->Turned(), rotate->TurnTime()));
+    EXPECT_EQ(viewed.str(),
+              "view SurveillanceCameraView Watcher: view point (-12.500, 3.250, 0.000), turned 0.000 "
+              "degrees in 0.000 s\n");
 }
 
 // The level art's effects: those that something must start have no line until then; the camera's darkness is
