@@ -14,6 +14,10 @@
 #include <iterator>
 #include <limits>
 
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+
 // The interpreter of compiled code: a flat array of instructions, operands
 // read from and results written to the machine's block by slot index.
 namespace Nodus::StateMachine::Execute {
@@ -74,8 +78,13 @@ inline float ClampPZeroOne(float v) {
 // Toward zero in the float domain, as the conversion of the calculators:
 // NaN gives 0 and values beyond int32 saturate. Every float from -2^31 up to
 // below 2^31 converts exactly; the next float below -2^31 lies below
-// -2^31 - 1 already.
+// -2^31 - 1 already. The processor's truncation agrees wherever it gives
+// anything but INT32_MIN, its one answer for NaN and out of range.
 inline std::int32_t IntOfFloat(float v) {
+#if defined(__SSE__)
+    const std::int32_t truncated = _mm_cvttss_si32(_mm_set_ss(v));
+    if (__builtin_expect(truncated != std::numeric_limits<std::int32_t>::min(), 1)) return truncated;
+#endif
     if (std::isnan(v)) return 0;
     if (v >= 2147483648.0f) return std::numeric_limits<std::int32_t>::max();
     if (v < -2147483648.0f) return std::numeric_limits<std::int32_t>::min();
@@ -89,31 +98,28 @@ inline std::int32_t RemainderByPower(std::int32_t l, std::uint32_t k) {
     return static_cast<std::int32_t>(l < 0 && bits != 0u ? bits - k : bits);
 }
 
-// A float result clamped by a clamp other than none.
-inline float ClampedBy(float value, unsigned clamp) {
-    switch (clamp) {
-    case SmClampPOne:
-        return ClampPOne(value);
-    case SmClampPZero:
-        return ClampPZero(value);
-    case SmClampMOne:
-        return ClampMOne(value);
-    case SmClampMZero:
-        return ClampMZero(value);
-    case SmClampMPOne:
-        return ClampMPOne(value);
-    case SmClampMOneZero:
-        return ClampMOneZero(value);
-    default:
-        return ClampPZeroOne(value);
-    }
-}
+// The bounds of each clamp, in the order of SmClamp: a result above Upper
+// becomes Upper, then one at or below Lower becomes Lower. With infinities for
+// the missing bounds this is each clamp above, NaN passing through: -1 and -inf
+// are the same value whether reached by < or <=, and only the lower bound 0
+// takes -0 to +0, as ClampPZero does.
+struct ClampBounds {
+    float Upper;
+    float Lower;
+};
+inline constexpr float kInfinity = std::numeric_limits<float>::infinity();
+inline constexpr ClampBounds kClampBounds[] = {
+    {kInfinity, -kInfinity}, {1.0f, -kInfinity}, {kInfinity, 0.0f}, {kInfinity, -1.0f},
+    {0.0f, -kInfinity},      {1.0f, -1.0f},      {0.0f, -1.0f},     {1.0f, 0.0f},
+};
 
 // A float result clamped as its instruction says (SmClamp); most clamp
 // nothing, and take one test for it.
 inline float Clamped(float value, const SmInstruction& in) {
     if (__builtin_expect(in.Post == SmClampNone, 1)) return value;
-    return ClampedBy(value, in.Post);
+    const ClampBounds& bounds = kClampBounds[in.Post];
+    value = value > bounds.Upper ? bounds.Upper : value;
+    return value <= bounds.Lower ? bounds.Lower : value;
 }
 
 // Tells the machine that the step changed the current state of a layer.
