@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <iterator>
 #include <limits>
+#include <type_traits>
+#include <vector>
 
 #if defined(__SSE__)
 #include <xmmintrin.h>
@@ -186,12 +188,24 @@ static_assert(InOrder(), "the list of opcodes must follow SmOpcode");
 
 } // namespace Detail
 
+inline const SmInstruction& InstructionOf(const SmInstruction& in) {
+    return in;
+}
+inline const SmInstruction& InstructionOf(const SmThreadedInstruction& in) {
+    return in.In;
+}
+inline const void* HandlerOf(const SmThreadedInstruction& in) {
+    return in.Handler;
+}
+
 // Runs from ip to the first Return. With Report, every write to a
 // parameter's slot is reported to the machine's viewers as it happens. A
 // called method or a listener may grow the block, so the block is read again
 // after each. The layer operations need the machine; a program runs without.
 // Each handler jumps straight to the next one (a GNU extension that GCC and
-// Clang share), which lets the processor predict each handler's successor.
+// Clang share), which lets the processor predict each handler's successor;
+// over threaded instructions it jumps to the address the instruction holds.
+// Called with no code, it only tells the addresses of its handlers.
 #if defined(__GNUC__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpedantic"
@@ -200,19 +214,34 @@ static_assert(InOrder(), "the list of opcodes must follow SmOpcode");
 #pragma clang diagnostic push
 #pragma clang diagnostic ignored "-Wgnu-label-as-value"
 #endif
-template <bool Report> void Run(const SmInstruction* ip, SmBlock& block, SmMachine* machine = nullptr) {
+template <bool Report, class Code>
+void RunCode(const Code* ip, SmBlock& block, SmMachine* machine, const void* const** addresses = nullptr) {
     namespace A = Arithmetic;
+    constexpr bool threaded = std::is_same_v<Code, SmThreadedInstruction>;
 #define COGMIRE_SM_LABEL(name) &&Op##name,
     static const void* const handlers[] = {COGMIRE_SM_OPCODES(COGMIRE_SM_LABEL)};
 #undef COGMIRE_SM_LABEL
+    if (ip == nullptr) {
+        if (addresses != nullptr) *addresses = handlers;
+        return;
+    }
     std::uint32_t* s = block.Data();
-    const SmInstruction* back = nullptr;
+    const Code* back = nullptr;
     bool was = false;
 
+#define COGMIRE_SM_IN (InstructionOf(*ip))
+#define COGMIRE_SM_DISPATCH                                                                                  \
+    do {                                                                                                     \
+        if constexpr (threaded) {                                                                            \
+            goto* HandlerOf(*ip);                                                                            \
+        } else {                                                                                             \
+            goto* handlers[static_cast<std::size_t>(COGMIRE_SM_IN.Op)];                                      \
+        }                                                                                                    \
+    } while (false)
 #define COGMIRE_SM_NEXT                                                                                      \
     do {                                                                                                     \
         ++ip;                                                                                                \
-        goto* handlers[static_cast<std::size_t>(ip->Op)];                                                    \
+        COGMIRE_SM_DISPATCH;                                                                                 \
     } while (false)
 #define COGMIRE_SM_WRITE(slot, value)                                                                        \
     s[slot] = Bits(value);                                                                                   \
@@ -222,13 +251,13 @@ template <bool Report> void Run(const SmInstruction* ip, SmBlock& block, SmMachi
     }
 #define COGMIRE_SM_VALUE(opcode, expression)                                                                 \
     Op##opcode : {                                                                                           \
-        const SmInstruction& in = *ip;                                                                       \
+        const SmInstruction& in = COGMIRE_SM_IN;                                                             \
         COGMIRE_SM_WRITE(in.Dst, expression)                                                                 \
         COGMIRE_SM_NEXT;                                                                                     \
     }
 #define COGMIRE_SM_TEST(opcode, expression)                                                                  \
     Op##opcode : {                                                                                           \
-        const SmInstruction& in = *ip;                                                                       \
+        const SmInstruction& in = COGMIRE_SM_IN;                                                             \
         const bool value = (expression);                                                                     \
         COGMIRE_SM_WRITE(in.Dst, value)                                                                      \
         if (value == in.When) ip += in.J;                                                                    \
@@ -243,7 +272,7 @@ template <bool Report> void Run(const SmInstruction* ip, SmBlock& block, SmMachi
     COGMIRE_SM_BOOL(name##AndNot, (expression) && !B(s, in.B))                                               \
     COGMIRE_SM_BOOL(name##Or, (expression) || B(s, in.B))                                                    \
     COGMIRE_SM_BOOL(name##OrNot, (expression) || !B(s, in.B))
-    goto* handlers[static_cast<std::size_t>(ip->Op)];
+    COGMIRE_SM_DISPATCH;
 
     COGMIRE_SM_VALUE(AddInt, A::AddInt(I(s, in.A), I(s, in.B)))
     COGMIRE_SM_VALUE(SubtractInt, A::SubtractInt(I(s, in.A), I(s, in.B)))
@@ -321,13 +350,13 @@ template <bool Report> void Run(const SmInstruction* ip, SmBlock& block, SmMachi
     COGMIRE_SM_VALUE(SetK, in.K)
 
 OpSetK2 : {
-    const SmInstruction& in = *ip;
+    const SmInstruction& in = COGMIRE_SM_IN;
     COGMIRE_SM_WRITE(in.Dst, in.K)
     COGMIRE_SM_WRITE(in.A, std::uint32_t{in.B})
     COGMIRE_SM_NEXT;
 }
 OpSetKIf : {
-    const SmInstruction& in = *ip;
+    const SmInstruction& in = COGMIRE_SM_IN;
     if (B(s, in.A)) {
         COGMIRE_SM_WRITE(in.Dst, in.K)
     }
@@ -335,41 +364,41 @@ OpSetKIf : {
 }
 OpCall : {
     // A slot whose last program went away mid-step is left empty.
-    if (SmMethod* method = block.Methods()[ip->A]) method->Call();
+    if (SmMethod* method = block.Methods()[COGMIRE_SM_IN.A]) method->Call();
     s = block.Data();
-    ip += ip->J;
+    ip += COGMIRE_SM_IN.J;
     COGMIRE_SM_NEXT;
 }
 OpJump:
-    ip += ip->J;
+    ip += COGMIRE_SM_IN.J;
     COGMIRE_SM_NEXT;
 OpJumpIfTrue:
-    if (B(s, ip->A)) ip += ip->J;
+    if (B(s, COGMIRE_SM_IN.A)) ip += COGMIRE_SM_IN.J;
     COGMIRE_SM_NEXT;
 OpJumpIfFalse:
-    if (!B(s, ip->A)) ip += ip->J;
+    if (!B(s, COGMIRE_SM_IN.A)) ip += COGMIRE_SM_IN.J;
     COGMIRE_SM_NEXT;
 OpJumpIfEqualK:
-    if (s[ip->A] == ip->K) ip += ip->J;
+    if (s[COGMIRE_SM_IN.A] == COGMIRE_SM_IN.K) ip += COGMIRE_SM_IN.J;
     COGMIRE_SM_NEXT;
 OpWas:
-    was = B(s, ip->A);
+    was = B(s, COGMIRE_SM_IN.A);
     COGMIRE_SM_NEXT;
 OpJumpIfWas:
-    if (was) ip += ip->J;
+    if (was) ip += COGMIRE_SM_IN.J;
     COGMIRE_SM_NEXT;
 OpJumpIfNotWas:
-    if (!was) ip += ip->J;
+    if (!was) ip += COGMIRE_SM_IN.J;
     COGMIRE_SM_NEXT;
 OpSwitch : {
-    std::uint32_t key = s[ip->A];
-    if (key >= ip->B) key = ip->B;
+    std::uint32_t key = s[COGMIRE_SM_IN.A];
+    if (key >= COGMIRE_SM_IN.B) key = COGMIRE_SM_IN.B;
     ip += 1 + key;
-    ip += ip->J;
+    ip += COGMIRE_SM_IN.J;
     COGMIRE_SM_NEXT;
 }
 OpDispatch : {
-    const SmInstruction& in = *ip;
+    const SmInstruction& in = COGMIRE_SM_IN;
     if (s[in.A + 2] != 0u) {
         s[in.A + 2] = 0u;
         ip += in.J;
@@ -382,12 +411,12 @@ OpDispatch : {
     std::uint32_t key = s[in.A];
     if (key >= in.B) key = in.B;
     ip += 1 + key;
-    ip += ip->J;
+    ip += COGMIRE_SM_IN.J;
     COGMIRE_SM_NEXT;
 }
 OpEnterState:
 OpEnterBranch : {
-    const SmInstruction& in = *ip;
+    const SmInstruction& in = COGMIRE_SM_IN;
     s[in.Dst] = in.K;
     if (machine != nullptr && (Report || SmPropertyChangedEvent::AnyAttached())) {
         CurrentStateChanged(*machine, in.A);
@@ -402,7 +431,7 @@ OpEnterBranch : {
 }
 OpGosub:
     back = ip;
-    ip += ip->J;
+    ip += COGMIRE_SM_IN.J;
     COGMIRE_SM_NEXT;
 OpBack:
     ip = back;
@@ -416,6 +445,8 @@ OpReturn:
 #undef COGMIRE_SM_VALUE
 #undef COGMIRE_SM_WRITE
 #undef COGMIRE_SM_NEXT
+#undef COGMIRE_SM_DISPATCH
+#undef COGMIRE_SM_IN
 }
 #if defined(__clang__)
 #pragma clang diagnostic pop
@@ -423,6 +454,13 @@ OpReturn:
 #if defined(__GNUC__)
 #pragma GCC diagnostic pop
 #endif
+
+template <bool Report> void Run(const SmInstruction* ip, SmBlock& block, SmMachine* machine = nullptr) {
+    RunCode<Report>(ip, block, machine);
+}
+
+// The code with the addresses of the handlers of the run that does not report.
+void Thread(const std::vector<SmInstruction>& code, std::vector<SmThreadedInstruction>& threaded);
 
 // Chooses the reporting run while a viewer watches.
 inline void Run(const SmInstruction* ip, SmBlock& block) {

@@ -296,4 +296,12 @@ struct SmInstruction {
 
 static_assert(sizeof(SmInstruction) == 16);
 
+// An instruction with the address of the interpreter's handler of its
+// operation, so that a run goes from one handler straight to the next without
+// looking the operation up.
+struct SmThreadedInstruction {
+    const void* Handler = nullptr;
+    SmInstruction In;
+};
+
 } // namespace Nodus::StateMachine

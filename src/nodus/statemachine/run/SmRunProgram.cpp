@@ -19,6 +19,16 @@ void Execute::CurrentStateChanged(SmMachine& machine, std::size_t layer) {
     machine.CurrentStateChanged(layer);
 }
 
+void Execute::Thread(const std::vector<SmInstruction>& code, std::vector<SmThreadedInstruction>& threaded) {
+    const std::int32_t none = 0;
+    SmBlock unused(none);
+    const void* const* handlers = nullptr;
+    RunCode<false, SmThreadedInstruction>(nullptr, unused, nullptr, &handlers);
+    threaded.clear();
+    threaded.reserve(code.size());
+    for (const SmInstruction& in : code) threaded.push_back({handlers[static_cast<std::size_t>(in.Op)], in});
+}
+
 namespace {
 
 using O = SmOpcode;
@@ -450,6 +460,8 @@ SmRunProgram::SmRunProgram(const SmMachine& machine) {
     }
     const std::vector<std::size_t> place = Optimize(mCode);
     for (Layer& entry : mLayers) entry.Entry = static_cast<std::uint32_t>(place[entry.Entry]);
+    Execute::Thread(mCode, mThreaded);
+    Execute::Thread(mLayerCode, mLayerThreaded);
 }
 
 bool SmRunProgram::Fits(const SmMachine& machine) const {
@@ -466,11 +478,11 @@ bool SmRunProgram::Fits(const SmMachine& machine) const {
 
 void SmRunProgram::StepLayer(SmMachine& machine, std::size_t layer) const {
     if (layer >= mLayers.size()) return;
-    const SmInstruction* entry = mLayerCode.data() + mLayers[layer].Alone;
+    const std::size_t entry = mLayers[layer].Alone;
     if (machine.Ref() != 0) {
-        Execute::Run<true>(entry, machine.Block(), &machine);
+        Execute::Run<true>(mLayerCode.data() + entry, machine.Block(), &machine);
     } else {
-        Execute::Run<false>(entry, machine.Block(), &machine);
+        Execute::RunCode<false>(mLayerThreaded.data() + entry, machine.Block(), &machine);
     }
 }
 
