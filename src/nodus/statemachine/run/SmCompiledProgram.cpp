@@ -466,6 +466,7 @@ private:
             if (Combine(op, dst, right, left) || Combine(op, dst, left, right)) return;
             const SmOpcode negated = op == SmOpcode::And ? SmOpcode::AndNot : SmOpcode::OrNot;
             if (const auto source = TakeNegation(right)) {
+                if (op == SmOpcode::And && Chain(SmOpcode::AndAndNot, dst, left, *source)) return;
                 mOut.Code.push_back({negated, dst, left.Slot, *source});
                 return;
             }
@@ -473,8 +474,19 @@ private:
                 mOut.Code.push_back({negated, dst, right.Slot, *source});
                 return;
             }
+            if (op == SmOpcode::And && Chain(SmOpcode::AndAnd, dst, left, right.Slot)) return;
         }
         mOut.Code.push_back({op, dst, left.Slot, right.Slot});
+    }
+
+    // An "and" whose left operand the "and" just before computed takes that
+    // one's operands as its first two, in one instruction of three operands.
+    bool Chain(SmOpcode chained, std::uint16_t dst, const Value& left, std::uint16_t third) {
+        if (!WrittenLast(left) || mOut.Code.back().Op != SmOpcode::And) return false;
+        SmInstruction& first = mOut.Code.back();
+        first = {chained, dst, first.A, first.B, third};
+        Disown(left.Slot);
+        return true;
     }
 
     // The instruction that computed the value, when it reads only its slot A

@@ -131,16 +131,17 @@ void CurrentStateChanged(SmMachine& machine, std::size_t layer);
 // is made from this list, and its order is checked against the enumeration.
 #define COGMIRE_SM_OPCODES(X) \
     X(AddInt) X(SubtractInt) X(MultiplyInt) X(DivideInt) X(RemainderInt) X(AddFloat) X(SubtractFloat) \
-    X(MultiplyFloat) X(DivideFloat) X(RemainderFloat) X(EqualBool) X(NotEqualBool) X(EqualInt) X(NotEqualInt) \
-    X(LessInt) X(LessOrEqualInt) X(MoreInt) X(MoreOrEqualInt) X(EqualFloat) X(NotEqualFloat) X(LessFloat) \
-    X(LessOrEqualFloat) X(MoreFloat) X(MoreOrEqualFloat) X(And) X(Or) X(AndNot) X(OrNot) X(AddMultiplyFloat) \
-    X(SubtractMultiplyFloat) X(AddMultiplyFloatK) X(SubtractMultiplyFloatK) X(AddIntK) X(SubtractIntK) \
-    X(MultiplyIntK) X(DivideIntK) X(RemainderIntK) X(AddFloatK) X(SubtractFloatK) X(MultiplyFloatK) \
-    X(DivideFloatK) X(RemainderFloatK) X(RemainderIntPowerK) X(EqualIntK) X(NotEqualIntK) X(LessIntK) \
-    X(LessOrEqualIntK) X(MoreIntK) X(MoreOrEqualIntK) X(EqualFloatK) X(NotEqualFloatK) X(LessFloatK) \
-    X(LessOrEqualFloatK) X(MoreFloatK) X(MoreOrEqualFloatK) X(EqualIntKAnd) X(NotEqualIntKAnd) X(LessIntKAnd) \
-    X(LessOrEqualIntKAnd) X(MoreIntKAnd) X(MoreOrEqualIntKAnd) X(EqualFloatKAnd) X(NotEqualFloatKAnd) \
-    X(LessFloatKAnd) X(LessOrEqualFloatKAnd) X(MoreFloatKAnd) X(MoreOrEqualFloatKAnd) X(EqualIntKAndNot) \
+    X(MultiplyFloat) X(DivideFloat) X(RemainderFloat) X(EqualBool) X(NotEqualBool) X(EqualInt) \
+    X(NotEqualInt) X(LessInt) X(LessOrEqualInt) X(MoreInt) X(MoreOrEqualInt) X(EqualFloat) X(NotEqualFloat) \
+    X(LessFloat) X(LessOrEqualFloat) X(MoreFloat) X(MoreOrEqualFloat) X(And) X(Or) X(AndNot) X(OrNot) \
+    X(AndAnd) X(AndAndNot) X(AddMultiplyFloat) X(SubtractMultiplyFloat) X(AddMultiplyFloatK) \
+    X(SubtractMultiplyFloatK) X(AddIntK) X(SubtractIntK) X(MultiplyIntK) X(DivideIntK) X(RemainderIntK) \
+    X(AddFloatK) X(SubtractFloatK) X(MultiplyFloatK) X(DivideFloatK) X(RemainderFloatK) \
+    X(RemainderIntPowerK) X(EqualIntK) X(NotEqualIntK) X(LessIntK) X(LessOrEqualIntK) X(MoreIntK) \
+    X(MoreOrEqualIntK) X(EqualFloatK) X(NotEqualFloatK) X(LessFloatK) X(LessOrEqualFloatK) X(MoreFloatK) \
+    X(MoreOrEqualFloatK) X(EqualIntKAnd) X(NotEqualIntKAnd) X(LessIntKAnd) X(LessOrEqualIntKAnd) \
+    X(MoreIntKAnd) X(MoreOrEqualIntKAnd) X(EqualFloatKAnd) X(NotEqualFloatKAnd) X(LessFloatKAnd) \
+    X(LessOrEqualFloatKAnd) X(MoreFloatKAnd) X(MoreOrEqualFloatKAnd) X(EqualIntKAndNot) \
     X(NotEqualIntKAndNot) X(LessIntKAndNot) X(LessOrEqualIntKAndNot) X(MoreIntKAndNot) \
     X(MoreOrEqualIntKAndNot) X(EqualFloatKAndNot) X(NotEqualFloatKAndNot) X(LessFloatKAndNot) \
     X(LessOrEqualFloatKAndNot) X(MoreFloatKAndNot) X(MoreOrEqualFloatKAndNot) X(EqualIntKOr) \
@@ -150,27 +151,28 @@ void CurrentStateChanged(SmMachine& machine, std::size_t layer);
     X(MoreOrEqualIntKOrNot) X(EqualFloatKOrNot) X(NotEqualFloatKOrNot) X(LessFloatKOrNot) \
     X(LessOrEqualFloatKOrNot) X(MoreFloatKOrNot) X(MoreOrEqualFloatKOrNot) X(Copy) X(Not) X(MinusInt) \
     X(MinusFloat) X(AbsInt) X(AbsFloat) X(IntOfFloat) X(FloatOfInt) X(ClampPOne) X(ClampPZero) X(ClampMOne) \
-    X(ClampMZero) X(ClampMPOne) X(ClampMOneZero) X(ClampPZeroOne) X(SetK) X(SetK2) X(SetKIf) X(TestCopy) \
-    X(TestNot) X(TestEqualBool) X(TestNotEqualBool) X(TestEqualInt) X(TestNotEqualInt) X(TestLessInt) \
-    X(TestLessOrEqualInt) X(TestMoreInt) X(TestMoreOrEqualInt) X(TestEqualFloat) X(TestNotEqualFloat) \
-    X(TestLessFloat) X(TestLessOrEqualFloat) X(TestMoreFloat) X(TestMoreOrEqualFloat) X(TestAnd) X(TestOr) \
-    X(TestAndNot) X(TestOrNot) X(TestEqualIntK) X(TestNotEqualIntK) X(TestLessIntK) X(TestLessOrEqualIntK) \
-    X(TestMoreIntK) X(TestMoreOrEqualIntK) X(TestEqualFloatK) X(TestNotEqualFloatK) X(TestLessFloatK) \
-    X(TestLessOrEqualFloatK) X(TestMoreFloatK) X(TestMoreOrEqualFloatK) X(TestEqualIntKAnd) \
-    X(TestNotEqualIntKAnd) X(TestLessIntKAnd) X(TestLessOrEqualIntKAnd) X(TestMoreIntKAnd) \
-    X(TestMoreOrEqualIntKAnd) X(TestEqualFloatKAnd) X(TestNotEqualFloatKAnd) X(TestLessFloatKAnd) \
-    X(TestLessOrEqualFloatKAnd) X(TestMoreFloatKAnd) X(TestMoreOrEqualFloatKAnd) X(TestEqualIntKAndNot) \
-    X(TestNotEqualIntKAndNot) X(TestLessIntKAndNot) X(TestLessOrEqualIntKAndNot) X(TestMoreIntKAndNot) \
-    X(TestMoreOrEqualIntKAndNot) X(TestEqualFloatKAndNot) X(TestNotEqualFloatKAndNot) X(TestLessFloatKAndNot) \
-    X(TestLessOrEqualFloatKAndNot) X(TestMoreFloatKAndNot) X(TestMoreOrEqualFloatKAndNot) X(TestEqualIntKOr) \
-    X(TestNotEqualIntKOr) X(TestLessIntKOr) X(TestLessOrEqualIntKOr) X(TestMoreIntKOr) \
-    X(TestMoreOrEqualIntKOr) X(TestEqualFloatKOr) X(TestNotEqualFloatKOr) X(TestLessFloatKOr) \
-    X(TestLessOrEqualFloatKOr) X(TestMoreFloatKOr) X(TestMoreOrEqualFloatKOr) X(TestEqualIntKOrNot) \
-    X(TestNotEqualIntKOrNot) X(TestLessIntKOrNot) X(TestLessOrEqualIntKOrNot) X(TestMoreIntKOrNot) \
-    X(TestMoreOrEqualIntKOrNot) X(TestEqualFloatKOrNot) X(TestNotEqualFloatKOrNot) X(TestLessFloatKOrNot) \
-    X(TestLessOrEqualFloatKOrNot) X(TestMoreFloatKOrNot) X(TestMoreOrEqualFloatKOrNot) X(Call) X(Jump) \
-    X(JumpIfTrue) X(JumpIfFalse) X(JumpIfEqualK) X(Was) X(JumpIfWas) X(JumpIfNotWas) X(Switch) X(Dispatch) \
-    X(EnterState) X(EnterBranch) X(Gosub) X(Back) X(Return)
+    X(ClampMZero) X(ClampMPOne) X(ClampMOneZero) X(ClampPZeroOne) X(SetK) X(SetK2) X(SetKIf) X(AddIntK2) \
+    X(TestCopy) X(TestNot) X(TestEqualBool) X(TestNotEqualBool) X(TestEqualInt) X(TestNotEqualInt) \
+    X(TestLessInt) X(TestLessOrEqualInt) X(TestMoreInt) X(TestMoreOrEqualInt) X(TestEqualFloat) \
+    X(TestNotEqualFloat) X(TestLessFloat) X(TestLessOrEqualFloat) X(TestMoreFloat) X(TestMoreOrEqualFloat) \
+    X(TestAnd) X(TestOr) X(TestAndNot) X(TestOrNot) X(TestAndAnd) X(TestAndAndNot) X(TestEqualIntK) \
+    X(TestNotEqualIntK) X(TestLessIntK) X(TestLessOrEqualIntK) X(TestMoreIntK) X(TestMoreOrEqualIntK) \
+    X(TestEqualFloatK) X(TestNotEqualFloatK) X(TestLessFloatK) X(TestLessOrEqualFloatK) X(TestMoreFloatK) \
+    X(TestMoreOrEqualFloatK) X(TestEqualIntKAnd) X(TestNotEqualIntKAnd) X(TestLessIntKAnd) \
+    X(TestLessOrEqualIntKAnd) X(TestMoreIntKAnd) X(TestMoreOrEqualIntKAnd) X(TestEqualFloatKAnd) \
+    X(TestNotEqualFloatKAnd) X(TestLessFloatKAnd) X(TestLessOrEqualFloatKAnd) X(TestMoreFloatKAnd) \
+    X(TestMoreOrEqualFloatKAnd) X(TestEqualIntKAndNot) X(TestNotEqualIntKAndNot) X(TestLessIntKAndNot) \
+    X(TestLessOrEqualIntKAndNot) X(TestMoreIntKAndNot) X(TestMoreOrEqualIntKAndNot) X(TestEqualFloatKAndNot) \
+    X(TestNotEqualFloatKAndNot) X(TestLessFloatKAndNot) X(TestLessOrEqualFloatKAndNot) \
+    X(TestMoreFloatKAndNot) X(TestMoreOrEqualFloatKAndNot) X(TestEqualIntKOr) X(TestNotEqualIntKOr) \
+    X(TestLessIntKOr) X(TestLessOrEqualIntKOr) X(TestMoreIntKOr) X(TestMoreOrEqualIntKOr) \
+    X(TestEqualFloatKOr) X(TestNotEqualFloatKOr) X(TestLessFloatKOr) X(TestLessOrEqualFloatKOr) \
+    X(TestMoreFloatKOr) X(TestMoreOrEqualFloatKOr) X(TestEqualIntKOrNot) X(TestNotEqualIntKOrNot) \
+    X(TestLessIntKOrNot) X(TestLessOrEqualIntKOrNot) X(TestMoreIntKOrNot) X(TestMoreOrEqualIntKOrNot) \
+    X(TestEqualFloatKOrNot) X(TestNotEqualFloatKOrNot) X(TestLessFloatKOrNot) X(TestLessOrEqualFloatKOrNot) \
+    X(TestMoreFloatKOrNot) X(TestMoreOrEqualFloatKOrNot) X(Call) X(Jump) X(JumpIfTrue) X(JumpIfFalse) \
+    X(JumpIfEqualK) X(Was) X(JumpIfWas) X(JumpIfNotWas) X(Switch) X(Dispatch) X(EnterState) X(EnterBranch) \
+    X(Gosub) X(Back) X(ReturnIfFalse) X(Return)
 
 namespace Detail {
 
@@ -318,6 +320,8 @@ void RunCode(const Code* ip, SmBlock& block, SmMachine* machine, const void* con
     COGMIRE_SM_BOOL(Or, B(s, in.A) || B(s, in.B))
     COGMIRE_SM_BOOL(AndNot, B(s, in.A) && !B(s, in.B))
     COGMIRE_SM_BOOL(OrNot, B(s, in.A) || !B(s, in.B))
+    COGMIRE_SM_BOOL(AndAnd, B(s, in.A) && B(s, in.B) && B(s, static_cast<std::uint16_t>(in.K)))
+    COGMIRE_SM_BOOL(AndAndNot, B(s, in.A) && B(s, in.B) && !B(s, static_cast<std::uint16_t>(in.K)))
     COGMIRE_SM_COMPARE_K(EqualIntK, A::EqualInt(I(s, in.A), IK(in)))
     COGMIRE_SM_COMPARE_K(NotEqualIntK, A::NotEqualInt(I(s, in.A), IK(in)))
     COGMIRE_SM_COMPARE_K(LessIntK, A::LessInt(I(s, in.A), IK(in)))
@@ -360,6 +364,12 @@ OpSetKIf : {
     if (B(s, in.A)) {
         COGMIRE_SM_WRITE(in.Dst, in.K)
     }
+    COGMIRE_SM_NEXT;
+}
+OpAddIntK2 : {
+    const SmInstruction& in = COGMIRE_SM_IN;
+    COGMIRE_SM_WRITE(in.Dst, A::AddInt(I(s, in.Dst), IK(in)))
+    COGMIRE_SM_WRITE(in.A, A::AddInt(I(s, in.A), static_cast<std::int16_t>(in.B)))
     COGMIRE_SM_NEXT;
 }
 OpCall : {
@@ -435,6 +445,9 @@ OpGosub:
     COGMIRE_SM_NEXT;
 OpBack:
     ip = back;
+    COGMIRE_SM_NEXT;
+OpReturnIfFalse:
+    if (!B(s, COGMIRE_SM_IN.A)) return;
     COGMIRE_SM_NEXT;
 OpReturn:
     return;

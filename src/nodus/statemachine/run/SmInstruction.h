@@ -40,6 +40,9 @@ enum class SmOpcode : std::uint8_t {
     // A && !B and A || !B.
     AndNot,
     OrNot,
+    // A && B && C and A && B && !C, with the slot C in K.
+    AndAnd,
+    AndAndNot,
     // A + B * C and A - B * C, the product rounded first, with the slot C in K.
     AddMultiplyFloat,
     SubtractMultiplyFloat,
@@ -143,6 +146,8 @@ enum class SmOpcode : std::uint8_t {
     SetK2,
     // Dst = K when slot A holds true.
     SetKIf,
+    // Dst += K and A += B, B a signed 16-bit constant, each in place.
+    AddIntK2,
 
     // The tests: the bool operations above, each followed by a branch.
     TestCopy,
@@ -165,6 +170,8 @@ enum class SmOpcode : std::uint8_t {
     TestOr,
     TestAndNot,
     TestOrNot,
+    TestAndAnd,
+    TestAndAndNot,
     TestEqualIntK,
     TestNotEqualIntK,
     TestLessIntK,
@@ -256,6 +263,8 @@ enum class SmOpcode : std::uint8_t {
     // Runs the code J instructions ahead up to its Back; calls do not nest.
     Gosub,
     Back,
+    // Ends the run when slot A holds false.
+    ReturnIfFalse,
     // Ends the run.
     Return,
 };

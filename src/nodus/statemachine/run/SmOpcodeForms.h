@@ -150,6 +150,10 @@ constexpr std::optional<SmOpcode> AsTest(SmOpcode op) {
         return O::TestAndNot;
     case O::OrNot:
         return O::TestOrNot;
+    case O::AndAnd:
+        return O::TestAndAnd;
+    case O::AndAndNot:
+        return O::TestAndAndNot;
     default:
         return std::nullopt;
     }
