@@ -279,6 +279,13 @@ TEST_F(SmCompiledCode, AgreesWithTheCalculatorsOnEveryValue) {
         "c %= 2",
         "t = u && u && !t",
         "t = u && t && u",
+        "r = (int)(f * 1.5)",
+        "r = (int)(f * h)",
+        "r = (int)(n + f)",
+        "r = (int)(mpone)(f - 0.5)",
+        "r = a - (int)(f * -1.5)",
+        "r = (int)(f + f * f)",
+        "g = (float)(int)(f / 4.0)",
     };
     for (const char* text : texts) {
         Cells cells = StandardCells();
@@ -460,6 +467,7 @@ TEST_F(SmCompiledCode, TheStepsConditionsAgreeWithTheCalculators) {
         "!u && (u = false) == false",
         "u && u && !t",
         "u && t && u",
+        "(int)(f * 1.5) == 3",
     };
     for (const char* text : texts) {
         for (const bool union_ : {true, false}) {

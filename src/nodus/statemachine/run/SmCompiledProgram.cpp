@@ -390,12 +390,18 @@ private:
     }
 
     // Emits a one-operand operation into dst; a clamp of a float result
-    // computed just before becomes part of the operation that computes it.
+    // computed just before, and then its conversion to int, become part of
+    // the operation that computes it.
     void Unary(SmOpcode op, std::uint16_t dst, const Value& operand) {
         const std::optional<SmClamp> clamp = ClampOf(op);
-        if (clamp && WrittenLast(operand) && OpcodeForms::ClampsItsResult(mOut.Code.back().Op) &&
-            mOut.Code.back().Post == SmClampNone) {
-            mOut.Code.back().Post = *clamp;
+        const bool finishes = WrittenLast(operand) && OpcodeForms::ClampsItsResult(mOut.Code.back().Op) &&
+                              mOut.Code.back().Truncate == 0;
+        if (finishes && (op == SmOpcode::IntOfFloat || (clamp && mOut.Code.back().Post == SmClampNone))) {
+            if (clamp) {
+                mOut.Code.back().Post = *clamp;
+            } else {
+                mOut.Code.back().Truncate = 1;
+            }
             mOut.Code.back().Dst = dst;
             Disown(operand.Slot);
             return;
@@ -450,7 +456,7 @@ private:
         if ((op == SmOpcode::AddFloat || op == SmOpcode::SubtractFloat) && WrittenLast(right)) {
             const SmInstruction product = mOut.Code.back();
             if ((product.Op == SmOpcode::MultiplyFloat || product.Op == SmOpcode::MultiplyFloatK) &&
-                product.Post == SmClampNone) {
+                product.Post == SmClampNone && product.Truncate == 0) {
                 // The product is computed where the sum reads it, with nothing in between.
                 const bool constant = product.Op == SmOpcode::MultiplyFloatK;
                 SmOpcode fused = constant ? SmOpcode::AddMultiplyFloatK : SmOpcode::AddMultiplyFloat;

@@ -115,13 +115,16 @@ inline constexpr ClampBounds kClampBounds[] = {
     {0.0f, -kInfinity},      {1.0f, -1.0f},      {0.0f, -1.0f},     {1.0f, 0.0f},
 };
 
-// A float result clamped as its instruction says (SmClamp); most clamp
-// nothing, and take one test for it.
-inline float Clamped(float value, const SmInstruction& in) {
-    if (__builtin_expect(in.Post == SmClampNone, 1)) return value;
+// A float result clamped as its instruction says (SmClamp), then truncated to
+// int when it says so; most do neither, and take one test for it.
+inline std::uint32_t Finished(float value, const SmInstruction& in) {
+    if (__builtin_expect(in.Post == SmClampNone && in.Truncate == 0, 1))
+        return std::bit_cast<std::uint32_t>(value);
     const ClampBounds& bounds = kClampBounds[in.Post];
     value = value > bounds.Upper ? bounds.Upper : value;
-    return value <= bounds.Lower ? bounds.Lower : value;
+    value = value <= bounds.Lower ? bounds.Lower : value;
+    if (in.Truncate != 0) return static_cast<std::uint32_t>(IntOfFloat(value));
+    return std::bit_cast<std::uint32_t>(value);
 }
 
 // Tells the machine that the step changed the current state of a layer.
@@ -281,25 +284,25 @@ void RunCode(const Code* ip, SmBlock& block, SmMachine* machine, const void* con
     COGMIRE_SM_VALUE(MultiplyInt, A::MultiplyInt(I(s, in.A), I(s, in.B)))
     COGMIRE_SM_VALUE(DivideInt, A::DivideInt(I(s, in.A), I(s, in.B)))
     COGMIRE_SM_VALUE(RemainderInt, A::RemainderInt(I(s, in.A), I(s, in.B)))
-    COGMIRE_SM_VALUE(AddFloat, Clamped(A::AddFloat(F(s, in.A), F(s, in.B)), in))
-    COGMIRE_SM_VALUE(SubtractFloat, Clamped(A::SubtractFloat(F(s, in.A), F(s, in.B)), in))
-    COGMIRE_SM_VALUE(MultiplyFloat, Clamped(A::MultiplyFloat(F(s, in.A), F(s, in.B)), in))
-    COGMIRE_SM_VALUE(DivideFloat, Clamped(A::DivideFloat(F(s, in.A), F(s, in.B)), in))
+    COGMIRE_SM_VALUE(AddFloat, Finished(A::AddFloat(F(s, in.A), F(s, in.B)), in))
+    COGMIRE_SM_VALUE(SubtractFloat, Finished(A::SubtractFloat(F(s, in.A), F(s, in.B)), in))
+    COGMIRE_SM_VALUE(MultiplyFloat, Finished(A::MultiplyFloat(F(s, in.A), F(s, in.B)), in))
+    COGMIRE_SM_VALUE(DivideFloat, Finished(A::DivideFloat(F(s, in.A), F(s, in.B)), in))
     COGMIRE_SM_VALUE(RemainderFloat, A::RemainderFloat(F(s, in.A), F(s, in.B)))
-    COGMIRE_SM_VALUE(AddMultiplyFloat, Clamped(A::AddFloat(F(s, in.A), A::MultiplyFloat(F(s, in.B), F(s, static_cast<std::uint16_t>(in.K)))), in))
-    COGMIRE_SM_VALUE(SubtractMultiplyFloat, Clamped(A::SubtractFloat(F(s, in.A), A::MultiplyFloat(F(s, in.B), F(s, static_cast<std::uint16_t>(in.K)))), in))
-    COGMIRE_SM_VALUE(AddMultiplyFloatK, Clamped(A::AddFloat(F(s, in.A), A::MultiplyFloat(F(s, in.B), FK(in))), in))
-    COGMIRE_SM_VALUE(SubtractMultiplyFloatK, Clamped(A::SubtractFloat(F(s, in.A), A::MultiplyFloat(F(s, in.B), FK(in))), in))
+    COGMIRE_SM_VALUE(AddMultiplyFloat, Finished(A::AddFloat(F(s, in.A), A::MultiplyFloat(F(s, in.B), F(s, static_cast<std::uint16_t>(in.K)))), in))
+    COGMIRE_SM_VALUE(SubtractMultiplyFloat, Finished(A::SubtractFloat(F(s, in.A), A::MultiplyFloat(F(s, in.B), F(s, static_cast<std::uint16_t>(in.K)))), in))
+    COGMIRE_SM_VALUE(AddMultiplyFloatK, Finished(A::AddFloat(F(s, in.A), A::MultiplyFloat(F(s, in.B), FK(in))), in))
+    COGMIRE_SM_VALUE(SubtractMultiplyFloatK, Finished(A::SubtractFloat(F(s, in.A), A::MultiplyFloat(F(s, in.B), FK(in))), in))
     COGMIRE_SM_VALUE(AddIntK, A::AddInt(I(s, in.A), IK(in)))
     COGMIRE_SM_VALUE(SubtractIntK, A::SubtractInt(I(s, in.A), IK(in)))
     COGMIRE_SM_VALUE(MultiplyIntK, A::MultiplyInt(I(s, in.A), IK(in)))
     COGMIRE_SM_VALUE(DivideIntK, A::DivideInt(I(s, in.A), IK(in)))
     COGMIRE_SM_VALUE(RemainderIntK, A::RemainderInt(I(s, in.A), IK(in)))
     COGMIRE_SM_VALUE(RemainderIntPowerK, RemainderByPower(I(s, in.A), in.K))
-    COGMIRE_SM_VALUE(AddFloatK, Clamped(A::AddFloat(F(s, in.A), FK(in)), in))
-    COGMIRE_SM_VALUE(SubtractFloatK, Clamped(A::SubtractFloat(F(s, in.A), FK(in)), in))
-    COGMIRE_SM_VALUE(MultiplyFloatK, Clamped(A::MultiplyFloat(F(s, in.A), FK(in)), in))
-    COGMIRE_SM_VALUE(DivideFloatK, Clamped(A::DivideFloat(F(s, in.A), FK(in)), in))
+    COGMIRE_SM_VALUE(AddFloatK, Finished(A::AddFloat(F(s, in.A), FK(in)), in))
+    COGMIRE_SM_VALUE(SubtractFloatK, Finished(A::SubtractFloat(F(s, in.A), FK(in)), in))
+    COGMIRE_SM_VALUE(MultiplyFloatK, Finished(A::MultiplyFloat(F(s, in.A), FK(in)), in))
+    COGMIRE_SM_VALUE(DivideFloatK, Finished(A::DivideFloat(F(s, in.A), FK(in)), in))
     COGMIRE_SM_VALUE(RemainderFloatK, A::RemainderFloat(F(s, in.A), FK(in)))
 
     COGMIRE_SM_BOOL(EqualBool, A::EqualBool(B(s, in.A), B(s, in.B)))

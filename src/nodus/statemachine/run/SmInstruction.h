@@ -294,6 +294,9 @@ struct SmInstruction {
     // The clamp a float sum, difference, product or quotient applies to its
     // result before it writes it (SmClamp).
     std::uint8_t Post : 3 = 0;
+    // The same operations then convert their result to int, as IntOfFloat
+    // does, and write the int.
+    std::uint8_t Truncate : 1 = 0;
     std::uint16_t Dst = 0;
     std::uint16_t A = 0;
     std::uint16_t B = 0;
