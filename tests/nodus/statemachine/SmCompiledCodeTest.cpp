@@ -286,6 +286,12 @@ TEST_F(SmCompiledCode, AgreesWithTheCalculatorsOnEveryValue) {
         "r = a - (int)(f * -1.5)",
         "r = (int)(f + f * f)",
         "g = (float)(int)(f / 4.0)",
+        "g = f + f * h * z",
+        "g = z + h * h * z",
+        "g = n - f * f * f",
+        "f -= f * h * h",
+        "g = (pone)(f + f * f * f)",
+        "g = f + (z = f * f) * f",
     };
     for (const char* text : texts) {
         Cells cells = StandardCells();

@@ -464,6 +464,16 @@ private:
                     fused = constant ? SmOpcode::SubtractMultiplyFloatK : SmOpcode::SubtractMultiplyFloat;
                 mOut.Code.pop_back();
                 Disown(right.Slot);
+                if (!constant && InnerProduct(product.A)) {
+                    // So is a product of two slots that is the product's left factor.
+                    const SmInstruction inner = mOut.Code.back();
+                    mOut.Code.pop_back();
+                    Disown(product.A);
+                    fused = op == SmOpcode::AddFloat ? SmOpcode::AddMultiplyFloat3 : SmOpcode::SubtractMultiplyFloat3;
+                    const std::uint32_t factors = inner.B | (static_cast<std::uint32_t>(product.B) << 16);
+                    mOut.Code.push_back({fused, dst, left.Slot, inner.A, factors});
+                    return;
+                }
                 mOut.Code.push_back({fused, dst, left.Slot, product.A, constant ? product.K : product.B});
                 return;
             }
@@ -483,6 +493,16 @@ private:
             if (op == SmOpcode::And && Chain(SmOpcode::AndAnd, dst, left, right.Slot)) return;
         }
         mOut.Code.push_back({op, dst, left.Slot, right.Slot});
+    }
+
+    // Whether the slot is a result of this program that the last instruction
+    // computed as a plain product of two slots.
+    bool InnerProduct(std::uint16_t slot) const {
+        if (mOut.Code.empty() || std::find(mOut.Slots.begin(), mOut.Slots.end(), slot) == mOut.Slots.end())
+            return false;
+        const SmInstruction& last = mOut.Code.back();
+        return last.Dst == slot && last.Op == SmOpcode::MultiplyFloat && last.Post == SmClampNone &&
+               last.Truncate == 0;
     }
 
     // An "and" whose left operand the "and" just before computed takes that

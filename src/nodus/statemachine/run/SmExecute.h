@@ -39,6 +39,13 @@ inline std::int32_t IK(const SmInstruction& in) {
 inline float FK(const SmInstruction& in) {
     return std::bit_cast<float>(in.K);
 }
+// The two slots an instruction holds in K.
+inline std::uint16_t SlotLow(const SmInstruction& in) {
+    return static_cast<std::uint16_t>(in.K);
+}
+inline std::uint16_t SlotHigh(const SmInstruction& in) {
+    return static_cast<std::uint16_t>(in.K >> 16);
+}
 inline std::uint32_t Bits(std::uint32_t value) {
     return value;
 }
@@ -138,14 +145,14 @@ void CurrentStateChanged(SmMachine& machine, std::size_t layer);
     X(NotEqualInt) X(LessInt) X(LessOrEqualInt) X(MoreInt) X(MoreOrEqualInt) X(EqualFloat) X(NotEqualFloat) \
     X(LessFloat) X(LessOrEqualFloat) X(MoreFloat) X(MoreOrEqualFloat) X(And) X(Or) X(AndNot) X(OrNot) \
     X(AndAnd) X(AndAndNot) X(AddMultiplyFloat) X(SubtractMultiplyFloat) X(AddMultiplyFloatK) \
-    X(SubtractMultiplyFloatK) X(AddIntK) X(SubtractIntK) X(MultiplyIntK) X(DivideIntK) X(RemainderIntK) \
-    X(AddFloatK) X(SubtractFloatK) X(MultiplyFloatK) X(DivideFloatK) X(RemainderFloatK) \
-    X(RemainderIntPowerK) X(EqualIntK) X(NotEqualIntK) X(LessIntK) X(LessOrEqualIntK) X(MoreIntK) \
-    X(MoreOrEqualIntK) X(EqualFloatK) X(NotEqualFloatK) X(LessFloatK) X(LessOrEqualFloatK) X(MoreFloatK) \
-    X(MoreOrEqualFloatK) X(EqualIntKAnd) X(NotEqualIntKAnd) X(LessIntKAnd) X(LessOrEqualIntKAnd) \
-    X(MoreIntKAnd) X(MoreOrEqualIntKAnd) X(EqualFloatKAnd) X(NotEqualFloatKAnd) X(LessFloatKAnd) \
-    X(LessOrEqualFloatKAnd) X(MoreFloatKAnd) X(MoreOrEqualFloatKAnd) X(EqualIntKAndNot) \
-    X(NotEqualIntKAndNot) X(LessIntKAndNot) X(LessOrEqualIntKAndNot) X(MoreIntKAndNot) \
+    X(SubtractMultiplyFloatK) X(AddMultiplyFloat3) X(SubtractMultiplyFloat3) X(AddIntK) X(SubtractIntK) \
+    X(MultiplyIntK) X(DivideIntK) X(RemainderIntK) X(AddFloatK) X(SubtractFloatK) X(MultiplyFloatK) \
+    X(DivideFloatK) X(RemainderFloatK) X(RemainderIntPowerK) X(EqualIntK) X(NotEqualIntK) X(LessIntK) \
+    X(LessOrEqualIntK) X(MoreIntK) X(MoreOrEqualIntK) X(EqualFloatK) X(NotEqualFloatK) X(LessFloatK) \
+    X(LessOrEqualFloatK) X(MoreFloatK) X(MoreOrEqualFloatK) X(EqualIntKAnd) X(NotEqualIntKAnd) \
+    X(LessIntKAnd) X(LessOrEqualIntKAnd) X(MoreIntKAnd) X(MoreOrEqualIntKAnd) X(EqualFloatKAnd) \
+    X(NotEqualFloatKAnd) X(LessFloatKAnd) X(LessOrEqualFloatKAnd) X(MoreFloatKAnd) X(MoreOrEqualFloatKAnd) \
+    X(EqualIntKAndNot) X(NotEqualIntKAndNot) X(LessIntKAndNot) X(LessOrEqualIntKAndNot) X(MoreIntKAndNot) \
     X(MoreOrEqualIntKAndNot) X(EqualFloatKAndNot) X(NotEqualFloatKAndNot) X(LessFloatKAndNot) \
     X(LessOrEqualFloatKAndNot) X(MoreFloatKAndNot) X(MoreOrEqualFloatKAndNot) X(EqualIntKOr) \
     X(NotEqualIntKOr) X(LessIntKOr) X(LessOrEqualIntKOr) X(MoreIntKOr) X(MoreOrEqualIntKOr) X(EqualFloatKOr) \
@@ -293,6 +300,8 @@ void RunCode(const Code* ip, SmBlock& block, SmMachine* machine, const void* con
     COGMIRE_SM_VALUE(SubtractMultiplyFloat, Finished(A::SubtractFloat(F(s, in.A), A::MultiplyFloat(F(s, in.B), F(s, static_cast<std::uint16_t>(in.K)))), in))
     COGMIRE_SM_VALUE(AddMultiplyFloatK, Finished(A::AddFloat(F(s, in.A), A::MultiplyFloat(F(s, in.B), FK(in))), in))
     COGMIRE_SM_VALUE(SubtractMultiplyFloatK, Finished(A::SubtractFloat(F(s, in.A), A::MultiplyFloat(F(s, in.B), FK(in))), in))
+    COGMIRE_SM_VALUE(AddMultiplyFloat3, Finished(A::AddFloat(F(s, in.A), A::MultiplyFloat(A::MultiplyFloat(F(s, in.B), F(s, SlotLow(in))), F(s, SlotHigh(in)))), in))
+    COGMIRE_SM_VALUE(SubtractMultiplyFloat3, Finished(A::SubtractFloat(F(s, in.A), A::MultiplyFloat(A::MultiplyFloat(F(s, in.B), F(s, SlotLow(in))), F(s, SlotHigh(in)))), in))
     COGMIRE_SM_VALUE(AddIntK, A::AddInt(I(s, in.A), IK(in)))
     COGMIRE_SM_VALUE(SubtractIntK, A::SubtractInt(I(s, in.A), IK(in)))
     COGMIRE_SM_VALUE(MultiplyIntK, A::MultiplyInt(I(s, in.A), IK(in)))

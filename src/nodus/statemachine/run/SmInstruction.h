@@ -49,6 +49,10 @@ enum class SmOpcode : std::uint8_t {
     // The same with the constant K as C.
     AddMultiplyFloatK,
     SubtractMultiplyFloatK,
+    // A + B * C * D and A - B * C * D, each product rounded in turn, with the
+    // slots C and D in the low and high halves of K.
+    AddMultiplyFloat3,
+    SubtractMultiplyFloat3,
 
     AddIntK,
     SubtractIntK,

@@ -198,6 +198,8 @@ constexpr bool ClampsItsResult(SmOpcode op) {
     case SmOpcode::SubtractMultiplyFloat:
     case SmOpcode::AddMultiplyFloatK:
     case SmOpcode::SubtractMultiplyFloatK:
+    case SmOpcode::AddMultiplyFloat3:
+    case SmOpcode::SubtractMultiplyFloat3:
         return true;
     default:
         return false;
