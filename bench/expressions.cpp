@@ -33,8 +33,8 @@
 // in that run: the branch of a conditional that is not taken, a pass of a
 // single value and an operation over literals only (computed once when the
 // text is bound) are not counted. The conditions prove they ran: their
-// results are checked, and checked again after a change of the inputs that
-// changes them.
+// inputs change after every batch, so that most results change, and after
+// every batch the results must be those of the inputs the batch ran on.
 namespace {
 
 using namespace Nodus::StateMachine;
@@ -42,7 +42,7 @@ using namespace Nodus::StateMachine;
 struct Text {
     const char* expression;
     const char* lua;
-    // A condition's result on the starting parameters and after Changed().
+    // A condition's result on the starting parameters and on those of Change(true).
     bool before = false;
     bool after = false;
 };
@@ -148,18 +148,19 @@ struct Bound {
                 results.push_back(result->Get());
         return results;
     }
-    // The inputs the conditions read, changed so that most of them change.
-    void Change() {
+    // The inputs the conditions read: changed so that most of their results
+    // change, or back at their starting values.
+    void Change(bool changed) {
         SmStorage& storage = machine->Storage();
-        storage.GetBool("onGround").Set(false);
-        storage.GetBool("jumpPressed").Set(true);
-        storage.GetFloat("speedY").Set(-1.0f);
-        storage.GetInt("hp").Set(0);
-        storage.GetFloat("timer").Set(0.0f);
-        storage.GetInt("jumps").Set(1);
-        storage.GetFloat("speedX").Set(0.5f);
-        storage.GetBool("dead").Set(true);
-        storage.GetInt("steps").Set(3);
+        storage.GetBool("onGround").Set(!changed);
+        storage.GetBool("jumpPressed").Set(changed);
+        storage.GetFloat("speedY").Set(changed ? -1.0f : 0.0f);
+        storage.GetInt("hp").Set(changed ? 0 : 1000000);
+        storage.GetFloat("timer").Set(changed ? 0.0f : 0.5f);
+        storage.GetInt("jumps").Set(changed ? 1 : 0);
+        storage.GetFloat("speedX").Set(changed ? 0.5f : 0.0f);
+        storage.GetBool("dead").Set(changed);
+        storage.GetInt("steps").Set(changed ? 3 : 0);
     }
 
     SmScene scene;
@@ -192,7 +193,7 @@ std::string AsUpvalues(std::string text) {
 
 // The same texts as one precompiled Lua function, with a function that
 // reads the steps, one that reads the conditions' results and one that makes
-// the change Bound::Change makes.
+// the change Bound::Change makes or undoes.
 class LuaPeer {
 public:
     LuaPeer(const std::vector<Text>& texts, LuaForm form) : mState(luaL_newstate()) {
@@ -205,9 +206,14 @@ public:
                        DeltaTime = 0.015625, calls = 0}
             local r = {}
             local function results() return r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8] end
-            local function change()
-                p.onGround, p.jumpPressed, p.speedY, p.hp, p.timer = false, true, -1.0, 0, 0.0
-                p.jumps, p.speedX, p.dead, p.steps = 1, 0.5, true, 3
+            local function change(c)
+                if c then
+                    p.onGround, p.jumpPressed, p.speedY, p.hp, p.timer = false, true, -1.0, 0, 0.0
+                    p.jumps, p.speedX, p.dead, p.steps = 1, 0.5, true, 3
+                else
+                    p.onGround, p.jumpPressed, p.speedY, p.hp, p.timer = true, false, 0.0, 1000000, 0.5
+                    p.jumps, p.speedX, p.dead, p.steps = 0, 0.0, false, 0
+                end
             end
             local function steps() return p.steps end
             local function Fire() p.calls = p.calls + 1 end
@@ -220,9 +226,14 @@ public:
             local DeltaTime, calls = 0.015625, 0
             local r1, r2, r3, r4, r5, r6, r7, r8
             local function results() return r1, r2, r3, r4, r5, r6, r7, r8 end
-            local function change()
-                onGround, jumpPressed, speedY, hp, timer = false, true, -1.0, 0, 0.0
-                jumps, speedX, dead, steps = 1, 0.5, true, 3
+            local function change(c)
+                if c then
+                    onGround, jumpPressed, speedY, hp, timer = false, true, -1.0, 0, 0.0
+                    jumps, speedX, dead, steps = 1, 0.5, true, 3
+                else
+                    onGround, jumpPressed, speedY, hp, timer = true, false, 0.0, 1000000, 0.5
+                    jumps, speedX, dead, steps = 0, 0.0, false, 0
+                end
             end
             local function stepsOf() return steps end
             local function Fire() calls = calls + 1 end
@@ -272,9 +283,10 @@ public:
         lua_pop(mState, 8);
         return results;
     }
-    void Change() {
+    void Change(bool changed) {
         lua_rawgeti(mState, LUA_REGISTRYINDEX, mChange);
-        lua_call(mState, 0, 0);
+        lua_pushboolean(mState, changed ? 1 : 0);
+        lua_call(mState, 1, 0);
     }
 
 private:
@@ -316,11 +328,17 @@ void Evaluate(benchmark::State& state, const std::vector<Text>& texts, bool cond
     }
 #endif
 
-    // Batches in turns, so that the machine's load weighs on all alike.
+    // Batches in turns, so that the machine's load weighs on all alike. The
+    // conditions' inputs change between batches, outside the clock: after each
+    // batch every side's results must be those of the inputs it ran on.
     constexpr int batch = 1024;
     double ours = 0.0;
     [[maybe_unused]] double theirs = 0.0;
     [[maybe_unused]] double fastest = 0.0;
+    bool changed = false;
+    bool oursWrong = false;
+    [[maybe_unused]] bool luaWrong = false;
+    std::int64_t checked = 0;
     for (auto _ : state) {
         const double a = Bench::ThreadNanoseconds();
         for (int i = 0; i < batch; ++i) bound.Run();
@@ -334,6 +352,18 @@ void Evaluate(benchmark::State& state, const std::vector<Text>& texts, bool cond
         theirs += c - b;
         fastest += Bench::ThreadNanoseconds() - c;
 #endif
+        if (!conditions) continue;
+        const std::vector<bool> expected = Expected(texts, changed);
+        oursWrong = oursWrong || bound.Results() != expected;
+        changed = !changed;
+        bound.Change(changed);
+#if COGMIRE_BENCH_LUA
+        for (LuaPeer* peer : {&lua, &fast}) {
+            luaWrong = luaWrong || peer->Results(texts.size()) != expected;
+            peer->Change(changed);
+        }
+#endif
+        ++checked;
     }
     const std::int64_t runs = probeRuns + state.iterations() * batch;
     // The texts that step "steps" prove that every run ran.
@@ -341,15 +371,9 @@ void Evaluate(benchmark::State& state, const std::vector<Text>& texts, bool cond
         state.SkipWithError("the programs did not run every time");
         return;
     }
-    // Conditions: the results are those of the texts, and follow a change of their inputs.
-    if (conditions) {
-        const bool before = bound.Results() == Expected(texts, false);
-        bound.Change();
-        bound.Run();
-        if (!before || bound.Results() != Expected(texts, true)) {
-            state.SkipWithError("the conditions' results are not those of their texts");
-            return;
-        }
+    if (conditions && (oursWrong || checked != state.iterations())) {
+        state.SkipWithError("the conditions' results are not those of their inputs");
+        return;
     }
     Bound replay(texts);
     replay.OperatorsOver(probeRuns);
@@ -368,15 +392,10 @@ void Evaluate(benchmark::State& state, const std::vector<Text>& texts, bool cond
             state.SkipWithError("a Lua peer did not run every time");
             return;
         }
-        if (conditions) {
-            const bool before = peer->Results(texts.size()) == Expected(texts, false);
-            peer->Change();
-            peer->Run();
-            if (!before || peer->Results(texts.size()) != Expected(texts, true)) {
-                state.SkipWithError("a Lua peer's results are not those of the texts");
-                return;
-            }
-        }
+    }
+    if (luaWrong) {
+        state.SkipWithError("a Lua peer's results are not those of its inputs");
+        return;
     }
     const double luaNs = theirs / operators;
     state.counters["lua_ns_per_op"] = luaNs;

@@ -17,15 +17,6 @@ SmMethod::~SmMethod() {
     mBlock->RemoveMethod(mIndex);
 }
 
-void SmMethod::Call() {
-    // A callback may change the machine's targets, which rebinds this slot:
-    // each call is copied out first and the count is read on every pass.
-    for (std::size_t i = 0; i < mAction.size(); ++i) {
-        const SmDelegate call = mAction[i];
-        call();
-    }
-}
-
 void SmMethod::SetRef(std::int32_t value) {
     mRef = value;
     if (value == 1) TargetsChanged();

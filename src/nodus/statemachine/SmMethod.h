@@ -5,6 +5,7 @@
 #include "nodus/statemachine/parser/operations/IData.h"
 #include "nodus/statemachine/storage/SmIReference.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -26,7 +27,15 @@ public:
     // The index by which compiled code calls the slot.
     std::uint16_t Index() const { return mIndex; }
 
-    void Call() override;
+    // In line, so that compiled code calls the targets without a call of its own.
+    void Call() override {
+        // A callback may change the machine's targets, which rebinds this slot:
+        // each call is copied out first and the count is read on every pass.
+        for (std::size_t i = 0; i < mAction.size(); ++i) {
+            const SmDelegate call = mAction[i];
+            call();
+        }
+    }
 
     std::int32_t Ref() const override { return mRef; }
     // The first count binds the slot; the count falling to 0 removes it from

@@ -277,6 +277,21 @@ TEST_F(SmCompiledCode, AgreesWithTheCalculatorsOnEveryValue) {
         "r = M % 1073741824",
         "r = a % 1",
         "c %= 2",
+        "t = u && u && !t",
+        "t = u && t && u",
+        "r = (int)(f * 1.5)",
+        "r = (int)(f * h)",
+        "r = (int)(n + f)",
+        "r = (int)(mpone)(f - 0.5)",
+        "r = a - (int)(f * -1.5)",
+        "r = (int)(f + f * f)",
+        "g = (float)(int)(f / 4.0)",
+        "g = f + f * h * z",
+        "g = z + h * h * z",
+        "g = n - f * f * f",
+        "f -= f * h * h",
+        "g = (pone)(f + f * f * f)",
+        "g = f + (z = f * f) * f",
     };
     for (const char* text : texts) {
         Cells cells = StandardCells();
@@ -456,6 +471,9 @@ TEST_F(SmCompiledCode, TheStepsConditionsAgreeWithTheCalculators) {
         "t = a > 1",
         "(t = !t) && u",
         "!u && (u = false) == false",
+        "u && u && !t",
+        "u && t && u",
+        "(int)(f * 1.5) == 3",
     };
     for (const char* text : texts) {
         for (const bool union_ : {true, false}) {
@@ -475,6 +493,30 @@ TEST_F(SmCompiledCode, TheStepsConditionsAgreeWithTheCalculators) {
                 EXPECT_EQ(Bits(machine.Storage()[start.name]), Bits(CellValue(cells, start)))
                     << text << ": " << start.name;
             }
+        }
+    }
+}
+
+// Integer steps in a row, which the step may join two at a time, leave every
+// parameter as the calculators do, step after step: on one slot twice, wrapping
+// at the edges, and with constants on both sides of the 16-bit range.
+TEST_F(SmCompiledCode, StepsInARowAgreeWithTheCalculators) {
+    const char* texts[] = {"a++",        "a++",        "b--", "c += 3",     "M += 1",      "m -= 1",
+                           "i += 40000", "r -= 40000", "i++", "b += 32767", "c -= -32768", "r -= 2"};
+    Cells cells = StandardCells();
+    std::vector<std::unique_ptr<BoundProgram>> references;
+    SmMachine& machine = MakeStandard();
+    SmLayer& layer = machine.SysCreateLayer("L");
+    for (const char* text : texts) {
+        references.push_back(std::make_unique<BoundProgram>(text, cells));
+        layer.AnyState().OnUpdate().SysCreateExpression(text);
+    }
+    for (int step = 0; step < 3; ++step) {
+        for (const auto& reference : references) reference->Run();
+        machine.Update();
+        for (const Start& start : kStart) {
+            ASSERT_EQ(Bits(machine.Storage()[start.name]), Bits(CellValue(cells, start)))
+                << start.name << " after step " << step + 1;
         }
     }
 }

@@ -390,12 +390,18 @@ private:
     }
 
     // Emits a one-operand operation into dst; a clamp of a float result
-    // computed just before becomes part of the operation that computes it.
+    // computed just before, and then its conversion to int, become part of
+    // the operation that computes it.
     void Unary(SmOpcode op, std::uint16_t dst, const Value& operand) {
         const std::optional<SmClamp> clamp = ClampOf(op);
-        if (clamp && WrittenLast(operand) && OpcodeForms::ClampsItsResult(mOut.Code.back().Op) &&
-            mOut.Code.back().Post == SmClampNone) {
-            mOut.Code.back().Post = *clamp;
+        const bool finishes = WrittenLast(operand) && OpcodeForms::ClampsItsResult(mOut.Code.back().Op) &&
+                              mOut.Code.back().Truncate == 0;
+        if (finishes && (op == SmOpcode::IntOfFloat || (clamp && mOut.Code.back().Post == SmClampNone))) {
+            if (clamp) {
+                mOut.Code.back().Post = *clamp;
+            } else {
+                mOut.Code.back().Truncate = 1;
+            }
             mOut.Code.back().Dst = dst;
             Disown(operand.Slot);
             return;
@@ -450,7 +456,7 @@ private:
         if ((op == SmOpcode::AddFloat || op == SmOpcode::SubtractFloat) && WrittenLast(right)) {
             const SmInstruction product = mOut.Code.back();
             if ((product.Op == SmOpcode::MultiplyFloat || product.Op == SmOpcode::MultiplyFloatK) &&
-                product.Post == SmClampNone) {
+                product.Post == SmClampNone && product.Truncate == 0) {
                 // The product is computed where the sum reads it, with nothing in between.
                 const bool constant = product.Op == SmOpcode::MultiplyFloatK;
                 SmOpcode fused = constant ? SmOpcode::AddMultiplyFloatK : SmOpcode::AddMultiplyFloat;
@@ -458,6 +464,16 @@ private:
                     fused = constant ? SmOpcode::SubtractMultiplyFloatK : SmOpcode::SubtractMultiplyFloat;
                 mOut.Code.pop_back();
                 Disown(right.Slot);
+                if (!constant && InnerProduct(product.A)) {
+                    // So is a product of two slots that is the product's left factor.
+                    const SmInstruction inner = mOut.Code.back();
+                    mOut.Code.pop_back();
+                    Disown(product.A);
+                    fused = op == SmOpcode::AddFloat ? SmOpcode::AddMultiplyFloat3 : SmOpcode::SubtractMultiplyFloat3;
+                    const std::uint32_t factors = inner.B | (static_cast<std::uint32_t>(product.B) << 16);
+                    mOut.Code.push_back({fused, dst, left.Slot, inner.A, factors});
+                    return;
+                }
                 mOut.Code.push_back({fused, dst, left.Slot, product.A, constant ? product.K : product.B});
                 return;
             }
@@ -466,6 +482,7 @@ private:
             if (Combine(op, dst, right, left) || Combine(op, dst, left, right)) return;
             const SmOpcode negated = op == SmOpcode::And ? SmOpcode::AndNot : SmOpcode::OrNot;
             if (const auto source = TakeNegation(right)) {
+                if (op == SmOpcode::And && Chain(SmOpcode::AndAndNot, dst, left, *source)) return;
                 mOut.Code.push_back({negated, dst, left.Slot, *source});
                 return;
             }
@@ -473,8 +490,29 @@ private:
                 mOut.Code.push_back({negated, dst, right.Slot, *source});
                 return;
             }
+            if (op == SmOpcode::And && Chain(SmOpcode::AndAnd, dst, left, right.Slot)) return;
         }
         mOut.Code.push_back({op, dst, left.Slot, right.Slot});
+    }
+
+    // Whether the slot is a result of this program that the last instruction
+    // computed as a plain product of two slots.
+    bool InnerProduct(std::uint16_t slot) const {
+        if (mOut.Code.empty() || std::find(mOut.Slots.begin(), mOut.Slots.end(), slot) == mOut.Slots.end())
+            return false;
+        const SmInstruction& last = mOut.Code.back();
+        return last.Dst == slot && last.Op == SmOpcode::MultiplyFloat && last.Post == SmClampNone &&
+               last.Truncate == 0;
+    }
+
+    // An "and" whose left operand the "and" just before computed takes that
+    // one's operands as its first two, in one instruction of three operands.
+    bool Chain(SmOpcode chained, std::uint16_t dst, const Value& left, std::uint16_t third) {
+        if (!WrittenLast(left) || mOut.Code.back().Op != SmOpcode::And) return false;
+        SmInstruction& first = mOut.Code.back();
+        first = {chained, dst, first.A, first.B, third};
+        Disown(left.Slot);
+        return true;
     }
 
     // The instruction that computed the value, when it reads only its slot A

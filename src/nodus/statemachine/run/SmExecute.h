@@ -13,6 +13,12 @@
 #include <cstdint>
 #include <iterator>
 #include <limits>
+#include <type_traits>
+#include <vector>
+
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 // The interpreter of compiled code: a flat array of instructions, operands
 // read from and results written to the machine's block by slot index.
@@ -32,6 +38,13 @@ inline std::int32_t IK(const SmInstruction& in) {
 }
 inline float FK(const SmInstruction& in) {
     return std::bit_cast<float>(in.K);
+}
+// The two slots an instruction holds in K.
+inline std::uint16_t SlotLow(const SmInstruction& in) {
+    return static_cast<std::uint16_t>(in.K);
+}
+inline std::uint16_t SlotHigh(const SmInstruction& in) {
+    return static_cast<std::uint16_t>(in.K >> 16);
 }
 inline std::uint32_t Bits(std::uint32_t value) {
     return value;
@@ -74,8 +87,13 @@ inline float ClampPZeroOne(float v) {
 // Toward zero in the float domain, as the conversion of the calculators:
 // NaN gives 0 and values beyond int32 saturate. Every float from -2^31 up to
 // below 2^31 converts exactly; the next float below -2^31 lies below
-// -2^31 - 1 already.
+// -2^31 - 1 already. The processor's truncation agrees wherever it gives
+// anything but INT32_MIN, its one answer for NaN and out of range.
 inline std::int32_t IntOfFloat(float v) {
+#if defined(__SSE__)
+    const std::int32_t truncated = _mm_cvttss_si32(_mm_set_ss(v));
+    if (__builtin_expect(truncated != std::numeric_limits<std::int32_t>::min(), 1)) return truncated;
+#endif
     if (std::isnan(v)) return 0;
     if (v >= 2147483648.0f) return std::numeric_limits<std::int32_t>::max();
     if (v < -2147483648.0f) return std::numeric_limits<std::int32_t>::min();
@@ -89,31 +107,31 @@ inline std::int32_t RemainderByPower(std::int32_t l, std::uint32_t k) {
     return static_cast<std::int32_t>(l < 0 && bits != 0u ? bits - k : bits);
 }
 
-// A float result clamped by a clamp other than none.
-inline float ClampedBy(float value, unsigned clamp) {
-    switch (clamp) {
-    case SmClampPOne:
-        return ClampPOne(value);
-    case SmClampPZero:
-        return ClampPZero(value);
-    case SmClampMOne:
-        return ClampMOne(value);
-    case SmClampMZero:
-        return ClampMZero(value);
-    case SmClampMPOne:
-        return ClampMPOne(value);
-    case SmClampMOneZero:
-        return ClampMOneZero(value);
-    default:
-        return ClampPZeroOne(value);
-    }
-}
+// The bounds of each clamp, in the order of SmClamp: a result above Upper
+// becomes Upper, then one at or below Lower becomes Lower. With infinities for
+// the missing bounds this is each clamp above, NaN passing through: -1 and -inf
+// are the same value whether reached by < or <=, and only the lower bound 0
+// takes -0 to +0, as ClampPZero does.
+struct ClampBounds {
+    float Upper;
+    float Lower;
+};
+inline constexpr float kInfinity = std::numeric_limits<float>::infinity();
+inline constexpr ClampBounds kClampBounds[] = {
+    {kInfinity, -kInfinity}, {1.0f, -kInfinity}, {kInfinity, 0.0f}, {kInfinity, -1.0f},
+    {0.0f, -kInfinity},      {1.0f, -1.0f},      {0.0f, -1.0f},     {1.0f, 0.0f},
+};
 
-// A float result clamped as its instruction says (SmClamp); most clamp
-// nothing, and take one test for it.
-inline float Clamped(float value, const SmInstruction& in) {
-    if (__builtin_expect(in.Post == SmClampNone, 1)) return value;
-    return ClampedBy(value, in.Post);
+// A float result clamped as its instruction says (SmClamp), then truncated to
+// int when it says so; most do neither, and take one test for it.
+inline std::uint32_t Finished(float value, const SmInstruction& in) {
+    if (__builtin_expect(in.Post == SmClampNone && in.Truncate == 0, 1))
+        return std::bit_cast<std::uint32_t>(value);
+    const ClampBounds& bounds = kClampBounds[in.Post];
+    value = value > bounds.Upper ? bounds.Upper : value;
+    value = value <= bounds.Lower ? bounds.Lower : value;
+    if (in.Truncate != 0) return static_cast<std::uint32_t>(IntOfFloat(value));
+    return std::bit_cast<std::uint32_t>(value);
 }
 
 // Tells the machine that the step changed the current state of a layer.
@@ -123,17 +141,18 @@ void CurrentStateChanged(SmMachine& machine, std::size_t layer);
 // is made from this list, and its order is checked against the enumeration.
 #define COGMIRE_SM_OPCODES(X) \
     X(AddInt) X(SubtractInt) X(MultiplyInt) X(DivideInt) X(RemainderInt) X(AddFloat) X(SubtractFloat) \
-    X(MultiplyFloat) X(DivideFloat) X(RemainderFloat) X(EqualBool) X(NotEqualBool) X(EqualInt) X(NotEqualInt) \
-    X(LessInt) X(LessOrEqualInt) X(MoreInt) X(MoreOrEqualInt) X(EqualFloat) X(NotEqualFloat) X(LessFloat) \
-    X(LessOrEqualFloat) X(MoreFloat) X(MoreOrEqualFloat) X(And) X(Or) X(AndNot) X(OrNot) X(AddMultiplyFloat) \
-    X(SubtractMultiplyFloat) X(AddMultiplyFloatK) X(SubtractMultiplyFloatK) X(AddIntK) X(SubtractIntK) \
+    X(MultiplyFloat) X(DivideFloat) X(RemainderFloat) X(EqualBool) X(NotEqualBool) X(EqualInt) \
+    X(NotEqualInt) X(LessInt) X(LessOrEqualInt) X(MoreInt) X(MoreOrEqualInt) X(EqualFloat) X(NotEqualFloat) \
+    X(LessFloat) X(LessOrEqualFloat) X(MoreFloat) X(MoreOrEqualFloat) X(And) X(Or) X(AndNot) X(OrNot) \
+    X(AndAnd) X(AndAndNot) X(AddMultiplyFloat) X(SubtractMultiplyFloat) X(AddMultiplyFloatK) \
+    X(SubtractMultiplyFloatK) X(AddMultiplyFloat3) X(SubtractMultiplyFloat3) X(AddIntK) X(SubtractIntK) \
     X(MultiplyIntK) X(DivideIntK) X(RemainderIntK) X(AddFloatK) X(SubtractFloatK) X(MultiplyFloatK) \
     X(DivideFloatK) X(RemainderFloatK) X(RemainderIntPowerK) X(EqualIntK) X(NotEqualIntK) X(LessIntK) \
     X(LessOrEqualIntK) X(MoreIntK) X(MoreOrEqualIntK) X(EqualFloatK) X(NotEqualFloatK) X(LessFloatK) \
-    X(LessOrEqualFloatK) X(MoreFloatK) X(MoreOrEqualFloatK) X(EqualIntKAnd) X(NotEqualIntKAnd) X(LessIntKAnd) \
-    X(LessOrEqualIntKAnd) X(MoreIntKAnd) X(MoreOrEqualIntKAnd) X(EqualFloatKAnd) X(NotEqualFloatKAnd) \
-    X(LessFloatKAnd) X(LessOrEqualFloatKAnd) X(MoreFloatKAnd) X(MoreOrEqualFloatKAnd) X(EqualIntKAndNot) \
-    X(NotEqualIntKAndNot) X(LessIntKAndNot) X(LessOrEqualIntKAndNot) X(MoreIntKAndNot) \
+    X(LessOrEqualFloatK) X(MoreFloatK) X(MoreOrEqualFloatK) X(EqualIntKAnd) X(NotEqualIntKAnd) \
+    X(LessIntKAnd) X(LessOrEqualIntKAnd) X(MoreIntKAnd) X(MoreOrEqualIntKAnd) X(EqualFloatKAnd) \
+    X(NotEqualFloatKAnd) X(LessFloatKAnd) X(LessOrEqualFloatKAnd) X(MoreFloatKAnd) X(MoreOrEqualFloatKAnd) \
+    X(EqualIntKAndNot) X(NotEqualIntKAndNot) X(LessIntKAndNot) X(LessOrEqualIntKAndNot) X(MoreIntKAndNot) \
     X(MoreOrEqualIntKAndNot) X(EqualFloatKAndNot) X(NotEqualFloatKAndNot) X(LessFloatKAndNot) \
     X(LessOrEqualFloatKAndNot) X(MoreFloatKAndNot) X(MoreOrEqualFloatKAndNot) X(EqualIntKOr) \
     X(NotEqualIntKOr) X(LessIntKOr) X(LessOrEqualIntKOr) X(MoreIntKOr) X(MoreOrEqualIntKOr) X(EqualFloatKOr) \
@@ -142,27 +161,28 @@ void CurrentStateChanged(SmMachine& machine, std::size_t layer);
     X(MoreOrEqualIntKOrNot) X(EqualFloatKOrNot) X(NotEqualFloatKOrNot) X(LessFloatKOrNot) \
     X(LessOrEqualFloatKOrNot) X(MoreFloatKOrNot) X(MoreOrEqualFloatKOrNot) X(Copy) X(Not) X(MinusInt) \
     X(MinusFloat) X(AbsInt) X(AbsFloat) X(IntOfFloat) X(FloatOfInt) X(ClampPOne) X(ClampPZero) X(ClampMOne) \
-    X(ClampMZero) X(ClampMPOne) X(ClampMOneZero) X(ClampPZeroOne) X(SetK) X(SetK2) X(SetKIf) X(TestCopy) \
-    X(TestNot) X(TestEqualBool) X(TestNotEqualBool) X(TestEqualInt) X(TestNotEqualInt) X(TestLessInt) \
-    X(TestLessOrEqualInt) X(TestMoreInt) X(TestMoreOrEqualInt) X(TestEqualFloat) X(TestNotEqualFloat) \
-    X(TestLessFloat) X(TestLessOrEqualFloat) X(TestMoreFloat) X(TestMoreOrEqualFloat) X(TestAnd) X(TestOr) \
-    X(TestAndNot) X(TestOrNot) X(TestEqualIntK) X(TestNotEqualIntK) X(TestLessIntK) X(TestLessOrEqualIntK) \
-    X(TestMoreIntK) X(TestMoreOrEqualIntK) X(TestEqualFloatK) X(TestNotEqualFloatK) X(TestLessFloatK) \
-    X(TestLessOrEqualFloatK) X(TestMoreFloatK) X(TestMoreOrEqualFloatK) X(TestEqualIntKAnd) \
-    X(TestNotEqualIntKAnd) X(TestLessIntKAnd) X(TestLessOrEqualIntKAnd) X(TestMoreIntKAnd) \
-    X(TestMoreOrEqualIntKAnd) X(TestEqualFloatKAnd) X(TestNotEqualFloatKAnd) X(TestLessFloatKAnd) \
-    X(TestLessOrEqualFloatKAnd) X(TestMoreFloatKAnd) X(TestMoreOrEqualFloatKAnd) X(TestEqualIntKAndNot) \
-    X(TestNotEqualIntKAndNot) X(TestLessIntKAndNot) X(TestLessOrEqualIntKAndNot) X(TestMoreIntKAndNot) \
-    X(TestMoreOrEqualIntKAndNot) X(TestEqualFloatKAndNot) X(TestNotEqualFloatKAndNot) X(TestLessFloatKAndNot) \
-    X(TestLessOrEqualFloatKAndNot) X(TestMoreFloatKAndNot) X(TestMoreOrEqualFloatKAndNot) X(TestEqualIntKOr) \
-    X(TestNotEqualIntKOr) X(TestLessIntKOr) X(TestLessOrEqualIntKOr) X(TestMoreIntKOr) \
-    X(TestMoreOrEqualIntKOr) X(TestEqualFloatKOr) X(TestNotEqualFloatKOr) X(TestLessFloatKOr) \
-    X(TestLessOrEqualFloatKOr) X(TestMoreFloatKOr) X(TestMoreOrEqualFloatKOr) X(TestEqualIntKOrNot) \
-    X(TestNotEqualIntKOrNot) X(TestLessIntKOrNot) X(TestLessOrEqualIntKOrNot) X(TestMoreIntKOrNot) \
-    X(TestMoreOrEqualIntKOrNot) X(TestEqualFloatKOrNot) X(TestNotEqualFloatKOrNot) X(TestLessFloatKOrNot) \
-    X(TestLessOrEqualFloatKOrNot) X(TestMoreFloatKOrNot) X(TestMoreOrEqualFloatKOrNot) X(Call) X(Jump) \
-    X(JumpIfTrue) X(JumpIfFalse) X(JumpIfEqualK) X(Was) X(JumpIfWas) X(JumpIfNotWas) X(Switch) X(Dispatch) \
-    X(EnterState) X(EnterBranch) X(Gosub) X(Back) X(Return)
+    X(ClampMZero) X(ClampMPOne) X(ClampMOneZero) X(ClampPZeroOne) X(SetK) X(SetK2) X(SetKIf) X(AddIntK2) \
+    X(TestCopy) X(TestNot) X(TestEqualBool) X(TestNotEqualBool) X(TestEqualInt) X(TestNotEqualInt) \
+    X(TestLessInt) X(TestLessOrEqualInt) X(TestMoreInt) X(TestMoreOrEqualInt) X(TestEqualFloat) \
+    X(TestNotEqualFloat) X(TestLessFloat) X(TestLessOrEqualFloat) X(TestMoreFloat) X(TestMoreOrEqualFloat) \
+    X(TestAnd) X(TestOr) X(TestAndNot) X(TestOrNot) X(TestAndAnd) X(TestAndAndNot) X(TestEqualIntK) \
+    X(TestNotEqualIntK) X(TestLessIntK) X(TestLessOrEqualIntK) X(TestMoreIntK) X(TestMoreOrEqualIntK) \
+    X(TestEqualFloatK) X(TestNotEqualFloatK) X(TestLessFloatK) X(TestLessOrEqualFloatK) X(TestMoreFloatK) \
+    X(TestMoreOrEqualFloatK) X(TestEqualIntKAnd) X(TestNotEqualIntKAnd) X(TestLessIntKAnd) \
+    X(TestLessOrEqualIntKAnd) X(TestMoreIntKAnd) X(TestMoreOrEqualIntKAnd) X(TestEqualFloatKAnd) \
+    X(TestNotEqualFloatKAnd) X(TestLessFloatKAnd) X(TestLessOrEqualFloatKAnd) X(TestMoreFloatKAnd) \
+    X(TestMoreOrEqualFloatKAnd) X(TestEqualIntKAndNot) X(TestNotEqualIntKAndNot) X(TestLessIntKAndNot) \
+    X(TestLessOrEqualIntKAndNot) X(TestMoreIntKAndNot) X(TestMoreOrEqualIntKAndNot) X(TestEqualFloatKAndNot) \
+    X(TestNotEqualFloatKAndNot) X(TestLessFloatKAndNot) X(TestLessOrEqualFloatKAndNot) \
+    X(TestMoreFloatKAndNot) X(TestMoreOrEqualFloatKAndNot) X(TestEqualIntKOr) X(TestNotEqualIntKOr) \
+    X(TestLessIntKOr) X(TestLessOrEqualIntKOr) X(TestMoreIntKOr) X(TestMoreOrEqualIntKOr) \
+    X(TestEqualFloatKOr) X(TestNotEqualFloatKOr) X(TestLessFloatKOr) X(TestLessOrEqualFloatKOr) \
+    X(TestMoreFloatKOr) X(TestMoreOrEqualFloatKOr) X(TestEqualIntKOrNot) X(TestNotEqualIntKOrNot) \
+    X(TestLessIntKOrNot) X(TestLessOrEqualIntKOrNot) X(TestMoreIntKOrNot) X(TestMoreOrEqualIntKOrNot) \
+    X(TestEqualFloatKOrNot) X(TestNotEqualFloatKOrNot) X(TestLessFloatKOrNot) X(TestLessOrEqualFloatKOrNot) \
+    X(TestMoreFloatKOrNot) X(TestMoreOrEqualFloatKOrNot) X(Call) X(Jump) X(JumpIfTrue) X(JumpIfFalse) \
+    X(JumpIfEqualK) X(Was) X(JumpIfWas) X(JumpIfNotWas) X(Switch) X(Dispatch) X(EnterState) X(EnterBranch) \
+    X(Gosub) X(Back) X(ReturnIfFalse) X(Return)
 
 namespace Detail {
 
@@ -180,12 +200,24 @@ static_assert(InOrder(), "the list of opcodes must follow SmOpcode");
 
 } // namespace Detail
 
+inline const SmInstruction& InstructionOf(const SmInstruction& in) {
+    return in;
+}
+inline const SmInstruction& InstructionOf(const SmThreadedInstruction& in) {
+    return in.In;
+}
+inline const void* HandlerOf(const SmThreadedInstruction& in) {
+    return in.Handler;
+}
+
 // Runs from ip to the first Return. With Report, every write to a
 // parameter's slot is reported to the machine's viewers as it happens. A
 // called method or a listener may grow the block, so the block is read again
 // after each. The layer operations need the machine; a program runs without.
 // Each handler jumps straight to the next one (a GNU extension that GCC and
-// Clang share), which lets the processor predict each handler's successor.
+// Clang share), which lets the processor predict each handler's successor;
+// over threaded instructions it jumps to the address the instruction holds.
+// Called with no code, it only tells the addresses of its handlers.
 #if defined(__GNUC__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpedantic"
@@ -194,19 +226,34 @@ static_assert(InOrder(), "the list of opcodes must follow SmOpcode");
 #pragma clang diagnostic push
 #pragma clang diagnostic ignored "-Wgnu-label-as-value"
 #endif
-template <bool Report> void Run(const SmInstruction* ip, SmBlock& block, SmMachine* machine = nullptr) {
+template <bool Report, class Code>
+void RunCode(const Code* ip, SmBlock& block, SmMachine* machine, const void* const** addresses = nullptr) {
     namespace A = Arithmetic;
+    constexpr bool threaded = std::is_same_v<Code, SmThreadedInstruction>;
 #define COGMIRE_SM_LABEL(name) &&Op##name,
     static const void* const handlers[] = {COGMIRE_SM_OPCODES(COGMIRE_SM_LABEL)};
 #undef COGMIRE_SM_LABEL
+    if (ip == nullptr) {
+        if (addresses != nullptr) *addresses = handlers;
+        return;
+    }
     std::uint32_t* s = block.Data();
-    const SmInstruction* back = nullptr;
+    const Code* back = nullptr;
     bool was = false;
 
+#define COGMIRE_SM_IN (InstructionOf(*ip))
+#define COGMIRE_SM_DISPATCH                                                                                  \
+    do {                                                                                                     \
+        if constexpr (threaded) {                                                                            \
+            goto* HandlerOf(*ip);                                                                            \
+        } else {                                                                                             \
+            goto* handlers[static_cast<std::size_t>(COGMIRE_SM_IN.Op)];                                      \
+        }                                                                                                    \
+    } while (false)
 #define COGMIRE_SM_NEXT                                                                                      \
     do {                                                                                                     \
         ++ip;                                                                                                \
-        goto* handlers[static_cast<std::size_t>(ip->Op)];                                                    \
+        COGMIRE_SM_DISPATCH;                                                                                 \
     } while (false)
 #define COGMIRE_SM_WRITE(slot, value)                                                                        \
     s[slot] = Bits(value);                                                                                   \
@@ -216,13 +263,13 @@ template <bool Report> void Run(const SmInstruction* ip, SmBlock& block, SmMachi
     }
 #define COGMIRE_SM_VALUE(opcode, expression)                                                                 \
     Op##opcode : {                                                                                           \
-        const SmInstruction& in = *ip;                                                                       \
+        const SmInstruction& in = COGMIRE_SM_IN;                                                             \
         COGMIRE_SM_WRITE(in.Dst, expression)                                                                 \
         COGMIRE_SM_NEXT;                                                                                     \
     }
 #define COGMIRE_SM_TEST(opcode, expression)                                                                  \
     Op##opcode : {                                                                                           \
-        const SmInstruction& in = *ip;                                                                       \
+        const SmInstruction& in = COGMIRE_SM_IN;                                                             \
         const bool value = (expression);                                                                     \
         COGMIRE_SM_WRITE(in.Dst, value)                                                                      \
         if (value == in.When) ip += in.J;                                                                    \
@@ -237,32 +284,34 @@ template <bool Report> void Run(const SmInstruction* ip, SmBlock& block, SmMachi
     COGMIRE_SM_BOOL(name##AndNot, (expression) && !B(s, in.B))                                               \
     COGMIRE_SM_BOOL(name##Or, (expression) || B(s, in.B))                                                    \
     COGMIRE_SM_BOOL(name##OrNot, (expression) || !B(s, in.B))
-    goto* handlers[static_cast<std::size_t>(ip->Op)];
+    COGMIRE_SM_DISPATCH;
 
     COGMIRE_SM_VALUE(AddInt, A::AddInt(I(s, in.A), I(s, in.B)))
     COGMIRE_SM_VALUE(SubtractInt, A::SubtractInt(I(s, in.A), I(s, in.B)))
     COGMIRE_SM_VALUE(MultiplyInt, A::MultiplyInt(I(s, in.A), I(s, in.B)))
     COGMIRE_SM_VALUE(DivideInt, A::DivideInt(I(s, in.A), I(s, in.B)))
     COGMIRE_SM_VALUE(RemainderInt, A::RemainderInt(I(s, in.A), I(s, in.B)))
-    COGMIRE_SM_VALUE(AddFloat, Clamped(A::AddFloat(F(s, in.A), F(s, in.B)), in))
-    COGMIRE_SM_VALUE(SubtractFloat, Clamped(A::SubtractFloat(F(s, in.A), F(s, in.B)), in))
-    COGMIRE_SM_VALUE(MultiplyFloat, Clamped(A::MultiplyFloat(F(s, in.A), F(s, in.B)), in))
-    COGMIRE_SM_VALUE(DivideFloat, Clamped(A::DivideFloat(F(s, in.A), F(s, in.B)), in))
+    COGMIRE_SM_VALUE(AddFloat, Finished(A::AddFloat(F(s, in.A), F(s, in.B)), in))
+    COGMIRE_SM_VALUE(SubtractFloat, Finished(A::SubtractFloat(F(s, in.A), F(s, in.B)), in))
+    COGMIRE_SM_VALUE(MultiplyFloat, Finished(A::MultiplyFloat(F(s, in.A), F(s, in.B)), in))
+    COGMIRE_SM_VALUE(DivideFloat, Finished(A::DivideFloat(F(s, in.A), F(s, in.B)), in))
     COGMIRE_SM_VALUE(RemainderFloat, A::RemainderFloat(F(s, in.A), F(s, in.B)))
-    COGMIRE_SM_VALUE(AddMultiplyFloat, Clamped(A::AddFloat(F(s, in.A), A::MultiplyFloat(F(s, in.B), F(s, static_cast<std::uint16_t>(in.K)))), in))
-    COGMIRE_SM_VALUE(SubtractMultiplyFloat, Clamped(A::SubtractFloat(F(s, in.A), A::MultiplyFloat(F(s, in.B), F(s, static_cast<std::uint16_t>(in.K)))), in))
-    COGMIRE_SM_VALUE(AddMultiplyFloatK, Clamped(A::AddFloat(F(s, in.A), A::MultiplyFloat(F(s, in.B), FK(in))), in))
-    COGMIRE_SM_VALUE(SubtractMultiplyFloatK, Clamped(A::SubtractFloat(F(s, in.A), A::MultiplyFloat(F(s, in.B), FK(in))), in))
+    COGMIRE_SM_VALUE(AddMultiplyFloat, Finished(A::AddFloat(F(s, in.A), A::MultiplyFloat(F(s, in.B), F(s, static_cast<std::uint16_t>(in.K)))), in))
+    COGMIRE_SM_VALUE(SubtractMultiplyFloat, Finished(A::SubtractFloat(F(s, in.A), A::MultiplyFloat(F(s, in.B), F(s, static_cast<std::uint16_t>(in.K)))), in))
+    COGMIRE_SM_VALUE(AddMultiplyFloatK, Finished(A::AddFloat(F(s, in.A), A::MultiplyFloat(F(s, in.B), FK(in))), in))
+    COGMIRE_SM_VALUE(SubtractMultiplyFloatK, Finished(A::SubtractFloat(F(s, in.A), A::MultiplyFloat(F(s, in.B), FK(in))), in))
+    COGMIRE_SM_VALUE(AddMultiplyFloat3, Finished(A::AddFloat(F(s, in.A), A::MultiplyFloat(A::MultiplyFloat(F(s, in.B), F(s, SlotLow(in))), F(s, SlotHigh(in)))), in))
+    COGMIRE_SM_VALUE(SubtractMultiplyFloat3, Finished(A::SubtractFloat(F(s, in.A), A::MultiplyFloat(A::MultiplyFloat(F(s, in.B), F(s, SlotLow(in))), F(s, SlotHigh(in)))), in))
     COGMIRE_SM_VALUE(AddIntK, A::AddInt(I(s, in.A), IK(in)))
     COGMIRE_SM_VALUE(SubtractIntK, A::SubtractInt(I(s, in.A), IK(in)))
     COGMIRE_SM_VALUE(MultiplyIntK, A::MultiplyInt(I(s, in.A), IK(in)))
     COGMIRE_SM_VALUE(DivideIntK, A::DivideInt(I(s, in.A), IK(in)))
     COGMIRE_SM_VALUE(RemainderIntK, A::RemainderInt(I(s, in.A), IK(in)))
     COGMIRE_SM_VALUE(RemainderIntPowerK, RemainderByPower(I(s, in.A), in.K))
-    COGMIRE_SM_VALUE(AddFloatK, Clamped(A::AddFloat(F(s, in.A), FK(in)), in))
-    COGMIRE_SM_VALUE(SubtractFloatK, Clamped(A::SubtractFloat(F(s, in.A), FK(in)), in))
-    COGMIRE_SM_VALUE(MultiplyFloatK, Clamped(A::MultiplyFloat(F(s, in.A), FK(in)), in))
-    COGMIRE_SM_VALUE(DivideFloatK, Clamped(A::DivideFloat(F(s, in.A), FK(in)), in))
+    COGMIRE_SM_VALUE(AddFloatK, Finished(A::AddFloat(F(s, in.A), FK(in)), in))
+    COGMIRE_SM_VALUE(SubtractFloatK, Finished(A::SubtractFloat(F(s, in.A), FK(in)), in))
+    COGMIRE_SM_VALUE(MultiplyFloatK, Finished(A::MultiplyFloat(F(s, in.A), FK(in)), in))
+    COGMIRE_SM_VALUE(DivideFloatK, Finished(A::DivideFloat(F(s, in.A), FK(in)), in))
     COGMIRE_SM_VALUE(RemainderFloatK, A::RemainderFloat(F(s, in.A), FK(in)))
 
     COGMIRE_SM_BOOL(EqualBool, A::EqualBool(B(s, in.A), B(s, in.B)))
@@ -283,6 +332,8 @@ template <bool Report> void Run(const SmInstruction* ip, SmBlock& block, SmMachi
     COGMIRE_SM_BOOL(Or, B(s, in.A) || B(s, in.B))
     COGMIRE_SM_BOOL(AndNot, B(s, in.A) && !B(s, in.B))
     COGMIRE_SM_BOOL(OrNot, B(s, in.A) || !B(s, in.B))
+    COGMIRE_SM_BOOL(AndAnd, B(s, in.A) && B(s, in.B) && B(s, static_cast<std::uint16_t>(in.K)))
+    COGMIRE_SM_BOOL(AndAndNot, B(s, in.A) && B(s, in.B) && !B(s, static_cast<std::uint16_t>(in.K)))
     COGMIRE_SM_COMPARE_K(EqualIntK, A::EqualInt(I(s, in.A), IK(in)))
     COGMIRE_SM_COMPARE_K(NotEqualIntK, A::NotEqualInt(I(s, in.A), IK(in)))
     COGMIRE_SM_COMPARE_K(LessIntK, A::LessInt(I(s, in.A), IK(in)))
@@ -315,55 +366,61 @@ template <bool Report> void Run(const SmInstruction* ip, SmBlock& block, SmMachi
     COGMIRE_SM_VALUE(SetK, in.K)
 
 OpSetK2 : {
-    const SmInstruction& in = *ip;
+    const SmInstruction& in = COGMIRE_SM_IN;
     COGMIRE_SM_WRITE(in.Dst, in.K)
     COGMIRE_SM_WRITE(in.A, std::uint32_t{in.B})
     COGMIRE_SM_NEXT;
 }
 OpSetKIf : {
-    const SmInstruction& in = *ip;
+    const SmInstruction& in = COGMIRE_SM_IN;
     if (B(s, in.A)) {
         COGMIRE_SM_WRITE(in.Dst, in.K)
     }
     COGMIRE_SM_NEXT;
 }
+OpAddIntK2 : {
+    const SmInstruction& in = COGMIRE_SM_IN;
+    COGMIRE_SM_WRITE(in.Dst, A::AddInt(I(s, in.Dst), IK(in)))
+    COGMIRE_SM_WRITE(in.A, A::AddInt(I(s, in.A), static_cast<std::int16_t>(in.B)))
+    COGMIRE_SM_NEXT;
+}
 OpCall : {
     // A slot whose last program went away mid-step is left empty.
-    if (SmMethod* method = block.Methods()[ip->A]) method->Call();
+    if (SmMethod* method = block.Methods()[COGMIRE_SM_IN.A]) method->Call();
     s = block.Data();
-    ip += ip->J;
+    ip += COGMIRE_SM_IN.J;
     COGMIRE_SM_NEXT;
 }
 OpJump:
-    ip += ip->J;
+    ip += COGMIRE_SM_IN.J;
     COGMIRE_SM_NEXT;
 OpJumpIfTrue:
-    if (B(s, ip->A)) ip += ip->J;
+    if (B(s, COGMIRE_SM_IN.A)) ip += COGMIRE_SM_IN.J;
     COGMIRE_SM_NEXT;
 OpJumpIfFalse:
-    if (!B(s, ip->A)) ip += ip->J;
+    if (!B(s, COGMIRE_SM_IN.A)) ip += COGMIRE_SM_IN.J;
     COGMIRE_SM_NEXT;
 OpJumpIfEqualK:
-    if (s[ip->A] == ip->K) ip += ip->J;
+    if (s[COGMIRE_SM_IN.A] == COGMIRE_SM_IN.K) ip += COGMIRE_SM_IN.J;
     COGMIRE_SM_NEXT;
 OpWas:
-    was = B(s, ip->A);
+    was = B(s, COGMIRE_SM_IN.A);
     COGMIRE_SM_NEXT;
 OpJumpIfWas:
-    if (was) ip += ip->J;
+    if (was) ip += COGMIRE_SM_IN.J;
     COGMIRE_SM_NEXT;
 OpJumpIfNotWas:
-    if (!was) ip += ip->J;
+    if (!was) ip += COGMIRE_SM_IN.J;
     COGMIRE_SM_NEXT;
 OpSwitch : {
-    std::uint32_t key = s[ip->A];
-    if (key >= ip->B) key = ip->B;
+    std::uint32_t key = s[COGMIRE_SM_IN.A];
+    if (key >= COGMIRE_SM_IN.B) key = COGMIRE_SM_IN.B;
     ip += 1 + key;
-    ip += ip->J;
+    ip += COGMIRE_SM_IN.J;
     COGMIRE_SM_NEXT;
 }
 OpDispatch : {
-    const SmInstruction& in = *ip;
+    const SmInstruction& in = COGMIRE_SM_IN;
     if (s[in.A + 2] != 0u) {
         s[in.A + 2] = 0u;
         ip += in.J;
@@ -376,12 +433,12 @@ OpDispatch : {
     std::uint32_t key = s[in.A];
     if (key >= in.B) key = in.B;
     ip += 1 + key;
-    ip += ip->J;
+    ip += COGMIRE_SM_IN.J;
     COGMIRE_SM_NEXT;
 }
 OpEnterState:
 OpEnterBranch : {
-    const SmInstruction& in = *ip;
+    const SmInstruction& in = COGMIRE_SM_IN;
     s[in.Dst] = in.K;
     if (machine != nullptr && (Report || SmPropertyChangedEvent::AnyAttached())) {
         CurrentStateChanged(*machine, in.A);
@@ -396,10 +453,13 @@ OpEnterBranch : {
 }
 OpGosub:
     back = ip;
-    ip += ip->J;
+    ip += COGMIRE_SM_IN.J;
     COGMIRE_SM_NEXT;
 OpBack:
     ip = back;
+    COGMIRE_SM_NEXT;
+OpReturnIfFalse:
+    if (!B(s, COGMIRE_SM_IN.A)) return;
     COGMIRE_SM_NEXT;
 OpReturn:
     return;
@@ -410,6 +470,8 @@ OpReturn:
 #undef COGMIRE_SM_VALUE
 #undef COGMIRE_SM_WRITE
 #undef COGMIRE_SM_NEXT
+#undef COGMIRE_SM_DISPATCH
+#undef COGMIRE_SM_IN
 }
 #if defined(__clang__)
 #pragma clang diagnostic pop
@@ -417,6 +479,13 @@ OpReturn:
 #if defined(__GNUC__)
 #pragma GCC diagnostic pop
 #endif
+
+template <bool Report> void Run(const SmInstruction* ip, SmBlock& block, SmMachine* machine = nullptr) {
+    RunCode<Report>(ip, block, machine);
+}
+
+// The code with the addresses of the handlers of the run that does not report.
+void Thread(const std::vector<SmInstruction>& code, std::vector<SmThreadedInstruction>& threaded);
 
 // Chooses the reporting run while a viewer watches.
 inline void Run(const SmInstruction* ip, SmBlock& block) {

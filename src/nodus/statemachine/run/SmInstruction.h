@@ -40,12 +40,19 @@ enum class SmOpcode : std::uint8_t {
     // A && !B and A || !B.
     AndNot,
     OrNot,
+    // A && B && C and A && B && !C, with the slot C in K.
+    AndAnd,
+    AndAndNot,
     // A + B * C and A - B * C, the product rounded first, with the slot C in K.
     AddMultiplyFloat,
     SubtractMultiplyFloat,
     // The same with the constant K as C.
     AddMultiplyFloatK,
     SubtractMultiplyFloatK,
+    // A + B * C * D and A - B * C * D, each product rounded in turn, with the
+    // slots C and D in the low and high halves of K.
+    AddMultiplyFloat3,
+    SubtractMultiplyFloat3,
 
     AddIntK,
     SubtractIntK,
@@ -143,6 +150,8 @@ enum class SmOpcode : std::uint8_t {
     SetK2,
     // Dst = K when slot A holds true.
     SetKIf,
+    // Dst += K and A += B, B a signed 16-bit constant, each in place.
+    AddIntK2,
 
     // The tests: the bool operations above, each followed by a branch.
     TestCopy,
@@ -165,6 +174,8 @@ enum class SmOpcode : std::uint8_t {
     TestOr,
     TestAndNot,
     TestOrNot,
+    TestAndAnd,
+    TestAndAndNot,
     TestEqualIntK,
     TestNotEqualIntK,
     TestLessIntK,
@@ -256,6 +267,8 @@ enum class SmOpcode : std::uint8_t {
     // Runs the code J instructions ahead up to its Back; calls do not nest.
     Gosub,
     Back,
+    // Ends the run when slot A holds false.
+    ReturnIfFalse,
     // Ends the run.
     Return,
 };
@@ -285,6 +298,9 @@ struct SmInstruction {
     // The clamp a float sum, difference, product or quotient applies to its
     // result before it writes it (SmClamp).
     std::uint8_t Post : 3 = 0;
+    // The same operations then convert their result to int, as IntOfFloat
+    // does, and write the int.
+    std::uint8_t Truncate : 1 = 0;
     std::uint16_t Dst = 0;
     std::uint16_t A = 0;
     std::uint16_t B = 0;
@@ -295,5 +311,13 @@ struct SmInstruction {
 };
 
 static_assert(sizeof(SmInstruction) == 16);
+
+// An instruction with the address of the interpreter's handler of its
+// operation, so that a run goes from one handler straight to the next without
+// looking the operation up.
+struct SmThreadedInstruction {
+    const void* Handler = nullptr;
+    SmInstruction In;
+};
 
 } // namespace Nodus::StateMachine

@@ -150,6 +150,10 @@ constexpr std::optional<SmOpcode> AsTest(SmOpcode op) {
         return O::TestAndNot;
     case O::OrNot:
         return O::TestOrNot;
+    case O::AndAnd:
+        return O::TestAndAnd;
+    case O::AndAndNot:
+        return O::TestAndAndNot;
     default:
         return std::nullopt;
     }
@@ -194,6 +198,8 @@ constexpr bool ClampsItsResult(SmOpcode op) {
     case SmOpcode::SubtractMultiplyFloat:
     case SmOpcode::AddMultiplyFloatK:
     case SmOpcode::SubtractMultiplyFloatK:
+    case SmOpcode::AddMultiplyFloat3:
+    case SmOpcode::SubtractMultiplyFloat3:
         return true;
     default:
         return false;

@@ -19,6 +19,16 @@ void Execute::CurrentStateChanged(SmMachine& machine, std::size_t layer) {
     machine.CurrentStateChanged(layer);
 }
 
+void Execute::Thread(const std::vector<SmInstruction>& code, std::vector<SmThreadedInstruction>& threaded) {
+    const std::int32_t none = 0;
+    SmBlock unused(none);
+    const void* const* handlers = nullptr;
+    RunCode<false, SmThreadedInstruction>(nullptr, unused, nullptr, &handlers);
+    threaded.clear();
+    threaded.reserve(code.size());
+    for (const SmInstruction& in : code) threaded.push_back({handlers[static_cast<std::size_t>(in.Op)], in});
+}
+
 namespace {
 
 using O = SmOpcode;
@@ -356,11 +366,21 @@ bool Jumps(SmOpcode op) {
     }
 }
 
-// Threads jumps through jumps, turns a jump to a Return into the Return,
-// drops jumps to the next instruction, and puts two constant writes in a row
-// into one instruction when nothing jumps to the second. Tables keep their
-// entries. Tells where each instruction went; a dropped one stands for the
-// one after it.
+// The constant an integer step adds to its slot in place, as the bits of an
+// int32 (a subtraction adds the negated constant, with the same wrap).
+std::optional<std::int32_t> StepInPlace(const SmInstruction& in) {
+    if (in.Dst != in.A) return std::nullopt;
+    if (in.Op == O::AddIntK) return static_cast<std::int32_t>(in.K);
+    if (in.Op == O::SubtractIntK) return static_cast<std::int32_t>(0u - in.K);
+    return std::nullopt;
+}
+
+// Threads jumps through jumps, turns a jump to a Return into the Return and a
+// jump on false to a Return into a Return on false, drops jumps to the next
+// instruction, and puts two constant writes, or two integer steps in place,
+// in a row into one instruction when nothing jumps to the second. Tables keep
+// their entries. Tells where each instruction went; a dropped one stands for
+// the one after it.
 std::vector<std::size_t> Optimize(std::vector<SmInstruction>& code) {
     const std::size_t end = code.size();
     std::vector<bool> table(end, false);
@@ -380,7 +400,9 @@ std::vector<std::size_t> Optimize(std::vector<SmInstruction>& code) {
         // A chain of jumps is short; the bound only guards against a loop.
         for (int hop = 0; hop < 16 && to < end && code[to].Op == O::Jump && to != i; ++hop) to = target(to);
         retarget(i, to);
-        if (code[i].Op == O::Jump && !table[i] && to < end && code[to].Op == O::Return) code[i] = {O::Return};
+        if (table[i] || to >= end || code[to].Op != O::Return) continue;
+        if (code[i].Op == O::Jump) code[i] = {O::Return};
+        if (code[i].Op == O::JumpIfFalse) code[i] = {O::ReturnIfFalse, 0, code[i].A};
     }
     std::vector<bool> jumpedTo(end + 1, false);
     for (std::size_t i = 0; i < end; ++i) {
@@ -393,8 +415,18 @@ std::vector<std::size_t> Optimize(std::vector<SmInstruction>& code) {
     for (std::size_t i = 0; i + 1 < end; ++i) {
         SmInstruction& first = code[i];
         const SmInstruction& second = code[i + 1];
-        if (first.Op == O::SetK && second.Op == O::SetK && !jumpedTo[i + 1] && !drop[i] && second.K <= 0xFFFFu) {
+        if (jumpedTo[i + 1] || drop[i]) continue;
+        if (first.Op == O::SetK && second.Op == O::SetK && second.K <= 0xFFFFu) {
             first = {O::SetK2, first.Dst, second.Dst, static_cast<std::uint16_t>(second.K), first.K};
+            drop[i + 1] = true;
+            ++i;
+            continue;
+        }
+        const auto step = StepInPlace(first);
+        const auto next = StepInPlace(second);
+        if (step && next && static_cast<std::int16_t>(*next) == static_cast<std::int32_t>(*next)) {
+            first = {O::AddIntK2, first.Dst, second.Dst, static_cast<std::uint16_t>(*next),
+                     static_cast<std::uint32_t>(*step)};
             drop[i + 1] = true;
             ++i;
         }
@@ -450,6 +482,8 @@ SmRunProgram::SmRunProgram(const SmMachine& machine) {
     }
     const std::vector<std::size_t> place = Optimize(mCode);
     for (Layer& entry : mLayers) entry.Entry = static_cast<std::uint32_t>(place[entry.Entry]);
+    Execute::Thread(mCode, mThreaded);
+    Execute::Thread(mLayerCode, mLayerThreaded);
 }
 
 bool SmRunProgram::Fits(const SmMachine& machine) const {
@@ -466,11 +500,11 @@ bool SmRunProgram::Fits(const SmMachine& machine) const {
 
 void SmRunProgram::StepLayer(SmMachine& machine, std::size_t layer) const {
     if (layer >= mLayers.size()) return;
-    const SmInstruction* entry = mLayerCode.data() + mLayers[layer].Alone;
+    const std::size_t entry = mLayers[layer].Alone;
     if (machine.Ref() != 0) {
-        Execute::Run<true>(entry, machine.Block(), &machine);
+        Execute::Run<true>(mLayerCode.data() + entry, machine.Block(), &machine);
     } else {
-        Execute::Run<false>(entry, machine.Block(), &machine);
+        Execute::RunCode<false>(mLayerThreaded.data() + entry, machine.Block(), &machine);
     }
 }
 

@@ -33,7 +33,7 @@ public:
         if (watched) {
             Execute::Run<true>(mCode.data(), block, &machine);
         } else {
-            Execute::Run<false>(mCode.data(), block, &machine);
+            Execute::RunCode<false>(mThreaded.data(), block, &machine);
         }
     }
     void StepLayer(SmMachine& machine, std::size_t layer) const;
@@ -53,6 +53,9 @@ private:
 
     std::vector<SmInstruction> mCode;
     std::vector<SmInstruction> mLayerCode;
+    // The same code threaded, for the steps that report nothing.
+    std::vector<SmThreadedInstruction> mThreaded;
+    std::vector<SmThreadedInstruction> mLayerThreaded;
     std::vector<Layer> mLayers;
     std::size_t mBlockSize = 0;
     std::size_t mMethodCount = 0;
