@@ -43,6 +43,7 @@
 #include <cmath>
 #include <optional>
 #include <ostream>
+#include <typeinfo>
 
 namespace Assets::Scripts::DevTools {
 
@@ -171,35 +172,36 @@ bool DescribeSmall(const Host::SceneComponent& component, std::string& className
 
 // The kinds in the order their work starts within one call: a skin-fall look makes its skin, then its falling
 // fragments, so effects first seen in the same frame are listed in that order.
-template <class Visit> void EachEffect(const Host::Scene& scene, Visit&& visit) {
-    for (auto* c : scene.FindComponents<Effects::DissolveDestructionEffect>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::MeltingDestructionEffect>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::PressureDestructionEffect>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::SkinFallDestructionEffect>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::SkinEffect>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::FragmentsFromExplosionEffect>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::SplittingOfMatterEffect>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::LandingParticlesEffect>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::RotateEffect>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::ShakeEffect>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::TeslaLightingEffect>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::StretchEffectWhenFalling>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::RoboSignalEffect>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::RoboSignalRetranslator>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::FakeLightManager>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::BakeLight>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::ConeMap>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::Boil>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::CameraDarknessEffect>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::CameraShakeReceiver>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::ExplosionPostEffect>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::Waves>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::BlockSetEffect>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::TakeCollectableEffect>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<LevelObjects::Views::GroundAround>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::MoverByLine>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::Blinker>(true)) visit(*c);
-    for (auto* c : scene.FindComponents<Effects::HeroEyes>(true)) visit(*c);
+template <class... Kinds> int FirstKind(const Host::SceneComponent& component) {
+    int kind = 0;
+    const bool found = ((dynamic_cast<const Kinds*>(&component) != nullptr || (++kind, false)) || ...);
+    return found ? kind : -1;
+}
+
+int EffectKind(const Host::SceneComponent& component) {
+    return FirstKind<Effects::DissolveDestructionEffect, Effects::MeltingDestructionEffect,
+                     Effects::PressureDestructionEffect, Effects::SkinFallDestructionEffect, Effects::SkinEffect,
+                     Effects::FragmentsFromExplosionEffect, Effects::SplittingOfMatterEffect,
+                     Effects::LandingParticlesEffect, Effects::RotateEffect, Effects::ShakeEffect,
+                     Effects::TeslaLightingEffect, Effects::StretchEffectWhenFalling, Effects::RoboSignalEffect,
+                     Effects::RoboSignalRetranslator, Effects::FakeLightManager, Effects::BakeLight, Effects::ConeMap,
+                     Effects::Boil, Effects::CameraDarknessEffect, Effects::CameraShakeReceiver,
+                     Effects::ExplosionPostEffect, Effects::Waves, Effects::BlockSetEffect,
+                     Effects::TakeCollectableEffect, LevelObjects::Views::GroundAround, Effects::MoverByLine,
+                     Effects::Blinker, Effects::HeroEyes>(component);
+}
+
+// Where the component lies in its scene, ordered as a depth-first walk meets it: each object down from the
+// root by its index among its siblings, then the component by its index on its object, which comes first.
+std::vector<std::pair<int, std::size_t>> PlaceInScene(const Host::SceneComponent& component) {
+    std::vector<std::pair<int, std::size_t>> place;
+    const Host::SceneObject& object = component.sceneObject();
+    for (std::size_t i = 0; i < object.componentCount(); ++i)
+        if (object.componentAt(i) == &component) place.emplace_back(0, i);
+    for (const Host::Transform* t = &object.transform(); t != nullptr; t = t->parent())
+        place.emplace_back(1, t->GetSiblingIndex());
+    std::reverse(place.begin(), place.end());
+    return place;
 }
 
 std::string Three(const Host::Vector3& v) {
@@ -400,18 +402,107 @@ void RefreshRecorded(std::vector<RecordedComponent>& entries, const std::string&
     }
 }
 
-void TrackRecorded(std::vector<RecordedComponent>& entries, const Host::SceneComponent& component,
-                   DescribeRecorded describe) {
-    const bool known = std::any_of(entries.begin(), entries.end(), [&component](const RecordedComponent& entry) {
-        return entry.Seen == &component && entry.Component.get() == &component;
+RecordCandidates::~RecordCandidates() {
+    Stop();
+}
+
+void RecordCandidates::Follow() {
+    Host::Engine* engine = Host::Engine::TryCurrent();
+    Host::SceneObservers* observers = engine != nullptr ? &engine->sceneObservers() : nullptr;
+    if (observers != nullptr && observers == mFollowedRaw && !mFollowed.expired()) return;
+    // Another engine: what was learnt of the last one's scenes no longer holds.
+    Stop();
+    mWalked.clear();
+    if (observers == nullptr) return;
+    observers->Add(*this);
+    mFollowed = engine->sceneObserversHandle();
+    mFollowedRaw = observers;
+}
+
+void RecordCandidates::Stop() {
+    if (const std::shared_ptr<Host::SceneObservers> observers = mFollowed.lock()) observers->Remove(*this);
+    mFollowed.reset();
+    mFollowedRaw = nullptr;
+}
+
+void RecordCandidates::Clear() {
+    Stop();
+    mWalked.clear();
+    mCandidates.clear();
+    mOffered.clear();
+    mOfferedKept = 0;
+    mFound.clear();
+}
+
+int RecordCandidates::KindOfType(const Host::SceneComponent& component) {
+    const std::type_index type(typeid(component));
+    if (const auto it = mKinds.find(type); it != mKinds.end()) return it->second;
+    return mKinds.emplace(type, mKindOf(component)).first->second;
+}
+
+void RecordCandidates::Offer(Host::SceneComponent& component) {
+    const int kind = KindOfType(component);
+    if (kind < 0) return;
+    Host::Ref<Host::SceneComponent>& offered = mOffered[&component];
+    if (offered.get() == &component) return;
+    offered = &component;
+    mCandidates.push_back(Candidate{Host::Ref<Host::SceneComponent>(&component), kind});
+}
+
+void RecordCandidates::OfferTree(const Host::SceneObject& object) {
+    object.Visit(true, [this](Host::SceneComponent& component) {
+        Offer(component);
+        return true;
     });
-    if (known) return;
-    RecordedComponent entry;
-    if (!describe(component, entry.Class, entry.Values)) return;
-    entry.Component = const_cast<Host::SceneComponent*>(&component);
-    entry.Seen = &component;
-    entry.Path = Host::Cloner::NameWithoutClones(Host::PathReferences::PathOf(component.sceneObject()));
-    entries.push_back(std::move(entry));
+}
+
+void RecordCandidates::OnEnterScene(Host::SceneObject& object) {
+    OfferTree(object);
+}
+
+void RecordCandidates::OnComponentAdded(Host::SceneComponent& component) {
+    Offer(component);
+}
+
+void RecordCandidates::Track(std::vector<RecordedComponent>& entries, const std::vector<const Host::Scene*>& scenes,
+                             DescribeRecorded describe) {
+    Follow();
+    for (const Host::Scene* scene : scenes) {
+        if (std::find(mWalked.begin(), mWalked.end(), scene) != mWalked.end()) continue;
+        for (const Host::SceneObject* root : scene->GetRootObjects()) OfferTree(*root);
+        mWalked.push_back(scene);
+    }
+    std::erase_if(mCandidates, [&](Candidate& candidate) {
+        const Host::SceneComponent* component = candidate.Component.get();
+        if (component == nullptr) return true;
+        const auto scene = std::find(scenes.begin(), scenes.end(), component->sceneObject().scene());
+        if (scene == scenes.end() || (mActiveOnly && !component->sceneObject().activeInHierarchy())) return false;
+        Found found;
+        if (!describe(*component, found.Entry.Class, found.Entry.Values)) return false;
+        found.SceneRank = static_cast<std::size_t>(scene - scenes.begin());
+        found.Kind = candidate.Kind;
+        found.Place = EffectsReportText::PlaceInScene(*component);
+        found.Entry.Component = candidate.Component;
+        found.Entry.Seen = component;
+        mFound.push_back(std::move(found));
+        return true;
+    });
+    std::sort(mFound.begin(), mFound.end(), [](const Found& a, const Found& b) {
+        if (a.SceneRank != b.SceneRank) return a.SceneRank < b.SceneRank;
+        if (a.Kind != b.Kind) return a.Kind < b.Kind;
+        return a.Place < b.Place;
+    });
+    for (Found& found : mFound) {
+        found.Entry.Path =
+            Host::Cloner::NameWithoutClones(Host::PathReferences::PathOf(found.Entry.Component->sceneObject()));
+        entries.push_back(std::move(found.Entry));
+    }
+    mFound.clear();
+    // The addresses of components gone, from time to time, so the index keeps to what lives.
+    if (mOffered.size() > 2 * mOfferedKept + 256) {
+        std::erase_if(mOffered, [](const auto& offered) { return offered.second.get() != offered.first; });
+        mOfferedKept = mOffered.size();
+    }
 }
 
 void PrintRecorded(std::ostream& out, const char* kind, const std::vector<RecordedComponent>& entries) {
@@ -422,17 +513,18 @@ void PrintRecorded(std::ostream& out, const char* kind, const std::vector<Record
     }
 }
 
+int EffectRecords::KindOf(const Host::SceneComponent& component) {
+    return EffectsReportText::EffectKind(component);
+}
+
 void EffectRecords::Refresh(const Host::Scene* scene, const std::string& now) {
     RefreshRecorded(mEntries, now, &Describe);
     if (scene == nullptr) return;
-    const auto track = [this](const Host::SceneComponent& component) {
-        TrackRecorded(mEntries, component, &Describe);
-    };
-    EffectsReportText::EachEffect(*scene, track);
+    mScenes.assign(1, scene);
     // The camera and what else outlives a level live in the persistent scene.
     if (Host::Engine* engine = Host::Engine::TryCurrent())
-        if (Host::Scene& kept = engine->scenes().persistentScene(); &kept != scene)
-            EffectsReportText::EachEffect(kept, track);
+        if (Host::Scene& kept = engine->scenes().persistentScene(); &kept != scene) mScenes.push_back(&kept);
+    mCandidates.Track(mEntries, mScenes, &Describe);
 }
 
 void EffectRecords::Print(std::ostream& out) const {

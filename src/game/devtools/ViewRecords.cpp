@@ -741,15 +741,19 @@ bool ViewRecords::Describe(const Host::SceneComponent& component, std::string& c
     return GirderAndLootValues(component, className, values);
 }
 
+int ViewRecords::KindOf(const Host::SceneComponent& component) {
+    const bool followed = dynamic_cast<const LevelObjects::Models::Common::ISecondary*>(&component) != nullptr ||
+                          dynamic_cast<const LevelObjects::Views::SurveillanceCameraView*>(&component) != nullptr ||
+                          dynamic_cast<const LevelObjects::Views::LaserRayView*>(&component) != nullptr ||
+                          dynamic_cast<const LevelObjects::Views::EyesView*>(&component) != nullptr;
+    return followed ? 0 : -1;
+}
+
 void ViewRecords::Refresh(const Host::Scene* scene, const std::string& now) {
     RefreshRecorded(mEntries, now, &Describe);
     if (scene == nullptr) return;
-    for (Host::SceneComponent* component : scene->FindComponents<Host::SceneComponent>())
-        if (dynamic_cast<const LevelObjects::Models::Common::ISecondary*>(component) != nullptr ||
-            dynamic_cast<const LevelObjects::Views::SurveillanceCameraView*>(component) != nullptr ||
-            dynamic_cast<const LevelObjects::Views::LaserRayView*>(component) != nullptr ||
-            dynamic_cast<const LevelObjects::Views::EyesView*>(component) != nullptr)
-            TrackRecorded(mEntries, *component, &Describe);
+    mScenes.assign(1, scene);
+    mCandidates.Track(mEntries, mScenes, &Describe);
 }
 
 void ViewRecords::Print(std::ostream& out) const {
