@@ -11,6 +11,7 @@
 #include "game/effects/materials/FloatSetter.h"
 #include "game/effects/RotateEffect.h"
 #include "game/levelobjects/models/collected/EquipmentModel.h"
+#include "game/levelobjects/models/common/ports/Port.h"
 #include "game/levelobjects/models/portals/DoorModel.h"
 #include "game/levelobjects/models/portals/DoorModelEx.h"
 #include "game/levelobjects/models/static/interactive/KeyholeModel.h"
@@ -742,6 +743,8 @@ bool ViewRecords::Describe(const Host::SceneComponent& component, std::string& c
 }
 
 int ViewRecords::KindOf(const Host::SceneComponent& component) {
+    // A model's ports are secondary parts of it but no views: they never have a line, and a level has many.
+    if (dynamic_cast<const LevelObjects::Models::Common::Port*>(&component) != nullptr) return -1;
     const bool followed = dynamic_cast<const LevelObjects::Models::Common::ISecondary*>(&component) != nullptr ||
                           dynamic_cast<const LevelObjects::Views::SurveillanceCameraView*>(&component) != nullptr ||
                           dynamic_cast<const LevelObjects::Views::LaserRayView*>(&component) != nullptr ||
