@@ -85,10 +85,10 @@ const char* FragmentsState(Effects::FragmentsFromExplosionEffect::State state) {
 }
 
 const char* DissolveClass(const Effects::DissolveDestructionEffect& effect) {
-    if (dynamic_cast<const Effects::AcidDestructionEffect*>(&effect) != nullptr) return "AcidDestructionEffect";
-    if (dynamic_cast<const Effects::RadiationDestructionEffect*>(&effect) != nullptr)
+    if (RecordCast<Effects::AcidDestructionEffect>(&effect) != nullptr) return "AcidDestructionEffect";
+    if (RecordCast<Effects::RadiationDestructionEffect>(&effect) != nullptr)
         return "RadiationDestructionEffect";
-    if (dynamic_cast<const Effects::RustDestructionEffect*>(&effect) != nullptr) return "RustDestructionEffect";
+    if (RecordCast<Effects::RustDestructionEffect>(&effect) != nullptr) return "RustDestructionEffect";
     return "DissolveDestructionEffect";
 }
 
@@ -114,38 +114,38 @@ const char* StretchState(Effects::StretchEffectWhenFalling::State state) {
 
 // The small transform and particle effects, which have no destruction order of their own.
 bool DescribeSmall(const Host::SceneComponent& component, std::string& className, std::string& values) {
-    if (const auto* landing = dynamic_cast<const Effects::LandingParticlesEffect*>(&component)) {
+    if (const auto* landing = RecordCast<Effects::LandingParticlesEffect>(&component)) {
         if (landing->Activations() == 0) return false;
-        className = dynamic_cast<const Effects::LandingSparksEffect*>(landing) != nullptr ? "LandingSparksEffect"
-                    : dynamic_cast<const Effects::LandingDustEffect*>(landing) != nullptr ? "LandingDustEffect"
+        className = RecordCast<Effects::LandingSparksEffect>(landing) != nullptr ? "LandingSparksEffect"
+                    : RecordCast<Effects::LandingDustEffect>(landing) != nullptr ? "LandingDustEffect"
                                                                                             : "LandingParticlesEffect";
         values = fmt::format("activations {}, bursts {}, last speed {:.3f}, last count {:.3f}, authored count {:.3f}",
                              landing->Activations(), landing->Emissions(), std::abs(landing->LastSpeed().Y),
                              landing->LastCount(), landing->AuthoredCount());
         return true;
     }
-    if (const auto* rotate = dynamic_cast<const Effects::RotateEffect*>(&component)) {
+    if (const auto* rotate = RecordCast<Effects::RotateEffect>(&component)) {
         className = "RotateEffect";
         values = fmt::format("at ({:.3f}, {:.3f}), speed {:.3f}, start {:.3f}, turned {:.3f} over {:.3f} s",
                              rotate->StartAt().x, rotate->StartAt().y, rotate->speed, rotate->StartAngle(),
                              rotate->Turned(), rotate->TurnTime());
         return true;
     }
-    if (const auto* lightning = dynamic_cast<const Effects::TeslaLightingEffect*>(&component)) {
+    if (const auto* lightning = RecordCast<Effects::TeslaLightingEffect>(&component)) {
         if (lightning->Attacks() == 0) return false;
         className = "TeslaLightingEffect";
         values = fmt::format("bolts {}, attacks {}, shown {}", lightning->BoltCount(), lightning->Attacks(),
                              lightning->ShownInLastAttack());
         return true;
     }
-    if (const auto* shake = dynamic_cast<const Effects::ShakeEffect*>(&component)) {
+    if (const auto* shake = RecordCast<Effects::ShakeEffect>(&component)) {
         if (shake->Activations() == 0) return false;
         className = "ShakeEffect";
         values = fmt::format("state {}, amount {:.3f}, activations {}", ShakeState(shake->CurrentState()),
                              shake->CurrentAmount(), shake->Activations());
         return true;
     }
-    if (const auto* stretch = dynamic_cast<const Effects::StretchEffectWhenFalling*>(&component)) {
+    if (const auto* stretch = RecordCast<Effects::StretchEffectWhenFalling>(&component)) {
         if (!stretch->Awakened()) return false;
         const Host::Vector3 scale =
             stretch->ScaleRoot != nullptr ? stretch->ScaleRoot->localScale() : stretch->ScaleValues();
@@ -154,14 +154,14 @@ bool DescribeSmall(const Host::SceneComponent& component, std::string& className
                              scale.x, scale.y, scale.z);
         return true;
     }
-    if (const auto* signal = dynamic_cast<const Effects::RoboSignalEffect*>(&component)) {
+    if (const auto* signal = RecordCast<Effects::RoboSignalEffect>(&component)) {
         if (!signal->Created()) return false;
         className = "RoboSignalEffect";
         values = fmt::format("symbols {} of {}, complete {}", signal->Emitted(), signal->SymbolsCount(),
                              YesNo(signal->EmitComplete()));
         return true;
     }
-    if (const auto* relay = dynamic_cast<const Effects::RoboSignalRetranslator*>(&component)) {
+    if (const auto* relay = RecordCast<Effects::RoboSignalRetranslator>(&component)) {
         className = "RoboSignalRetranslator";
         values = fmt::format("sendings {}, symbols sent {}, received {}", relay->Sendings(), relay->SymbolsSent(),
                              relay->SymbolsReceived());
@@ -214,7 +214,7 @@ std::string Cells(const Nodus::Bounds2i& box) {
 
 // The ground, the movers, blinkers and eyes of the level art.
 bool DescribeScenery(const Host::SceneComponent& component, std::string& className, std::string& values) {
-    if (const auto* ground = dynamic_cast<const LevelObjects::Views::GroundAround*>(&component)) {
+    if (const auto* ground = RecordCast<LevelObjects::Views::GroundAround>(&component)) {
         if (ground->Triangles() == 0) return false;
         className = "GroundAround";
         std::string covers;
@@ -227,7 +227,7 @@ bool DescribeScenery(const Host::SceneComponent& component, std::string& classNa
                              ground->Triangles(), covers);
         return true;
     }
-    if (const auto* mover = dynamic_cast<const Effects::MoverByLine*>(&component)) {
+    if (const auto* mover = RecordCast<Effects::MoverByLine>(&component)) {
         const Effects::Line* line = mover->Line;
         if (line == nullptr || line->Points().empty()) return false;
         className = "MoverByLine";
@@ -236,12 +236,12 @@ bool DescribeScenery(const Host::SceneComponent& component, std::string& classNa
                              mover->Distance(), Three(at), Three(line->Points().back()->transform().position()));
         return true;
     }
-    if (const auto* blinker = dynamic_cast<const Effects::Blinker*>(&component)) {
+    if (const auto* blinker = RecordCast<Effects::Blinker>(&component)) {
         className = "Blinker";
         values = fmt::format("objects {}, switches {}", blinker->objs.size(), blinker->Switches());
         return true;
     }
-    if (const auto* eyes = dynamic_cast<const Effects::HeroEyes*>(&component)) {
+    if (const auto* eyes = RecordCast<Effects::HeroEyes>(&component)) {
         if (eyes->Blinks() == 0) return false;
         className = "HeroEyes";
         values = fmt::format("blinks {}, glances {}", eyes->Blinks(), eyes->Glances());
@@ -252,19 +252,19 @@ bool DescribeScenery(const Host::SceneComponent& component, std::string& classNa
 
 // The image and lighting effects of the level art, which no code starts.
 bool DescribeArt(const Host::SceneComponent& component, std::string& className, std::string& values) {
-    if (const auto* lights = dynamic_cast<const Effects::FakeLightManager*>(&component)) {
+    if (const auto* lights = RecordCast<Effects::FakeLightManager>(&component)) {
         className = "FakeLightManager";
         values = fmt::format("agents {}, count {}, dispatches {}, lights off {} of {}", lights->agents().size(),
                              lights->count(), lights->dispatches(), lights->lightsOff(), lights->lightsFound());
         return true;
     }
-    if (const auto* bake = dynamic_cast<const Effects::BakeLight*>(&component)) {
+    if (const auto* bake = RecordCast<Effects::BakeLight>(&component)) {
         className = "BakeLight";
         values = fmt::format("map {} x {}, lights {}, bakes {}", bake->sizex(), bake->sizey(), bake->lightCount(),
                              bake->bakes());
         return true;
     }
-    if (const auto* cone = dynamic_cast<const Effects::ConeMap*>(&component)) {
+    if (const auto* cone = RecordCast<Effects::ConeMap>(&component)) {
         const Host::Texture2D* tex = cone->tex();
         if (tex == nullptr) return false;
         className = "ConeMap";
@@ -272,14 +272,14 @@ bool DescribeArt(const Host::SceneComponent& component, std::string& className, 
                              tex->GetPixel(tex->width() / 2, tex->height() / 2).b, tex->GetPixel(0, 0).b);
         return true;
     }
-    if (const auto* boil = dynamic_cast<const Effects::Boil*>(&component)) {
+    if (const auto* boil = RecordCast<Effects::Boil>(&component)) {
         const auto& p = boil->points();
         className = "Boil";
         values = fmt::format("points ({:.3f}, {:.3f}, {:.3f}, {:.3f})", p[0].value, p[1].value, p[2].value,
                              p[3].value);
         return true;
     }
-    if (const auto* shake = dynamic_cast<const Effects::CameraShakeReceiver*>(&component)) {
+    if (const auto* shake = RecordCast<Effects::CameraShakeReceiver>(&component)) {
         if (shake->Blows() == 0) return false;
         const Host::Vector3 turn = shake->AnchorTurn();
         className = "CameraShakeReceiver";
@@ -288,20 +288,20 @@ bool DescribeArt(const Host::SceneComponent& component, std::string& className, 
                              turn.z + 0.0f);
         return true;
     }
-    if (const auto* darkness = dynamic_cast<const Effects::CameraDarknessEffect*>(&component)) {
+    if (const auto* darkness = RecordCast<Effects::CameraDarknessEffect>(&component)) {
         if (darkness->requests() == 0) return false;
         className = "CameraDarknessEffect";
         values = fmt::format("darkness {:.3f}, holders {}, passes {}", darkness->darkness(),
                              darkness->holders().size(), darkness->passes());
         return true;
     }
-    if (const auto* explosion = dynamic_cast<const Effects::ExplosionPostEffect*>(&component)) {
+    if (const auto* explosion = RecordCast<Effects::ExplosionPostEffect>(&component)) {
         if (explosion->adds() == 0) return false;
         className = "ExplosionPostEffect";
         values = fmt::format("slots running {}, passes {}", explosion->runningSlots(), explosion->passes());
         return true;
     }
-    if (const auto* waves = dynamic_cast<const Effects::Waves*>(&component)) {
+    if (const auto* waves = RecordCast<Effects::Waves>(&component)) {
         if (waves->added() == 0) return false;
         className = "Waves";
         values = fmt::format("waves {}, peak {:.3f}", waves->waves().size(), waves->peak());
@@ -314,7 +314,7 @@ bool DescribeArt(const Host::SceneComponent& component, std::string& className, 
 
 bool EffectRecords::Describe(const Host::SceneComponent& component, std::string& className, std::string& values) {
     using namespace EffectsReportText;
-    if (const auto* dissolve = dynamic_cast<const Effects::DissolveDestructionEffect*>(&component)) {
+    if (const auto* dissolve = RecordCast<Effects::DissolveDestructionEffect>(&component)) {
         if (dissolve->Activations() == 0) return false;
         const Host::Color color = dissolve->GetColor();
         className = DissolveClass(*dissolve);
@@ -324,7 +324,7 @@ bool EffectRecords::Describe(const Host::SceneComponent& component, std::string&
                              Four(FirstParams(dissolve->Blocks(), "_DissolveEffectParams")));
         return true;
     }
-    if (const auto* melting = dynamic_cast<const Effects::MeltingDestructionEffect*>(&component)) {
+    if (const auto* melting = RecordCast<Effects::MeltingDestructionEffect>(&component)) {
         if (melting->Activations() == 0) return false;
         className = "MeltingDestructionEffect";
         values = fmt::format("activations {}, emitter size {:.3f}, timer {:.3f}, params {}", melting->Activations(),
@@ -332,7 +332,7 @@ bool EffectRecords::Describe(const Host::SceneComponent& component, std::string&
                              Four(FirstParams(melting->Blocks(), "_MeltingEffectParams")));
         return true;
     }
-    if (const auto* pressure = dynamic_cast<const Effects::PressureDestructionEffect*>(&component)) {
+    if (const auto* pressure = RecordCast<Effects::PressureDestructionEffect>(&component)) {
         if (pressure->CurrentState() == Effects::PressureDestructionEffect::State::None) return false;
         const Host::Vector3& scale = pressure->LastScale();
         className = "PressureDestructionEffect";
@@ -340,21 +340,21 @@ bool EffectRecords::Describe(const Host::SceneComponent& component, std::string&
                              PressureState(pressure->CurrentState()), pressure->Step(), scale.x, scale.y, scale.z);
         return true;
     }
-    if (const auto* fall = dynamic_cast<const Effects::SkinFallDestructionEffect*>(&component)) {
+    if (const auto* fall = RecordCast<Effects::SkinFallDestructionEffect>(&component)) {
         if (fall->Activations() == 0) return false;
-        className = dynamic_cast<const Effects::VirusDestructionEffect*>(fall) != nullptr
+        className = RecordCast<Effects::VirusDestructionEffect>(fall) != nullptr
                         ? "VirusDestructionEffect"
                         : "ElectricityDestructionEffect";
         values = fmt::format("activations {}, length {:.3f}", fall->Activations(), fall->Length());
         return true;
     }
-    if (const auto* skin = dynamic_cast<const Effects::SkinEffect*>(&component)) {
+    if (const auto* skin = RecordCast<Effects::SkinEffect>(&component)) {
         if (skin->Activations() == 0) return false;
         className = "SkinEffect";
         values = fmt::format("clones {}, shown {}, sounds {}", skin->Clones().size(), skin->Shown(), skin->Sounds());
         return true;
     }
-    if (const auto* fragments = dynamic_cast<const Effects::FragmentsFromExplosionEffect*>(&component)) {
+    if (const auto* fragments = RecordCast<Effects::FragmentsFromExplosionEffect>(&component)) {
         if (fragments->Activations() == 0) return false;
         className = "FragmentsFromExplosionEffect";
         values = fmt::format("activations {}, state {}, pieces {}, records {}, lifetime {:.3f}",
@@ -362,7 +362,7 @@ bool EffectRecords::Describe(const Host::SceneComponent& component, std::string&
                              fragments->Pieces.size(), fragments->Records().size(), fragments->LifeTime);
         return true;
     }
-    if (const auto* splitting = dynamic_cast<const Effects::SplittingOfMatterEffect*>(&component)) {
+    if (const auto* splitting = RecordCast<Effects::SplittingOfMatterEffect>(&component)) {
         if (splitting->Activations() == 0) return false;
         const float angle = splitting->ModelRoot != nullptr
                                 ? Host::Quaternion::Angle(splitting->ModelRoot->rotation(), splitting->EndRotation())
@@ -372,14 +372,14 @@ bool EffectRecords::Describe(const Host::SceneComponent& component, std::string&
                              YesNo(splitting->IsCreation()), YesNo(splitting->IsRunning()), angle);
         return true;
     }
-    if (const auto* blockSet = dynamic_cast<const Effects::BlockSetEffect*>(&component)) {
+    if (const auto* blockSet = RecordCast<Effects::BlockSetEffect>(&component)) {
         if (blockSet->Activations() == 0) return false;
         className = "BlockSetEffect";
         values = fmt::format("activations {}, tracks bound {}, played {}, track count {}", blockSet->Activations(),
                              blockSet->TracksBound(), blockSet->TracksPlaying(), blockSet->TrackCount());
         return true;
     }
-    if (const auto* pickUp = dynamic_cast<const Effects::TakeCollectableEffect*>(&component)) {
+    if (const auto* pickUp = RecordCast<Effects::TakeCollectableEffect>(&component)) {
         if (!pickUp->Awoken()) return false;
         className = "TakeCollectableEffect";
         values = fmt::format("clip {}, played {}", pickUp->Clip() != nullptr ? pickUp->Clip()->name() : std::string("none"),

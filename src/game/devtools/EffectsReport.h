@@ -1,6 +1,8 @@
 #pragma once
 
 #include "game/devtools/IRunReport.h"
+#include "host/content/ClassTable.h"
+#include "host/core/Engine.h"
 #include "host/core/Ref.h"
 #include "host/core/SceneComponent.h"
 #include "host/core/SceneObservers.h"
@@ -9,6 +11,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <utility>
@@ -25,6 +28,17 @@ struct RecordedComponent {
     std::string Values;
     std::string GoneAt;
 };
+
+// A cast through the engine's class table, which casts once per class and target and then applies the offset:
+// the records cast each component they follow to many classes every frame.
+template <class T, class From> const T* RecordCast(const From* object) {
+    if constexpr (std::is_base_of_v<Host::Object, From>) {
+        if (object == nullptr) return nullptr;
+        if (Host::Engine* engine = Host::Engine::TryCurrent())
+            return engine->classes().template As<T>(static_cast<const Host::Object&>(*object));
+    }
+    return dynamic_cast<const T*>(object);
+}
 
 using DescribeRecorded = bool (*)(const Host::SceneComponent&, std::string&, std::string&);
 

@@ -188,7 +188,7 @@ template <class T> std::string NameOrNone(const T* object) {
 }
 
 bool GirderAndLootValues(const Host::SceneComponent& component, std::string& className, std::string& values) {
-    if (const auto* ferma = dynamic_cast<const Views::FermaView*>(&component)) {
+    if (const auto* ferma = RecordCast<Views::FermaView>(&component)) {
         if (ferma->Model == nullptr) return false;
         const bool damaged = ferma->DamagedMesh != nullptr && ferma->MeshHolder != nullptr &&
                              ferma->MeshHolder->sharedMesh == ferma->DamagedMesh;
@@ -199,7 +199,7 @@ bool GirderAndLootValues(const Host::SceneComponent& component, std::string& cla
                              ferma->Puffs(), DestructionName(ferma->DestructionLook()));
         return true;
     }
-    if (const auto* loot = dynamic_cast<const Views::EquipmentView*>(&component)) {
+    if (const auto* loot = RecordCast<Views::EquipmentView>(&component)) {
         const auto* model = loot->sceneObject().GetComponent<LevelObjects::Models::Collected::EquipmentModel>();
         if (model == nullptr) return false;
         className = "EquipmentView";
@@ -210,10 +210,10 @@ bool GirderAndLootValues(const Host::SceneComponent& component, std::string& cla
                              YesNo(loot->ModelRoot != nullptr && loot->ModelRoot->activeSelf()));
         return true;
     }
-    if (const auto* item = dynamic_cast<const Views::ItemLookView*>(&component)) {
-        if (dynamic_cast<const Views::StoryChipView*>(item) != nullptr)
+    if (const auto* item = RecordCast<Views::ItemLookView>(&component)) {
+        if (RecordCast<Views::StoryChipView>(item) != nullptr)
             className = "StoryChipView";
-        else if (dynamic_cast<const Views::CodeChipView*>(item) != nullptr)
+        else if (RecordCast<Views::CodeChipView>(item) != nullptr)
             className = "CodeChipView";
         else
             className = "QuestItemMapItemView";
@@ -282,7 +282,7 @@ std::string LampLine(Core::Gameplay::LampColorGroup group, float seed, const Hos
 
 // The prop views and the surveillance camera, which the device lines above do not cover.
 bool DescribeProp(const Host::SceneComponent& component, std::string& className, std::string& values) {
-    if (const auto* cable = dynamic_cast<const Views::PropsCableView*>(&component)) {
+    if (const auto* cable = RecordCast<Views::PropsCableView>(&component)) {
         if (cable->CableModel == nullptr) return false;
         className = "PropsCableView";
         values = fmt::format("core {}, mesh {}, colour {}", CoreType(cable->CableModel->mCoreType),
@@ -290,7 +290,7 @@ bool DescribeProp(const Host::SceneComponent& component, std::string& className,
                              cable->ColorPart != nullptr ? Colour(cable->ColorPart->Value()) : std::string("none"));
         return true;
     }
-    if (const auto* connector = dynamic_cast<const Views::PropsCableConnectorView*>(&component)) {
+    if (const auto* connector = RecordCast<Views::PropsCableConnectorView>(&component)) {
         if (connector->CableModel == nullptr) return false;
         className = "PropsCableConnectorView";
         values = fmt::format("offset {}, root at {}, mesh {}", OffsetType(connector->CableModel->mOffsetType),
@@ -299,21 +299,21 @@ bool DescribeProp(const Host::SceneComponent& component, std::string& className,
                              MeshName(connector->MeshHolder));
         return true;
     }
-    if (const auto* lamp = dynamic_cast<const Views::PropsLampView*>(&component)) {
+    if (const auto* lamp = RecordCast<Views::PropsLampView>(&component)) {
         if (lamp->Model == nullptr) return false;
         className = "PropsLampView";
         values = LampLine(lamp->Model->GetColorGroup(), lamp->Model->ColorSeed(), lamp->LampLight, "halo",
                           lamp->HaloColor);
         return true;
     }
-    if (const auto* lamp = dynamic_cast<const Views::PhysicalLampView*>(&component)) {
+    if (const auto* lamp = RecordCast<Views::PhysicalLampView>(&component)) {
         if (lamp->Model == nullptr) return false;
         className = "PhysicalLampView";
         values = LampLine(lamp->Model->GetColorGroup(), lamp->Model->ColorSeed(), lamp->LampLight, "glass",
                           lamp->Lightwell);
         return true;
     }
-    if (const auto* caption = dynamic_cast<const Views::CaptionTableView*>(&component)) {
+    if (const auto* caption = RecordCast<Views::CaptionTableView>(&component)) {
         if (caption->Model == nullptr) return false;
         className = "CaptionTableView";
         values = fmt::format("text \"{}\", size {:.3f}, picture {}",
@@ -322,7 +322,7 @@ bool DescribeProp(const Host::SceneComponent& component, std::string& className,
                              ShownHidden(caption->PictureShown()));
         return true;
     }
-    if (const auto* terminal = dynamic_cast<const Views::TerminalView*>(&component)) {
+    if (const auto* terminal = RecordCast<Views::TerminalView>(&component)) {
         if (terminal->Model == nullptr) return false;
         className = "TerminalView";
         values = fmt::format("status {}, screens {}, mouth {}, turn-ons {}", ShownHidden(ActiveSelf(terminal->Status)),
@@ -330,7 +330,7 @@ bool DescribeProp(const Host::SceneComponent& component, std::string& className,
                              terminal->TurnOns());
         return true;
     }
-    if (const auto* programmer = dynamic_cast<const Views::ProgrammerView*>(&component)) {
+    if (const auto* programmer = RecordCast<Views::ProgrammerView>(&component)) {
         if (programmer->Model == nullptr) return false;
         const Host::AnimationClip* clip =
             programmer->ClipAnimation != nullptr ? programmer->ClipAnimation->playingClip() : nullptr;
@@ -340,7 +340,7 @@ bool DescribeProp(const Host::SceneComponent& component, std::string& className,
                              YesNo(Heard(programmer->PrepareSound)), YesNo(Heard(programmer->WorkSound)));
         return true;
     }
-    if (const auto* camera = dynamic_cast<const Views::SurveillanceCameraView*>(&component)) {
+    if (const auto* camera = RecordCast<Views::SurveillanceCameraView>(&component)) {
         className = "SurveillanceCameraView";
         values = fmt::format("view point {}, turned {:.3f} degrees in {:.3f} s", Point(camera->mViewPoint),
                              camera->TurnedDegrees(), camera->TurningTime());
@@ -350,18 +350,18 @@ bool DescribeProp(const Host::SceneComponent& component, std::string& className,
 }
 
 std::string_view DoorClass(const Views::DoorViewBase& view) {
-    if (dynamic_cast<const Views::FinishDoorView*>(&view) != nullptr) return "FinishDoorView";
-    if (dynamic_cast<const Views::StartDoorView*>(&view) != nullptr) return "StartDoorView";
-    if (dynamic_cast<const Views::DoorView*>(&view) != nullptr) return "DoorView";
+    if (RecordCast<Views::FinishDoorView>(&view) != nullptr) return "FinishDoorView";
+    if (RecordCast<Views::StartDoorView>(&view) != nullptr) return "StartDoorView";
+    if (RecordCast<Views::DoorView>(&view) != nullptr) return "DoorView";
     return "DoorViewEx";
 }
 
 bool DoorValues(const Views::DoorViewBase& view, std::string& className, std::string& values) {
     Portals::PortalStates state{};
-    if (const auto* portal = dynamic_cast<const Views::DoorView*>(&view)) {
+    if (const auto* portal = RecordCast<Views::DoorView>(&view)) {
         if (portal->Model == nullptr) return false;
         state = portal->Model->State();
-    } else if (const auto* door = dynamic_cast<const Views::DoorViewEx*>(&view)) {
+    } else if (const auto* door = RecordCast<Views::DoorViewEx>(&view)) {
         if (door->Model == nullptr) return false;
         state = door->Model->State();
     }
@@ -393,7 +393,7 @@ std::string DrainCuts(const Views::DrainView& view) {
 }
 
 bool HazardValues(const Host::SceneComponent& component, std::string& className, std::string& values) {
-    if (const auto* drain = dynamic_cast<const Views::DrainView*>(&component)) {
+    if (const auto* drain = RecordCast<Views::DrainView>(&component)) {
         if (drain->Model == nullptr) return false;
         const Host::Vector3 cone = drain->Cone != nullptr ? drain->Cone->transform().localPosition() : Host::Vector3();
         className = "DrainView";
@@ -402,7 +402,7 @@ bool HazardValues(const Host::SceneComponent& component, std::string& className,
                              drain->SegmentsShown(), cone.x, cone.y, cone.z, DrainCuts(*drain));
         return true;
     }
-    if (const auto* burner = dynamic_cast<const Views::BurnerView*>(&component)) {
+    if (const auto* burner = RecordCast<Views::BurnerView>(&component)) {
         if (burner->Model == nullptr) return false;
         className = "BurnerView";
         values = fmt::format("working {}, amount {:.3f}, sound {}", YesNo(burner->Model->IsWork),
@@ -410,26 +410,26 @@ bool HazardValues(const Host::SceneComponent& component, std::string& className,
                              burner->BurnSound != nullptr && burner->BurnSound->IsPlaying() ? "playing" : "stopped");
         return true;
     }
-    if (const auto* wires = dynamic_cast<const Views::DamagedWiresView*>(&component)) {
+    if (const auto* wires = RecordCast<Views::DamagedWiresView>(&component)) {
         if (wires->Model == nullptr) return false;
         className = "DamagedWiresView";
         values = fmt::format("live {}, amount {:.3f}", YesNo(wires->Model->IsWork),
                              wires->AmountSetter != nullptr ? wires->AmountSetter->Value() : 0.0f);
         return true;
     }
-    if (const auto* mine = dynamic_cast<const Views::MineView*>(&component)) {
+    if (const auto* mine = RecordCast<Views::MineView>(&component)) {
         className = "MineView";
         values = fmt::format("steps {}, beeps {}, period {:.3f}, countdown {}", mine->Steps(), mine->Beeps(),
                              mine->BeepPeriod, YesNo(mine->CountdownRuns()));
         return true;
     }
-    if (const auto* tesla = dynamic_cast<const Views::TeslaView*>(&component)) {
+    if (const auto* tesla = RecordCast<Views::TeslaView>(&component)) {
         className = "TeslaView";
         values = fmt::format("strikes {}, emitters {}, charging at {:.3f}", tesla->Strikes(),
                              tesla->LightingEmitters.size(), tesla->ChargingClip().NormalizedTime());
         return true;
     }
-    if (const auto* spikes = dynamic_cast<const Views::SpikesView*>(&component)) {
+    if (const auto* spikes = RecordCast<Views::SpikesView>(&component)) {
         className = "SpikesView";
         values = fmt::format("attacks {}, attack clip speed {:.3f} for length {:.3f}", spikes->Attacks(),
                              spikes->AttackClip().NormalizeSpeed(), spikes->AttackClip().Length());
@@ -440,7 +440,7 @@ bool HazardValues(const Host::SceneComponent& component, std::string& className,
 
 // The lines of the views of what carries the hero and of the repairable machines.
 bool MechanismValues(const Host::SceneComponent& component, std::string& className, std::string& values) {
-    if (const auto* aerial = dynamic_cast<const Views::AerialPlatformView*>(&component)) {
+    if (const auto* aerial = RecordCast<Views::AerialPlatformView>(&component)) {
         if (aerial->Model == nullptr) return false;
         className = "AerialPlatformView";
         values = fmt::format("direction {}, head angle {:.3f}, turning {}, clip {}, hum {}",
@@ -448,39 +448,39 @@ bool MechanismValues(const Host::SceneComponent& component, std::string& classNa
                              YesNo(aerial->Turning()), ClipName(aerial->ShownClip()), Playing(aerial->WorkSound));
         return true;
     }
-    if (const auto* jumper = dynamic_cast<const Views::JumperView*>(&component)) {
+    if (const auto* jumper = RecordCast<Views::JumperView>(&component)) {
         className = "JumperView";
         const float top = jumper->BodyRenderer != nullptr ? jumper->BodyRenderer->localBounds().max().y : 0.0f;
         values = fmt::format("{}, bounds top {:.3f}, initial top {:.3f}", ClipAt(jumper->ShownClip()), top,
                              jumper->InitialLocalBounds().max().y);
         return true;
     }
-    if (const auto* belt = dynamic_cast<const Views::TransporterView*>(&component)) {
+    if (const auto* belt = RecordCast<Views::TransporterView>(&component)) {
         className = "TransporterView";
         values = fmt::format("speed value {:.3f}, sound {}", SetterValue(belt->SpeedSetter), Playing(belt->WorkingSound));
         return true;
     }
-    if (const auto* ledge = dynamic_cast<const Views::TurnLedgeView*>(&component)) {
+    if (const auto* ledge = RecordCast<Views::TurnLedgeView>(&component)) {
         if (ledge->Model == nullptr) return false;
         className = "TurnLedgeView";
         values = fmt::format("state {}, clip at {:.3f}, speed {:.3f}", TurnLedgeStateName(ledge->Model->State()),
                              ledge->Clip().NormalizedTime(), ledge->Clip().NormalizeSpeed());
         return true;
     }
-    if (const auto* brick = dynamic_cast<const Views::CrumblingBrickView*>(&component)) {
+    if (const auto* brick = RecordCast<Views::CrumblingBrickView>(&component)) {
         className = "CrumblingBrickView";
         values = fmt::format("cause {}, groups {}, flown {}", CauseName(brick->Cause()),
                              brick->FragmentsAtDestruction.size(), brick->Flown());
         return true;
     }
-    if (const auto* spawner = dynamic_cast<const Views::SpawnerView*>(&component)) {
+    if (const auto* spawner = RecordCast<Views::SpawnerView>(&component)) {
         if (spawner->Model == nullptr) return false;
         className = "SpawnerView";
         values = fmt::format("tape working {}, tape speed {:.3f}, sound {}", YesNo(spawner->Model->IsTapeWorking()),
                              SetterValue(spawner->TypeSpeedSetter), Playing(spawner->WorkingSound));
         return true;
     }
-    if (const auto* reducer = dynamic_cast<const Views::ReducerView*>(&component)) {
+    if (const auto* reducer = RecordCast<Views::ReducerView>(&component)) {
         if (reducer->Model == nullptr) return false;
         className = "ReducerView";
         values = fmt::format("state {}, speeds ({:.3f}, {:.3f}, {:.3f}, {:.3f}, {:.3f}), chain {:.3f}",
@@ -516,26 +516,26 @@ Host::Vector3 LocalScale(const Host::Transform* part) {
 
 // The lines of the turning mobs' views and of the press and the actuator.
 bool MobValues(const Host::SceneComponent& component, std::string& className, std::string& values) {
-    if (const auto* gauss = dynamic_cast<const Views::GaussView*>(&component)) {
+    if (const auto* gauss = RecordCast<Views::GaussView>(&component)) {
         className = "GaussView";
         values = fmt::format("state {}, turnClockwise {}, turns {}, shots {}, destruction {}", AnimatorState(*gauss),
                              YesNo(gauss->Animator != nullptr && gauss->Animator->GetBool("turnClockwise")),
                              gauss->Turns(), gauss->Shots(), MobDestructionName(gauss->Destruction()));
         return true;
     }
-    if (const auto* crusher = dynamic_cast<const Views::CrusherView*>(&component)) {
+    if (const auto* crusher = RecordCast<Views::CrusherView>(&component)) {
         className = "CrusherView";
         values = fmt::format("state {}, footsteps {}, moveSpeedScale {:.3f}", AnimatorState(*crusher),
                              crusher->Footsteps(),
                              crusher->Animator != nullptr ? crusher->Animator->GetFloat("moveSpeedScale") : 0.0f);
         return true;
     }
-    if (const auto* copter = dynamic_cast<const Views::CopterView*>(&component)) {
+    if (const auto* copter = RecordCast<Views::CopterView>(&component)) {
         className = "CopterView";
         values = fmt::format("hits {}, turns {}", copter->Hits(), copter->Turns());
         return true;
     }
-    if (const auto* press = dynamic_cast<const Views::PressView*>(&component)) {
+    if (const auto* press = RecordCast<Views::PressView>(&component)) {
         if (press->Model == nullptr) return false;
         className = "PressView";
         values = fmt::format("length {:.3f}, mesh height {:.3f}, stock scale {}, stock at {}, jaw at {}, hits {}",
@@ -543,7 +543,7 @@ bool MobValues(const Host::SceneComponent& component, std::string& className, st
                              Three(LocalPosition(press->Stock)), Three(LocalPosition(press->Jaw)), press->Hits());
         return true;
     }
-    if (const auto* actuator = dynamic_cast<const Views::ActuatorView*>(&component)) {
+    if (const auto* actuator = RecordCast<Views::ActuatorView>(&component)) {
         if (actuator->Model == nullptr) return false;
         const Host::Vector4 uv =
             actuator->ScrewUVController != nullptr ? actuator->ScrewUVController->Value() : Host::Vector4();
@@ -571,7 +571,7 @@ std::string_view CleanerDestructionName(Views::CleanerView::Destruction look) {
 
 // The lines of the mobs' views that draw part of their own look.
 bool MobViewValues(const Host::SceneComponent& component, std::string& className, std::string& values) {
-    if (const auto* laser = dynamic_cast<const Views::LaserView*>(&component)) {
+    if (const auto* laser = RecordCast<Views::LaserView>(&component)) {
         if (laser->Model == nullptr) return false;
         className = "LaserView";
         values = fmt::format("gun angle {:.3f}, rotation z {:.3f}, work sound {}", laser->Model->GunAngle(),
@@ -579,14 +579,14 @@ bool MobViewValues(const Host::SceneComponent& component, std::string& className
                              Playing(laser->WorkSound));
         return true;
     }
-    if (const auto* ray = dynamic_cast<const Views::LaserRayView*>(&component)) {
+    if (const auto* ray = RecordCast<Views::LaserRayView>(&component)) {
         if (ray->Model == nullptr) return false;
         className = "LaserRayView";
         values = fmt::format("segments {}, parts in use {}, hiding {}, pooled {}", ray->Model->Segments().size(),
                              ray->PartsInUse(), ray->Hiding(), ray->Pooled());
         return true;
     }
-    if (const auto* cleaner = dynamic_cast<const Views::CleanerView*>(&component)) {
+    if (const auto* cleaner = RecordCast<Views::CleanerView>(&component)) {
         className = "CleanerView";
         const Views::CleanerBrushRotation* brush = cleaner->BrushRotationEffect;
         values = fmt::format("brush speed {:.3f}, attacks {}, glow {:.3f}, destruction {}",
@@ -594,7 +594,7 @@ bool MobViewValues(const Host::SceneComponent& component, std::string& className
                              cleaner->Glow(), CleanerDestructionName(cleaner->DestructionLook()));
         return true;
     }
-    if (const auto* magnet = dynamic_cast<const Views::MagnetView*>(&component)) {
+    if (const auto* magnet = RecordCast<Views::MagnetView>(&component)) {
         if (magnet->Model == nullptr) return false;
         className = "MagnetView";
         values = fmt::format("rolled {:.3f} over {:.3f}, width {:.3f}, arcs {}, rings {}, hum {}",
@@ -604,7 +604,7 @@ bool MobViewValues(const Host::SceneComponent& component, std::string& className
                              Playing(magnet->ElectricLightsSound));
         return true;
     }
-    if (const auto* eyes = dynamic_cast<const Views::EyesView*>(&component)) {
+    if (const auto* eyes = RecordCast<Views::EyesView>(&component)) {
         className = "EyesView";
         values = fmt::format("look {}, clip {}, target {}", eyes->LookShown() ? LookName(eyes->Look()) : "none",
                              eyes->PlayedClip().empty() ? "none" : eyes->PlayedClip(),
@@ -621,25 +621,25 @@ std::string_view ShotDamageName(Core::ShotDamage damage) {
 
 // The small mob views and the projectile views.
 bool MobAndShotValues(const Host::SceneComponent& component, std::string& className, std::string& values) {
-    if (const auto* briquette = dynamic_cast<const Views::GarbageBriquetteView*>(&component)) {
+    if (const auto* briquette = RecordCast<Views::GarbageBriquetteView>(&component)) {
         className = "GarbageBriquetteView";
         values = fmt::format("hits {}, puffs {}, particles {}, landings {}", briquette->Hits(), briquette->Puffs(),
                              briquette->Particles(), briquette->Landings());
         return true;
     }
-    if (const auto* coil = dynamic_cast<const Views::CoilView*>(&component)) {
+    if (const auto* coil = RecordCast<Views::CoilView>(&component)) {
         className = "CoilView";
         values = fmt::format("rolled {:.3f} over {:.3f}, radius {:.3f}", coil->Rolled(), coil->Distance(), coil->Radius);
         return true;
     }
-    if (const auto* ball = dynamic_cast<const Views::BallLightingView*>(&component)) {
+    if (const auto* ball = RecordCast<Views::BallLightingView>(&component)) {
         if (ball->Model == nullptr) return false;
         className = "BallLightingView";
         values = fmt::format("emitted {} over {:.3f} s, speed factor {:.3f}, lifetime {:.3f}", ball->Emitted(),
                              ball->EmittingTime(), ball->Model->SpeedCorrectionValue(), ball->LastLifetime());
         return true;
     }
-    if (const auto* cockroach = dynamic_cast<const Views::CockroachView*>(&component)) {
+    if (const auto* cockroach = RecordCast<Views::CockroachView>(&component)) {
         if (cockroach->Model == nullptr) return false;
         static constexpr std::array<std::string_view, 2> Statuses{"Run", "Wait"};
         static constexpr std::array<std::string_view, 3> Types{"Normal", "Acid", "Radiation"};
@@ -649,14 +649,14 @@ bool MobAndShotValues(const Host::SceneComponent& component, std::string& classN
                              cockroach->GlowOn() ? "on" : "off");
         return true;
     }
-    if (const auto* slug = dynamic_cast<const Views::GaussBulletView*>(&component)) {
+    if (const auto* slug = RecordCast<Views::GaussBulletView>(&component)) {
         if (slug->Model == nullptr) return false;
         className = "GaussBulletView";
         values = fmt::format("distance {:.3f}, trail opacity {:.3f}, trail emitting {}", slug->Model->CoveredDistance(),
                              slug->TrailOpacity(), YesNo(slug->TrailEmitting()));
         return true;
     }
-    if (const auto* spark = dynamic_cast<const Views::CableBulletView*>(&component)) {
+    if (const auto* spark = RecordCast<Views::CableBulletView>(&component)) {
         if (spark->Model == nullptr) return false;
         const Effects::ColorParam* colour = nullptr;
         if (spark->BodyPropertyBlock != nullptr)
@@ -668,7 +668,7 @@ bool MobAndShotValues(const Host::SceneComponent& component, std::string& classN
                              colour != nullptr ? Colour(colour->Value) : std::string("none"));
         return true;
     }
-    if (const auto* drop = dynamic_cast<const Views::AcidBulletView*>(&component)) {
+    if (const auto* drop = RecordCast<Views::AcidBulletView>(&component)) {
         if (drop->Model == nullptr) return false;
         className = "AcidBulletView";
         values = fmt::format("grow {:.3f}, scale {:.3f}, tail height {:.3f}", drop->Model->GetGrowState(),
@@ -683,35 +683,35 @@ bool MobAndShotValues(const Host::SceneComponent& component, std::string& classN
 
 bool ViewRecords::Describe(const Host::SceneComponent& component, std::string& className, std::string& values) {
     using namespace ViewRecordsText;
-    if (const auto* door = dynamic_cast<const Views::DoorViewBase*>(&component))
+    if (const auto* door = RecordCast<Views::DoorViewBase>(&component))
         return DoorValues(*door, className, values);
-    if (const auto* gate = dynamic_cast<const Views::GateView*>(&component)) {
+    if (const auto* gate = RecordCast<Views::GateView>(&component)) {
         if (gate->Portal() == nullptr) return false;
         className = dynamic_cast<const Views::Gate1View*>(gate) != nullptr ? "Gate1View" : "Gate2View";
         values = fmt::format("state {}, clip {}, opening at {:.3f}, sounds {}", PortalState(gate->Portal()->State()),
                              ClipName(gate->ShownClip()), gate->OpeningClipTime(), gate->Sounds());
         return true;
     }
-    if (const auto* side = dynamic_cast<const Views::SideOpeningDoorView*>(&component)) {
+    if (const auto* side = RecordCast<Views::SideOpeningDoorView>(&component)) {
         if (side->Portal() == nullptr) return false;
-        className = dynamic_cast<const Views::MegaDoorView*>(side) != nullptr ? "MegaDoorView" : "TunnelDoorView";
+        className = RecordCast<Views::MegaDoorView>(side) != nullptr ? "MegaDoorView" : "TunnelDoorView";
         values = fmt::format("state {}, stateValue {:.3f}, sounds {}", PortalState(side->Portal()->State()),
                              side->StateValue(), side->Sounds());
         return true;
     }
-    if (const auto* lever = dynamic_cast<const Views::LeverView*>(&component)) {
+    if (const auto* lever = RecordCast<Views::LeverView>(&component)) {
         if (lever->Model == nullptr) return false;
         className = "LeverView";
         values = fmt::format("state {}, {}, sounds {}", LeverState(lever->Model->State()), ClipAt(lever->ShownClip()),
                              lever->Sounds());
         return true;
     }
-    if (const auto* button = dynamic_cast<const Views::ButtonView*>(&component)) {
+    if (const auto* button = RecordCast<Views::ButtonView>(&component)) {
         className = "ButtonView";
         values = fmt::format("presses {}, sounds {}", button->Presses(), button->Sounds());
         return true;
     }
-    if (const auto* keyhole = dynamic_cast<const Views::KeyholeView*>(&component)) {
+    if (const auto* keyhole = RecordCast<Views::KeyholeView>(&component)) {
         if (keyhole->Model == nullptr) return false;
         className = "KeyholeView";
         values = fmt::format("state {}, key {}, keys made {}, sounds {}", KeyholeState(keyhole->Model->State()),
@@ -719,7 +719,7 @@ bool ViewRecords::Describe(const Host::SceneComponent& component, std::string& c
                              keyhole->Sounds());
         return true;
     }
-    if (const auto* sensor = dynamic_cast<const Views::SensorView*>(&component)) {
+    if (const auto* sensor = RecordCast<Views::SensorView>(&component)) {
         if (sensor->Model == nullptr) return false;
         const Host::AudioClip* sound = sensor->PressSound != nullptr ? sensor->PressSound->Clip() : nullptr;
         className = "SensorView";
@@ -728,7 +728,7 @@ bool ViewRecords::Describe(const Host::SceneComponent& component, std::string& c
                              sensor->Sounds());
         return true;
     }
-    if (const auto* lamp = dynamic_cast<const Views::LampView*>(&component)) {
+    if (const auto* lamp = RecordCast<Views::LampView>(&component)) {
         className = "LampView";
         values = fmt::format("halo {}, colour {}", ShownHidden(lamp->HaloShown()), Colour(lamp->Colour()));
         return true;
@@ -744,11 +744,11 @@ bool ViewRecords::Describe(const Host::SceneComponent& component, std::string& c
 
 int ViewRecords::KindOf(const Host::SceneComponent& component) {
     // A model's ports are secondary parts of it but no views: they never have a line, and a level has many.
-    if (dynamic_cast<const LevelObjects::Models::Common::Port*>(&component) != nullptr) return -1;
-    const bool followed = dynamic_cast<const LevelObjects::Models::Common::ISecondary*>(&component) != nullptr ||
-                          dynamic_cast<const LevelObjects::Views::SurveillanceCameraView*>(&component) != nullptr ||
-                          dynamic_cast<const LevelObjects::Views::LaserRayView*>(&component) != nullptr ||
-                          dynamic_cast<const LevelObjects::Views::EyesView*>(&component) != nullptr;
+    if (RecordCast<LevelObjects::Models::Common::Port>(&component) != nullptr) return -1;
+    const bool followed = RecordCast<LevelObjects::Models::Common::ISecondary>(&component) != nullptr ||
+                          RecordCast<LevelObjects::Views::SurveillanceCameraView>(&component) != nullptr ||
+                          RecordCast<LevelObjects::Views::LaserRayView>(&component) != nullptr ||
+                          RecordCast<LevelObjects::Views::EyesView>(&component) != nullptr;
     return followed ? 0 : -1;
 }
 
