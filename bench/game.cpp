@@ -58,7 +58,8 @@
 //   scene objects, models and machines, and the records asking for them): allocs_per_quiet_frame counts the
 //   allocations of the warm frames in which the level made and destroyed none and left none asked for,
 //   quiet_frames their share; made_per_frame and made_per_step count the objects the level made in the
-//   frames and in the steps alone. A run fails when a frame ran no level step, and when a quiet frame
+//   frames and in the steps alone; frame_within_limit is 1 when frame_over_step is at most 1.5, as the
+//   summary's pass or FAIL line says. A run fails when a frame ran no level step, and when a quiet frame
 //   allocated.
 // - GameStartUp/<copies>: the level's load through the catalogue, from the request until it is awake;
 //   ns_per_object is the median of those times over the objects of its scene.
@@ -71,6 +72,8 @@ using nlohmann::json;
 
 constexpr float RoomWidth = 64.0f;
 constexpr float StartLimit = 180.0f;
+// The most a whole frame may cost over its level step alone.
+constexpr double FrameLimit = 1.5;
 
 class NullBuffer final : public std::streambuf {
 protected:
@@ -425,6 +428,9 @@ void GameFrame(benchmark::State& state) {
     state.counters["frame_ns"] = Bench::Median(frameBatches);
     state.counters["step_ns"] = Bench::Median(stepBatches);
     state.counters["frame_over_step"] = Bench::Median(ratios);
+    // 1 when the frame keeps within the limit; the ratio's two parts come from the same turns, so the load
+    // weighs on both.
+    state.counters["frame_within_limit"] = Bench::Median(ratios) <= FrameLimit ? 1.0 : 0.0;
     // The runner's reports' own share of the frames (both on the monotonic clock), and the frame without
     // them over the step.
     const double share = static_cast<double>(reports.count()) / static_cast<double>(framesWall.count());
@@ -544,6 +550,13 @@ void PrintSummary(std::FILE* out) {
                      MedianOf(name, "allocs_per_step"), MedianOf(name, "quiet_frames"),
                      MedianOf(name, "allocs_per_quiet_frame"), MedianOf(name, "made_per_frame"),
                      MedianOf(name, "made_per_step"));
+    }
+    for (const int copies : {1, 16, 128}) {
+        const std::string name = "GameFrame/" + std::to_string(copies);
+        if (!Results().contains(name)) continue;
+        const double ratio = MedianOf(name, "frame_over_step");
+        std::fprintf(out, "%-18s frame over step %.3f, at most %.1f: %s\n", name.c_str(), ratio, FrameLimit,
+                     ratio <= FrameLimit ? "pass" : "FAIL");
     }
     for (const int copies : {1, 16, 128}) {
         const std::string name = "GameStartUp/" + std::to_string(copies);

@@ -44,6 +44,7 @@
 #include <cmath>
 #include <optional>
 #include <ostream>
+#include <typeinfo>
 
 namespace Assets::Scripts::DevTools {
 
@@ -85,10 +86,10 @@ const char* FragmentsState(Effects::FragmentsFromExplosionEffect::State state) {
 }
 
 const char* DissolveClass(const Effects::DissolveDestructionEffect& effect) {
-    if (dynamic_cast<const Effects::AcidDestructionEffect*>(&effect) != nullptr) return "AcidDestructionEffect";
-    if (dynamic_cast<const Effects::RadiationDestructionEffect*>(&effect) != nullptr)
+    if (RecordCast<Effects::AcidDestructionEffect>(&effect) != nullptr) return "AcidDestructionEffect";
+    if (RecordCast<Effects::RadiationDestructionEffect>(&effect) != nullptr)
         return "RadiationDestructionEffect";
-    if (dynamic_cast<const Effects::RustDestructionEffect*>(&effect) != nullptr) return "RustDestructionEffect";
+    if (RecordCast<Effects::RustDestructionEffect>(&effect) != nullptr) return "RustDestructionEffect";
     return "DissolveDestructionEffect";
 }
 
@@ -114,10 +115,10 @@ const char* StretchState(Effects::StretchEffectWhenFalling::State state) {
 
 // The small transform and particle effects, which have no destruction order of their own.
 bool DescribeSmall(const Host::SceneComponent& component, std::string& className, std::string& values) {
-    if (const auto* landing = dynamic_cast<const Effects::LandingParticlesEffect*>(&component)) {
+    if (const auto* landing = RecordCast<Effects::LandingParticlesEffect>(&component)) {
         if (landing->Activations() == 0) return false;
-        className = dynamic_cast<const Effects::LandingSparksEffect*>(landing) != nullptr ? "LandingSparksEffect"
-                    : dynamic_cast<const Effects::LandingDustEffect*>(landing) != nullptr ? "LandingDustEffect"
+        className = RecordCast<Effects::LandingSparksEffect>(landing) != nullptr ? "LandingSparksEffect"
+                    : RecordCast<Effects::LandingDustEffect>(landing) != nullptr ? "LandingDustEffect"
                                                                                             : "LandingParticlesEffect";
         FormatInto(values,
                    "activations {}, bursts {}, last speed {:.3f}, last count {:.3f}, authored count {:.3f}",
@@ -125,28 +126,28 @@ bool DescribeSmall(const Host::SceneComponent& component, std::string& className
                    landing->LastCount(), landing->AuthoredCount());
         return true;
     }
-    if (const auto* rotate = dynamic_cast<const Effects::RotateEffect*>(&component)) {
+    if (const auto* rotate = RecordCast<Effects::RotateEffect>(&component)) {
         className = "RotateEffect";
         FormatInto(values, "at ({:.3f}, {:.3f}), speed {:.3f}, start {:.3f}, turned {:.3f} over {:.3f} s",
                    rotate->StartAt().x, rotate->StartAt().y, rotate->speed, rotate->StartAngle(),
                    rotate->Turned(), rotate->TurnTime());
         return true;
     }
-    if (const auto* lightning = dynamic_cast<const Effects::TeslaLightingEffect*>(&component)) {
+    if (const auto* lightning = RecordCast<Effects::TeslaLightingEffect>(&component)) {
         if (lightning->Attacks() == 0) return false;
         className = "TeslaLightingEffect";
         FormatInto(values, "bolts {}, attacks {}, shown {}", lightning->BoltCount(), lightning->Attacks(),
                    lightning->ShownInLastAttack());
         return true;
     }
-    if (const auto* shake = dynamic_cast<const Effects::ShakeEffect*>(&component)) {
+    if (const auto* shake = RecordCast<Effects::ShakeEffect>(&component)) {
         if (shake->Activations() == 0) return false;
         className = "ShakeEffect";
         FormatInto(values, "state {}, amount {:.3f}, activations {}", ShakeState(shake->CurrentState()),
                    shake->CurrentAmount(), shake->Activations());
         return true;
     }
-    if (const auto* stretch = dynamic_cast<const Effects::StretchEffectWhenFalling*>(&component)) {
+    if (const auto* stretch = RecordCast<Effects::StretchEffectWhenFalling>(&component)) {
         if (!stretch->Awakened()) return false;
         const Host::Vector3 scale =
             stretch->ScaleRoot != nullptr ? stretch->ScaleRoot->localScale() : stretch->ScaleValues();
@@ -155,14 +156,14 @@ bool DescribeSmall(const Host::SceneComponent& component, std::string& className
                    scale.x, scale.y, scale.z);
         return true;
     }
-    if (const auto* signal = dynamic_cast<const Effects::RoboSignalEffect*>(&component)) {
+    if (const auto* signal = RecordCast<Effects::RoboSignalEffect>(&component)) {
         if (!signal->Created()) return false;
         className = "RoboSignalEffect";
         FormatInto(values, "symbols {} of {}, complete {}", signal->Emitted(), signal->SymbolsCount(),
                    YesNo(signal->EmitComplete()));
         return true;
     }
-    if (const auto* relay = dynamic_cast<const Effects::RoboSignalRetranslator*>(&component)) {
+    if (const auto* relay = RecordCast<Effects::RoboSignalRetranslator>(&component)) {
         className = "RoboSignalRetranslator";
         FormatInto(values, "sendings {}, symbols sent {}, received {}", relay->Sendings(),
                    relay->SymbolsSent(), relay->SymbolsReceived());
@@ -173,35 +174,36 @@ bool DescribeSmall(const Host::SceneComponent& component, std::string& className
 
 // The kinds in the order their work starts within one call: a skin-fall look makes its skin, then its falling
 // fragments, so effects first seen in the same frame are listed in that order.
-template <class Visit> void EachEffect(const Host::Scene& scene, Visit&& visit) {
-    scene.ForEachComponent<Effects::DissolveDestructionEffect>(true, visit);
-    scene.ForEachComponent<Effects::MeltingDestructionEffect>(true, visit);
-    scene.ForEachComponent<Effects::PressureDestructionEffect>(true, visit);
-    scene.ForEachComponent<Effects::SkinFallDestructionEffect>(true, visit);
-    scene.ForEachComponent<Effects::SkinEffect>(true, visit);
-    scene.ForEachComponent<Effects::FragmentsFromExplosionEffect>(true, visit);
-    scene.ForEachComponent<Effects::SplittingOfMatterEffect>(true, visit);
-    scene.ForEachComponent<Effects::LandingParticlesEffect>(true, visit);
-    scene.ForEachComponent<Effects::RotateEffect>(true, visit);
-    scene.ForEachComponent<Effects::ShakeEffect>(true, visit);
-    scene.ForEachComponent<Effects::TeslaLightingEffect>(true, visit);
-    scene.ForEachComponent<Effects::StretchEffectWhenFalling>(true, visit);
-    scene.ForEachComponent<Effects::RoboSignalEffect>(true, visit);
-    scene.ForEachComponent<Effects::RoboSignalRetranslator>(true, visit);
-    scene.ForEachComponent<Effects::FakeLightManager>(true, visit);
-    scene.ForEachComponent<Effects::BakeLight>(true, visit);
-    scene.ForEachComponent<Effects::ConeMap>(true, visit);
-    scene.ForEachComponent<Effects::Boil>(true, visit);
-    scene.ForEachComponent<Effects::CameraDarknessEffect>(true, visit);
-    scene.ForEachComponent<Effects::CameraShakeReceiver>(true, visit);
-    scene.ForEachComponent<Effects::ExplosionPostEffect>(true, visit);
-    scene.ForEachComponent<Effects::Waves>(true, visit);
-    scene.ForEachComponent<Effects::BlockSetEffect>(true, visit);
-    scene.ForEachComponent<Effects::TakeCollectableEffect>(true, visit);
-    scene.ForEachComponent<LevelObjects::Views::GroundAround>(true, visit);
-    scene.ForEachComponent<Effects::MoverByLine>(true, visit);
-    scene.ForEachComponent<Effects::Blinker>(true, visit);
-    scene.ForEachComponent<Effects::HeroEyes>(true, visit);
+template <class... Kinds> int FirstKind(const Host::SceneComponent& component) {
+    int kind = 0;
+    const bool found = ((dynamic_cast<const Kinds*>(&component) != nullptr || (++kind, false)) || ...);
+    return found ? kind : -1;
+}
+
+int EffectKind(const Host::SceneComponent& component) {
+    return FirstKind<Effects::DissolveDestructionEffect, Effects::MeltingDestructionEffect,
+                     Effects::PressureDestructionEffect, Effects::SkinFallDestructionEffect, Effects::SkinEffect,
+                     Effects::FragmentsFromExplosionEffect, Effects::SplittingOfMatterEffect,
+                     Effects::LandingParticlesEffect, Effects::RotateEffect, Effects::ShakeEffect,
+                     Effects::TeslaLightingEffect, Effects::StretchEffectWhenFalling, Effects::RoboSignalEffect,
+                     Effects::RoboSignalRetranslator, Effects::FakeLightManager, Effects::BakeLight, Effects::ConeMap,
+                     Effects::Boil, Effects::CameraDarknessEffect, Effects::CameraShakeReceiver,
+                     Effects::ExplosionPostEffect, Effects::Waves, Effects::BlockSetEffect,
+                     Effects::TakeCollectableEffect, LevelObjects::Views::GroundAround, Effects::MoverByLine,
+                     Effects::Blinker, Effects::HeroEyes>(component);
+}
+
+// Where the component lies in its scene, ordered as a depth-first walk meets it: each object down from the
+// root by its index among its siblings, then the component by its index on its object, which comes first.
+std::vector<std::pair<int, std::size_t>> PlaceInScene(const Host::SceneComponent& component) {
+    std::vector<std::pair<int, std::size_t>> place;
+    const Host::SceneObject& object = component.sceneObject();
+    for (std::size_t i = 0; i < object.componentCount(); ++i)
+        if (object.componentAt(i) == &component) place.emplace_back(0, i);
+    for (const Host::Transform* t = &object.transform(); t != nullptr; t = t->parent())
+        place.emplace_back(1, t->GetSiblingIndex());
+    std::reverse(place.begin(), place.end());
+    return place;
 }
 
 PartText Three(const Host::Vector3& v) {
@@ -214,7 +216,7 @@ PartText Cells(const Nodus::Bounds2i& box) {
 
 // The ground, the movers, blinkers and eyes of the level art.
 bool DescribeScenery(const Host::SceneComponent& component, std::string& className, std::string& values) {
-    if (const auto* ground = dynamic_cast<const LevelObjects::Views::GroundAround*>(&component)) {
+    if (const auto* ground = RecordCast<LevelObjects::Views::GroundAround>(&component)) {
         if (ground->Triangles() == 0) return false;
         className = "GroundAround";
         PartText covers;
@@ -227,7 +229,7 @@ bool DescribeScenery(const Host::SceneComponent& component, std::string& classNa
                    ground->Triangles(), covers);
         return true;
     }
-    if (const auto* mover = dynamic_cast<const Effects::MoverByLine*>(&component)) {
+    if (const auto* mover = RecordCast<Effects::MoverByLine>(&component)) {
         const Effects::Line* line = mover->Line;
         if (line == nullptr || line->Points().empty()) return false;
         className = "MoverByLine";
@@ -237,12 +239,12 @@ bool DescribeScenery(const Host::SceneComponent& component, std::string& classNa
                    Three(line->Points().back()->transform().position()));
         return true;
     }
-    if (const auto* blinker = dynamic_cast<const Effects::Blinker*>(&component)) {
+    if (const auto* blinker = RecordCast<Effects::Blinker>(&component)) {
         className = "Blinker";
         FormatInto(values, "objects {}, switches {}", blinker->objs.size(), blinker->Switches());
         return true;
     }
-    if (const auto* eyes = dynamic_cast<const Effects::HeroEyes*>(&component)) {
+    if (const auto* eyes = RecordCast<Effects::HeroEyes>(&component)) {
         if (eyes->Blinks() == 0) return false;
         className = "HeroEyes";
         FormatInto(values, "blinks {}, glances {}", eyes->Blinks(), eyes->Glances());
@@ -253,19 +255,19 @@ bool DescribeScenery(const Host::SceneComponent& component, std::string& classNa
 
 // The image and lighting effects of the level art, which no code starts.
 bool DescribeArt(const Host::SceneComponent& component, std::string& className, std::string& values) {
-    if (const auto* lights = dynamic_cast<const Effects::FakeLightManager*>(&component)) {
+    if (const auto* lights = RecordCast<Effects::FakeLightManager>(&component)) {
         className = "FakeLightManager";
         FormatInto(values, "agents {}, count {}, dispatches {}, lights off {} of {}", lights->agents().size(),
                    lights->count(), lights->dispatches(), lights->lightsOff(), lights->lightsFound());
         return true;
     }
-    if (const auto* bake = dynamic_cast<const Effects::BakeLight*>(&component)) {
+    if (const auto* bake = RecordCast<Effects::BakeLight>(&component)) {
         className = "BakeLight";
         FormatInto(values, "map {} x {}, lights {}, bakes {}", bake->sizex(), bake->sizey(),
                    bake->lightCount(), bake->bakes());
         return true;
     }
-    if (const auto* cone = dynamic_cast<const Effects::ConeMap*>(&component)) {
+    if (const auto* cone = RecordCast<Effects::ConeMap>(&component)) {
         const Host::Texture2D* tex = cone->tex();
         if (tex == nullptr) return false;
         className = "ConeMap";
@@ -273,14 +275,14 @@ bool DescribeArt(const Host::SceneComponent& component, std::string& className, 
                    tex->GetPixel(tex->width() / 2, tex->height() / 2).b, tex->GetPixel(0, 0).b);
         return true;
     }
-    if (const auto* boil = dynamic_cast<const Effects::Boil*>(&component)) {
+    if (const auto* boil = RecordCast<Effects::Boil>(&component)) {
         const auto& p = boil->points();
         className = "Boil";
         FormatInto(values, "points ({:.3f}, {:.3f}, {:.3f}, {:.3f})", p[0].value, p[1].value, p[2].value,
                    p[3].value);
         return true;
     }
-    if (const auto* shake = dynamic_cast<const Effects::CameraShakeReceiver*>(&component)) {
+    if (const auto* shake = RecordCast<Effects::CameraShakeReceiver>(&component)) {
         if (shake->Blows() == 0) return false;
         const Host::Vector3 turn = shake->AnchorTurn();
         className = "CameraShakeReceiver";
@@ -289,20 +291,20 @@ bool DescribeArt(const Host::SceneComponent& component, std::string& className, 
                    turn.z + 0.0f);
         return true;
     }
-    if (const auto* darkness = dynamic_cast<const Effects::CameraDarknessEffect*>(&component)) {
+    if (const auto* darkness = RecordCast<Effects::CameraDarknessEffect>(&component)) {
         if (darkness->requests() == 0) return false;
         className = "CameraDarknessEffect";
         FormatInto(values, "darkness {:.3f}, holders {}, passes {}", darkness->darkness(),
                    darkness->holders().size(), darkness->passes());
         return true;
     }
-    if (const auto* explosion = dynamic_cast<const Effects::ExplosionPostEffect*>(&component)) {
+    if (const auto* explosion = RecordCast<Effects::ExplosionPostEffect>(&component)) {
         if (explosion->adds() == 0) return false;
         className = "ExplosionPostEffect";
         FormatInto(values, "slots running {}, passes {}", explosion->runningSlots(), explosion->passes());
         return true;
     }
-    if (const auto* waves = dynamic_cast<const Effects::Waves*>(&component)) {
+    if (const auto* waves = RecordCast<Effects::Waves>(&component)) {
         if (waves->added() == 0) return false;
         className = "Waves";
         FormatInto(values, "waves {}, peak {:.3f}", waves->waves().size(), waves->peak());
@@ -315,7 +317,7 @@ bool DescribeArt(const Host::SceneComponent& component, std::string& className, 
 
 bool EffectRecords::Describe(const Host::SceneComponent& component, std::string& className, std::string& values) {
     using namespace EffectsReportText;
-    if (const auto* dissolve = dynamic_cast<const Effects::DissolveDestructionEffect*>(&component)) {
+    if (const auto* dissolve = RecordCast<Effects::DissolveDestructionEffect>(&component)) {
         if (dissolve->Activations() == 0) return false;
         const Host::Color color = dissolve->GetColor();
         className = DissolveClass(*dissolve);
@@ -324,7 +326,7 @@ bool EffectRecords::Describe(const Host::SceneComponent& component, std::string&
                    dissolve->Timer(), Four(FirstParams(dissolve->Blocks(), "_DissolveEffectParams")));
         return true;
     }
-    if (const auto* melting = dynamic_cast<const Effects::MeltingDestructionEffect*>(&component)) {
+    if (const auto* melting = RecordCast<Effects::MeltingDestructionEffect>(&component)) {
         if (melting->Activations() == 0) return false;
         className = "MeltingDestructionEffect";
         FormatInto(values, "activations {}, emitter size {:.3f}, timer {:.3f}, params {}",
@@ -332,7 +334,7 @@ bool EffectRecords::Describe(const Host::SceneComponent& component, std::string&
                    Four(FirstParams(melting->Blocks(), "_MeltingEffectParams")));
         return true;
     }
-    if (const auto* pressure = dynamic_cast<const Effects::PressureDestructionEffect*>(&component)) {
+    if (const auto* pressure = RecordCast<Effects::PressureDestructionEffect>(&component)) {
         if (pressure->CurrentState() == Effects::PressureDestructionEffect::State::None) return false;
         const Host::Vector3& scale = pressure->LastScale();
         className = "PressureDestructionEffect";
@@ -340,22 +342,22 @@ bool EffectRecords::Describe(const Host::SceneComponent& component, std::string&
                    PressureState(pressure->CurrentState()), pressure->Step(), scale.x, scale.y, scale.z);
         return true;
     }
-    if (const auto* fall = dynamic_cast<const Effects::SkinFallDestructionEffect*>(&component)) {
+    if (const auto* fall = RecordCast<Effects::SkinFallDestructionEffect>(&component)) {
         if (fall->Activations() == 0) return false;
-        className = dynamic_cast<const Effects::VirusDestructionEffect*>(fall) != nullptr
+        className = RecordCast<Effects::VirusDestructionEffect>(fall) != nullptr
                         ? "VirusDestructionEffect"
                         : "ElectricityDestructionEffect";
         FormatInto(values, "activations {}, length {:.3f}", fall->Activations(), fall->Length());
         return true;
     }
-    if (const auto* skin = dynamic_cast<const Effects::SkinEffect*>(&component)) {
+    if (const auto* skin = RecordCast<Effects::SkinEffect>(&component)) {
         if (skin->Activations() == 0) return false;
         className = "SkinEffect";
         FormatInto(values, "clones {}, shown {}, sounds {}", skin->Clones().size(), skin->Shown(),
                    skin->Sounds());
         return true;
     }
-    if (const auto* fragments = dynamic_cast<const Effects::FragmentsFromExplosionEffect*>(&component)) {
+    if (const auto* fragments = RecordCast<Effects::FragmentsFromExplosionEffect>(&component)) {
         if (fragments->Activations() == 0) return false;
         className = "FragmentsFromExplosionEffect";
         FormatInto(values, "activations {}, state {}, pieces {}, records {}, lifetime {:.3f}",
@@ -363,7 +365,7 @@ bool EffectRecords::Describe(const Host::SceneComponent& component, std::string&
                    fragments->Pieces.size(), fragments->Records().size(), fragments->LifeTime);
         return true;
     }
-    if (const auto* splitting = dynamic_cast<const Effects::SplittingOfMatterEffect*>(&component)) {
+    if (const auto* splitting = RecordCast<Effects::SplittingOfMatterEffect>(&component)) {
         if (splitting->Activations() == 0) return false;
         const float angle = splitting->ModelRoot != nullptr
                                 ? Host::Quaternion::Angle(splitting->ModelRoot->rotation(), splitting->EndRotation())
@@ -374,7 +376,7 @@ bool EffectRecords::Describe(const Host::SceneComponent& component, std::string&
                    angle);
         return true;
     }
-    if (const auto* blockSet = dynamic_cast<const Effects::BlockSetEffect*>(&component)) {
+    if (const auto* blockSet = RecordCast<Effects::BlockSetEffect>(&component)) {
         if (blockSet->Activations() == 0) return false;
         className = "BlockSetEffect";
         FormatInto(values, "activations {}, tracks bound {}, played {}, track count {}",
@@ -382,7 +384,7 @@ bool EffectRecords::Describe(const Host::SceneComponent& component, std::string&
                    blockSet->TrackCount());
         return true;
     }
-    if (const auto* pickUp = dynamic_cast<const Effects::TakeCollectableEffect*>(&component)) {
+    if (const auto* pickUp = RecordCast<Effects::TakeCollectableEffect>(&component)) {
         if (!pickUp->Awoken()) return false;
         className = "TakeCollectableEffect";
         FormatInto(values, "clip {}, played {}",
@@ -407,18 +409,107 @@ void RefreshRecorded(std::vector<RecordedComponent>& entries, const std::string&
     }
 }
 
-void TrackRecorded(std::vector<RecordedComponent>& entries, const Host::SceneComponent& component,
-                   DescribeRecorded describe) {
-    const bool known = std::any_of(entries.begin(), entries.end(), [&component](const RecordedComponent& entry) {
-        return entry.Seen == &component && entry.Component.get() == &component;
+RecordCandidates::~RecordCandidates() {
+    Stop();
+}
+
+void RecordCandidates::Follow() {
+    Host::Engine* engine = Host::Engine::TryCurrent();
+    Host::SceneObservers* observers = engine != nullptr ? &engine->sceneObservers() : nullptr;
+    if (observers != nullptr && observers == mFollowedRaw && !mFollowed.expired()) return;
+    // Another engine: what was learnt of the last one's scenes no longer holds.
+    Stop();
+    mWalked.clear();
+    if (observers == nullptr) return;
+    observers->Add(*this);
+    mFollowed = engine->sceneObserversHandle();
+    mFollowedRaw = observers;
+}
+
+void RecordCandidates::Stop() {
+    if (const std::shared_ptr<Host::SceneObservers> observers = mFollowed.lock()) observers->Remove(*this);
+    mFollowed.reset();
+    mFollowedRaw = nullptr;
+}
+
+void RecordCandidates::Clear() {
+    Stop();
+    mWalked.clear();
+    mCandidates.clear();
+    mOffered.clear();
+    mOfferedKept = 0;
+    mFound.clear();
+}
+
+int RecordCandidates::KindOfType(const Host::SceneComponent& component) {
+    const std::type_index type(typeid(component));
+    if (const auto it = mKinds.find(type); it != mKinds.end()) return it->second;
+    return mKinds.emplace(type, mKindOf(component)).first->second;
+}
+
+void RecordCandidates::Offer(Host::SceneComponent& component) {
+    const int kind = KindOfType(component);
+    if (kind < 0) return;
+    Host::Ref<Host::SceneComponent>& offered = mOffered[&component];
+    if (offered.get() == &component) return;
+    offered = &component;
+    mCandidates.push_back(Candidate{Host::Ref<Host::SceneComponent>(&component), kind});
+}
+
+void RecordCandidates::OfferTree(const Host::SceneObject& object) {
+    object.Visit(true, [this](Host::SceneComponent& component) {
+        Offer(component);
+        return true;
     });
-    if (known) return;
-    RecordedComponent entry;
-    if (!describe(component, entry.Class, entry.Values)) return;
-    entry.Component = const_cast<Host::SceneComponent*>(&component);
-    entry.Seen = &component;
-    entry.Path = Host::Cloner::NameWithoutClones(Host::PathReferences::PathOf(component.sceneObject()));
-    entries.push_back(std::move(entry));
+}
+
+void RecordCandidates::OnEnterScene(Host::SceneObject& object) {
+    OfferTree(object);
+}
+
+void RecordCandidates::OnComponentAdded(Host::SceneComponent& component) {
+    Offer(component);
+}
+
+void RecordCandidates::Track(std::vector<RecordedComponent>& entries, const std::vector<const Host::Scene*>& scenes,
+                             DescribeRecorded describe) {
+    Follow();
+    for (const Host::Scene* scene : scenes) {
+        if (std::find(mWalked.begin(), mWalked.end(), scene) != mWalked.end()) continue;
+        for (const Host::SceneObject* root : scene->GetRootObjects()) OfferTree(*root);
+        mWalked.push_back(scene);
+    }
+    std::erase_if(mCandidates, [&](Candidate& candidate) {
+        const Host::SceneComponent* component = candidate.Component.get();
+        if (component == nullptr) return true;
+        const auto scene = std::find(scenes.begin(), scenes.end(), component->sceneObject().scene());
+        if (scene == scenes.end() || (mActiveOnly && !component->sceneObject().activeInHierarchy())) return false;
+        Found found;
+        if (!describe(*component, found.Entry.Class, found.Entry.Values)) return false;
+        found.SceneRank = static_cast<std::size_t>(scene - scenes.begin());
+        found.Kind = candidate.Kind;
+        found.Place = EffectsReportText::PlaceInScene(*component);
+        found.Entry.Component = candidate.Component;
+        found.Entry.Seen = component;
+        mFound.push_back(std::move(found));
+        return true;
+    });
+    std::sort(mFound.begin(), mFound.end(), [](const Found& a, const Found& b) {
+        if (a.SceneRank != b.SceneRank) return a.SceneRank < b.SceneRank;
+        if (a.Kind != b.Kind) return a.Kind < b.Kind;
+        return a.Place < b.Place;
+    });
+    for (Found& found : mFound) {
+        found.Entry.Path =
+            Host::Cloner::NameWithoutClones(Host::PathReferences::PathOf(found.Entry.Component->sceneObject()));
+        entries.push_back(std::move(found.Entry));
+    }
+    mFound.clear();
+    // The addresses of components gone, from time to time, so the index keeps to what lives.
+    if (mOffered.size() > 2 * mOfferedKept + 256) {
+        std::erase_if(mOffered, [](const auto& offered) { return offered.second.get() != offered.first; });
+        mOfferedKept = mOffered.size();
+    }
 }
 
 void PrintRecorded(std::ostream& out, const char* kind, const std::vector<RecordedComponent>& entries) {
@@ -429,17 +520,18 @@ void PrintRecorded(std::ostream& out, const char* kind, const std::vector<Record
     }
 }
 
+int EffectRecords::KindOf(const Host::SceneComponent& component) {
+    return EffectsReportText::EffectKind(component);
+}
+
 void EffectRecords::Refresh(const Host::Scene* scene, const std::string& now) {
     RefreshRecorded(mEntries, now, &Describe);
     if (scene == nullptr) return;
-    const auto track = [this](const Host::SceneComponent& component) {
-        TrackRecorded(mEntries, component, &Describe);
-    };
-    EffectsReportText::EachEffect(*scene, track);
+    mScenes.assign(1, scene);
     // The camera and what else outlives a level live in the persistent scene.
     if (Host::Engine* engine = Host::Engine::TryCurrent())
-        if (Host::Scene& kept = engine->scenes().persistentScene(); &kept != scene)
-            EffectsReportText::EachEffect(kept, track);
+        if (Host::Scene& kept = engine->scenes().persistentScene(); &kept != scene) mScenes.push_back(&kept);
+    mCandidates.Track(mEntries, mScenes, &Describe);
 }
 
 void EffectRecords::Print(std::ostream& out) const {

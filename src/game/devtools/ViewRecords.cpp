@@ -12,6 +12,7 @@
 #include "game/effects/materials/FloatSetter.h"
 #include "game/effects/RotateEffect.h"
 #include "game/levelobjects/models/collected/EquipmentModel.h"
+#include "game/levelobjects/models/common/ports/Port.h"
 #include "game/levelobjects/models/portals/DoorModel.h"
 #include "game/levelobjects/models/portals/DoorModelEx.h"
 #include "game/levelobjects/models/static/interactive/KeyholeModel.h"
@@ -188,7 +189,7 @@ template <class T> std::string_view NameOrNone(const T* object) {
 }
 
 bool GirderAndLootValues(const Host::SceneComponent& component, std::string& className, std::string& values) {
-    if (const auto* ferma = dynamic_cast<const Views::FermaView*>(&component)) {
+    if (const auto* ferma = RecordCast<Views::FermaView>(&component)) {
         if (ferma->Model == nullptr) return false;
         const bool damaged = ferma->DamagedMesh != nullptr && ferma->MeshHolder != nullptr &&
                              ferma->MeshHolder->sharedMesh == ferma->DamagedMesh;
@@ -199,7 +200,7 @@ bool GirderAndLootValues(const Host::SceneComponent& component, std::string& cla
                    ferma->Puffs(), DestructionName(ferma->DestructionLook()));
         return true;
     }
-    if (const auto* loot = dynamic_cast<const Views::EquipmentView*>(&component)) {
+    if (const auto* loot = RecordCast<Views::EquipmentView>(&component)) {
         const auto* model = loot->sceneObject().GetComponent<LevelObjects::Models::Collected::EquipmentModel>();
         if (model == nullptr) return false;
         className = "EquipmentView";
@@ -210,10 +211,10 @@ bool GirderAndLootValues(const Host::SceneComponent& component, std::string& cla
                    YesNo(loot->ModelRoot != nullptr && loot->ModelRoot->activeSelf()));
         return true;
     }
-    if (const auto* item = dynamic_cast<const Views::ItemLookView*>(&component)) {
-        if (dynamic_cast<const Views::StoryChipView*>(item) != nullptr)
+    if (const auto* item = RecordCast<Views::ItemLookView>(&component)) {
+        if (RecordCast<Views::StoryChipView>(item) != nullptr)
             className = "StoryChipView";
-        else if (dynamic_cast<const Views::CodeChipView*>(item) != nullptr)
+        else if (RecordCast<Views::CodeChipView>(item) != nullptr)
             className = "CodeChipView";
         else
             className = "QuestItemMapItemView";
@@ -282,7 +283,7 @@ PartText LampLine(Core::Gameplay::LampColorGroup group, float seed, const Host::
 
 // The prop views and the surveillance camera, which the device lines above do not cover.
 bool DescribeProp(const Host::SceneComponent& component, std::string& className, std::string& values) {
-    if (const auto* cable = dynamic_cast<const Views::PropsCableView*>(&component)) {
+    if (const auto* cable = RecordCast<Views::PropsCableView>(&component)) {
         if (cable->CableModel == nullptr) return false;
         className = "PropsCableView";
         FormatInto(values, "core {}, mesh {}, colour {}", CoreType(cable->CableModel->mCoreType),
@@ -290,7 +291,7 @@ bool DescribeProp(const Host::SceneComponent& component, std::string& className,
                    cable->ColorPart != nullptr ? Colour(cable->ColorPart->Value()) : PartText("none"));
         return true;
     }
-    if (const auto* connector = dynamic_cast<const Views::PropsCableConnectorView*>(&component)) {
+    if (const auto* connector = RecordCast<Views::PropsCableConnectorView>(&component)) {
         if (connector->CableModel == nullptr) return false;
         className = "PropsCableConnectorView";
         FormatInto(values, "offset {}, root at {}, mesh {}", OffsetType(connector->CableModel->mOffsetType),
@@ -299,7 +300,7 @@ bool DescribeProp(const Host::SceneComponent& component, std::string& className,
                    MeshName(connector->MeshHolder));
         return true;
     }
-    if (const auto* lamp = dynamic_cast<const Views::PropsLampView*>(&component)) {
+    if (const auto* lamp = RecordCast<Views::PropsLampView>(&component)) {
         if (lamp->Model == nullptr) return false;
         className = "PropsLampView";
         values.assign(LampLine(lamp->Model->GetColorGroup(), lamp->Model->ColorSeed(), lamp->LampLight,
@@ -307,7 +308,7 @@ bool DescribeProp(const Host::SceneComponent& component, std::string& className,
                           .View());
         return true;
     }
-    if (const auto* lamp = dynamic_cast<const Views::PhysicalLampView*>(&component)) {
+    if (const auto* lamp = RecordCast<Views::PhysicalLampView>(&component)) {
         if (lamp->Model == nullptr) return false;
         className = "PhysicalLampView";
         values.assign(LampLine(lamp->Model->GetColorGroup(), lamp->Model->ColorSeed(), lamp->LampLight,
@@ -315,7 +316,7 @@ bool DescribeProp(const Host::SceneComponent& component, std::string& className,
                           .View());
         return true;
     }
-    if (const auto* caption = dynamic_cast<const Views::CaptionTableView*>(&component)) {
+    if (const auto* caption = RecordCast<Views::CaptionTableView>(&component)) {
         if (caption->Model == nullptr) return false;
         className = "CaptionTableView";
         FormatInto(values, "text \"{}\", size {:.3f}, picture {}",
@@ -324,7 +325,7 @@ bool DescribeProp(const Host::SceneComponent& component, std::string& className,
                    ShownHidden(caption->PictureShown()));
         return true;
     }
-    if (const auto* terminal = dynamic_cast<const Views::TerminalView*>(&component)) {
+    if (const auto* terminal = RecordCast<Views::TerminalView>(&component)) {
         if (terminal->Model == nullptr) return false;
         className = "TerminalView";
         FormatInto(values, "status {}, screens {}, mouth {}, turn-ons {}",
@@ -332,7 +333,7 @@ bool DescribeProp(const Host::SceneComponent& component, std::string& className,
                    ShownHidden(ActiveSelf(terminal->MouthRoot)), terminal->TurnOns());
         return true;
     }
-    if (const auto* programmer = dynamic_cast<const Views::ProgrammerView*>(&component)) {
+    if (const auto* programmer = RecordCast<Views::ProgrammerView>(&component)) {
         if (programmer->Model == nullptr) return false;
         const Host::AnimationClip* clip =
             programmer->ClipAnimation != nullptr ? programmer->ClipAnimation->playingClip() : nullptr;
@@ -343,7 +344,7 @@ bool DescribeProp(const Host::SceneComponent& component, std::string& className,
                    YesNo(Heard(programmer->PrepareSound)), YesNo(Heard(programmer->WorkSound)));
         return true;
     }
-    if (const auto* camera = dynamic_cast<const Views::SurveillanceCameraView*>(&component)) {
+    if (const auto* camera = RecordCast<Views::SurveillanceCameraView>(&component)) {
         className = "SurveillanceCameraView";
         FormatInto(values, "view point {}, turned {:.3f} degrees in {:.3f} s", Point(camera->mViewPoint),
                    camera->TurnedDegrees(), camera->TurningTime());
@@ -353,18 +354,18 @@ bool DescribeProp(const Host::SceneComponent& component, std::string& className,
 }
 
 std::string_view DoorClass(const Views::DoorViewBase& view) {
-    if (dynamic_cast<const Views::FinishDoorView*>(&view) != nullptr) return "FinishDoorView";
-    if (dynamic_cast<const Views::StartDoorView*>(&view) != nullptr) return "StartDoorView";
-    if (dynamic_cast<const Views::DoorView*>(&view) != nullptr) return "DoorView";
+    if (RecordCast<Views::FinishDoorView>(&view) != nullptr) return "FinishDoorView";
+    if (RecordCast<Views::StartDoorView>(&view) != nullptr) return "StartDoorView";
+    if (RecordCast<Views::DoorView>(&view) != nullptr) return "DoorView";
     return "DoorViewEx";
 }
 
 bool DoorValues(const Views::DoorViewBase& view, std::string& className, std::string& values) {
     Portals::PortalStates state{};
-    if (const auto* portal = dynamic_cast<const Views::DoorView*>(&view)) {
+    if (const auto* portal = RecordCast<Views::DoorView>(&view)) {
         if (portal->Model == nullptr) return false;
         state = portal->Model->State();
-    } else if (const auto* door = dynamic_cast<const Views::DoorViewEx*>(&view)) {
+    } else if (const auto* door = RecordCast<Views::DoorViewEx>(&view)) {
         if (door->Model == nullptr) return false;
         state = door->Model->State();
     }
@@ -399,7 +400,7 @@ PartText DrainCuts(const Views::DrainView& view) {
 }
 
 bool HazardValues(const Host::SceneComponent& component, std::string& className, std::string& values) {
-    if (const auto* drain = dynamic_cast<const Views::DrainView*>(&component)) {
+    if (const auto* drain = RecordCast<Views::DrainView>(&component)) {
         if (drain->Model == nullptr) return false;
         const Host::Vector3 cone = drain->Cone != nullptr ? drain->Cone->transform().localPosition() : Host::Vector3();
         className = "DrainView";
@@ -408,7 +409,7 @@ bool HazardValues(const Host::SceneComponent& component, std::string& className,
                    drain->SegmentsShown(), cone.x, cone.y, cone.z, DrainCuts(*drain));
         return true;
     }
-    if (const auto* burner = dynamic_cast<const Views::BurnerView*>(&component)) {
+    if (const auto* burner = RecordCast<Views::BurnerView>(&component)) {
         if (burner->Model == nullptr) return false;
         className = "BurnerView";
         FormatInto(values, "working {}, amount {:.3f}, sound {}", YesNo(burner->Model->IsWork),
@@ -416,26 +417,26 @@ bool HazardValues(const Host::SceneComponent& component, std::string& className,
                    burner->BurnSound != nullptr && burner->BurnSound->IsPlaying() ? "playing" : "stopped");
         return true;
     }
-    if (const auto* wires = dynamic_cast<const Views::DamagedWiresView*>(&component)) {
+    if (const auto* wires = RecordCast<Views::DamagedWiresView>(&component)) {
         if (wires->Model == nullptr) return false;
         className = "DamagedWiresView";
         FormatInto(values, "live {}, amount {:.3f}", YesNo(wires->Model->IsWork),
                    wires->AmountSetter != nullptr ? wires->AmountSetter->Value() : 0.0f);
         return true;
     }
-    if (const auto* mine = dynamic_cast<const Views::MineView*>(&component)) {
+    if (const auto* mine = RecordCast<Views::MineView>(&component)) {
         className = "MineView";
         FormatInto(values, "steps {}, beeps {}, period {:.3f}, countdown {}", mine->Steps(), mine->Beeps(),
                    mine->BeepPeriod, YesNo(mine->CountdownRuns()));
         return true;
     }
-    if (const auto* tesla = dynamic_cast<const Views::TeslaView*>(&component)) {
+    if (const auto* tesla = RecordCast<Views::TeslaView>(&component)) {
         className = "TeslaView";
         FormatInto(values, "strikes {}, emitters {}, charging at {:.3f}", tesla->Strikes(),
                    tesla->LightingEmitters.size(), tesla->ChargingClip().NormalizedTime());
         return true;
     }
-    if (const auto* spikes = dynamic_cast<const Views::SpikesView*>(&component)) {
+    if (const auto* spikes = RecordCast<Views::SpikesView>(&component)) {
         className = "SpikesView";
         FormatInto(values, "attacks {}, attack clip speed {:.3f} for length {:.3f}", spikes->Attacks(),
                    spikes->AttackClip().NormalizeSpeed(), spikes->AttackClip().Length());
@@ -446,7 +447,7 @@ bool HazardValues(const Host::SceneComponent& component, std::string& className,
 
 // The lines of the views of what carries the hero and of the repairable machines.
 bool MechanismValues(const Host::SceneComponent& component, std::string& className, std::string& values) {
-    if (const auto* aerial = dynamic_cast<const Views::AerialPlatformView*>(&component)) {
+    if (const auto* aerial = RecordCast<Views::AerialPlatformView>(&component)) {
         if (aerial->Model == nullptr) return false;
         className = "AerialPlatformView";
         FormatInto(values, "direction {}, head angle {:.3f}, turning {}, clip {}, hum {}",
@@ -454,20 +455,20 @@ bool MechanismValues(const Host::SceneComponent& component, std::string& classNa
                    YesNo(aerial->Turning()), ClipName(aerial->ShownClip()), Playing(aerial->WorkSound));
         return true;
     }
-    if (const auto* jumper = dynamic_cast<const Views::JumperView*>(&component)) {
+    if (const auto* jumper = RecordCast<Views::JumperView>(&component)) {
         className = "JumperView";
         const float top = jumper->BodyRenderer != nullptr ? jumper->BodyRenderer->localBounds().max().y : 0.0f;
         FormatInto(values, "{}, bounds top {:.3f}, initial top {:.3f}", ClipAt(jumper->ShownClip()), top,
                    jumper->InitialLocalBounds().max().y);
         return true;
     }
-    if (const auto* belt = dynamic_cast<const Views::TransporterView*>(&component)) {
+    if (const auto* belt = RecordCast<Views::TransporterView>(&component)) {
         className = "TransporterView";
         FormatInto(values, "speed value {:.3f}, sound {}", SetterValue(belt->SpeedSetter),
                    Playing(belt->WorkingSound));
         return true;
     }
-    if (const auto* ledge = dynamic_cast<const Views::TurnLedgeView*>(&component)) {
+    if (const auto* ledge = RecordCast<Views::TurnLedgeView>(&component)) {
         if (ledge->Model == nullptr) return false;
         className = "TurnLedgeView";
         FormatInto(values, "state {}, clip at {:.3f}, speed {:.3f}",
@@ -475,13 +476,13 @@ bool MechanismValues(const Host::SceneComponent& component, std::string& classNa
                    ledge->Clip().NormalizeSpeed());
         return true;
     }
-    if (const auto* brick = dynamic_cast<const Views::CrumblingBrickView*>(&component)) {
+    if (const auto* brick = RecordCast<Views::CrumblingBrickView>(&component)) {
         className = "CrumblingBrickView";
         FormatInto(values, "cause {}, groups {}, flown {}", CauseName(brick->Cause()),
                    brick->FragmentsAtDestruction.size(), brick->Flown());
         return true;
     }
-    if (const auto* spawner = dynamic_cast<const Views::SpawnerView*>(&component)) {
+    if (const auto* spawner = RecordCast<Views::SpawnerView>(&component)) {
         if (spawner->Model == nullptr) return false;
         className = "SpawnerView";
         FormatInto(values, "tape working {}, tape speed {:.3f}, sound {}",
@@ -489,7 +490,7 @@ bool MechanismValues(const Host::SceneComponent& component, std::string& classNa
                    Playing(spawner->WorkingSound));
         return true;
     }
-    if (const auto* reducer = dynamic_cast<const Views::ReducerView*>(&component)) {
+    if (const auto* reducer = RecordCast<Views::ReducerView>(&component)) {
         if (reducer->Model == nullptr) return false;
         className = "ReducerView";
         FormatInto(values, "state {}, speeds ({:.3f}, {:.3f}, {:.3f}, {:.3f}, {:.3f}), chain {:.3f}",
@@ -525,7 +526,7 @@ Host::Vector3 LocalScale(const Host::Transform* part) {
 
 // The lines of the turning mobs' views and of the press and the actuator.
 bool MobValues(const Host::SceneComponent& component, std::string& className, std::string& values) {
-    if (const auto* gauss = dynamic_cast<const Views::GaussView*>(&component)) {
+    if (const auto* gauss = RecordCast<Views::GaussView>(&component)) {
         className = "GaussView";
         FormatInto(values, "state {}, turnClockwise {}, turns {}, shots {}, destruction {}",
                    AnimatorState(*gauss),
@@ -533,19 +534,19 @@ bool MobValues(const Host::SceneComponent& component, std::string& className, st
                    gauss->Turns(), gauss->Shots(), MobDestructionName(gauss->Destruction()));
         return true;
     }
-    if (const auto* crusher = dynamic_cast<const Views::CrusherView*>(&component)) {
+    if (const auto* crusher = RecordCast<Views::CrusherView>(&component)) {
         className = "CrusherView";
         FormatInto(values, "state {}, footsteps {}, moveSpeedScale {:.3f}", AnimatorState(*crusher),
                    crusher->Footsteps(),
                    crusher->Animator != nullptr ? crusher->Animator->GetFloat("moveSpeedScale") : 0.0f);
         return true;
     }
-    if (const auto* copter = dynamic_cast<const Views::CopterView*>(&component)) {
+    if (const auto* copter = RecordCast<Views::CopterView>(&component)) {
         className = "CopterView";
         FormatInto(values, "hits {}, turns {}", copter->Hits(), copter->Turns());
         return true;
     }
-    if (const auto* press = dynamic_cast<const Views::PressView*>(&component)) {
+    if (const auto* press = RecordCast<Views::PressView>(&component)) {
         if (press->Model == nullptr) return false;
         className = "PressView";
         FormatInto(values,
@@ -554,7 +555,7 @@ bool MobValues(const Host::SceneComponent& component, std::string& className, st
                    Three(LocalPosition(press->Stock)), Three(LocalPosition(press->Jaw)), press->Hits());
         return true;
     }
-    if (const auto* actuator = dynamic_cast<const Views::ActuatorView*>(&component)) {
+    if (const auto* actuator = RecordCast<Views::ActuatorView>(&component)) {
         if (actuator->Model == nullptr) return false;
         const Host::Vector4 uv =
             actuator->ScrewUVController != nullptr ? actuator->ScrewUVController->Value() : Host::Vector4();
@@ -583,7 +584,7 @@ std::string_view CleanerDestructionName(Views::CleanerView::Destruction look) {
 
 // The lines of the mobs' views that draw part of their own look.
 bool MobViewValues(const Host::SceneComponent& component, std::string& className, std::string& values) {
-    if (const auto* laser = dynamic_cast<const Views::LaserView*>(&component)) {
+    if (const auto* laser = RecordCast<Views::LaserView>(&component)) {
         if (laser->Model == nullptr) return false;
         className = "LaserView";
         FormatInto(values, "gun angle {:.3f}, rotation z {:.3f}, work sound {}", laser->Model->GunAngle(),
@@ -591,14 +592,14 @@ bool MobViewValues(const Host::SceneComponent& component, std::string& className
                    Playing(laser->WorkSound));
         return true;
     }
-    if (const auto* ray = dynamic_cast<const Views::LaserRayView*>(&component)) {
+    if (const auto* ray = RecordCast<Views::LaserRayView>(&component)) {
         if (ray->Model == nullptr) return false;
         className = "LaserRayView";
         FormatInto(values, "segments {}, parts in use {}, hiding {}, pooled {}",
                    ray->Model->Segments().size(), ray->PartsInUse(), ray->Hiding(), ray->Pooled());
         return true;
     }
-    if (const auto* cleaner = dynamic_cast<const Views::CleanerView*>(&component)) {
+    if (const auto* cleaner = RecordCast<Views::CleanerView>(&component)) {
         className = "CleanerView";
         const Views::CleanerBrushRotation* brush = cleaner->BrushRotationEffect;
         FormatInto(values, "brush speed {:.3f}, attacks {}, glow {:.3f}, destruction {}",
@@ -606,7 +607,7 @@ bool MobViewValues(const Host::SceneComponent& component, std::string& className
                    cleaner->Glow(), CleanerDestructionName(cleaner->DestructionLook()));
         return true;
     }
-    if (const auto* magnet = dynamic_cast<const Views::MagnetView*>(&component)) {
+    if (const auto* magnet = RecordCast<Views::MagnetView>(&component)) {
         if (magnet->Model == nullptr) return false;
         className = "MagnetView";
         FormatInto(values, "rolled {:.3f} over {:.3f}, width {:.3f}, arcs {}, rings {}, hum {}",
@@ -616,7 +617,7 @@ bool MobViewValues(const Host::SceneComponent& component, std::string& className
                    Playing(magnet->ElectricLightsSound));
         return true;
     }
-    if (const auto* eyes = dynamic_cast<const Views::EyesView*>(&component)) {
+    if (const auto* eyes = RecordCast<Views::EyesView>(&component)) {
         className = "EyesView";
         FormatInto(values, "look {}, clip {}, target {}", eyes->LookShown() ? LookName(eyes->Look()) : "none",
                    eyes->PlayedClip().empty() ? "none" : eyes->PlayedClip(),
@@ -633,26 +634,26 @@ std::string_view ShotDamageName(Core::ShotDamage damage) {
 
 // The small mob views and the projectile views.
 bool MobAndShotValues(const Host::SceneComponent& component, std::string& className, std::string& values) {
-    if (const auto* briquette = dynamic_cast<const Views::GarbageBriquetteView*>(&component)) {
+    if (const auto* briquette = RecordCast<Views::GarbageBriquetteView>(&component)) {
         className = "GarbageBriquetteView";
         FormatInto(values, "hits {}, puffs {}, particles {}, landings {}", briquette->Hits(),
                    briquette->Puffs(), briquette->Particles(), briquette->Landings());
         return true;
     }
-    if (const auto* coil = dynamic_cast<const Views::CoilView*>(&component)) {
+    if (const auto* coil = RecordCast<Views::CoilView>(&component)) {
         className = "CoilView";
         FormatInto(values, "rolled {:.3f} over {:.3f}, radius {:.3f}", coil->Rolled(), coil->Distance(),
                    coil->Radius);
         return true;
     }
-    if (const auto* ball = dynamic_cast<const Views::BallLightingView*>(&component)) {
+    if (const auto* ball = RecordCast<Views::BallLightingView>(&component)) {
         if (ball->Model == nullptr) return false;
         className = "BallLightingView";
         FormatInto(values, "emitted {} over {:.3f} s, speed factor {:.3f}, lifetime {:.3f}", ball->Emitted(),
                    ball->EmittingTime(), ball->Model->SpeedCorrectionValue(), ball->LastLifetime());
         return true;
     }
-    if (const auto* cockroach = dynamic_cast<const Views::CockroachView*>(&component)) {
+    if (const auto* cockroach = RecordCast<Views::CockroachView>(&component)) {
         if (cockroach->Model == nullptr) return false;
         static constexpr std::array<std::string_view, 2> Statuses{"Run", "Wait"};
         static constexpr std::array<std::string_view, 3> Types{"Normal", "Acid", "Radiation"};
@@ -662,14 +663,14 @@ bool MobAndShotValues(const Host::SceneComponent& component, std::string& classN
                    NameOf(Types, cockroach->Model->GetCockroachType()), cockroach->GlowOn() ? "on" : "off");
         return true;
     }
-    if (const auto* slug = dynamic_cast<const Views::GaussBulletView*>(&component)) {
+    if (const auto* slug = RecordCast<Views::GaussBulletView>(&component)) {
         if (slug->Model == nullptr) return false;
         className = "GaussBulletView";
         FormatInto(values, "distance {:.3f}, trail opacity {:.3f}, trail emitting {}",
                    slug->Model->CoveredDistance(), slug->TrailOpacity(), YesNo(slug->TrailEmitting()));
         return true;
     }
-    if (const auto* spark = dynamic_cast<const Views::CableBulletView*>(&component)) {
+    if (const auto* spark = RecordCast<Views::CableBulletView>(&component)) {
         if (spark->Model == nullptr) return false;
         const Effects::ColorParam* colour = nullptr;
         if (spark->BodyPropertyBlock != nullptr)
@@ -681,7 +682,7 @@ bool MobAndShotValues(const Host::SceneComponent& component, std::string& classN
                    colour != nullptr ? Colour(colour->Value) : PartText("none"));
         return true;
     }
-    if (const auto* drop = dynamic_cast<const Views::AcidBulletView*>(&component)) {
+    if (const auto* drop = RecordCast<Views::AcidBulletView>(&component)) {
         if (drop->Model == nullptr) return false;
         className = "AcidBulletView";
         FormatInto(values, "grow {:.3f}, scale {:.3f}, tail height {:.3f}", drop->Model->GetGrowState(),
@@ -695,9 +696,9 @@ bool MobAndShotValues(const Host::SceneComponent& component, std::string& classN
 
 bool ViewRecords::Describe(const Host::SceneComponent& component, std::string& className, std::string& values) {
     using namespace ViewRecordsText;
-    if (const auto* door = dynamic_cast<const Views::DoorViewBase*>(&component))
+    if (const auto* door = RecordCast<Views::DoorViewBase>(&component))
         return DoorValues(*door, className, values);
-    if (const auto* gate = dynamic_cast<const Views::GateView*>(&component)) {
+    if (const auto* gate = RecordCast<Views::GateView>(&component)) {
         if (gate->Portal() == nullptr) return false;
         className = dynamic_cast<const Views::Gate1View*>(gate) != nullptr ? "Gate1View" : "Gate2View";
         FormatInto(values, "state {}, clip {}, opening at {:.3f}, sounds {}",
@@ -705,26 +706,26 @@ bool ViewRecords::Describe(const Host::SceneComponent& component, std::string& c
                    gate->Sounds());
         return true;
     }
-    if (const auto* side = dynamic_cast<const Views::SideOpeningDoorView*>(&component)) {
+    if (const auto* side = RecordCast<Views::SideOpeningDoorView>(&component)) {
         if (side->Portal() == nullptr) return false;
-        className = dynamic_cast<const Views::MegaDoorView*>(side) != nullptr ? "MegaDoorView" : "TunnelDoorView";
+        className = RecordCast<Views::MegaDoorView>(side) != nullptr ? "MegaDoorView" : "TunnelDoorView";
         FormatInto(values, "state {}, stateValue {:.3f}, sounds {}", PortalState(side->Portal()->State()),
                    side->StateValue(), side->Sounds());
         return true;
     }
-    if (const auto* lever = dynamic_cast<const Views::LeverView*>(&component)) {
+    if (const auto* lever = RecordCast<Views::LeverView>(&component)) {
         if (lever->Model == nullptr) return false;
         className = "LeverView";
         FormatInto(values, "state {}, {}, sounds {}", LeverState(lever->Model->State()),
                    ClipAt(lever->ShownClip()), lever->Sounds());
         return true;
     }
-    if (const auto* button = dynamic_cast<const Views::ButtonView*>(&component)) {
+    if (const auto* button = RecordCast<Views::ButtonView>(&component)) {
         className = "ButtonView";
         FormatInto(values, "presses {}, sounds {}", button->Presses(), button->Sounds());
         return true;
     }
-    if (const auto* keyhole = dynamic_cast<const Views::KeyholeView*>(&component)) {
+    if (const auto* keyhole = RecordCast<Views::KeyholeView>(&component)) {
         if (keyhole->Model == nullptr) return false;
         className = "KeyholeView";
         FormatInto(values, "state {}, key {}, keys made {}, sounds {}", KeyholeState(keyhole->Model->State()),
@@ -732,7 +733,7 @@ bool ViewRecords::Describe(const Host::SceneComponent& component, std::string& c
                    keyhole->Sounds());
         return true;
     }
-    if (const auto* sensor = dynamic_cast<const Views::SensorView*>(&component)) {
+    if (const auto* sensor = RecordCast<Views::SensorView>(&component)) {
         if (sensor->Model == nullptr) return false;
         const Host::AudioClip* sound = sensor->PressSound != nullptr ? sensor->PressSound->Clip() : nullptr;
         className = "SensorView";
@@ -742,7 +743,7 @@ bool ViewRecords::Describe(const Host::SceneComponent& component, std::string& c
                    sensor->Sounds());
         return true;
     }
-    if (const auto* lamp = dynamic_cast<const Views::LampView*>(&component)) {
+    if (const auto* lamp = RecordCast<Views::LampView>(&component)) {
         className = "LampView";
         FormatInto(values, "halo {}, colour {}", ShownHidden(lamp->HaloShown()), Colour(lamp->Colour()));
         return true;
@@ -756,16 +757,21 @@ bool ViewRecords::Describe(const Host::SceneComponent& component, std::string& c
     return GirderAndLootValues(component, className, values);
 }
 
+int ViewRecords::KindOf(const Host::SceneComponent& component) {
+    // A model's ports are secondary parts of it but no views: they never have a line, and a level has many.
+    if (RecordCast<LevelObjects::Models::Common::Port>(&component) != nullptr) return -1;
+    const bool followed = RecordCast<LevelObjects::Models::Common::ISecondary>(&component) != nullptr ||
+                          RecordCast<LevelObjects::Views::SurveillanceCameraView>(&component) != nullptr ||
+                          RecordCast<LevelObjects::Views::LaserRayView>(&component) != nullptr ||
+                          RecordCast<LevelObjects::Views::EyesView>(&component) != nullptr;
+    return followed ? 0 : -1;
+}
+
 void ViewRecords::Refresh(const Host::Scene* scene, const std::string& now) {
     RefreshRecorded(mEntries, now, &Describe);
     if (scene == nullptr) return;
-    scene->ForEachComponent<Host::SceneComponent>(false, [this](const Host::SceneComponent& component) {
-        if (dynamic_cast<const LevelObjects::Models::Common::ISecondary*>(&component) != nullptr ||
-            dynamic_cast<const LevelObjects::Views::SurveillanceCameraView*>(&component) != nullptr ||
-            dynamic_cast<const LevelObjects::Views::LaserRayView*>(&component) != nullptr ||
-            dynamic_cast<const LevelObjects::Views::EyesView*>(&component) != nullptr)
-            TrackRecorded(mEntries, component, &Describe);
-    });
+    mScenes.assign(1, scene);
+    mCandidates.Track(mEntries, mScenes, &Describe);
 }
 
 void ViewRecords::Print(std::ostream& out) const {

@@ -72,6 +72,9 @@ public:
     DebugGui& gui() { return *mGui; }
     InputAxes& axes() { return *mAxes; }
     TriggerContacts& triggers() { return *mTriggers; }
+    SceneObservers& sceneObservers() { return *mSceneObservers; }
+    // For an observer that may outlive the engine: it removes itself only while the engine lives.
+    std::weak_ptr<SceneObservers> sceneObserversHandle() const { return mSceneObservers; }
 
     // What the scene graph (host/core) and content need of the modules above them, forwarded so that
     // those folders include none of them.
@@ -109,6 +112,7 @@ private:
     std::unique_ptr<DebugGui> mGui;
     std::unique_ptr<InputAxes> mAxes;
     std::unique_ptr<TriggerContacts> mTriggers;
+    std::shared_ptr<SceneObservers> mSceneObservers;
 };
 
 } // namespace Host

@@ -38,6 +38,8 @@ class Loop;
 class DebugGui;
 class InputAxes;
 class TriggerContacts;
+class SceneObservers;
+class ISceneObserver;
 class BoxCollider;
 
 class Routine;

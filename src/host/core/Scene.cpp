@@ -1,5 +1,7 @@
 #include "host/core/Scene.h"
 
+#include "host/core/SceneObservers.h"
+
 #include <algorithm>
 
 namespace Host {
@@ -18,7 +20,9 @@ std::vector<SceneObject*> Scene::GetRootObjects() const {
 void Scene::AdoptRoot(std::unique_ptr<SceneObject> object) {
     object->mTransform.mParent = nullptr;
     object->SetSceneInTree(this);
+    SceneObject& adopted = *object;
     mRoots.push_back(std::move(object));
+    SceneObservers::TellEnter(adopted);
 }
 
 std::unique_ptr<SceneObject> Scene::ReleaseRoot(const SceneObject& object) {

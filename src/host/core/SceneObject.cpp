@@ -3,6 +3,7 @@
 #include "host/core/Engine.h"
 #include "host/core/Lifecycle.h"
 #include "host/core/Scene.h"
+#include "host/core/SceneObservers.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -59,6 +60,7 @@ SceneComponent* SceneObject::AddComponent(std::unique_ptr<SceneComponent> compon
     component->mOwner = this;
     SceneComponent* raw = component.get();
     mComponents.push_back(std::move(component));
+    if (mScene != nullptr) SceneObservers::TellAdded(*raw);
     raw->RefreshState();
     return raw;
 }

@@ -2,6 +2,7 @@
 
 #include "host/core/Scene.h"
 #include "host/core/SceneObject.h"
+#include "host/core/SceneObservers.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -140,7 +141,9 @@ Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
 void Transform::AdoptChild(std::unique_ptr<SceneObject> child) {
     child->mTransform.mParent = this;
     child->SetSceneInTree(mOwner.mScene);
+    SceneObject& adopted = *child;
     mChildren.push_back(std::move(child));
+    if (mOwner.mScene != nullptr) SceneObservers::TellEnter(adopted);
 }
 
 std::unique_ptr<SceneObject> Transform::ReleaseChild(const SceneObject& child) {

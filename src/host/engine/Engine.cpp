@@ -4,6 +4,7 @@
 #include "host/content/Resources.h"
 #include "host/core/Lifecycle.h"
 #include "host/core/Routine.h"
+#include "host/core/SceneObservers.h"
 #include "host/debug/DebugGui.h"
 #include "host/engine/Loop.h"
 #include "host/input/InputAxes.h"
@@ -83,6 +84,7 @@ Engine::Engine(EngineOptions options) : mOptions(std::move(options)) {
         mAxes = std::make_unique<InputAxes>();
         mGui = std::make_unique<DebugGui>();
         mTriggers = std::make_unique<TriggerContacts>(*this);
+        mSceneObservers = std::make_shared<SceneObservers>();
         if (mOptions.standardInputDevices) {
             mInput->AddDevice<Keyboard>();
             mInput->AddDevice<Mouse>();

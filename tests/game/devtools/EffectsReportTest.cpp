@@ -253,6 +253,46 @@ TEST_F(EffectsReportTest, RecordsTakenUpEveryFrameAllocateNothingOnceWarm) {
               "degrees in 0.000 s\n");
 }
 
+// The lines' class and path, without their values.
+std::string ClassesAndPaths(const EffectRecords& records) {
+    std::ostringstream out;
+    records.Print(out);
+    std::istringstream lines(out.str());
+    std::string kept;
+    for (std::string line; std::getline(lines, line);) kept += line.substr(0, line.find(':')) + "\n";
+    return kept;
+}
+
+// Effects that come into the scene after the records first looked, or are added to an object already there,
+// are found as they come and listed as a walk of the scene would list them (by kind, then in scene order),
+// each once though moved within the scene; one made and gone between two looks never shows.
+TEST_F(EffectsReportTest, EffectsThatComeLaterAreListedInTheOrderOfAWalkEachOnce) {
+    Host::SceneObject* first = Host::SceneObject::Create("First");
+    const Host::Scene* scene = first->scene();
+    EffectRecords records;
+    records.Refresh(scene, "0.500 s");
+    Host::SceneObject* holder = Host::SceneObject::Create("Holder");
+    Host::SceneObject* later = Host::SceneObject::Create("Later", &holder->transform());
+    later->AddComponent<Effects::RotateEffect>();
+    first->AddComponent<Effects::Boil>();
+    first->AddComponent<Effects::RotateEffect>();
+    later->transform().SetParent(&first->transform());
+    Host::SceneObject* deep = Host::SceneObject::Create("Deep", &later->transform());
+    deep->SetActive(false);
+    deep->AddComponent<Effects::RotateEffect>();
+    Host::SceneObject* brief = Host::SceneObject::Create("Brief");
+    brief->AddComponent<Effects::Boil>();
+    Host::DestroyImmediate(brief);
+    records.Refresh(scene, "1.000 s");
+    Host::SceneObject::Create("Last")->AddComponent<Effects::Boil>();
+    records.Refresh(scene, "1.500 s");
+    EXPECT_EQ(ClassesAndPaths(records), "effect RotateEffect First\n"
+                                        "effect RotateEffect First/Later\n"
+                                        "effect RotateEffect First/Later/Deep\n"
+                                        "effect Boil First\n"
+                                        "effect Boil Last\n");
+}
+
 // The level art's effects: those that something must start have no line until then; the camera's darkness is
 // followed in the scene kept across loads.
 TEST_F(EffectsReportTest, TheArtsEffectsDescribeThemselvesAndTheKeptCamerasDarknessIsFollowed) {

@@ -60,6 +60,29 @@ TEST_F(ViewRecordsTest, ViewsAreListedInSceneOrderAndTellWhenTheyWent) {
                          "view ButtonView Room/Button: presses 0, sounds 0\n");
 }
 
+// A view that comes into the scene after the records first looked is listed as it comes, in scene order among
+// those of the same look; one on an inactive object only once the object is active, as a walk of the active
+// objects finds it.
+TEST_F(ViewRecordsTest, ViewsThatComeLaterAreListedInSceneOrderOnceActive) {
+    Host::SceneObject* room = Host::SceneObject::Create("Room");
+    ViewRecords records;
+    const Host::Scene* scene = room->scene();
+    records.Refresh(scene, "0.000 s");
+    Host::SceneObject* hidden = Host::SceneObject::Create("Hidden", &room->transform());
+    hidden->SetActive(false);
+    hidden->AddComponent<Views::ButtonView>();
+    Host::SceneObject::Create("Second", &room->transform())->AddComponent<Views::ButtonView>();
+    room->AddComponent<Views::ButtonView>();
+    records.Refresh(scene, "0.500 s");
+    hidden->SetActive(true);
+    records.Refresh(scene, "1.000 s");
+    std::ostringstream out;
+    records.Print(out);
+    EXPECT_EQ(out.str(), "view ButtonView Room: presses 0, sounds 0\n"
+                         "view ButtonView Room/Second: presses 0, sounds 0\n"
+                         "view ButtonView Room/Hidden: presses 0, sounds 0\n");
+}
+
 // The prop views say their kind, mesh, place and colours, the surveillance camera where it looks and how far it
 // turned, and a relay its sendings; a prop view without its model has no line.
 TEST_F(ViewRecordsTest, PropViewsTheCameraAndRelaysDescribeTheirLooks) {

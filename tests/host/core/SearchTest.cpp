@@ -1,7 +1,10 @@
 #include "support/HostFixture.h"
 
 #include "AllocCounter.h"
+#include "host/content/Instantiate.h"
+#include "host/core/Engine.h"
 #include "host/core/Scene.h"
+#include "host/core/SceneObservers.h"
 
 namespace HostTests {
 namespace {
@@ -119,6 +122,35 @@ TEST_F(SearchTest, ParentsAreSearchedFromTheObjectUp) {
     // Inactive objects on the way up only count when asked for.
     EXPECT_EQ(innerObject->GetComponentInParent<ILabelled>()->Label(), "a");
     EXPECT_EQ(innerObject->GetComponentInParent<ILabelled>(true)->Label(), "f");
+}
+
+// Hears what enters a scene, by the objects' and components' names.
+class EnteringLog final : public Host::ISceneObserver {
+public:
+    void OnEnterScene(SceneObject& object) override { Heard.push_back("object " + object.name()); }
+    void OnComponentAdded(Host::SceneComponent& component) override {
+        Heard.push_back("component on " + component.sceneObject().name());
+    }
+    std::vector<std::string> Heard;
+};
+
+// An observer hears of each tree adopted by a scene or by an object in one, moves within the scene too, and
+// of components added to objects in a scene; a copy once, as a whole, though built object by object outside
+// the scene; nothing once the observer is removed.
+class SceneObserversTest : public HostTest {};
+
+TEST_F(SceneObserversTest, ObserversHearWhatEntersAScene) {
+    EnteringLog log;
+    Host::Engine::Current().sceneObservers().Add(log);
+    SceneObject* root = SceneObject::Create("Root");
+    SceneObject* child = SceneObject::Create("Child", &root->transform());
+    child->AddComponent<Other>();
+    child->transform().SetParent(nullptr);
+    Host::Instantiate(*root);
+    Host::Engine::Current().sceneObservers().Remove(log);
+    SceneObject::Create("Unheard")->AddComponent<Other>();
+    EXPECT_EQ(log.Heard, (std::vector<std::string>{"object Root", "object Child", "component on Child", "object Child",
+                                                   "object Root(Clone)"}));
 }
 
 } // namespace
