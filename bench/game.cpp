@@ -223,6 +223,10 @@ public:
     }
     // The reports before the engine they watch, as the runner ends a run.
     ~Game() {
+        // As the runner ends: the level goes through its own teardown before the engine, so the objects still
+        // up hand back what they took from the shared pools.
+        if (mController != nullptr) mController->Quit();
+        mLevel = nullptr;
         mRoutes.reset();
         mDevices.reset();
         mReports.reset();
