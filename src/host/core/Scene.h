@@ -30,9 +30,6 @@ public:
     // The first component of type T under the roots, in scene order.
     template <class T> T* FindComponent(bool includeInactive = false) const;
     template <class T> std::vector<T*> FindComponents(bool includeInactive = false) const;
-    // Calls visit(T&) on each component FindComponents would list, in its order, without making the list.
-    // visit must not add or remove objects or components.
-    template <class T, class Fn> void ForEachComponent(bool includeInactive, Fn&& visit) const;
 
 private:
     friend class SceneManager;
@@ -63,14 +60,6 @@ template <class T> std::vector<T*> Scene::FindComponents(bool includeInactive) c
     for (const auto& root : mRoots)
         for (T* found : root->template GetComponentsInChildren<T>(includeInactive)) out.push_back(found);
     return out;
-}
-
-template <class T, class Fn> void Scene::ForEachComponent(bool includeInactive, Fn&& visit) const {
-    for (const auto& root : mRoots)
-        root->Visit(includeInactive, [&](SceneComponent& c) {
-            if (T* found = SceneObject::Match<T>(c)) visit(*found);
-            return true;
-        });
 }
 
 } // namespace Host

@@ -1,9 +1,7 @@
 #include "support/HostFixture.h"
 
-#include "AllocCounter.h"
 #include "host/content/Instantiate.h"
 #include "host/core/Engine.h"
-#include "host/core/Scene.h"
 #include "host/core/SceneObservers.h"
 
 namespace HostTests {
@@ -85,24 +83,6 @@ TEST_F(SearchTest, ChildrenAreSearchedDepthFirstInSceneOrder) {
     root->GetComponentsInChildren(specials);
     ASSERT_EQ(specials.size(), 1u);
     EXPECT_EQ(specials[0]->Label(), "c");
-}
-
-// A scene's walk meets what its search lists, in the same order, inactive objects only when asked, and
-// takes no memory.
-TEST_F(SearchTest, AScenesWalkMeetsWhatItsSearchListsWithoutAllocating) {
-    SceneObject* second = SceneObject::Create("Second");
-    second->AddComponent<Special>("h");
-    const Host::Scene& scene = *engine.activeScene();
-    for (const bool includeInactive : {false, true}) {
-        std::vector<ILabelled*> met;
-        met.reserve(16);
-        const Bench::AllocationScope walk;
-        scene.ForEachComponent<ILabelled>(includeInactive, [&](ILabelled& found) { met.push_back(&found); });
-        EXPECT_EQ(walk.Count(), 0u);
-        EXPECT_EQ(met, scene.FindComponents<ILabelled>(includeInactive));
-        EXPECT_EQ(Labels(met).back(), "h");
-        EXPECT_EQ(met.size(), includeInactive ? 8u : 6u);
-    }
 }
 
 TEST_F(SearchTest, SingleSearchesTakeTheFirstMatch) {
