@@ -52,8 +52,8 @@ namespace EffectsReportText {
 
 namespace Effects = Assets::Scripts::Effects;
 
-PartText Four(const Host::Vector4& v) {
-    return PartText("({:.3f}, {:.3f}, {:.3f}, {:.3f})", v.x, v.y, v.z, v.w);
+NumbersText Four(const Host::Vector4& v) {
+    return NumbersText{v.x, v.y, v.z, v.w};
 }
 
 Host::Vector4 FirstParams(const std::vector<Host::MaterialPropertyBlock>& blocks, const char* name) {
@@ -113,63 +113,64 @@ const char* StretchState(Effects::StretchEffectWhenFalling::State state) {
     return "None";
 }
 
-// The small transform and particle effects, which have no destruction order of their own.
-bool DescribeSmall(const Host::SceneComponent& component, std::string& className, std::string& values) {
-    if (const auto* landing = RecordCast<Effects::LandingParticlesEffect>(&component)) {
-        if (landing->Activations() == 0) return false;
-        className = RecordCast<Effects::LandingSparksEffect>(landing) != nullptr ? "LandingSparksEffect"
-                    : RecordCast<Effects::LandingDustEffect>(landing) != nullptr ? "LandingDustEffect"
-                                                                                            : "LandingParticlesEffect";
-        FormatInto(values,
-                   "activations {}, bursts {}, last speed {:.3f}, last count {:.3f}, authored count {:.3f}",
-                   landing->Activations(), landing->Emissions(), std::abs(landing->LastSpeed().Y),
-                   landing->LastCount(), landing->AuthoredCount());
-        return true;
-    }
-    if (const auto* rotate = RecordCast<Effects::RotateEffect>(&component)) {
-        className = "RotateEffect";
-        FormatInto(values, "at ({:.3f}, {:.3f}), speed {:.3f}, start {:.3f}, turned {:.3f} over {:.3f} s",
-                   rotate->StartAt().x, rotate->StartAt().y, rotate->speed, rotate->StartAngle(),
-                   rotate->Turned(), rotate->TurnTime());
-        return true;
-    }
-    if (const auto* lightning = RecordCast<Effects::TeslaLightingEffect>(&component)) {
-        if (lightning->Attacks() == 0) return false;
-        className = "TeslaLightingEffect";
-        FormatInto(values, "bolts {}, attacks {}, shown {}", lightning->BoltCount(), lightning->Attacks(),
-                   lightning->ShownInLastAttack());
-        return true;
-    }
-    if (const auto* shake = RecordCast<Effects::ShakeEffect>(&component)) {
-        if (shake->Activations() == 0) return false;
-        className = "ShakeEffect";
-        FormatInto(values, "state {}, amount {:.3f}, activations {}", ShakeState(shake->CurrentState()),
-                   shake->CurrentAmount(), shake->Activations());
-        return true;
-    }
-    if (const auto* stretch = RecordCast<Effects::StretchEffectWhenFalling>(&component)) {
-        if (!stretch->Awakened()) return false;
-        const Host::Vector3 scale =
-            stretch->ScaleRoot != nullptr ? stretch->ScaleRoot->localScale() : stretch->ScaleValues();
-        className = "StretchEffectWhenFalling";
-        FormatInto(values, "state {}, scale ({:.3f}, {:.3f}, {:.3f})", StretchState(stretch->CurrentState()),
-                   scale.x, scale.y, scale.z);
-        return true;
-    }
-    if (const auto* signal = RecordCast<Effects::RoboSignalEffect>(&component)) {
-        if (!signal->Created()) return false;
-        className = "RoboSignalEffect";
-        FormatInto(values, "symbols {} of {}, complete {}", signal->Emitted(), signal->SymbolsCount(),
-                   YesNo(signal->EmitComplete()));
-        return true;
-    }
-    if (const auto* relay = RecordCast<Effects::RoboSignalRetranslator>(&component)) {
-        className = "RoboSignalRetranslator";
-        FormatInto(values, "sendings {}, symbols sent {}, received {}", relay->Sendings(),
-                   relay->SymbolsSent(), relay->SymbolsReceived());
-        return true;
-    }
-    return false;
+bool LandingParticlesEffectLine(const Effects::LandingParticlesEffect* landing, RecordLine& line) {
+    if (landing->Activations() == 0) return false;
+    line.Class = RecordCast<Effects::LandingSparksEffect>(landing) != nullptr ? "LandingSparksEffect"
+                 : RecordCast<Effects::LandingDustEffect>(landing) != nullptr ? "LandingDustEffect"
+                                                                              : "LandingParticlesEffect";
+    line.Values.Keep("activations {}, bursts {}, last speed {:.3f}, last count {:.3f}, authored count {:.3f}",
+                     landing->Activations(), landing->Emissions(), std::abs(landing->LastSpeed().Y),
+                     landing->LastCount(), landing->AuthoredCount());
+    return true;
+}
+
+bool RotateEffectLine(const Effects::RotateEffect* rotate, RecordLine& line) {
+    line.Class = "RotateEffect";
+    line.Values.Keep("at ({:.3f}, {:.3f}), speed {:.3f}, start {:.3f}, turned {:.3f} over {:.3f} s",
+                     rotate->StartAt().x, rotate->StartAt().y, rotate->speed, rotate->StartAngle(),
+                     rotate->Turned(), rotate->TurnTime());
+    return true;
+}
+
+bool TeslaLightingEffectLine(const Effects::TeslaLightingEffect* lightning, RecordLine& line) {
+    if (lightning->Attacks() == 0) return false;
+    line.Class = "TeslaLightingEffect";
+    line.Values.Keep("bolts {}, attacks {}, shown {}", lightning->BoltCount(), lightning->Attacks(),
+                     lightning->ShownInLastAttack());
+    return true;
+}
+
+bool ShakeEffectLine(const Effects::ShakeEffect* shake, RecordLine& line) {
+    if (shake->Activations() == 0) return false;
+    line.Class = "ShakeEffect";
+    line.Values.Keep("state {}, amount {:.3f}, activations {}", ShakeState(shake->CurrentState()),
+                     shake->CurrentAmount(), shake->Activations());
+    return true;
+}
+
+bool StretchEffectWhenFallingLine(const Effects::StretchEffectWhenFalling* stretch, RecordLine& line) {
+    if (!stretch->Awakened()) return false;
+    const Host::Vector3 scale =
+        stretch->ScaleRoot != nullptr ? stretch->ScaleRoot->localScale() : stretch->ScaleValues();
+    line.Class = "StretchEffectWhenFalling";
+    line.Values.Keep("state {}, scale ({:.3f}, {:.3f}, {:.3f})", StretchState(stretch->CurrentState()),
+                     scale.x, scale.y, scale.z);
+    return true;
+}
+
+bool RoboSignalEffectLine(const Effects::RoboSignalEffect* signal, RecordLine& line) {
+    if (!signal->Created()) return false;
+    line.Class = "RoboSignalEffect";
+    line.Values.Keep("symbols {} of {}, complete {}", signal->Emitted(), signal->SymbolsCount(),
+                     YesNo(signal->EmitComplete()));
+    return true;
+}
+
+bool RoboSignalRetranslatorLine(const Effects::RoboSignalRetranslator* relay, RecordLine& line) {
+    line.Class = "RoboSignalRetranslator";
+    line.Values.Keep("sendings {}, symbols sent {}, received {}", relay->Sendings(), relay->SymbolsSent(),
+                     relay->SymbolsReceived());
+    return true;
 }
 
 // The kinds in the order their work starts within one call: a skin-fall look makes its skin, then its falling
@@ -195,218 +196,321 @@ int EffectKind(const Host::SceneComponent& component) {
 
 // Where the component lies in its scene, ordered as a depth-first walk meets it: each object down from the
 // root by its index among its siblings, then the component by its index on its object, which comes first.
-std::vector<std::pair<int, std::size_t>> PlaceInScene(const Host::SceneComponent& component) {
-    std::vector<std::pair<int, std::size_t>> place;
+void PlaceInScene(const Host::SceneComponent& component, std::vector<std::pair<int, std::size_t>>& place) {
+    place.clear();
     const Host::SceneObject& object = component.sceneObject();
     for (std::size_t i = 0; i < object.componentCount(); ++i)
         if (object.componentAt(i) == &component) place.emplace_back(0, i);
     for (const Host::Transform* t = &object.transform(); t != nullptr; t = t->parent())
         place.emplace_back(1, t->GetSiblingIndex());
     std::reverse(place.begin(), place.end());
-    return place;
 }
 
-PartText Three(const Host::Vector3& v) {
-    return PartText("({:.3f}, {:.3f}, {:.3f})", v.x, v.y, v.z);
+void AppendPath(std::string& out, const Host::Transform& transform) {
+    if (const Host::Transform* parent = transform.parent()) {
+        AppendPath(out, *parent);
+        out += '/';
+    }
+    out += transform.sceneObject().name();
+}
+
+// The object's path with the copies' suffixes left out, written over out's own text.
+void WritePath(std::string& out, const Host::SceneObject& object) {
+    out.clear();
+    AppendPath(out, object.transform());
+    for (auto at = out.find(Host::Cloner::CloneSuffix); at != std::string::npos;
+         at = out.find(Host::Cloner::CloneSuffix, at))
+        out.erase(at, Host::Cloner::CloneSuffix.size());
+}
+
+NumbersText Three(const Host::Vector3& v) {
+    return NumbersText{v.x, v.y, v.z};
 }
 
 PartText Cells(const Nodus::Bounds2i& box) {
     return PartText("({}, {}, {}, {})", box.MinX, box.MinY, box.MaxX, box.MaxY);
 }
 
-// The ground, the movers, blinkers and eyes of the level art.
-bool DescribeScenery(const Host::SceneComponent& component, std::string& className, std::string& values) {
-    if (const auto* ground = RecordCast<LevelObjects::Views::GroundAround>(&component)) {
-        if (ground->Triangles() == 0) return false;
-        className = "GroundAround";
-        PartText covers;
-        for (std::int32_t i = 0; ground->HasCover(i); ++i) {
-            if (!covers.Empty()) covers.Append(", ");
-            covers.Append("{} {}", i, ground->IsSecretShown(i) ? "shown" : "hidden");
-        }
-        FormatInto(values, "bounds {}, border cells {}, holes {}, triangles {}, covers ({})",
-                   Cells(ground->BuiltBounds()), Cells(ground->BorderCells()), ground->Holes(),
-                   ground->Triangles(), covers);
-        return true;
+bool GroundAroundLine(const LevelObjects::Views::GroundAround* ground, RecordLine& line) {
+    if (ground->Triangles() == 0) return false;
+    line.Class = "GroundAround";
+    PartText covers;
+    for (std::int32_t i = 0; ground->HasCover(i); ++i) {
+        if (!covers.Empty()) covers.Append(", ");
+        covers.Append("{} {}", i, ground->IsSecretShown(i) ? "shown" : "hidden");
     }
-    if (const auto* mover = RecordCast<Effects::MoverByLine>(&component)) {
-        const Effects::Line* line = mover->Line;
-        if (line == nullptr || line->Points().empty()) return false;
-        className = "MoverByLine";
-        const Host::Vector3 at = mover->Target != nullptr ? mover->Target->transform().position() : Host::Vector3();
-        FormatInto(values, "line length {:.3f}, distance {:.3f}, at {}, last point {}",
-                   line->CalculatedLength(), mover->Distance(), Three(at),
-                   Three(line->Points().back()->transform().position()));
-        return true;
-    }
-    if (const auto* blinker = RecordCast<Effects::Blinker>(&component)) {
-        className = "Blinker";
-        FormatInto(values, "objects {}, switches {}", blinker->objs.size(), blinker->Switches());
-        return true;
-    }
-    if (const auto* eyes = RecordCast<Effects::HeroEyes>(&component)) {
-        if (eyes->Blinks() == 0) return false;
-        className = "HeroEyes";
-        FormatInto(values, "blinks {}, glances {}", eyes->Blinks(), eyes->Glances());
-        return true;
-    }
-    return false;
+    line.Values.Keep("bounds {}, border cells {}, holes {}, triangles {}, covers ({})",
+                     Cells(ground->BuiltBounds()), Cells(ground->BorderCells()), ground->Holes(),
+                     ground->Triangles(), covers);
+    return true;
 }
 
-// The image and lighting effects of the level art, which no code starts.
-bool DescribeArt(const Host::SceneComponent& component, std::string& className, std::string& values) {
-    if (const auto* lights = RecordCast<Effects::FakeLightManager>(&component)) {
-        className = "FakeLightManager";
-        FormatInto(values, "agents {}, count {}, dispatches {}, lights off {} of {}", lights->agents().size(),
-                   lights->count(), lights->dispatches(), lights->lightsOff(), lights->lightsFound());
-        return true;
-    }
-    if (const auto* bake = RecordCast<Effects::BakeLight>(&component)) {
-        className = "BakeLight";
-        FormatInto(values, "map {} x {}, lights {}, bakes {}", bake->sizex(), bake->sizey(),
-                   bake->lightCount(), bake->bakes());
-        return true;
-    }
-    if (const auto* cone = RecordCast<Effects::ConeMap>(&component)) {
-        const Host::Texture2D* tex = cone->tex();
-        if (tex == nullptr) return false;
-        className = "ConeMap";
-        FormatInto(values, "size {}, centre blue {:.3f}, corner blue {:.3f}", tex->width(),
-                   tex->GetPixel(tex->width() / 2, tex->height() / 2).b, tex->GetPixel(0, 0).b);
-        return true;
-    }
-    if (const auto* boil = RecordCast<Effects::Boil>(&component)) {
-        const auto& p = boil->points();
-        className = "Boil";
-        FormatInto(values, "points ({:.3f}, {:.3f}, {:.3f}, {:.3f})", p[0].value, p[1].value, p[2].value,
-                   p[3].value);
-        return true;
-    }
-    if (const auto* shake = RecordCast<Effects::CameraShakeReceiver>(&component)) {
-        if (shake->Blows() == 0) return false;
-        const Host::Vector3 turn = shake->AnchorTurn();
-        className = "CameraShakeReceiver";
-        FormatInto(values, "blows {}, running {}, strongest {:.3f}, anchor turn ({:.3f}, {:.3f}, {:.3f})",
-                   shake->Blows(), shake->Running(), shake->Peak(), turn.x + 0.0f, turn.y + 0.0f,
-                   turn.z + 0.0f);
-        return true;
-    }
-    if (const auto* darkness = RecordCast<Effects::CameraDarknessEffect>(&component)) {
-        if (darkness->requests() == 0) return false;
-        className = "CameraDarknessEffect";
-        FormatInto(values, "darkness {:.3f}, holders {}, passes {}", darkness->darkness(),
-                   darkness->holders().size(), darkness->passes());
-        return true;
-    }
-    if (const auto* explosion = RecordCast<Effects::ExplosionPostEffect>(&component)) {
-        if (explosion->adds() == 0) return false;
-        className = "ExplosionPostEffect";
-        FormatInto(values, "slots running {}, passes {}", explosion->runningSlots(), explosion->passes());
-        return true;
-    }
-    if (const auto* waves = RecordCast<Effects::Waves>(&component)) {
-        if (waves->added() == 0) return false;
-        className = "Waves";
-        FormatInto(values, "waves {}, peak {:.3f}", waves->waves().size(), waves->peak());
-        return true;
-    }
-    return DescribeScenery(component, className, values);
+bool MoverByLineLine(const Effects::MoverByLine* mover, RecordLine& line) {
+    const Effects::Line* path = mover->Line;
+    if (path == nullptr || path->Points().empty()) return false;
+    line.Class = "MoverByLine";
+    const Host::Vector3 at =
+        mover->Target != nullptr ? mover->Target->transform().position() : Host::Vector3();
+    line.Values.Keep("line length {:.3f}, distance {:.3f}, at {}, last point {}", path->CalculatedLength(),
+                     mover->Distance(), Three(at), Three(path->Points().back()->transform().position()));
+    return true;
+}
+
+bool BlinkerLine(const Effects::Blinker* blinker, RecordLine& line) {
+    line.Class = "Blinker";
+    line.Values.Keep("objects {}, switches {}", blinker->objs.size(), blinker->Switches());
+    return true;
+}
+
+bool HeroEyesLine(const Effects::HeroEyes* eyes, RecordLine& line) {
+    if (eyes->Blinks() == 0) return false;
+    line.Class = "HeroEyes";
+    line.Values.Keep("blinks {}, glances {}", eyes->Blinks(), eyes->Glances());
+    return true;
+}
+
+bool FakeLightManagerLine(const Effects::FakeLightManager* lights, RecordLine& line) {
+    line.Class = "FakeLightManager";
+    line.Values.Keep("agents {}, count {}, dispatches {}, lights off {} of {}", lights->agents().size(),
+                     lights->count(), lights->dispatches(), lights->lightsOff(), lights->lightsFound());
+    return true;
+}
+
+bool BakeLightLine(const Effects::BakeLight* bake, RecordLine& line) {
+    line.Class = "BakeLight";
+    line.Values.Keep("map {} x {}, lights {}, bakes {}", bake->sizex(), bake->sizey(), bake->lightCount(),
+                     bake->bakes());
+    return true;
+}
+
+bool ConeMapLine(const Effects::ConeMap* cone, RecordLine& line) {
+    const Host::Texture2D* tex = cone->tex();
+    if (tex == nullptr) return false;
+    line.Class = "ConeMap";
+    line.Values.Keep("size {}, centre blue {:.3f}, corner blue {:.3f}", tex->width(),
+                     tex->GetPixel(tex->width() / 2, tex->height() / 2).b, tex->GetPixel(0, 0).b);
+    return true;
+}
+
+bool BoilLine(const Effects::Boil* boil, RecordLine& line) {
+    const auto& p = boil->points();
+    line.Class = "Boil";
+    line.Values.Keep("points ({:.3f}, {:.3f}, {:.3f}, {:.3f})", p[0].value, p[1].value, p[2].value,
+                     p[3].value);
+    return true;
+}
+
+bool CameraShakeReceiverLine(const Effects::CameraShakeReceiver* shake, RecordLine& line) {
+    if (shake->Blows() == 0) return false;
+    const Host::Vector3 turn = shake->AnchorTurn();
+    line.Class = "CameraShakeReceiver";
+    line.Values.Keep("blows {}, running {}, strongest {:.3f}, anchor turn ({:.3f}, {:.3f}, {:.3f})",
+                     shake->Blows(), shake->Running(), shake->Peak(), turn.x + 0.0f, turn.y + 0.0f,
+                     turn.z + 0.0f);
+    return true;
+}
+
+bool CameraDarknessEffectLine(const Effects::CameraDarknessEffect* darkness, RecordLine& line) {
+    if (darkness->requests() == 0) return false;
+    line.Class = "CameraDarknessEffect";
+    line.Values.Keep("darkness {:.3f}, holders {}, passes {}", darkness->darkness(),
+                     darkness->holders().size(), darkness->passes());
+    return true;
+}
+
+bool ExplosionPostEffectLine(const Effects::ExplosionPostEffect* explosion, RecordLine& line) {
+    if (explosion->adds() == 0) return false;
+    line.Class = "ExplosionPostEffect";
+    line.Values.Keep("slots running {}, passes {}", explosion->runningSlots(), explosion->passes());
+    return true;
+}
+
+bool WavesLine(const Effects::Waves* waves, RecordLine& line) {
+    if (waves->added() == 0) return false;
+    line.Class = "Waves";
+    line.Values.Keep("waves {}, peak {:.3f}", waves->waves().size(), waves->peak());
+    return true;
 }
 
 } // namespace EffectsReportText
 
-bool EffectRecords::Describe(const Host::SceneComponent& component, std::string& className, std::string& values) {
-    using namespace EffectsReportText;
-    if (const auto* dissolve = RecordCast<Effects::DissolveDestructionEffect>(&component)) {
-        if (dissolve->Activations() == 0) return false;
-        const Host::Color color = dissolve->GetColor();
-        className = DissolveClass(*dissolve);
-        FormatInto(values, "activations {}, color {}, drop size {:.3f}, timer {:.3f}, params {}",
-                   dissolve->Activations(), Four({color.r, color.g, color.b, color.a}), dissolve->DropSize(),
-                   dissolve->Timer(), Four(FirstParams(dissolve->Blocks(), "_DissolveEffectParams")));
-        return true;
-    }
-    if (const auto* melting = RecordCast<Effects::MeltingDestructionEffect>(&component)) {
-        if (melting->Activations() == 0) return false;
-        className = "MeltingDestructionEffect";
-        FormatInto(values, "activations {}, emitter size {:.3f}, timer {:.3f}, params {}",
-                   melting->Activations(), melting->EmitterSize(), melting->Timer(),
-                   Four(FirstParams(melting->Blocks(), "_MeltingEffectParams")));
-        return true;
-    }
-    if (const auto* pressure = RecordCast<Effects::PressureDestructionEffect>(&component)) {
-        if (pressure->CurrentState() == Effects::PressureDestructionEffect::State::None) return false;
-        const Host::Vector3& scale = pressure->LastScale();
-        className = "PressureDestructionEffect";
-        FormatInto(values, "state {}, steps {}, scale ({:.3f}, {:.3f}, {:.3f})",
-                   PressureState(pressure->CurrentState()), pressure->Step(), scale.x, scale.y, scale.z);
-        return true;
-    }
-    if (const auto* fall = RecordCast<Effects::SkinFallDestructionEffect>(&component)) {
-        if (fall->Activations() == 0) return false;
-        className = RecordCast<Effects::VirusDestructionEffect>(fall) != nullptr
-                        ? "VirusDestructionEffect"
-                        : "ElectricityDestructionEffect";
-        FormatInto(values, "activations {}, length {:.3f}", fall->Activations(), fall->Length());
-        return true;
-    }
-    if (const auto* skin = RecordCast<Effects::SkinEffect>(&component)) {
-        if (skin->Activations() == 0) return false;
-        className = "SkinEffect";
-        FormatInto(values, "clones {}, shown {}, sounds {}", skin->Clones().size(), skin->Shown(),
-                   skin->Sounds());
-        return true;
-    }
-    if (const auto* fragments = RecordCast<Effects::FragmentsFromExplosionEffect>(&component)) {
-        if (fragments->Activations() == 0) return false;
-        className = "FragmentsFromExplosionEffect";
-        FormatInto(values, "activations {}, state {}, pieces {}, records {}, lifetime {:.3f}",
-                   fragments->Activations(), FragmentsState(fragments->CurrentState()),
-                   fragments->Pieces.size(), fragments->Records().size(), fragments->LifeTime);
-        return true;
-    }
-    if (const auto* splitting = RecordCast<Effects::SplittingOfMatterEffect>(&component)) {
-        if (splitting->Activations() == 0) return false;
-        const float angle = splitting->ModelRoot != nullptr
-                                ? Host::Quaternion::Angle(splitting->ModelRoot->rotation(), splitting->EndRotation())
-                                : 0.0f;
-        className = "SplittingOfMatterEffect";
-        FormatInto(values, "activations {}, creation {}, running {}, angle to end {:.3f}",
-                   splitting->Activations(), YesNo(splitting->IsCreation()), YesNo(splitting->IsRunning()),
-                   angle);
-        return true;
-    }
-    if (const auto* blockSet = RecordCast<Effects::BlockSetEffect>(&component)) {
-        if (blockSet->Activations() == 0) return false;
-        className = "BlockSetEffect";
-        FormatInto(values, "activations {}, tracks bound {}, played {}, track count {}",
-                   blockSet->Activations(), blockSet->TracksBound(), blockSet->TracksPlaying(),
-                   blockSet->TrackCount());
-        return true;
-    }
-    if (const auto* pickUp = RecordCast<Effects::TakeCollectableEffect>(&component)) {
-        if (!pickUp->Awoken()) return false;
-        className = "TakeCollectableEffect";
-        FormatInto(values, "clip {}, played {}",
-                   pickUp->Clip() != nullptr ? std::string_view(pickUp->Clip()->name())
-                                             : std::string_view("none"),
-                   YesNo(pickUp->Played()));
-        return true;
-    }
-    if (DescribeSmall(component, className, values)) return true;
-    return DescribeArt(component, className, values);
+namespace EffectsReportText {
+
+bool DissolveDestructionEffectLine(const Effects::DissolveDestructionEffect* dissolve, RecordLine& line) {
+    if (dissolve->Activations() == 0) return false;
+    const Host::Color color = dissolve->GetColor();
+    line.Class = DissolveClass(*dissolve);
+    line.Values.Keep("activations {}, color {}, drop size {:.3f}, timer {:.3f}, params {}",
+                     dissolve->Activations(), Four({color.r, color.g, color.b, color.a}),
+                     dissolve->DropSize(), dissolve->Timer(),
+                     Four(FirstParams(dissolve->Blocks(), "_DissolveEffectParams")));
+    return true;
 }
 
-void RefreshRecorded(std::vector<RecordedComponent>& entries, const std::string& now, DescribeRecorded describe) {
-    for (RecordedComponent& entry : entries) {
-        if (!entry.GoneAt.empty()) continue;
+bool MeltingDestructionEffectLine(const Effects::MeltingDestructionEffect* melting, RecordLine& line) {
+    if (melting->Activations() == 0) return false;
+    line.Class = "MeltingDestructionEffect";
+    line.Values.Keep("activations {}, emitter size {:.3f}, timer {:.3f}, params {}", melting->Activations(),
+                     melting->EmitterSize(), melting->Timer(),
+                     Four(FirstParams(melting->Blocks(), "_MeltingEffectParams")));
+    return true;
+}
+
+bool PressureDestructionEffectLine(const Effects::PressureDestructionEffect* pressure, RecordLine& line) {
+    if (pressure->CurrentState() == Effects::PressureDestructionEffect::State::None) return false;
+    const Host::Vector3& scale = pressure->LastScale();
+    line.Class = "PressureDestructionEffect";
+    line.Values.Keep("state {}, steps {}, scale ({:.3f}, {:.3f}, {:.3f})",
+                     PressureState(pressure->CurrentState()), pressure->Step(), scale.x, scale.y, scale.z);
+    return true;
+}
+
+bool SkinFallDestructionEffectLine(const Effects::SkinFallDestructionEffect* fall, RecordLine& line) {
+    if (fall->Activations() == 0) return false;
+    line.Class = RecordCast<Effects::VirusDestructionEffect>(fall) != nullptr
+                     ? "VirusDestructionEffect"
+                     : "ElectricityDestructionEffect";
+    line.Values.Keep("activations {}, length {:.3f}", fall->Activations(), fall->Length());
+    return true;
+}
+
+bool SkinEffectLine(const Effects::SkinEffect* skin, RecordLine& line) {
+    if (skin->Activations() == 0) return false;
+    line.Class = "SkinEffect";
+    line.Values.Keep("clones {}, shown {}, sounds {}", skin->Clones().size(), skin->Shown(), skin->Sounds());
+    return true;
+}
+
+bool FragmentsFromExplosionEffectLine(const Effects::FragmentsFromExplosionEffect* fragments,
+                                      RecordLine& line) {
+    if (fragments->Activations() == 0) return false;
+    line.Class = "FragmentsFromExplosionEffect";
+    line.Values.Keep("activations {}, state {}, pieces {}, records {}, lifetime {:.3f}",
+                     fragments->Activations(), FragmentsState(fragments->CurrentState()),
+                     fragments->Pieces.size(), fragments->Records().size(), fragments->LifeTime);
+    return true;
+}
+
+bool SplittingOfMatterEffectLine(const Effects::SplittingOfMatterEffect* splitting, RecordLine& line) {
+    if (splitting->Activations() == 0) return false;
+    const float angle =
+        splitting->ModelRoot != nullptr
+            ? Host::Quaternion::Angle(splitting->ModelRoot->rotation(), splitting->EndRotation())
+            : 0.0f;
+    line.Class = "SplittingOfMatterEffect";
+    line.Values.Keep("activations {}, creation {}, running {}, angle to end {:.3f}", splitting->Activations(),
+                     YesNo(splitting->IsCreation()), YesNo(splitting->IsRunning()), angle);
+    return true;
+}
+
+bool BlockSetEffectLine(const Effects::BlockSetEffect* blockSet, RecordLine& line) {
+    if (blockSet->Activations() == 0) return false;
+    line.Class = "BlockSetEffect";
+    line.Values.Keep("activations {}, tracks bound {}, played {}, track count {}", blockSet->Activations(),
+                     blockSet->TracksBound(), blockSet->TracksPlaying(), blockSet->TrackCount());
+    return true;
+}
+
+bool TakeCollectableEffectLine(const Effects::TakeCollectableEffect* pickUp, RecordLine& line) {
+    if (!pickUp->Awoken()) return false;
+    line.Class = "TakeCollectableEffect";
+    line.Values.Keep("clip {}, played {}",
+                     pickUp->Clip() != nullptr ? std::string_view(pickUp->Clip()->name())
+                                               : std::string_view("none"),
+                     YesNo(pickUp->Played()));
+    return true;
+}
+
+} // namespace EffectsReportText
+
+namespace EffectsReportText {
+
+// In the order the lines were looked for: the destruction looks, the small effects, the art, the scenery.
+constexpr RecordDescriber EffectDescribers[] = {
+    Describing<Effects::DissolveDestructionEffect, &DissolveDestructionEffectLine>(0),
+    Describing<Effects::MeltingDestructionEffect, &MeltingDestructionEffectLine>(0),
+    Describing<Effects::PressureDestructionEffect, &PressureDestructionEffectLine>(0),
+    Describing<Effects::SkinFallDestructionEffect, &SkinFallDestructionEffectLine>(0),
+    Describing<Effects::SkinEffect, &SkinEffectLine>(0),
+    Describing<Effects::FragmentsFromExplosionEffect, &FragmentsFromExplosionEffectLine>(0),
+    Describing<Effects::SplittingOfMatterEffect, &SplittingOfMatterEffectLine>(0),
+    Describing<Effects::BlockSetEffect, &BlockSetEffectLine>(0),
+    Describing<Effects::TakeCollectableEffect, &TakeCollectableEffectLine>(0),
+    Describing<Effects::LandingParticlesEffect, &LandingParticlesEffectLine>(1),
+    Describing<Effects::RotateEffect, &RotateEffectLine>(1),
+    Describing<Effects::TeslaLightingEffect, &TeslaLightingEffectLine>(1),
+    Describing<Effects::ShakeEffect, &ShakeEffectLine>(1),
+    Describing<Effects::StretchEffectWhenFalling, &StretchEffectWhenFallingLine>(1),
+    Describing<Effects::RoboSignalEffect, &RoboSignalEffectLine>(1),
+    Describing<Effects::RoboSignalRetranslator, &RoboSignalRetranslatorLine>(1),
+    Describing<Effects::FakeLightManager, &FakeLightManagerLine>(2),
+    Describing<Effects::BakeLight, &BakeLightLine>(2),
+    Describing<Effects::ConeMap, &ConeMapLine>(2),
+    Describing<Effects::Boil, &BoilLine>(2),
+    Describing<Effects::CameraShakeReceiver, &CameraShakeReceiverLine>(2),
+    Describing<Effects::CameraDarknessEffect, &CameraDarknessEffectLine>(2),
+    Describing<Effects::ExplosionPostEffect, &ExplosionPostEffectLine>(2),
+    Describing<Effects::Waves, &WavesLine>(2),
+    Describing<LevelObjects::Views::GroundAround, &GroundAroundLine>(3),
+    Describing<Effects::MoverByLine, &MoverByLineLine>(3),
+    Describing<Effects::Blinker, &BlinkerLine>(3),
+    Describing<Effects::HeroEyes, &HeroEyesLine>(3),
+};
+
+} // namespace EffectsReportText
+
+std::span<const RecordDescriber> EffectRecords::Describers() {
+    return EffectsReportText::EffectDescribers;
+}
+
+bool EffectRecords::Describe(const Host::SceneComponent& component, std::string& className, std::string& values) {
+    return DescribeRecorded(component, Describers(), className, values);
+}
+
+RecordClass::RecordClass(const Host::SceneComponent& component, std::span<const RecordDescriber> describers) {
+    for (const RecordDescriber& describer : describers) {
+        const bool groupTaken = mCount > 0 && mMatches[mCount - 1].Describer->Group == describer.Group;
+        if (groupTaken || mCount == mMatches.size()) continue;
+        if (const void* cast = describer.Cast(component))
+            mMatches[mCount++] = Match{&describer, static_cast<const char*>(cast) -
+                                                       reinterpret_cast<const char*>(&component)};
+    }
+}
+
+bool RecordClass::Describe(const Host::SceneComponent& component, RecordLine& line) const {
+    for (std::size_t i = 0; i < mCount; ++i)
+        if (mMatches[i].Describer->Describe(reinterpret_cast<const char*>(&component) + mMatches[i].Offset, line))
+            return true;
+    return false;
+}
+
+bool DescribeRecorded(const Host::SceneComponent& component, std::span<const RecordDescriber> describers,
+                      std::string& className, std::string& values) {
+    RecordLine line;
+    if (!RecordClass(component, describers).Describe(component, line)) return false;
+    className = line.Class;
+    values.clear();
+    line.Values.WriteTo(values);
+    return true;
+}
+
+const std::string& RecordMoment::Text() const {
+    if (mGiven != nullptr) return *mGiven;
+    if (mText.empty()) mText = PlayTimeText(std::optional<double>(mPlayStart));
+    return mText;
+}
+
+void RefreshRecorded(RecordedList& list, const RecordMoment& now) {
+    std::erase_if(list.Live, [&](std::size_t at) {
+        RecordedComponent& entry = list.Entries[at];
         const Host::SceneComponent* component = entry.Component.get();
         if (component == nullptr || component->sceneObject().isDestroying()) {
-            entry.GoneAt = now;
-            continue;
+            entry.GoneAt = now.Text();
+            return true;
         }
-        describe(*component, entry.Class, entry.Values);
-    }
+        entry.Describer->Describe(*component, entry.Line);
+        return false;
+    });
 }
 
 RecordCandidates::~RecordCandidates() {
@@ -439,21 +543,40 @@ void RecordCandidates::Clear() {
     mOffered.clear();
     mOfferedKept = 0;
     mFound.clear();
+    mList = nullptr;
 }
 
-int RecordCandidates::KindOfType(const Host::SceneComponent& component) {
+const RecordCandidates::ClassFacts& RecordCandidates::FactsOf(const Host::SceneComponent& component) {
     const std::type_index type(typeid(component));
-    if (const auto it = mKinds.find(type); it != mKinds.end()) return it->second;
-    return mKinds.emplace(type, mKindOf(component)).first->second;
+    if (const auto it = mClasses.find(type); it != mClasses.end()) return it->second;
+    ClassFacts facts;
+    facts.Kind = mKindOf(component);
+    if (facts.Kind >= 0) facts.Describer = RecordClass(component, mDescribers);
+    return mClasses.emplace(type, facts).first->second;
 }
 
 void RecordCandidates::Offer(Host::SceneComponent& component) {
-    const int kind = KindOfType(component);
-    if (kind < 0) return;
+    const ClassFacts& facts = FactsOf(component);
+    // A class no describer takes never has a line.
+    if (facts.Kind < 0 || facts.Describer.Empty()) return;
     Host::Ref<Host::SceneComponent>& offered = mOffered[&component];
     if (offered.get() == &component) return;
     offered = &component;
-    mCandidates.push_back(Candidate{Host::Ref<Host::SceneComponent>(&component), kind});
+    Candidate& candidate = mCandidates.emplace_back();
+    candidate.Component = &component;
+    candidate.Kind = facts.Kind;
+    candidate.Place.reserve(32);
+    candidate.Entry.Describer = &facts.Describer;
+    candidate.Entry.Line.Values.Reserve(64);
+    EffectsReportText::WritePath(candidate.Entry.Path, component.sceneObject());
+    // The object may yet be moved under another before its line comes.
+    candidate.Entry.Path.reserve(candidate.Entry.Path.size() * 2 + 32);
+    // Room for every candidate to have its line, made as they come: the frame that finds one may make nothing.
+    if (mList != nullptr) {
+        mList->Entries.reserve(mList->Entries.size() + mCandidates.size());
+        mList->Live.reserve(mList->Live.size() + mCandidates.size());
+    }
+    mFound.reserve(mCandidates.size());
 }
 
 void RecordCandidates::OfferTree(const Host::SceneObject& object) {
@@ -471,38 +594,40 @@ void RecordCandidates::OnComponentAdded(Host::SceneComponent& component) {
     Offer(component);
 }
 
-void RecordCandidates::Track(std::vector<RecordedComponent>& entries, const std::vector<const Host::Scene*>& scenes,
-                             DescribeRecorded describe) {
+void RecordCandidates::Track(RecordedList& list, const std::vector<const Host::Scene*>& scenes) {
     Follow();
     for (const Host::Scene* scene : scenes) {
         if (std::find(mWalked.begin(), mWalked.end(), scene) != mWalked.end()) continue;
         for (const Host::SceneObject* root : scene->GetRootObjects()) OfferTree(*root);
         mWalked.push_back(scene);
     }
+    if (mList != &list) {
+        mList = &list;
+        list.Entries.reserve(list.Entries.size() + mCandidates.size());
+        list.Live.reserve(list.Live.size() + mCandidates.size());
+    }
     std::erase_if(mCandidates, [&](Candidate& candidate) {
         const Host::SceneComponent* component = candidate.Component.get();
         if (component == nullptr) return true;
         const auto scene = std::find(scenes.begin(), scenes.end(), component->sceneObject().scene());
         if (scene == scenes.end() || (mActiveOnly && !component->sceneObject().activeInHierarchy())) return false;
-        Found found;
-        if (!describe(*component, found.Entry.Class, found.Entry.Values)) return false;
-        found.SceneRank = static_cast<std::size_t>(scene - scenes.begin());
-        found.Kind = candidate.Kind;
-        found.Place = EffectsReportText::PlaceInScene(*component);
-        found.Entry.Component = candidate.Component;
-        found.Entry.Seen = component;
-        mFound.push_back(std::move(found));
+        if (!candidate.Entry.Describer->Describe(*component, candidate.Entry.Line)) return false;
+        candidate.SceneRank = static_cast<std::size_t>(scene - scenes.begin());
+        EffectsReportText::PlaceInScene(*component, candidate.Place);
+        candidate.Entry.Component = candidate.Component;
+        candidate.Entry.Seen = component;
+        mFound.push_back(std::move(candidate));
         return true;
     });
-    std::sort(mFound.begin(), mFound.end(), [](const Found& a, const Found& b) {
+    std::sort(mFound.begin(), mFound.end(), [](const Candidate& a, const Candidate& b) {
         if (a.SceneRank != b.SceneRank) return a.SceneRank < b.SceneRank;
         if (a.Kind != b.Kind) return a.Kind < b.Kind;
         return a.Place < b.Place;
     });
-    for (Found& found : mFound) {
-        found.Entry.Path =
-            Host::Cloner::NameWithoutClones(Host::PathReferences::PathOf(found.Entry.Component->sceneObject()));
-        entries.push_back(std::move(found.Entry));
+    for (Candidate& found : mFound) {
+        EffectsReportText::WritePath(found.Entry.Path, found.Entry.Component->sceneObject());
+        list.Live.push_back(list.Entries.size());
+        list.Entries.push_back(std::move(found.Entry));
     }
     mFound.clear();
     // The addresses of components gone, from time to time, so the index keeps to what lives.
@@ -512,9 +637,12 @@ void RecordCandidates::Track(std::vector<RecordedComponent>& entries, const std:
     }
 }
 
-void PrintRecorded(std::ostream& out, const char* kind, const std::vector<RecordedComponent>& entries) {
-    for (const RecordedComponent& entry : entries) {
-        out << fmt::format("{} {} {}: {}", kind, entry.Class, entry.Path, entry.Values);
+void PrintRecorded(std::ostream& out, const char* kind, const RecordedList& list) {
+    std::string values;
+    for (const RecordedComponent& entry : list.Entries) {
+        values.clear();
+        entry.Line.Values.WriteTo(values);
+        out << fmt::format("{} {} {}: {}", kind, entry.Line.Class, entry.Path, values);
         if (!entry.GoneAt.empty()) out << ", gone at " << entry.GoneAt;
         out << '\n';
     }
@@ -524,14 +652,14 @@ int EffectRecords::KindOf(const Host::SceneComponent& component) {
     return EffectsReportText::EffectKind(component);
 }
 
-void EffectRecords::Refresh(const Host::Scene* scene, const std::string& now) {
-    RefreshRecorded(mEntries, now, &Describe);
+void EffectRecords::Refresh(const Host::Scene* scene, const RecordMoment& now) {
+    RefreshRecorded(mEntries, now);
     if (scene == nullptr) return;
     mScenes.assign(1, scene);
     // The camera and what else outlives a level live in the persistent scene.
     if (Host::Engine* engine = Host::Engine::TryCurrent())
         if (Host::Scene& kept = engine->scenes().persistentScene(); &kept != scene) mScenes.push_back(&kept);
-    mCandidates.Track(mEntries, mScenes, &Describe);
+    mCandidates.Track(mEntries, mScenes);
 }
 
 void EffectRecords::Print(std::ostream& out) const {
@@ -545,7 +673,7 @@ void EffectsReport::SectionStart(RunContext&, const RunSection& section) {
 }
 
 void EffectsReport::Refresh(RunContext& run) {
-    const std::string now = PlayTimeText(std::optional<double>(run.PlayStart));
+    const RecordMoment now(run.PlayStart);
     mRecords.Refresh(run.Engine.activeScene(), now);
     mViews.Refresh(run.Engine.activeScene(), now);
 }

@@ -147,16 +147,16 @@ float Speed(const Effects::RotateEffect* rotation) {
     return rotation != nullptr ? rotation->speed : 0.0f;
 }
 
-PartText Colour(const Host::Color& c) {
-    return PartText("({:.3f}, {:.3f}, {:.3f}, {:.3f})", c.r, c.g, c.b, c.a);
+NumbersText Colour(const Host::Color& c) {
+    return NumbersText{c.r, c.g, c.b, c.a};
 }
 
 std::string_view ClipName(const Effects::AnimationClipCache* cache) {
     return cache != nullptr && !cache->Name().empty() ? std::string_view(cache->Name()) : std::string_view("none");
 }
 
-PartText ClipAt(const Effects::AnimationClipCache* cache) {
-    return PartText("clip {} at {:.3f}", ClipName(cache), cache != nullptr ? cache->NormalizedTime() : 0.0f);
+float ClipTime(const Effects::AnimationClipCache* cache) {
+    return cache != nullptr ? cache->NormalizedTime() : 0.0f;
 }
 
 const char* ShownHidden(bool shown) {
@@ -188,40 +188,40 @@ template <class T> std::string_view NameOrNone(const T* object) {
     return object != nullptr ? std::string_view(object->name()) : std::string_view("none");
 }
 
-bool GirderAndLootValues(const Host::SceneComponent& component, std::string& className, std::string& values) {
-    if (const auto* ferma = RecordCast<Views::FermaView>(&component)) {
-        if (ferma->Model == nullptr) return false;
-        const bool damaged = ferma->DamagedMesh != nullptr && ferma->MeshHolder != nullptr &&
-                             ferma->MeshHolder->sharedMesh == ferma->DamagedMesh;
-        className = "FermaView";
-        FormatInto(values, "state {}, mesh {}, creation splitting {}, puffs {}, destruction {}",
-                   HealthStateName(ferma->Model->State()), damaged ? "damaged" : "normal",
-                   YesNo(ferma->SplittingCreationEnable && ferma->SplittingOfMatterDestruction != nullptr),
-                   ferma->Puffs(), DestructionName(ferma->DestructionLook()));
-        return true;
-    }
-    if (const auto* loot = RecordCast<Views::EquipmentView>(&component)) {
-        const auto* model = loot->sceneObject().GetComponent<LevelObjects::Models::Collected::EquipmentModel>();
-        if (model == nullptr) return false;
-        className = "EquipmentView";
-        FormatInto(values, "type {}, cost {}, mesh {}, material {}, shown {}",
-                   EquipmentTypeName(model->mEquipmentType), EquipmentCostName(model->mCost),
-                   NameOrNone(loot->BodyMeshFilter != nullptr ? loot->BodyMeshFilter->sharedMesh : nullptr),
-                   NameOrNone(loot->BodyRenderer != nullptr ? loot->BodyRenderer->sharedMaterial() : nullptr),
-                   YesNo(loot->ModelRoot != nullptr && loot->ModelRoot->activeSelf()));
-        return true;
-    }
-    if (const auto* item = RecordCast<Views::ItemLookView>(&component)) {
-        if (RecordCast<Views::StoryChipView>(item) != nullptr)
-            className = "StoryChipView";
-        else if (RecordCast<Views::CodeChipView>(item) != nullptr)
-            className = "CodeChipView";
-        else
-            className = "QuestItemMapItemView";
-        FormatInto(values, "look {}, shown {}", NameOrNone(item->LookTemplate()), YesNo(item->LookShown()));
-        return true;
-    }
-    return false;
+bool FermaViewLine(const Views::FermaView* ferma, RecordLine& line) {
+    if (ferma->Model == nullptr) return false;
+    const bool damaged = ferma->DamagedMesh != nullptr && ferma->MeshHolder != nullptr &&
+                         ferma->MeshHolder->sharedMesh == ferma->DamagedMesh;
+    line.Class = "FermaView";
+    line.Values.Keep("state {}, mesh {}, creation splitting {}, puffs {}, destruction {}",
+                     HealthStateName(ferma->Model->State()), damaged ? "damaged" : "normal",
+                     YesNo(ferma->SplittingCreationEnable && ferma->SplittingOfMatterDestruction != nullptr),
+                     ferma->Puffs(), DestructionName(ferma->DestructionLook()));
+    return true;
+}
+
+bool EquipmentViewLine(const Views::EquipmentView* loot, RecordLine& line) {
+    const auto* model = loot->sceneObject().GetComponent<LevelObjects::Models::Collected::EquipmentModel>();
+    if (model == nullptr) return false;
+    line.Class = "EquipmentView";
+    line.Values.Keep(
+        "type {}, cost {}, mesh {}, material {}, shown {}", EquipmentTypeName(model->mEquipmentType),
+        EquipmentCostName(model->mCost),
+        NameOrNone(loot->BodyMeshFilter != nullptr ? loot->BodyMeshFilter->sharedMesh : nullptr),
+        NameOrNone(loot->BodyRenderer != nullptr ? loot->BodyRenderer->sharedMaterial() : nullptr),
+        YesNo(loot->ModelRoot != nullptr && loot->ModelRoot->activeSelf()));
+    return true;
+}
+
+bool ItemLookViewLine(const Views::ItemLookView* item, RecordLine& line) {
+    if (RecordCast<Views::StoryChipView>(item) != nullptr)
+        line.Class = "StoryChipView";
+    else if (RecordCast<Views::CodeChipView>(item) != nullptr)
+        line.Class = "CodeChipView";
+    else
+        line.Class = "QuestItemMapItemView";
+    line.Values.Keep("look {}, shown {}", NameOrNone(item->LookTemplate()), YesNo(item->LookShown()));
+    return true;
 }
 
 // The class name the line shows for a door view; the exit and entrance doors are door views of their own name.
@@ -254,8 +254,8 @@ std::string_view MeshName(const Host::MeshFilter* holder) {
     return mesh != nullptr ? std::string_view(mesh->name()) : std::string_view("none");
 }
 
-PartText Point(const Host::Vector3& p) {
-    return PartText("({:.3f}, {:.3f}, {:.3f})", p.x, p.y, p.z);
+NumbersText Point(const Host::Vector3& p) {
+    return NumbersText{p.x, p.y, p.z};
 }
 
 bool ActiveSelf(const Host::SceneObject* object) {
@@ -273,84 +273,85 @@ std::string_view ProgrammingStateName(LevelObjects::Models::Static::Interactive:
 }
 
 // "group .., seed .., light .., intensity .., <glow> ..": what both lamp views show.
-PartText LampLine(Core::Gameplay::LampColorGroup group, float seed, const Host::Light* light,
-                  std::string_view glowName, const Effects::ColorSetter* glow) {
-    return PartText("group {}, seed {:.3f}, light {}, intensity {:.3f}, {} {}", LampGroupName(group), seed,
-                    light != nullptr ? Colour(light->color) : PartText("none"),
-                    light != nullptr ? light->intensity : 0.0f, glowName,
-                    glow != nullptr ? Colour(glow->Value()) : PartText("none"));
+void KeepLampLine(RecordLine& line, Core::Gameplay::LampColorGroup group, float seed,
+                  const Host::Light* light, std::string_view glowName, const Effects::ColorSetter* glow) {
+    line.Values.Keep("group {}, seed {:.3f}, light {}, intensity {:.3f}, {} {}", LampGroupName(group), seed,
+                     light != nullptr ? Colour(light->color) : NumbersText::None(),
+                     light != nullptr ? light->intensity : 0.0f, glowName,
+                     glow != nullptr ? Colour(glow->Value()) : NumbersText::None());
 }
 
-// The prop views and the surveillance camera, which the device lines above do not cover.
-bool DescribeProp(const Host::SceneComponent& component, std::string& className, std::string& values) {
-    if (const auto* cable = RecordCast<Views::PropsCableView>(&component)) {
-        if (cable->CableModel == nullptr) return false;
-        className = "PropsCableView";
-        FormatInto(values, "core {}, mesh {}, colour {}", CoreType(cable->CableModel->mCoreType),
-                   MeshName(cable->MeshHolder),
-                   cable->ColorPart != nullptr ? Colour(cable->ColorPart->Value()) : PartText("none"));
-        return true;
-    }
-    if (const auto* connector = RecordCast<Views::PropsCableConnectorView>(&component)) {
-        if (connector->CableModel == nullptr) return false;
-        className = "PropsCableConnectorView";
-        FormatInto(values, "offset {}, root at {}, mesh {}", OffsetType(connector->CableModel->mOffsetType),
-                   connector->ModelRoot != nullptr ? Point(connector->ModelRoot->localPosition())
-                                                   : PartText("none"),
-                   MeshName(connector->MeshHolder));
-        return true;
-    }
-    if (const auto* lamp = RecordCast<Views::PropsLampView>(&component)) {
-        if (lamp->Model == nullptr) return false;
-        className = "PropsLampView";
-        values.assign(LampLine(lamp->Model->GetColorGroup(), lamp->Model->ColorSeed(), lamp->LampLight,
-                               "halo", lamp->HaloColor)
-                          .View());
-        return true;
-    }
-    if (const auto* lamp = RecordCast<Views::PhysicalLampView>(&component)) {
-        if (lamp->Model == nullptr) return false;
-        className = "PhysicalLampView";
-        values.assign(LampLine(lamp->Model->GetColorGroup(), lamp->Model->ColorSeed(), lamp->LampLight,
-                               "glass", lamp->Lightwell)
-                          .View());
-        return true;
-    }
-    if (const auto* caption = RecordCast<Views::CaptionTableView>(&component)) {
-        if (caption->Model == nullptr) return false;
-        className = "CaptionTableView";
-        FormatInto(values, "text \"{}\", size {:.3f}, picture {}",
-                   caption->CaptionShown() ? std::string_view(caption->Caption->text) : std::string_view(),
-                   caption->Caption != nullptr ? caption->Caption->characterSize : 0.0f,
-                   ShownHidden(caption->PictureShown()));
-        return true;
-    }
-    if (const auto* terminal = RecordCast<Views::TerminalView>(&component)) {
-        if (terminal->Model == nullptr) return false;
-        className = "TerminalView";
-        FormatInto(values, "status {}, screens {}, mouth {}, turn-ons {}",
-                   ShownHidden(ActiveSelf(terminal->Status)), ShownHidden(ActiveSelf(terminal->Screens)),
-                   ShownHidden(ActiveSelf(terminal->MouthRoot)), terminal->TurnOns());
-        return true;
-    }
-    if (const auto* programmer = RecordCast<Views::ProgrammerView>(&component)) {
-        if (programmer->Model == nullptr) return false;
-        const Host::AnimationClip* clip =
-            programmer->ClipAnimation != nullptr ? programmer->ClipAnimation->playingClip() : nullptr;
-        className = "ProgrammerView";
-        FormatInto(values, "state {}, clip {}, prepare sound heard {}, work sound heard {}",
-                   ProgrammingStateName(programmer->State()),
-                   clip != nullptr ? std::string_view(clip->name()) : std::string_view("none"),
-                   YesNo(Heard(programmer->PrepareSound)), YesNo(Heard(programmer->WorkSound)));
-        return true;
-    }
-    if (const auto* camera = RecordCast<Views::SurveillanceCameraView>(&component)) {
-        className = "SurveillanceCameraView";
-        FormatInto(values, "view point {}, turned {:.3f} degrees in {:.3f} s", Point(camera->mViewPoint),
-                   camera->TurnedDegrees(), camera->TurningTime());
-        return true;
-    }
-    return false;
+bool PropsCableViewLine(const Views::PropsCableView* cable, RecordLine& line) {
+    if (cable->CableModel == nullptr) return false;
+    line.Class = "PropsCableView";
+    line.Values.Keep("core {}, mesh {}, colour {}", CoreType(cable->CableModel->mCoreType),
+                     MeshName(cable->MeshHolder),
+                     cable->ColorPart != nullptr ? Colour(cable->ColorPart->Value()) : NumbersText::None());
+    return true;
+}
+
+bool PropsCableConnectorViewLine(const Views::PropsCableConnectorView* connector, RecordLine& line) {
+    if (connector->CableModel == nullptr) return false;
+    line.Class = "PropsCableConnectorView";
+    line.Values.Keep("offset {}, root at {}, mesh {}", OffsetType(connector->CableModel->mOffsetType),
+                     connector->ModelRoot != nullptr ? Point(connector->ModelRoot->localPosition())
+                                                     : NumbersText::None(),
+                     MeshName(connector->MeshHolder));
+    return true;
+}
+
+bool PropsLampViewLine(const Views::PropsLampView* lamp, RecordLine& line) {
+    if (lamp->Model == nullptr) return false;
+    line.Class = "PropsLampView";
+    KeepLampLine(line, lamp->Model->GetColorGroup(), lamp->Model->ColorSeed(), lamp->LampLight, "halo",
+                 lamp->HaloColor);
+    return true;
+}
+
+bool PhysicalLampViewLine(const Views::PhysicalLampView* lamp, RecordLine& line) {
+    if (lamp->Model == nullptr) return false;
+    line.Class = "PhysicalLampView";
+    KeepLampLine(line, lamp->Model->GetColorGroup(), lamp->Model->ColorSeed(), lamp->LampLight, "glass",
+                 lamp->Lightwell);
+    return true;
+}
+
+bool CaptionTableViewLine(const Views::CaptionTableView* caption, RecordLine& line) {
+    if (caption->Model == nullptr) return false;
+    line.Class = "CaptionTableView";
+    line.Values.Keep("text \"{}\", size {:.3f}, picture {}",
+                     caption->CaptionShown() ? std::string_view(caption->Caption->text) : std::string_view(),
+                     caption->Caption != nullptr ? caption->Caption->characterSize : 0.0f,
+                     ShownHidden(caption->PictureShown()));
+    return true;
+}
+
+bool TerminalViewLine(const Views::TerminalView* terminal, RecordLine& line) {
+    if (terminal->Model == nullptr) return false;
+    line.Class = "TerminalView";
+    line.Values.Keep("status {}, screens {}, mouth {}, turn-ons {}",
+                     ShownHidden(ActiveSelf(terminal->Status)), ShownHidden(ActiveSelf(terminal->Screens)),
+                     ShownHidden(ActiveSelf(terminal->MouthRoot)), terminal->TurnOns());
+    return true;
+}
+
+bool ProgrammerViewLine(const Views::ProgrammerView* programmer, RecordLine& line) {
+    if (programmer->Model == nullptr) return false;
+    const Host::AnimationClip* clip =
+        programmer->ClipAnimation != nullptr ? programmer->ClipAnimation->playingClip() : nullptr;
+    line.Class = "ProgrammerView";
+    line.Values.Keep("state {}, clip {}, prepare sound heard {}, work sound heard {}",
+                     ProgrammingStateName(programmer->State()),
+                     clip != nullptr ? std::string_view(clip->name()) : std::string_view("none"),
+                     YesNo(Heard(programmer->PrepareSound)), YesNo(Heard(programmer->WorkSound)));
+    return true;
+}
+
+bool SurveillanceCameraViewLine(const Views::SurveillanceCameraView* camera, RecordLine& line) {
+    line.Class = "SurveillanceCameraView";
+    line.Values.Keep("view point {}, turned {:.3f} degrees in {:.3f} s", Point(camera->mViewPoint),
+                     camera->TurnedDegrees(), camera->TurningTime());
+    return true;
 }
 
 std::string_view DoorClass(const Views::DoorViewBase& view) {
@@ -360,18 +361,20 @@ std::string_view DoorClass(const Views::DoorViewBase& view) {
     return "DoorViewEx";
 }
 
-bool DoorValues(const Views::DoorViewBase& view, std::string& className, std::string& values) {
+bool DoorValues(const Views::DoorViewBase* door, RecordLine& line) {
+    const Views::DoorViewBase& view = *door;
     Portals::PortalStates state{};
     if (const auto* portal = RecordCast<Views::DoorView>(&view)) {
         if (portal->Model == nullptr) return false;
         state = portal->Model->State();
-    } else if (const auto* door = RecordCast<Views::DoorViewEx>(&view)) {
-        if (door->Model == nullptr) return false;
-        state = door->Model->State();
+    } else if (const auto* doorEx = RecordCast<Views::DoorViewEx>(&view)) {
+        if (doorEx->Model == nullptr) return false;
+        state = doorEx->Model->State();
     }
-    className = DoorClass(view);
-    FormatInto(values, "state {}, {}, lamp {} {}, sounds {}", PortalState(state), ClipAt(view.ShownClip()),
-               ShownHidden(view.LampShown()), Colour(view.LampColor()), view.Sounds());
+    line.Class = DoorClass(view);
+    line.Values.Keep("state {}, clip {} at {:.3f}, lamp {} {}, sounds {}", PortalState(state),
+                     ClipName(view.ShownClip()), ClipTime(view.ShownClip()), ShownHidden(view.LampShown()),
+                     Colour(view.LampColor()), view.Sounds());
     return true;
 }
 
@@ -399,112 +402,116 @@ PartText DrainCuts(const Views::DrainView& view) {
     return cuts;
 }
 
-bool HazardValues(const Host::SceneComponent& component, std::string& className, std::string& values) {
-    if (const auto* drain = RecordCast<Views::DrainView>(&component)) {
-        if (drain->Model == nullptr) return false;
-        const Host::Vector3 cone = drain->Cone != nullptr ? drain->Cone->transform().localPosition() : Host::Vector3();
-        className = "DrainView";
-        FormatInto(values, "liquid {}, flow {}, segments shown {}, cone at ({:.3f}, {:.3f}, {:.3f}), cuts {}",
-                   LiquidName(drain->Model->GetLiquidType()), drain->Model->GetFlowLength(),
-                   drain->SegmentsShown(), cone.x, cone.y, cone.z, DrainCuts(*drain));
-        return true;
-    }
-    if (const auto* burner = RecordCast<Views::BurnerView>(&component)) {
-        if (burner->Model == nullptr) return false;
-        className = "BurnerView";
-        FormatInto(values, "working {}, amount {:.3f}, sound {}", YesNo(burner->Model->IsWork),
-                   burner->AmountSetter != nullptr ? burner->AmountSetter->Value() : 0.0f,
-                   burner->BurnSound != nullptr && burner->BurnSound->IsPlaying() ? "playing" : "stopped");
-        return true;
-    }
-    if (const auto* wires = RecordCast<Views::DamagedWiresView>(&component)) {
-        if (wires->Model == nullptr) return false;
-        className = "DamagedWiresView";
-        FormatInto(values, "live {}, amount {:.3f}", YesNo(wires->Model->IsWork),
-                   wires->AmountSetter != nullptr ? wires->AmountSetter->Value() : 0.0f);
-        return true;
-    }
-    if (const auto* mine = RecordCast<Views::MineView>(&component)) {
-        className = "MineView";
-        FormatInto(values, "steps {}, beeps {}, period {:.3f}, countdown {}", mine->Steps(), mine->Beeps(),
-                   mine->BeepPeriod, YesNo(mine->CountdownRuns()));
-        return true;
-    }
-    if (const auto* tesla = RecordCast<Views::TeslaView>(&component)) {
-        className = "TeslaView";
-        FormatInto(values, "strikes {}, emitters {}, charging at {:.3f}", tesla->Strikes(),
-                   tesla->LightingEmitters.size(), tesla->ChargingClip().NormalizedTime());
-        return true;
-    }
-    if (const auto* spikes = RecordCast<Views::SpikesView>(&component)) {
-        className = "SpikesView";
-        FormatInto(values, "attacks {}, attack clip speed {:.3f} for length {:.3f}", spikes->Attacks(),
-                   spikes->AttackClip().NormalizeSpeed(), spikes->AttackClip().Length());
-        return true;
-    }
-    return false;
+bool DrainViewLine(const Views::DrainView* drain, RecordLine& line) {
+    if (drain->Model == nullptr) return false;
+    const Host::Vector3 cone =
+        drain->Cone != nullptr ? drain->Cone->transform().localPosition() : Host::Vector3();
+    line.Class = "DrainView";
+    line.Values.Keep("liquid {}, flow {}, segments shown {}, cone at ({:.3f}, {:.3f}, {:.3f}), cuts {}",
+                     LiquidName(drain->Model->GetLiquidType()), drain->Model->GetFlowLength(),
+                     drain->SegmentsShown(), cone.x, cone.y, cone.z, DrainCuts(*drain));
+    return true;
 }
 
-// The lines of the views of what carries the hero and of the repairable machines.
-bool MechanismValues(const Host::SceneComponent& component, std::string& className, std::string& values) {
-    if (const auto* aerial = RecordCast<Views::AerialPlatformView>(&component)) {
-        if (aerial->Model == nullptr) return false;
-        className = "AerialPlatformView";
-        FormatInto(values, "direction {}, head angle {:.3f}, turning {}, clip {}, hum {}",
-                   DirectionName(aerial->Model->GetDirection()), aerial->HeadAngle(),
-                   YesNo(aerial->Turning()), ClipName(aerial->ShownClip()), Playing(aerial->WorkSound));
-        return true;
-    }
-    if (const auto* jumper = RecordCast<Views::JumperView>(&component)) {
-        className = "JumperView";
-        const float top = jumper->BodyRenderer != nullptr ? jumper->BodyRenderer->localBounds().max().y : 0.0f;
-        FormatInto(values, "{}, bounds top {:.3f}, initial top {:.3f}", ClipAt(jumper->ShownClip()), top,
-                   jumper->InitialLocalBounds().max().y);
-        return true;
-    }
-    if (const auto* belt = RecordCast<Views::TransporterView>(&component)) {
-        className = "TransporterView";
-        FormatInto(values, "speed value {:.3f}, sound {}", SetterValue(belt->SpeedSetter),
-                   Playing(belt->WorkingSound));
-        return true;
-    }
-    if (const auto* ledge = RecordCast<Views::TurnLedgeView>(&component)) {
-        if (ledge->Model == nullptr) return false;
-        className = "TurnLedgeView";
-        FormatInto(values, "state {}, clip at {:.3f}, speed {:.3f}",
-                   TurnLedgeStateName(ledge->Model->State()), ledge->Clip().NormalizedTime(),
-                   ledge->Clip().NormalizeSpeed());
-        return true;
-    }
-    if (const auto* brick = RecordCast<Views::CrumblingBrickView>(&component)) {
-        className = "CrumblingBrickView";
-        FormatInto(values, "cause {}, groups {}, flown {}", CauseName(brick->Cause()),
-                   brick->FragmentsAtDestruction.size(), brick->Flown());
-        return true;
-    }
-    if (const auto* spawner = RecordCast<Views::SpawnerView>(&component)) {
-        if (spawner->Model == nullptr) return false;
-        className = "SpawnerView";
-        FormatInto(values, "tape working {}, tape speed {:.3f}, sound {}",
-                   YesNo(spawner->Model->IsTapeWorking()), SetterValue(spawner->TypeSpeedSetter),
-                   Playing(spawner->WorkingSound));
-        return true;
-    }
-    if (const auto* reducer = RecordCast<Views::ReducerView>(&component)) {
-        if (reducer->Model == nullptr) return false;
-        className = "ReducerView";
-        FormatInto(values, "state {}, speeds ({:.3f}, {:.3f}, {:.3f}, {:.3f}, {:.3f}), chain {:.3f}",
-                   RepairStateName(reducer->Model->RepairStateValue()), Speed(reducer->Clutch),
-                   Speed(reducer->ShaftA1), Speed(reducer->ShaftA2), Speed(reducer->ShaftB),
-                   Speed(reducer->ShaftC), SetterValue(reducer->ChainSpeed));
-        return true;
-    }
-    return false;
+bool BurnerViewLine(const Views::BurnerView* burner, RecordLine& line) {
+    if (burner->Model == nullptr) return false;
+    line.Class = "BurnerView";
+    line.Values.Keep("working {}, amount {:.3f}, sound {}", YesNo(burner->Model->IsWork),
+                     burner->AmountSetter != nullptr ? burner->AmountSetter->Value() : 0.0f,
+                     burner->BurnSound != nullptr && burner->BurnSound->IsPlaying() ? "playing" : "stopped");
+    return true;
+}
+
+bool DamagedWiresViewLine(const Views::DamagedWiresView* wires, RecordLine& line) {
+    if (wires->Model == nullptr) return false;
+    line.Class = "DamagedWiresView";
+    line.Values.Keep("live {}, amount {:.3f}", YesNo(wires->Model->IsWork),
+                     wires->AmountSetter != nullptr ? wires->AmountSetter->Value() : 0.0f);
+    return true;
+}
+
+bool MineViewLine(const Views::MineView* mine, RecordLine& line) {
+    line.Class = "MineView";
+    line.Values.Keep("steps {}, beeps {}, period {:.3f}, countdown {}", mine->Steps(), mine->Beeps(),
+                     mine->BeepPeriod, YesNo(mine->CountdownRuns()));
+    return true;
+}
+
+bool TeslaViewLine(const Views::TeslaView* tesla, RecordLine& line) {
+    line.Class = "TeslaView";
+    line.Values.Keep("strikes {}, emitters {}, charging at {:.3f}", tesla->Strikes(),
+                     tesla->LightingEmitters.size(), tesla->ChargingClip().NormalizedTime());
+    return true;
+}
+
+bool SpikesViewLine(const Views::SpikesView* spikes, RecordLine& line) {
+    line.Class = "SpikesView";
+    line.Values.Keep("attacks {}, attack clip speed {:.3f} for length {:.3f}", spikes->Attacks(),
+                     spikes->AttackClip().NormalizeSpeed(), spikes->AttackClip().Length());
+    return true;
+}
+
+bool AerialPlatformViewLine(const Views::AerialPlatformView* aerial, RecordLine& line) {
+    if (aerial->Model == nullptr) return false;
+    line.Class = "AerialPlatformView";
+    line.Values.Keep("direction {}, head angle {:.3f}, turning {}, clip {}, hum {}",
+                     DirectionName(aerial->Model->GetDirection()), aerial->HeadAngle(),
+                     YesNo(aerial->Turning()), ClipName(aerial->ShownClip()), Playing(aerial->WorkSound));
+    return true;
+}
+
+bool JumperViewLine(const Views::JumperView* jumper, RecordLine& line) {
+    line.Class = "JumperView";
+    const float top = jumper->BodyRenderer != nullptr ? jumper->BodyRenderer->localBounds().max().y : 0.0f;
+    line.Values.Keep("clip {} at {:.3f}, bounds top {:.3f}, initial top {:.3f}",
+                     ClipName(jumper->ShownClip()), ClipTime(jumper->ShownClip()), top,
+                     jumper->InitialLocalBounds().max().y);
+    return true;
+}
+
+bool TransporterViewLine(const Views::TransporterView* belt, RecordLine& line) {
+    line.Class = "TransporterView";
+    line.Values.Keep("speed value {:.3f}, sound {}", SetterValue(belt->SpeedSetter),
+                     Playing(belt->WorkingSound));
+    return true;
+}
+
+bool TurnLedgeViewLine(const Views::TurnLedgeView* ledge, RecordLine& line) {
+    if (ledge->Model == nullptr) return false;
+    line.Class = "TurnLedgeView";
+    line.Values.Keep("state {}, clip at {:.3f}, speed {:.3f}", TurnLedgeStateName(ledge->Model->State()),
+                     ledge->Clip().NormalizedTime(), ledge->Clip().NormalizeSpeed());
+    return true;
+}
+
+bool CrumblingBrickViewLine(const Views::CrumblingBrickView* brick, RecordLine& line) {
+    line.Class = "CrumblingBrickView";
+    line.Values.Keep("cause {}, groups {}, flown {}", CauseName(brick->Cause()),
+                     brick->FragmentsAtDestruction.size(), brick->Flown());
+    return true;
+}
+
+bool SpawnerViewLine(const Views::SpawnerView* spawner, RecordLine& line) {
+    if (spawner->Model == nullptr) return false;
+    line.Class = "SpawnerView";
+    line.Values.Keep("tape working {}, tape speed {:.3f}, sound {}", YesNo(spawner->Model->IsTapeWorking()),
+                     SetterValue(spawner->TypeSpeedSetter), Playing(spawner->WorkingSound));
+    return true;
+}
+
+bool ReducerViewLine(const Views::ReducerView* reducer, RecordLine& line) {
+    if (reducer->Model == nullptr) return false;
+    line.Class = "ReducerView";
+    line.Values.Keep("state {}, speeds ({:.3f}, {:.3f}, {:.3f}, {:.3f}, {:.3f}), chain {:.3f}",
+                     RepairStateName(reducer->Model->RepairStateValue()), Speed(reducer->Clutch),
+                     Speed(reducer->ShaftA1), Speed(reducer->ShaftA2), Speed(reducer->ShaftB),
+                     Speed(reducer->ShaftC), SetterValue(reducer->ChainSpeed));
+    return true;
 }
 
 // Signed zeros print as zeros.
-PartText Three(const Host::Vector3& v) {
-    return PartText("({:.3f}, {:.3f}, {:.3f})", v.x + 0.0f, v.y + 0.0f, v.z + 0.0f);
+NumbersText Three(const Host::Vector3& v) {
+    return NumbersText{v.x + 0.0f, v.y + 0.0f, v.z + 0.0f};
 }
 
 std::string_view MobDestructionName(Views::MobDestruction look) {
@@ -524,51 +531,48 @@ Host::Vector3 LocalScale(const Host::Transform* part) {
     return part != nullptr ? part->localScale() : Host::Vector3::one();
 }
 
-// The lines of the turning mobs' views and of the press and the actuator.
-bool MobValues(const Host::SceneComponent& component, std::string& className, std::string& values) {
-    if (const auto* gauss = RecordCast<Views::GaussView>(&component)) {
-        className = "GaussView";
-        FormatInto(values, "state {}, turnClockwise {}, turns {}, shots {}, destruction {}",
-                   AnimatorState(*gauss),
-                   YesNo(gauss->Animator != nullptr && gauss->Animator->GetBool("turnClockwise")),
-                   gauss->Turns(), gauss->Shots(), MobDestructionName(gauss->Destruction()));
-        return true;
-    }
-    if (const auto* crusher = RecordCast<Views::CrusherView>(&component)) {
-        className = "CrusherView";
-        FormatInto(values, "state {}, footsteps {}, moveSpeedScale {:.3f}", AnimatorState(*crusher),
-                   crusher->Footsteps(),
-                   crusher->Animator != nullptr ? crusher->Animator->GetFloat("moveSpeedScale") : 0.0f);
-        return true;
-    }
-    if (const auto* copter = RecordCast<Views::CopterView>(&component)) {
-        className = "CopterView";
-        FormatInto(values, "hits {}, turns {}", copter->Hits(), copter->Turns());
-        return true;
-    }
-    if (const auto* press = RecordCast<Views::PressView>(&component)) {
-        if (press->Model == nullptr) return false;
-        className = "PressView";
-        FormatInto(values,
-                   "length {:.3f}, mesh height {:.3f}, stock scale {}, stock at {}, jaw at {}, hits {}",
-                   press->Model->CurrentLength(), press->MeshHeight(), Three(LocalScale(press->Stock)),
-                   Three(LocalPosition(press->Stock)), Three(LocalPosition(press->Jaw)), press->Hits());
-        return true;
-    }
-    if (const auto* actuator = RecordCast<Views::ActuatorView>(&component)) {
-        if (actuator->Model == nullptr) return false;
-        const Host::Vector4 uv =
-            actuator->ScrewUVController != nullptr ? actuator->ScrewUVController->Value() : Host::Vector4();
-        className = "ActuatorView";
-        FormatInto(values,
-                   "length {:.3f}, screw height {:.3f}, scale {}, platform at {}, screw uv ({:.3f}, {:.3f}, "
-                   "{:.3f}, {:.3f})",
-                   actuator->Model->CurrentLength(), actuator->MeshHeight(),
-                   Three(LocalScale(actuator->Screw)), Three(LocalPosition(actuator->Platform)), uv.x + 0.0f,
-                   uv.y + 0.0f, uv.z + 0.0f, uv.w + 0.0f);
-        return true;
-    }
-    return false;
+bool GaussViewLine(const Views::GaussView* gauss, RecordLine& line) {
+    line.Class = "GaussView";
+    line.Values.Keep("state {}, turnClockwise {}, turns {}, shots {}, destruction {}", AnimatorState(*gauss),
+                     YesNo(gauss->Animator != nullptr && gauss->Animator->GetBool("turnClockwise")),
+                     gauss->Turns(), gauss->Shots(), MobDestructionName(gauss->Destruction()));
+    return true;
+}
+
+bool CrusherViewLine(const Views::CrusherView* crusher, RecordLine& line) {
+    line.Class = "CrusherView";
+    line.Values.Keep("state {}, footsteps {}, moveSpeedScale {:.3f}", AnimatorState(*crusher),
+                     crusher->Footsteps(),
+                     crusher->Animator != nullptr ? crusher->Animator->GetFloat("moveSpeedScale") : 0.0f);
+    return true;
+}
+
+bool CopterViewLine(const Views::CopterView* copter, RecordLine& line) {
+    line.Class = "CopterView";
+    line.Values.Keep("hits {}, turns {}", copter->Hits(), copter->Turns());
+    return true;
+}
+
+bool PressViewLine(const Views::PressView* press, RecordLine& line) {
+    if (press->Model == nullptr) return false;
+    line.Class = "PressView";
+    line.Values.Keep("length {:.3f}, mesh height {:.3f}, stock scale {}, stock at {}, jaw at {}, hits {}",
+                     press->Model->CurrentLength(), press->MeshHeight(), Three(LocalScale(press->Stock)),
+                     Three(LocalPosition(press->Stock)), Three(LocalPosition(press->Jaw)), press->Hits());
+    return true;
+}
+
+bool ActuatorViewLine(const Views::ActuatorView* actuator, RecordLine& line) {
+    if (actuator->Model == nullptr) return false;
+    const Host::Vector4 uv =
+        actuator->ScrewUVController != nullptr ? actuator->ScrewUVController->Value() : Host::Vector4();
+    line.Class = "ActuatorView";
+    line.Values.Keep(
+        "length {:.3f}, screw height {:.3f}, scale {}, platform at {}, screw uv ({:.3f}, {:.3f}, "
+        "{:.3f}, {:.3f})",
+        actuator->Model->CurrentLength(), actuator->MeshHeight(), Three(LocalScale(actuator->Screw)),
+        Three(LocalPosition(actuator->Platform)), uv.x + 0.0f, uv.y + 0.0f, uv.z + 0.0f, uv.w + 0.0f);
+    return true;
 }
 
 std::string_view LookName(LevelObjects::Models::Mobs::LookState look) {
@@ -582,49 +586,49 @@ std::string_view CleanerDestructionName(Views::CleanerView::Destruction look) {
     return NameOf(names, look);
 }
 
-// The lines of the mobs' views that draw part of their own look.
-bool MobViewValues(const Host::SceneComponent& component, std::string& className, std::string& values) {
-    if (const auto* laser = RecordCast<Views::LaserView>(&component)) {
-        if (laser->Model == nullptr) return false;
-        className = "LaserView";
-        FormatInto(values, "gun angle {:.3f}, rotation z {:.3f}, work sound {}", laser->Model->GunAngle(),
-                   laser->RotationRoot != nullptr ? laser->RotationRoot->localEulerAngles().z : 0.0f,
-                   Playing(laser->WorkSound));
-        return true;
-    }
-    if (const auto* ray = RecordCast<Views::LaserRayView>(&component)) {
-        if (ray->Model == nullptr) return false;
-        className = "LaserRayView";
-        FormatInto(values, "segments {}, parts in use {}, hiding {}, pooled {}",
-                   ray->Model->Segments().size(), ray->PartsInUse(), ray->Hiding(), ray->Pooled());
-        return true;
-    }
-    if (const auto* cleaner = RecordCast<Views::CleanerView>(&component)) {
-        className = "CleanerView";
-        const Views::CleanerBrushRotation* brush = cleaner->BrushRotationEffect;
-        FormatInto(values, "brush speed {:.3f}, attacks {}, glow {:.3f}, destruction {}",
-                   brush != nullptr ? brush->ClipCache().NormalizeSpeed() : 0.0f, cleaner->Attacks(),
-                   cleaner->Glow(), CleanerDestructionName(cleaner->DestructionLook()));
-        return true;
-    }
-    if (const auto* magnet = RecordCast<Views::MagnetView>(&component)) {
-        if (magnet->Model == nullptr) return false;
-        className = "MagnetView";
-        FormatInto(values, "rolled {:.3f} over {:.3f}, width {:.3f}, arcs {}, rings {}, hum {}",
-                   magnet->Rolled(), magnet->Distance(), magnet->Model->LocalBounds().Width(),
-                   magnet->ElectricLights != nullptr ? magnet->ElectricLights->ActiveLightsCount() : 0,
-                   magnet->ElectricRings != nullptr ? magnet->ElectricRings->ActiveLightsCount() : 0,
-                   Playing(magnet->ElectricLightsSound));
-        return true;
-    }
-    if (const auto* eyes = RecordCast<Views::EyesView>(&component)) {
-        className = "EyesView";
-        FormatInto(values, "look {}, clip {}, target {}", eyes->LookShown() ? LookName(eyes->Look()) : "none",
-                   eyes->PlayedClip().empty() ? "none" : eyes->PlayedClip(),
-                   eyes->HasTarget() ? "hero" : "none");
-        return true;
-    }
-    return false;
+bool LaserViewLine(const Views::LaserView* laser, RecordLine& line) {
+    if (laser->Model == nullptr) return false;
+    line.Class = "LaserView";
+    line.Values.Keep("gun angle {:.3f}, rotation z {:.3f}, work sound {}", laser->Model->GunAngle(),
+                     laser->RotationRoot != nullptr ? laser->RotationRoot->localEulerAngles().z : 0.0f,
+                     Playing(laser->WorkSound));
+    return true;
+}
+
+bool LaserRayViewLine(const Views::LaserRayView* ray, RecordLine& line) {
+    if (ray->Model == nullptr) return false;
+    line.Class = "LaserRayView";
+    line.Values.Keep("segments {}, parts in use {}, hiding {}, pooled {}", ray->Model->Segments().size(),
+                     ray->PartsInUse(), ray->Hiding(), ray->Pooled());
+    return true;
+}
+
+bool CleanerViewLine(const Views::CleanerView* cleaner, RecordLine& line) {
+    line.Class = "CleanerView";
+    const Views::CleanerBrushRotation* brush = cleaner->BrushRotationEffect;
+    line.Values.Keep("brush speed {:.3f}, attacks {}, glow {:.3f}, destruction {}",
+                     brush != nullptr ? brush->ClipCache().NormalizeSpeed() : 0.0f, cleaner->Attacks(),
+                     cleaner->Glow(), CleanerDestructionName(cleaner->DestructionLook()));
+    return true;
+}
+
+bool MagnetViewLine(const Views::MagnetView* magnet, RecordLine& line) {
+    if (magnet->Model == nullptr) return false;
+    line.Class = "MagnetView";
+    line.Values.Keep("rolled {:.3f} over {:.3f}, width {:.3f}, arcs {}, rings {}, hum {}", magnet->Rolled(),
+                     magnet->Distance(), magnet->Model->LocalBounds().Width(),
+                     magnet->ElectricLights != nullptr ? magnet->ElectricLights->ActiveLightsCount() : 0,
+                     magnet->ElectricRings != nullptr ? magnet->ElectricRings->ActiveLightsCount() : 0,
+                     Playing(magnet->ElectricLightsSound));
+    return true;
+}
+
+bool EyesViewLine(const Views::EyesView* eyes, RecordLine& line) {
+    line.Class = "EyesView";
+    line.Values.Keep("look {}, clip {}, target {}", eyes->LookShown() ? LookName(eyes->Look()) : "none",
+                     eyes->PlayedClip().empty() ? "none" : eyes->PlayedClip(),
+                     eyes->HasTarget() ? "hero" : "none");
+    return true;
 }
 
 std::string_view ShotDamageName(Core::ShotDamage damage) {
@@ -632,129 +636,195 @@ std::string_view ShotDamageName(Core::ShotDamage damage) {
     return NameOf(Names, damage);
 }
 
-// The small mob views and the projectile views.
-bool MobAndShotValues(const Host::SceneComponent& component, std::string& className, std::string& values) {
-    if (const auto* briquette = RecordCast<Views::GarbageBriquetteView>(&component)) {
-        className = "GarbageBriquetteView";
-        FormatInto(values, "hits {}, puffs {}, particles {}, landings {}", briquette->Hits(),
-                   briquette->Puffs(), briquette->Particles(), briquette->Landings());
-        return true;
-    }
-    if (const auto* coil = RecordCast<Views::CoilView>(&component)) {
-        className = "CoilView";
-        FormatInto(values, "rolled {:.3f} over {:.3f}, radius {:.3f}", coil->Rolled(), coil->Distance(),
-                   coil->Radius);
-        return true;
-    }
-    if (const auto* ball = RecordCast<Views::BallLightingView>(&component)) {
-        if (ball->Model == nullptr) return false;
-        className = "BallLightingView";
-        FormatInto(values, "emitted {} over {:.3f} s, speed factor {:.3f}, lifetime {:.3f}", ball->Emitted(),
-                   ball->EmittingTime(), ball->Model->SpeedCorrectionValue(), ball->LastLifetime());
-        return true;
-    }
-    if (const auto* cockroach = RecordCast<Views::CockroachView>(&component)) {
-        if (cockroach->Model == nullptr) return false;
-        static constexpr std::array<std::string_view, 2> Statuses{"Run", "Wait"};
-        static constexpr std::array<std::string_view, 3> Types{"Normal", "Acid", "Radiation"};
-        className = "CockroachView";
-        FormatInto(values, "status {}, clip {}, type {}, glow {}",
-                   NameOf(Statuses, cockroach->Model->Status()), ClipName(cockroach->ShownClip()),
-                   NameOf(Types, cockroach->Model->GetCockroachType()), cockroach->GlowOn() ? "on" : "off");
-        return true;
-    }
-    if (const auto* slug = RecordCast<Views::GaussBulletView>(&component)) {
-        if (slug->Model == nullptr) return false;
-        className = "GaussBulletView";
-        FormatInto(values, "distance {:.3f}, trail opacity {:.3f}, trail emitting {}",
-                   slug->Model->CoveredDistance(), slug->TrailOpacity(), YesNo(slug->TrailEmitting()));
-        return true;
-    }
-    if (const auto* spark = RecordCast<Views::CableBulletView>(&component)) {
-        if (spark->Model == nullptr) return false;
-        const Effects::ColorParam* colour = nullptr;
-        if (spark->BodyPropertyBlock != nullptr)
-            for (const Effects::ColorParam& param : spark->BodyPropertyBlock->ColorParams())
-                if (param.Name == "_Color") colour = &param;
-        className = "CableBulletView";
-        FormatInto(values, "damage {}, scale {:.3f}, colour {}", ShotDamageName(spark->Model->ShotDamage()),
-                   spark->Body != nullptr ? spark->Body->localScale().x : 0.0f,
-                   colour != nullptr ? Colour(colour->Value) : PartText("none"));
-        return true;
-    }
-    if (const auto* drop = RecordCast<Views::AcidBulletView>(&component)) {
-        if (drop->Model == nullptr) return false;
-        className = "AcidBulletView";
-        FormatInto(values, "grow {:.3f}, scale {:.3f}, tail height {:.3f}", drop->Model->GetGrowState(),
-                   drop->Body != nullptr ? drop->Body->transform().localScale().x : 0.0f, drop->TailHeight());
-        return true;
-    }
-    return false;
+bool GarbageBriquetteViewLine(const Views::GarbageBriquetteView* briquette, RecordLine& line) {
+    line.Class = "GarbageBriquetteView";
+    line.Values.Keep("hits {}, puffs {}, particles {}, landings {}", briquette->Hits(), briquette->Puffs(),
+                     briquette->Particles(), briquette->Landings());
+    return true;
+}
+
+bool CoilViewLine(const Views::CoilView* coil, RecordLine& line) {
+    line.Class = "CoilView";
+    line.Values.Keep("rolled {:.3f} over {:.3f}, radius {:.3f}", coil->Rolled(), coil->Distance(),
+                     coil->Radius);
+    return true;
+}
+
+bool BallLightingViewLine(const Views::BallLightingView* ball, RecordLine& line) {
+    if (ball->Model == nullptr) return false;
+    line.Class = "BallLightingView";
+    line.Values.Keep("emitted {} over {:.3f} s, speed factor {:.3f}, lifetime {:.3f}", ball->Emitted(),
+                     ball->EmittingTime(), ball->Model->SpeedCorrectionValue(), ball->LastLifetime());
+    return true;
+}
+
+bool CockroachViewLine(const Views::CockroachView* cockroach, RecordLine& line) {
+    if (cockroach->Model == nullptr) return false;
+    static constexpr std::array<std::string_view, 2> Statuses{"Run", "Wait"};
+    static constexpr std::array<std::string_view, 3> Types{"Normal", "Acid", "Radiation"};
+    line.Class = "CockroachView";
+    line.Values.Keep("status {}, clip {}, type {}, glow {}", NameOf(Statuses, cockroach->Model->Status()),
+                     ClipName(cockroach->ShownClip()), NameOf(Types, cockroach->Model->GetCockroachType()),
+                     cockroach->GlowOn() ? "on" : "off");
+    return true;
+}
+
+bool GaussBulletViewLine(const Views::GaussBulletView* slug, RecordLine& line) {
+    if (slug->Model == nullptr) return false;
+    line.Class = "GaussBulletView";
+    line.Values.Keep("distance {:.3f}, trail opacity {:.3f}, trail emitting {}",
+                     slug->Model->CoveredDistance(), slug->TrailOpacity(), YesNo(slug->TrailEmitting()));
+    return true;
+}
+
+bool CableBulletViewLine(const Views::CableBulletView* spark, RecordLine& line) {
+    if (spark->Model == nullptr) return false;
+    const Effects::ColorParam* colour = nullptr;
+    if (spark->BodyPropertyBlock != nullptr)
+        for (const Effects::ColorParam& param : spark->BodyPropertyBlock->ColorParams())
+            if (param.Name == "_Color") colour = &param;
+    line.Class = "CableBulletView";
+    line.Values.Keep("damage {}, scale {:.3f}, colour {}", ShotDamageName(spark->Model->ShotDamage()),
+                     spark->Body != nullptr ? spark->Body->localScale().x : 0.0f,
+                     colour != nullptr ? Colour(colour->Value) : NumbersText::None());
+    return true;
+}
+
+bool AcidBulletViewLine(const Views::AcidBulletView* drop, RecordLine& line) {
+    if (drop->Model == nullptr) return false;
+    line.Class = "AcidBulletView";
+    line.Values.Keep("grow {:.3f}, scale {:.3f}, tail height {:.3f}", drop->Model->GetGrowState(),
+                     drop->Body != nullptr ? drop->Body->transform().localScale().x : 0.0f,
+                     drop->TailHeight());
+    return true;
 }
 
 } // namespace ViewRecordsText
 
+namespace ViewRecordsText {
+
+bool GateViewLine(const Views::GateView* gate, RecordLine& line) {
+    if (gate->Portal() == nullptr) return false;
+    line.Class = dynamic_cast<const Views::Gate1View*>(gate) != nullptr ? "Gate1View" : "Gate2View";
+    line.Values.Keep("state {}, clip {}, opening at {:.3f}, sounds {}", PortalState(gate->Portal()->State()),
+                     ClipName(gate->ShownClip()), gate->OpeningClipTime(), gate->Sounds());
+    return true;
+}
+
+bool SideOpeningDoorViewLine(const Views::SideOpeningDoorView* side, RecordLine& line) {
+    if (side->Portal() == nullptr) return false;
+    line.Class = RecordCast<Views::MegaDoorView>(side) != nullptr ? "MegaDoorView" : "TunnelDoorView";
+    line.Values.Keep("state {}, stateValue {:.3f}, sounds {}", PortalState(side->Portal()->State()),
+                     side->StateValue(), side->Sounds());
+    return true;
+}
+
+bool LeverViewLine(const Views::LeverView* lever, RecordLine& line) {
+    if (lever->Model == nullptr) return false;
+    line.Class = "LeverView";
+    line.Values.Keep("state {}, clip {} at {:.3f}, sounds {}", LeverState(lever->Model->State()),
+                     ClipName(lever->ShownClip()), ClipTime(lever->ShownClip()), lever->Sounds());
+    return true;
+}
+
+bool ButtonViewLine(const Views::ButtonView* button, RecordLine& line) {
+    line.Class = "ButtonView";
+    line.Values.Keep("presses {}, sounds {}", button->Presses(), button->Sounds());
+    return true;
+}
+
+bool KeyholeViewLine(const Views::KeyholeView* keyhole, RecordLine& line) {
+    if (keyhole->Model == nullptr) return false;
+    line.Class = "KeyholeView";
+    line.Values.Keep("state {}, key {}, keys made {}, sounds {}", KeyholeState(keyhole->Model->State()),
+                     keyhole->KeyInSlot() != nullptr ? "shown" : "none", keyhole->KeysMade(),
+                     keyhole->Sounds());
+    return true;
+}
+
+bool SensorViewLine(const Views::SensorView* sensor, RecordLine& line) {
+    if (sensor->Model == nullptr) return false;
+    const Host::AudioClip* sound = sensor->PressSound != nullptr ? sensor->PressSound->Clip() : nullptr;
+    line.Class = "SensorView";
+    line.Values.Keep("pressed {}, clip {}, sound clip {}, sounds {}",
+                     sensor->Model->IsPressed() ? "yes" : "no", ClipName(sensor->ShownClip()),
+                     sound != nullptr ? std::string_view(sound->name()) : std::string_view("none"),
+                     sensor->Sounds());
+    return true;
+}
+
+bool LampViewLine(const Views::LampView* lamp, RecordLine& line) {
+    line.Class = "LampView";
+    line.Values.Keep("halo {}, colour {}", ShownHidden(lamp->HaloShown()), Colour(lamp->Colour()));
+    return true;
+}
+
+} // namespace ViewRecordsText
+
+namespace ViewRecordsText {
+
+// In the order the lines were looked for: the doors and devices, the props, the hazards, what carries the hero,
+// the turning mobs, the mobs that draw their look, the small mobs and shots, the girders and the loot.
+constexpr RecordDescriber ViewDescribers[] = {
+    Describing<Views::DoorViewBase, &DoorValues>(0),
+    Describing<Views::GateView, &GateViewLine>(0),
+    Describing<Views::SideOpeningDoorView, &SideOpeningDoorViewLine>(0),
+    Describing<Views::LeverView, &LeverViewLine>(0),
+    Describing<Views::ButtonView, &ButtonViewLine>(0),
+    Describing<Views::KeyholeView, &KeyholeViewLine>(0),
+    Describing<Views::SensorView, &SensorViewLine>(0),
+    Describing<Views::LampView, &LampViewLine>(0),
+    Describing<Views::PropsCableView, &PropsCableViewLine>(1),
+    Describing<Views::PropsCableConnectorView, &PropsCableConnectorViewLine>(1),
+    Describing<Views::PropsLampView, &PropsLampViewLine>(1),
+    Describing<Views::PhysicalLampView, &PhysicalLampViewLine>(1),
+    Describing<Views::CaptionTableView, &CaptionTableViewLine>(1),
+    Describing<Views::TerminalView, &TerminalViewLine>(1),
+    Describing<Views::ProgrammerView, &ProgrammerViewLine>(1),
+    Describing<Views::SurveillanceCameraView, &SurveillanceCameraViewLine>(1),
+    Describing<Views::DrainView, &DrainViewLine>(2),
+    Describing<Views::BurnerView, &BurnerViewLine>(2),
+    Describing<Views::DamagedWiresView, &DamagedWiresViewLine>(2),
+    Describing<Views::MineView, &MineViewLine>(2),
+    Describing<Views::TeslaView, &TeslaViewLine>(2),
+    Describing<Views::SpikesView, &SpikesViewLine>(2),
+    Describing<Views::AerialPlatformView, &AerialPlatformViewLine>(3),
+    Describing<Views::JumperView, &JumperViewLine>(3),
+    Describing<Views::TransporterView, &TransporterViewLine>(3),
+    Describing<Views::TurnLedgeView, &TurnLedgeViewLine>(3),
+    Describing<Views::CrumblingBrickView, &CrumblingBrickViewLine>(3),
+    Describing<Views::SpawnerView, &SpawnerViewLine>(3),
+    Describing<Views::ReducerView, &ReducerViewLine>(3),
+    Describing<Views::GaussView, &GaussViewLine>(4),
+    Describing<Views::CrusherView, &CrusherViewLine>(4),
+    Describing<Views::CopterView, &CopterViewLine>(4),
+    Describing<Views::PressView, &PressViewLine>(4),
+    Describing<Views::ActuatorView, &ActuatorViewLine>(4),
+    Describing<Views::LaserView, &LaserViewLine>(5),
+    Describing<Views::LaserRayView, &LaserRayViewLine>(5),
+    Describing<Views::CleanerView, &CleanerViewLine>(5),
+    Describing<Views::MagnetView, &MagnetViewLine>(5),
+    Describing<Views::EyesView, &EyesViewLine>(5),
+    Describing<Views::GarbageBriquetteView, &GarbageBriquetteViewLine>(6),
+    Describing<Views::CoilView, &CoilViewLine>(6),
+    Describing<Views::BallLightingView, &BallLightingViewLine>(6),
+    Describing<Views::CockroachView, &CockroachViewLine>(6),
+    Describing<Views::GaussBulletView, &GaussBulletViewLine>(6),
+    Describing<Views::CableBulletView, &CableBulletViewLine>(6),
+    Describing<Views::AcidBulletView, &AcidBulletViewLine>(6),
+    Describing<Views::FermaView, &FermaViewLine>(7),
+    Describing<Views::EquipmentView, &EquipmentViewLine>(7),
+    Describing<Views::ItemLookView, &ItemLookViewLine>(7),
+};
+
+} // namespace ViewRecordsText
+
+std::span<const RecordDescriber> ViewRecords::Describers() {
+    return ViewRecordsText::ViewDescribers;
+}
+
 bool ViewRecords::Describe(const Host::SceneComponent& component, std::string& className, std::string& values) {
-    using namespace ViewRecordsText;
-    if (const auto* door = RecordCast<Views::DoorViewBase>(&component))
-        return DoorValues(*door, className, values);
-    if (const auto* gate = RecordCast<Views::GateView>(&component)) {
-        if (gate->Portal() == nullptr) return false;
-        className = dynamic_cast<const Views::Gate1View*>(gate) != nullptr ? "Gate1View" : "Gate2View";
-        FormatInto(values, "state {}, clip {}, opening at {:.3f}, sounds {}",
-                   PortalState(gate->Portal()->State()), ClipName(gate->ShownClip()), gate->OpeningClipTime(),
-                   gate->Sounds());
-        return true;
-    }
-    if (const auto* side = RecordCast<Views::SideOpeningDoorView>(&component)) {
-        if (side->Portal() == nullptr) return false;
-        className = RecordCast<Views::MegaDoorView>(side) != nullptr ? "MegaDoorView" : "TunnelDoorView";
-        FormatInto(values, "state {}, stateValue {:.3f}, sounds {}", PortalState(side->Portal()->State()),
-                   side->StateValue(), side->Sounds());
-        return true;
-    }
-    if (const auto* lever = RecordCast<Views::LeverView>(&component)) {
-        if (lever->Model == nullptr) return false;
-        className = "LeverView";
-        FormatInto(values, "state {}, {}, sounds {}", LeverState(lever->Model->State()),
-                   ClipAt(lever->ShownClip()), lever->Sounds());
-        return true;
-    }
-    if (const auto* button = RecordCast<Views::ButtonView>(&component)) {
-        className = "ButtonView";
-        FormatInto(values, "presses {}, sounds {}", button->Presses(), button->Sounds());
-        return true;
-    }
-    if (const auto* keyhole = RecordCast<Views::KeyholeView>(&component)) {
-        if (keyhole->Model == nullptr) return false;
-        className = "KeyholeView";
-        FormatInto(values, "state {}, key {}, keys made {}, sounds {}", KeyholeState(keyhole->Model->State()),
-                   keyhole->KeyInSlot() != nullptr ? "shown" : "none", keyhole->KeysMade(),
-                   keyhole->Sounds());
-        return true;
-    }
-    if (const auto* sensor = RecordCast<Views::SensorView>(&component)) {
-        if (sensor->Model == nullptr) return false;
-        const Host::AudioClip* sound = sensor->PressSound != nullptr ? sensor->PressSound->Clip() : nullptr;
-        className = "SensorView";
-        FormatInto(values, "pressed {}, clip {}, sound clip {}, sounds {}",
-                   sensor->Model->IsPressed() ? "yes" : "no", ClipName(sensor->ShownClip()),
-                   sound != nullptr ? std::string_view(sound->name()) : std::string_view("none"),
-                   sensor->Sounds());
-        return true;
-    }
-    if (const auto* lamp = RecordCast<Views::LampView>(&component)) {
-        className = "LampView";
-        FormatInto(values, "halo {}, colour {}", ShownHidden(lamp->HaloShown()), Colour(lamp->Colour()));
-        return true;
-    }
-    if (DescribeProp(component, className, values)) return true;
-    if (HazardValues(component, className, values)) return true;
-    if (MechanismValues(component, className, values)) return true;
-    if (MobValues(component, className, values)) return true;
-    if (MobViewValues(component, className, values)) return true;
-    if (MobAndShotValues(component, className, values)) return true;
-    return GirderAndLootValues(component, className, values);
+    return DescribeRecorded(component, Describers(), className, values);
 }
 
 int ViewRecords::KindOf(const Host::SceneComponent& component) {
@@ -767,11 +837,11 @@ int ViewRecords::KindOf(const Host::SceneComponent& component) {
     return followed ? 0 : -1;
 }
 
-void ViewRecords::Refresh(const Host::Scene* scene, const std::string& now) {
-    RefreshRecorded(mEntries, now, &Describe);
+void ViewRecords::Refresh(const Host::Scene* scene, const RecordMoment& now) {
+    RefreshRecorded(mEntries, now);
     if (scene == nullptr) return;
     mScenes.assign(1, scene);
-    mCandidates.Track(mEntries, mScenes, &Describe);
+    mCandidates.Track(mEntries, mScenes);
 }
 
 void ViewRecords::Print(std::ostream& out) const {
