@@ -20,6 +20,7 @@
 #include "host/core/Engine.h"
 #include "host/core/Ref.h"
 #include "host/core/Scene.h"
+#include "host/core/SceneObservers.h"
 #include "host/engine/Loop.h"
 #include "host/platform/Logger.h"
 #include "host/scenes/SceneManager.h"
@@ -191,6 +192,15 @@ std::size_t ObjectsUnder(const Host::SceneObject& object) {
     return count;
 }
 
+// Objects entering the scene outside the level's own making (an effect a view leaves as its object goes, the
+// frame after) are made objects too.
+class EnteredObjects final : public Host::ISceneObserver {
+public:
+    void OnEnterScene(Host::SceneObject&) override { ++Count; }
+    void OnComponentAdded(Host::SceneComponent&) override { ++Count; }
+    std::uint64_t Count = 0;
+};
+
 // The application up on a fresh engine, as the runner brings it up, with the runner's reports listed.
 class Game {
 public:
@@ -226,6 +236,7 @@ public:
         // As the runner ends: the level goes through its own teardown before the engine, so the objects still
         // up hand back what they took from the shared pools.
         if (mController != nullptr) mController->Quit();
+        mEngine->sceneObservers().Remove(mEntered);
         mLevel = nullptr;
         mRoutes.reset();
         mDevices.reset();
@@ -270,6 +281,7 @@ public:
             ++mObjectsMade;
         });
         mDestroyed = mLevel->OnObjectDestroy.Subscribe([this](auto*) { ++mObjectChanges; });
+        mEngine->sceneObservers().Add(mEntered);
     }
 
     // One frame of play as the runner runs it; the time its reports take goes to reports, on the monotonic
@@ -294,7 +306,7 @@ public:
     bool Playing() const { return mController->ActiveLevel() == mLevel; }
     std::size_t Objects() const { return ObjectsUnder(mLevel->sceneObject()); }
     // Objects the level made or destroyed so far in play.
-    std::uint64_t ObjectChanges() const { return mObjectChanges; }
+    std::uint64_t ObjectChanges() const { return mObjectChanges + mEntered.Count; }
     std::uint64_t ObjectsMade() const { return mObjectsMade; }
     // Objects asked to be made or destroyed and not yet.
     std::size_t ObjectsAsked() const {
@@ -354,6 +366,7 @@ private:
     std::uint64_t mObjectsMade = 0;
     Nodus::Subscription mMade;
     Nodus::Subscription mDestroyed;
+    EnteredObjects mEntered;
 };
 
 double LoadAverage() {
