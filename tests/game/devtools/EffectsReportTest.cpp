@@ -253,6 +253,135 @@ TEST_F(EffectsReportTest, RecordsTakenUpEveryFrameAllocateNothingOnceWarm) {
               "degrees in 0.000 s\n");
 }
 
+// A record seen every frame keeps its last values and writes them only when printed: the line of one whose
+// object went is the one its values made in the last frame before, though the effect turned on after.
+TEST_F(EffectsReportTest, ARecordWhoseObjectWentPrintsItsLastFramesValues) {
+    Host::SceneObject* fan = Host::SceneObject::Create("Fan");
+    auto* rotate = fan->AddComponent<Effects::RotateEffect>();
+    rotate->speed = 90.0f;
+    EffectRecords records;
+    const Host::Scene* scene = fan->scene();
+    engine.loop().SetFrameLength(0.25f);
+    std::string name, values, last, before;
+    for (int i = 0; i < 4; ++i) {
+        RunFrames(1);
+        records.Refresh(scene, "1.000 s");
+        before = last;
+        ASSERT_TRUE(EffectRecords::Describe(*rotate, name, values));
+        last = "effect " + name + " Fan: " + values;
+    }
+    ASSERT_NE(before, last) << "the values change from frame to frame";
+    RunFrames(1);
+    ASSERT_TRUE(EffectRecords::Describe(*rotate, name, values));
+    ASSERT_NE("effect " + name + " Fan: " + values, last);
+    Host::DestroyImmediate(fan);
+    records.Refresh(scene, "2.000 s");
+    RunFrames(2);
+    records.Refresh(scene, "2.500 s");
+    std::ostringstream out;
+    records.Print(out);
+    EXPECT_EQ(out.str(), last + ", gone at 2.000 s\n");
+}
+
+// Values kept now and written later read as formatting them at once would, though the texts they came from
+// changed or went; copies and moves write the same, and keeping again forgets what was kept before.
+TEST(RecordValuesTest, KeptValuesWrittenLaterReadAsFormattingThemAtOnce) {
+    using Assets::Scripts::DevTools::NumbersText;
+    using Assets::Scripts::DevTools::PartText;
+    using Assets::Scripts::DevTools::RecordValues;
+    std::string name = "Crusher_3/Body/Wheel, longer than a short text";
+    auto* viewed = new std::string("clip Walk");
+    const std::string_view view = *viewed;
+    const char* literal = "yes";
+    RecordValues values;
+    EXPECT_TRUE(values.Empty());
+    values.Keep("name {}, clip {}, {}, count {}, size {}, ratio {:.3f}, wide {:8.2f}, on {}, part {}, at {}, colour {}",
+                name, view, literal, -42, std::size_t{7}, 0.12345f, -3.5, true, PartText("({}, {})", 1, 2),
+                NumbersText{1.0f, -0.0f, 2.5f}, NumbersText::None());
+    const std::string expected = fmt::format("name {}, clip {}, {}, count {}, size {}, ratio {:.3f}, wide {:8.2f}, on {}",
+                                             name, view, literal, -42, std::size_t{7}, 0.12345f, -3.5, true) +
+                                 ", part (1, 2), at (1.000, -0.000, 2.500), colour none";
+    name.assign("other");
+    name.shrink_to_fit();
+    viewed->assign(64, 'x');
+    delete viewed;
+    EXPECT_EQ(values.Text(), expected);
+
+    RecordValues copy = values;
+    RecordValues moved = std::move(values);
+    EXPECT_EQ(copy.Text(), expected);
+    EXPECT_EQ(moved.Text(), expected);
+    EXPECT_TRUE(values.Empty());
+    copy.Keep("state {}, clip {}", 3, std::string_view("Idle"));
+    EXPECT_EQ(copy.Text(), "state 3, clip Idle");
+    EXPECT_EQ(moved.Text(), expected);
+}
+
+// Components of a small class tree described through a list: the first describer of each group a class is
+// takes it, with its cast (to a base that lies at an offset in the object) found once; a later group is
+// tried when that one has no line.
+struct Counted {
+    virtual ~Counted() = default;
+    int Count = 0;
+};
+class PlainPart final : public Host::SceneComponent {};
+class LampPart : public Host::SceneComponent, public Counted {};
+class BigLampPart final : public LampPart {
+public:
+    std::string Label = "big";
+};
+
+bool CountedLine(const Counted* counted, Assets::Scripts::DevTools::RecordLine& line) {
+    if (counted->Count == 0) return false;
+    line.Class = "Counted";
+    line.Values.Keep("count {}", counted->Count);
+    return true;
+}
+bool LampLine(const LampPart*, Assets::Scripts::DevTools::RecordLine& line) {
+    line.Class = "Lamp";
+    line.Values.Keep("unlit");
+    return true;
+}
+bool BigLampLine(const BigLampPart* lamp, Assets::Scripts::DevTools::RecordLine& line) {
+    line.Class = "BigLamp";
+    line.Values.Keep("label {}", lamp->Label);
+    return true;
+}
+
+TEST_F(EffectsReportTest, EachClassTakesTheFirstDescriberOfEachGroupItIs) {
+    using namespace Assets::Scripts::DevTools;
+    static constexpr RecordDescriber Describers[] = {
+        Describing<Counted, &CountedLine>(0),
+        Describing<LampPart, &LampLine>(0),
+        Describing<BigLampPart, &BigLampLine>(1),
+    };
+    Host::SceneObject* object = Host::SceneObject::Create("Parts");
+    auto* lamp = object->AddComponent<LampPart>();
+    auto* big = object->AddComponent<BigLampPart>();
+    auto* plain = object->AddComponent<PlainPart>();
+    const auto lineOf = [&](const Host::SceneComponent& component) {
+        std::string name, values;
+        if (!DescribeRecorded(component, Describers, name, values)) return std::string("no line");
+        return name + ": " + values;
+    };
+    EXPECT_EQ(lineOf(*lamp), "no line");
+    EXPECT_EQ(lineOf(*big), "BigLamp: label big");
+    EXPECT_EQ(lineOf(*plain), "no line");
+    EXPECT_TRUE(RecordClass(*plain, Describers).Empty());
+    lamp->Count = 3;
+    big->Count = 2;
+    EXPECT_EQ(lineOf(*lamp), "Counted: count 3");
+    EXPECT_EQ(lineOf(*big), "Counted: count 2");
+    // Found once for the class, the describers read the object given.
+    const RecordClass lamps(*lamp, Describers);
+    auto* other = object->AddComponent<LampPart>();
+    other->Count = 5;
+    RecordLine line;
+    ASSERT_TRUE(lamps.Describe(*other, line));
+    EXPECT_EQ(line.Class, "Counted");
+    EXPECT_EQ(line.Values.Text(), "count 5");
+}
+
 // The lines' class and path, without their values.
 std::string ClassesAndPaths(const EffectRecords& records) {
     std::ostringstream out;
