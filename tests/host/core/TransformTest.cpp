@@ -219,7 +219,8 @@ TEST_F(TransformTest, KeptWorldRotationsFollowEveryChangeUpTheChain) {
             {"the hand goes to the top keeping its world rotation",
              [](const auto& o) { o[2]->transform().SetParent(nullptr, true); }},
             {"the root turns with the hand gone", [](const auto& o) { o[0]->transform().SetEulerAngles({0, 90, 0}); }},
-            {"the loose one takes the hand", [](const auto& o) { o[2]->transform().SetParent(&o[5]->transform(), true); }},
+            {"the loose one takes the hand keeping its local rotation",
+             [](const auto& o) { o[2]->transform().SetParent(&o[5]->transform(), false); }},
             {"the loose one turns", [](const auto& o) { o[5]->transform().SetLocalEulerAngles({0, 0, -60}); }},
             {"the finger turns about itself", [](const auto& o) { o[3]->transform().Rotate(Host::Vector3::right(), 33); }},
         };
