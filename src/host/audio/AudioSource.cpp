@@ -50,12 +50,14 @@ void AudioSource::Play() {
     mPlayingClip = clip;
     mPlaying = clip != nullptr;
     mPaused = false;
+    SetUpdateIdle(!mPlaying);
 }
 
 void AudioSource::Stop() {
     mPlaying = false;
     mPaused = false;
     mTime = 0.0f;
+    SetUpdateIdle(true);
 }
 
 void AudioSource::Pause() {

@@ -19,6 +19,8 @@ enum class AudioRolloffMode : std::int32_t { Logarithmic = 0, Linear = 1, Custom
 // keeps what it was asked: clip, volume, pitch, looping, the position and the spatial settings.
 class AudioSource : public SceneComponent {
 public:
+    // A source that is not playing has no Update to run.
+    AudioSource() { SetUpdateIdle(true); }
     const AudioClip* clip = nullptr;
     bool loop = false;
     bool playOnAwake = false;

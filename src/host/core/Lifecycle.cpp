@@ -25,7 +25,8 @@ void Lifecycle::Activate(SceneComponent& component) {
     for (std::size_t phase = 0; phase < mPhases.size(); ++phase) {
         if ((component.mHooks & (1u << phase)) == 0) continue;
         component.mPhaseSlot[phase] = static_cast<std::ptrdiff_t>(mPhases[phase].size());
-        mPhases[phase].push_back(&component);
+        const bool idle = phase == static_cast<std::size_t>(Phase::Update) && component.mUpdateIdle;
+        mPhases[phase].push_back(Slot{&component, idle});
     }
     if (!component.mStarted && !component.mStartPending) {
         component.mStartPending = true;
@@ -40,10 +41,15 @@ void Lifecycle::Deactivate(SceneComponent& component) {
     for (std::size_t phase = 0; phase < mPhases.size(); ++phase) {
         std::ptrdiff_t& slot = component.mPhaseSlot[phase];
         if (slot < 0) continue;
-        mPhases[phase][static_cast<std::size_t>(slot)] = nullptr;
+        mPhases[phase][static_cast<std::size_t>(slot)] = Slot{};
         slot = -1;
         ++mHoles[phase];
     }
+}
+
+void Lifecycle::NoteIdle(SceneComponent& component) {
+    const std::ptrdiff_t slot = component.mPhaseSlot[static_cast<std::size_t>(Phase::Update)];
+    if (slot >= 0) mPhases[static_cast<std::size_t>(Phase::Update)][static_cast<std::size_t>(slot)].idle = component.mUpdateIdle;
 }
 
 void Lifecycle::Disable(SceneComponent& component) {
@@ -97,10 +103,12 @@ void Lifecycle::Call(Phase phase) {
                                      : phase == Phase::LateUpdate ? &SceneComponent::LateUpdate
                                      : phase == Phase::Gui        ? &SceneComponent::OnGUI
                                                                   : &SceneComponent::OnRenderObject;
-    std::vector<SceneComponent*>& list = mPhases[static_cast<std::size_t>(phase)];
+    std::vector<Slot>& list = mPhases[static_cast<std::size_t>(phase)];
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        SceneComponent* c = list[i];
+        const Slot& slot = list[i];
+        if (slot.idle) continue;
+        SceneComponent* c = slot.component;
         if (c && c->mStarted) Invoke(*c, hook);
     }
 }
@@ -120,9 +128,10 @@ void Lifecycle::TellVisibility(SceneObject& object, bool visible) {
 void Lifecycle::Compact() {
     for (std::size_t phase = 0; phase < mPhases.size(); ++phase) {
         if (mHoles[phase] == 0) continue;
-        std::vector<SceneComponent*>& list = mPhases[phase];
-        std::erase(list, nullptr);
-        for (std::size_t i = 0; i < list.size(); ++i) list[i]->mPhaseSlot[phase] = static_cast<std::ptrdiff_t>(i);
+        std::vector<Slot>& list = mPhases[phase];
+        std::erase_if(list, [](const Slot& slot) { return slot.component == nullptr; });
+        for (std::size_t i = 0; i < list.size(); ++i)
+            list[i].component->mPhaseSlot[phase] = static_cast<std::ptrdiff_t>(i);
         mHoles[phase] = 0;
     }
 }

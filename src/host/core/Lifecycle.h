@@ -12,8 +12,8 @@ namespace Host {
 
 // Runs the components' hooks: the lists of active and enabled components (in the order they were enabled)
 // that receive FixedUpdate, Update, LateUpdate, OnRenderObject and OnGUI, each holding only the components whose class declares
-// that hook (a class's no-op is not called), the pending Start calls, and destruction, immediate or
-// deferred to the end of the frame.
+// that hook (a class's no-op is not called) and passing over the Updates of components that say they are idle,
+// the pending Start calls, and destruction, immediate or deferred to the end of the frame.
 class Lifecycle {
 public:
     // Reaches routines and the log through the engine, so the scene graph names neither.
@@ -73,10 +73,18 @@ private:
     void DestroyObjectNow(SceneObject& object);
     void DestroyComponentNow(SceneComponent& component);
     void Disable(SceneComponent& component);
+    // The component's idle flag, into its Update slot.
+    void NoteIdle(SceneComponent& component);
+
+    // The flag sits in the slot, so that passing over an idle component does not read it.
+    struct Slot {
+        SceneComponent* component = nullptr;
+        bool idle = false;
+    };
 
     Engine& mEngine;
     // Per phase, the active components whose class declares its hook, in the order they were enabled.
-    std::array<std::vector<SceneComponent*>, 5> mPhases;
+    std::array<std::vector<Slot>, 5> mPhases;
     std::array<std::size_t, 5> mHoles{};
     std::size_t mActiveCount = 0;
     std::vector<Ref<SceneComponent>> mPendingStart;

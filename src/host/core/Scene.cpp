@@ -19,6 +19,7 @@ std::vector<SceneObject*> Scene::GetRootObjects() const {
 
 void Scene::AdoptRoot(std::unique_ptr<SceneObject> object) {
     object->mTransform.mParent = nullptr;
+    object->mTransform.StaleRotation();
     object->SetSceneInTree(this);
     SceneObject& adopted = *object;
     mRoots.push_back(std::move(object));

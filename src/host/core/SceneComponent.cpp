@@ -26,6 +26,12 @@ void SceneComponent::SetEnabled(bool enabled) {
     RefreshState();
 }
 
+void SceneComponent::SetUpdateIdle(bool idle) {
+    if (mUpdateIdle == idle) return;
+    mUpdateIdle = idle;
+    if (mActive) Engine::Current().lifecycle().NoteIdle(*this);
+}
+
 void SceneComponent::RefreshState() {
     if (mDestroyed || !mOwner) return;
     const bool active = mOwner->activeInHierarchy();

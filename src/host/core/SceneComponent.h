@@ -68,6 +68,12 @@ protected:
     virtual void OnTriggerEnter(BoxCollider&) {}
     virtual void OnTriggerExit(BoxCollider&) {}
 
+    // While idle, the frame passes over this component's Update without reading the component, which keeps its
+    // place in the order: for a component whose Update has nothing to do for a while (a sound that is not
+    // playing). It must be set back before the Update has work again.
+    void SetUpdateIdle(bool idle);
+    bool updateIdle() const { return mUpdateIdle; }
+
 private:
     friend class SceneObject;
     friend class Lifecycle;
@@ -114,6 +120,7 @@ private:
     bool mStartPending = false;
     bool mDestroyed = false;
     bool mActive = false;
+    bool mUpdateIdle = false;
     std::uint8_t mHooks = kAllHooks;
     // The component's place in the lifecycle's list of each phase; -1 where it is in none.
     std::array<std::ptrdiff_t, 5> mPhaseSlot{-1, -1, -1, -1, -1};

@@ -114,12 +114,24 @@ void Transform::SetPosition(const Vector3& value) {
     mLocalPosition = mParent ? mParent->InverseTransformPoint(value) : value;
 }
 
-Quaternion Transform::rotation() const {
-    return mParent ? mParent->rotation() * mLocalRotation : mLocalRotation;
+void Transform::RefreshRotation() const {
+    mWorldRotation = mParent ? mParent->WorldRotation() * mLocalRotation : mLocalRotation;
+    mWorldInverse = Quaternion::Inverse(mWorldRotation);
+    mRotationStale = false;
+}
+
+void Transform::StaleRotationBelow() {
+    mRotationStale = true;
+    for (const auto& child : mChildren) child->mTransform.StaleRotation();
 }
 
 void Transform::SetRotation(const Quaternion& value) {
-    SetLocalRotation(mParent ? Quaternion::Inverse(mParent->rotation()) * value : value);
+    if (mParent == nullptr) {
+        SetLocalRotation(value);
+        return;
+    }
+    mParent->WorldRotation();
+    SetLocalRotation(mParent->mWorldInverse * value);
 }
 
 Vector3 Transform::lossyScale() const {
@@ -140,6 +152,7 @@ Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
 
 void Transform::AdoptChild(std::unique_ptr<SceneObject> child) {
     child->mTransform.mParent = this;
+    child->mTransform.StaleRotation();
     child->SetSceneInTree(mOwner.mScene);
     SceneObject& adopted = *child;
     mChildren.push_back(std::move(child));
@@ -153,6 +166,7 @@ std::unique_ptr<SceneObject> Transform::ReleaseChild(const SceneObject& child) {
     std::unique_ptr<SceneObject> owned = std::move(*it);
     mChildren.erase(it);
     owned->mTransform.mParent = nullptr;
+    owned->mTransform.StaleRotation();
     return owned;
 }
 

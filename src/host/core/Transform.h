@@ -15,7 +15,8 @@ namespace Host {
 enum class Space : int { World = 0, Self = 1 };
 
 // Placement of a scene object: parent, ordered children, and local position, rotation and scale. A parent
-// owns its children; world values are composed through the parent chain on every read.
+// owns its children; world values are composed through the parent chain on every read, but the world rotation,
+// which the views read every frame, is kept until a rotation up the chain or the parent changes.
 class Transform {
 public:
     explicit Transform(SceneObject& owner);
@@ -46,7 +47,10 @@ public:
     const Vector3& localPosition() const { return mLocalPosition; }
     void SetLocalPosition(const Vector3& value) { mLocalPosition = value; }
     const Quaternion& localRotation() const { return mLocalRotation; }
-    void SetLocalRotation(const Quaternion& value) { mLocalRotation = value.normalized(); }
+    void SetLocalRotation(const Quaternion& value) {
+        mLocalRotation = value.normalized();
+        StaleRotation();
+    }
     const Vector3& localScale() const { return mLocalScale; }
     void SetLocalScale(const Vector3& value) { mLocalScale = value; }
     Vector3 localEulerAngles() const { return mLocalRotation.eulerAngles(); }
@@ -54,7 +58,7 @@ public:
 
     Vector3 position() const;
     void SetPosition(const Vector3& value);
-    Quaternion rotation() const;
+    Quaternion rotation() const { return WorldRotation(); }
     void SetRotation(const Quaternion& value);
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetEulerAngles(const Vector3& degrees) { SetRotation(Quaternion::Euler(degrees)); }
@@ -72,7 +76,8 @@ public:
     Vector3 InverseTransformPoint(const Vector3& world) const;
     Vector3 TransformDirection(const Vector3& local) const { return rotation() * local; }
     Vector3 InverseTransformDirection(const Vector3& world) const {
-        return Quaternion::Inverse(rotation()) * world;
+        WorldRotation();
+        return mWorldInverse * world;
     }
 
 private:
@@ -86,6 +91,17 @@ private:
     // Ownership moves; none of them runs activation hooks, the caller refreshes afterwards.
     void AdoptChild(std::unique_ptr<SceneObject> child);
     std::unique_ptr<SceneObject> ReleaseChild(const SceneObject& child);
+    // Marks the kept world rotation of this transform and of its descendants stale. A stale transform's
+    // descendants are all stale, so the walk stops at the first stale one.
+    void StaleRotation() {
+        if (!mRotationStale) StaleRotationBelow();
+    }
+    void StaleRotationBelow();
+    const Quaternion& WorldRotation() const {
+        if (mRotationStale) RefreshRotation();
+        return mWorldRotation;
+    }
+    void RefreshRotation() const;
 
     SceneObject& mOwner;
     Transform* mParent = nullptr;
@@ -93,6 +109,10 @@ private:
     Vector3 mLocalPosition;
     Quaternion mLocalRotation;
     Vector3 mLocalScale = Vector3::one();
+    // The parent's world rotation times the local one, and its inverse, as composed when last read.
+    mutable Quaternion mWorldRotation;
+    mutable Quaternion mWorldInverse;
+    mutable bool mRotationStale = true;
 };
 
 } // namespace Host

@@ -219,6 +219,18 @@ InputDevice* InputSystem::GetDeviceById(std::int32_t id) const {
     return nullptr;
 }
 
+InputSystem::CurrentCache* InputSystem::CacheOf(const std::type_info* type) const {
+    for (CurrentCache& cache : mCurrentCaches) {
+        if (cache.type == type) return &cache;
+        if (cache.type != nullptr) continue;
+        cache.type = type;
+        // Stale on its first read.
+        cache.generation = mCurrentGeneration - 1;
+        return &cache;
+    }
+    return nullptr;
+}
+
 void InputSystem::NoteCurrent(InputDevice& device) {
     const auto it = std::find(mCurrentOrder.begin(), mCurrentOrder.end(), &device);
     if (it == mCurrentOrder.end() || it + 1 == mCurrentOrder.end()) return;

@@ -5,6 +5,7 @@
 #include "host/input/InputDevice.h"
 #include "host/input/InputDeviceMatcher.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -12,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace Host {
@@ -94,11 +96,19 @@ public:
     InputDevice* GetDevice(std::string_view name) const;
     InputDevice* GetDeviceById(std::int32_t id) const;
     std::span<InputDevice* const> devices() const { return mDevices; }
-    // The added device of type T made current last.
+    // The added device of type T made current last. Read every frame (the axes, the interface), so the answer
+    // is kept per type until the list or its order changes.
     template <class T> T* Current() const {
-        for (auto it = mCurrentOrder.rbegin(); it != mCurrentOrder.rend(); ++it)
-            if (T* device = dynamic_cast<T*>(*it)) return device;
-        return nullptr;
+        CurrentCache* cache = CacheOf(&typeid(T));
+        if (cache != nullptr && cache->generation == mCurrentGeneration) return static_cast<T*>(cache->device);
+        T* found = nullptr;
+        for (auto it = mCurrentOrder.rbegin(); it != mCurrentOrder.rend() && found == nullptr; ++it)
+            found = dynamic_cast<T*>(*it);
+        if (cache != nullptr) {
+            cache->device = found;
+            cache->generation = mCurrentGeneration;
+        }
+        return found;
     }
     // Counts every change of the device list, so bound controls can be found again.
     std::uint64_t deviceGeneration() const { return mDeviceGeneration; }
@@ -146,6 +156,14 @@ private:
         std::vector<std::uint8_t> bytes;
     };
 
+    struct CurrentCache {
+        const std::type_info* type = nullptr;
+        void* device = nullptr;
+        std::uint64_t generation = 0;
+    };
+    // The slot of the type, claimed on first use; null once every slot is taken.
+    CurrentCache* CacheOf(const std::type_info* type) const;
+
     const Layout* FindLayout(std::string_view name) const;
     std::string UniqueName(std::string_view wanted) const;
     void NoteCurrent(InputDevice& device);
@@ -167,6 +185,7 @@ private:
     std::int32_t mNextDeviceId = 1;
     std::uint64_t mDeviceGeneration = 0;
     std::uint64_t mCurrentGeneration = 0;
+    mutable std::array<CurrentCache, 8> mCurrentCaches{};
 
     std::vector<QueuedEvent> mQueue;
     std::size_t mQueued = 0;

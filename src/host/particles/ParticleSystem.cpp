@@ -51,6 +51,7 @@ void ParticleSystem::SetParticles(std::span<const Particle> particles) {
         if (static_cast<int>(mParticles.size()) >= Capacity()) break;
         if (particle.remainingLifetime > 0.0f) mParticles.push_back(particle);
     }
+    NoteWork();
 }
 
 Vector3 ParticleSystem::GetCurrentSize3D(const Particle& particle) const {
@@ -64,28 +65,35 @@ void ParticleSystem::Play(bool withChildren) {
         // A stopped system plays its pass from the start.
         if (!system.mPlaying) system.mTime = 0.0f;
         system.mPlaying = true;
+        system.NoteWork();
     });
 }
 
 void ParticleSystem::Stop(bool withChildren) {
-    ForEach(withChildren, [](ParticleSystem& system) { system.mPlaying = false; });
+    ForEach(withChildren, [](ParticleSystem& system) {
+        system.mPlaying = false;
+        system.NoteWork();
+    });
 }
 
 void ParticleSystem::Clear(bool withChildren) {
     ForEach(withChildren, [](ParticleSystem& system) {
         system.mParticles.clear();
         system.mPending = 0.0;
+        system.NoteWork();
     });
 }
 
 void ParticleSystem::Emit(int count) {
     const int room = Capacity() - static_cast<int>(mParticles.size());
     for (int i = 0; i < std::min(count, room); ++i) EmitOne(0.0f);
+    NoteWork();
 }
 
 void ParticleSystem::Emit(const ParticleEmitParams& params, int count) {
     const int room = Capacity() - static_cast<int>(mParticles.size());
     for (int i = 0; i < std::min(count, room); ++i) EmitOne(0.0f, &params);
+    NoteWork();
 }
 
 void ParticleSystem::Simulate(float t, bool withChildren, bool restart) {
@@ -96,6 +104,7 @@ void ParticleSystem::Simulate(float t, bool withChildren, bool restart) {
             system.mPending = 0.0;
         }
         system.Advance(t);
+        system.NoteWork();
     });
 }
 
@@ -202,6 +211,7 @@ void ParticleSystem::Update() {
         Advance(delta);
     else if (!mParticles.empty())
         Age(delta);
+    NoteWork();
 }
 
 void ParticleSystem::Declare(ClassTable& table) {

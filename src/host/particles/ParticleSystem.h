@@ -96,6 +96,8 @@ struct Particle {
 // given; headless, every particle leaves from the centre.
 class ParticleSystem : public SceneComponent {
 public:
+    // Stopped and empty, a system has no Update to run.
+    ParticleSystem() { SetUpdateIdle(true); }
     // However large a maxParticles content gives, no system holds more live particles than this.
     static constexpr int MostLiveParticles = 100000;
 
@@ -162,6 +164,8 @@ private:
     int Capacity() const;
     void Advance(float seconds);
     void Age(float seconds);
+    // Idle while it neither plays nor holds particles; called after every change of either.
+    void NoteWork() { SetUpdateIdle(!mPlaying && mParticles.empty()); }
     void EmitBursts(float from, float to);
     void EmitRate(float seconds, float ageOffset);
     void EmitOne(float age, const ParticleEmitParams* params = nullptr);

@@ -5,7 +5,11 @@
 #include "host/core/Scene.h"
 #include "host/scenes/SceneManager.h"
 
+#include <functional>
+#include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace HostTests {
 namespace {
@@ -150,6 +154,70 @@ TEST_F(LifecycleTest, AThrowingHookIsLoggedAndTheFrameGoesOn) {
     ASSERT_EQ(exceptions.size(), 2u);
     EXPECT_EQ(exceptions[0].message, "F failed in Update");
     EXPECT_NE(exceptions[0].stackText.find("object 'Object'"), std::string::npos);
+}
+
+// Notes its Updates and, in them, does to the others what the test asks; idle when told, as a component
+// with nothing to do says so.
+class Idler : public Host::SceneComponent {
+public:
+    Journal* journal = nullptr;
+    std::string label;
+    std::function<void()> inUpdate;
+    void Idle(bool idle) { SetUpdateIdle(idle); }
+
+protected:
+    void Update() override {
+        journal->push_back(label);
+        if (inUpdate) inUpdate();
+    }
+};
+
+// An idle component's Update is passed over in place: the others keep their order, one woken or made idle by
+// an earlier one during the walk is called or not in that same frame, one woken by a later one is called from
+// the next frame at its old place, one destroyed while idle is simply gone, and one made idle while switched
+// off comes back idle.
+TEST_F(LifecycleTest, IdleComponentsArePassedOverInTheirPlaces) {
+    const std::size_t others = engine.lifecycle().phaseCount(Host::Lifecycle::Phase::Update);
+    std::vector<Idler*> idlers;
+    for (const char* label : {"A", "B", "C", "D", "E"}) {
+        auto idler = std::make_unique<Idler>();
+        idler->journal = &journal;
+        idler->label = label;
+        idlers.push_back(static_cast<Idler*>(SceneObject::Create(label)->AddComponent(std::move(idler))));
+    }
+    Idler& a = *idlers[0];
+    Idler& b = *idlers[1];
+    Idler& c = *idlers[2];
+    Idler& d = *idlers[3];
+    Idler& e = *idlers[4];
+    RunFrames(1);
+    const auto frame = [&](const Journal& expected, const char* what) {
+        journal.clear();
+        RunFrames(1);
+        EXPECT_EQ(journal, expected) << what;
+        a.inUpdate = nullptr;
+        e.inUpdate = nullptr;
+    };
+    b.Idle(true);
+    frame({"A", "C", "D", "E"}, "B idle");
+    a.inUpdate = [&] {
+        b.Idle(false);
+        d.Idle(true);
+    };
+    frame({"A", "B", "C", "E"}, "A wakes B and sends D idle");
+    e.inUpdate = [&] { d.Idle(false); };
+    frame({"A", "B", "C", "E"}, "E wakes D, already passed");
+    frame({"A", "B", "C", "D", "E"}, "D back in its place");
+    c.Idle(true);
+    a.inUpdate = [&] { Host::DestroyImmediate(&c); };
+    frame({"A", "B", "D", "E"}, "A destroys the idle C");
+    b.SetEnabled(false);
+    b.Idle(true);
+    b.SetEnabled(true);
+    frame({"A", "D", "E"}, "B enabled again while idle");
+    b.Idle(false);
+    frame({"A", "D", "E", "B"}, "B woken, last as enabled last");
+    EXPECT_EQ(engine.lifecycle().phaseCount(Host::Lifecycle::Phase::Update), others + 4);
 }
 
 TEST_F(LifecycleTest, LayersLieInZeroToThirtyOne) {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 namespace HostTests {
 namespace {
@@ -162,6 +163,79 @@ TEST_F(TransformTest, RotateTurnsAboutTheOwnOrTheWorldsAxis) {
     child->transform().Rotate(Host::Vector3::up(), 45);
     child->transform().Rotate(Host::Vector3::up(), -45);
     EXPECT_LT(Host::Quaternion::Angle(child->transform().localRotation(), Host::Quaternion::identity()), 0.01f);
+}
+
+// The world rotation as composed through the parents on every read; the kept one must match it bit for bit.
+Quaternion ComposedRotation(const Host::Transform& transform) {
+    return transform.parent() != nullptr ? ComposedRotation(*transform.parent()) * transform.localRotation()
+                                         : transform.localRotation();
+}
+
+void ExpectComposed(const Host::Transform& transform) {
+    const Quaternion composed = ComposedRotation(transform);
+    const Quaternion kept = transform.rotation();
+    EXPECT_EQ(kept.x, composed.x) << transform.sceneObject().name();
+    EXPECT_EQ(kept.y, composed.y) << transform.sceneObject().name();
+    EXPECT_EQ(kept.z, composed.z) << transform.sceneObject().name();
+    EXPECT_EQ(kept.w, composed.w) << transform.sceneObject().name();
+    const Vector3 direction(0.3f, -1.0f, 2.0f);
+    const Vector3 back = transform.InverseTransformDirection(direction);
+    const Vector3 expected = Quaternion::Inverse(composed) * direction;
+    EXPECT_EQ(back.x, expected.x) << transform.sceneObject().name();
+    EXPECT_EQ(back.y, expected.y) << transform.sceneObject().name();
+    EXPECT_EQ(back.z, expected.z) << transform.sceneObject().name();
+}
+
+// The kept world rotations follow every change up the chain: a turn of an ancestor, of the object itself in
+// any form, and a move to another parent or to the top of the scene. Run twice: once reading every object after
+// each change, once reading only one of them, so that changes also meet kept parents over stale children.
+TEST_F(TransformTest, KeptWorldRotationsFollowEveryChangeUpTheChain) {
+    for (const bool readAll : {true, false}) {
+        SCOPED_TRACE(readAll ? "every object read after each change" : "one object read after each change");
+        SceneObject* root = SceneObject::Create("Root");
+        SceneObject* arm = SceneObject::Create("Arm", &root->transform());
+        SceneObject* hand = SceneObject::Create("Hand", &arm->transform());
+        SceneObject* finger = SceneObject::Create("Finger", &hand->transform());
+        SceneObject* other = SceneObject::Create("Other", &root->transform());
+        SceneObject* loose = SceneObject::Create("Loose");
+        const std::vector<SceneObject*> all = {root, arm, hand, finger, other, loose};
+        root->transform().SetLocalRotation(Quaternion::Euler(0, 0, 30));
+        arm->transform().SetLocalRotation(Quaternion::Euler(10, 0, 0));
+        hand->transform().SetLocalRotation(Quaternion::Euler(0, 45, 0));
+        other->transform().SetLocalRotation(Quaternion::Euler(0, 180, 0));
+        loose->transform().SetLocalRotation(Quaternion::Euler(5, 15, 25));
+        for (SceneObject* object : all) ExpectComposed(object->transform());
+        const struct {
+            const char* Change;
+            void (*Apply)(const std::vector<SceneObject*>&);
+        } changes[] = {
+            {"the root turns", [](const auto& o) { o[0]->transform().SetLocalRotation(Quaternion::Euler(0, 0, 75)); }},
+            {"a middle one turns in the world",
+             [](const auto& o) { o[1]->transform().Rotate(Host::Vector3::up(), 20, Host::Space::World); }},
+            {"the hand moves under the other branch",
+             [](const auto& o) { o[2]->transform().SetParent(&o[4]->transform(), false); }},
+            {"the other branch turns by its world rotation",
+             [](const auto& o) { o[4]->transform().SetRotation(Quaternion::Euler(40, 0, 10)); }},
+            {"the hand goes to the top keeping its world rotation",
+             [](const auto& o) { o[2]->transform().SetParent(nullptr, true); }},
+            {"the root turns with the hand gone", [](const auto& o) { o[0]->transform().SetEulerAngles({0, 90, 0}); }},
+            {"the loose one takes the hand keeping its local rotation",
+             [](const auto& o) { o[2]->transform().SetParent(&o[5]->transform(), false); }},
+            {"the loose one turns", [](const auto& o) { o[5]->transform().SetLocalEulerAngles({0, 0, -60}); }},
+            {"the finger turns about itself", [](const auto& o) { o[3]->transform().Rotate(Host::Vector3::right(), 33); }},
+        };
+        std::size_t turn = 0;
+        for (const auto& change : changes) {
+            SCOPED_TRACE(change.Change);
+            change.Apply(all);
+            if (readAll) {
+                for (SceneObject* object : all) ExpectComposed(object->transform());
+            } else {
+                ExpectComposed(all[turn++ % all.size()]->transform());
+            }
+        }
+        for (SceneObject* object : all) ExpectComposed(object->transform());
+    }
 }
 
 } // namespace

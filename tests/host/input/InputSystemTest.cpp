@@ -179,6 +179,40 @@ TEST_F(InputSystemTest, GamepadSticksReadAsAxesAndAsHalves) {
     EXPECT_THROW(pad.TryGetChildControl("leftStick")->WriteValueInto(state, 1.0f), std::logic_error);
 }
 
+// The current device of each kind is kept between reads: every change of the list or of its order must show
+// in the next read of every kind, and a change of one kind's order must leave the others as they were.
+TEST_F(InputSystemTest, TheCurrentDeviceOfEachKindFollowsEveryChange) {
+    Host::Mouse& mouse = *Host::Mouse::current();
+    Host::Touchscreen& touch = *Host::Touchscreen::current();
+    Host::Keyboard& first = *Host::Keyboard::current();
+    ASSERT_EQ(Host::Pointer::current(), &touch);
+    const auto expect = [&](const InputDevice* keyboard, const InputDevice* pointer, const char* when) {
+        SCOPED_TRACE(when);
+        // Twice: the second read comes from what the first kept.
+        for (int read = 0; read < 2; ++read) {
+            EXPECT_EQ(Host::Keyboard::current(), keyboard);
+            EXPECT_EQ(Host::Pointer::current(), pointer);
+            EXPECT_EQ(Host::Mouse::current(), &mouse);
+            EXPECT_EQ(Host::Touchscreen::current(), &touch);
+        }
+    };
+    Set(mouse, {{"leftButton", 1.0f}});
+    RunFrames(1);
+    expect(&first, &mouse, "input on the mouse");
+    Host::Keyboard& second = input().AddDevice<Host::Keyboard>();
+    expect(&second, &mouse, "a keyboard added");
+    Set(first, {{"space", 1.0f}});
+    RunFrames(1);
+    expect(&first, &mouse, "input on the first keyboard");
+    Set(touch, {{"press", 1.0f}});
+    RunFrames(1);
+    expect(&first, &touch, "input on the touch screen");
+    input().RemoveDevice(first);
+    expect(&second, &touch, "the first keyboard removed");
+    input().RemoveDevice(second);
+    expect(nullptr, &touch, "no keyboard left");
+}
+
 TEST_F(InputSystemTest, DevicesAreAddedRemovedFoundAndMadeCurrent) {
     std::vector<std::string> changes;
     input().onDeviceChange.Add([&](InputDevice& device, Host::InputDeviceChange change) {

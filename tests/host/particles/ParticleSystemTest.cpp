@@ -138,6 +138,54 @@ TEST_F(ParticleSystemTest, ParticlesStartWithTheMainValuesMoveAndDieByAge) {
     EXPECT_EQ(system.particleCount(), 0) << "no lifetime: no particle";
 }
 
+// A stopped system with nothing left skips its frames; every way particles come back to it must bring its
+// frames back, so that they age and die: set, emitted with values, left by a stop, and emitted again after the
+// system had gone empty.
+TEST_F(ParticleSystemTest, ParticlesAgeHoweverAStoppedSystemCameByThem) {
+    const struct {
+        const char* Way;
+        void (*Give)(Host::ParticleSystem&);
+    } ways[] = {
+        {"set", [](Host::ParticleSystem& s) {
+             Host::Particle particle;
+             particle.remainingLifetime = 1.0f;
+             particle.startLifetime = 1.0f;
+             const Host::Particle two[] = {particle, particle};
+             s.SetParticles(two);
+         }},
+        {"emitted with values", [](Host::ParticleSystem& s) {
+             Host::ParticleEmitParams params;
+             params.startLifetime = 1.0f;
+             s.Emit(params, 2);
+         }},
+        {"left by a stop", [](Host::ParticleSystem& s) {
+             s.emissionRate = 8.0f;
+             s.Play(false);
+             s.Simulate(0.25f, false, false);
+             s.Stop(false);
+         }},
+    };
+    engine.loop().SetFrameLength(0.25f);
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.Way);
+        Host::ParticleSystem& system = Add("Dust");
+        system.startLifetime = 1.0f;
+        RunFrames(1);
+        for (int round = 0; round < 2; ++round) {
+            way.Give(system);
+            ASSERT_FALSE(system.isPlaying());
+            ASSERT_EQ(system.particleCount(), 2) << "round " << round;
+            const float before = system.particles()[0].remainingLifetime;
+            RunFrames(1);
+            ASSERT_EQ(system.particleCount(), 2) << "round " << round;
+            EXPECT_FLOAT_EQ(system.particles()[0].remainingLifetime, before - 0.25f) << "round " << round;
+            RunFrames(4);
+            EXPECT_EQ(system.particleCount(), 0) << "round " << round;
+            RunFrames(1);
+        }
+    }
+}
+
 // The rate's particles spread their ages over the frame, so a long run keeps only those still alive.
 TEST_F(ParticleSystemTest, ARunLongerThanTheLifetimeKeepsOnlyTheLivingOnes) {
     Host::ParticleSystem& system = Add("Smoke");

@@ -420,10 +420,16 @@ void UIGameInputPart::Update() {
         // Every touch screen of the host is one finger: its index is its place among them.
         for (Host::SceneObject* marker : TouchesPositions)
             if (marker != nullptr) marker->SetActive(false);
+        // The touch screens among the devices, found again only when the devices change.
+        if (system != mFingersOf || system->deviceGeneration() != mFingersGeneration) {
+            mFingersOf = system;
+            mFingersGeneration = system->deviceGeneration();
+            mFingers.clear();
+            for (Host::InputDevice* device : system->devices())
+                if (const auto* finger = dynamic_cast<const Host::Touchscreen*>(device)) mFingers.push_back(finger);
+        }
         std::size_t index = 0;
-        for (Host::InputDevice* device : system->devices()) {
-            const auto* finger = dynamic_cast<const Host::Touchscreen*>(device);
-            if (finger == nullptr) continue;
+        for (const Host::Touchscreen* finger : mFingers) {
             if (finger->press().IsPressed()) {
                 Cast(finger->position(), {1.0f, 1.0f});
                 if (index < TouchesPositions.size() && TouchesPositions[index] != nullptr) {

@@ -152,6 +152,9 @@ private:
     bool mActiveOnlyInterationBubble = false;
     UIGamePanelInteractionView* mActiveInteractionViewInstance = nullptr;
 
+    const Host::InputSystem* mFingersOf = nullptr;
+    std::uint64_t mFingersGeneration = 0;
+    std::vector<const Host::Touchscreen*> mFingers;
     Nodus::Allocator<Host::PointerEventData> mPointerEvents;
     std::vector<Host::RaycastResult> mRaycastResults;
     std::vector<UIScreenInputButtonExactArea*> mExactAreas;
