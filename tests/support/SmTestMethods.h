@@ -26,22 +26,12 @@ class SmTestMethods final : public Nodus::StateMachine::SmMethodResolver {
 public:
     template <class T> struct Callback {
         Callback(std::string_view name, void (T::*method)())
-            : Name(name), Call([method](Nodus::Object& target) { (Cast(target).*method)(); }) {}
+            : Name(name), Call(Nodus::StateMachine::SmMethodCall::Of(method)) {}
         Callback(std::string_view name, void (T::*method)() const)
-            : Name(name), Call([method](Nodus::Object& target) { (Cast(target).*method)(); }) {}
+            : Name(name), Call(Nodus::StateMachine::SmMethodCall::Of(method)) {}
 
         std::string_view Name;
         Nodus::StateMachine::SmMethodCall Call;
-
-        // The target is of the class that offered the callback, as the game's class table has it: a plain
-        // downcast where the language allows one.
-        static T& Cast(Nodus::Object& target) {
-            if constexpr (requires(Nodus::Object & object) { static_cast<T&>(object); }) {
-                return static_cast<T&>(target);
-            } else {
-                return dynamic_cast<T&>(target);
-            }
-        }
     };
 
     template <class T, class Base = Nodus::Object>

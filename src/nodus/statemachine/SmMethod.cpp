@@ -21,15 +21,20 @@ void SmMethod::SetRef(std::int32_t value) {
     mRef = value;
     if (value == 1) TargetsChanged();
     if (mRef == 0 && mStorage != nullptr) {
-        mAction.clear();
+        Unbind();
         SmStorage* storage = std::exchange(mStorage, nullptr);
         const std::string name = mName;
         storage->DestroySmMethod(name);
     }
 }
 
-void SmMethod::TargetsChanged() {
+void SmMethod::Unbind() {
     mAction.clear();
+    mBlock->SetFirstCall(mIndex, SmDelegate{});
+}
+
+void SmMethod::TargetsChanged() {
+    Unbind();
     if (mStorage == nullptr || mStorage->Machine() == nullptr) return;
     const SmMachine& machine = *mStorage->Machine();
     const SmMethodResolver* resolver =
@@ -37,12 +42,13 @@ void SmMethod::TargetsChanged() {
     if (resolver == nullptr) return;
     for (Object* target : machine.Targets()) {
         if (const SmMethodCall* method = resolver->FindMethod(*target, mName))
-            mAction.push_back({target, method});
+            mAction.emplace_back(target, method);
     }
+    if (!mAction.empty()) mBlock->SetFirstCall(mIndex, mAction.front());
 }
 
 void SmMethod::Dispose() {
-    mAction.clear();
+    Unbind();
     mStorage = nullptr;
 }
 

@@ -27,15 +27,19 @@ public:
     // The index by which compiled code calls the slot.
     std::uint16_t Index() const { return mIndex; }
 
-    // In line, so that compiled code calls the targets without a call of its own.
-    void Call() override {
+    void Call() override { CallFrom(0); }
+    // The callbacks from the one of that place on. Compiled code calls the
+    // first itself, through the block, and then the rest here.
+    void CallFrom(std::size_t first) {
         // A callback may change the machine's targets, which rebinds this slot:
         // each call is copied out first and the count is read on every pass.
-        for (std::size_t i = 0; i < mAction.size(); ++i) {
+        for (std::size_t i = first; i < mAction.size(); ++i) {
             const SmDelegate call = mAction[i];
             call();
         }
     }
+    // The count of bound callbacks, one per target that offers the method.
+    std::size_t Bound() const { return mAction.size(); }
 
     std::int32_t Ref() const override { return mRef; }
     // The first count binds the slot; the count falling to 0 removes it from
@@ -52,6 +56,9 @@ public:
     std::string ToString() const;
 
 private:
+    // Drops the bound calls, and the block's copy of the first.
+    void Unbind();
+
     std::vector<SmDelegate> mAction;
     SmStorage* mStorage;
     SmBlock* mBlock;

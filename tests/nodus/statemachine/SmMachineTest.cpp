@@ -15,8 +15,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace SmMachineTests {
@@ -78,6 +80,59 @@ public:
 
 class Silent final : public Nodus::Object {};
 
+// A target whose callback may change the machine's targets while the slot calls it.
+class Rebinder final : public Logged {
+public:
+    Rebinder(std::vector<std::string>& log, std::string name) : Logged(log), mName(std::move(name)) {}
+    void Hit() {
+        Write(mName + ".Hit");
+        if (Change) std::exchange(Change, nullptr)();
+    }
+    std::function<void()> Change;
+
+private:
+    std::string mName;
+};
+
+// Callbacks of members the language reaches in other ways: a virtual one
+// overridden below the class that offers it, a class whose first base is not
+// Object, so that the target is not where the object starts, and a virtual
+// base, which only a dynamic cast crosses.
+class Shape : public Logged {
+public:
+    using Logged::Logged;
+    virtual void Draw() { Write("Shape.Draw"); }
+};
+
+class Circle final : public Shape {
+public:
+    using Shape::Shape;
+    void Draw() override { Write("Circle.Draw"); }
+};
+
+struct Padding {
+    virtual ~Padding() = default;
+    long Bytes[3] = {1, 2, 3};
+};
+
+class Mixed final : public Padding, public Logged {
+public:
+    using Logged::Logged;
+    void Draw() { Write(Bytes[2] == 3 ? "Mixed.Draw" : "Mixed.Draw at the wrong place"); }
+};
+
+class Shared : public virtual Logged {
+public:
+    explicit Shared(std::vector<std::string>& log) : Logged(log) {}
+    void Draw() const { mDrawn = true; }
+    mutable bool mDrawn = false;
+};
+
+class Diamond final : public Shared {
+public:
+    explicit Diamond(std::vector<std::string>& log) : Logged(log), Shared(log) {}
+};
+
 class Undeclared : public Nodus::Object {};
 
 class Orphan final : public Undeclared {
@@ -91,7 +146,11 @@ const TestSupport::SmTestMethods kMethods = TestSupport::SmTestMethods()
                                                 .Class<Door>({{"Hit", &Door::Hit}, {"Open", &Door::Open}})
                                                 .Class<Mob>({{"Hit", &Mob::Hit}, {"Die", &Mob::Die}})
                                                 .Class<Crusher, Mob>({{"Hit", &Crusher::Hit}})
-                                                .Class<Orphan, Undeclared>({{"Hit", &Orphan::Hit}});
+                                                .Class<Orphan, Undeclared>({{"Hit", &Orphan::Hit}})
+                                                .Class<Rebinder>({{"Hit", &Rebinder::Hit}})
+                                                .Class<Shape>({{"Draw", &Shape::Draw}})
+                                                .Class<Mixed>({{"Draw", &Mixed::Draw}})
+                                                .Class<Shared>({{"Draw", &Shared::Draw}});
 
 const char* kCaller = R"J({"Layers": [{"Name": "L", "States": {"Any": {"OnUpdate": {"Code": [
     {"Expression": "Hit()"}, {"Expression": "Ping()"}, {"Expression": "Die()"}, {"Expression": "Open()"},
@@ -147,6 +206,97 @@ TEST_F(SmCalls, ABaseWithoutATableBreaksTheChain) {
     Orphan orphan;
     EXPECT_THROW(mScene.CreateMachine(orphan, "M", kCaller), Nodus::InvalidOperationException);
     EXPECT_TRUE(mScene.Machines().empty());
+}
+
+// A callback that changes the machine's targets rebinds the slot it was
+// called through: the rest of that call goes to the targets after the
+// change, from the place after the caller's, and so does the next step.
+TEST_F(SmCalls, ACallbackThatChangesTheTargetsRebindsTheRestOfTheCall) {
+    struct Case {
+        const char* name;
+        // Whether b joins a before the first step.
+        bool pair;
+        // The target whose first call makes the change: a or b.
+        char changer;
+        void (*change)(SmMachine& machine, Rebinder& a, Rebinder& b, Rebinder& c);
+        std::vector<std::string> during;
+        std::vector<std::string> after;
+    };
+    const Case cases[] = {
+        {"the only target adds another", false, 'a', [](SmMachine& m, Rebinder&, Rebinder&, Rebinder& c) { m.AddUser(c); },
+         {"a.Hit", "c.Hit"}, {"a.Hit", "c.Hit"}},
+        {"the first adds a third", true, 'a', [](SmMachine& m, Rebinder&, Rebinder&, Rebinder& c) { m.AddUser(c); },
+         {"a.Hit", "b.Hit", "c.Hit"}, {"a.Hit", "b.Hit", "c.Hit"}},
+        {"the first removes the second", true, 'a', [](SmMachine& m, Rebinder&, Rebinder& b, Rebinder&) { m.RemoveUser(b); },
+         {"a.Hit"}, {"a.Hit"}},
+        {"the first removes itself", true, 'a', [](SmMachine& m, Rebinder& a, Rebinder&, Rebinder&) { m.RemoveUser(a); },
+         {"a.Hit"}, {"b.Hit"}},
+        {"the second removes the first", true, 'b', [](SmMachine& m, Rebinder& a, Rebinder&, Rebinder&) { m.RemoveUser(a); },
+         {"a.Hit", "b.Hit"}, {"b.Hit"}},
+    };
+    for (const Case& c : cases) {
+        Rebinder a(mLog, "a");
+        Rebinder b(mLog, "b");
+        Rebinder third(mLog, "c");
+        std::unique_ptr<ISmMachine> aHandle = mScene.CreateMachine(a, "M", kCaller);
+        std::unique_ptr<ISmMachine> bHandle = c.pair ? mScene.GetMachine(b, a) : nullptr;
+        SmMachine& machine = *mScene.Machines().front();
+        Rebinder& changer = c.changer == 'a' ? a : b;
+        changer.Change = [&] { c.change(machine, a, b, third); };
+        EXPECT_EQ(Step(), c.during) << c.name;
+        EXPECT_EQ(Step(), c.after) << c.name;
+        machine.Dispose();
+        aHandle->Dispose();
+        if (bHandle) bHandle->Dispose();
+        ASSERT_TRUE(mScene.Machines().empty()) << c.name;
+    }
+}
+
+// Each kind of member function is called on its target as the language calls
+// it, and a machine's later targets reach their own members.
+TEST_F(SmCalls, CallbacksReachEveryKindOfMember) {
+    const char* drawer = R"J({"Layers": [{"Name": "L", "States": {"Any": {"OnUpdate": {"Code": [
+        {"Expression": "Draw()"}]}}}}]})J";
+    Shape shape(mLog);
+    Circle circle(mLog);
+    Mixed mixed(mLog);
+    Diamond diamond(mLog);
+    std::unique_ptr<ISmMachine> handles[] = {
+        mScene.CreateMachine(shape, "S", drawer), mScene.CreateMachine(circle, "C", drawer),
+        mScene.CreateMachine(mixed, "M", drawer), mScene.CreateMachine(diamond, "D", drawer)};
+    EXPECT_THAT(Step(), ElementsAre("Shape.Draw", "Circle.Draw", "Mixed.Draw"));
+    EXPECT_TRUE(diamond.mDrawn);
+
+    Circle joined(mLog);
+    std::unique_ptr<ISmMachine> joinedHandle = mScene.GetMachine(joined, shape);
+    EXPECT_THAT(Step(), ElementsAre("Shape.Draw", "Circle.Draw", "Circle.Draw", "Mixed.Draw"));
+    joinedHandle->Dispose();
+    for (auto& handle : handles) handle->Dispose();
+}
+
+// A callback that writes a parameter is seen by the texts after it, in the
+// same step and in the same text.
+TEST(SmMachineCalls, AParameterACallbackWritesIsReadAfterTheCall) {
+    class Writer final : public Nodus::Object {
+    public:
+        void Bump() { Machine->Storage().GetInt("n").Set(Machine->Storage().GetInt("n").Get() + 10); }
+        SmMachine* Machine = nullptr;
+    };
+    const TestSupport::SmTestMethods methods = TestSupport::SmTestMethods().Class<Writer>({{"Bump", &Writer::Bump}});
+    SmScene scene;
+    methods.InstallOn(scene);
+    Writer writer;
+    std::unique_ptr<ISmMachine> handle = scene.CreateMachine(writer, "M", R"J({"Storage": [
+        {"Name": "n", "StartingValue": 1}, {"Name": "r", "StartingValue": 0}, {"Name": "s", "StartingValue": 0},
+        {"Name": "u", "StartingValue": true}], "Layers": [{"Name": "L", "States": {"Any": {"OnUpdate": {"Code": [
+        {"Expression": "r = n + 1"}, {"Expression": "Bump()"}, {"Expression": "s = n + 1"},
+        {"Expression": "u ? Bump() : r = 0"}, {"Expression": "r = r * 100 + n"}]}}}}]})J");
+    writer.Machine = scene.Machines().front().get();
+    scene.Update(true);
+    EXPECT_EQ(handle->GetInt("s").Get(), 12);
+    EXPECT_EQ(handle->GetInt("r").Get(), 221);
+    EXPECT_EQ(handle->GetInt("n").Get(), 21);
+    handle->Dispose();
 }
 
 // Layer 1's writes are seen by layer 2 in the same step; layer 2's by layer 1

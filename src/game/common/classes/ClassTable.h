@@ -35,10 +35,10 @@ public:
     using PortArgument = LevelObjects::Models::Common::PortArgument;
 
     ClassBuilder& Method(std::string_view name, void (T::*method)()) {
-        return AddMethod(name, [method](Nodus::Object& target) { (Cast(target).*method)(); });
+        return AddMethod(name, Nodus::StateMachine::SmMethodCall::Of(method));
     }
     ClassBuilder& Method(std::string_view name, void (T::*method)() const) {
-        return AddMethod(name, [method](Nodus::Object& target) { (Cast(target).*method)(); });
+        return AddMethod(name, Nodus::StateMachine::SmMethodCall::Of(method));
     }
 
     ClassBuilder& Port(std::string_view name, void (T::*handler)()) {
@@ -56,14 +56,6 @@ private:
     friend class Host::ClassTable;
     explicit ClassBuilder(Host::ClassInfo& info) : Host::ClassBuilderBase<T, ClassBuilder<T>>(info) {}
 
-    static T& Cast(Nodus::Object& target) {
-        static_assert(std::is_base_of_v<Nodus::Object, T>, "a machine's target derives from Nodus::Object");
-        if constexpr (requires(Nodus::Object & object) { static_cast<T&>(object); }) {
-            return static_cast<T&>(target);
-        } else {
-            return dynamic_cast<T&>(target);
-        }
-    }
     // A port's target is of the class that offered the handler, found from the target's own class when the
     // binding was made, so a plain downcast suffices where the language allows one.
     static T& Cast(Host::SceneComponent& target) {
@@ -74,9 +66,9 @@ private:
         }
     }
 
-    template <class F> ClassBuilder& AddMethod(std::string_view name, F call) {
+    ClassBuilder& AddMethod(std::string_view name, const Nodus::StateMachine::SmMethodCall& call) {
         auto member = std::make_unique<MethodMember>();
-        member->Invoke = std::move(call);
+        member->Invoke = call;
         if (!this->AddMember(name, std::unique_ptr<const MethodMember>(std::move(member))))
             throw Nodus::DuplicateKeyException("machine callback declared twice: " + std::string(name));
         return *this;

@@ -131,7 +131,9 @@ public:
     void PrefetchBlock() const { mBlock.Prefetch(); }
 
 private:
-    void EndUpdate();
+    // Puts the update depth back to what it was before the update, then
+    // makes a dispose asked for meanwhile.
+    void EndUpdate(std::int32_t depth);
 
     // What the fixed step reads first, together.
     bool mDispose = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nodus/statemachine/SmFwd.h"
+#include "nodus/statemachine/SmMethodResolver.h"
 
 #include <bit>
 #include <cstddef>
@@ -84,6 +85,11 @@ public:
     // Valid until the next AddMethod.
     SmMethod* const* Methods() const { return mMethods.data(); }
     std::size_t MethodCount() const { return mMethods.size(); }
+    // The first bound callback of each method slot, or an empty one, so that
+    // compiled code calls it through its function's address alone; the slot
+    // sets it each time it binds. Valid until the next AddMethod.
+    const SmDelegate* FirstCalls() const { return mFirstCalls.data(); }
+    void SetFirstCall(Slot index, const SmDelegate& call) { mFirstCalls[index] = call; }
 
 private:
     const std::int32_t* mWatchers;
@@ -91,6 +97,7 @@ private:
     std::vector<SmParameter*> mOwners;
     std::vector<Slot> mFree;
     std::vector<SmMethod*> mMethods;
+    std::vector<SmDelegate> mFirstCalls;
 };
 
 } // namespace Nodus::StateMachine

@@ -385,8 +385,19 @@ OpAddIntK2 : {
     COGMIRE_SM_NEXT;
 }
 OpCall : {
-    // A slot whose last program went away mid-step is left empty.
-    if (SmMethod* method = block.Methods()[COGMIRE_SM_IN.A]) method->Call();
+    // The first target's callback straight from the block, then those of any
+    // other targets through the slot, counted after the first call since a
+    // callback may rebind the slot. A slot whose last program went away
+    // mid-step is left empty, with no callback.
+    const std::uint16_t index = COGMIRE_SM_IN.A;
+    const SmDelegate& first = block.FirstCalls()[index];
+    if (const SmMethodCall::Invoker invoke = first.Invoke; invoke != nullptr) {
+        // Read out before the call, which may rebind the slot.
+        const SmMethodCall& callback = *first.Method;
+        invoke(callback, *first.Target);
+        if (SmMethod* method = block.Methods()[index]; method != nullptr && method->Bound() > 1)
+            method->CallFrom(1);
+    }
     s = block.Data();
     ip += COGMIRE_SM_IN.J;
     COGMIRE_SM_NEXT;
