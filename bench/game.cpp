@@ -390,7 +390,9 @@ void GameFrame(benchmark::State& state) {
     for (int i = 0; i < 4096; ++i) game.Frame(reports);
     reports = {};
     Clock::duration framesWall{};
-    constexpr int batch = 16;
+    // Turns of an odd length: the rooms' periodic work (a drip every 128 steps, in every copy at once) then
+    // falls in frames and in steps alike, instead of always in the same turn.
+    constexpr int batch = 17;
     // Per iteration, a repetition of both: the figures are the medians over them.
     std::vector<double> frameBatches;
     std::vector<double> stepBatches;
@@ -464,7 +466,7 @@ void GameFrame(benchmark::State& state) {
     // The level's own: the objects it makes in play (MachineRoom's spawner) allocate in the step.
     state.counters["allocs_per_step"] = static_cast<double>(stepAllocations) / static_cast<double>(frames);
     // The rooms' machines make objects on a fixed period in steps, the same in frames and in the step alone;
-    // which turns they fall in depends on the period and the length of the run, and weighs on the ratio.
+    // the turns, of an odd length, drift over the period, so both kinds of turn take their share.
     state.counters["made_per_frame"] = static_cast<double>(madeInFrames) / static_cast<double>(frames);
     state.counters["made_per_step"] = static_cast<double>(madeInSteps) / static_cast<double>(frames);
     state.counters["objects"] = static_cast<double>(game.Objects());
