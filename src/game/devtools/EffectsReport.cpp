@@ -214,6 +214,11 @@ void AppendPath(std::string& out, const Host::Transform& transform) {
     out += transform.sceneObject().name();
 }
 
+// Room for at least size items, growing by half again at least, so making room as each item comes stays linear.
+template <class T> void MakeRoom(std::vector<T>& items, std::size_t size) {
+    if (items.capacity() < size) items.reserve(std::max(size, items.capacity() + items.capacity() / 2));
+}
+
 // The object's path with the copies' suffixes left out, written over out's own text.
 void WritePath(std::string& out, const Host::SceneObject& object) {
     out.clear();
@@ -573,10 +578,10 @@ void RecordCandidates::Offer(Host::SceneComponent& component) {
     candidate.Entry.Path.reserve(candidate.Entry.Path.size() * 2 + 32);
     // Room for every candidate to have its line, made as they come: the frame that finds one may make nothing.
     if (mList != nullptr) {
-        mList->Entries.reserve(mList->Entries.size() + mCandidates.size());
-        mList->Live.reserve(mList->Live.size() + mCandidates.size());
+        EffectsReportText::MakeRoom(mList->Entries, mList->Entries.size() + mCandidates.size());
+        EffectsReportText::MakeRoom(mList->Live, mList->Live.size() + mCandidates.size());
     }
-    mFound.reserve(mCandidates.size());
+    EffectsReportText::MakeRoom(mFound, mCandidates.size());
 }
 
 void RecordCandidates::OfferTree(const Host::SceneObject& object) {
@@ -603,8 +608,8 @@ void RecordCandidates::Track(RecordedList& list, const std::vector<const Host::S
     }
     if (mList != &list) {
         mList = &list;
-        list.Entries.reserve(list.Entries.size() + mCandidates.size());
-        list.Live.reserve(list.Live.size() + mCandidates.size());
+        EffectsReportText::MakeRoom(list.Entries, list.Entries.size() + mCandidates.size());
+        EffectsReportText::MakeRoom(list.Live, list.Live.size() + mCandidates.size());
     }
     std::erase_if(mCandidates, [&](Candidate& candidate) {
         const Host::SceneComponent* component = candidate.Component.get();

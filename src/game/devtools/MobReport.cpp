@@ -78,6 +78,7 @@ void MobReport::Follow(Core::Gameplay::Level& level) {
             if (mob->Model.get() == gone && gone != nullptr) {
                 Sample(*mob);
                 mob->DestroyedAt = LevelTimeOf(record.Level.get());
+                std::erase(record.Live, mob.get());
             }
     });
     if (Nodus::Step* step = level.Step()) record.Observed = step->AddObserver(*this);
@@ -104,6 +105,7 @@ void MobReport::Add(Followed& followed, Model& model) {
         mob->LookChanged = eyes->OnLookChanged.Subscribe([watched](LookState look) { watched->Look = look; });
     }
     Sample(*mob);
+    followed.Live.push_back(mob.get());
     followed.Mobs.push_back(std::move(mob));
 }
 
@@ -123,7 +125,7 @@ void MobReport::Sample(Mob& mob) {
 void MobReport::SampleAll() {
     for (const auto& followed : mLevels)
         if (followed->Level)
-            for (const auto& mob : followed->Mobs) Sample(*mob);
+            for (Mob* mob : followed->Live) Sample(*mob);
 }
 
 std::string MobReport::Line(const Mob& mob) {

@@ -76,6 +76,8 @@ private:
     struct Followed {
         Host::Ref<Core::Gameplay::Level> Level;
         std::vector<std::unique_ptr<Mob>> Mobs;
+        // Those not destroyed, which the steps sample: the destroyed stay for their lines.
+        std::vector<Mob*> Live;
         Nodus::Subscription ObjectCreate;
         Nodus::Subscription ObjectDestroy;
         bool Observed = false;
