@@ -30,7 +30,7 @@ void SmMethod::SetRef(std::int32_t value) {
 
 void SmMethod::Unbind() {
     mAction.clear();
-    mBlock->SetFirstCall(mIndex, SmDelegate{});
+    mBlock->SetCalls(mIndex, SmDelegate{}, 0);
 }
 
 void SmMethod::TargetsChanged() {
@@ -44,7 +44,7 @@ void SmMethod::TargetsChanged() {
         if (const SmMethodCall* method = resolver->FindMethod(*target, mName))
             mAction.emplace_back(target, method);
     }
-    if (!mAction.empty()) mBlock->SetFirstCall(mIndex, mAction.front());
+    if (!mAction.empty()) mBlock->SetCalls(mIndex, mAction.front(), mAction.size());
 }
 
 void SmMethod::Dispose() {

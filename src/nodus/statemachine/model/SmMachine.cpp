@@ -81,17 +81,14 @@ void SmMachine::SendCommand(SmNetCommands command, std::int32_t componentId,
 void SmMachine::Update() {
     if (mDispose) return;
     const SmRunProgram& run = mRunStale || !mRun ? RunProgram() : *mRun;
-    // The depth is put back rather than counted down, so that one step does
-    // not wait on the count the step before it wrote.
-    const std::int32_t depth = mUpdating;
-    mUpdating = depth + 1;
+    ++mUpdating;
     try {
         run.Step(*this, mBlock, mRef != 0);
     } catch (...) {
-        EndUpdate(depth);
+        EndUpdate();
         throw;
     }
-    EndUpdate(depth);
+    EndUpdate();
 }
 
 void SmMachine::UpdateLayer(const SmLayer& layer) {
@@ -100,15 +97,14 @@ void SmMachine::UpdateLayer(const SmLayer& layer) {
                                  [&](const std::unique_ptr<SmLayer>& l) { return l.get() == &layer; });
     if (it == mLayers.end()) return;
     const SmRunProgram& run = RunProgram();
-    const std::int32_t depth = mUpdating;
-    mUpdating = depth + 1;
+    ++mUpdating;
     try {
         run.StepLayer(*this, static_cast<std::size_t>(it - mLayers.begin()));
     } catch (...) {
-        EndUpdate(depth);
+        EndUpdate();
         throw;
     }
-    EndUpdate(depth);
+    EndUpdate();
 }
 
 // Out of line: the step takes the program it holds without this call.
@@ -136,9 +132,8 @@ void SmMachine::CurrentStateChanged(std::size_t layer) {
     if (layer < mLayers.size()) mLayers[layer]->CurrentStateChanged();
 }
 
-void SmMachine::EndUpdate(std::int32_t depth) {
-    mUpdating = depth;
-    if (depth == 0 && mDisposePending) {
+void SmMachine::EndUpdate() {
+    if (--mUpdating == 0 && mDisposePending) {
         mDisposePending = false;
         Dispose();
     }

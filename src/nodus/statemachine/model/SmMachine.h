@@ -131,9 +131,7 @@ public:
     void PrefetchBlock() const { mBlock.Prefetch(); }
 
 private:
-    // Puts the update depth back to what it was before the update, then
-    // makes a dispose asked for meanwhile.
-    void EndUpdate(std::int32_t depth);
+    void EndUpdate();
 
     // What the fixed step reads first, together.
     bool mDispose = false;

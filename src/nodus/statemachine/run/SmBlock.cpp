@@ -42,14 +42,14 @@ void SmBlock::Report(Slot slot) const {
 SmBlock::Slot SmBlock::AddMethod(SmMethod& method) {
     if (mMethods.size() >= MaxSlots) throw SmException("the machine holds too many methods");
     mMethods.push_back(&method);
-    mFirstCalls.emplace_back();
+    mCalls.emplace_back();
     return static_cast<Slot>(mMethods.size() - 1);
 }
 
 void SmBlock::RemoveMethod(Slot index) {
     if (index >= mMethods.size()) return;
     mMethods[index] = nullptr;
-    mFirstCalls[index] = SmDelegate{};
+    mCalls[index] = Calls{};
 }
 
 } // namespace Nodus::StateMachine

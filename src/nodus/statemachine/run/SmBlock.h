@@ -86,10 +86,15 @@ public:
     SmMethod* const* Methods() const { return mMethods.data(); }
     std::size_t MethodCount() const { return mMethods.size(); }
     // The first bound callback of each method slot, or an empty one, so that
-    // compiled code calls it through its function's address alone; the slot
-    // sets it each time it binds. Valid until the next AddMethod.
-    const SmDelegate* FirstCalls() const { return mFirstCalls.data(); }
-    void SetFirstCall(Slot index, const SmDelegate& call) { mFirstCalls[index] = call; }
+    // compiled code calls it through its function's address alone, and the
+    // count of callbacks bound; the slot sets them each time it binds. Valid
+    // until the next AddMethod.
+    struct Calls {
+        SmDelegate First;
+        std::size_t Bound = 0;
+    };
+    const Calls* SlotCalls() const { return mCalls.data(); }
+    void SetCalls(Slot index, const SmDelegate& first, std::size_t bound) { mCalls[index] = {first, bound}; }
 
 private:
     const std::int32_t* mWatchers;
@@ -97,7 +102,7 @@ private:
     std::vector<SmParameter*> mOwners;
     std::vector<Slot> mFree;
     std::vector<SmMethod*> mMethods;
-    std::vector<SmDelegate> mFirstCalls;
+    std::vector<Calls> mCalls;
 };
 
 } // namespace Nodus::StateMachine

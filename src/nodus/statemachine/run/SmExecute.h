@@ -390,13 +390,12 @@ OpCall : {
     // callback may rebind the slot. A slot whose last program went away
     // mid-step is left empty, with no callback.
     const std::uint16_t index = COGMIRE_SM_IN.A;
-    const SmDelegate& first = block.FirstCalls()[index];
+    const SmDelegate& first = block.SlotCalls()[index].First;
     if (const SmMethodCall::Invoker invoke = first.Invoke; invoke != nullptr) {
         // Read out before the call, which may rebind the slot.
         const SmMethodCall& callback = *first.Method;
         invoke(callback, *first.Target);
-        if (SmMethod* method = block.Methods()[index]; method != nullptr && method->Bound() > 1)
-            method->CallFrom(1);
+        if (block.SlotCalls()[index].Bound > 1) block.Methods()[index]->CallFrom(1);
     }
     s = block.Data();
     ip += COGMIRE_SM_IN.J;
