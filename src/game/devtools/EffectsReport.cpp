@@ -545,6 +545,7 @@ void RecordCandidates::Clear() {
     Stop();
     mWalked.clear();
     mCandidates.clear();
+    mWaiting.clear();
     mOffered.clear();
     mOfferedKept = 0;
     mFound.clear();
@@ -567,8 +568,8 @@ void RecordCandidates::Offer(Host::SceneComponent& component) {
     Host::Ref<Host::SceneComponent>& offered = mOffered[&component];
     if (offered.get() == &component) return;
     offered = &component;
+    mWaiting.push_back(Waiting{&component, &facts.Describer});
     Candidate& candidate = mCandidates.emplace_back();
-    candidate.Component = &component;
     candidate.Kind = facts.Kind;
     candidate.Place.reserve(32);
     candidate.Entry.Describer = &facts.Describer;
@@ -611,19 +612,37 @@ void RecordCandidates::Track(RecordedList& list, const std::vector<const Host::S
         EffectsReportText::MakeRoom(list.Entries, list.Entries.size() + mCandidates.size());
         EffectsReportText::MakeRoom(list.Live, list.Live.size() + mCandidates.size());
     }
-    std::erase_if(mCandidates, [&](Candidate& candidate) {
-        const Host::SceneComponent* component = candidate.Component.get();
-        if (component == nullptr) return true;
-        const auto scene = std::find(scenes.begin(), scenes.end(), component->sceneObject().scene());
-        if (scene == scenes.end() || (mActiveOnly && !component->sceneObject().activeInHierarchy())) return false;
-        if (!candidate.Entry.Describer->Describe(*component, candidate.Entry.Line)) return false;
-        candidate.SceneRank = static_cast<std::size_t>(scene - scenes.begin());
-        EffectsReportText::PlaceInScene(*component, candidate.Place);
-        candidate.Entry.Component = candidate.Component;
-        candidate.Entry.Seen = component;
-        mFound.push_back(std::move(candidate));
-        return true;
-    });
+    // The candidates still waiting close up in place, in both lists alike.
+    std::size_t kept = 0;
+    for (std::size_t at = 0; at < mWaiting.size(); ++at) {
+        Waiting& waiting = mWaiting[at];
+        const Host::SceneComponent* component = waiting.Component.get();
+        if (component != nullptr) {
+            Candidate& candidate = mCandidates[at];
+            // Where only the scene counts, the component's own state is read first and its object only once it
+            // has a line: most wait on their own state, and their objects lie elsewhere in memory. A line found
+            // outside the scenes is found again once it is in them.
+            const bool noLine = !mActiveOnly && !waiting.Describer->Describe(*component, candidate.Entry.Line);
+            const Host::SceneObject& object = component->sceneObject();
+            const auto scene = noLine ? scenes.end() : std::find(scenes.begin(), scenes.end(), object.scene());
+            const bool looked = scene != scenes.end() && (!mActiveOnly || object.activeInHierarchy());
+            if (!looked || (mActiveOnly && !waiting.Describer->Describe(*component, candidate.Entry.Line))) {
+                if (kept != at) {
+                    mWaiting[kept] = std::move(waiting);
+                    mCandidates[kept] = std::move(candidate);
+                }
+                ++kept;
+                continue;
+            }
+            candidate.SceneRank = static_cast<std::size_t>(scene - scenes.begin());
+            EffectsReportText::PlaceInScene(*component, candidate.Place);
+            candidate.Entry.Component = std::move(waiting.Component);
+            candidate.Entry.Seen = component;
+            mFound.push_back(std::move(candidate));
+        }
+    }
+    mWaiting.erase(mWaiting.begin() + static_cast<std::ptrdiff_t>(kept), mWaiting.end());
+    mCandidates.erase(mCandidates.begin() + static_cast<std::ptrdiff_t>(kept), mCandidates.end());
     std::sort(mFound.begin(), mFound.end(), [](const Candidate& a, const Candidate& b) {
         if (a.SceneRank != b.SceneRank) return a.SceneRank < b.SceneRank;
         if (a.Kind != b.Kind) return a.Kind < b.Kind;

@@ -63,8 +63,9 @@ private:
         const RecordDescriber* Describer = nullptr;
         std::ptrdiff_t Offset = 0;
     };
-    std::array<Match, 8> mMatches{};
+    // The count before the matches, so a class of one describer is read from one cache line.
     std::size_t mCount = 0;
+    std::array<Match, 8> mMatches{};
 };
 
 // A component a record follows: its line as last seen, and the moment its object went.
@@ -146,7 +147,6 @@ private:
     // A component waiting for its line, with the room its entry will need made as it came, so that finding
     // its line in a later frame takes no memory.
     struct Candidate {
-        Host::Ref<Host::SceneComponent> Component;
         int Kind = 0;
         std::size_t SceneRank = 0;
         std::vector<std::pair<int, std::size_t>> Place;
@@ -170,7 +170,14 @@ private:
     std::weak_ptr<Host::SceneObservers> mFollowed;
     Host::SceneObservers* mFollowedRaw = nullptr;
     std::vector<const Host::Scene*> mWalked;
+    // What a frame reads of each candidate, at the same place in mWaiting as the candidate in mCandidates:
+    // kept apart from the rest so the frame's look at every candidate stays in few cache lines.
+    struct Waiting {
+        Host::Ref<Host::SceneComponent> Component;
+        const RecordClass* Describer = nullptr;
+    };
     std::vector<Candidate> mCandidates;
+    std::vector<Waiting> mWaiting;
     // Offered components by address, so one moved within its scene is not taken twice.
     std::unordered_map<const Host::SceneComponent*, Host::Ref<Host::SceneComponent>> mOffered;
     std::size_t mOfferedKept = 0;

@@ -122,8 +122,8 @@ public:
     virtual void SectionStart(RunContext&, const RunSection&) {}
     // Play starts in the level; Devices and PlayStart are set.
     virtual void PlayStart(RunContext&, Core::Gameplay::BaseLevel&) {}
-    // After every frame of play.
-    virtual void Frame(RunContext&) {}
+    // After every frame of play. A report that does not override it is not told again.
+    virtual void Frame(RunContext&) { mFramesUnused = true; }
     // The level of a played section is left, once: as a route is taken from it (before the route's lines), or
     // when play goes on no further in it without a route.
     virtual void LevelLeft(RunContext&, LeftLevel&) {}
@@ -134,6 +134,10 @@ public:
     // The closing section, after its totals line: the level played has ended by the route asked for and the
     // one after it is up; the application quits next.
     virtual void RunEnd(RunContext&) {}
+
+private:
+    friend class RunReports;
+    bool mFramesUnused = false;
 };
 
 } // namespace Assets::Scripts::DevTools

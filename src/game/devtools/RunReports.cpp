@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include <cstddef>
 #include <ostream>
 #include <string_view>
 
@@ -36,7 +37,14 @@ void RunReports::PlayStart(RunContext& run, Core::Gameplay::BaseLevel& level) {
 }
 
 void RunReports::Frame(RunContext& run) {
-    for (IRunReport* report : mReports) report->Frame(run);
+    for (std::size_t i = 0; i < mFramed.size();) {
+        IRunReport* report = mFramed[i];
+        report->Frame(run);
+        if (report->mFramesUnused)
+            mFramed.erase(mFramed.begin() + static_cast<std::ptrdiff_t>(i));
+        else
+            ++i;
+    }
 }
 
 void RunReports::PlayEnd(RunContext& run, EndOfPlay& end) {

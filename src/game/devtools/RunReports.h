@@ -25,9 +25,13 @@ public:
         Report& made = *report;
         mOwned.push_back(std::move(report));
         mReports.push_back(&made);
+        mFramed.push_back(&made);
         return made;
     }
-    void Add(IRunReport& report) { mReports.push_back(&report); }
+    void Add(IRunReport& report) {
+        mReports.push_back(&report);
+        mFramed.push_back(&report);
+    }
 
     void StoresRead(RunContext& run);
     void StartUpOver(RunContext& run);
@@ -51,6 +55,8 @@ public:
 
 private:
     std::vector<IRunReport*> mReports;
+    // The reports told of frames: one whose Frame is the default leaves after its first.
+    std::vector<IRunReport*> mFramed;
     std::vector<std::unique_ptr<IRunReport>> mOwned;
 };
 

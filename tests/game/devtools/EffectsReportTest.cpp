@@ -422,6 +422,46 @@ TEST_F(EffectsReportTest, EffectsThatComeLaterAreListedInTheOrderOfAWalkEachOnce
                                         "effect Boil Last\n");
 }
 
+// Effects waiting for their line, some going while they wait, each get theirs in the frame that gives it, with
+// their own class, path and values; one activated in a scene the records do not follow is listed in the frame
+// its object is moved into the followed one, and not before.
+TEST_F(EffectsReportTest, WaitingEffectsGetTheirOwnLinesInTheFrameTheyHaveThem) {
+    Host::SceneObject* first = Host::SceneObject::Create("First");
+    Host::Scene* scene = first->scene();
+    auto* shake = first->AddComponent<Effects::ShakeEffect>();
+    Host::SceneObject* goneObject = Host::SceneObject::Create("Gone");
+    goneObject->AddComponent<Effects::ShakeEffect>();
+    Host::SceneObject* melt = Host::SceneObject::Create("Melt");
+    auto* melting = melt->AddComponent<Effects::MeltingDestructionEffect>();
+    Host::SceneObject* away = Host::SceneObject::Create("Away", *engine.scenes().CreateScene("Elsewhere"));
+    auto* awayMelting = away->AddComponent<Effects::MeltingDestructionEffect>();
+    EffectRecords records;
+    records.Refresh(scene, "0.500 s");
+    EXPECT_EQ(ClassesAndPaths(records), "");
+
+    Host::DestroyImmediate(goneObject);
+    melting->Activate({0.0f, 0.0f});
+    awayMelting->Activate({0.0f, 0.0f});
+    records.Refresh(scene, "1.000 s");
+    EXPECT_EQ(ClassesAndPaths(records), "effect MeltingDestructionEffect Melt\n");
+
+    engine.scenes().MoveObjectToScene(*away, *scene);
+    records.Refresh(scene, "1.500 s");
+    EXPECT_EQ(ClassesAndPaths(records), "effect MeltingDestructionEffect Melt\n"
+                                        "effect MeltingDestructionEffect Away\n");
+
+    shake->Activate(0.5f);
+    records.Refresh(scene, "2.000 s");
+    std::ostringstream out;
+    records.Print(out);
+    EXPECT_EQ(out.str(),
+              "effect MeltingDestructionEffect Melt: activations 1, emitter size 0.000, timer 0.000, params "
+              "(0.000, 0.000, 0.000, 0.000)\n"
+              "effect MeltingDestructionEffect Away: activations 1, emitter size 0.000, timer 0.000, params "
+              "(0.000, 0.000, 0.000, 0.000)\n"
+              "effect ShakeEffect First: state StartWithDelay, amount 3.000, activations 1\n");
+}
+
 // The level art's effects: those that something must start have no line until then; the camera's darkness is
 // followed in the scene kept across loads.
 TEST_F(EffectsReportTest, TheArtsEffectsDescribeThemselvesAndTheKeptCamerasDarknessIsFollowed) {

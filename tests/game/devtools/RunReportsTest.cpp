@@ -131,6 +131,32 @@ TEST_F(RunReportsTest, TellsEveryMomentInListOrder) {
     EXPECT_EQ(out.str(), "");
 }
 
+// Reports that do not follow frames, listed between those that do, drop out of the frames without moving the
+// others' order, frame after frame; they are still told of every other moment.
+TEST_F(RunReportsTest, FramesGoOnlyToReportsThatFollowThem) {
+    // Counts the moments it is told of; it keeps the default Frame.
+    class Frameless final : public IRunReport {
+    public:
+        int Ends = 0;
+        void RunEnd(RunContext&) override { ++Ends; }
+    };
+    RunReports reports;
+    Frameless& before = reports.Make<Frameless>();
+    reports.Make<Recording>("first", log);
+    Frameless between;
+    reports.Add(between);
+    reports.Make<Recording>("last", log);
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        log.clear();
+        reports.Frame(run);
+        EXPECT_EQ(log, (std::vector<std::string>{"first frame", "last frame"}));
+    }
+    reports.RunEnd(run);
+    EXPECT_EQ(before.Ends, 1);
+    EXPECT_EQ(between.Ends, 1);
+}
+
 // A section per level: its heading, the lines its level printed before it (those of another level go before
 // the heading), its level left once, then its end before the next heading; a played level not left is left as
 // gone when its section ends, an unplayed one never is. The closing section gives the totals, and from then
