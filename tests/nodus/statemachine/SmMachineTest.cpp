@@ -133,6 +133,29 @@ public:
     explicit Diamond(std::vector<std::string>& log) : Logged(log), Shared(log) {}
 };
 
+// Callbacks a class takes from a base that is not where the object starts,
+// so that the member pointer itself moves the object's address: a plain one,
+// and a virtual one overridden below, found in that base's own table.
+struct Tally {
+    explicit Tally(std::vector<std::string>& log) : TallyLog(log) {}
+    virtual ~Tally() = default;
+    virtual void Draw() { TallyLog.push_back("Tally.Draw"); }
+    void Count() { TallyLog.push_back(Check == 42 ? "Tally.Count" : "Tally.Count at the wrong place"); }
+    long Check = 42;
+    std::vector<std::string>& TallyLog;
+};
+
+class Tallied final : public Logged, public Tally {
+public:
+    explicit Tallied(std::vector<std::string>& log) : Logged(log), Tally(log) {}
+    void Draw() override { Write(Check == 42 ? "Tallied.Draw" : "Tallied.Draw at the wrong place"); }
+};
+
+class Counter final : public Logged, public Tally {
+public:
+    explicit Counter(std::vector<std::string>& log) : Logged(log), Tally(log) {}
+};
+
 class Undeclared : public Nodus::Object {};
 
 class Orphan final : public Undeclared {
@@ -150,7 +173,9 @@ const TestSupport::SmTestMethods kMethods = TestSupport::SmTestMethods()
                                                 .Class<Rebinder>({{"Hit", &Rebinder::Hit}})
                                                 .Class<Shape>({{"Draw", &Shape::Draw}})
                                                 .Class<Mixed>({{"Draw", &Mixed::Draw}})
-                                                .Class<Shared>({{"Draw", &Shared::Draw}});
+                                                .Class<Shared>({{"Draw", &Shared::Draw}})
+                                                .Class<Tallied>({{"Draw", &Tally::Draw}})
+                                                .Class<Counter>({{"Draw", &Tally::Count}});
 
 const char* kCaller = R"J({"Layers": [{"Name": "L", "States": {"Any": {"OnUpdate": {"Code": [
     {"Expression": "Hit()"}, {"Expression": "Ping()"}, {"Expression": "Die()"}, {"Expression": "Open()"},
@@ -261,15 +286,19 @@ TEST_F(SmCalls, CallbacksReachEveryKindOfMember) {
     Circle circle(mLog);
     Mixed mixed(mLog);
     Diamond diamond(mLog);
+    Tallied tallied(mLog);
+    Counter counter(mLog);
     std::unique_ptr<ISmMachine> handles[] = {
-        mScene.CreateMachine(shape, "S", drawer), mScene.CreateMachine(circle, "C", drawer),
-        mScene.CreateMachine(mixed, "M", drawer), mScene.CreateMachine(diamond, "D", drawer)};
-    EXPECT_THAT(Step(), ElementsAre("Shape.Draw", "Circle.Draw", "Mixed.Draw"));
+        mScene.CreateMachine(shape, "S", drawer),     mScene.CreateMachine(circle, "C", drawer),
+        mScene.CreateMachine(mixed, "M", drawer),     mScene.CreateMachine(diamond, "D", drawer),
+        mScene.CreateMachine(tallied, "T", drawer),   mScene.CreateMachine(counter, "N", drawer)};
+    EXPECT_THAT(Step(), ElementsAre("Shape.Draw", "Circle.Draw", "Mixed.Draw", "Tallied.Draw", "Tally.Count"));
     EXPECT_TRUE(diamond.mDrawn);
 
     Circle joined(mLog);
     std::unique_ptr<ISmMachine> joinedHandle = mScene.GetMachine(joined, shape);
-    EXPECT_THAT(Step(), ElementsAre("Shape.Draw", "Circle.Draw", "Circle.Draw", "Mixed.Draw"));
+    EXPECT_THAT(Step(), ElementsAre("Shape.Draw", "Circle.Draw", "Circle.Draw", "Mixed.Draw", "Tallied.Draw",
+                                    "Tally.Count"));
     joinedHandle->Dispose();
     for (auto& handle : handles) handle->Dispose();
 }

@@ -385,16 +385,13 @@ OpAddIntK2 : {
     COGMIRE_SM_NEXT;
 }
 OpCall : {
-    // The first target's callback straight from the block, then those of any
-    // other targets through the slot, counted after the first call since a
-    // callback may rebind the slot. A slot whose last program went away
-    // mid-step is left empty, with no callback.
+    // The first target's callback straight from the block, copied out before
+    // the call, which may rebind the slot; then those of any other targets
+    // through the slot, counted after the first call. A slot whose last
+    // program went away mid-step is left empty, with no callback.
     const std::uint16_t index = COGMIRE_SM_IN.A;
-    const SmDelegate& first = block.SlotCalls()[index].First;
-    if (const SmMethodCall::Invoker invoke = first.Invoke; invoke != nullptr) {
-        // Read out before the call, which may rebind the slot.
-        const SmMethodCall& callback = *first.Method;
-        invoke(callback, *first.Target);
+    if (const SmDelegate first = block.SlotCalls()[index].First) {
+        first();
         if (block.SlotCalls()[index].Bound > 1) block.Methods()[index]->CallFrom(1);
     }
     s = block.Data();
