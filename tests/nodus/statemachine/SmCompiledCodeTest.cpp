@@ -20,6 +20,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -465,6 +466,47 @@ TEST_F(SmCompiledCode, ClampsAgreeWithTheCalculatorsAtTheirBounds) {
                     << text << " of " << value;
             }
             compiled->Dispose();
+        }
+    }
+}
+
+// The step runs each float operation that may finish its result in the form
+// its instruction needs: the result left as it is, clamped, truncated to int,
+// or both. Every operation in every form, on the values where the bounds, NaN,
+// the infinities and the range of int decide, leaves the bits the calculators
+// leave.
+TEST_F(SmCompiledCode, TheStepFinishesFloatResultsAsTheCalculatorsDo) {
+    const char* operations[] = {"f + z",     "f - z",     "f * f",         "f / z",         "z + f * f",
+                                "z - f * f", "z + f * 2.0", "z - f * 2.0", "z + f * f * f", "z - f * f * f",
+                                "f + 0.5",   "f - 0.5",   "f * 2.0",       "f / 4.0"};
+    const char* clamps[] = {"(pone)", "(pzero)", "(mone)", "(mzero)", "(mpone)", "(monezero)", "(pzeroone)"};
+    const float values[] = {-0.0f, 0.0f, 1.0f, -1.0f, 0.5f, -0.5f, 2.0f, -2.0f, kNaN, 3e9f, -3e9f,
+                            std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
+    std::size_t turn = 0;
+    for (const char* operation : operations) {
+        const std::string x = std::string("(") + operation + ")";
+        for (const char* clamp : {clamps[turn % 7], clamps[(turn + 3) % 7]}) {
+            ++turn;
+            for (const std::string& text : {"g = " + x, "g = " + std::string(clamp) + x, "r = (int)" + x,
+                                            "r = (int)" + std::string(clamp) + x}) {
+                SmMachine& machine = MakeStandard();
+                machine.SysCreateLayer("L").AnyState().OnUpdate().SysCreateExpression(text);
+                for (const float value : values) {
+                    Cells cells;
+                    cells.Float("f", value);
+                    cells.Float("z", -0.0f);
+                    cells.Float("g", 0.0f);
+                    cells.Int("r", 0);
+                    BoundProgram reference(text, cells);
+                    reference.Run();
+                    machine.Storage().GetFloat("f", value);
+                    machine.Update();
+                    EXPECT_EQ(Bits(machine.Storage()["g"]), Bits(Param(cells.Get<FloatCell>("g").Get())))
+                        << text << " of " << value;
+                    EXPECT_EQ(Bits(machine.Storage()["r"]), Bits(Param(cells.Get<IntCell>("r").Get())))
+                        << text << " of " << value;
+                }
+            }
         }
     }
 }

@@ -122,14 +122,18 @@ inline constexpr ClampBounds kClampBounds[] = {
     {0.0f, -kInfinity},      {1.0f, -1.0f},      {0.0f, -1.0f},     {1.0f, 0.0f},
 };
 
-// A float result clamped as its instruction says (SmClamp), then truncated to
-// int when it says so; most do neither, and take one test for it.
+// A float result clamped as its instruction says (SmClamp).
+inline float Clamped(float value, const SmInstruction& in) {
+    const ClampBounds& bounds = kClampBounds[in.Post];
+    value = value > bounds.Upper ? bounds.Upper : value;
+    return value <= bounds.Lower ? bounds.Lower : value;
+}
+// The same, then truncated to int when the instruction says so; most do
+// neither, and take one test for it.
 inline std::uint32_t Finished(float value, const SmInstruction& in) {
     if (__builtin_expect(in.Post == SmClampNone && in.Truncate == 0, 1))
         return std::bit_cast<std::uint32_t>(value);
-    const ClampBounds& bounds = kClampBounds[in.Post];
-    value = value > bounds.Upper ? bounds.Upper : value;
-    value = value <= bounds.Lower ? bounds.Lower : value;
+    value = Clamped(value, in);
     if (in.Truncate != 0) return static_cast<std::uint32_t>(IntOfFloat(value));
     return std::bit_cast<std::uint32_t>(value);
 }
@@ -200,6 +204,28 @@ static_assert(InOrder(), "the list of opcodes must follow SmOpcode");
 
 } // namespace Detail
 
+// The float operations that may clamp their result and then truncate it, as
+// Finished does. Threaded code runs each in the form its instruction needs:
+// the result left as it is, only clamped, or only truncated, with no test of
+// which; the handler of the opcode itself does both as it says.
+#define COGMIRE_SM_FINISHING(X) \
+    X(AddFloat) X(SubtractFloat) X(MultiplyFloat) X(DivideFloat) X(AddMultiplyFloat) X(SubtractMultiplyFloat) \
+    X(AddMultiplyFloatK) X(SubtractMultiplyFloatK) X(AddMultiplyFloat3) X(SubtractMultiplyFloat3) X(AddFloatK) \
+    X(SubtractFloatK) X(MultiplyFloatK) X(DivideFloatK)
+
+#define COGMIRE_SM_FINISHING_ORDER(name) SmOpcode::name,
+inline constexpr SmOpcode kFinishing[] = {COGMIRE_SM_FINISHING(COGMIRE_SM_FINISHING_ORDER)};
+#undef COGMIRE_SM_FINISHING_ORDER
+
+// The addresses of the interpreter's handlers: one per opcode, and the forms
+// of the operations of kFinishing, in its order.
+struct Handlers {
+    const void* const* ByOpcode = nullptr;
+    const void* const* Plain = nullptr;
+    const void* const* Clamped = nullptr;
+    const void* const* Truncated = nullptr;
+};
+
 inline const SmInstruction& InstructionOf(const SmInstruction& in) {
     return in;
 }
@@ -227,14 +253,23 @@ inline const void* HandlerOf(const SmThreadedInstruction& in) {
 #pragma clang diagnostic ignored "-Wgnu-label-as-value"
 #endif
 template <bool Report, class Code>
-void RunCode(const Code* ip, SmBlock& block, SmMachine* machine, const void* const** addresses = nullptr) {
+void RunCode(const Code* ip, SmBlock& block, SmMachine* machine, Handlers* addresses = nullptr) {
     namespace A = Arithmetic;
     constexpr bool threaded = std::is_same_v<Code, SmThreadedInstruction>;
 #define COGMIRE_SM_LABEL(name) &&Op##name,
     static const void* const handlers[] = {COGMIRE_SM_OPCODES(COGMIRE_SM_LABEL)};
 #undef COGMIRE_SM_LABEL
+#define COGMIRE_SM_LABEL(name) &&Op##name##Plain,
+    static const void* const plain[] = {COGMIRE_SM_FINISHING(COGMIRE_SM_LABEL)};
+#undef COGMIRE_SM_LABEL
+#define COGMIRE_SM_LABEL(name) &&Op##name##Clamped,
+    static const void* const clamped[] = {COGMIRE_SM_FINISHING(COGMIRE_SM_LABEL)};
+#undef COGMIRE_SM_LABEL
+#define COGMIRE_SM_LABEL(name) &&Op##name##Truncated,
+    static const void* const truncated[] = {COGMIRE_SM_FINISHING(COGMIRE_SM_LABEL)};
+#undef COGMIRE_SM_LABEL
     if (ip == nullptr) {
-        if (addresses != nullptr) *addresses = handlers;
+        if (addresses != nullptr) *addresses = {handlers, plain, clamped, truncated};
         return;
     }
     std::uint32_t* s = block.Data();
@@ -284,6 +319,11 @@ void RunCode(const Code* ip, SmBlock& block, SmMachine* machine, const void* con
     COGMIRE_SM_BOOL(name##AndNot, (expression) && !B(s, in.B))                                               \
     COGMIRE_SM_BOOL(name##Or, (expression) || B(s, in.B))                                                    \
     COGMIRE_SM_BOOL(name##OrNot, (expression) || !B(s, in.B))
+#define COGMIRE_SM_FLOAT(name, expression)                                                                   \
+    COGMIRE_SM_VALUE(name, Finished((expression), in))                                                       \
+    COGMIRE_SM_VALUE(name##Plain, (expression))                                                              \
+    COGMIRE_SM_VALUE(name##Clamped, Clamped((expression), in))                                               \
+    COGMIRE_SM_VALUE(name##Truncated, IntOfFloat(expression))
     COGMIRE_SM_DISPATCH;
 
     COGMIRE_SM_VALUE(AddInt, A::AddInt(I(s, in.A), I(s, in.B)))
@@ -291,27 +331,27 @@ void RunCode(const Code* ip, SmBlock& block, SmMachine* machine, const void* con
     COGMIRE_SM_VALUE(MultiplyInt, A::MultiplyInt(I(s, in.A), I(s, in.B)))
     COGMIRE_SM_VALUE(DivideInt, A::DivideInt(I(s, in.A), I(s, in.B)))
     COGMIRE_SM_VALUE(RemainderInt, A::RemainderInt(I(s, in.A), I(s, in.B)))
-    COGMIRE_SM_VALUE(AddFloat, Finished(A::AddFloat(F(s, in.A), F(s, in.B)), in))
-    COGMIRE_SM_VALUE(SubtractFloat, Finished(A::SubtractFloat(F(s, in.A), F(s, in.B)), in))
-    COGMIRE_SM_VALUE(MultiplyFloat, Finished(A::MultiplyFloat(F(s, in.A), F(s, in.B)), in))
-    COGMIRE_SM_VALUE(DivideFloat, Finished(A::DivideFloat(F(s, in.A), F(s, in.B)), in))
+    COGMIRE_SM_FLOAT(AddFloat, A::AddFloat(F(s, in.A), F(s, in.B)))
+    COGMIRE_SM_FLOAT(SubtractFloat, A::SubtractFloat(F(s, in.A), F(s, in.B)))
+    COGMIRE_SM_FLOAT(MultiplyFloat, A::MultiplyFloat(F(s, in.A), F(s, in.B)))
+    COGMIRE_SM_FLOAT(DivideFloat, A::DivideFloat(F(s, in.A), F(s, in.B)))
     COGMIRE_SM_VALUE(RemainderFloat, A::RemainderFloat(F(s, in.A), F(s, in.B)))
-    COGMIRE_SM_VALUE(AddMultiplyFloat, Finished(A::AddFloat(F(s, in.A), A::MultiplyFloat(F(s, in.B), F(s, static_cast<std::uint16_t>(in.K)))), in))
-    COGMIRE_SM_VALUE(SubtractMultiplyFloat, Finished(A::SubtractFloat(F(s, in.A), A::MultiplyFloat(F(s, in.B), F(s, static_cast<std::uint16_t>(in.K)))), in))
-    COGMIRE_SM_VALUE(AddMultiplyFloatK, Finished(A::AddFloat(F(s, in.A), A::MultiplyFloat(F(s, in.B), FK(in))), in))
-    COGMIRE_SM_VALUE(SubtractMultiplyFloatK, Finished(A::SubtractFloat(F(s, in.A), A::MultiplyFloat(F(s, in.B), FK(in))), in))
-    COGMIRE_SM_VALUE(AddMultiplyFloat3, Finished(A::AddFloat(F(s, in.A), A::MultiplyFloat(A::MultiplyFloat(F(s, in.B), F(s, SlotLow(in))), F(s, SlotHigh(in)))), in))
-    COGMIRE_SM_VALUE(SubtractMultiplyFloat3, Finished(A::SubtractFloat(F(s, in.A), A::MultiplyFloat(A::MultiplyFloat(F(s, in.B), F(s, SlotLow(in))), F(s, SlotHigh(in)))), in))
+    COGMIRE_SM_FLOAT(AddMultiplyFloat, A::AddFloat(F(s, in.A), A::MultiplyFloat(F(s, in.B), F(s, static_cast<std::uint16_t>(in.K)))))
+    COGMIRE_SM_FLOAT(SubtractMultiplyFloat, A::SubtractFloat(F(s, in.A), A::MultiplyFloat(F(s, in.B), F(s, static_cast<std::uint16_t>(in.K)))))
+    COGMIRE_SM_FLOAT(AddMultiplyFloatK, A::AddFloat(F(s, in.A), A::MultiplyFloat(F(s, in.B), FK(in))))
+    COGMIRE_SM_FLOAT(SubtractMultiplyFloatK, A::SubtractFloat(F(s, in.A), A::MultiplyFloat(F(s, in.B), FK(in))))
+    COGMIRE_SM_FLOAT(AddMultiplyFloat3, A::AddFloat(F(s, in.A), A::MultiplyFloat(A::MultiplyFloat(F(s, in.B), F(s, SlotLow(in))), F(s, SlotHigh(in)))))
+    COGMIRE_SM_FLOAT(SubtractMultiplyFloat3, A::SubtractFloat(F(s, in.A), A::MultiplyFloat(A::MultiplyFloat(F(s, in.B), F(s, SlotLow(in))), F(s, SlotHigh(in)))))
     COGMIRE_SM_VALUE(AddIntK, A::AddInt(I(s, in.A), IK(in)))
     COGMIRE_SM_VALUE(SubtractIntK, A::SubtractInt(I(s, in.A), IK(in)))
     COGMIRE_SM_VALUE(MultiplyIntK, A::MultiplyInt(I(s, in.A), IK(in)))
     COGMIRE_SM_VALUE(DivideIntK, A::DivideInt(I(s, in.A), IK(in)))
     COGMIRE_SM_VALUE(RemainderIntK, A::RemainderInt(I(s, in.A), IK(in)))
     COGMIRE_SM_VALUE(RemainderIntPowerK, RemainderByPower(I(s, in.A), in.K))
-    COGMIRE_SM_VALUE(AddFloatK, Finished(A::AddFloat(F(s, in.A), FK(in)), in))
-    COGMIRE_SM_VALUE(SubtractFloatK, Finished(A::SubtractFloat(F(s, in.A), FK(in)), in))
-    COGMIRE_SM_VALUE(MultiplyFloatK, Finished(A::MultiplyFloat(F(s, in.A), FK(in)), in))
-    COGMIRE_SM_VALUE(DivideFloatK, Finished(A::DivideFloat(F(s, in.A), FK(in)), in))
+    COGMIRE_SM_FLOAT(AddFloatK, A::AddFloat(F(s, in.A), FK(in)))
+    COGMIRE_SM_FLOAT(SubtractFloatK, A::SubtractFloat(F(s, in.A), FK(in)))
+    COGMIRE_SM_FLOAT(MultiplyFloatK, A::MultiplyFloat(F(s, in.A), FK(in)))
+    COGMIRE_SM_FLOAT(DivideFloatK, A::DivideFloat(F(s, in.A), FK(in)))
     COGMIRE_SM_VALUE(RemainderFloatK, A::RemainderFloat(F(s, in.A), FK(in)))
 
     COGMIRE_SM_BOOL(EqualBool, A::EqualBool(B(s, in.A), B(s, in.B)))
@@ -471,6 +511,7 @@ OpReturnIfFalse:
 OpReturn:
     return;
 
+#undef COGMIRE_SM_FLOAT
 #undef COGMIRE_SM_COMPARE_K
 #undef COGMIRE_SM_BOOL
 #undef COGMIRE_SM_TEST

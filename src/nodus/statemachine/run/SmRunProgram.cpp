@@ -10,6 +10,7 @@
 #include "nodus/statemachine/storage/SmStorage.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <unordered_map>
 
@@ -19,14 +20,42 @@ void Execute::CurrentStateChanged(SmMachine& machine, std::size_t layer) {
     machine.CurrentStateChanged(layer);
 }
 
+namespace {
+
+constexpr bool FinishingAreThoseThatClamp() {
+    for (std::size_t op = 0; op <= static_cast<std::size_t>(SmOpcode::Return); ++op) {
+        const auto opcode = static_cast<SmOpcode>(op);
+        const auto* end = std::end(Execute::kFinishing);
+        const bool listed = std::find(std::begin(Execute::kFinishing), end, opcode) != end;
+        if (listed != OpcodeForms::ClampsItsResult(opcode)) return false;
+    }
+    return true;
+}
+static_assert(FinishingAreThoseThatClamp(), "every float operation that may clamp has its threaded forms");
+
+// The handler that runs the instruction in threaded code: a float operation
+// that leaves its result, only clamps it or only truncates it takes the form
+// that does just that.
+const void* ThreadedHandler(const Execute::Handlers& handlers, const SmInstruction& in) {
+    const auto* finishing = std::find(std::begin(Execute::kFinishing), std::end(Execute::kFinishing), in.Op);
+    if (finishing != std::end(Execute::kFinishing)) {
+        const auto at = static_cast<std::size_t>(finishing - std::begin(Execute::kFinishing));
+        if (in.Truncate == 0) return in.Post == SmClampNone ? handlers.Plain[at] : handlers.Clamped[at];
+        if (in.Post == SmClampNone) return handlers.Truncated[at];
+    }
+    return handlers.ByOpcode[static_cast<std::size_t>(in.Op)];
+}
+
+} // namespace
+
 void Execute::Thread(const std::vector<SmInstruction>& code, std::vector<SmThreadedInstruction>& threaded) {
     const std::int32_t none = 0;
     SmBlock unused(none);
-    const void* const* handlers = nullptr;
+    Handlers handlers;
     RunCode<false, SmThreadedInstruction>(nullptr, unused, nullptr, &handlers);
     threaded.clear();
     threaded.reserve(code.size());
-    for (const SmInstruction& in : code) threaded.push_back({handlers[static_cast<std::size_t>(in.Op)], in});
+    for (const SmInstruction& in : code) threaded.push_back({ThreadedHandler(handlers, in), in});
 }
 
 namespace {
