@@ -114,16 +114,19 @@ void CameraShakeReceiver::Update() {
         record.Update(deltaTime);
         if (record.IsComplete()) mRecords.Return(record.CacheIndex);
     }
-    const Host::Transform* target = TargetAnchor();
-    const Host::Vector3 centre = target != nullptr ? target->position() : Host::Vector3();
     float amount = 0.0f;
-    for (std::int32_t i = 0; i < mRecords.Count(); ++i) {
-        const SourceInfo& record = mRecords[i];
-        // Without a reach the shake is not felt, not even at its own point.
-        if (!(record.Distance() > 0.0f)) continue;
-        const float r = Host::Vector3::Distance(centre, record.Position()) / record.Distance();
-        const float f = 1.0f - std::clamp(r, 0.0f, 1.0f);
-        amount = std::max(amount, record.CurrentAmount() * f);
+    // Where the target stands is looked up only while a shake goes: most frames have none.
+    if (mRecords.Count() > 0) {
+        const Host::Transform* target = TargetAnchor();
+        const Host::Vector3 centre = target != nullptr ? target->position() : Host::Vector3();
+        for (std::int32_t i = 0; i < mRecords.Count(); ++i) {
+            const SourceInfo& record = mRecords[i];
+            // Without a reach the shake is not felt, not even at its own point.
+            if (!(record.Distance() > 0.0f)) continue;
+            const float r = Host::Vector3::Distance(centre, record.Position()) / record.Distance();
+            const float f = 1.0f - std::clamp(r, 0.0f, 1.0f);
+            amount = std::max(amount, record.CurrentAmount() * f);
+        }
     }
     mStrongest = amount;
     mPeak = std::max(mPeak, amount);

@@ -13,6 +13,8 @@
 #include "nodus/physics/PxScene.h"
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 
 namespace Assets::Scripts::Effects {
 
@@ -33,13 +35,52 @@ void ShadowEffect::ManualUpdate() {
         if (model == nullptr || model == Owner) continue;
         const float size = std::clamp(MaxDistance - hit->Distance, 0.0f, 1.0f);
         if (ShadowRoot != nullptr) {
-            ShadowRoot->SetPosition({hit->Point.X, hit->Point.Y + Bias, 0.0f});
+            Place({hit->Point.X, hit->Point.Y + Bias, 0.0f});
             ShadowRoot->SetLocalScale({size, size, size});
         }
         if (ColorSetter != nullptr) ColorSetter->SetValue(Host::Color(1.0f, 1.0f, 1.0f, size));
         return;
     }
     if (ColorSetter != nullptr) ColorSetter->SetValue(Host::Color(1.0f, 1.0f, 1.0f, 0.0f));
+}
+
+namespace ShadowEffectPlacement {
+// Bit for bit: a zero of the other sign or a NaN is a change.
+template <class T> bool Same(const T& a, const T& b) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+} // namespace ShadowEffectPlacement
+
+bool ShadowEffect::PlacedAlready(const Host::Vector3& world) const {
+    using ShadowEffectPlacement::Same;
+    if (!mPlaced || !Same(world, mPlacedAt) || !Same(ShadowRoot->localPosition(), mPlacedLocal)) return false;
+    std::size_t depth = 0;
+    for (const Host::Transform* parent = ShadowRoot->parent(); parent != nullptr; parent = parent->parent()) {
+        if (depth == mPlacedDepth) return false;
+        const ParentPlacement& kept = mPlacedUnder[depth++];
+        if (kept.Parent != parent || !Same(kept.Position, parent->localPosition()) ||
+            !Same(kept.Rotation, parent->localRotation()) || !Same(kept.Scale, parent->localScale()))
+            return false;
+    }
+    return depth == mPlacedDepth;
+}
+
+void ShadowEffect::Place(const Host::Vector3& world) {
+    if (PlacedAlready(world)) return;
+    ShadowRoot->SetPosition(world);
+    mPlaced = false;
+    std::size_t depth = 0;
+    for (const Host::Transform* parent = ShadowRoot->parent(); parent != nullptr; parent = parent->parent()) {
+        // Too deep a chain to keep: placed afresh each time.
+        if (depth == KeptParents) return;
+        mPlacedUnder[depth++] = {parent, parent->localPosition(), parent->localRotation(),
+                                 parent->localScale()};
+    }
+    mPlaced = true;
+    mPlacedDepth = depth;
+    mPlacedAt = world;
+    mPlacedLocal = ShadowRoot->localPosition();
 }
 
 void ShadowEffect::Declare(ClassTable& table) {

@@ -3,8 +3,13 @@
 #include "game/common/classes/ClassTableFwd.h"
 #include "game/levelobjects/models/common/ModelsFwd.h"
 #include "host/core/Fwd.h"
+#include "host/core/Quaternion.h"
 #include "host/core/SceneComponent.h"
+#include "host/core/Vector3.h"
 #include "nodus/physics/PxFilter.h"
+
+#include <array>
+#include <cstddef>
 
 namespace Assets::Scripts::Effects {
 
@@ -33,7 +38,28 @@ public:
     static void Declare(ClassTable& table);
 
 private:
+    // A parent's own placement, which a world point's local position under it is made of.
+    struct ParentPlacement {
+        const Host::Transform* Parent = nullptr;
+        Host::Vector3 Position;
+        Host::Quaternion Rotation;
+        Host::Vector3 Scale;
+    };
+    static constexpr std::size_t KeptParents = 8;
+
+    // Puts the root at the world point. The local position that comes of it depends on the point and the
+    // parents' own placements alone: while none of them changed and the root kept what it was given, it
+    // is left as it is.
+    void Place(const Host::Vector3& world);
+    bool PlacedAlready(const Host::Vector3& world) const;
+
     ShadowEffectFilter mFilter;
+    // The last placement: the point, the local position it gave, the parents then (nearest first).
+    bool mPlaced = false;
+    Host::Vector3 mPlacedAt;
+    Host::Vector3 mPlacedLocal;
+    std::array<ParentPlacement, KeptParents> mPlacedUnder{};
+    std::size_t mPlacedDepth = 0;
 };
 
 } // namespace Assets::Scripts::Effects

@@ -17,18 +17,59 @@ const Animator::Parameter<V>* Animator::Find(const std::vector<Parameter<V>>& li
     return nullptr;
 }
 
+template <class V> std::uint32_t Animator::Listed(std::vector<Parameter<V>>& list, std::string_view name) {
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].Name == name) return static_cast<std::uint32_t>(i);
+    list.push_back({std::string(name), V{}, false});
+    return static_cast<std::uint32_t>(list.size() - 1);
+}
+
 // Parameters set again keep their entry, so a machine steered every frame allocates nothing.
-template <class V> void Animator::Put(std::vector<Parameter<V>>& list, std::string_view name, V value) {
-    for (Parameter<V>& parameter : list)
-        if (parameter.Name == name) {
-            parameter.Value = value;
-            return;
-        }
-    list.push_back({std::string(name), value});
+template <class V>
+Animator::Parameter<V>& Animator::Put(std::vector<Parameter<V>>& list, std::string_view name, V value) {
+    Parameter<V>& parameter = list[Listed(list, name)];
+    parameter.Value = value;
+    parameter.Assigned = true;
+    return parameter;
+}
+
+template <class V, class Kind>
+Animator::Parameter<V>* Animator::Put(std::vector<Parameter<V>>& list, AnimatorParameterId<Kind> id,
+                                      V value) {
+    if (id.Index >= list.size()) return nullptr;
+    Parameter<V>& parameter = list[id.Index];
+    parameter.Value = value;
+    parameter.Assigned = true;
+    return &parameter;
+}
+
+template <class V> bool Animator::Assigned(const std::vector<Parameter<V>>& list, std::string_view name) {
+    const Parameter<V>* found = Find(list, name);
+    return found != nullptr && found->Assigned;
+}
+
+AnimatorBoolId Animator::BoolId(std::string_view name) {
+    return {Listed(mBools, name)};
+}
+
+AnimatorFloatId Animator::FloatId(std::string_view name) {
+    return {Listed(mFloats, name)};
+}
+
+AnimatorIntegerId Animator::IntegerId(std::string_view name) {
+    return {Listed(mIntegers, name)};
+}
+
+AnimatorTriggerId Animator::TriggerId(std::string_view name) {
+    return {Listed(mTriggers, name)};
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
     Put(mBools, name, value);
+}
+
+void Animator::SetBool(AnimatorBoolId id, bool value) {
+    Put(mBools, id, value);
 }
 
 bool Animator::GetBool(std::string_view name) const {
@@ -40,16 +81,28 @@ void Animator::SetFloat(std::string_view name, float value) {
     Put(mFloats, name, value);
 }
 
+void Animator::SetFloat(AnimatorFloatId id, float value) {
+    Put(mFloats, id, value);
+}
+
 float Animator::GetFloat(std::string_view name) const {
     const Parameter<float>* found = Find(mFloats, name);
     return found != nullptr ? found->Value : 0.0f;
 }
 
 void Animator::SetInteger(std::string_view name, std::int32_t value) {
-    Put(mIntegers, name, value);
+    EnterOnInteger(Put(mIntegers, name, value));
+}
+
+void Animator::SetInteger(AnimatorIntegerId id, std::int32_t value) {
+    if (const Parameter<std::int32_t>* parameter = Put(mIntegers, id, value)) EnterOnInteger(*parameter);
+}
+
+void Animator::EnterOnInteger(const Parameter<std::int32_t>& parameter) {
     if (runtimeAnimatorController == nullptr) return;
     for (const AnimatorControllerState& state : runtimeAnimatorController->stateList())
-        if (!state.whenInteger.empty() && state.whenInteger == name && state.whenEquals == value) {
+        if (!state.whenInteger.empty() && state.whenInteger == parameter.Name &&
+            state.whenEquals == parameter.Value) {
             if (&state == mState) return;
             Leave();
             Enter(state);
@@ -64,12 +117,24 @@ std::int32_t Animator::GetInteger(std::string_view name) const {
 
 void Animator::SetTrigger(std::string_view name) {
     Put(mTriggers, name, true);
+    LogTrigger(name);
+}
+
+void Animator::SetTrigger(AnimatorTriggerId id) {
+    if (const Parameter<bool>* parameter = Put(mTriggers, id, true)) LogTrigger(parameter->Name);
+}
+
+void Animator::LogTrigger(std::string_view name) {
     if (mTriggerLog.size() == TriggerLogSize) mTriggerLog.erase(mTriggerLog.begin());
     mTriggerLog.emplace_back(name);
 }
 
 void Animator::ResetTrigger(std::string_view name) {
     Put(mTriggers, name, false);
+}
+
+void Animator::ResetTrigger(AnimatorTriggerId id) {
+    Put(mTriggers, id, false);
 }
 
 bool Animator::IsTriggerSet(std::string_view name) const {
@@ -141,13 +206,13 @@ void Animator::Start() {
     using Type = AnimatorControllerParameterType;
     // A value set before the start is kept over the declared default.
     for (const AnimatorControllerParameter& declared : runtimeAnimatorController->parameterList()) {
-        if (declared.type == Type::Float && Find(mFloats, declared.name) == nullptr)
+        if (declared.type == Type::Float && !Assigned(mFloats, declared.name))
             Put(mFloats, declared.name, declared.defaultFloat);
-        else if (declared.type == Type::Int && Find(mIntegers, declared.name) == nullptr)
+        else if (declared.type == Type::Int && !Assigned(mIntegers, declared.name))
             Put(mIntegers, declared.name, declared.defaultInt);
-        else if (declared.type == Type::Bool && Find(mBools, declared.name) == nullptr)
+        else if (declared.type == Type::Bool && !Assigned(mBools, declared.name))
             Put(mBools, declared.name, declared.defaultBool);
-        else if (declared.type == Type::Trigger && Find(mTriggers, declared.name) == nullptr)
+        else if (declared.type == Type::Trigger && !Assigned(mTriggers, declared.name))
             Put(mTriggers, declared.name, false);
     }
     if (LiveState() != nullptr) return;

@@ -15,6 +15,19 @@ namespace Host {
 class RuntimeAnimatorController;
 struct AnimatorControllerState;
 
+// A parameter of one Animator, found once by its name, so that a figure steered every frame sets it without
+// a search. It holds for the Animator that gave it, for that Animator's life (its parameters are never
+// dropped); an empty one sets nothing.
+template <class Kind> struct AnimatorParameterId {
+    static constexpr std::uint32_t None = ~std::uint32_t{0};
+    std::uint32_t Index = None;
+    bool operator==(const AnimatorParameterId&) const = default;
+};
+using AnimatorBoolId = AnimatorParameterId<struct AnimatorBoolKind>;
+using AnimatorFloatId = AnimatorParameterId<struct AnimatorFloatKind>;
+using AnimatorIntegerId = AnimatorParameterId<struct AnimatorIntegerKind>;
+using AnimatorTriggerId = AnimatorParameterId<struct AnimatorTriggerKind>;
+
 // The clock an Animator runs on: the scaled frame time, or the unscaled one, so it runs while play is paused.
 enum class AnimatorUpdateMode : std::int32_t { Normal = 0, UnscaledTime = 1 };
 
@@ -44,6 +57,19 @@ public:
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
     bool IsTriggerSet(std::string_view name) const;
+
+    // The id of the parameter of that kind and name. Finding one sets nothing: it reads as before, and a
+    // default the machine declares still comes at the start.
+    AnimatorBoolId BoolId(std::string_view name);
+    AnimatorFloatId FloatId(std::string_view name);
+    AnimatorIntegerId IntegerId(std::string_view name);
+    AnimatorTriggerId TriggerId(std::string_view name);
+    // As the calls by name, on the parameter of the id.
+    void SetBool(AnimatorBoolId id, bool value);
+    void SetFloat(AnimatorFloatId id, float value);
+    void SetInteger(AnimatorIntegerId id, std::int32_t value);
+    void SetTrigger(AnimatorTriggerId id);
+    void ResetTrigger(AnimatorTriggerId id);
 
     // The triggers set, oldest first; the last TriggerLogSize of them.
     static constexpr std::size_t TriggerLogSize = 64;
@@ -80,13 +106,22 @@ private:
     void Enter(const AnimatorControllerState& state);
     void PlayMotion(bool play);
 
+    // Listed by an id before it was set, a parameter is not yet assigned: the start gives it its default.
     template <class V> struct Parameter {
         std::string Name;
-        V Value;
+        V Value{};
+        bool Assigned = false;
     };
     template <class V>
     static const Parameter<V>* Find(const std::vector<Parameter<V>>& list, std::string_view name);
-    template <class V> static void Put(std::vector<Parameter<V>>& list, std::string_view name, V value);
+    template <class V> static std::uint32_t Listed(std::vector<Parameter<V>>& list, std::string_view name);
+    template <class V>
+    static Parameter<V>& Put(std::vector<Parameter<V>>& list, std::string_view name, V value);
+    template <class V, class Kind>
+    static Parameter<V>* Put(std::vector<Parameter<V>>& list, AnimatorParameterId<Kind> id, V value);
+    template <class V> static bool Assigned(const std::vector<Parameter<V>>& list, std::string_view name);
+    void EnterOnInteger(const Parameter<std::int32_t>& parameter);
+    void LogTrigger(std::string_view name);
 
     std::vector<Parameter<bool>> mBools;
     std::vector<Parameter<float>> mFloats;

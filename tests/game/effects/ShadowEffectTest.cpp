@@ -4,11 +4,15 @@
 #include "game/effects/materials/ColorSetter.h"
 #include "game/levelobjects/models/common/Model.h"
 #include "game/levelobjects/views/HeroView.h"
+#include "host/core/Quaternion.h"
+#include "host/core/SceneObject.h"
 #include "host/core/Transform.h"
 #include "nodus/physics/PxBody.h"
 #include "nodus/physics/PxScene.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace HeroTests {
 namespace {
@@ -84,6 +88,45 @@ TEST_F(ShadowTest, TheShadowShrinksAndFadesWithTheHeight) {
     EXPECT_FLOAT_EQ(Alpha(shadow), 0.0f) << "no ground in reach";
     EXPECT_NEAR(shadow.ShadowRoot->localScale().x, 0.75f, 1e-4f) << "kept its size";
     EXPECT_NEAR(shadow.ShadowRoot->position().y, 1.0f + shadow.Bias, 1e-4f) << "and its place";
+}
+
+// Over the same ground the shadow stays on it whatever moved above it since the last frame: any parent's
+// place, turn or scale, the shadow's own object, or its parent.
+TEST_F(ShadowTest, TheShadowStaysOnTheGroundWhenWhatCarriesItMoves) {
+    ShadowEffect& shadow = Stand();
+    Host::Transform& blob = *shadow.ShadowRoot;
+    ASSERT_NE(blob.parent(), nullptr);
+    ASSERT_NE(blob.parent()->parent(), nullptr);
+    Host::Transform& holder = *blob.parent();
+    Host::Transform& heroObject = *holder.parent();
+    Host::Transform& elsewhere = Host::SceneObject::Create("Elsewhere")->transform();
+    elsewhere.SetPosition({-3.0f, 4.0f, 0.0f});
+    struct Case {
+        const char* name;
+        std::function<void()> move;
+    };
+    const auto shift = [](Host::Transform& t, float x, float y) {
+        t.SetLocalPosition(t.localPosition() + Host::Vector3(x, y, 0.0f));
+    };
+    const Host::Quaternion turn = Host::Quaternion::AngleAxis(90.0f, {0.0f, 0.0f, 1.0f});
+    const Case cases[] = {
+        {"nothing moved", [] {}},
+        {"its holder moved", [&] { shift(holder, 0.5f, 0.25f); }},
+        {"its holder turned", [&] { holder.SetLocalRotation(turn); }},
+        {"its holder scaled", [&] { holder.SetLocalScale({2.0f, 0.5f, 1.0f}); }},
+        {"the hero's object moved", [&] { shift(heroObject, 0.0f, 1.0f); }},
+        {"the shadow itself moved", [&] { blob.SetLocalPosition({0.0f, 3.0f, 0.0f}); }},
+        {"the shadow went under another parent", [&] { blob.SetParent(&elsewhere, false); }},
+        {"that parent moved", [&] { shift(elsewhere, 2.0f, -1.0f); }},
+    };
+    shadow.ManualUpdate();
+    for (const Case& c : cases) {
+        c.move();
+        shadow.ManualUpdate();
+        EXPECT_NEAR(blob.position().x, 6.0f, 1e-4f) << c.name;
+        EXPECT_NEAR(blob.position().y, 1.0f + shadow.Bias, 1e-4f) << c.name;
+        EXPECT_NEAR(blob.position().z, 0.0f, 1e-4f) << c.name;
+    }
 }
 
 // Bodies between the hero and the floor: only a carrying body of another level object takes the shadow.

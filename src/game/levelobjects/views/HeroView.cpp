@@ -417,6 +417,20 @@ float HeroView::NormalizedWalkingSpeed(float bodySpeedX, float moveSpeed) {
     return std::clamp(std::abs(bodySpeedX) / moveSpeed, 0.0f, 1.0f);
 }
 
+const HeroView::FrameParameters& HeroView::FrameParametersOf(Host::Animator& animator) {
+    if (mFrameParameters.Of == &animator) return mFrameParameters;
+    mFrameParameters = {&animator,
+                        animator.BoolId("Jumping"),
+                        animator.BoolId("Moving"),
+                        animator.BoolId("Pushing"),
+                        animator.BoolId("Freefall"),
+                        animator.BoolId("Sitting"),
+                        animator.FloatId("ManualJumpParameter"),
+                        animator.FloatId("BodyNormLocalSpeedX"),
+                        animator.FloatId("IsRight")};
+    return mFrameParameters;
+}
+
 void HeroView::ManagedUpdate() {
     const Models::Strategies::ManagedObjectBehaviorStrategyFlip* strategy = Model != nullptr ? Model->Strategy() : nullptr;
     if (strategy != nullptr) {
@@ -426,14 +440,15 @@ void HeroView::ManagedUpdate() {
         const float phase =
             JumpPhase(Model->Freefall() || jumping, strategy->JumpingStartSpeed(), strategy->LocalSpeed().Y);
         if (Animator != nullptr) {
-            Animator->SetBool("Jumping", jumping);
-            Animator->SetBool("Moving", Model->Moving());
-            Animator->SetBool("Pushing", Model->Pushing());
-            Animator->SetBool("Freefall", Model->Freefall());
-            Animator->SetBool("Sitting", Model->Sitting());
-            Animator->SetFloat("ManualJumpParameter", phase);
-            Animator->SetFloat("BodyNormLocalSpeedX", mSmoothBodyNormLocalSpeedX.Value());
-            Animator->SetFloat("IsRight", Model->Orientation().Flip == Nodus::Flip2::Yes ? -1.0f : 1.0f);
+            const FrameParameters& ids = FrameParametersOf(*Animator);
+            Animator->SetBool(ids.Jumping, jumping);
+            Animator->SetBool(ids.Moving, Model->Moving());
+            Animator->SetBool(ids.Pushing, Model->Pushing());
+            Animator->SetBool(ids.Freefall, Model->Freefall());
+            Animator->SetBool(ids.Sitting, Model->Sitting());
+            Animator->SetFloat(ids.ManualJumpParameter, phase);
+            Animator->SetFloat(ids.BodyNormLocalSpeedX, mSmoothBodyNormLocalSpeedX.Value());
+            Animator->SetFloat(ids.IsRight, Model->Orientation().Flip == Nodus::Flip2::Yes ? -1.0f : 1.0f);
         }
         mSmoothBodyNormLocalSpeedX.ManagedUpdate(Host::Engine::Current().time().deltaTime());
     }

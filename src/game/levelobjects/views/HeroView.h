@@ -5,6 +5,7 @@
 #include "game/levelobjects/models/common/ModelsFwd.h"
 #include "game/levelobjects/models/heromisc/HeroModel.h"
 #include "game/levelobjects/views/SmoothFloat.h"
+#include "host/animation/Animator.h"
 #include "host/animation/AnimatorController.h"
 #include "host/core/Fwd.h"
 #include "host/core/Routine.h"
@@ -23,7 +24,6 @@
 #include <vector>
 
 namespace Host {
-class Animator;
 class AudioClip;
 class Camera;
 class Renderer;
@@ -280,7 +280,16 @@ private:
     // Restarts a sound with the clip at once, without delay or fade.
     static void Replay(Effects::AudioSourceExtended& sound, const Host::AudioClip* clip);
 
+    // The parameters steered every frame, found on the Animator they are for; another Animator finds its own.
+    struct FrameParameters {
+        const Host::Animator* Of = nullptr;
+        Host::AnimatorBoolId Jumping, Moving, Pushing, Freefall, Sitting;
+        Host::AnimatorFloatId ManualJumpParameter, BodyNormLocalSpeedX, IsRight;
+    };
+    const FrameParameters& FrameParametersOf(Host::Animator& animator);
+
     std::vector<std::unique_ptr<WeaponSlotInfo>> mWeaponSlotInfos;
+    FrameParameters mFrameParameters;
     std::vector<std::unique_ptr<AbilityInfo>> mAbilityInfos;
     float mHeating = 0.0f;
     SmoothFloat mSmoothBodyNormLocalSpeedX{2.0f};

@@ -128,6 +128,37 @@ TEST_F(HeroTest, TheViewSteersTheFigureFromTheHerosMovement) {
     EXPECT_FLOAT_EQ(animator.GetFloat("IsRight"), -1.0f);
 }
 
+// Given another figure's Animator, whose parameters were listed in another order, the view steers that one
+// from the next frame on, each parameter by its own name, and leaves the first as it was.
+TEST_F(HeroTest, AnotherAnimatorGetsTheFramesParametersByTheirNames) {
+    Up();
+    Tick(30);
+    level->ManagedUpdate();
+    HeroView& view = *hero->View;
+    ASSERT_NE(view.Animator, nullptr);
+    Host::Animator& first = *view.Animator;
+    Host::Animator& second = *Host::SceneObject::Create("Other figure")->AddComponent<Host::Animator>();
+    second.SetFloat("IsRight", 5.0f);
+    second.SetFloat("BodyNormLocalSpeedX", 5.0f);
+    second.SetBool("Sitting", true);
+    second.SetBool("Moving", false);
+    second.SetBool("Unsteered", true);
+    view.Animator = &second;
+
+    Hold(InputAction::MoveLeft);
+    Tick(5);
+    level->ManagedUpdate();
+    EXPECT_TRUE(second.GetBool("Moving"));
+    EXPECT_FALSE(second.GetBool("Sitting"));
+    EXPECT_FALSE(second.GetBool("Jumping"));
+    EXPECT_TRUE(second.GetBool("Unsteered")) << "a parameter the view does not steer";
+    EXPECT_FLOAT_EQ(second.GetFloat("IsRight"), -1.0f);
+    EXPECT_FLOAT_EQ(second.GetFloat("ManualJumpParameter"), 1.0f);
+    EXPECT_FLOAT_EQ(second.GetFloat("BodyNormLocalSpeedX"), 0.0f) << "the standing speed, a frame late";
+    EXPECT_FALSE(first.GetBool("Moving")) << "the first figure is no longer steered";
+    EXPECT_FLOAT_EQ(first.GetFloat("IsRight"), 1.0f);
+}
+
 // The heat is the fire damage taken as a share of what kills, and the figure's glow shows it.
 TEST_F(HeroTest, TheFiguresGlowFollowsTheFireDamageTaken) {
     Up();
