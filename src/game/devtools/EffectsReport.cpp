@@ -431,20 +431,21 @@ bool TakeCollectableEffectLine(const Effects::TakeCollectableEffect* pickUp, Rec
 namespace EffectsReportText {
 
 // In the order the lines were looked for: the destruction looks, the small effects, the art, the scenery.
+// Those whose lines come when they are told tell each time they activate (SceneObservers::TellActivated).
 constexpr RecordDescriber EffectDescribers[] = {
-    Describing<Effects::DissolveDestructionEffect, &DissolveDestructionEffectLine>(0),
-    Describing<Effects::MeltingDestructionEffect, &MeltingDestructionEffectLine>(0),
-    Describing<Effects::PressureDestructionEffect, &PressureDestructionEffectLine>(0),
-    Describing<Effects::SkinFallDestructionEffect, &SkinFallDestructionEffectLine>(0),
-    Describing<Effects::SkinEffect, &SkinEffectLine>(0),
-    Describing<Effects::FragmentsFromExplosionEffect, &FragmentsFromExplosionEffectLine>(0),
-    Describing<Effects::SplittingOfMatterEffect, &SplittingOfMatterEffectLine>(0),
-    Describing<Effects::BlockSetEffect, &BlockSetEffectLine>(0),
+    Describing<Effects::DissolveDestructionEffect, &DissolveDestructionEffectLine>(0, LineComes::WhenTold),
+    Describing<Effects::MeltingDestructionEffect, &MeltingDestructionEffectLine>(0, LineComes::WhenTold),
+    Describing<Effects::PressureDestructionEffect, &PressureDestructionEffectLine>(0, LineComes::WhenTold),
+    Describing<Effects::SkinFallDestructionEffect, &SkinFallDestructionEffectLine>(0, LineComes::WhenTold),
+    Describing<Effects::SkinEffect, &SkinEffectLine>(0, LineComes::WhenTold),
+    Describing<Effects::FragmentsFromExplosionEffect, &FragmentsFromExplosionEffectLine>(0, LineComes::WhenTold),
+    Describing<Effects::SplittingOfMatterEffect, &SplittingOfMatterEffectLine>(0, LineComes::WhenTold),
+    Describing<Effects::BlockSetEffect, &BlockSetEffectLine>(0, LineComes::WhenTold),
     Describing<Effects::TakeCollectableEffect, &TakeCollectableEffectLine>(0),
-    Describing<Effects::LandingParticlesEffect, &LandingParticlesEffectLine>(1),
+    Describing<Effects::LandingParticlesEffect, &LandingParticlesEffectLine>(1, LineComes::WhenTold),
     Describing<Effects::RotateEffect, &RotateEffectLine>(1),
-    Describing<Effects::TeslaLightingEffect, &TeslaLightingEffectLine>(1),
-    Describing<Effects::ShakeEffect, &ShakeEffectLine>(1),
+    Describing<Effects::TeslaLightingEffect, &TeslaLightingEffectLine>(1, LineComes::WhenTold),
+    Describing<Effects::ShakeEffect, &ShakeEffectLine>(1, LineComes::WhenTold),
     Describing<Effects::StretchEffectWhenFalling, &StretchEffectWhenFallingLine>(1),
     Describing<Effects::RoboSignalEffect, &RoboSignalEffectLine>(1),
     Describing<Effects::RoboSignalRetranslator, &RoboSignalRetranslatorLine>(1),
@@ -452,14 +453,14 @@ constexpr RecordDescriber EffectDescribers[] = {
     Describing<Effects::BakeLight, &BakeLightLine>(2),
     Describing<Effects::ConeMap, &ConeMapLine>(2),
     Describing<Effects::Boil, &BoilLine>(2),
-    Describing<Effects::CameraShakeReceiver, &CameraShakeReceiverLine>(2),
-    Describing<Effects::CameraDarknessEffect, &CameraDarknessEffectLine>(2),
-    Describing<Effects::ExplosionPostEffect, &ExplosionPostEffectLine>(2),
-    Describing<Effects::Waves, &WavesLine>(2),
+    Describing<Effects::CameraShakeReceiver, &CameraShakeReceiverLine>(2, LineComes::WhenTold),
+    Describing<Effects::CameraDarknessEffect, &CameraDarknessEffectLine>(2, LineComes::WhenTold),
+    Describing<Effects::ExplosionPostEffect, &ExplosionPostEffectLine>(2, LineComes::WhenTold),
+    Describing<Effects::Waves, &WavesLine>(2, LineComes::WhenTold),
     Describing<LevelObjects::Views::GroundAround, &GroundAroundLine>(3),
     Describing<Effects::MoverByLine, &MoverByLineLine>(3),
     Describing<Effects::Blinker, &BlinkerLine>(3),
-    Describing<Effects::HeroEyes, &HeroEyesLine>(3),
+    Describing<Effects::HeroEyes, &HeroEyesLine>(3, LineComes::WhenTold),
 };
 
 } // namespace EffectsReportText
@@ -480,6 +481,12 @@ RecordClass::RecordClass(const Host::SceneComponent& component, std::span<const 
             mMatches[mCount++] = Match{&describer, static_cast<const char*>(cast) -
                                                        reinterpret_cast<const char*>(&component)};
     }
+}
+
+bool RecordClass::WhenTold() const {
+    for (std::size_t i = 0; i < mCount; ++i)
+        if (mMatches[i].Describer->Comes != LineComes::WhenTold) return false;
+    return mCount > 0;
 }
 
 bool RecordClass::Describe(const Host::SceneComponent& component, RecordLine& line) const {
@@ -544,8 +551,10 @@ void RecordCandidates::Stop() {
 void RecordCandidates::Clear() {
     Stop();
     mWalked.clear();
-    mCandidates.clear();
-    mWaiting.clear();
+    mSlots.clear();
+    mFree.clear();
+    mAwake.clear();
+    mWaitingCount = 0;
     mOffered.clear();
     mOfferedKept = 0;
     mFound.clear();
@@ -558,31 +567,63 @@ const RecordCandidates::ClassFacts& RecordCandidates::FactsOf(const Host::SceneC
     ClassFacts facts;
     facts.Kind = mKindOf(component);
     if (facts.Kind >= 0) facts.Describer = RecordClass(component, mDescribers);
+    // A list of active components looks at the object before the line: only a line's own state may sleep.
+    facts.Sleeps = !mActiveOnly && facts.Describer.WhenTold();
     return mClasses.emplace(type, facts).first->second;
+}
+
+std::uint32_t RecordCandidates::TakeSlot() {
+    std::uint32_t slot = 0;
+    if (!mFree.empty()) {
+        slot = mFree.back();
+        mFree.pop_back();
+    } else {
+        slot = static_cast<std::uint32_t>(mSlots.size());
+        mSlots.emplace_back();
+        EffectsReportText::MakeRoom(mFree, mSlots.size());
+        EffectsReportText::MakeRoom(mAwake, mSlots.size());
+    }
+    mSlots[slot].Used = true;
+    mSlots[slot].Asleep = false;
+    ++mWaitingCount;
+    return slot;
+}
+
+void RecordCandidates::FreeSlot(std::uint32_t slot) {
+    mSlots[slot].Used = false;
+    mSlots[slot].Asleep = false;
+    mSlots[slot].Waiting.Entry.Component.reset();
+    mFree.push_back(slot);
+    --mWaitingCount;
 }
 
 void RecordCandidates::Offer(Host::SceneComponent& component) {
     const ClassFacts& facts = FactsOf(component);
     // A class no describer takes never has a line.
     if (facts.Kind < 0 || facts.Describer.Empty()) return;
-    Host::Ref<Host::SceneComponent>& offered = mOffered[&component];
-    if (offered.get() == &component) return;
-    offered = &component;
-    mWaiting.push_back(Waiting{&component, &facts.Describer});
-    Candidate& candidate = mCandidates.emplace_back();
+    Offered& offered = mOffered[&component];
+    if (offered.Component.get() == &component) return;
+    offered.Component = &component;
+    offered.Slot = TakeSlot();
+    Candidate& candidate = mSlots[offered.Slot].Waiting;
     candidate.Kind = facts.Kind;
     candidate.Place.reserve(32);
+    candidate.Entry.Component = &component;
     candidate.Entry.Describer = &facts.Describer;
+    candidate.Entry.Line.Class = {};
+    candidate.Entry.Line.Values.Clear();
     candidate.Entry.Line.Values.Reserve(64);
     EffectsReportText::WritePath(candidate.Entry.Path, component.sceneObject());
     // The object may yet be moved under another before its line comes.
     candidate.Entry.Path.reserve(candidate.Entry.Path.size() * 2 + 32);
+    // Looked at in the next frame, whatever it tells before.
+    mAwake.push_back(Awake{&component, &facts.Describer, offered.Slot, facts.Sleeps});
     // Room for every candidate to have its line, made as they come: the frame that finds one may make nothing.
     if (mList != nullptr) {
-        EffectsReportText::MakeRoom(mList->Entries, mList->Entries.size() + mCandidates.size());
-        EffectsReportText::MakeRoom(mList->Live, mList->Live.size() + mCandidates.size());
+        EffectsReportText::MakeRoom(mList->Entries, mList->Entries.size() + mWaitingCount);
+        EffectsReportText::MakeRoom(mList->Live, mList->Live.size() + mWaitingCount);
     }
-    EffectsReportText::MakeRoom(mFound, mCandidates.size());
+    EffectsReportText::MakeRoom(mFound, mWaitingCount);
 }
 
 void RecordCandidates::OfferTree(const Host::SceneObject& object) {
@@ -600,6 +641,25 @@ void RecordCandidates::OnComponentAdded(Host::SceneComponent& component) {
     Offer(component);
 }
 
+void RecordCandidates::OnComponentActivated(Host::SceneComponent& component) {
+    const auto it = mOffered.find(&component);
+    if (it == mOffered.end() || it->second.Component.get() != &component) return;
+    Slot& slot = mSlots[it->second.Slot];
+    // The slot may since have gone to another, once this one had its line.
+    if (!slot.Used || !slot.Asleep || slot.Waiting.Entry.Component.get() != &component) return;
+    slot.Asleep = false;
+    mAwake.push_back(Awake{slot.Waiting.Entry.Component, slot.Waiting.Entry.Describer, it->second.Slot, true});
+}
+
+void RecordCandidates::Forget() {
+    std::erase_if(mOffered, [](const auto& offered) { return offered.second.Component.get() != offered.first; });
+    mOfferedKept = mOffered.size();
+    // Those asleep whose objects went are never woken.
+    for (std::uint32_t at = 0; at < mSlots.size(); ++at)
+        if (mSlots[at].Used && mSlots[at].Asleep && mSlots[at].Waiting.Entry.Component.get() == nullptr)
+            FreeSlot(at);
+}
+
 void RecordCandidates::Track(RecordedList& list, const std::vector<const Host::Scene*>& scenes) {
     Follow();
     for (const Host::Scene* scene : scenes) {
@@ -609,40 +669,42 @@ void RecordCandidates::Track(RecordedList& list, const std::vector<const Host::S
     }
     if (mList != &list) {
         mList = &list;
-        EffectsReportText::MakeRoom(list.Entries, list.Entries.size() + mCandidates.size());
-        EffectsReportText::MakeRoom(list.Live, list.Live.size() + mCandidates.size());
+        EffectsReportText::MakeRoom(list.Entries, list.Entries.size() + mWaitingCount);
+        EffectsReportText::MakeRoom(list.Live, list.Live.size() + mWaitingCount);
     }
-    // The candidates still waiting close up in place, in both lists alike.
+    // Those still awake close up in place.
     std::size_t kept = 0;
-    for (std::size_t at = 0; at < mWaiting.size(); ++at) {
-        Waiting& waiting = mWaiting[at];
-        const Host::SceneComponent* component = waiting.Component.get();
-        if (component != nullptr) {
-            Candidate& candidate = mCandidates[at];
-            // Where only the scene counts, the component's own state is read first and its object only once it
-            // has a line: most wait on their own state, and their objects lie elsewhere in memory. A line found
-            // outside the scenes is found again once it is in them.
-            const bool noLine = !mActiveOnly && !waiting.Describer->Describe(*component, candidate.Entry.Line);
-            const Host::SceneObject& object = component->sceneObject();
-            const auto scene = noLine ? scenes.end() : std::find(scenes.begin(), scenes.end(), object.scene());
-            const bool looked = scene != scenes.end() && (!mActiveOnly || object.activeInHierarchy());
-            if (!looked || (mActiveOnly && !waiting.Describer->Describe(*component, candidate.Entry.Line))) {
-                if (kept != at) {
-                    mWaiting[kept] = std::move(waiting);
-                    mCandidates[kept] = std::move(candidate);
-                }
-                ++kept;
-                continue;
-            }
-            candidate.SceneRank = static_cast<std::size_t>(scene - scenes.begin());
-            EffectsReportText::PlaceInScene(*component, candidate.Place);
-            candidate.Entry.Component = std::move(waiting.Component);
-            candidate.Entry.Seen = component;
-            mFound.push_back(std::move(candidate));
+    for (std::size_t at = 0; at < mAwake.size(); ++at) {
+        Awake& awake = mAwake[at];
+        const Host::SceneComponent* component = awake.Component.get();
+        if (component == nullptr) {
+            FreeSlot(awake.Slot);
+            continue;
         }
+        Candidate& candidate = mSlots[awake.Slot].Waiting;
+        // Where only the scene counts, the component's own state is read first and its object only once it
+        // has a line: most wait on their own state, and their objects lie elsewhere in memory. A line found
+        // outside the scenes is found again once it is in them.
+        const bool noLine = !mActiveOnly && !awake.Describer->Describe(*component, candidate.Entry.Line);
+        if (noLine && awake.Sleeps) {
+            mSlots[awake.Slot].Asleep = true;
+            continue;
+        }
+        const Host::SceneObject& object = component->sceneObject();
+        const auto scene = noLine ? scenes.end() : std::find(scenes.begin(), scenes.end(), object.scene());
+        const bool looked = scene != scenes.end() && (!mActiveOnly || object.activeInHierarchy());
+        if (!looked || (mActiveOnly && !awake.Describer->Describe(*component, candidate.Entry.Line))) {
+            if (kept != at) mAwake[kept] = std::move(awake);
+            ++kept;
+            continue;
+        }
+        candidate.SceneRank = static_cast<std::size_t>(scene - scenes.begin());
+        EffectsReportText::PlaceInScene(*component, candidate.Place);
+        candidate.Entry.Seen = component;
+        mFound.push_back(std::move(candidate));
+        FreeSlot(awake.Slot);
     }
-    mWaiting.erase(mWaiting.begin() + static_cast<std::ptrdiff_t>(kept), mWaiting.end());
-    mCandidates.erase(mCandidates.begin() + static_cast<std::ptrdiff_t>(kept), mCandidates.end());
+    mAwake.erase(mAwake.begin() + static_cast<std::ptrdiff_t>(kept), mAwake.end());
     std::sort(mFound.begin(), mFound.end(), [](const Candidate& a, const Candidate& b) {
         if (a.SceneRank != b.SceneRank) return a.SceneRank < b.SceneRank;
         if (a.Kind != b.Kind) return a.Kind < b.Kind;
@@ -655,10 +717,7 @@ void RecordCandidates::Track(RecordedList& list, const std::vector<const Host::S
     }
     mFound.clear();
     // The addresses of components gone, from time to time, so the index keeps to what lives.
-    if (mOffered.size() > 2 * mOfferedKept + 256) {
-        std::erase_if(mOffered, [](const auto& offered) { return offered.second.get() != offered.first; });
-        mOfferedKept = mOffered.size();
-    }
+    if (mOffered.size() > 2 * mOfferedKept + 256) Forget();
 }
 
 void PrintRecorded(std::ostream& out, const char* kind, const RecordedList& list) {

@@ -30,6 +30,10 @@ struct RecordLine {
     RecordValues Values;
 };
 
+// When a component without a line may have one: in any frame, or only after it has told the scene observers
+// it turned active (Host::SceneObservers::TellActivated), its line depending on nothing else.
+enum class LineComes { AnyFrame, WhenTold };
+
 // How a record list describes the components of one class: the class's cast and its line, false when it has
 // none now. A list's describers are tried in order, the first of each group a component is; the groups after
 // it when that one has no line.
@@ -37,15 +41,17 @@ struct RecordDescriber {
     int Group = 0;
     const void* (*Cast)(const Host::SceneComponent&) = nullptr;
     bool (*Describe)(const void*, RecordLine&) = nullptr;
+    LineComes Comes = LineComes::AnyFrame;
 };
 
-template <class T, bool (*Line)(const T*, RecordLine&)> constexpr RecordDescriber Describing(int group) {
+template <class T, bool (*Line)(const T*, RecordLine&)>
+constexpr RecordDescriber Describing(int group, LineComes comes = LineComes::AnyFrame) {
     return RecordDescriber{
         group,
         [](const Host::SceneComponent& component) -> const void* {
             return dynamic_cast<const T*>(&component);
         },
-        [](const void* object, RecordLine& line) { return Line(static_cast<const T*>(object), line); }};
+        [](const void* object, RecordLine& line) { return Line(static_cast<const T*>(object), line); }, comes};
 }
 
 // The describers of a list that one class of components goes through, each with the offset of its cast: found
@@ -57,6 +63,8 @@ public:
 
     bool Describe(const Host::SceneComponent& component, RecordLine& line) const;
     bool Empty() const { return mCount == 0; }
+    // Whether each of its describers has a line come only once the component has told it turned active.
+    bool WhenTold() const;
 
 private:
     struct Match {
@@ -126,6 +134,8 @@ void PrintRecorded(std::ostream& out, const char* kind, const RecordedList& list
 // Each has a kind, the first of the list's classes it is; Track takes up those that have a line now in the
 // order a walk of the scenes would meet them: by scene as given, then by kind, then in scene order. A list
 // of active components only takes up those whose object is active in the hierarchy, as such a walk would.
+// One whose line comes only when it is told, looked at and found without one, sleeps until it tells it turned
+// active: a frame looks only at those awake.
 class RecordCandidates final : public Host::ISceneObserver {
 public:
     // The component's kind, or a negative number for a component the list does not follow.
@@ -142,6 +152,7 @@ public:
 
     void OnEnterScene(Host::SceneObject& object) override;
     void OnComponentAdded(Host::SceneComponent& component) override;
+    void OnComponentActivated(Host::SceneComponent& component) override;
 
 private:
     // A component waiting for its line, with the room its entry will need made as it came, so that finding
@@ -152,10 +163,30 @@ private:
         std::vector<std::pair<int, std::size_t>> Place;
         RecordedComponent Entry;
     };
+    // A candidate's place: kept while it waits, awake or asleep, and handed on once it has its line.
+    struct Slot {
+        Candidate Waiting;
+        bool Used = false;
+        bool Asleep = false;
+    };
+    // What a frame reads of each candidate awake: kept apart from the rest so the frame's look at every one
+    // stays in few cache lines.
+    struct Awake {
+        Host::Ref<Host::SceneComponent> Component;
+        const RecordClass* Describer = nullptr;
+        std::uint32_t Slot = 0;
+        bool Sleeps = false;
+    };
     // What is known of a class of components: its kind, and for one the list follows, its describers.
     struct ClassFacts {
         int Kind = -1;
         RecordClass Describer;
+        bool Sleeps = false;
+    };
+    // A component offered, and the slot it waited in.
+    struct Offered {
+        Host::Ref<Host::SceneComponent> Component;
+        std::uint32_t Slot = 0;
     };
 
     void Follow();
@@ -163,6 +194,9 @@ private:
     void Offer(Host::SceneComponent& component);
     void OfferTree(const Host::SceneObject& object);
     const ClassFacts& FactsOf(const Host::SceneComponent& component);
+    std::uint32_t TakeSlot();
+    void FreeSlot(std::uint32_t slot);
+    void Forget();
 
     KindOf mKindOf;
     std::span<const RecordDescriber> mDescribers;
@@ -170,16 +204,14 @@ private:
     std::weak_ptr<Host::SceneObservers> mFollowed;
     Host::SceneObservers* mFollowedRaw = nullptr;
     std::vector<const Host::Scene*> mWalked;
-    // What a frame reads of each candidate, at the same place in mWaiting as the candidate in mCandidates:
-    // kept apart from the rest so the frame's look at every candidate stays in few cache lines.
-    struct Waiting {
-        Host::Ref<Host::SceneComponent> Component;
-        const RecordClass* Describer = nullptr;
-    };
-    std::vector<Candidate> mCandidates;
-    std::vector<Waiting> mWaiting;
+    // The slots, with room in the others for every slot to be in them at once: waking, sleeping or finding
+    // a candidate takes no memory.
+    std::vector<Slot> mSlots;
+    std::vector<std::uint32_t> mFree;
+    std::vector<Awake> mAwake;
+    std::size_t mWaitingCount = 0;
     // Offered components by address, so one moved within its scene is not taken twice.
-    std::unordered_map<const Host::SceneComponent*, Host::Ref<Host::SceneComponent>> mOffered;
+    std::unordered_map<const Host::SceneComponent*, Offered> mOffered;
     std::size_t mOfferedKept = 0;
     // By dynamic type; the describers of entries and candidates point into it, so it is never cleared.
     std::unordered_map<std::type_index, ClassFacts> mClasses;

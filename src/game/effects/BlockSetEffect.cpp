@@ -6,6 +6,7 @@
 #include "host/particles/ParticleSystem.h"
 #include "host/render/MeshRenderer.h"
 #include "host/render/SkinnedMeshRenderer.h"
+#include "host/core/SceneObservers.h"
 
 #include <type_traits>
 #include <vector>
@@ -40,6 +41,7 @@ std::size_t Bind(const std::vector<Host::ParticleSystem*>& tracks, const std::ve
 void BlockSetEffect::Activate(Host::SceneObject* target) {
     if (target == nullptr) return;
     ++mActivations;
+    Host::SceneObservers::TellActivated(*this);
     mTarget = target;
     target->GetComponentsInChildren(mSkinnedRenderers);
     target->GetComponentsInChildren(mMeshRenderers);

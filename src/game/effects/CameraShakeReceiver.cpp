@@ -12,6 +12,7 @@
 #include "host/core/Transform.h"
 #include "host/physics/Physics.h"
 #include "host/time/Time.h"
+#include "host/core/SceneObservers.h"
 
 #include <algorithm>
 
@@ -80,6 +81,7 @@ void CameraShakeReceiver::OnDestroy() {
 
 void CameraShakeReceiver::AddSource(CameraShakeSource& source) {
     ++mBlows;
+    Host::SceneObservers::TellActivated(*this);
     SourceInfo* found = nullptr;
     for (std::int32_t i = 0; i < mRecords.Count(); ++i)
         if (mRecords[i].Source() == &source) found = &mRecords[i];

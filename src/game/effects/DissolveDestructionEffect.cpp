@@ -11,6 +11,7 @@
 #include "host/render/Material.h"
 #include "host/render/Renderer.h"
 #include "host/time/Time.h"
+#include "host/core/SceneObservers.h"
 
 namespace Assets::Scripts::Effects {
 
@@ -66,6 +67,7 @@ void DissolveDestructionEffect::ManagedOnEnable() {
 void DissolveDestructionEffect::Activate(const Nodus::Vector2f& dropPosition) {
     mTimer = 0.0f;
     ++mActivations;
+    Host::SceneObservers::TellActivated(*this);
     mSpot.Start(transform(), dropPosition, Renderers);
     for (std::size_t i = 0; i < Renderers.size(); ++i) {
         Host::Renderer* renderer = Renderers[i];

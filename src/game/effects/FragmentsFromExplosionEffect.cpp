@@ -11,6 +11,7 @@
 #include "host/physics/Physics.h"
 #include "host/render/Renderer.h"
 #include "host/time/Time.h"
+#include "host/core/SceneObservers.h"
 
 #include <cmath>
 
@@ -56,6 +57,7 @@ void FragmentsFromExplosionEffect::BeginPlaying() {
 void FragmentsFromExplosionEffect::Activate(float delay) {
     using namespace FragmentsFromExplosionEffectParts;
     ++mActivations;
+    Host::SceneObservers::TellActivated(*this);
     mTimer = 0.0f;
     mDelay = delay;
     mRecords.clear();

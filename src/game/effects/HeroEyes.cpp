@@ -9,6 +9,7 @@
 #include "host/core/Vector4.h"
 #include "host/platform/Application.h"
 #include "host/render/Renderer.h"
+#include "host/core/SceneObservers.h"
 
 namespace Assets::Scripts::Effects {
 
@@ -51,6 +52,7 @@ void HeroEyes::Shut() {
     mClosed = true;
     mBlinkWait = closeTime;
     ++mBlinks;
+    Host::SceneObservers::TellActivated(*this);
 }
 
 void HeroEyes::Glance() {

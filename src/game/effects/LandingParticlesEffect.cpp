@@ -3,6 +3,7 @@
 #include "game/common/classes/ClassTable.h"
 #include "host/content/ClassTableFields.h"
 #include "host/particles/ParticleSystem.h"
+#include "host/core/SceneObservers.h"
 
 #include <cmath>
 
@@ -15,6 +16,7 @@ void LandingParticlesEffect::ManagedAwake() {
 
 void LandingParticlesEffect::Activate(const Nodus::Vector2f& speed) {
     ++mActivations;
+    Host::SceneObservers::TellActivated(*this);
     const float v = std::abs(speed.Y);
     if (v - MinimalSpeed <= 0.0f) return;
     ++mEmissions;

@@ -8,6 +8,7 @@
 #include "host/render/Material.h"
 #include "host/render/Renderer.h"
 #include "host/time/Time.h"
+#include "host/core/SceneObservers.h"
 
 #include <algorithm>
 
@@ -30,6 +31,7 @@ void MeltingDestructionEffect::Activate(const Nodus::Vector2f& emitterPosition) 
     mTimer = 0.0f;
     mEmitterSize = 0.0f;
     ++mActivations;
+    Host::SceneObservers::TellActivated(*this);
     mSpot.Start(transform(), emitterPosition, Renderers);
     for (std::size_t i = 0; i < Renderers.size(); ++i) {
         Host::Renderer* renderer = Renderers[i];

@@ -9,6 +9,7 @@
 #include "host/core/SceneObject.h"
 #include "host/core/Transform.h"
 #include "host/platform/Logger.h"
+#include "host/core/SceneObservers.h"
 #include "nodus/physics/PxBody.h"
 
 #include <algorithm>
@@ -23,6 +24,7 @@ constexpr float Tolerance = 0.0001f;
 
 void PressureDestructionEffect::SetState(State state) {
     mState = state;
+    if (state != State::None) Host::SceneObservers::TellActivated(*this);
     OnStateChanged.Raise();
 }
 

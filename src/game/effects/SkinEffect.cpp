@@ -10,6 +10,7 @@
 #include "host/particles/ParticleSystemRenderer.h"
 #include "host/render/Material.h"
 #include "host/render/Renderer.h"
+#include "host/core/SceneObservers.h"
 
 #include <algorithm>
 
@@ -40,6 +41,7 @@ void SkinEffect::ManagedEnable(Host::SceneObject& objectRoot) {
 
 void SkinEffect::Activate() {
     ++mActivations;
+    Host::SceneObservers::TellActivated(*this);
     for (const auto& [copy, source] : mClones) {
         Host::Transform& to = copy->transform();
         const Host::Transform& from = source->transform();
@@ -69,6 +71,7 @@ void SkinEffect::Declare(ClassTable& table) {
 
 void SkinFallDestructionEffect::Activate(Host::SceneObject& rootObject, float length) {
     ++mActivations;
+    Host::SceneObservers::TellActivated(*this);
     mRoot = &rootObject;
     mLength = length;
     if (SkinEffectTemplate != nullptr) {

@@ -10,6 +10,7 @@
 #include "host/core/Transform.h"
 #include "host/physics/Physics.h"
 #include "host/time/Time.h"
+#include "host/core/SceneObservers.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -33,6 +34,7 @@ void ShakeEffect::ResetValues() {
 
 void ShakeEffect::Activate(float delay) {
     ++mActivations;
+    Host::SceneObservers::TellActivated(*this);
     SetEnabled(true);
     mTimer = 0.0f;
     mDelay = delay;

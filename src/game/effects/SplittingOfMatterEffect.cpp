@@ -8,6 +8,7 @@
 #include "host/particles/ParticleSystem.h"
 #include "host/render/Renderer.h"
 #include "host/time/Time.h"
+#include "host/core/SceneObservers.h"
 
 namespace Assets::Scripts::Effects {
 
@@ -35,6 +36,7 @@ void SplittingOfMatterEffect::Run(bool running) {
 
 void SplittingOfMatterEffect::Activate(bool isCreation) {
     ++mActivations;
+    Host::SceneObservers::TellActivated(*this);
     mCreation = isCreation;
     if (isCreation) {
         mStartRotation = RandomRotation();

@@ -10,6 +10,7 @@
 #include "host/physics/Physics.h"
 #include "host/platform/Logger.h"
 #include "host/time/Time.h"
+#include "host/core/SceneObservers.h"
 
 #include <fmt/format.h>
 
@@ -159,6 +160,7 @@ void TeslaLightingEffect::Execute(float effectLength, Host::Transform* start,
                                    emittersLocalOffsets.size(), mBoltCount));
     for (Host::Particle& particle : mParticles) particle.remainingLifetime = 0.0f;
     ++mAttacks;
+    Host::SceneObservers::TellActivated(*this);
     mShownInLastAttack = 0;
     for (std::size_t i = 0; i < mBolts.size(); ++i) {
         // A bolt without an offset of its own starts at the start transform itself.

@@ -27,4 +27,10 @@ void SceneObservers::TellAdded(SceneComponent& component) {
     for (ISceneObserver* observer : engine->sceneObservers().mObservers) observer->OnComponentAdded(component);
 }
 
+void SceneObservers::TellActivated(SceneComponent& component) {
+    Engine* engine = Engine::TryCurrent();
+    if (engine == nullptr) return;
+    for (ISceneObserver* observer : engine->sceneObservers().mObservers) observer->OnComponentActivated(component);
+}
+
 } // namespace Host

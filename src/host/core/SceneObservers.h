@@ -14,6 +14,9 @@ public:
     virtual ~ISceneObserver() = default;
     virtual void OnEnterScene(SceneObject& object) = 0;
     virtual void OnComponentAdded(SceneComponent& component) = 0;
+    // A component that turned active in its own terms (an effect started): one waiting for that need not be
+    // looked at until it is told.
+    virtual void OnComponentActivated(SceneComponent&) {}
 };
 
 // The engine's scene observers; with none attached, telling costs one test.
@@ -25,6 +28,8 @@ public:
     // For the scene graph: the current engine's observers, if any, hear of it.
     static void TellEnter(SceneObject& object);
     static void TellAdded(SceneComponent& component);
+    // For components: called as one turns active, every time it does.
+    static void TellActivated(SceneComponent& component);
 
 private:
     std::vector<ISceneObserver*> mObservers;

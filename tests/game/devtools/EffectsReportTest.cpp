@@ -33,6 +33,7 @@
 #include "host/core/Lifecycle.h"
 #include "host/core/Quaternion.h"
 #include "host/core/Scene.h"
+#include "host/core/SceneObservers.h"
 #include "host/core/Transform.h"
 #include "host/particles/ParticleSystem.h"
 #include "host/render/MeshRenderer.h"
@@ -42,6 +43,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <span>
 #include <sstream>
 #include <string>
 
@@ -382,6 +385,60 @@ TEST_F(EffectsReportTest, EachClassTakesTheFirstDescriberOfEachGroupItIs) {
     EXPECT_EQ(line.Values.Text(), "count 5");
 }
 
+// A part that counts how often its line was asked for.
+class WatchedPart final : public Host::SceneComponent {
+public:
+    int Count = 0;
+    mutable int Looks = 0;
+};
+
+bool WatchedLine(const WatchedPart* part, Assets::Scripts::DevTools::RecordLine& line) {
+    ++part->Looks;
+    if (part->Count == 0) return false;
+    line.Class = "Watched";
+    line.Values.Keep("count {}", part->Count);
+    return true;
+}
+
+// A candidate whose line comes only when told is looked at as it comes, then not again until it tells it
+// activated; one whose line may come in any frame is looked at every frame, and so is every candidate of a
+// list of active components, whose objects may turn active in any frame.
+TEST_F(EffectsReportTest, ACandidateWaitingToBeToldIsLookedAtOnlyOnceItTells) {
+    using namespace Assets::Scripts::DevTools;
+    static constexpr RecordDescriber Told[] = {Describing<WatchedPart, &WatchedLine>(0, LineComes::WhenTold)};
+    static constexpr RecordDescriber Any[] = {Describing<WatchedPart, &WatchedLine>(0)};
+    const struct {
+        std::span<const RecordDescriber> describers;
+        bool activeOnly;
+        int looksWaiting;
+        bool listedUntold;
+    } cases[] = {
+        {Told, false, 1, false},
+        {Any, false, 6, true},
+        {Told, true, 6, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.looksWaiting);
+        Host::SceneObject* object = Host::SceneObject::Create("Watched");
+        auto* part = object->AddComponent<WatchedPart>();
+        const std::vector<const Host::Scene*> scenes{object->scene()};
+        RecordCandidates candidates(
+            [](const Host::SceneComponent& component) { return dynamic_cast<const WatchedPart*>(&component) ? 0 : -1; },
+            c.describers, c.activeOnly);
+        RecordedList list;
+        for (int i = 0; i < 6; ++i) candidates.Track(list, scenes);
+        EXPECT_EQ(part->Looks, c.looksWaiting);
+        part->Count = 1;
+        candidates.Track(list, scenes);
+        EXPECT_EQ(list.Entries.size(), c.listedUntold ? 1u : 0u);
+        Host::SceneObservers::TellActivated(*part);
+        candidates.Track(list, scenes);
+        ASSERT_EQ(list.Entries.size(), 1u);
+        EXPECT_EQ(list.Entries[0].Line.Values.Text(), "count 1");
+        Host::DestroyImmediate(object);
+    }
+}
+
 // The lines' class and path, without their values.
 std::string ClassesAndPaths(const EffectRecords& records) {
     std::ostringstream out;
@@ -460,6 +517,91 @@ TEST_F(EffectsReportTest, WaitingEffectsGetTheirOwnLinesInTheFrameTheyHaveThem) 
               "effect MeltingDestructionEffect Away: activations 1, emitter size 0.000, timer 0.000, params "
               "(0.000, 0.000, 0.000, 0.000)\n"
               "effect ShakeEffect First: state StartWithDelay, amount 3.000, activations 1\n");
+}
+
+// Effects that wait for their activation are not looked at again until they tell of it, yet each is listed in
+// the frame it activates, in the order of a walk: after waiting many frames, in the frame it came into the
+// scene, in the scene kept across loads; one that goes before, or in the frame it activates, never shows. A
+// frame that finds a woken one allocates nothing.
+TEST_F(EffectsReportTest, WaitingEffectsAreListedInTheFrameTheyActivate) {
+    Host::SceneObject* room = Host::SceneObject::Create("Room");
+    Host::Scene* scene = room->scene();
+    const auto make = [&](const char* name) { return Host::SceneObject::Create(name, &room->transform()); };
+    auto* body = Host::SceneObject::Create("Body")->AddComponent<Host::MeshRenderer>();
+    auto* rust = make("Rust")->AddComponent<Effects::RustDestructionEffect>();
+    rust->Renderers = {body};
+    auto* melting = make("Melt")->AddComponent<Effects::MeltingDestructionEffect>();
+    Host::SceneObject* virusObject = make("Virus");
+    auto* virus = virusObject->AddComponent<Effects::VirusDestructionEffect>();
+    auto* fragments = make("Fragments")->AddComponent<Effects::FragmentsFromExplosionEffect>();
+    auto* splitting = make("Split")->AddComponent<Effects::SplittingOfMatterEffect>();
+    splitting->ModelRoot = &Host::SceneObject::Create("Model")->transform();
+    auto* outline = make("Outline")->AddComponent<Effects::BlockSetEffect>();
+    auto* dust = make("Dust")->AddComponent<Effects::LandingDustEffect>();
+    auto* shake = make("Shake")->AddComponent<Effects::ShakeEffect>();
+    auto* explosion = make("Explosion")->AddComponent<Effects::ExplosionPostEffect>();
+    auto* waves = make("Waves")->AddComponent<Effects::Waves>();
+    Host::SceneObject* goneObject = make("Gone");
+    goneObject->AddComponent<Effects::ShakeEffect>();
+    Host::SceneObject* brieflyObject = make("Briefly");
+    auto* briefly = brieflyObject->AddComponent<Effects::MeltingDestructionEffect>();
+    Host::SceneObject* eye = Host::SceneObject::Create("Eye");
+    Host::Camera* camera = eye->AddComponent<Host::Camera>();
+    engine.scenes().DontDestroyOnLoad(*eye);
+    RunFrames(1);
+    EffectRecords records;
+    for (int i = 0; i < 4; ++i) records.Refresh(scene, "0.500 s");
+    ASSERT_EQ(ClassesAndPaths(records), "");
+
+    Host::DestroyImmediate(goneObject);
+    const struct {
+        std::function<void()> activate;
+        const char* listed;
+    } cases[] = {
+        {[&] { rust->Activate({1.0f, 2.0f}); }, "effect RustDestructionEffect Room/Rust\n"},
+        {[&] { melting->Activate({0.5f, -1.0f}); }, "effect MeltingDestructionEffect Room/Melt\n"},
+        {[&] { virus->Activate(*virusObject, 2.5f); },
+         "effect VirusDestructionEffect Room/Virus\n"},
+        {[&] { fragments->Activate(0.5f); }, "effect FragmentsFromExplosionEffect Room/Fragments\n"},
+        {[&] { splitting->Activate(false); }, "effect SplittingOfMatterEffect Room/Split\n"},
+        {[&] { outline->Activate(Host::SceneObject::Create("Bare")); }, "effect BlockSetEffect Room/Outline\n"},
+        {[&] { dust->Activate({0.0f, -1.0f}); }, "effect LandingDustEffect Room/Dust\n"},
+        {[&] {
+             briefly->Activate({0.0f, 0.0f});
+             Host::DestroyImmediate(brieflyObject);
+             shake->Activate(0.5f);
+         },
+         "effect ShakeEffect Room/Shake\n"},
+        {[&] { explosion->Add({0.5f, 0.5f}); }, "effect ExplosionPostEffect Room/Explosion\n"},
+        {[&] { waves->AddWave({64.0f, 64.0f}); }, "effect Waves Room/Waves\n"},
+        {[&] { Effects::CameraDarknessEffect::PlungeIntoDarkness(*camera, Effects::DarknessValues::One, this); },
+         "effect CameraDarknessEffect Eye\n"},
+        // Made and activated between two looks, under an object of its own.
+        {[&] { make("Late")->AddComponent<Effects::ShakeEffect>()->Activate(0.0f); }, "effect ShakeEffect Room/Late\n"},
+    };
+    std::string listed;
+    for (const auto& c : cases) {
+        records.Refresh(scene, "1.000 s");
+        records.Refresh(scene, "1.000 s");
+        ASSERT_EQ(ClassesAndPaths(records), listed) << "listed before it activated: " << c.listed;
+        c.activate();
+        records.Refresh(scene, "1.000 s");
+        listed += c.listed;
+        ASSERT_EQ(ClassesAndPaths(records), listed) << "not listed in the frame it activated: " << c.listed;
+    }
+
+    // Two woken in one frame, the later in the walk first, listed as the walk meets them.
+    auto* first = make("First")->AddComponent<Effects::ShakeEffect>();
+    auto* second = make("Second")->AddComponent<Effects::ShakeEffect>();
+    records.Refresh(scene, "1.000 s");
+    RunFrames(1);
+    records.Refresh(scene, "1.000 s");
+    const Bench::AllocationScope taken;
+    second->Activate(0.0f);
+    first->Activate(0.0f);
+    records.Refresh(scene, "1.500 s");
+    EXPECT_EQ(taken.Count(), 0u);
+    EXPECT_EQ(ClassesAndPaths(records), listed + "effect ShakeEffect Room/First\neffect ShakeEffect Room/Second\n");
 }
 
 // The level art's effects: those that something must start have no line until then; the camera's darkness is

@@ -111,7 +111,18 @@ public:
     void OnComponentAdded(Host::SceneComponent& component) override {
         Heard.push_back("component on " + component.sceneObject().name());
     }
+    void OnComponentActivated(Host::SceneComponent& component) override {
+        Heard.push_back("activated on " + component.sceneObject().name());
+    }
     std::vector<std::string> Heard;
+};
+
+// An observer of entries only is told nothing of activations.
+class EntriesOnly final : public Host::ISceneObserver {
+public:
+    void OnEnterScene(SceneObject&) override { ++Heard; }
+    void OnComponentAdded(Host::SceneComponent&) override { ++Heard; }
+    int Heard = 0;
 };
 
 // An observer hears of each tree adopted by a scene or by an object in one, moves within the scene too, and
@@ -131,6 +142,23 @@ TEST_F(SceneObserversTest, ObserversHearWhatEntersAScene) {
     SceneObject::Create("Unheard")->AddComponent<Other>();
     EXPECT_EQ(log.Heard, (std::vector<std::string>{"object Root", "object Child", "component on Child", "object Child",
                                                    "object Root(Clone)"}));
+}
+
+// A component turning active is told to each observer then attached, as often as it turns.
+TEST_F(SceneObserversTest, ObserversHearWhatTurnsActive) {
+    SceneObject* object = SceneObject::Create("Lamp");
+    auto* lamp = object->AddComponent<Other>();
+    EnteringLog log;
+    EntriesOnly entries;
+    Host::Engine::Current().sceneObservers().Add(log);
+    Host::Engine::Current().sceneObservers().Add(entries);
+    Host::SceneObservers::TellActivated(*lamp);
+    Host::SceneObservers::TellActivated(*lamp);
+    Host::Engine::Current().sceneObservers().Remove(log);
+    Host::SceneObservers::TellActivated(*lamp);
+    Host::Engine::Current().sceneObservers().Remove(entries);
+    EXPECT_EQ(log.Heard, (std::vector<std::string>{"activated on Lamp", "activated on Lamp"}));
+    EXPECT_EQ(entries.Heard, 0);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "host/render/RenderTexture.h"
 #include "host/render/Shader.h"
 #include "host/time/Time.h"
+#include "host/core/SceneObservers.h"
 #include "nodus/base/Exceptions.h"
 
 #include <algorithm>
@@ -99,6 +100,7 @@ CameraDarknessEffect::HolderInfo* CameraDarknessEffect::Find(const void* holder)
 void CameraDarknessEffect::SetAtOnce(DarknessValues value, const void* holder) {
     if (!mReady) return;
     ++mRequests;
+    Host::SceneObservers::TellActivated(*this);
     HolderInfo* info = Find(holder);
     if (value == DarknessValues::One) {
         if (info == nullptr) info = &mHolders.emplace_back(holder);
@@ -112,6 +114,7 @@ void CameraDarknessEffect::SetAtOnce(DarknessValues value, const void* holder) {
 void CameraDarknessEffect::StartFade(float time, DarknessValues start, DarknessValues end, const void* holder) {
     if (!mReady) return;
     ++mRequests;
+    Host::SceneObservers::TellActivated(*this);
     HolderInfo* info = Find(holder);
     if (info == nullptr) info = &mHolders.emplace_back(holder);
     info->PlungeIntoDarkness(time, start, end);

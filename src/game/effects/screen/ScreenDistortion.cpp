@@ -17,6 +17,7 @@
 #include "host/render/Shader.h"
 #include "host/time/Time.h"
 #include "host/ui/Image.h"
+#include "host/core/SceneObservers.h"
 
 #include <algorithm>
 
@@ -67,6 +68,7 @@ void ExplosionPostEffect::OnDestroy() {
 void ExplosionPostEffect::Add(const Host::Vector2& position) {
     SetEnabled(true);
     ++mAdds;
+    Host::SceneObservers::TellActivated(*this);
     for (Set& set : mSets) {
         if (set.timer > 0.0f) continue;
         set.pos = position;

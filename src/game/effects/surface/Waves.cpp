@@ -9,6 +9,7 @@
 #include "host/platform/Logger.h"
 #include "host/render/Material.h"
 #include "host/time/Time.h"
+#include "host/core/SceneObservers.h"
 
 #include <fmt/format.h>
 
@@ -167,6 +168,7 @@ void Waves::AddWave() {
 void Waves::AddWave(const Host::Vector2& position) {
     mWaves.emplace_back(vertsCount, position, boost, lifeTime, 1.0f);
     ++mAdded;
+    Host::SceneObservers::TellActivated(*this);
 }
 
 void Waves::Update() {
