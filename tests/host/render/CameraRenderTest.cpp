@@ -22,6 +22,7 @@
 
 #include "AllocCounter.h"
 
+#include <cstdint>
 #include <stdexcept>
 #include <vector>
 
@@ -188,6 +189,10 @@ TEST_F(CameraRenderTest, ThePostRenderHookFollowsTheComponentsBesideTheCamera) {
             EXPECT_EQ(made[i]->calls - before[i], static_cast<int>(i) == step.Called ? 1 : 0) << "hook " << i;
         }
     }
+    // What is kept is refound by this count: a destroyed hook must not stay in the kept list.
+    const std::uint64_t generation = object.componentsGeneration();
+    Host::DestroyImmediate(object.AddComponent<Host::MeshRenderer>());
+    EXPECT_EQ(object.componentsGeneration(), generation + 2) << "an add and a destruction each count";
     Filter* third = made[2];
     third->SetEnabled(true);
     camera.Render();
