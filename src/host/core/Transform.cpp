@@ -81,8 +81,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         const Vector3 parentScale = mParent ? mParent->lossyScale() : Vector3::one();
-        SetLocalScale({DivideOrZero(worldScale.x, parentScale.x), DivideOrZero(worldScale.y, parentScale.y),
-                       DivideOrZero(worldScale.z, parentScale.z)});
+        mLocalScale = {DivideOrZero(worldScale.x, parentScale.x), DivideOrZero(worldScale.y, parentScale.y),
+                       DivideOrZero(worldScale.z, parentScale.z)};
     }
     mOwner.RefreshActivation();
 }
@@ -106,8 +106,12 @@ void Transform::SetSiblingIndex(std::size_t index) {
     list->insert(list->begin() + static_cast<std::ptrdiff_t>(to), std::move(self));
 }
 
+Vector3 Transform::position() const {
+    return mParent ? mParent->TransformPoint(mLocalPosition) : mLocalPosition;
+}
+
 void Transform::SetPosition(const Vector3& value) {
-    SetLocalPosition(mParent ? mParent->InverseTransformPoint(value) : value);
+    mLocalPosition = mParent ? mParent->InverseTransformPoint(value) : value;
 }
 
 void Transform::RefreshRotation() const {
@@ -116,26 +120,9 @@ void Transform::RefreshRotation() const {
     mRotationStale = false;
 }
 
-void Transform::RefreshPosition() const {
-    if (mParent != nullptr) {
-        // The parent first, so that a fresh transform never sits under a stale one.
-        mParent->WorldPosition();
-        mWorldPosition = mParent->TransformPoint(mLocalPosition);
-    } else {
-        mWorldPosition = mLocalPosition;
-    }
-    mPositionStale = false;
-}
-
-void Transform::StaleBelow(bool rotation) {
-    mPositionStale = true;
-    if (rotation) mRotationStale = true;
-    for (const auto& child : mChildren) {
-        if (rotation)
-            child->mTransform.StaleRotation();
-        else
-            child->mTransform.StalePosition();
-    }
+void Transform::StaleRotationBelow() {
+    mRotationStale = true;
+    for (const auto& child : mChildren) child->mTransform.StaleRotation();
 }
 
 void Transform::SetRotation(const Quaternion& value) {

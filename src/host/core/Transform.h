@@ -15,9 +15,8 @@ namespace Host {
 enum class Space : int { World = 0, Self = 1 };
 
 // Placement of a scene object: parent, ordered children, and local position, rotation and scale. A parent
-// owns its children; world values are composed through the parent chain, but the world rotation and position,
-// which the views read every frame, are kept as composed until what they are made of changes: the rotation
-// until a rotation up the chain or the parent changes, the position also until a position or scale does.
+// owns its children; world values are composed through the parent chain on every read, but the world rotation,
+// which the views read every frame, is kept until a rotation up the chain or the parent changes.
 class Transform {
 public:
     explicit Transform(SceneObject& owner);
@@ -46,24 +45,18 @@ public:
     void SetSiblingIndex(std::size_t index);
 
     const Vector3& localPosition() const { return mLocalPosition; }
-    void SetLocalPosition(const Vector3& value) {
-        mLocalPosition = value;
-        StalePosition();
-    }
+    void SetLocalPosition(const Vector3& value) { mLocalPosition = value; }
     const Quaternion& localRotation() const { return mLocalRotation; }
     void SetLocalRotation(const Quaternion& value) {
         mLocalRotation = value.normalized();
         StaleRotation();
     }
     const Vector3& localScale() const { return mLocalScale; }
-    void SetLocalScale(const Vector3& value) {
-        mLocalScale = value;
-        StalePosition();
-    }
+    void SetLocalScale(const Vector3& value) { mLocalScale = value; }
     Vector3 localEulerAngles() const { return mLocalRotation.eulerAngles(); }
     void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
-    Vector3 position() const { return WorldPosition(); }
+    Vector3 position() const;
     void SetPosition(const Vector3& value);
     Quaternion rotation() const { return WorldRotation(); }
     void SetRotation(const Quaternion& value);
@@ -98,26 +91,17 @@ private:
     // Ownership moves; none of them runs activation hooks, the caller refreshes afterwards.
     void AdoptChild(std::unique_ptr<SceneObject> child);
     std::unique_ptr<SceneObject> ReleaseChild(const SceneObject& child);
-    // Mark the kept world values of this transform and of its descendants stale: the rotation and the
-    // position, or the position alone. A transform is refreshed only after its parent, so a stale one's
-    // descendants are all stale and the walk stops at the first one already stale.
+    // Marks the kept world rotation of this transform and of its descendants stale. A stale transform's
+    // descendants are all stale, so the walk stops at the first stale one.
     void StaleRotation() {
-        if (!mRotationStale || !mPositionStale) StaleBelow(true);
+        if (!mRotationStale) StaleRotationBelow();
     }
-    void StalePosition() {
-        if (!mPositionStale) StaleBelow(false);
-    }
-    void StaleBelow(bool rotation);
+    void StaleRotationBelow();
     const Quaternion& WorldRotation() const {
         if (mRotationStale) RefreshRotation();
         return mWorldRotation;
     }
     void RefreshRotation() const;
-    const Vector3& WorldPosition() const {
-        if (mPositionStale) RefreshPosition();
-        return mWorldPosition;
-    }
-    void RefreshPosition() const;
 
     SceneObject& mOwner;
     Transform* mParent = nullptr;
@@ -128,10 +112,7 @@ private:
     // The parent's world rotation times the local one, and its inverse, as composed when last read.
     mutable Quaternion mWorldRotation;
     mutable Quaternion mWorldInverse;
-    // The local position carried through the parents' TransformPoint, as composed when last read.
-    mutable Vector3 mWorldPosition;
     mutable bool mRotationStale = true;
-    mutable bool mPositionStale = true;
 };
 
 } // namespace Host

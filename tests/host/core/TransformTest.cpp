@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <stdexcept>
-#include <string>
 #include <vector>
 
 namespace HostTests {
@@ -166,50 +165,31 @@ TEST_F(TransformTest, RotateTurnsAboutTheOwnOrTheWorldsAxis) {
     EXPECT_LT(Host::Quaternion::Angle(child->transform().localRotation(), Host::Quaternion::identity()), 0.01f);
 }
 
-// The world rotation and position as composed through the parents on every read; the kept ones must match them
-// bit for bit.
+// The world rotation as composed through the parents on every read; the kept one must match it bit for bit.
 Quaternion ComposedRotation(const Host::Transform& transform) {
     return transform.parent() != nullptr ? ComposedRotation(*transform.parent()) * transform.localRotation()
                                          : transform.localRotation();
 }
 
-Vector3 ComposedPoint(const Host::Transform& transform, const Vector3& local) {
-    const Vector3 inParent =
-        transform.localRotation() * Vector3::Scale(transform.localScale(), local) + transform.localPosition();
-    return transform.parent() != nullptr ? ComposedPoint(*transform.parent(), inParent) : inParent;
-}
-
-Vector3 ComposedPosition(const Host::Transform& transform) {
-    return transform.parent() != nullptr ? ComposedPoint(*transform.parent(), transform.localPosition())
-                                         : transform.localPosition();
-}
-
 void ExpectComposed(const Host::Transform& transform) {
-    const std::string& name = transform.sceneObject().name();
     const Quaternion composed = ComposedRotation(transform);
     const Quaternion kept = transform.rotation();
-    EXPECT_EQ(kept.x, composed.x) << name;
-    EXPECT_EQ(kept.y, composed.y) << name;
-    EXPECT_EQ(kept.z, composed.z) << name;
-    EXPECT_EQ(kept.w, composed.w) << name;
+    EXPECT_EQ(kept.x, composed.x) << transform.sceneObject().name();
+    EXPECT_EQ(kept.y, composed.y) << transform.sceneObject().name();
+    EXPECT_EQ(kept.z, composed.z) << transform.sceneObject().name();
+    EXPECT_EQ(kept.w, composed.w) << transform.sceneObject().name();
     const Vector3 direction(0.3f, -1.0f, 2.0f);
     const Vector3 back = transform.InverseTransformDirection(direction);
     const Vector3 expected = Quaternion::Inverse(composed) * direction;
-    EXPECT_EQ(back.x, expected.x) << name;
-    EXPECT_EQ(back.y, expected.y) << name;
-    EXPECT_EQ(back.z, expected.z) << name;
-    const Vector3 position = transform.position();
-    const Vector3 composedPosition = ComposedPosition(transform);
-    EXPECT_EQ(position.x, composedPosition.x) << name;
-    EXPECT_EQ(position.y, composedPosition.y) << name;
-    EXPECT_EQ(position.z, composedPosition.z) << name;
+    EXPECT_EQ(back.x, expected.x) << transform.sceneObject().name();
+    EXPECT_EQ(back.y, expected.y) << transform.sceneObject().name();
+    EXPECT_EQ(back.z, expected.z) << transform.sceneObject().name();
 }
 
-// The kept world values follow every change up the chain: a turn, move or scaling of an ancestor, of the object
-// itself in any form, and a move to another parent or to the top of the scene. Run twice: once reading every
-// object after each change, once reading only one of them, so that changes also meet kept parents over stale
-// children and stale parents over children read before.
-TEST_F(TransformTest, KeptWorldValuesFollowEveryChangeUpTheChain) {
+// The kept world rotations follow every change up the chain: a turn of an ancestor, of the object itself in
+// any form, and a move to another parent or to the top of the scene. Run twice: once reading every object after
+// each change, once reading only one of them, so that changes also meet kept parents over stale children.
+TEST_F(TransformTest, KeptWorldRotationsFollowEveryChangeUpTheChain) {
     for (const bool readAll : {true, false}) {
         SCOPED_TRACE(readAll ? "every object read after each change" : "one object read after each change");
         SceneObject* root = SceneObject::Create("Root");
@@ -220,46 +200,29 @@ TEST_F(TransformTest, KeptWorldValuesFollowEveryChangeUpTheChain) {
         SceneObject* loose = SceneObject::Create("Loose");
         const std::vector<SceneObject*> all = {root, arm, hand, finger, other, loose};
         root->transform().SetLocalRotation(Quaternion::Euler(0, 0, 30));
-        root->transform().SetLocalPosition({3, -1, 2});
         arm->transform().SetLocalRotation(Quaternion::Euler(10, 0, 0));
-        arm->transform().SetLocalPosition({0.7f, 1.3f, 0});
-        arm->transform().SetLocalScale({1.5f, 0.5f, 2});
         hand->transform().SetLocalRotation(Quaternion::Euler(0, 45, 0));
-        hand->transform().SetLocalPosition({-2, 0.1f, 0.3f});
-        finger->transform().SetLocalPosition({0.25f, 0.5f, -0.125f});
         other->transform().SetLocalRotation(Quaternion::Euler(0, 180, 0));
-        other->transform().SetLocalPosition({1, 1, 1});
         loose->transform().SetLocalRotation(Quaternion::Euler(5, 15, 25));
-        loose->transform().SetLocalPosition({-4, 2, 0.5f});
         for (SceneObject* object : all) ExpectComposed(object->transform());
         const struct {
             const char* Change;
             void (*Apply)(const std::vector<SceneObject*>&);
         } changes[] = {
             {"the root turns", [](const auto& o) { o[0]->transform().SetLocalRotation(Quaternion::Euler(0, 0, 75)); }},
-            {"the root moves", [](const auto& o) { o[0]->transform().SetLocalPosition({-1, 5, 0.5f}); }},
-            {"a middle one grows", [](const auto& o) { o[1]->transform().SetLocalScale({0.5f, 3, 1}); }},
             {"a middle one turns in the world",
              [](const auto& o) { o[1]->transform().Rotate(Host::Vector3::up(), 20, Host::Space::World); }},
-            {"a middle one moves in the world", [](const auto& o) { o[1]->transform().SetPosition({2, -3, 4}); }},
             {"the hand moves under the other branch",
              [](const auto& o) { o[2]->transform().SetParent(&o[4]->transform(), false); }},
             {"the other branch turns by its world rotation",
              [](const auto& o) { o[4]->transform().SetRotation(Quaternion::Euler(40, 0, 10)); }},
-            {"the other branch moves", [](const auto& o) { o[4]->transform().SetLocalPosition({-0.5f, 2, 1}); }},
-            {"the hand goes to the top keeping its world placement",
+            {"the hand goes to the top keeping its world rotation",
              [](const auto& o) { o[2]->transform().SetParent(nullptr, true); }},
             {"the root turns with the hand gone", [](const auto& o) { o[0]->transform().SetEulerAngles({0, 90, 0}); }},
-            {"the loose one takes the hand keeping its local placement",
+            {"the loose one takes the hand keeping its local rotation",
              [](const auto& o) { o[2]->transform().SetParent(&o[5]->transform(), false); }},
             {"the loose one turns", [](const auto& o) { o[5]->transform().SetLocalEulerAngles({0, 0, -60}); }},
-            {"the loose one shrinks", [](const auto& o) { o[5]->transform().SetLocalScale({0.25f, 0.5f, 4}); }},
-            {"the hand moves", [](const auto& o) { o[2]->transform().SetLocalPosition({1, -1, 0}); }},
             {"the finger turns about itself", [](const auto& o) { o[3]->transform().Rotate(Host::Vector3::right(), 33); }},
-            {"the loose one moves", [](const auto& o) { o[5]->transform().SetPosition({7, 0, -2}); }},
-            {"the hand joins the arm keeping its world placement",
-             [](const auto& o) { o[2]->transform().SetParent(&o[1]->transform(), true); }},
-            {"the arm moves with the hand back", [](const auto& o) { o[1]->transform().SetLocalPosition({0, 2, 0}); }},
         };
         std::size_t turn = 0;
         for (const auto& change : changes) {
@@ -273,22 +236,6 @@ TEST_F(TransformTest, KeptWorldValuesFollowEveryChangeUpTheChain) {
         }
         for (SceneObject* object : all) ExpectComposed(object->transform());
     }
-}
-
-// A child read while its parent was not: a change further up must still reach the child's kept position.
-TEST_F(TransformTest, AChildReadBeforeItsParentFollowsAChangeAboveBoth) {
-    SceneObject* root = SceneObject::Create("Root");
-    SceneObject* parent = SceneObject::Create("Parent", &root->transform());
-    SceneObject* child = SceneObject::Create("Child", &parent->transform());
-    parent->transform().SetLocalPosition({1, 0, 0});
-    child->transform().SetLocalPosition({0, 1, 0});
-    ExpectComposed(child->transform());
-    root->transform().SetLocalPosition({10, 0, 0});
-    ExpectComposed(child->transform());
-    ExpectVector(child->transform().position(), {11, 1, 0});
-    root->transform().SetLocalScale({2, 2, 2});
-    ExpectComposed(child->transform());
-    ExpectVector(child->transform().position(), {12, 2, 0});
 }
 
 } // namespace
