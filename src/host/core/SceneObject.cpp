@@ -60,6 +60,7 @@ SceneComponent* SceneObject::AddComponent(std::unique_ptr<SceneComponent> compon
     component->mOwner = this;
     SceneComponent* raw = component.get();
     mComponents.push_back(std::move(component));
+    ++mComponentsGeneration;
     if (mScene != nullptr) SceneObservers::TellAdded(*raw);
     raw->RefreshState();
     return raw;
@@ -112,6 +113,7 @@ std::unique_ptr<SceneComponent> SceneObject::ReleaseComponent(const SceneCompone
     if (it == mComponents.end()) return nullptr;
     std::unique_ptr<SceneComponent> owned = std::move(*it);
     mComponents.erase(it);
+    ++mComponentsGeneration;
     return owned;
 }
 

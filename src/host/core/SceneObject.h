@@ -7,6 +7,7 @@
 #include "host/core/Transform.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -60,6 +61,8 @@ public:
     // Attaches the component last; Awake and OnEnable run at once when the object is active.
     SceneComponent* AddComponent(std::unique_ptr<SceneComponent> component);
     std::size_t componentCount() const { return mComponents.size(); }
+    // Counts every change of the component list, so a caller may keep what it found there until it changes.
+    std::uint64_t componentsGeneration() const { return mComponentsGeneration; }
     SceneComponent* componentAt(std::size_t index) const { return mComponents.at(index).get(); }
 
     template <class T> T* GetComponent() const {
@@ -143,6 +146,7 @@ private:
     Scene* mScene = nullptr;
     Transform mTransform;
     std::vector<std::unique_ptr<SceneComponent>> mComponents;
+    std::uint64_t mComponentsGeneration = 0;
 };
 
 } // namespace Host

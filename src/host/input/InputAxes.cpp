@@ -37,10 +37,9 @@ const InputAxes::Axis& InputAxes::Require(std::string_view name) const {
 
 float InputAxes::GetAxis(std::string_view name) const { return Require(name).Value; }
 
-float InputAxes::GetAxisRaw(std::string_view name) const { return Held(Require(name)); }
+float InputAxes::GetAxisRaw(std::string_view name) const { return Held(Require(name), Keyboard::current()); }
 
-float InputAxes::Held(const Axis& axis) {
-    const Keyboard* keyboard = Keyboard::current();
+float InputAxes::Held(const Axis& axis, const Keyboard* keyboard) {
     if (keyboard == nullptr) return 0.0f;
     const auto any = [&](const std::vector<Key>& keys) {
         return std::any_of(keys.begin(), keys.end(), [&](Key key) { return keyboard->IsPressed(key); });
@@ -50,8 +49,9 @@ float InputAxes::Held(const Axis& axis) {
 
 void InputAxes::Update(float unscaledDeltaTime) {
     const float dt = std::max(unscaledDeltaTime, 0.0f);
+    const Keyboard* keyboard = Keyboard::current();
     for (Axis& axis : mAxes) {
-        const float target = Held(axis);
+        const float target = Held(axis, keyboard);
         if (target == 0.0f) {
             const float step = axis.Gravity * dt;
             axis.Value = axis.Value > 0.0f ? std::max(axis.Value - step, 0.0f) : std::min(axis.Value + step, 0.0f);

@@ -8,6 +8,8 @@
 
 namespace Host {
 
+class Keyboard;
+
 // Named input axes of the keyboard, as the input settings name them: each axis moves from -1 to 1 while its
 // negative or positive keys are held (both or neither: back towards 0), at its sensitivity per second going
 // out and its gravity per second coming back; with snap it jumps to 0 when the held side turns over. Built
@@ -40,7 +42,7 @@ public:
 
 private:
     const Axis& Require(std::string_view name) const;
-    static float Held(const Axis& axis);
+    static float Held(const Axis& axis, const Keyboard* keyboard);
 
     std::vector<Axis> mAxes;
 };

@@ -352,10 +352,13 @@ void InputSystem::Update(double time) {
 void InputSystem::Apply(QueuedEvent& event) {
     InputDevice* device = GetDeviceById(event.deviceId);
     if (device == nullptr) return;
-    mPrevious.assign(device->mState.begin(), device->mState.end());
-    std::copy(event.bytes.begin(), event.bytes.end(), device->mState.begin());
+    // Devices that send their whole state every update mostly send what they hold: only a change is copied.
+    const bool changed = !std::equal(event.bytes.begin(), event.bytes.end(), device->mState.begin());
+    if (changed) {
+        mPrevious.assign(device->mState.begin(), device->mState.end());
+        std::copy(event.bytes.begin(), event.bytes.end(), device->mState.begin());
+    }
     device->mLastUpdateTime = event.time;
-    const bool changed = mPrevious != device->mState;
     if (changed) device->MakeCurrent();
     onEvent.Raise(LogFailure, InputEventView{*device, event.format, event.time, event.bytes});
     if (!changed) return;

@@ -34,6 +34,13 @@ Keyboard* Keyboard::current() {
     return system != nullptr ? system->Current<Keyboard>() : nullptr;
 }
 
+bool Keyboard::IsPressed(Key key) const {
+    const auto code = static_cast<std::int32_t>(key);
+    if (code < 1 || code >= KeyCount) return this->key(key).IsPressed();
+    const auto bit = static_cast<std::uint32_t>(code);
+    return ((state()[bit / 8] >> (bit % 8)) & 1u) != 0;
+}
+
 InputControl& Keyboard::key(Key key) const {
     const auto code = static_cast<std::int32_t>(key);
     if (code < 1 || code >= KeyCount)

@@ -22,7 +22,8 @@ public:
     // Throws out_of_range for None or a code that names no key.
     InputControl& key(Key key) const;
     InputControl& anyKey() const { return *mAnyKey; }
-    bool IsPressed(Key key) const { return this->key(key).IsPressed(); }
+    // Read from the key's bit in the state, as its control reads it; throws as key().
+    bool IsPressed(Key key) const;
     bool anyKeyIsPressed() const { return mAnyKey->IsPressed(); }
 
 private:

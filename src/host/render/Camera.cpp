@@ -85,13 +85,19 @@ Camera* Camera::main() {
     return nullptr;
 }
 
-IRenderImage* Camera::PostRenderHook() const {
+IRenderImage* Camera::PostRenderHook() {
     const SceneObject& object = sceneObject();
-    for (std::size_t i = 0; i < object.componentCount(); ++i) {
-        SceneComponent* component = object.componentAt(i);
-        if (!component->isActiveAndEnabled()) continue;
-        if (auto* hook = dynamic_cast<IRenderImage*>(component)) return hook;
+    if (!mHooksFound || mHooksGeneration != object.componentsGeneration()) {
+        mHooks.clear();
+        for (std::size_t i = 0; i < object.componentCount(); ++i) {
+            SceneComponent* component = object.componentAt(i);
+            if (auto* hook = dynamic_cast<IRenderImage*>(component)) mHooks.push_back({component, hook});
+        }
+        mHooksGeneration = object.componentsGeneration();
+        mHooksFound = true;
     }
+    for (const HookEntry& entry : mHooks)
+        if (entry.component->isActiveAndEnabled()) return entry.hook;
     return nullptr;
 }
 

@@ -89,7 +89,7 @@ protected:
     void OnDisable() override;
 
 private:
-    IRenderImage* PostRenderHook() const;
+    IRenderImage* PostRenderHook();
     RenderTexture& Image(int width, int height);
 
     int mRenderCount = 0;
@@ -97,6 +97,15 @@ private:
     int mLastDrawCount = 0;
     std::uint64_t mLastRenderOrder = 0;
     std::uint64_t mEnableOrder = 0;
+    // The components beside the camera that take its image, in component order, as found when the object's
+    // component list was last changed; which of them is active and enabled is read at each render.
+    struct HookEntry {
+        SceneComponent* component;
+        IRenderImage* hook;
+    };
+    std::vector<HookEntry> mHooks;
+    std::uint64_t mHooksGeneration = 0;
+    bool mHooksFound = false;
     // What a post-render hook is handed; made when first needed, again when the size changes.
     std::unique_ptr<RenderTexture> mImage;
 };

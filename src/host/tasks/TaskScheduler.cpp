@@ -108,7 +108,9 @@ bool TaskScheduler::WaitForWorkerJobs(std::chrono::milliseconds limit) {
 
 void TaskScheduler::Pump() {
     std::vector<std::shared_ptr<detail::WorkerJob>> finished;
-    {
+    // Only jobs in flight land in mDone, and mInFlight changes on this thread only: without any, a frame
+    // takes no lock.
+    if (mInFlight != 0) {
         std::lock_guard lock(mMutex);
         finished.swap(mDone);
     }

@@ -158,6 +158,8 @@ TEST_F(InputSystemTest, KeysHaveCodesAndNamesAndTheKeyboardTellsWhichAreHeld) {
     EXPECT_TRUE(keyboard.IsPressed(Key::A));
     EXPECT_FALSE(keyboard.IsPressed(Key::B));
     EXPECT_TRUE(keyboard.anyKeyIsPressed());
+    for (const Host::KeyInfo& info : Host::AllKeys())
+        EXPECT_EQ(keyboard.IsPressed(info.key), keyboard.key(info.key).IsPressed()) << info.name;
     Set(keyboard, {{"f12", 0.0f}, {"a", 0.0f}});
     RunFrames(1);
     EXPECT_FALSE(keyboard.anyKeyIsPressed());

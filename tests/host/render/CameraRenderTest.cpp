@@ -2,6 +2,7 @@
 
 #include "host/content/Instantiate.h"
 #include "host/content/Resources.h"
+#include "host/core/Lifecycle.h"
 #include "host/core/Scene.h"
 #include "host/platform/Screen.h"
 #include "host/render/Camera.h"
@@ -21,7 +22,9 @@
 
 #include "AllocCounter.h"
 
+#include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 namespace HostTests {
 namespace {
@@ -135,6 +138,68 @@ TEST_F(CameraRenderTest, ARenderGoesToTheTargetAndThroughThePostRenderHook) {
     filter->SetEnabled(false);
     camera.Render();
     EXPECT_EQ(filter->calls, 2) << "a disabled hook is passed over";
+}
+
+// The hook is the first active and enabled one beside the camera, whatever was added, switched or destroyed
+// since the last render; renders that change nothing allocate nothing.
+TEST_F(CameraRenderTest, ThePostRenderHookFollowsTheComponentsBesideTheCamera) {
+    Host::Camera& camera = AddCamera("Camera", 0.0f, -1);
+    Host::SceneObject& object = camera.sceneObject();
+    camera.Render();
+    Filter* first = object.AddComponent<Filter>();
+    Filter* second = object.AddComponent<Filter>();
+    std::vector<Filter*> made = {first, second};
+    const struct {
+        const char* Change;
+        void (*Apply)(Host::SceneObject&, std::vector<Filter*>&);
+        int Called;
+    } steps[] = {
+        {"two added, the first takes the image", [](Host::SceneObject&, std::vector<Filter*>&) {}, 0},
+        {"the first switched off", [](Host::SceneObject&, std::vector<Filter*>& f) { f[0]->SetEnabled(false); }, 1},
+        {"the first back on", [](Host::SceneObject&, std::vector<Filter*>& f) { f[0]->SetEnabled(true); }, 0},
+        {"a plain component added before a third hook",
+         [](Host::SceneObject& o, std::vector<Filter*>& f) {
+             o.AddComponent<Host::MeshRenderer>();
+             f.push_back(o.AddComponent<Filter>());
+         },
+         0},
+        {"the first destroyed",
+         [](Host::SceneObject&, std::vector<Filter*>& f) {
+             Host::DestroyImmediate(f[0]);
+             f[0] = nullptr;
+         },
+         1},
+        {"the second switched off", [](Host::SceneObject&, std::vector<Filter*>& f) { f[1]->SetEnabled(false); }, 2},
+        {"the second destroyed while off",
+         [](Host::SceneObject&, std::vector<Filter*>& f) {
+             Host::DestroyImmediate(f[1]);
+             f[1] = nullptr;
+         },
+         2},
+        {"the third switched off", [](Host::SceneObject&, std::vector<Filter*>& f) { f[2]->SetEnabled(false); }, -1},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.Change);
+        step.Apply(object, made);
+        std::vector<int> before;
+        for (Filter* filter : made) before.push_back(filter != nullptr ? filter->calls : 0);
+        camera.Render();
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            if (made[i] == nullptr) continue;
+            EXPECT_EQ(made[i]->calls - before[i], static_cast<int>(i) == step.Called ? 1 : 0) << "hook " << i;
+        }
+    }
+    // What is kept is refound by this count: a destroyed hook must not stay in the kept list.
+    const std::uint64_t generation = object.componentsGeneration();
+    Host::DestroyImmediate(object.AddComponent<Host::MeshRenderer>());
+    EXPECT_EQ(object.componentsGeneration(), generation + 2) << "an add and a destruction each count";
+    Filter* third = made[2];
+    third->SetEnabled(true);
+    camera.Render();
+    Bench::AllocationScope allocations;
+    for (int i = 0; i < 10; ++i) camera.Render();
+    EXPECT_EQ(allocations.Count(), 0u);
+    EXPECT_EQ(third->calls, 2 + 11);
 }
 
 TEST_F(CameraRenderTest, RenderingAFrameAllocatesNothingOnceTheCamerasAreKnown) {
