@@ -554,7 +554,6 @@ void RecordCandidates::Clear() {
     mSlots.clear();
     mFree.clear();
     mAwake.clear();
-    mWaitingCount = 0;
     mOffered.clear();
     mOfferedKept = 0;
     mFound.clear();
@@ -585,7 +584,6 @@ std::uint32_t RecordCandidates::TakeSlot() {
     }
     mSlots[slot].Used = true;
     mSlots[slot].Asleep = false;
-    ++mWaitingCount;
     return slot;
 }
 
@@ -594,7 +592,6 @@ void RecordCandidates::FreeSlot(std::uint32_t slot) {
     mSlots[slot].Asleep = false;
     mSlots[slot].Waiting.Entry.Component.reset();
     mFree.push_back(slot);
-    --mWaitingCount;
 }
 
 void RecordCandidates::Offer(Host::SceneComponent& component) {
@@ -620,10 +617,10 @@ void RecordCandidates::Offer(Host::SceneComponent& component) {
     mAwake.push_back(Awake{&component, &facts.Describer, offered.Slot, facts.Sleeps});
     // Room for every candidate to have its line, made as they come: the frame that finds one may make nothing.
     if (mList != nullptr) {
-        EffectsReportText::MakeRoom(mList->Entries, mList->Entries.size() + mWaitingCount);
-        EffectsReportText::MakeRoom(mList->Live, mList->Live.size() + mWaitingCount);
+        EffectsReportText::MakeRoom(mList->Entries, mList->Entries.size() + WaitingCount());
+        EffectsReportText::MakeRoom(mList->Live, mList->Live.size() + WaitingCount());
     }
-    EffectsReportText::MakeRoom(mFound, mWaitingCount);
+    EffectsReportText::MakeRoom(mFound, WaitingCount());
 }
 
 void RecordCandidates::OfferTree(const Host::SceneObject& object) {
@@ -669,8 +666,8 @@ void RecordCandidates::Track(RecordedList& list, const std::vector<const Host::S
     }
     if (mList != &list) {
         mList = &list;
-        EffectsReportText::MakeRoom(list.Entries, list.Entries.size() + mWaitingCount);
-        EffectsReportText::MakeRoom(list.Live, list.Live.size() + mWaitingCount);
+        EffectsReportText::MakeRoom(list.Entries, list.Entries.size() + WaitingCount());
+        EffectsReportText::MakeRoom(list.Live, list.Live.size() + WaitingCount());
     }
     // Those still awake close up in place.
     std::size_t kept = 0;

@@ -197,6 +197,8 @@ private:
     std::uint32_t TakeSlot();
     void FreeSlot(std::uint32_t slot);
     void Forget();
+    // The slots in use: every candidate waiting, awake or asleep.
+    std::size_t WaitingCount() const { return mSlots.size() - mFree.size(); }
 
     KindOf mKindOf;
     std::span<const RecordDescriber> mDescribers;
@@ -209,7 +211,6 @@ private:
     std::vector<Slot> mSlots;
     std::vector<std::uint32_t> mFree;
     std::vector<Awake> mAwake;
-    std::size_t mWaitingCount = 0;
     // Offered components by address, so one moved within its scene is not taken twice.
     std::unordered_map<const Host::SceneComponent*, Offered> mOffered;
     std::size_t mOfferedKept = 0;
